@@ -1,0 +1,45 @@
+# Helpers shared by every folder of the build.
+
+# Adds each listed folder that exists, so a subsystem joins the build when it lands.
+function(korvel_add_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${dir} ${CMAKE_BINARY_DIR}/${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# The label of a test is its top folder (host, base, common, ...).
+function(korvel_label_of dir out)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+  string(REGEX REPLACE "/.*" "" top "${rel}")
+  set(${out} ${top} PARENT_SCOPE)
+endfunction()
+
+# Sources of a folder and its subfolders, leaving out tests/ and fuzz/.
+function(korvel_sources dir out)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER all EXCLUDE REGEX "/(tests|fuzz)/")
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# korvel_gtest(NAME name DIR dir LIBS libs...): one GoogleTest program of the
+# *.cpp files in DIR, registered with ctest and labelled after its top folder.
+function(korvel_gtest)
+  cmake_parse_arguments(T "" "NAME;DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${T_NAME} ${srcs})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${T_NAME} PRIVATE
+    KORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    KORVEL_BINARY_DIR="${CMAKE_BINARY_DIR}"
+    KORVEL_PYTHON="${KORVEL_PYTHON}")
+  korvel_label_of(${T_DIR} label)
+  gtest_discover_tests(${T_NAME}
+    PROPERTIES LABELS ${label}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,3 @@
+#include "ge/tolerance.h"
+
+AcGeTol AcGeContext::gTol;
