@@ -151,6 +151,30 @@ void numerical(const AcGeCurve3d& a0, bool ea, const AcGeCurve3d& b0, bool eb, c
     }
 }
 
+// A space curve seen in a plane's coordinates, point by point.
+class ProjectedCurve : public AcGeCurve2d {
+ public:
+  ProjectedCurve(const AcGeCurve3d& c, const AcGePlane& plane) : c_(c), plane_(plane) {}
+  AcGe::EntityId type() const override { return AcGe::kCurve2d; }
+  AcGeCurve2d* copy() const override { return new ProjectedCurve(*this); }
+  void getInterval(AcGeInterval& range) const override { c_.getInterval(range); }
+  AcGePoint2d evalPoint(double t) const override { return plane_.paramOf(c_.evalPoint(t)); }
+  AcGeVector2d firstDeriv(double t) const override { return plane_.paramOf(c_.firstDeriv(t)); }
+  AcGeVector2d secondDeriv(double t) const override { return plane_.paramOf(c_.secondDeriv(t)); }
+  std::vector<double> breakParams() const override { return c_.breakParams(); }
+
+ private:
+  const AcGeCurve3d& c_;
+  AcGePlane plane_;
+};
+
+std::unique_ptr<AcGeCurve2d> projectionOf(const AcGeCurve3d& c, const AcGePlane& plane, const AcGeTol& tol) {
+  AcGePlane own;
+  bool flat = asLinear(c) || c.type() == AcGe::kNurbCurve3d || (c.isPlanar(own, tol) && own.isParallelTo(plane, tol));
+  if (flat) return std::unique_ptr<AcGeCurve2d>(c.toCurve2d(plane));
+  return std::make_unique<ProjectedCurve>(c, plane);
+}
+
 void dispatch(const AcGeCurve3d& a, bool ea, const AcGeCurve3d& b, bool eb, const AcGeTol& tol, Hits& out) {
   auto la = asLinear(a), lb = asLinear(b);
   if (la && lb) return lineLine(*la, ea, *lb, eb, tol, out);
@@ -189,6 +213,19 @@ int curves(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extend
   points.removeAll();
   for (int i = 0; i < hits.length(); ++i) points.append(hits[i].point);
   return points.length();
+}
+
+int projected(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extendB, const AcGePlane& plane, AcGeCurveHit3dArray& hits,
+              const AcGeTol& tol) {
+  hits.removeAll();
+  std::unique_ptr<AcGeCurve2d> a2 = projectionOf(a, plane, tol), b2 = projectionOf(b, plane, tol);
+  // A line along the normal is seen as a point.
+  for (const AcGeCurve2d* c : {a2.get(), b2.get()})
+    if (c->isKindOf(AcGe::kLinearEnt2d) && c->firstDeriv(0.0).isZeroLength(tol)) return 0;
+  AcGeCurveHit2dArray flat;
+  curves(*a2, extendA, *b2, extendB, flat, tol);
+  for (int i = 0; i < flat.length(); ++i) hits.append({a.evalPoint(flat[i].paramA), flat[i].paramA, flat[i].paramB});
+  return hits.length();
 }
 
 }  // namespace AcGeIntersect

@@ -9,6 +9,7 @@
 // points of fine polylines refined by Newton steps; an extended line or arc
 // takes part there as its stretch across the other curve's extents.
 #include "ge/curve3d.h"
+#include "ge/plane.h"
 
 struct AcGeCurveHit3d {
   AcGePoint3d point;
@@ -23,5 +24,13 @@ int curves(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extend
            const AcGeTol& tol = AcGeContext::gTol);
 int curves(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extendB, AcGePoint3dArray& points,
            const AcGeTol& tol = AcGeContext::gTol);
+
+// The crossings of the two curves as seen along the plane's normal (both
+// projected onto the plane), reported as points of the first curve with its
+// parameters (the second's parameter is that of its matching point). Arcs
+// and ellipses tilted against the plane take part as they are, unextended;
+// points that coincide in the projection are reported once.
+int projected(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extendB, const AcGePlane& plane, AcGeCurveHit3dArray& hits,
+              const AcGeTol& tol = AcGeContext::gTol);
 
 }  // namespace AcGeIntersect

@@ -76,3 +76,21 @@ TEST(Intersect3d, TwistedSplineAndLine) {
   EXPECT_NEAR(hits[0].paramA, std::sqrt(3.0), 1e-9);
   EXPECT_NEAR(hits[0].paramB, 2.0, 1e-9);
 }
+
+TEST(Intersect3d, ProjectedCrossingsLieOnTheFirstCurve) {
+  AcGeLineSeg3d high(AcGePoint3d(0, 0, 10), AcGePoint3d(10, 10, 20));
+  AcGeLineSeg3d low(AcGePoint3d(0, 10, 0), AcGePoint3d(10, 0, 0));
+  AcGeCurveHit3dArray hits;
+  EXPECT_EQ(AcGeIntersect::curves(high, false, low, false, hits), 0);
+  ASSERT_EQ(AcGeIntersect::projected(high, false, low, false, AcGePlane::kXYPlane, hits), 1);
+  EXPECT_TRUE(hits[0].point.isEqualTo(AcGePoint3d(5, 5, 15)));
+  // A tilted circle is seen as an ellipse crossing the line twice.
+  AcGeCircArc3d tilted(AcGePoint3d(5, 5, 0), AcGeVector3d(1, -1, 1), 2.0);
+  ASSERT_EQ(AcGeIntersect::projected(tilted, false, low, false, AcGePlane::kXYPlane, hits), 2);
+  double k = 2.0 / std::sqrt(6.0);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_TRUE(tilted.evalPoint(hits[i].paramA).isEqualTo(hits[i].point, kLoose));
+    EXPECT_NEAR(hits[i].point.x + hits[i].point.y, 10.0, 1e-9);
+    EXPECT_NEAR(std::fabs(hits[i].point.z), 2.0 * k, 1e-9);
+  }
+}
