@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ge/circarc3d.h"
+#include "ge/compositeCurve3d.h"
 #include "ge/ellipArc3d.h"
 #include "ge/intersect2d.h"
 #include "ge/line2d.h"
@@ -175,7 +176,25 @@ std::unique_ptr<AcGeCurve2d> projectionOf(const AcGeCurve3d& c, const AcGePlane&
   return std::make_unique<ProjectedCurve>(c, plane);
 }
 
+void dispatch(const AcGeCurve3d& a, bool ea, const AcGeCurve3d& b, bool eb, const AcGeTol& tol, Hits& out);
+
+// A composite curve meets the other curve piece by piece.
+void compositeWith(const AcGeCompositeCurve3d& c, const AcGeCurve3d& other, bool eo, bool compositeFirst, const AcGeTol& tol, Hits& out) {
+  for (int i = 0; i < c.numCurves(); ++i) {
+    Hits part;
+    if (compositeFirst) dispatch(*c.curveAt(i), false, other, eo, tol, part);
+    else dispatch(other, eo, *c.curveAt(i), false, tol, part);
+    for (AcGeCurveHit3d h : part) {
+      double& p = compositeFirst ? h.paramA : h.paramB;
+      p = c.globalParam(i, p);
+      out.push_back(h);
+    }
+  }
+}
+
 void dispatch(const AcGeCurve3d& a, bool ea, const AcGeCurve3d& b, bool eb, const AcGeTol& tol, Hits& out) {
+  if (a.type() == AcGe::kCompositeCrv3d) return compositeWith(static_cast<const AcGeCompositeCurve3d&>(a), b, eb, true, tol, out);
+  if (b.type() == AcGe::kCompositeCrv3d) return compositeWith(static_cast<const AcGeCompositeCurve3d&>(b), a, ea, false, tol, out);
   auto la = asLinear(a), lb = asLinear(b);
   if (la && lb) return lineLine(*la, ea, *lb, eb, tol, out);
   AcGePlane pa, pb;

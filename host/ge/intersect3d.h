@@ -5,6 +5,7 @@
 // Curves in one plane are met in that plane's coordinates. A line that
 // crosses the plane of a planar curve meets it where it pierces the plane;
 // two planar curves in different planes meet on the line the planes share.
+// Composite curves (polylines) are met piece by piece and never extended.
 // Curves in no plane (twisted splines) are met numerically: the nearest
 // points of fine polylines refined by Newton steps; an extended line or arc
 // takes part there as its stretch across the other curve's extents.
