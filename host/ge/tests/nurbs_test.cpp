@@ -125,6 +125,17 @@ TEST(NurbCurve2d, ProjectionKeepsParameters) {
   EXPECT_LT(area, 0.0);
 }
 
+TEST(NurbCurve2d, RationalArcAreaAndLength) {
+  double k[] = {0, 0, 0, 1, 1, 1};
+  double w = std::sqrt(0.5);
+  AcGeNurbCurve2d c(2, AcGeKnotVector(6, k), AcGePoint2dArray{{1, 0}, {1, 1}, {0, 1}}, AcGeDoubleArray{1, w, 1});
+  double area = 0;
+  ASSERT_TRUE(c.area(0.0, 1.0, area));
+  EXPECT_NEAR(area, AcGe::kPi / 4 - 0.5, 1e-10);
+  EXPECT_NEAR(c.length(), AcGe::kHalfPi, 1e-10);
+  EXPECT_NEAR(c.paramAtLength(0.0, AcGe::kPi / 4), 0.5, 1e-9);
+}
+
 TEST(EllipArc3d, PointsPlaneAndExtents) {
   AcGeEllipArc3d e(AcGePoint3d(1, 2, 3), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1), 4.0, 2.0);
   EXPECT_TRUE(e.evalPoint(0).isEqualTo(AcGePoint3d(1, 6, 3)));
