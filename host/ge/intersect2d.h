@@ -11,8 +11,9 @@
 // sorted along the first operand: by its parameter, then by the second's.
 // Lines with circles, circles and ellipses are solved in closed form; pairs
 // with splines numerically (sign changes of one curve's implicit form along
-// the other, or subdivision and Newton steps for two splines). Overlapping
-// stretches (collinear segments, concentric arcs) report no points.
+// the other, or subdivision and Newton steps for two splines). Curves on one
+// carrier (collinear segments, arcs of one circle) report the ends of each
+// that lie on the other: where they overlap or touch end to end.
 #include "ge/curve2d.h"
 
 struct AcGeCurveHit2d {

@@ -175,3 +175,18 @@ TEST(CompositeCurve2d, PolylineParametersCountVertices) {
   ASSERT_TRUE(pl.area(0.0, 5.0, area));
   EXPECT_NEAR(area, 100 + 12.5 * kPi, 1e-9);
 }
+
+TEST(Intersect2d, CurvesOnOneCarrierMeetAtTheirEnds) {
+  AcGeLineSeg2d a(AcGePoint2d(0, 0), AcGePoint2d(10, 0));
+  AcGeCurveHit2dArray hits;
+  AcGeIntersect::curves(a, false, AcGeLineSeg2d(AcGePoint2d(10, 0), AcGePoint2d(20, 0)), false, hits);
+  expectPoints(hits, {{10, 0}});
+  AcGeIntersect::curves(a, false, AcGeLineSeg2d(AcGePoint2d(15, 0), AcGePoint2d(5, 0)), false, hits);
+  expectPoints(hits, {{5, 0}, {10, 0}});
+  EXPECT_EQ(AcGeIntersect::curves(a, false, AcGeLineSeg2d(AcGePoint2d(12, 0), AcGePoint2d(20, 0)), false, hits), 0);
+  AcGeIntersect::curves(a, false, AcGeLineSeg2d(AcGePoint2d(12, 0), AcGePoint2d(20, 0)), true, hits);
+  expectPoints(hits, {{0, 0}, {10, 0}});
+  AcGeCircArc2d upper(AcGePoint2d(0, 0), 5.0, 0.0, kPi), left(AcGePoint2d(0, 0), 5.0, kPi / 2, 3 * kPi / 2);
+  AcGeIntersect::curves(upper, false, left, false, hits);
+  expectPoints(hits, {{0, 5}, {-5, 0}});
+}
