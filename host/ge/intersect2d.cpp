@@ -330,6 +330,14 @@ int curves(const AcGeCurve2d& a, bool extendA, const AcGeCurve2d& b, bool extend
   return points.length();
 }
 
+bool firstTwo(const AcGeCurve2d& a, const AcGeCurve2d& b, int& count, AcGePoint2d& p1, AcGePoint2d& p2, const AcGeTol& tol) {
+  AcGePoint2dArray pts;
+  count = std::min(curves(a, false, b, false, pts, tol), 2);
+  if (count > 0) p1 = pts[0];
+  if (count > 1) p2 = pts[1];
+  return count > 0;
+}
+
 bool onCurve(const AcGeCurve2d& c, bool extend, const AcGePoint2d& point, double& param, const AcGeTol& tol) {
   if (extend && isExtendable(c)) {
     if (carrierDistance(c, point) > tol.equalPoint()) return false;

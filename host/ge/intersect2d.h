@@ -32,6 +32,11 @@ int curves(const AcGeCurve2d& a, bool extendA, const AcGeCurve2d& b, bool extend
 int curves(const AcGeCurve2d& a, bool extendA, const AcGeCurve2d& b, bool extendB, AcGePoint2dArray& points,
            const AcGeTol& tol = AcGeContext::gTol);
 
+// The two-point form of the curve classes' intersectWith: the first two
+// points of curves(a, false, b, false), how many there were (at most 2).
+bool firstTwo(const AcGeCurve2d& a, const AcGeCurve2d& b, int& count, AcGePoint2d& p1, AcGePoint2d& p2,
+              const AcGeTol& tol = AcGeContext::gTol);
+
 // True when the point lies on the curve (or, when extend, on its extension),
 // with its parameter there.
 bool onCurve(const AcGeCurve2d& c, bool extend, const AcGePoint2d& point, double& param, const AcGeTol& tol = AcGeContext::gTol);
