@@ -26,11 +26,7 @@ AcGeCompositeCurve3d::AcGeCompositeCurve3d(const AcGePolyVertex2dArray& vertices
       chain_.add(new AcGeLineSeg3d(plane.evalPoint(v.point), plane.evalPoint(next)));
       continue;
     }
-    // A clockwise arc turns counter-clockwise about the reversed normal.
-    AcGeCircArc2d arc(v.point, next, v.bulge);
-    AcGeVector3d normal = arc.isClockWise() ? -plane.normal() : plane.normal();
-    AcGePoint3d c = plane.evalPoint(arc.center());
-    chain_.add(new AcGeCircArc3d(c, normal, plane.evalPoint(v.point) - c, arc.radius(), 0.0, arc.sweep()));
+    chain_.add(new AcGeCircArc3d(AcGeCircArc2d(v.point, next, v.bulge), plane));
   }
 }
 
