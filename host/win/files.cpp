@@ -8,9 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "ui/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/paths.h"
-#include "win/utf8.h"
 #include "win/winerror.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/text_codec.h"
 #include "win/paths.h"
-#include "win/utf8.h"
 
 namespace {
 

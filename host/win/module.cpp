@@ -1,14 +1,12 @@
 #include "win/module.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 
+#include "ui/resources.h"
+#include "ui/text_codec.h"
 #include "win/paths.h"
-#include "win/utf8.h"
 
 namespace {
 
@@ -20,18 +18,16 @@ std::wstring withSlash(std::wstring folder) {
   return folder;
 }
 
-std::string moduleFile(void* module) {
+std::wstring programFile() {
   std::error_code ec;
-  if (!module) return std::filesystem::read_symlink("/proc/self/exe", ec).string();
-  link_map* map = nullptr;
-  if (::dlinfo(module, RTLD_DI_LINKMAP, &map) != 0 || !map || !map->l_name) return {};
-  return std::filesystem::absolute(map->l_name, ec).string();
+  return korvelFromUtf8(std::filesystem::read_symlink("/proc/self/exe", ec).string());
 }
 
 }  // namespace
 
-DWORD GetModuleFileNameW(void* module, LPWSTR buffer, DWORD bufferChars) {
-  const std::wstring name = korvelFromUtf8(moduleFile(module));
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD bufferChars) {
+  const wchar_t* moduleName = module ? korvelModuleName(module) : nullptr;
+  const std::wstring name = module ? (moduleName ? korvelInstallFolder() + moduleName : std::wstring()) : programFile();
   if (name.empty()) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
@@ -60,5 +56,5 @@ std::wstring korvelInstallFolder() {
     std::lock_guard guard(folderMutex);
     if (!installFolder.empty()) return installFolder;
   }
-  return withSlash(korvelFromUtf8(std::filesystem::path(moduleFile(nullptr)).parent_path().string()));
+  return withSlash(korvelFromUtf8(std::filesystem::path(korvelToUtf8(programFile())).parent_path().string()));
 }

@@ -4,12 +4,12 @@
 
 #include "win/wintypes.h"
 
-// The file of a loaded module (a handle from dlopen), or of the program itself
-// when module is null. Returns the length copied; when the buffer is too small
+// The file of a module (its handle names it; modules are loaded from the
+// install folder), or of the program itself when module is null. Returns the length copied; when the buffer is too small
 // the name is cut, bufferChars is returned and the last error is
 // ERROR_INSUFFICIENT_BUFFER.
-DWORD GetModuleFileNameW(void* module, LPWSTR buffer, DWORD bufferChars);
-inline DWORD GetModuleFileName(void* module, LPWSTR buffer, DWORD bufferChars) {
+DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD bufferChars);
+inline DWORD GetModuleFileName(HMODULE module, LPWSTR buffer, DWORD bufferChars) {
   return GetModuleFileNameW(module, buffer, bufferChars);
 }
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "win/utf8.h"
+#include "ui/text_codec.h"
 
 namespace {
 std::mutex operationsMutex;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "win/utf8.h"
+#include "ui/text_codec.h"
 
 namespace {
 

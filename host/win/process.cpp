@@ -9,11 +9,11 @@
 #include <cstring>
 #include <cwctype>
 
+#include "ui/text_codec.h"
 #include "win/files.h"
 #include "win/operations.h"
 #include "win/recordtext.h"
 #include "win/shelllink.h"
-#include "win/utf8.h"
 
 extern char** environ;
 

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "ui/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/paths.h"
 #include "win/recordtext.h"
-#include "win/utf8.h"
 #include "win/winerror.h"
 
 namespace {

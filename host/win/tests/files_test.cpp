@@ -4,9 +4,9 @@
 #include <set>
 
 #include "tempfolder.h"
+#include "ui/text_codec.h"
 #include "win/files.h"
 #include "win/findfile.h"
-#include "win/utf8.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "tempfolder.h"
+#include "ui/text_codec.h"
 #include "win/paths.h"
-#include "win/utf8.h"
 
 namespace {
 

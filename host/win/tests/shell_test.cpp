@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "tempfolder.h"
+#include "ui/resources.h"
+#include "ui/text_codec.h"
 #include "win/module.h"
 #include "win/operations.h"
 #include "win/process.h"
 #include "win/recordtext.h"
 #include "win/shelllink.h"
 #include "win/ticks.h"
-#include "win/utf8.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ TEST(Module, NamesTheProgramAndTheInstallFolder) {
   TempFolder folder;
   korvelSetInstallFolder(korvelFromUtf8(folder.path().string()));
   EXPECT_EQ(korvelInstallFolder(), korvelFromUtf8(folder.path().string()) + L"/");
+  ASSERT_GT(GetModuleFileNameW(korvelModuleHandle(L"tarvoSoft.arx"), buffer, 4096), 0u);
+  EXPECT_EQ(std::wstring(buffer), korvelInstallFolder() + L"tarvoSoft.arx");
 }
 
 TEST(Ticks, AdvanceAcrossASleep) {
