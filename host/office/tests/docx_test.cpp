@@ -11,6 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::freshFolder;
+using testing::writeBytes;
 using testing::outsideReading;
 
 DocCell cell(std::string text, int span = 1, VerticalMerge merge = VerticalMerge::kNone, RunFormat font = {},
@@ -181,8 +182,8 @@ TEST(Docx, DamagedFilesGiveAReasonNotADocument) {
   ASSERT_TRUE(writeDocx(scheduleDocument(), folder / "good.docx"));
   std::string bytes;
   ASSERT_TRUE(readFileBytes(folder / "good.docx", bytes));
-  ASSERT_TRUE(saveBytesAtomically(folder / "half.docx", bytes.substr(0, bytes.size() / 2)));
-  ASSERT_TRUE(saveBytesAtomically(folder / "text.docx", "plain text"));
+  ASSERT_TRUE(writeBytes(folder / "half.docx", bytes.substr(0, bytes.size() / 2)));
+  ASSERT_TRUE(writeBytes(folder / "text.docx", "plain text"));
   ZipPackage noMain;
   noMain.put("_rels/.rels", "<Relationships/>");
   ASSERT_TRUE(noMain.save(folder / "nomain.docx"));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "office/atomic_file.h"
 #include "office/export_folder.h"
 #include "office/tests/office_dump.h"
 
@@ -9,6 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::freshFolder;
+using testing::writeBytes;
 
 TEST(ExportFolder, NamesStayInsideTheFolder) {
   struct Case {
@@ -26,7 +26,7 @@ TEST(ExportFolder, SavesUnderTheExportFolderAndPrintsThePath) {
     ::testing::internal::CaptureStdout();
     std::string error;
     const std::optional<fs::path> saved = saveExportedDocument(
-        install, table, L".txt", [](const fs::path& path, std::string* why) { return saveBytesAtomically(path, "x", why); },
+        install, table, L".txt", [](const fs::path& path, std::string*) { return writeBytes(path, "x"); },
         &error);
     const std::string printed = ::testing::internal::GetCapturedStdout();
     ASSERT_TRUE(saved) << error;

@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "win/atomicfile.h"
 
 namespace korvel::office::testing {
 
@@ -34,6 +37,10 @@ inline std::filesystem::path freshFolder(const std::string& name) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+inline bool writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+  return korvelWriteFileAtomically(path.string(), bytes).empty();
 }
 
 }  // namespace korvel::office::testing

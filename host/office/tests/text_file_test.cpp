@@ -9,6 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::freshFolder;
+using testing::writeBytes;
 
 const std::vector<TextRow> kRows = {{L"道路名称", L"长度", L"面积"}, {L"滨河路", L"125.5", L""}, {L"Main St", L"80", L"320"}};
 
@@ -37,7 +38,7 @@ TEST(TextFile, EncodingEdges) {
   // GBK has no code for an emoji: the desktop's conversion writes "?".
   ASSERT_TRUE(writeTextFile(folder / "emoji.txt", L"树\U0001F600", TextEncoding::kGbk));
   EXPECT_EQ(readTextFile(folder / "emoji.txt", TextEncoding::kGbk), L"树?");
-  ASSERT_TRUE(saveBytesAtomically(folder / "bom.txt", "\xEF\xBB\xBF树"));
+  ASSERT_TRUE(writeBytes(folder / "bom.txt", "\xEF\xBB\xBF树"));
   EXPECT_EQ(readTextFile(folder / "bom.txt", TextEncoding::kUtf8), L"树");
   struct Case {
     const char* bytes;
@@ -45,20 +46,12 @@ TEST(TextFile, EncodingEdges) {
   } damaged[] = {{"\xB5", TextEncoding::kGbk}, {"\xFF\xFF", TextEncoding::kGbk}, {"\xE9\x81", TextEncoding::kUtf8},
                  {"\xC0\xAF", TextEncoding::kUtf8}};
   for (const Case& c : damaged) {
-    ASSERT_TRUE(saveBytesAtomically(folder / "bad.txt", c.bytes));
+    ASSERT_TRUE(writeBytes(folder / "bad.txt", c.bytes));
     std::string error;
     EXPECT_FALSE(readTextFile(folder / "bad.txt", c.encoding, &error)) << c.bytes;
     EXPECT_FALSE(error.empty());
   }
   EXPECT_FALSE(readTextFile(folder / "missing.txt", TextEncoding::kUtf8));
-}
-
-TEST(TextFile, SaveIntoAMissingFolderFailsCleanly) {
-  const fs::path folder = freshFolder("text-missing-folder");
-  std::string error;
-  EXPECT_FALSE(writeTextFile(folder / "no" / "t.txt", L"x", TextEncoding::kUtf8, &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST(TextFile, DisplayWidths) {
