@@ -71,6 +71,10 @@ DocxTemplate::DocxTemplate() : parts_(std::make_unique<Parts>()) {}
 
 DocxTemplate::~DocxTemplate() = default;
 
+DocxTemplate::DocxTemplate(DocxTemplate&&) noexcept = default;
+
+DocxTemplate& DocxTemplate::operator=(DocxTemplate&&) noexcept = default;
+
 bool DocxTemplate::open(const fs::path& path, std::string* error) {
   auto parts = std::make_unique<Parts>();
   std::string why;
@@ -117,16 +121,19 @@ std::string documentContentTypes(const std::string& types, const std::string& pa
 
 }  // namespace
 
-int DocxTemplate::tableCount() const { return static_cast<int>(bodyTables(parts_->document).size()); }
+bool DocxTemplate::isOpen() const { return parts_ && !parts_->documentPart.empty(); }
+
+int DocxTemplate::tableCount() const { return isOpen() ? static_cast<int>(bodyTables(parts_->document).size()) : 0; }
 
 std::optional<DocxTableRef> DocxTemplate::table(int index) {
+  if (!isOpen()) return std::nullopt;
   const std::vector<pugi::xml_node> tables = bodyTables(parts_->document);
   if (index < 0 || index >= static_cast<int>(tables.size())) return std::nullopt;
   return DocxTableRef(tables[index].internal_object());
 }
 
 bool DocxTemplate::saveAs(const fs::path& path, std::string* error) const {
-  if (parts_->documentPart.empty()) {
+  if (!isOpen()) {
     if (error) *error = "no template is open";
     return false;
   }

@@ -36,10 +36,12 @@ class DocxTemplate {
  public:
   DocxTemplate();
   ~DocxTemplate();
-  DocxTemplate(const DocxTemplate&) = delete;
-  DocxTemplate& operator=(const DocxTemplate&) = delete;
+  DocxTemplate(DocxTemplate&&) noexcept;
+  DocxTemplate& operator=(DocxTemplate&&) noexcept;
 
+  // Opening replaces what was open; a template moved from, or whose open failed, is closed.
   bool open(const std::filesystem::path& path, std::string* error = nullptr);
+  bool isOpen() const;
 
   int tableCount() const;
   // The index-th table of the body (0 is the first), tables inside tables not counted.

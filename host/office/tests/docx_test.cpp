@@ -10,9 +10,9 @@ namespace korvel::office {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::freshFolder;
-using testing::writeBytes;
-using testing::outsideReading;
+using test_support::freshFolder;
+using test_support::writeBytes;
+using test_support::outsideReading;
 
 DocCell cell(std::string text, int span = 1, VerticalMerge merge = VerticalMerge::kNone, RunFormat font = {},
              ParagraphAlign align = ParagraphAlign::kLeft) {

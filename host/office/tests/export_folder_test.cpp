@@ -7,8 +7,8 @@ namespace korvel::office {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::freshFolder;
-using testing::writeBytes;
+using test_support::freshFolder;
+using test_support::writeBytes;
 
 TEST(ExportFolder, NamesStayInsideTheFolder) {
   struct Case {

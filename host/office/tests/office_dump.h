@@ -9,7 +9,7 @@
 
 #include "win/atomicfile.h"
 
-namespace korvel::office::testing {
+namespace korvel::office::test_support {
 
 inline std::vector<std::string> outsideReading(const std::filesystem::path& file) {
   const std::string script = std::string(KORVEL_SOURCE_DIR) + "/host/office/tests/office_dump.py";
@@ -43,4 +43,4 @@ inline bool writeBytes(const std::filesystem::path& path, std::string_view bytes
   return korvelWriteFileAtomically(path.string(), bytes).empty();
 }
 
-}  // namespace korvel::office::testing
+}  // namespace korvel::office::test_support

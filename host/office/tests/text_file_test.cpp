@@ -8,8 +8,8 @@ namespace korvel::office {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::freshFolder;
-using testing::writeBytes;
+using test_support::freshFolder;
+using test_support::writeBytes;
 
 const std::vector<TextRow> kRows = {{L"道路名称", L"长度", L"面积"}, {L"滨河路", L"125.5", L""}, {L"Main St", L"80", L"320"}};
 

@@ -11,9 +11,9 @@ namespace korvel::office {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::freshFolder;
-using testing::writeBytes;
-using testing::outsideReading;
+using test_support::freshFolder;
+using test_support::writeBytes;
+using test_support::outsideReading;
 
 XlsxWorkbook scheduleWorkbook() {
   XlsxWorkbook workbook;
