@@ -2,7 +2,7 @@
 
 #include <cwctype>
 
-#include "win/utf8.h"
+#include "ui/text_codec.h"
 
 namespace {
 

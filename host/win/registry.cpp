@@ -18,7 +18,7 @@
 
 #include "win/atomicfile.h"
 #include "win/regtree.h"
-#include "win/utf8.h"
+#include "ui/text_codec.h"
 
 namespace {
 
