@@ -37,6 +37,26 @@ std::wstring pointText(const AcGePoint3d& p) {
   return numberText(p.x) + L"," + numberText(p.y) + L"," + numberText(p.z);
 }
 
+namespace {
+Answer textAnswer(const std::wstring& text) {
+  Answer a;
+  a.kind = text.empty() ? Answer::Kind::kEnter : Answer::Kind::kText;
+  a.text = text;
+  return a;
+}
+
+Answer cancelAnswer() { return Answer{}; }
+
+// "@set ...", "@click 1": a dialog action. "@5,5" and "@10<90" are points.
+bool isActionLine(const std::wstring& t) {
+  return t.size() > 1 && t[0] == L'@' && ((t[1] >= L'a' && t[1] <= L'z') || (t[1] >= L'A' && t[1] <= L'Z'));
+}
+
+bool startsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
+  return text.size() >= prefix.size() && equalsNoCase(std::wstring_view(text).substr(0, prefix.size()), prefix);
+}
+}  // namespace
+
 CommandLine& CommandLine::instance() {
   static CommandLine line;
   static bool registered = (registerHostCommands(line), true);
@@ -89,25 +109,10 @@ void CommandLine::queueTyped(const std::wstring& text) {
 
 std::optional<std::wstring> CommandLine::takeAction() {
   auto line = peekRaw();
-  if (!line || trim(*line).empty() || trim(*line)[0] != L'@') return std::nullopt;
+  if (!line || !isActionLine(trim(*line))) return std::nullopt;
   lookahead_.pop_front();
   return trim(*line);
 }
-
-namespace {
-Answer textAnswer(const std::wstring& text) {
-  Answer a;
-  a.kind = text.empty() ? Answer::Kind::kEnter : Answer::Kind::kText;
-  a.text = text;
-  return a;
-}
-
-Answer cancelAnswer() { return Answer{}; }
-
-bool startsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
-  return text.size() >= prefix.size() && equalsNoCase(std::wstring_view(text).substr(0, prefix.size()), prefix);
-}
-}  // namespace
 
 Answer CommandLine::next() {
   while (!arguments_.empty()) {
@@ -132,7 +137,7 @@ Answer CommandLine::next() {
     std::wstring t = trim(*line);
     if (t.empty()) return textAnswer(L"");
     if (equalsNoCase(t, L"*cancel*")) return cancelAnswer();
-    if (t[0] == L'@') {
+    if (isActionLine(t)) {
       Answer a;
       a.kind = Answer::Kind::kAction;
       a.text = t;
@@ -239,6 +244,7 @@ void CommandLine::runCommandLoop() {
         continue;
       case Answer::Kind::kAction:
         echo(a.text);
+        writeOutput(L"\n没有对话框可以接受此操作。");
         fail(L"没有对话框可以接受 \"" + a.text + L"\"");
         continue;
       default:

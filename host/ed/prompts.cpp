@@ -97,7 +97,8 @@ int Prompt::run() {
         return RTCAN;
       case Answer::Kind::kAction:
         line.echo(a.text);
-        line.fail(L"提示 \"" + trim(text_) + L"\" 不能接受对话框操作 \"" + a.text + L"\"");
+        writeOutput(L"\n没有对话框可以接受此操作。");
+        line.fail(L"没有对话框可以接受 \"" + a.text + L"\"，提示 \"" + trim(text_) + L"\" 仍在等待输入");
         line.noteCancel();
         return RTCAN;
       case Answer::Kind::kName:
