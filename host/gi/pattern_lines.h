@@ -1,0 +1,45 @@
+#pragma once
+// Reading of the line-oriented definition files of hatch patterns (.pat) and
+// linetypes (.lin): UTF-8 text, one definition per line, ";" comments,
+// comma-separated fields, names compared without regard to case.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gi {
+
+// Where and why a definition file was refused; line 0 means the whole file.
+struct DefinitionError {
+  std::filesystem::path file;
+  int line = 0;
+  std::wstring message;
+};
+
+struct DefinitionLine {
+  int number = 0;     // 1-based line number in the file
+  std::wstring text;  // comment removed, trimmed; never empty
+};
+
+// The lines that carry definitions. False for text that is not UTF-8.
+bool definitionLines(std::string_view bytes, std::vector<DefinitionLine>& lines, DefinitionError& error);
+
+// Fields separated by commas, each trimmed; commas inside [ ] do not split.
+std::vector<std::wstring> definitionFields(std::wstring_view text);
+
+// A decimal number filling the whole field (sign, fraction, exponent).
+std::optional<double> definitionNumber(std::wstring_view field);
+
+std::wstring trimmedText(std::wstring_view text);
+bool sameNameNoCase(std::wstring_view a, std::wstring_view b);
+std::string utf8FromWide(std::wstring_view text);
+
+// The file's bytes; nullopt when it cannot be read.
+std::optional<std::string> readDefinitionFile(const std::filesystem::path& path);
+
+// The file of that name in the folder: the exact name, else the one whose
+// name differs only in case.
+std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path& folder, std::wstring_view fileName);
+
+}  // namespace gi
