@@ -15,7 +15,7 @@
 #include "ed/docman.h"
 #include "options.h"
 #include "rx/dynlinker.h"
-#include "rx/utf8.h"
+#include "ui/text_codec.h"
 #include "startup.h"
 
 namespace {
@@ -72,6 +72,6 @@ int main(int argc, char** argv) {
 
   acrxDynamicLinker->unloadAll();
   acDocManager->closeDocument();
-  if (line.failed()) return failWith(korvel::toUtf8(line.failure()), 1);
+  if (line.failed()) return failWith(korvelToUtf8(line.failure()), 1);
   return 0;
 }

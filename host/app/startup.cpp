@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "rx/dynlinker.h"
-#include "rx/utf8.h"
+#include "ui/text_codec.h"
 
 namespace korvelcad {
 namespace {
@@ -15,7 +15,7 @@ const wchar_t* const kStartOrder[] = {
 }  // namespace
 
 void loadModules(const std::string& installFolder) {
-  acrxDynamicLinker->setModuleFolder(korvel::fromUtf8(installFolder));
+  acrxDynamicLinker->setModuleFolder(korvelFromUtf8(installFolder));
   acrxLoadApp(L"tarvoLoad.arx");
   // A module the loader already loaded is passed over by the linker.
   for (const wchar_t* name : kStartOrder) acrxLoadApp((std::wstring(name) + L".arx").c_str());

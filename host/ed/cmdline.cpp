@@ -11,7 +11,7 @@
 #include "ed/printf.h"
 #include "ed/sysvars.h"
 #include "rx/nocase.h"
-#include "rx/utf8.h"
+#include "ui/text_codec.h"
 
 namespace korvel {
 
@@ -19,7 +19,7 @@ std::optional<std::wstring> LineSource::readLine() {
   std::string line;
   while (std::getline(in_, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::wstring text = fromUtf8(line);
+    std::wstring text = korvelFromUtf8(line);
     std::wstring t = trim(text);
     if (!t.empty() && t[0] == L';') continue;
     return text;
@@ -30,7 +30,7 @@ std::optional<std::wstring> LineSource::readLine() {
 std::wstring numberText(double value) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
-  return fromUtf8(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
+  return korvelFromUtf8(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
 }
 
 std::wstring pointText(const AcGePoint3d& p) {

@@ -59,11 +59,11 @@ Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc) {
   return Acad::eOk;
 }
 
-void AcApDocManager::pushResourceHandle(void* hinst) { resources_.push_back(hinst); }
+void AcApDocManager::pushResourceHandle(HINSTANCE hinst) { resources_.push_back(hinst); }
 
-void* AcApDocManager::popResourceHandle() {
+HINSTANCE AcApDocManager::popResourceHandle() {
   if (resources_.empty()) return nullptr;
-  void* top = resources_.back();
+  HINSTANCE top = resources_.back();
   resources_.pop_back();
   return top;
 }

@@ -9,6 +9,7 @@
 #include "ed/inputpoint.h"
 #include "rx/errors.h"
 #include "rx/types.h"
+#include "ui/win_types.h"
 
 class AcDbDatabase;
 
@@ -74,8 +75,8 @@ class AcApDocManager {
 
   // Resource handles pushed around dialogs; a pop without a push does
   // nothing and returns null.
-  void pushResourceHandle(void* hinst);
-  void* popResourceHandle();
+  void pushResourceHandle(HINSTANCE hinst);
+  HINSTANCE popResourceHandle();
   int resourceDepth() const { return static_cast<int>(resources_.size()); }
 
   void executeInApplicationContext(void (*procAddr)(void*), void* pData);
@@ -98,7 +99,7 @@ class AcApDocManager {
 
  private:
   std::unique_ptr<AcApDocument> current_;
-  std::vector<void*> resources_;
+  std::vector<HINSTANCE> resources_;
   std::vector<AcApDocManagerReactor*> reactors_;
   int appContext_ = 0;
 };

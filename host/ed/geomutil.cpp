@@ -8,7 +8,7 @@
 
 #include "ed/inputparse.h"
 #include "ed/sysvars.h"
-#include "rx/wformat.h"
+#include "ui/cstring.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ double degreesOf(double radians) {
 // minutes, 3-4 seconds, more adds decimals to the seconds.
 std::wstring dmsText(double radians, int prec) {
   double deg = degreesOf(radians);
-  if (prec <= 0) return korvel::format(L"%.0fd", deg);
+  if (prec <= 0) return korvelFormat(L"%.0fd", deg);
   if (prec <= 2) {
     long totalMinutes = std::lround(deg * 60.0);
-    return korvel::format(L"%ldd%ld'", totalMinutes / 60, totalMinutes % 60);
+    return korvelFormat(L"%ldd%ld'", totalMinutes / 60, totalMinutes % 60);
   }
   int decimals = prec > 4 ? prec - 4 : 0;
   double scale = std::pow(10.0, decimals);
@@ -43,7 +43,7 @@ std::wstring dmsText(double radians, int prec) {
   long d = static_cast<long>(totalSeconds / 3600.0);
   long m = static_cast<long>((totalSeconds - d * 3600.0) / 60.0);
   double s = totalSeconds - d * 3600.0 - m * 60.0;
-  return korvel::format(L"%ldd%ld'%.*f\"", d, m, decimals, s);
+  return korvelFormat(L"%ldd%ld'%.*f\"", d, m, decimals, s);
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ int acdbRToS(ads_real val, int unit, int prec, ACHAR* str, size_t bufLen) {
   if (unit == -1) unit = korvel::sysVarShort(L"LUNITS");
   if (prec == -1) prec = korvel::sysVarShort(L"LUPREC");
   if (prec < 0 || prec > 16) return RTERROR;
-  if (unit == 1) return copyOut(korvel::format(L"%.*E", prec, val), str, bufLen);
-  if (unit == 2) return copyOut(korvel::format(L"%.*f", prec, val), str, bufLen);
+  if (unit == 1) return copyOut(korvelFormat(L"%.*E", prec, val), str, bufLen);
+  if (unit == 2) return copyOut(korvelFormat(L"%.*f", prec, val), str, bufLen);
   return RTERROR;
 }
 
@@ -83,13 +83,13 @@ int acdbAngToS(ads_real val, int unit, int prec, ACHAR* str, size_t bufLen) {
   if (prec < 0 || prec > 16) return RTERROR;
   switch (unit) {
     case 0:
-      return copyOut(korvel::format(L"%.*f", prec, degreesOf(val)), str, bufLen);
+      return copyOut(korvelFormat(L"%.*f", prec, degreesOf(val)), str, bufLen);
     case 1:
       return copyOut(dmsText(val, prec), str, bufLen);
     case 2:
-      return copyOut(korvel::format(L"%.*fg", prec, degreesOf(val) * 400.0 / 360.0), str, bufLen);
+      return copyOut(korvelFormat(L"%.*fg", prec, degreesOf(val) * 400.0 / 360.0), str, bufLen);
     case 3:
-      return copyOut(korvel::format(L"%.*fr", prec, degreesOf(val) * std::numbers::pi / 180.0), str, bufLen);
+      return copyOut(korvelFormat(L"%.*fr", prec, degreesOf(val) * std::numbers::pi / 180.0), str, bufLen);
     default:
       return RTERROR;
   }

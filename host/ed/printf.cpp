@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "rx/resbuf.h"
-#include "rx/utf8.h"
-#include "rx/wformat.h"
+#include "ui/text_codec.h"
+#include "ui/cstring.h"
 
 namespace korvel {
 namespace {
@@ -23,7 +23,7 @@ OutputSink setOutputSink(OutputSink sink) {
 
 void writeOutput(const std::wstring& text) {
   if (currentSink()) return currentSink()(text);
-  std::string bytes = toUtf8(text);
+  std::string bytes = korvelToUtf8(text);
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fflush(stdout);
 }
@@ -32,7 +32,7 @@ void writeOutput(const std::wstring& text) {
 int acutPrintf(const ACHAR* format, ...) {
   va_list args;
   va_start(args, format);
-  std::wstring text = korvel::formatV(format, args);
+  std::wstring text = korvelFormatV(format, args);
   va_end(args);
   korvel::writeOutput(text);
   return static_cast<int>(text.size());

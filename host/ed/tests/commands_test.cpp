@@ -146,10 +146,10 @@ TEST(DocumentManager, LocksAndResourceHandlesBalance) {
   EXPECT_EQ(doc->lockMode(), AcAp::kWrite);
   EXPECT_EQ(acDocManager->unlockDocument(doc), Acad::eOk);
   EXPECT_EQ(acDocManager->unlockDocument(doc), Acad::eNotApplicable);
-  int token = 0;
-  acDocManager->pushResourceHandle(&token);
+  auto module = reinterpret_cast<HINSTANCE>(0x1000);
+  acDocManager->pushResourceHandle(module);
   EXPECT_EQ(acDocManager->resourceDepth(), 1);
-  EXPECT_EQ(acDocManager->popResourceHandle(), &token);
+  EXPECT_EQ(acDocManager->popResourceHandle(), module);
   EXPECT_EQ(acDocManager->popResourceHandle(), nullptr);
   bool inContext = false;
   acDocManager->executeInApplicationContext([](void* p) { *static_cast<bool*>(p) = acDocManager->isApplicationContext(); },

@@ -10,7 +10,7 @@
 #include "ed/docman.h"
 #include "ed/printf.h"
 #include "ed/sysvars.h"
-#include "rx/utf8.h"
+#include "ui/text_codec.h"
 
 class Session : public ::testing::Test {
  protected:
@@ -27,7 +27,7 @@ class Session : public ::testing::Test {
   // Answers the following prompts from these lines; interactive sessions
   // re-prompt after a wrong answer instead of ending the run.
   void script(const std::wstring& lines, bool interactive = false) {
-    stream_.str(korvel::toUtf8(lines));
+    stream_.str(korvelToUtf8(lines));
     stream_.clear();
     source_ = std::make_unique<korvel::LineSource>(stream_, !interactive);
     korvel::CommandLine::instance().setSource(source_.get());
