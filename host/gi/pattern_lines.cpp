@@ -1,6 +1,7 @@
 #include "gi/pattern_lines.h"
 
 #include <charconv>
+#include <cmath>
 #include <cwctype>
 #include <fstream>
 #include <iterator>
@@ -103,7 +104,7 @@ std::optional<double> definitionNumber(std::wstring_view field) {
   if (first != last && *first == '+') ++first;
   double value = 0;
   const auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last || first == last) return std::nullopt;
+  if (ec != std::errc() || end != last || first == last || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -307,8 +307,8 @@ std::vector<std::uint8_t> Slide::encode(SlideError* error) const {
     fail(error, Acad::eInvalidInput, "screen size must be 1 to 32768 pixels");
     return {};
   }
-  const double aspect = std::round(aspectRatio * kAspectUnit);
-  if (!(aspect >= 0.0 && aspect <= 4294967295.0)) {
+  const double aspect = std::round(displayAspectRatio() * kAspectUnit);
+  if (!(aspectRatio >= 0.0 && aspect <= 4294967295.0)) {
     fail(error, Acad::eInvalidInput, "aspect ratio out of range");
     return {};
   }

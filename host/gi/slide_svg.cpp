@@ -88,7 +88,9 @@ std::string slideToSvg(const Slide& slide, double width, double height) {
       if (i) svg += ' ';
       svg += px(f.vertices[i].x) + "," + py(f.vertices[i].y);
     }
-    svg += "\" fill=\"" + slideColourRgb(f.colour) + "\"/>\n";
+    // The outline in the fill's colour closes the seams between the pieces of one fill.
+    const std::string rgb = slideColourRgb(f.colour);
+    svg += "\" fill=\"" + rgb + "\" stroke=\"" + rgb + "\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\"/>\n";
   }
   svg += "</svg>\n";
   return svg;

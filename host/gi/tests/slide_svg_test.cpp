@@ -28,7 +28,7 @@ TEST(SlideSvg, DrawsVectorsAndFillsTurnedUpright) {
   EXPECT_NE(svg.find("viewBox=\"0 0 200 50\""), std::string::npos) << svg;
   // Pixel (0, 0) is the lower left corner: its centre lies at the bottom, x stretched twice.
   EXPECT_NE(svg.find("<line x1=\"1\" y1=\"49.5\" x2=\"199\" y2=\"0.5\" stroke=\"#ff0000\""), std::string::npos) << svg;
-  EXPECT_NE(svg.find("<polygon points=\"21,39.5 41,39.5 41,29.5\" fill=\"#00ff00\"/>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("<polygon points=\"21,39.5 41,39.5 41,29.5\" fill=\"#00ff00\""), std::string::npos) << svg;
 }
 
 TEST(SlideSvg, IsWellFormedXmlAtAnyRequestedSize) {
