@@ -55,6 +55,22 @@ std::wstring trimmedText(std::wstring_view text) {
   return std::wstring(text.substr(first, last - first));
 }
 
+Acad::ErrorStatus refuseDefinition(DefinitionError* error, int line, std::wstring message) {
+  if (error) {
+    error->line = line;
+    error->message = std::move(message);
+  }
+  return Acad::eInvalidInput;
+}
+
+bool definitionHeader(std::wstring_view line, std::wstring& name, std::wstring& description) {
+  const std::wstring_view text = line.substr(1);
+  const std::size_t comma = text.find(L',');
+  name = trimmedText(text.substr(0, comma));
+  description = comma == std::wstring_view::npos ? std::wstring() : trimmedText(text.substr(comma + 1));
+  return !name.empty();
+}
+
 bool definitionLines(std::string_view bytes, std::vector<DefinitionLine>& lines, DefinitionError& error) {
   lines.clear();
   if (bytes.substr(0, 3) == "\xef\xbb\xbf") bytes.remove_prefix(3);

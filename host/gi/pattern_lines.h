@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rx/errors.h"
+
 namespace gi {
 
 // Where and why a definition file was refused; line 0 means the whole file.
@@ -21,6 +23,17 @@ struct DefinitionLine {
   int number = 0;     // 1-based line number in the file
   std::wstring text;  // comment removed, trimmed; never empty
 };
+
+// Records the line and the reason in error (when given); eInvalidInput.
+Acad::ErrorStatus refuseDefinition(DefinitionError* error, int line, std::wstring message);
+
+// Splits a header line "*NAME[,description]"; false when the name is empty.
+bool definitionHeader(std::wstring_view line, std::wstring& name, std::wstring& description);
+
+// Reads the file and parses its bytes with parse(bytes, error); the error
+// names the file. eFileNotFound when it cannot be read.
+template <typename Parse>
+Acad::ErrorStatus readDefinitionFile(const std::filesystem::path& path, DefinitionError* error, Parse parse);
 
 // The lines that carry definitions. False for text that is not UTF-8.
 bool definitionLines(std::string_view bytes, std::vector<DefinitionLine>& lines, DefinitionError& error);
@@ -41,5 +54,16 @@ std::optional<std::string> readDefinitionFile(const std::filesystem::path& path)
 // The file of that name in the folder: the exact name, else the one whose
 // name differs only in case.
 std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path& folder, std::wstring_view fileName);
+
+template <typename Parse>
+Acad::ErrorStatus readDefinitionFile(const std::filesystem::path& path, DefinitionError* error, Parse parse) {
+  if (error) error->file = path;
+  const std::optional<std::string> bytes = readDefinitionFile(path);
+  if (!bytes) {
+    if (error) error->message = L"the file cannot be read";
+    return Acad::eFileNotFound;
+  }
+  return parse(*bytes, error);
+}
 
 }  // namespace gi

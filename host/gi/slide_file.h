@@ -49,9 +49,9 @@ struct SlideError {
 
 class Slide {
  public:
-  int width = 0;               // screen size in pixels
+  int width = 0;  // screen size in pixels
   int height = 0;
-  double aspectRatio = 0.0;    // screen width / height as seen; 0: square pixels
+  double aspectRatio = 0.0;  // screen width / height as seen; 0: square pixels
   std::vector<SlideRecord> records;
 
   bool operator==(const Slide&) const = default;
@@ -61,13 +61,11 @@ class Slide {
   double displayAspectRatio() const;
 
   std::vector<std::uint8_t> encode(SlideError* error = nullptr) const;
-  static Acad::ErrorStatus decode(const std::vector<std::uint8_t>& bytes, Slide& slide,
-                                  SlideError* error = nullptr);
+  static Acad::ErrorStatus decode(const std::vector<std::uint8_t>& bytes, Slide& slide, SlideError* error = nullptr);
 
   // The file is replaced atomically: written beside it, then renamed.
   Acad::ErrorStatus write(const std::filesystem::path& path, SlideError* error = nullptr) const;
-  static Acad::ErrorStatus read(const std::filesystem::path& path, Slide& slide,
-                                SlideError* error = nullptr);
+  static Acad::ErrorStatus read(const std::filesystem::path& path, Slide& slide, SlideError* error = nullptr);
 };
 
 }  // namespace gi

@@ -55,10 +55,14 @@ std::vector<AcGePoint2d> clipPolygon(std::vector<AcGePoint2d> polygon, const AcG
       return AcGePoint2d(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y);
     };
   };
-  polygon = clipEdge(polygon, [&](const AcGePoint2d& p) { return p.x >= min.x; }, atX(min.x));
-  polygon = clipEdge(polygon, [&](const AcGePoint2d& p) { return p.x <= max.x; }, atX(max.x));
-  polygon = clipEdge(polygon, [&](const AcGePoint2d& p) { return p.y >= min.y; }, atY(min.y));
-  polygon = clipEdge(polygon, [&](const AcGePoint2d& p) { return p.y <= max.y; }, atY(max.y));
+  polygon = clipEdge(
+      polygon, [&](const AcGePoint2d& p) { return p.x >= min.x; }, atX(min.x));
+  polygon = clipEdge(
+      polygon, [&](const AcGePoint2d& p) { return p.x <= max.x; }, atX(max.x));
+  polygon = clipEdge(
+      polygon, [&](const AcGePoint2d& p) { return p.y >= min.y; }, atY(min.y));
+  polygon = clipEdge(
+      polygon, [&](const AcGePoint2d& p) { return p.y <= max.y; }, atY(max.y));
   return polygon;
 }
 

@@ -1,9 +1,9 @@
+#include "gi/hatch_pattern_density.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-
-#include "gi/hatch_pattern_density.h"
 
 using gi::HatchPattern;
 using gi::PatternFamily;

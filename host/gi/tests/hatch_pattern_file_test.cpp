@@ -1,10 +1,11 @@
+#include "gi/hatch_pattern_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "gi/hatch_pattern_file.h"
 #include "scratch_folder.h"
 
 using gi::DefinitionError;
@@ -75,9 +76,8 @@ TEST(HatchPatternFile, MalformedFilesNameTheLine) {
 
 TEST(HatchPatternFile, EveryPatternTheSystemNamesIsInstalled) {
   const std::vector<std::wstring> names = {
-      L"SOLID",  L"LINE",     L"AR-CONC", L"DOLMIT",   L"ANSI31",   L"GRAVEL", L"居住",     L"公共",
-      L"工业",   L"仓储",     L"对外交通", L"道路广场", L"公用设施", L"绿地",   L"特殊",     L"水域",
-      L"ar-conc", L"solid",
+      L"SOLID", L"LINE",     L"AR-CONC",  L"DOLMIT",   L"ANSI31", L"GRAVEL", L"居住", L"公共",    L"工业",
+      L"仓储",  L"对外交通", L"道路广场", L"公用设施", L"绿地",   L"特殊",   L"水域", L"ar-conc", L"solid",
   };
   const auto searchPath = gi::hatchPatternSearchPath(kInstallImage);
   for (const std::wstring& name : names) {
@@ -93,10 +93,9 @@ TEST(HatchPatternFile, PatternFolderFilesDefineThePatternOfTheirName) {
   // The fill dialogs list the folder's file names as pattern names and group
   // the material patterns by these prefixes, listing names longer than them.
   const std::vector<std::wstring> prefixes = {L"预制砼板", L"砼地砖", L"石料", L"粘土砖"};
-  const std::vector<std::wstring> names = {L"居住",      L"公共",      L"工业",    L"仓储",    L"对外交通",
-                                           L"道路广场",  L"公用设施",  L"绿地",    L"特殊",    L"水域",
-                                           L"预制砼板1", L"预制砼板2", L"砼地砖1", L"砼地砖2", L"石料1",
-                                           L"石料2",     L"粘土砖1",   L"粘土砖2"};
+  const std::vector<std::wstring> names = {L"居住",     L"公共",    L"工业",  L"仓储",  L"对外交通",  L"道路广场",
+                                           L"公用设施", L"绿地",    L"特殊",  L"水域",  L"预制砼板1", L"预制砼板2",
+                                           L"砼地砖1",  L"砼地砖2", L"石料1", L"石料2", L"粘土砖1",   L"粘土砖2"};
   for (const std::wstring& name : names) {
     std::vector<HatchPattern> patterns;
     DefinitionError error;

@@ -1,11 +1,11 @@
+#include "gi/linetype_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "gi/linetype_file.h"
 
 using gi::DefinitionError;
 using gi::Linetype;
@@ -109,8 +109,8 @@ TEST(LinetypeFile, MalformedFilesNameTheLine) {
 }
 
 TEST(LinetypeFile, EveryLinetypeTheSystemNamesIsInBothStandardFiles) {
-  const std::vector<std::wstring> names = {L"CENTER2",  L"CENTERX2",       L"HIDDEN",         L"HIDDENX2",
-                                           L"DASHED",   L"ACAD_ISO02W100", L"Acad_iso11w100", L"PIPE_WATER"};
+  const std::vector<std::wstring> names = {L"CENTER2", L"CENTERX2",       L"HIDDEN",         L"HIDDENX2",
+                                           L"DASHED",  L"ACAD_ISO02W100", L"Acad_iso11w100", L"PIPE_WATER"};
   const auto searchPath = gi::linetypeSearchPath(kInstallImage);
   for (const wchar_t* file : {L"acad.lin", L"ACADISO.LIN"}) {
     const std::filesystem::path path = gi::findLinetypeFile(file, searchPath);

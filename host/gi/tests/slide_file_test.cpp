@@ -1,3 +1,5 @@
+#include "gi/slide_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "gi/slide_file.h"
 #include "scratch_folder.h"
 
 using gi::Slide;
@@ -23,9 +24,9 @@ Slide sampleSlide() {
   slide.height = 480;
   slide.aspectRatio = 1.5;
   slide.records = {
-      SlideVector{{10, 20}, {600, 400}, 7},    // far apart: a full vector
-      SlideVector{{15, 25}, {90, 100}, 7},     // near the last point: an offset vector
-      SlideVector{{15, 25}, {40, 5}, 1},       // from the last point: a common-endpoint vector
+      SlideVector{{10, 20}, {600, 400}, 7},  // far apart: a full vector
+      SlideVector{{15, 25}, {90, 100}, 7},   // near the last point: an offset vector
+      SlideVector{{15, 25}, {40, 5}, 1},     // from the last point: a common-endpoint vector
       SlideFill{{{100, 100}, {200, 100}, {200, 180}, {100, 180}}, 3},
       SlideVector{{0, 0}, {32767, 479}, 255},  // far and at the edge of the range
       SlideFill{{{0, 0}, {5, 0}, {0, 5}}, 3},
@@ -109,13 +110,14 @@ TEST(SlideFile, WriteThenReadGivesTheSameSlide) {
   ASSERT_EQ(Slide::read(path, back, &error), Acad::eOk) << error.message;
   EXPECT_EQ(back, slide);
   // Nothing is left beside the file.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(SlideFile, HighByteFirstSlidesReadTheSame) {
   // One vector 1,2 -> 3,4 in colour 2, with every 2-byte field high byte first.
-  const Bytes bytes = withRecords(headerOf(99, 49, false), {0xFF, 0x02, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00,
-                                                             0x04, 0xFB, 0x01, 0x01, 0xFF, 0xFE, 0xFC, 0x00});
+  const Bytes bytes = withRecords(headerOf(99, 49, false), {0xFF, 0x02, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03, 0x00, 0x04,
+                                                            0xFB, 0x01, 0x01, 0xFF, 0xFE, 0xFC, 0x00});
   Slide slide;
   SlideError error;
   ASSERT_EQ(Slide::decode(bytes, slide, &error), Acad::eOk) << error.message;
@@ -138,13 +140,32 @@ TEST(SlideFile, DamagedSlidesGiveAClearError) {
       {"empty", {}, Acad::eInvalidInput, "not a slide file"},
       {"another file", {'P', 'K', 3, 4, 0, 0}, Acad::eInvalidInput, "not a slide file"},
       {"header cut short", Bytes(header.begin(), header.begin() + 24), Acad::eInvalidInput, "header is truncated"},
-      {"type indicator", [&] { Bytes b = header; b[17] = 0x55; return b; }(), Acad::eInvalidInput, "type indicator"},
-      {"old level", [&] { Bytes b = header; b[18] = 1; return b; }(), Acad::eInvalidDwgVersion, "level 1"},
-      {"test number", [&] { Bytes b = header; b[29] = 0x21; return b; }(), Acad::eInvalidInput, "test number"},
+      {"type indicator",
+       [&] {
+         Bytes b = header;
+         b[17] = 0x55;
+         return b;
+       }(),
+       Acad::eInvalidInput, "type indicator"},
+      {"old level",
+       [&] {
+         Bytes b = header;
+         b[18] = 1;
+         return b;
+       }(),
+       Acad::eInvalidDwgVersion, "level 1"},
+      {"test number",
+       [&] {
+         Bytes b = header;
+         b[29] = 0x21;
+         return b;
+       }(),
+       Acad::eInvalidInput, "test number"},
       {"screen too large", headerOf(0x9000, 10), Acad::eInvalidInput, "screen size"},
       {"no end record", withRecords(header, {0x07, 0xFF}), Acad::eInvalidInput, "end-of-file record is missing"},
       {"vector cut short", withRecords(header, {0x01, 0x00, 0x02, 0x00}), Acad::eInvalidInput, "truncated vector"},
-      {"unknown record", withRecords(header, {0x00, 0x80, 0x00, 0xFC}), Acad::eInvalidInput, "unknown record type 0x80"},
+      {"unknown record", withRecords(header, {0x00, 0x80, 0x00, 0xFC}), Acad::eInvalidInput,
+       "unknown record type 0x80"},
       {"offset vector first", withRecords(header, {0x01, 0xFB, 1, 1, 1, 0x00, 0xFC}), Acad::eInvalidInput,
        "offset vector before"},
       {"common endpoint first", withRecords(header, {0x01, 0xFE, 1, 0x00, 0xFC}), Acad::eInvalidInput,
@@ -155,8 +176,8 @@ TEST(SlideFile, DamagedSlidesGiveAClearError) {
        "without a start record"},
       {"fill of two vertices", withRecords(header, {0x00, 0xFD, 2, 0, 0xFF, 0xFF, 0x00, 0xFC}), Acad::eInvalidInput,
        "solid fill of 2 vertices"},
-      {"fill ends early",
-       withRecords(header, {0x00, 0xFD, 3, 0, 0xFF, 0xFF, 0x00, 0xFD, 1, 0, 1, 0, 0x00, 0xFD, 0, 0, 0xFF, 0xFF, 0x00, 0xFC}),
+      {"fill ends early", withRecords(header, {0x00, 0xFD, 3,    0,    0xFF, 0xFF, 0x00, 0xFD, 1,    0,
+                                               1,    0,    0x00, 0xFD, 0,    0,    0xFF, 0xFF, 0x00, 0xFC}),
        Acad::eInvalidInput, "ends after 1 of 3"},
       {"fill not closed", withRecords(header, {0x00, 0xFD, 3, 0, 0xFF, 0xFF, 0x00, 0xFC}), Acad::eInvalidInput,
        "not closed"},
@@ -189,14 +210,41 @@ TEST(SlideFile, InvalidSlidesAreNotWrittenAndLeaveTheOldFile) {
   };
   Slide base = sampleSlide();
   std::vector<Case> cases;
-  cases.push_back({"no screen", [&] { Slide s = base; s.width = 0; return s; }(), "screen size"});
-  cases.push_back({"colour", [&] { Slide s = base; s.records = {SlideVector{{0, 0}, {1, 1}, 256}}; return s; }(),
+  cases.push_back({"no screen",
+                   [&] {
+                     Slide s = base;
+                     s.width = 0;
+                     return s;
+                   }(),
+                   "screen size"});
+  cases.push_back({"colour",
+                   [&] {
+                     Slide s = base;
+                     s.records = {SlideVector{{0, 0}, {1, 1}, 256}};
+                     return s;
+                   }(),
                    "colour outside"});
-  cases.push_back({"negative point", [&] { Slide s = base; s.records = {SlideVector{{-1, 0}, {1, 1}, 7}}; return s; }(),
+  cases.push_back({"negative point",
+                   [&] {
+                     Slide s = base;
+                     s.records = {SlideVector{{-1, 0}, {1, 1}, 7}};
+                     return s;
+                   }(),
                    "outside 0-32767"});
-  cases.push_back({"two-vertex fill", [&] { Slide s = base; s.records = {SlideFill{{{0, 0}, {1, 1}}, 7}}; return s; }(),
+  cases.push_back({"two-vertex fill",
+                   [&] {
+                     Slide s = base;
+                     s.records = {SlideFill{{{0, 0}, {1, 1}}, 7}};
+                     return s;
+                   }(),
                    "3 to 10 vertices"});
-  cases.push_back({"aspect", [&] { Slide s = base; s.aspectRatio = -1; return s; }(), "aspect ratio"});
+  cases.push_back({"aspect",
+                   [&] {
+                     Slide s = base;
+                     s.aspectRatio = -1;
+                     return s;
+                   }(),
+                   "aspect ratio"});
   for (const Case& c : cases) {
     SlideError error;
     EXPECT_EQ(c.slide.write(path, &error), Acad::eInvalidInput) << c.what;

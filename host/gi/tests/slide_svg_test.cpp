@@ -1,9 +1,10 @@
+#include "gi/slide_svg.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "gi/slide_svg.h"
 #include "scratch_folder.h"
 
 using gi::Slide;
@@ -45,9 +46,9 @@ TEST(SlideSvg, ColourIndicesGiveDistinctColours) {
     int index;
     const char* rgb;
   };
-  for (const Case& c : {Case{1, "#ff0000"}, Case{5, "#0000ff"}, Case{7, "#ffffff"}, Case{0, "#ffffff"},
-                        Case{10, "#ff0000"}, Case{11, "#ff8080"}, Case{130, "#00ffff"}, Case{255, "#ffffff"},
-                        Case{300, "#ffffff"}}) {
+  for (const Case& c :
+       {Case{1, "#ff0000"}, Case{5, "#0000ff"}, Case{7, "#ffffff"}, Case{0, "#ffffff"}, Case{10, "#ff0000"},
+        Case{11, "#ff8080"}, Case{130, "#00ffff"}, Case{255, "#ffffff"}, Case{300, "#ffffff"}}) {
     EXPECT_EQ(gi::slideColourRgb(c.index), c.rgb) << c.index;
   }
   EXPECT_NE(gi::slideColourRgb(12), gi::slideColourRgb(10));

@@ -1,9 +1,9 @@
+#include "gi/slide_view.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "gi/slide_view.h"
 
 using gi::SlideFill;
 using gi::SlidePoint;
@@ -23,9 +23,9 @@ TEST(SlideView, FitsTheWindowKeepingItsShape) {
 
 TEST(SlideView, LinesAreClippedToTheScreen) {
   SlideView view({0, 0}, {100, 100}, 101, 101);
-  view.addLine({-50, 50}, {150, 50}, 2);   // crosses the screen
-  view.addLine({200, 0}, {300, 100}, 3);   // wholly outside
-  view.addLine({10, 10}, {20, 30}, 4);     // wholly inside
+  view.addLine({-50, 50}, {150, 50}, 2);  // crosses the screen
+  view.addLine({200, 0}, {300, 100}, 3);  // wholly outside
+  view.addLine({10, 10}, {20, 30}, 4);    // wholly inside
   const auto& records = view.slide().records;
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(std::get<SlideVector>(records[0]), (SlideVector{{0, 50}, {100, 50}, 2}));
