@@ -1,0 +1,21 @@
+#pragma once
+// Saves that never leave a half-written file: write beside the target, then rename over it.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace korvel::office {
+
+// Writes the file through write(temporaryPath, error) and renames it onto target when write succeeds.
+// On failure the target is untouched, the temporary file is removed and error (when given) says why.
+using FileWriter = std::function<bool(const std::filesystem::path& temporary, std::string& error)>;
+bool saveAtomically(const std::filesystem::path& target, const FileWriter& write, std::string* error = nullptr);
+
+// The whole content of a file in one atomic save.
+bool saveBytesAtomically(const std::filesystem::path& target, std::string_view bytes, std::string* error = nullptr);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool readFileBytes(const std::filesystem::path& path, std::string& bytes);
+
+}  // namespace korvel::office
