@@ -56,9 +56,7 @@ std::vector<std::filesystem::path> patternFilesOf(const std::filesystem::path& f
 
 Acad::ErrorStatus parseHatchPatterns(std::string_view text, std::vector<HatchPattern>& patterns,
                                      DefinitionError* error) {
-  DefinitionError lineError;
-  std::vector<DefinitionLine> lines;
-  if (!definitionLines(text, lines, lineError)) return refuseDefinition(error, lineError.line, lineError.message);
+  const std::vector<DefinitionLine> lines = definitionLines(text);
   std::vector<HatchPattern> result;
   for (const DefinitionLine& line : lines) {
     if (line.text.front() == L'*') {

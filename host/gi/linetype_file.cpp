@@ -48,9 +48,7 @@ double Linetype::patternLength() const {
 }
 
 Acad::ErrorStatus parseLinetypes(std::string_view text, std::vector<Linetype>& linetypes, DefinitionError* error) {
-  DefinitionError lineError;
-  std::vector<DefinitionLine> lines;
-  if (!definitionLines(text, lines, lineError)) return refuseDefinition(error, lineError.line, lineError.message);
+  const std::vector<DefinitionLine> lines = definitionLines(text);
   std::vector<Linetype> result;
   bool awaitingDefinition = false;
   int headerLine = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Reading of the line-oriented definition files of hatch patterns (.pat) and
-// linetypes (.lin): UTF-8 text, one definition per line, ";" comments,
+// linetypes (.lin): text in UTF-8 or GBK, one definition per line, ";" comments,
 // comma-separated fields, names compared without regard to case.
 #include <filesystem>
 #include <optional>
@@ -35,8 +35,9 @@ bool definitionHeader(std::wstring_view line, std::wstring& name, std::wstring& 
 template <typename Parse>
 Acad::ErrorStatus readDefinitionFile(const std::filesystem::path& path, DefinitionError* error, Parse parse);
 
-// The lines that carry definitions. False for text that is not UTF-8.
-bool definitionLines(std::string_view bytes, std::vector<DefinitionLine>& lines, DefinitionError& error);
+// The lines that carry definitions, from UTF-8 text or, when the bytes are
+// not UTF-8, from GBK text.
+std::vector<DefinitionLine> definitionLines(std::string_view bytes);
 
 // Fields separated by commas, each trimmed; commas inside [ ] do not split.
 std::vector<std::wstring> definitionFields(std::wstring_view text);
@@ -46,7 +47,6 @@ std::optional<double> definitionNumber(std::wstring_view field);
 
 std::wstring trimmedText(std::wstring_view text);
 bool sameNameNoCase(std::wstring_view a, std::wstring_view b);
-std::string utf8FromWide(std::wstring_view text);
 
 // The file's bytes; nullopt when it cannot be read.
 std::optional<std::string> readDefinitionFile(const std::filesystem::path& path);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scratch_folder.h"
+#include "ui/text_codec.h"
 
 using gi::DefinitionError;
 using gi::HatchPattern;
@@ -62,7 +63,6 @@ TEST(HatchPatternFile, MalformedFilesNameTheLine) {
       {"*A\n*B\n0,0,0,0,1\n", 2, L"A has no line families"},
       {"*A\n0,0,0,0,1\n*B, last\n; nothing follows\n", 3, L"B has no line families"},
       {"*A\n0,0,0,0,1\n*a\n0,0,0,0,1\n", 3, L"defined twice"},
-      {"*A\n0,0,0,0,1\n*\xb5\xd8\xbf\xe9\n", 3, L"not UTF-8"},
   };
   for (const Case& c : cases) {
     std::vector<HatchPattern> patterns{HatchPattern{L"kept", L"", {}}};
@@ -74,6 +74,14 @@ TEST(HatchPatternFile, MalformedFilesNameTheLine) {
   }
 }
 
+TEST(HatchPatternFile, DesktopFilesInGbkAreRead) {
+  // "*地块, 居住" and a family, in the desktop programs' code page.
+  std::vector<HatchPattern> patterns;
+  ASSERT_EQ(gi::parseHatchPatterns("*\xb5\xd8\xbf\xe9, \xbe\xd3\xd7\xa1\r\n45, 0,0, 0,1\r\n", patterns), Acad::eOk);
+  EXPECT_EQ(patterns.at(0).name, L"地块");
+  EXPECT_EQ(patterns.at(0).description, L"居住");
+}
+
 TEST(HatchPatternFile, EveryPatternTheSystemNamesIsInstalled) {
   const std::vector<std::wstring> names = {
       L"SOLID", L"LINE",     L"AR-CONC",  L"DOLMIT",   L"ANSI31", L"GRAVEL", L"居住", L"公共",    L"工业",
@@ -83,7 +91,7 @@ TEST(HatchPatternFile, EveryPatternTheSystemNamesIsInstalled) {
   for (const std::wstring& name : names) {
     HatchPattern pattern;
     DefinitionError error;
-    EXPECT_EQ(gi::findHatchPattern(name, searchPath, pattern, &error), Acad::eOk) << gi::utf8FromWide(name);
+    EXPECT_EQ(gi::findHatchPattern(name, searchPath, pattern, &error), Acad::eOk) << korvelToUtf8(name);
     EXPECT_TRUE(gi::sameNameNoCase(pattern.name, name));
     EXPECT_FALSE(pattern.families.empty());
   }
@@ -99,7 +107,7 @@ TEST(HatchPatternFile, PatternFolderFilesDefineThePatternOfTheirName) {
   for (const std::wstring& name : names) {
     std::vector<HatchPattern> patterns;
     DefinitionError error;
-    const auto file = kInstallImage / "填充图案" / (gi::utf8FromWide(name) + ".pat");
+    const auto file = kInstallImage / "填充图案" / (korvelToUtf8(name) + ".pat");
     ASSERT_EQ(gi::readHatchPatternFile(file, patterns, &error), Acad::eOk) << file;
     ASSERT_EQ(patterns.size(), 1u) << file;
     EXPECT_EQ(patterns[0].name, name);
@@ -108,7 +116,7 @@ TEST(HatchPatternFile, PatternFolderFilesDefineThePatternOfTheirName) {
     const auto grouped = std::count_if(names.begin(), names.end(), [&](const std::wstring& name) {
       return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
     });
-    EXPECT_GE(grouped, 2) << gi::utf8FromWide(prefix);
+    EXPECT_GE(grouped, 2) << korvelToUtf8(prefix);
   }
 }
 
