@@ -1,0 +1,5 @@
+#include "ed/hostcmds.h"
+
+namespace korvel {
+void registerHostCommands(CommandLine& line) { registerViewCommands(line); }
+}  // namespace korvel
