@@ -6,6 +6,8 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         BLOCK_RECORD, AcDb);
 ACRX_CONS_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbBlockTableRecord)
+ACDB_REGISTER_CLASS(AcDbBlockTable)
 
 AcDbBlockTableRecord::AcDbBlockTableRecord() = default;
 

@@ -37,6 +37,13 @@ enum MaintenanceReleaseVersion { kMRelease0 = 0, kMReleaseCurrent = kMRelease0 }
     return f ? CLASS::dxfFields(*f) : Acad::eNullObjectPointer;                                 \
   }
 
+// Registers a class when the library loads, so that the DXF reader finds it
+// by its DXF name before anything else has used it.
+#define ACDB_REGISTER_CLASS(CLASS) \
+  namespace {                      \
+  [[maybe_unused]] const bool CLASS##Registered = (CLASS::desc(), true); \
+  }
+
 class AcDbObject : public AcRxObject {
  public:
   ACRX_DECLARE_MEMBERS(AcDbObject);

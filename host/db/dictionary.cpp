@@ -5,6 +5,7 @@
 #include "db/names.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbDictionary, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, DICTIONARY, AcDb);
+ACDB_REGISTER_CLASS(AcDbDictionary)
 
 AcDbDictionary::AcDbDictionary() = default;
 

@@ -3,6 +3,8 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         0, DIMSTYLE, AcDb);
 ACRX_CONS_DEFINE_MEMBERS(AcDbDimStyleTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbDimStyleTableRecord)
+ACDB_REGISTER_CLASS(AcDbDimStyleTable)
 
 AcDbDimStyleTableRecord::AcDbDimStyleTableRecord() = default;
 

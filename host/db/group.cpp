@@ -6,6 +6,7 @@
 #include "db/dictionary.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbGroup, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, GROUP, AcDb);
+ACDB_REGISTER_CLASS(AcDbGroup)
 
 AcDbGroup::AcDbGroup() = default;
 

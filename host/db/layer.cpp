@@ -6,6 +6,8 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         LAYER, AcDb);
 ACRX_CONS_DEFINE_MEMBERS(AcDbLayerTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbLayerTableRecord)
+ACDB_REGISTER_CLASS(AcDbLayerTable)
 
 AcDbLayerTableRecord::AcDbLayerTableRecord() = default;
 

@@ -1,6 +1,7 @@
 #include "db/layout.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbLayout, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LAYOUT, AcDb);
+ACDB_REGISTER_CLASS(AcDbLayout)
 
 AcDbLayout::AcDbLayout() = default;
 

@@ -3,6 +3,8 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbLinetypeTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         0, LTYPE, AcDb);
 ACRX_CONS_DEFINE_MEMBERS(AcDbLinetypeTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbLinetypeTableRecord)
+ACDB_REGISTER_CLASS(AcDbLinetypeTable)
 
 AcDbLinetypeTableRecord::AcDbLinetypeTableRecord() = default;
 

@@ -5,6 +5,8 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbRegAppTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         APPID, AcDb);
 ACRX_CONS_DEFINE_MEMBERS(AcDbRegAppTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbRegAppTableRecord)
+ACDB_REGISTER_CLASS(AcDbRegAppTable)
 
 AcDbRegAppTableRecord::AcDbRegAppTableRecord() = default;
 

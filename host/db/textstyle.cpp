@@ -6,6 +6,8 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         0, STYLE, AcDb);
 ACRX_CONS_DEFINE_MEMBERS(AcDbTextStyleTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbTextStyleTableRecord)
+ACDB_REGISTER_CLASS(AcDbTextStyleTable)
 
 AcDbTextStyleTableRecord::AcDbTextStyleTableRecord() = default;
 

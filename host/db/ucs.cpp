@@ -3,6 +3,8 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbUCSTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, UCS,
                         AcDb);
 ACRX_CONS_DEFINE_MEMBERS(AcDbUCSTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbUCSTableRecord)
+ACDB_REGISTER_CLASS(AcDbUCSTable)
 
 AcDbUCSTableRecord::AcDbUCSTableRecord() = default;
 

@@ -7,6 +7,10 @@ ACRX_CONS_DEFINE_MEMBERS(AcDbViewTable, AcDbSymbolTable, 0);
 ACRX_DXF_DEFINE_MEMBERS(AcDbViewportTableRecord, AcDbAbstractViewTableRecord, AcDb::kDHL_CURRENT,
                         AcDb::kMReleaseCurrent, 0, VPORT, AcDb);
 ACRX_CONS_DEFINE_MEMBERS(AcDbViewportTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbViewTableRecord)
+ACDB_REGISTER_CLASS(AcDbViewTable)
+ACDB_REGISTER_CLASS(AcDbViewportTableRecord)
+ACDB_REGISTER_CLASS(AcDbViewportTable)
 
 AcDbAbstractViewTableRecord::AcDbAbstractViewTableRecord() = default;
 
