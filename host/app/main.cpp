@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +16,7 @@
 #include "rx/dynlinker.h"
 #include "ui/text_codec.h"
 #include "startup.h"
+#include "win/registry.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     return failWith(parsed.error, 2);
   }
   const korvelcad::Options& o = parsed.options;
-  if (!o.registry.empty()) setenv("KORVEL_REGISTRY", o.registry.c_str(), 1);
+  if (!o.registry.empty()) korvelSetRegistryPath(o.registry);
   std::string problem = drawingFileProblem(o);
   if (!problem.empty()) return failWith(problem, 1);
 
