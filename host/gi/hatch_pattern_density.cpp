@@ -30,8 +30,8 @@ double familyPieces(const PatternFamily& family, double scale, double angle, dou
 
 }  // namespace
 
-double hatchPieceEstimate(const HatchPattern& pattern, double scale, double angle,
-                          const AcGePoint2d& extentsMin, const AcGePoint2d& extentsMax) {
+double hatchPieceEstimate(const HatchPattern& pattern, double scale, double angle, const AcGePoint2d& extentsMin,
+                          const AcGePoint2d& extentsMax) {
   if (sameNameNoCase(pattern.name, kSolidPatternName)) return 0.0;
   if (!(scale > 0.0)) return kInfinite;
   const double width = std::fabs(extentsMax.x - extentsMin.x);
@@ -42,8 +42,8 @@ double hatchPieceEstimate(const HatchPattern& pattern, double scale, double angl
   return pieces;
 }
 
-bool isHatchTooDense(const HatchPattern& pattern, double scale, double angle,
-                     const AcGePoint2d& extentsMin, const AcGePoint2d& extentsMax) {
+bool isHatchTooDense(const HatchPattern& pattern, double scale, double angle, const AcGePoint2d& extentsMin,
+                     const AcGePoint2d& extentsMax) {
   return hatchPieceEstimate(pattern, scale, angle, extentsMin, extentsMax) > kHatchPieceLimit;
 }
 

@@ -20,11 +20,11 @@ namespace gi {
 inline constexpr double kHatchPieceLimit = 1000000.0;
 
 // The number of pieces as above; +infinity for a family that never ends.
-double hatchPieceEstimate(const HatchPattern& pattern, double scale, double angle,
-                          const AcGePoint2d& extentsMin, const AcGePoint2d& extentsMax);
+double hatchPieceEstimate(const HatchPattern& pattern, double scale, double angle, const AcGePoint2d& extentsMin,
+                          const AcGePoint2d& extentsMax);
 
 // angle in radians, as a hatch stores it; scale must be positive.
-bool isHatchTooDense(const HatchPattern& pattern, double scale, double angle,
-                     const AcGePoint2d& extentsMin, const AcGePoint2d& extentsMax);
+bool isHatchTooDense(const HatchPattern& pattern, double scale, double angle, const AcGePoint2d& extentsMin,
+                     const AcGePoint2d& extentsMax);
 
 }  // namespace gi

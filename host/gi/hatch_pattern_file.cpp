@@ -7,37 +7,22 @@
 namespace gi {
 namespace {
 
-Acad::ErrorStatus refuse(DefinitionError* error, int line, std::wstring message) {
-  if (error) {
-    error->line = line;
-    error->message = std::move(message);
-  }
-  return Acad::eInvalidInput;
-}
-
 Acad::ErrorStatus parseFamily(const DefinitionLine& line, PatternFamily& family, DefinitionError* error) {
   const std::vector<std::wstring> fields = definitionFields(line.text);
   if (fields.size() < 5)
-    return refuse(error, line.number, L"a line family needs angle, x-origin, y-origin, delta-x and delta-y");
+    return refuseDefinition(error, line.number, L"a line family needs angle, x-origin, y-origin, delta-x and delta-y");
   std::vector<double> values;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::optional<double> value = definitionNumber(fields[i]);
-    if (!value) return refuse(error, line.number, L"field " + std::to_wstring(i + 1) + L" is not a number: \"" + fields[i] + L"\"");
+    if (!value)
+      return refuseDefinition(error, line.number,
+                              L"field " + std::to_wstring(i + 1) + L" is not a number: \"" + fields[i] + L"\"");
     values.push_back(*value);
   }
   family.angle = values[0];
   family.origin.set(values[1], values[2]);
   family.offset.set(values[3], values[4]);
   family.dashes.assign(values.begin() + 5, values.end());
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus parseHeader(const DefinitionLine& line, HatchPattern& pattern, DefinitionError* error) {
-  const std::wstring_view text = std::wstring_view(line.text).substr(1);
-  const std::size_t comma = text.find(L',');
-  pattern.name = trimmedText(text.substr(0, comma));
-  pattern.description = comma == std::wstring_view::npos ? std::wstring() : trimmedText(text.substr(comma + 1));
-  if (pattern.name.empty()) return refuse(error, line.number, L"the pattern has no name");
   return Acad::eOk;
 }
 
@@ -71,31 +56,30 @@ std::vector<std::filesystem::path> patternFilesOf(const std::filesystem::path& f
 
 Acad::ErrorStatus parseHatchPatterns(std::string_view text, std::vector<HatchPattern>& patterns,
                                      DefinitionError* error) {
-  DefinitionError lineError;
-  std::vector<DefinitionLine> lines;
-  if (!definitionLines(text, lines, lineError)) return refuse(error, lineError.line, lineError.message);
+  const std::vector<DefinitionLine> lines = definitionLines(text);
   std::vector<HatchPattern> result;
   for (const DefinitionLine& line : lines) {
     if (line.text.front() == L'*') {
       if (!result.empty() && result.back().families.empty())
-        return refuse(error, line.number, L"pattern " + result.back().name + L" has no line families");
+        return refuseDefinition(error, line.number, L"pattern " + result.back().name + L" has no line families");
       HatchPattern pattern;
-      if (Acad::ErrorStatus es = parseHeader(line, pattern, error); es != Acad::eOk) return es;
+      if (!definitionHeader(line.text, pattern.name, pattern.description))
+        return refuseDefinition(error, line.number, L"the pattern has no name");
       for (const HatchPattern& earlier : result) {
         if (sameNameNoCase(earlier.name, pattern.name))
-          return refuse(error, line.number, L"pattern " + pattern.name + L" is defined twice");
+          return refuseDefinition(error, line.number, L"pattern " + pattern.name + L" is defined twice");
       }
       result.push_back(std::move(pattern));
       continue;
     }
-    if (result.empty()) return refuse(error, line.number, L"a line family before any \"*NAME\" header");
+    if (result.empty()) return refuseDefinition(error, line.number, L"a line family before any \"*NAME\" header");
     PatternFamily family;
     if (Acad::ErrorStatus es = parseFamily(line, family, error); es != Acad::eOk) return es;
     result.back().families.push_back(std::move(family));
   }
   if (!result.empty() && result.back().families.empty()) {
     const int lastLine = lines.back().number;
-    return refuse(error, lastLine, L"pattern " + result.back().name + L" has no line families");
+    return refuseDefinition(error, lastLine, L"pattern " + result.back().name + L" has no line families");
   }
   patterns = std::move(result);
   return Acad::eOk;
@@ -103,13 +87,9 @@ Acad::ErrorStatus parseHatchPatterns(std::string_view text, std::vector<HatchPat
 
 Acad::ErrorStatus readHatchPatternFile(const std::filesystem::path& path, std::vector<HatchPattern>& patterns,
                                        DefinitionError* error) {
-  if (error) error->file = path;
-  const std::optional<std::string> bytes = readDefinitionFile(path);
-  if (!bytes) {
-    if (error) error->message = L"the file cannot be read";
-    return Acad::eFileNotFound;
-  }
-  return parseHatchPatterns(*bytes, patterns, error);
+  return readDefinitionFile(path, error, [&](std::string_view bytes, DefinitionError* parseError) {
+    return parseHatchPatterns(bytes, patterns, parseError);
+  });
 }
 
 std::vector<std::filesystem::path> hatchPatternSearchPath(const std::filesystem::path& installFolder) {

@@ -18,9 +18,9 @@
 namespace gi {
 
 struct PatternFamily {
-  double angle = 0.0;    // degrees
+  double angle = 0.0;  // degrees
   AcGePoint2d origin;
-  AcGeVector2d offset;   // from one line to the next, in the line's own axes
+  AcGeVector2d offset;         // from one line to the next, in the line's own axes
   std::vector<double> dashes;  // empty: a continuous line
 };
 

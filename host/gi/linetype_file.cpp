@@ -5,25 +5,18 @@
 namespace gi {
 namespace {
 
-Acad::ErrorStatus refuse(DefinitionError* error, int line, std::wstring message) {
-  if (error) {
-    error->line = line;
-    error->message = std::move(message);
-  }
-  return Acad::eInvalidInput;
-}
-
 Acad::ErrorStatus parseElement(const std::wstring& field, int line, std::size_t index, LinetypeElement& element,
                                DefinitionError* error) {
   const std::wstring position = L"element " + std::to_wstring(index);
   if (!field.empty() && field.front() == L'[') {
-    if (field.back() != L']' || field.size() < 3) return refuse(error, line, position + L": unclosed or empty [ ]");
+    if (field.back() != L']' || field.size() < 3)
+      return refuseDefinition(error, line, position + L": unclosed or empty [ ]");
     element.shape = trimmedText(std::wstring_view(field).substr(1, field.size() - 2));
-    if (element.shape.empty()) return refuse(error, line, position + L": empty [ ]");
+    if (element.shape.empty()) return refuseDefinition(error, line, position + L": empty [ ]");
     return Acad::eOk;
   }
   const std::optional<double> value = definitionNumber(field);
-  if (!value) return refuse(error, line, position + L" is not a number: \"" + field + L"\"");
+  if (!value) return refuseDefinition(error, line, position + L" is not a number: \"" + field + L"\"");
   element.length = *value;
   return Acad::eOk;
 }
@@ -31,8 +24,8 @@ Acad::ErrorStatus parseElement(const std::wstring& field, int line, std::size_t 
 Acad::ErrorStatus parseDefinition(const DefinitionLine& line, Linetype& linetype, DefinitionError* error) {
   const std::vector<std::wstring> fields = definitionFields(line.text);
   if (fields.front() != L"A" && fields.front() != L"a")
-    return refuse(error, line.number, L"the definition must begin with the alignment \"A\"");
-  if (fields.size() < 2) return refuse(error, line.number, L"the definition has no dashes");
+    return refuseDefinition(error, line.number, L"the definition must begin with the alignment \"A\"");
+  if (fields.size() < 2) return refuseDefinition(error, line.number, L"the definition has no dashes");
   for (std::size_t i = 1; i < fields.size(); ++i) {
     LinetypeElement element;
     if (Acad::ErrorStatus es = parseElement(fields[i], line.number, i, element, error); es != Acad::eOk) return es;
@@ -40,7 +33,7 @@ Acad::ErrorStatus parseDefinition(const DefinitionLine& line, Linetype& linetype
   }
   // Alignment A starts every line with a dash or dot, never with a gap.
   if (!linetype.elements.front().isComplex() && linetype.elements.front().length < 0.0)
-    return refuse(error, line.number, L"the first element must be a dash or a dot, not a gap");
+    return refuseDefinition(error, line.number, L"the first element must be a dash or a dot, not a gap");
   return Acad::eOk;
 }
 
@@ -55,50 +48,42 @@ double Linetype::patternLength() const {
 }
 
 Acad::ErrorStatus parseLinetypes(std::string_view text, std::vector<Linetype>& linetypes, DefinitionError* error) {
-  DefinitionError lineError;
-  std::vector<DefinitionLine> lines;
-  if (!definitionLines(text, lines, lineError)) return refuse(error, lineError.line, lineError.message);
+  const std::vector<DefinitionLine> lines = definitionLines(text);
   std::vector<Linetype> result;
   bool awaitingDefinition = false;
   int headerLine = 0;
   for (const DefinitionLine& line : lines) {
     if (line.text.front() == L'*') {
       if (awaitingDefinition)
-        return refuse(error, line.number, L"linetype " + result.back().name + L" has no definition line");
+        return refuseDefinition(error, line.number, L"linetype " + result.back().name + L" has no definition line");
       Linetype linetype;
-      const std::wstring_view header = std::wstring_view(line.text).substr(1);
-      const std::size_t comma = header.find(L',');
-      linetype.name = trimmedText(header.substr(0, comma));
-      if (comma != std::wstring_view::npos) linetype.description = trimmedText(header.substr(comma + 1));
-      if (linetype.name.empty()) return refuse(error, line.number, L"the linetype has no name");
+      if (!definitionHeader(line.text, linetype.name, linetype.description))
+        return refuseDefinition(error, line.number, L"the linetype has no name");
       if (findLinetype(result, linetype.name))
-        return refuse(error, line.number, L"linetype " + linetype.name + L" is defined twice");
+        return refuseDefinition(error, line.number, L"linetype " + linetype.name + L" is defined twice");
       result.push_back(std::move(linetype));
       awaitingDefinition = true;
       headerLine = line.number;
       continue;
     }
     if (!awaitingDefinition)
-      return refuse(error, line.number,
-                    result.empty() ? L"a definition before any \"*NAME\" header" : L"a second definition line");
+      return refuseDefinition(
+          error, line.number,
+          result.empty() ? L"a definition before any \"*NAME\" header" : L"a second definition line");
     if (Acad::ErrorStatus es = parseDefinition(line, result.back(), error); es != Acad::eOk) return es;
     awaitingDefinition = false;
   }
   if (awaitingDefinition)
-    return refuse(error, headerLine, L"linetype " + result.back().name + L" has no definition line");
+    return refuseDefinition(error, headerLine, L"linetype " + result.back().name + L" has no definition line");
   linetypes = std::move(result);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus readLinetypeFile(const std::filesystem::path& path, std::vector<Linetype>& linetypes,
                                    DefinitionError* error) {
-  if (error) error->file = path;
-  const std::optional<std::string> bytes = readDefinitionFile(path);
-  if (!bytes) {
-    if (error) error->message = L"the file cannot be read";
-    return Acad::eFileNotFound;
-  }
-  return parseLinetypes(*bytes, linetypes, error);
+  return readDefinitionFile(path, error, [&](std::string_view bytes, DefinitionError* parseError) {
+    return parseLinetypes(bytes, linetypes, parseError);
+  });
 }
 
 const Linetype* findLinetype(const std::vector<Linetype>& linetypes, std::wstring_view name) {
@@ -108,7 +93,8 @@ const Linetype* findLinetype(const std::vector<Linetype>& linetypes, std::wstrin
   return nullptr;
 }
 
-std::filesystem::path findLinetypeFile(std::wstring_view fileName, const std::vector<std::filesystem::path>& searchPath) {
+std::filesystem::path findLinetypeFile(std::wstring_view fileName,
+                                       const std::vector<std::filesystem::path>& searchPath) {
   for (const std::filesystem::path& folder : searchPath) {
     if (std::optional<std::filesystem::path> file = findFileNoCase(folder, fileName)) return *file;
   }

@@ -39,7 +39,8 @@ const Linetype* findLinetype(const std::vector<Linetype>& linetypes, std::wstrin
 
 // The first folder of the search path holding a file of that name
 // ("acad.lin", compared without regard to case); empty when none does.
-std::filesystem::path findLinetypeFile(std::wstring_view fileName, const std::vector<std::filesystem::path>& searchPath);
+std::filesystem::path findLinetypeFile(std::wstring_view fileName,
+                                       const std::vector<std::filesystem::path>& searchPath);
 
 // Folders searched for linetype files asked for by name: the host's support folder.
 std::vector<std::filesystem::path> linetypeSearchPath(const std::filesystem::path& installFolder);

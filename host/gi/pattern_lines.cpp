@@ -1,45 +1,16 @@
 #include "gi/pattern_lines.h"
 
 #include <charconv>
+#include <cmath>
 #include <cwctype>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "ui/text_codec.h"
+
 namespace gi {
 namespace {
-
-// Decodes one UTF-8 line; false on a malformed or overlong sequence.
-bool decodeUtf8(std::string_view bytes, std::wstring& out) {
-  out.clear();
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xe0) == 0xc0) {
-      extra = 1, cp = lead & 0x1f;
-    } else if ((lead & 0xf0) == 0xe0) {
-      extra = 2, cp = lead & 0x0f;
-    } else if ((lead & 0xf8) == 0xf0) {
-      extra = 3, cp = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (extra && i + extra >= bytes.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xc0) != 0x80) return false;
-      cp = (cp << 6) | (next & 0x3f);
-    }
-    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kLeast[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
-    out.push_back(static_cast<wchar_t>(cp));
-    i += 1 + extra;
-  }
-  return true;
-}
 
 bool isBlank(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\v' || c == L'\f'; }
 
@@ -54,26 +25,38 @@ std::wstring trimmedText(std::wstring_view text) {
   return std::wstring(text.substr(first, last - first));
 }
 
-bool definitionLines(std::string_view bytes, std::vector<DefinitionLine>& lines, DefinitionError& error) {
-  lines.clear();
-  if (bytes.substr(0, 3) == "\xef\xbb\xbf") bytes.remove_prefix(3);
-  int number = 0;
-  std::wstring decoded;
-  while (!bytes.empty() || number == 0) {
-    ++number;
-    const std::size_t end = bytes.find('\n');
-    const std::string_view raw = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (!decodeUtf8(raw, decoded)) {
-      error.line = number;
-      error.message = L"the line is not UTF-8 text";
-      return false;
-    }
-    std::wstring text = trimmedText(std::wstring_view(decoded).substr(0, decoded.find(L';')));
-    if (!text.empty()) lines.push_back({number, std::move(text)});
-    if (end == std::string_view::npos) break;
+Acad::ErrorStatus refuseDefinition(DefinitionError* error, int line, std::wstring message) {
+  if (error) {
+    error->line = line;
+    error->message = std::move(message);
   }
-  return true;
+  return Acad::eInvalidInput;
+}
+
+bool definitionHeader(std::wstring_view line, std::wstring& name, std::wstring& description) {
+  const std::wstring_view text = line.substr(1);
+  const std::size_t comma = text.find(L',');
+  name = trimmedText(text.substr(0, comma));
+  description = comma == std::wstring_view::npos ? std::wstring() : trimmedText(text.substr(comma + 1));
+  return !name.empty();
+}
+
+std::vector<DefinitionLine> definitionLines(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xef\xbb\xbf") bytes.remove_prefix(3);
+  // Files of the desktop programs are in their ANSI code page, GBK; ours are UTF-8.
+  const std::optional<std::wstring> utf8 = korvelDecodeUtf8(bytes);
+  const std::wstring text = utf8 ? *utf8 : korvelFromGbk(bytes);
+  std::vector<DefinitionLine> lines;
+  int number = 0;
+  for (std::size_t start = 0; start <= text.size(); ++number) {
+    std::size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    const std::wstring_view raw = std::wstring_view(text).substr(start, end - start);
+    std::wstring kept = trimmedText(raw.substr(0, raw.find(L';')));
+    if (!kept.empty()) lines.push_back({number + 1, std::move(kept)});
+    start = end + 1;
+  }
+  return lines;
 }
 
 std::vector<std::wstring> definitionFields(std::wstring_view text) {
@@ -103,7 +86,7 @@ std::optional<double> definitionNumber(std::wstring_view field) {
   if (first != last && *first == '+') ++first;
   double value = 0;
   const auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last || first == last) return std::nullopt;
+  if (ec != std::errc() || end != last || first == last || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -115,29 +98,6 @@ bool sameNameNoCase(std::wstring_view a, std::wstring_view b) {
   return true;
 }
 
-std::string utf8FromWide(std::wstring_view text) {
-  std::string out;
-  for (wchar_t wc : text) {
-    const auto c = static_cast<char32_t>(wc);
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xc0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xe0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3f)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    } else {
-      out.push_back(static_cast<char>(0xf0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3f)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3f)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    }
-  }
-  return out;
-}
-
 std::optional<std::string> readDefinitionFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -147,15 +107,15 @@ std::optional<std::string> readDefinitionFile(const std::filesystem::path& path)
 }
 
 std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path& folder, std::wstring_view fileName) {
-  const std::string wanted = utf8FromWide(fileName);
+  const std::string wanted = korvelToUtf8(fileName);
   std::error_code ec;
   const std::filesystem::path exact = folder / wanted;
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
   std::optional<std::filesystem::path> found;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    std::wstring wideName;
-    if (!decodeUtf8(name, wideName) || !sameNameNoCase(wideName, fileName)) continue;
+    const std::optional<std::wstring> wideName = korvelDecodeUtf8(name);
+    if (!wideName || !sameNameNoCase(*wideName, fileName)) continue;
     if (!it->is_regular_file(ec)) continue;
     // Several spellings of one name: take the first in byte order, so the
     // choice does not depend on the order the folder lists them in.

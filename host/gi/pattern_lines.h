@@ -1,12 +1,14 @@
 #pragma once
 // Reading of the line-oriented definition files of hatch patterns (.pat) and
-// linetypes (.lin): UTF-8 text, one definition per line, ";" comments,
+// linetypes (.lin): text in UTF-8 or GBK, one definition per line, ";" comments,
 // comma-separated fields, names compared without regard to case.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "rx/errors.h"
 
 namespace gi {
 
@@ -22,8 +24,20 @@ struct DefinitionLine {
   std::wstring text;  // comment removed, trimmed; never empty
 };
 
-// The lines that carry definitions. False for text that is not UTF-8.
-bool definitionLines(std::string_view bytes, std::vector<DefinitionLine>& lines, DefinitionError& error);
+// Records the line and the reason in error (when given); eInvalidInput.
+Acad::ErrorStatus refuseDefinition(DefinitionError* error, int line, std::wstring message);
+
+// Splits a header line "*NAME[,description]"; false when the name is empty.
+bool definitionHeader(std::wstring_view line, std::wstring& name, std::wstring& description);
+
+// Reads the file and parses its bytes with parse(bytes, error); the error
+// names the file. eFileNotFound when it cannot be read.
+template <typename Parse>
+Acad::ErrorStatus readDefinitionFile(const std::filesystem::path& path, DefinitionError* error, Parse parse);
+
+// The lines that carry definitions, from UTF-8 text or, when the bytes are
+// not UTF-8, from GBK text.
+std::vector<DefinitionLine> definitionLines(std::string_view bytes);
 
 // Fields separated by commas, each trimmed; commas inside [ ] do not split.
 std::vector<std::wstring> definitionFields(std::wstring_view text);
@@ -33,7 +47,6 @@ std::optional<double> definitionNumber(std::wstring_view field);
 
 std::wstring trimmedText(std::wstring_view text);
 bool sameNameNoCase(std::wstring_view a, std::wstring_view b);
-std::string utf8FromWide(std::wstring_view text);
 
 // The file's bytes; nullopt when it cannot be read.
 std::optional<std::string> readDefinitionFile(const std::filesystem::path& path);
@@ -41,5 +54,16 @@ std::optional<std::string> readDefinitionFile(const std::filesystem::path& path)
 // The file of that name in the folder: the exact name, else the one whose
 // name differs only in case.
 std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path& folder, std::wstring_view fileName);
+
+template <typename Parse>
+Acad::ErrorStatus readDefinitionFile(const std::filesystem::path& path, DefinitionError* error, Parse parse) {
+  if (error) error->file = path;
+  const std::optional<std::string> bytes = readDefinitionFile(path);
+  if (!bytes) {
+    if (error) error->message = L"the file cannot be read";
+    return Acad::eFileNotFound;
+  }
+  return parse(*bytes, error);
+}
 
 }  // namespace gi

@@ -1,5 +1,7 @@
 #include "gi/slide_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -7,8 +9,6 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace gi {
 namespace {
@@ -80,8 +80,8 @@ class SlideWriter {
       last_ = v.to;
       return;
     }
-    if (last_ && fitsOffset(v.from.x - last_->x) && fitsOffset(v.from.y - last_->y) &&
-        fitsOffset(v.to.x - last_->x) && fitsOffset(v.to.y - last_->y)) {
+    if (last_ && fitsOffset(v.from.x - last_->x) && fitsOffset(v.from.y - last_->y) && fitsOffset(v.to.x - last_->x) &&
+        fitsOffset(v.to.y - last_->y)) {
       field(kOffsetVector, v.from.x - last_->x);
       byte(v.from.y - last_->y);
       byte(v.to.x - last_->x);
@@ -275,8 +275,8 @@ class SlideReader {
     }
     if (y < 0) {
       if (pendingFill_->vertices.size() != pendingCount_)
-        return damaged(start, "solid fill ends after " + std::to_string(pendingFill_->vertices.size()) +
-                                  " of " + std::to_string(pendingCount_) + " vertices");
+        return damaged(start, "solid fill ends after " + std::to_string(pendingFill_->vertices.size()) + " of " +
+                                  std::to_string(pendingCount_) + " vertices");
       slide.records.push_back(std::move(*pendingFill_));
       pendingFill_.reset();
       return Acad::eOk;
@@ -307,8 +307,8 @@ std::vector<std::uint8_t> Slide::encode(SlideError* error) const {
     fail(error, Acad::eInvalidInput, "screen size must be 1 to 32768 pixels");
     return {};
   }
-  const double aspect = std::round(aspectRatio * kAspectUnit);
-  if (!(aspect >= 0.0 && aspect <= 4294967295.0)) {
+  const double aspect = std::round(displayAspectRatio() * kAspectUnit);
+  if (!(aspectRatio >= 0.0 && aspect <= 4294967295.0)) {
     fail(error, Acad::eInvalidInput, "aspect ratio out of range");
     return {};
   }

@@ -49,24 +49,23 @@ struct SlideError {
 
 class Slide {
  public:
-  int width = 0;               // screen size in pixels
+  int width = 0;  // screen size in pixels
   int height = 0;
-  double aspectRatio = 0.0;    // screen width / height as seen; 0 means width / height
+  double aspectRatio = 0.0;  // screen width / height as seen; 0: square pixels
   std::vector<SlideRecord> records;
 
   bool operator==(const Slide&) const = default;
 
-  // The aspect ratio used for display: the stored one, or the pixel ratio.
+  // The aspect ratio shown and written: the stored one, or width / height
+  // when none is stored.
   double displayAspectRatio() const;
 
   std::vector<std::uint8_t> encode(SlideError* error = nullptr) const;
-  static Acad::ErrorStatus decode(const std::vector<std::uint8_t>& bytes, Slide& slide,
-                                  SlideError* error = nullptr);
+  static Acad::ErrorStatus decode(const std::vector<std::uint8_t>& bytes, Slide& slide, SlideError* error = nullptr);
 
   // The file is replaced atomically: written beside it, then renamed.
   Acad::ErrorStatus write(const std::filesystem::path& path, SlideError* error = nullptr) const;
-  static Acad::ErrorStatus read(const std::filesystem::path& path, Slide& slide,
-                                SlideError* error = nullptr);
+  static Acad::ErrorStatus read(const std::filesystem::path& path, Slide& slide, SlideError* error = nullptr);
 };
 
 }  // namespace gi

@@ -30,12 +30,24 @@ std::string hueColour(int index) {
   const double m = value - c;
   double r = 0, g = 0, b = 0;
   switch (static_cast<int>(sector)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+      r = c, g = x;
+      break;
+    case 1:
+      r = x, g = c;
+      break;
+    case 2:
+      g = c, b = x;
+      break;
+    case 3:
+      g = x, b = c;
+      break;
+    case 4:
+      r = x, b = c;
+      break;
+    default:
+      r = c, b = x;
+      break;
   }
   return rgbText(r + m, g + m, b + m);
 }
@@ -50,7 +62,7 @@ std::string number(double v) {
 
 std::string slideColourRgb(int colourIndex) {
   static const std::array<const char*, 10> kFixed = {"#ffffff", "#ff0000", "#ffff00", "#00ff00", "#00ffff",
-                                                      "#0000ff", "#ff00ff", "#ffffff", "#808080", "#c0c0c0"};
+                                                     "#0000ff", "#ff00ff", "#ffffff", "#808080", "#c0c0c0"};
   if (colourIndex < 0 || colourIndex > 255) return kFixed[7];
   if (colourIndex < 10) return kFixed[colourIndex];
   if (colourIndex < 250) return hueColour(colourIndex);
@@ -88,7 +100,9 @@ std::string slideToSvg(const Slide& slide, double width, double height) {
       if (i) svg += ' ';
       svg += px(f.vertices[i].x) + "," + py(f.vertices[i].y);
     }
-    svg += "\" fill=\"" + slideColourRgb(f.colour) + "\"/>\n";
+    // The outline in the fill's colour closes the seams between the pieces of one fill.
+    const std::string rgb = slideColourRgb(f.colour);
+    svg += "\" fill=\"" + rgb + "\" stroke=\"" + rgb + "\" stroke-width=\"1\" vector-effect=\"non-scaling-stroke\"/>\n";
   }
   svg += "</svg>\n";
   return svg;

@@ -56,19 +56,6 @@ bool saveAtomically(const fs::path& target, const FileWriter& write, std::string
   return true;
 }
 
-bool saveBytesAtomically(const fs::path& target, std::string_view bytes, std::string* error) {
-  return saveAtomically(
-      target,
-      [bytes](const fs::path& temporary, std::string& why) {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) why = "cannot write " + temporary.string();
-        return static_cast<bool>(out);
-      },
-      error);
-}
-
 bool readFileBytes(const fs::path& path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;

@@ -1,9 +1,12 @@
 #include "office/docx_template.h"
 
+#include <pugixml.hpp>
+
 #include <vector>
 
 #include "office/ooxml.h"
 #include "office/wordml.h"
+#include "office/zip_package.h"
 
 namespace korvel::office {
 namespace fs = std::filesystem;
@@ -13,35 +16,41 @@ using ooxml::child;
 using ooxml::children;
 using ooxml::localName;
 
-int DocxTableRef::rowCount() const { return static_cast<int>(children(table_, "tr").size()); }
+namespace {
 
-int DocxTableRef::cellCount(int index) const { return static_cast<int>(children(row(index), "tc").size()); }
-
-pugi::xml_node DocxTableRef::row(int index) const {
-  const std::vector<pugi::xml_node> rows = children(table_, "tr");
-  return index >= 0 && index < static_cast<int>(rows.size()) ? rows[index] : pugi::xml_node();
+pugi::xml_node nth(const pugi::xml_node& parent, std::string_view local, int index) {
+  const std::vector<pugi::xml_node> nodes = children(parent, local);
+  return index >= 0 && index < static_cast<int>(nodes.size()) ? nodes[index] : pugi::xml_node();
 }
 
-pugi::xml_node DocxTableRef::cell(int rowIndex, int index) const {
-  const std::vector<pugi::xml_node> cells = children(row(rowIndex), "tc");
-  return index >= 0 && index < static_cast<int>(cells.size()) ? cells[index] : pugi::xml_node();
+pugi::xml_node cellOf(pugi::xml_node_struct* table, int row, int index) {
+  return nth(nth(pugi::xml_node(table), "tr", row), "tc", index);
 }
 
-std::string DocxTableRef::cellText(int rowIndex, int index) const { return wordml::cellText(cell(rowIndex, index)); }
+}  // namespace
 
-bool DocxTableRef::setCellText(int rowIndex, int index, std::string_view utf8) {
-  pugi::xml_node tc = cell(rowIndex, index);
+int DocxTableRef::rowCount() const { return static_cast<int>(children(pugi::xml_node(table_), "tr").size()); }
+
+int DocxTableRef::cellCount(int row) const {
+  return static_cast<int>(children(nth(pugi::xml_node(table_), "tr", row), "tc").size());
+}
+
+std::string DocxTableRef::cellText(int row, int index) const { return wordml::cellText(cellOf(table_, row, index)); }
+
+bool DocxTableRef::setCellText(int row, int index, std::string_view utf8) {
+  pugi::xml_node tc = cellOf(table_, row, index);
   if (!tc) return false;
   wordml::setCellText(tc, utf8, wordml::prefixOf(tc));
   return true;
 }
 
 bool DocxTableRef::appendRows(int count) {
-  const std::vector<pugi::xml_node> rows = children(table_, "tr");
+  pugi::xml_node table(table_);
+  const std::vector<pugi::xml_node> rows = children(table, "tr");
   if (count < 0 || rows.empty()) return false;
   pugi::xml_node last = rows.back();
   for (int i = 0; i < count; ++i) {
-    pugi::xml_node copy = table_.insert_copy_after(last, last);
+    pugi::xml_node copy = table.insert_copy_after(last, last);
     for (pugi::xml_node tc : children(copy, "tc")) {
       pugi::xml_node props = child(tc, "tcPr");
       if (pugi::xml_node merge = child(props, "vMerge")) props.remove_child(merge);
@@ -52,22 +61,34 @@ bool DocxTableRef::appendRows(int count) {
   return true;
 }
 
+struct DocxTemplate::Parts {
+  ZipPackage package;
+  std::string documentPart;  // empty while no template is open
+  pugi::xml_document document;
+};
+
+DocxTemplate::DocxTemplate() : parts_(std::make_unique<Parts>()) {}
+
+DocxTemplate::~DocxTemplate() = default;
+
+DocxTemplate::DocxTemplate(DocxTemplate&&) noexcept = default;
+
+DocxTemplate& DocxTemplate::operator=(DocxTemplate&&) noexcept = default;
+
 bool DocxTemplate::open(const fs::path& path, std::string* error) {
+  auto parts = std::make_unique<Parts>();
   std::string why;
-  documentPart_.clear();
-  document_.reset();
   pugi::xml_document relationships;
-  if (!package_.open(path, &why) || !ooxml::loadPart(package_, "_rels/.rels", relationships, why)) {
+  if (parts->package.open(path, &why) && ooxml::loadPart(parts->package, "_rels/.rels", relationships, why)) {
+    parts->documentPart = ooxml::relationshipTargetByType(relationships, "", "/officeDocument");
+    if (parts->documentPart.empty()) why = path.string() + ": no main document part";
+  }
+  if (parts->documentPart.empty() || !ooxml::loadPart(parts->package, parts->documentPart, parts->document, why)) {
     if (error) *error = why;
+    parts_ = std::make_unique<Parts>();
     return false;
   }
-  documentPart_ = ooxml::relationshipTargetByType(relationships, "", "/officeDocument");
-  if (documentPart_.empty()) why = path.string() + ": no main document part";
-  if (documentPart_.empty() || !ooxml::loadPart(package_, documentPart_, document_, why)) {
-    documentPart_.clear();
-    if (error) *error = why;
-    return false;
-  }
+  parts_ = std::move(parts);
   return true;
 }
 
@@ -100,23 +121,26 @@ std::string documentContentTypes(const std::string& types, const std::string& pa
 
 }  // namespace
 
-int DocxTemplate::tableCount() const { return static_cast<int>(bodyTables(document_).size()); }
+bool DocxTemplate::isOpen() const { return parts_ && !parts_->documentPart.empty(); }
+
+int DocxTemplate::tableCount() const { return isOpen() ? static_cast<int>(bodyTables(parts_->document).size()) : 0; }
 
 std::optional<DocxTableRef> DocxTemplate::table(int index) {
-  const std::vector<pugi::xml_node> tables = bodyTables(document_);
+  if (!isOpen()) return std::nullopt;
+  const std::vector<pugi::xml_node> tables = bodyTables(parts_->document);
   if (index < 0 || index >= static_cast<int>(tables.size())) return std::nullopt;
-  return DocxTableRef(tables[index]);
+  return DocxTableRef(tables[index].internal_object());
 }
 
 bool DocxTemplate::saveAs(const fs::path& path, std::string* error) const {
-  if (documentPart_.empty()) {
+  if (!isOpen()) {
     if (error) *error = "no template is open";
     return false;
   }
-  ZipPackage package = package_;
-  package.put(documentPart_, ooxml::saveXml(document_));
+  ZipPackage package = parts_->package;
+  package.put(parts_->documentPart, ooxml::saveXml(parts_->document));
   if (const std::string* types = package.find("[Content_Types].xml"))
-    package.put("[Content_Types].xml", documentContentTypes(*types, documentPart_));
+    package.put("[Content_Types].xml", documentContentTypes(*types, parts_->documentPart));
   return package.save(path, error);
 }
 

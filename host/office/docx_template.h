@@ -1,14 +1,15 @@
 #pragma once
 // A Word template of ours (.docx or .dotx) opened as a new document: its tables filled and grown, the rest kept as
 // the template has it, saved under a new name.
-#include <pugixml.hpp>
-
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "office/zip_package.h"
+namespace pugi {
+struct xml_node_struct;
+}
 
 namespace korvel::office {
 
@@ -16,7 +17,7 @@ namespace korvel::office {
 // (a cell spanning columns is one cell). Valid while its template is open.
 class DocxTableRef {
  public:
-  explicit DocxTableRef(pugi::xml_node table) : table_(table) {}
+  explicit DocxTableRef(pugi::xml_node_struct* table) : table_(table) {}
 
   int rowCount() const;
   int cellCount(int row) const;
@@ -28,15 +29,19 @@ class DocxTableRef {
   bool appendRows(int count);
 
  private:
-  pugi::xml_node row(int index) const;
-  pugi::xml_node cell(int row, int index) const;
-
-  pugi::xml_node table_;
+  pugi::xml_node_struct* table_;
 };
 
 class DocxTemplate {
  public:
+  DocxTemplate();
+  ~DocxTemplate();
+  DocxTemplate(DocxTemplate&&) noexcept;
+  DocxTemplate& operator=(DocxTemplate&&) noexcept;
+
+  // Opening replaces what was open; a template moved from, or whose open failed, is closed.
   bool open(const std::filesystem::path& path, std::string* error = nullptr);
+  bool isOpen() const;
 
   int tableCount() const;
   // The index-th table of the body (0 is the first), tables inside tables not counted.
@@ -46,9 +51,8 @@ class DocxTemplate {
   bool saveAs(const std::filesystem::path& path, std::string* error = nullptr) const;
 
  private:
-  ZipPackage package_;
-  std::string documentPart_;
-  pugi::xml_document document_;
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace korvel::office

@@ -51,9 +51,9 @@ void setValue(pugi::xml_node node, const char* name, const std::string& value) {
   node.append_child(name).append_attribute("w:val") = value.c_str();
 }
 
-void addRunFormat(pugi::xml_node run, const RunFormat& font) {
+void addRunFormat(pugi::xml_node parent, const RunFormat& font) {
   if (font.fontName.empty() && font.fontSize <= 0 && !font.bold) return;
-  pugi::xml_node props = run.append_child("w:rPr");
+  pugi::xml_node props = parent.append_child("w:rPr");
   if (!font.fontName.empty()) {
     pugi::xml_node fonts = props.append_child("w:rFonts");
     for (const char* slot : {"w:ascii", "w:hAnsi", "w:eastAsia", "w:cs"}) fonts.append_attribute(slot) = font.fontName.c_str();
@@ -76,13 +76,19 @@ const char* alignValue(ParagraphAlign align) {
   return "left";
 }
 
+// An empty paragraph keeps its font on the paragraph mark, where text typed into it later takes it from.
 void addParagraph(pugi::xml_node parent, std::string_view text, const RunFormat& font, ParagraphAlign align) {
   pugi::xml_node paragraph = parent.append_child("w:p");
-  if (align != ParagraphAlign::kLeft) setValue(paragraph.append_child("w:pPr"), "w:jc", alignValue(align));
-  if (text.empty()) return;
-  pugi::xml_node run = paragraph.append_child("w:r");
-  addRunFormat(run, font);
-  wordml::setRunText(run, text, "w:");
+  pugi::xml_node props = paragraph.append_child("w:pPr");
+  if (align != ParagraphAlign::kLeft) setValue(props, "w:jc", alignValue(align));
+  if (text.empty()) {
+    addRunFormat(props, font);
+  } else {
+    pugi::xml_node run = paragraph.append_child("w:r");
+    addRunFormat(run, font);
+    wordml::setRunText(run, text, "w:");
+  }
+  if (!props.first_child()) paragraph.remove_child(props);
 }
 
 int gridColumnCount(const DocTable& table) {

@@ -1,5 +1,6 @@
 #pragma once
-// Text encodings of the office files: UTF-8 inside .xlsx/.docx, UTF-8 or GBK in text files.
+// Text encodings of office text files: UTF-8 or GBK (the desktop editor's ANSI code page). The conversions are the
+// host's (ui/text_codec.h); what this adds is telling a damaged file from a good one.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,10 +8,6 @@
 namespace korvel::office {
 
 enum class TextEncoding { kUtf8, kGbk };
-
-// Invalid UTF-8 sequences read as U+FFFD, so a damaged file still shows its readable part.
-std::wstring fromUtf8(std::string_view utf8);
-std::string toUtf8(std::wstring_view text);
 
 // GBK has no code for every character; those become "?", as the desktop's code-page conversion does.
 std::string encodeText(std::wstring_view text, TextEncoding encoding);

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "office/encoding.h"
+#include "ui/text_codec.h"
 
 namespace korvel::office {
 namespace fs = std::filesystem;
@@ -22,7 +22,7 @@ std::wstring exportFileStem(std::wstring_view tableName) {
 
 fs::path exportDocumentPath(const fs::path& installFolder, std::wstring_view tableName, std::wstring_view extension) {
   const std::wstring file = exportFileStem(tableName) + std::wstring(extension);
-  return installFolder / fs::path(toUtf8(kExportFolderName)) / fs::path(toUtf8(file));
+  return installFolder / fs::path(korvelToUtf8(kExportFolderName)) / fs::path(korvelToUtf8(file));
 }
 
 std::optional<fs::path> saveExportedDocument(const fs::path& installFolder, std::wstring_view tableName,

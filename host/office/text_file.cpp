@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "office/atomic_file.h"
+#include "win/atomicfile.h"
 
 namespace korvel::office {
 namespace fs = std::filesystem;
@@ -49,7 +50,9 @@ int displayWidth(std::wstring_view text) {
 }
 
 bool writeTextFile(const fs::path& path, std::wstring_view text, TextEncoding encoding, std::string* error) {
-  return saveBytesAtomically(path, encodeText(text, encoding), error);
+  const std::string why = korvelWriteFileAtomically(path.string(), encodeText(text, encoding));
+  if (!why.empty() && error) *error = why;
+  return why.empty();
 }
 
 std::optional<std::wstring> readTextFile(const fs::path& path, TextEncoding encoding, std::string* error) {

@@ -23,7 +23,7 @@ struct TextTableLayout {
   bool crlf = false;  // line ends as the desktop's editor writes them
 };
 
-// Saved atomically; false with a reason when the file cannot be written.
+// Saved atomically (missing folders are made); false with a reason when the file cannot be written.
 bool writeTextFile(const std::filesystem::path& path, std::wstring_view text, TextEncoding encoding,
                    std::string* error = nullptr);
 // A UTF-8 byte-order mark is skipped. No text for a missing file or bytes invalid in the encoding.

@@ -32,7 +32,7 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::string korvelAtomicTempPath(const std::string& path) { return path + ".tmp"; }
+std::string korvelAtomicTempPath(const std::string& path) { return path + ".korvel-tmp"; }
 
 std::string korvelWriteFileAtomically(const std::string& path, std::string_view content) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();

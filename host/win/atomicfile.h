@@ -1,6 +1,6 @@
 #pragma once
 // Whole-file writes that never leave a half-written file behind: the text goes
-// to PATH.tmp, is flushed to disk and then renamed over PATH.
+// to PATH.korvel-tmp, is flushed to disk and then renamed over PATH.
 #include <string>
 #include <string_view>
 

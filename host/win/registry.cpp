@@ -16,9 +16,9 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "ui/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/regtree.h"
-#include "ui/text_codec.h"
 
 namespace {
 

@@ -1,35 +1,11 @@
 #pragma once
-// The scalar types, handles and status codes of the desktop system's
-// programming surface, with the widths they have there (DWORD and LONG are
-// 32 bits even though long is 64 bits here).
-#include <cstdint>
-#include <cwchar>
+// The system-service types and status codes of the desktop system, on top of
+// the framework's scalar types (ui/win_types.h).
+#include "ui/win_types.h"
 
-using BOOL = int;
-using BYTE = unsigned char;
-using WORD = std::uint16_t;
-using DWORD = std::uint32_t;
-using LONG = std::int32_t;
-using UINT = unsigned int;
-using ULONGLONG = std::uint64_t;
-using WCHAR = wchar_t;
 using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;
-using LPCWSTR = const wchar_t*;
-using LPWSTR = wchar_t*;
-using LPCSTR = const char*;
-using LPSTR = char*;
 using HANDLE = void*;
-
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
-#ifndef MAX_PATH
-#define MAX_PATH 260
-#endif
 
 struct SECURITY_ATTRIBUTES {
   DWORD nLength;

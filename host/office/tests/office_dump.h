@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace korvel::office::testing {
+#include "win/atomicfile.h"
+
+namespace korvel::office::test_support {
 
 inline std::vector<std::string> outsideReading(const std::filesystem::path& file) {
   const std::string script = std::string(KORVEL_SOURCE_DIR) + "/host/office/tests/office_dump.py";
@@ -36,4 +39,8 @@ inline std::filesystem::path freshFolder(const std::string& name) {
   return folder;
 }
 
-}  // namespace korvel::office::testing
+inline bool writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+  return korvelWriteFileAtomically(path.string(), bytes).empty();
+}
+
+}  // namespace korvel::office::test_support

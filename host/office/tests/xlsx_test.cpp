@@ -11,8 +11,9 @@ namespace korvel::office {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::freshFolder;
-using testing::outsideReading;
+using test_support::freshFolder;
+using test_support::writeBytes;
+using test_support::outsideReading;
 
 XlsxWorkbook scheduleWorkbook() {
   XlsxWorkbook workbook;
@@ -70,7 +71,7 @@ TEST(Xlsx, OwnReaderReadsWhatWasWritten) {
 
 TEST(Xlsx, RefusedWorkbookLeavesTheOldFileAlone) {
   const fs::path file = freshFolder("xlsx-refused") / "t.xlsx";
-  ASSERT_TRUE(saveBytesAtomically(file, "old"));
+  ASSERT_TRUE(writeBytes(file, "old"));
   struct Case {
     const char* what;
     XlsxWorkbook workbook;
@@ -106,8 +107,8 @@ TEST(Xlsx, DamagedFilesGiveAReasonNotAWorkbook) {
   ASSERT_TRUE(writeXlsx(scheduleWorkbook(), good));
   std::string bytes;
   ASSERT_TRUE(readFileBytes(good, bytes));
-  ASSERT_TRUE(saveBytesAtomically(folder / "text.xlsx", "not a zip"));
-  ASSERT_TRUE(saveBytesAtomically(folder / "half.xlsx", bytes.substr(0, bytes.size() / 2)));
+  ASSERT_TRUE(writeBytes(folder / "text.xlsx", "not a zip"));
+  ASSERT_TRUE(writeBytes(folder / "half.xlsx", bytes.substr(0, bytes.size() / 2)));
   ZipPackage withoutWorkbook;
   withoutWorkbook.put("[Content_Types].xml", "<Types/>");
   ASSERT_TRUE(withoutWorkbook.save(folder / "empty.xlsx"));
