@@ -2,6 +2,7 @@
 
 #include "rx/dynlinker.h"
 #include "ui/text_codec.h"
+#include "win/module.h"
 
 namespace korvelcad {
 namespace {
@@ -15,7 +16,7 @@ const wchar_t* const kStartOrder[] = {
 }  // namespace
 
 void loadModules(const std::string& installFolder) {
-  acrxDynamicLinker->setModuleFolder(korvelFromUtf8(installFolder));
+  korvelSetInstallFolder(korvelFromUtf8(installFolder));
   acrxLoadApp(L"tarvoLoad.arx");
   // A module the loader already loaded is passed over by the linker.
   for (const wchar_t* name : kStartOrder) acrxLoadApp((std::wstring(name) + L".arx").c_str());
