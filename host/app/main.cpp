@@ -16,6 +16,7 @@
 #include "rx/dynlinker.h"
 #include "ui/text_codec.h"
 #include "startup.h"
+#include "win/module.h"
 #include "win/registry.h"
 
 namespace {
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
   }
 
   acDocManager->newDocument();
-  if (!o.noModules) korvelcad::loadModules(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install);
+  korvelSetInstallFolder(korvelFromUtf8(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
+  if (!o.noModules) korvelcad::loadModules();
 
   korvel::CommandLine& line = korvel::CommandLine::instance();
   line.setSource(source.get());
