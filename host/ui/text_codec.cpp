@@ -77,27 +77,31 @@ std::string korvelToUtf8(std::wstring_view text) {
   return out;
 }
 
-std::wstring korvelFromUtf8(std::string_view bytes) {
-  std::wstring out;
+namespace {
+
+// Decodes UTF-8; a malformed sequence becomes U+FFFD, or fails the whole
+// decode when strict.
+bool decodeUtf8(std::string_view bytes, bool strict, std::wstring& out) {
+  out.clear();
   out.reserve(bytes.size());
   size_t i = 0;
   while (i < bytes.size()) {
     auto lead = static_cast<unsigned char>(bytes[i]);
     int n = sequenceLength(lead);
-    if (n == 0 || i + static_cast<size_t>(n) > bytes.size()) {
-      out += kReplacement;
-      ++i;
-      continue;
+    bool ok = n != 0 && i + static_cast<size_t>(n) <= bytes.size();
+    char32_t c = 0;
+    if (ok) {
+      c = n == 1 ? lead : (lead & (0x7F >> n));
+      for (int k = 1; k < n; ++k) {
+        auto b = static_cast<unsigned char>(bytes[i + static_cast<size_t>(k)]);
+        ok = ok && (b & 0xC0) == 0x80;
+        c = (c << 6) | (b & 0x3F);
+      }
+      bool overlong = (n == 3 && c < 0x800) || (n == 4 && c < 0x10000);
+      ok = ok && !overlong && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000);
     }
-    char32_t c = n == 1 ? lead : (lead & (0x7F >> n));
-    bool ok = true;
-    for (int k = 1; k < n; ++k) {
-      auto b = static_cast<unsigned char>(bytes[i + static_cast<size_t>(k)]);
-      ok = ok && (b & 0xC0) == 0x80;
-      c = (c << 6) | (b & 0x3F);
-    }
-    bool overlong = (n == 3 && c < 0x800) || (n == 4 && c < 0x10000);
-    if (!ok || overlong || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) {
+    if (!ok) {
+      if (strict) return false;
       out += kReplacement;
       ++i;
       continue;
@@ -105,6 +109,20 @@ std::wstring korvelFromUtf8(std::string_view bytes) {
     out += static_cast<wchar_t>(c);
     i += static_cast<size_t>(n);
   }
+  return true;
+}
+
+}  // namespace
+
+std::wstring korvelFromUtf8(std::string_view bytes) {
+  std::wstring out;
+  decodeUtf8(bytes, false, out);
+  return out;
+}
+
+std::optional<std::wstring> korvelDecodeUtf8(std::string_view bytes) {
+  std::wstring out;
+  if (!decodeUtf8(bytes, true, out)) return std::nullopt;
   return out;
 }
 
