@@ -208,6 +208,23 @@ TEST_F(CatalogueTest, AMissingCatalogueIsAnErrorAndIsNotCreated) {
   EXPECT_EQ(connection.CreateInstance("ADODB.Nothing"), REGDB_E_CLASSNOTREG);
 }
 
+TEST_F(CatalogueTest, AcceptsEitherProviderAndQuotedSources) {
+  const std::wstring folder = korvelFromUtf8(folder_.string());
+  for (const std::wstring& text : {L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" + folder + L"\\平面.MDB'",
+                                   L" data source = \"" + folder + L"/平面.mdb\" ; Mode=ReadWrite"}) {
+    _ConnectionPtr connection;
+    ASSERT_EQ(connection.CreateInstance(L"adodb.connection"), S_OK);
+    connection->PutConnectionTimeout(90);
+    connection->PutMode(adModeReadWrite);
+    connection->Open(text.c_str(), L"", L"", adAsyncConnect);
+    EXPECT_EQ(connection->GetState(), adStateOpen);
+    connection->Close();
+  }
+  _ConnectionPtr connection;
+  ASSERT_EQ(connection.CreateInstance("ADODB.Connection"), S_OK);
+  EXPECT_THROW(connection->Open(L"Provider=Microsoft.ACE.OLEDB.12.0;"), _com_error);
+}
+
 TEST_F(CatalogueTest, CataloguesAreBuiltWholeOrNotAtAll) {
   const std::string sql = (folder_ / "bad.sql").string();
   std::ofstream(sql) << "CREATE TABLE t (a TEXT);\nINSERT INTO nowhere VALUES (1);\n";
