@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "ui/cstring.h"
 
 namespace {
 
@@ -160,6 +161,19 @@ TEST_F(CatalogueTest, RawStatementsRunOneStatementOnly) {
     EXPECT_NE(std::wstring(e.Description()).find(L"Only one statement"), std::wstring::npos);
   }
   EXPECT_EQ(column(L"DwgSld", L"名称").size(), 3u);
+}
+
+TEST_F(CatalogueTest, TakesAndGivesTheFrameworkText) {
+  const CString type = L"立面灯";
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(AdoQuery(L"SELECT * FROM %t Where 类型=?").table(CString(L"DwgSld")).value(type), connectionString().c_str(),
+           adOpenDynamic, adLockOptimistic);
+  const CString name = (LPCTSTR)(_bstr_t)rs->GetCollect(L"名称");
+  EXPECT_EQ(name, CString(L"立面灯01"));
+  rs->PutCollect(L"Sld文件", name + L".SLD");
+  rs->Update();
+  const CString slide = (LPCTSTR)(_bstr_t)rs->Fields->GetItem(L"Sld文件")->GetValue();
+  EXPECT_EQ(slide, CString(L"立面灯01.SLD"));
 }
 
 TEST_F(CatalogueTest, NumericKeysMatchTextColumns) {
