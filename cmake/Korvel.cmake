@@ -43,3 +43,41 @@ function(korvel_gtest)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# korvel_module(NAME name DIRS dir... [USES module...] [LIBS lib...])
+# A module of the system, built twice from one set of objects compiled with
+# hidden visibility: the shared object NAME.arx that korvelcad loads from the
+# install image, and the static library NAME_static that its unit tests link.
+# USES names other modules whose exported classes it imports (the shared form
+# links their .arx, the static form their static library).
+function(korvel_module)
+  cmake_parse_arguments(M "" "NAME" "DIRS;USES;LIBS" ${ARGN})
+  set(srcs)
+  foreach(dir ${M_DIRS})
+    korvel_sources(${dir} dir_sources)
+    list(APPEND srcs ${dir_sources})
+  endforeach()
+  set(static_uses)
+  foreach(use ${M_USES})
+    list(APPEND static_uses ${use}_static)
+  endforeach()
+
+  add_library(${M_NAME}_obj OBJECT ${srcs})
+  set_target_properties(${M_NAME}_obj PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${M_NAME}_obj PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${M_NAME}_obj PUBLIC korvelhost ${M_LIBS})
+  foreach(use ${M_USES})
+    target_include_directories(${M_NAME}_obj PUBLIC $<TARGET_PROPERTY:${use}_obj,INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+
+  add_library(${M_NAME}_static STATIC $<TARGET_OBJECTS:${M_NAME}_obj>)
+  target_include_directories(${M_NAME}_static PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${M_NAME}_static PUBLIC korvelhost ${M_LIBS} ${static_uses})
+
+  add_library(${M_NAME} SHARED $<TARGET_OBJECTS:${M_NAME}_obj>)
+  target_link_libraries(${M_NAME} PRIVATE korvelhost ${M_LIBS} ${M_USES})
+  set_target_properties(${M_NAME} PROPERTIES
+    PREFIX "" SUFFIX ".arx" OUTPUT_NAME ${M_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${KORVEL_INSTALL_IMAGE}
+    BUILD_RPATH "$ORIGIN;${CMAKE_BINARY_DIR}/lib")
+endfunction()

@@ -1,0 +1,28 @@
+#pragma once
+// korvelcad's command-line arguments.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvelcad {
+
+struct Options {
+  std::string drawing;
+  std::optional<std::string> script;  // "-" is standard input
+  std::string save;
+  std::string svg;
+  std::string install;
+  std::string registry;
+  bool noModules = false;
+};
+
+// The options, or the one-line reason they cannot be used.
+struct ParsedOptions {
+  Options options;
+  std::string error;
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+const char* usage();
+
+}  // namespace korvelcad

@@ -1,0 +1,132 @@
+#pragma once
+// The command line: where prompts take their answers from, and the loop
+// that runs typed commands.
+//
+// Answers come, in this order, from the values that acedCommand hands to
+// the host command it runs, from text queued by sendStringToExecute, and
+// from the input source (a script or the terminal). A script line
+// "drag x,y" is a cursor sample, told to the input-point monitors; a line
+// starting with "@" acts on a dialog and is taken only by takeAction().
+#include <deque>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ge/point3d.h"
+#include "rx/resbuf.h"
+
+namespace korvel {
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // The next line without its line end; none at the end of input.
+  virtual std::optional<std::wstring> readLine() = 0;
+  // Whether answers are printed after their prompts (a script), or the user
+  // already sees what they typed (a terminal).
+  virtual bool echoes() const = 0;
+};
+
+// Lines of a script or of the terminal (UTF-8). Comment lines ("; text")
+// are skipped.
+class LineSource : public InputSource {
+ public:
+  LineSource(std::istream& in, bool echoes) : in_(in), echoes_(echoes) {}
+  std::optional<std::wstring> readLine() override;
+  bool echoes() const override { return echoes_; }
+
+ private:
+  std::istream& in_;
+  bool echoes_;
+};
+
+struct Answer {
+  enum class Kind { kText, kEnter, kCancel, kName, kPicks, kAction };
+  Kind kind = Kind::kCancel;
+  std::wstring text;
+  ads_name name = {0, 0};
+  // Handed over by acedCommand rather than typed.
+  bool argument = false;
+};
+
+// A host command: runs by reading its answers through the prompt functions.
+using HostCommand = std::function<void()>;
+
+class CommandLine {
+ public:
+  static CommandLine& instance();
+
+  // The source is not owned. Setting one starts a new run: the failure and
+  // the end of input are cleared.
+  void setSource(InputSource* source);
+  bool echoes() const { return source_ && source_->echoes() && quiet_ == 0; }
+  bool interactive() const { return source_ && !source_->echoes(); }
+
+  // The next answer for a prompt. At the end of input, and after a failure,
+  // every prompt is answered with a cancel.
+  Answer next();
+  // Returns the rest of a line to be read next (a blank ends a string that
+  // may not contain blanks).
+  void pushBack(const std::wstring& text);
+  // The next "@" line when it is what follows, else none.
+  std::optional<std::wstring> takeAction();
+  void queueTyped(const std::wstring& text);
+
+  // Ends the run: nothing more is read, and the reason is kept for the exit.
+  void fail(const std::wstring& reason);
+  bool failed() const { return !failure_.empty(); }
+  const std::wstring& failure() const { return failure_; }
+  bool ended() const { return ended_; }
+
+  // Prompt text and the echo of answers; both stay silent while a host
+  // command runs from acedCommand with CMDECHO 0.
+  void prompt(const std::wstring& text);
+  void echo(const std::wstring& text);
+
+  // Runs a command by the name the user typed ("_" and "." prefixes
+  // ignored): a registered command, else a host command. False for an
+  // unknown name, after the host's message.
+  bool runCommand(const std::wstring& typed);
+  // Reads and runs commands until the input ends or the run fails.
+  void runCommandLoop();
+  void registerHostCommand(const std::wstring& name, HostCommand command);
+  bool isHostCommand(const std::wstring& name) const;
+
+  // Runs a host command with these answers first (acedCommand). RTNORM,
+  // RTCAN when it was cancelled, RTERROR for an unknown command.
+  int runWithArguments(const resbuf* args);
+
+  // Whether a cancel reached a prompt during the current command.
+  void noteCancel() { cancelled_ = true; }
+  // Drops what acedCommand still had to give, when a host command refused
+  // one of its values.
+  void dropArguments() { arguments_.clear(); }
+
+ private:
+  std::optional<std::wstring> readRaw();
+  std::optional<std::wstring> peekRaw();
+  void runNamed(const std::wstring& globalName, const std::function<void()>& body);
+
+  InputSource* source_ = nullptr;
+  std::deque<std::wstring> lookahead_;
+  std::deque<std::wstring> typed_;
+  std::deque<Answer> arguments_;
+  std::vector<std::pair<std::wstring, HostCommand>> hostCommands_;
+  std::wstring failure_;
+  bool ended_ = false;
+  bool cancelled_ = false;
+  int quiet_ = 0;
+  int depth_ = 0;
+};
+
+// Text of a number as the host echoes it: the shortest that reads back.
+std::wstring numberText(double value);
+std::wstring pointText(const AcGePoint3d& p);
+
+}  // namespace korvel
+
+int acedCommand(int rtype, ...);
+int acedCmd(const resbuf* rbp);

@@ -1,0 +1,95 @@
+#include "ed/docman.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ed/cmdline.h"
+#include "ui/resources.h"
+
+AcApDocument::AcApDocument() : title_(L"Drawing1.dwg"), inputPoints_(this) {}
+
+void AcApDocument::setFileName(const std::wstring& path) {
+  fileName_ = path;
+  title_ = std::filesystem::path(path).filename().wstring();
+}
+
+AcAp::DocLockMode AcApDocument::lockMode(bool) const { return locks_.empty() ? AcAp::kNotLocked : locks_.back(); }
+
+AcApDocManager& AcApDocManager::instance() {
+  static AcApDocManager manager;
+  return manager;
+}
+
+AcApDocument* AcApDocManager::newDocument() {
+  closeDocument();
+  current_ = std::make_unique<AcApDocument>();
+  for (AcApDocManagerReactor* r : std::vector(reactors_)) r->documentCreated(current_.get());
+  for (AcApDocManagerReactor* r : std::vector(reactors_)) r->documentBecameCurrent(current_.get());
+  return current_.get();
+}
+
+void AcApDocManager::closeDocument() {
+  if (!current_) return;
+  for (AcApDocManagerReactor* r : std::vector(reactors_)) r->documentToBeDestroyed(current_.get());
+  current_.reset();
+}
+
+Acad::ErrorStatus AcApDocManager::setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode, bool) {
+  if (!doc || doc != current_.get()) return Acad::eInvalidInput;
+  if (mode != AcAp::kNone) return lockDocument(doc, mode);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* doc, AcAp::DocLockMode mode, const ACHAR* globalCmdName,
+                                               const ACHAR*, bool) {
+  if (!doc || doc != current_.get()) return Acad::eInvalidInput;
+  AcAp::DocLockMode previous = doc->lockMode();
+  doc->locks_.push_back(mode);
+  for (AcApDocManagerReactor* r : std::vector(reactors_))
+    r->documentLockModeChanged(doc, previous, mode, mode, globalCmdName ? globalCmdName : L"");
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc) {
+  if (!doc || doc != current_.get()) return Acad::eInvalidInput;
+  if (doc->locks_.empty()) return Acad::eNotApplicable;
+  AcAp::DocLockMode previous = doc->locks_.back();
+  doc->locks_.pop_back();
+  for (AcApDocManagerReactor* r : std::vector(reactors_))
+    r->documentLockModeChanged(doc, previous, doc->lockMode(), doc->lockMode(), L"");
+  return Acad::eOk;
+}
+
+void AcApDocManager::pushResourceHandle(HINSTANCE hinst) {
+  resources_.push_back(AfxGetResourceHandle());
+  AfxSetResourceHandle(hinst);
+}
+
+HINSTANCE AcApDocManager::popResourceHandle() {
+  if (resources_.empty()) return nullptr;
+  HINSTANCE popped = AfxGetResourceHandle();
+  AfxSetResourceHandle(resources_.back());
+  resources_.pop_back();
+  return popped;
+}
+
+void AcApDocManager::executeInApplicationContext(void (*procAddr)(void*), void* pData) {
+  if (!procAddr) return;
+  ++appContext_;
+  procAddr(pData);
+  --appContext_;
+}
+
+Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool, bool, bool) {
+  if (!doc || doc != current_.get() || !text) return Acad::eInvalidInput;
+  korvel::CommandLine::instance().queueTyped(text);
+  return Acad::eOk;
+}
+
+void AcApDocManager::addReactor(AcApDocManagerReactor* reactor) {
+  if (reactor && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end()) reactors_.push_back(reactor);
+}
+
+void AcApDocManager::removeReactor(AcApDocManagerReactor* reactor) {
+  reactors_.erase(std::remove(reactors_.begin(), reactors_.end(), reactor), reactors_.end());
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Documents and the document manager. The host edits one document at a
+// time; locks, the resource-handle stack and the application context are
+// kept so that callers' pairs can be checked.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ed/inputpoint.h"
+#include "rx/errors.h"
+#include "rx/types.h"
+#include "ui/win_types.h"
+
+class AcDbDatabase;
+
+namespace AcAp {
+enum DocLockMode {
+  kNone = 0x00,
+  kAutoWrite = 0x01,
+  kNotLocked = 0x02,
+  kWrite = 0x04,
+  kProtectedAutoWrite = 0x14,
+  kRead = 0x20,
+  kXWrite = 0x40,
+};
+}  // namespace AcAp
+
+class AcApDocument {
+ public:
+  AcApDocument();
+  AcDbDatabase* database() const { return database_; }
+  void setDatabase(AcDbDatabase* db) { database_ = db; }
+  const ACHAR* fileName() const { return fileName_.c_str(); }
+  const ACHAR* docTitle() const { return title_.c_str(); }
+  void setFileName(const std::wstring& path);
+  AcAp::DocLockMode lockMode(bool bIncludeMyLocks = true) const;
+  AcAp::DocLockMode myLockMode() const { return lockMode(); }
+  AcEdInputPointManager* inputPointManager() { return &inputPoints_; }
+  // Locks held on the document (nested lockDocument calls count).
+  int lockDepth() const { return static_cast<int>(locks_.size()); }
+
+ private:
+  friend class AcApDocManager;
+  AcDbDatabase* database_ = nullptr;
+  std::wstring fileName_;
+  std::wstring title_;
+  std::vector<AcAp::DocLockMode> locks_;
+  AcEdInputPointManager inputPoints_;
+};
+
+class AcApDocManagerReactor {
+ public:
+  virtual ~AcApDocManagerReactor() = default;
+  virtual void documentCreated(AcApDocument* doc) { (void)doc; }
+  virtual void documentToBeDestroyed(AcApDocument* doc) { (void)doc; }
+  virtual void documentLockModeChanged(AcApDocument* doc, AcAp::DocLockMode myPreviousMode,
+                                       AcAp::DocLockMode myCurrentMode, AcAp::DocLockMode currentMode,
+                                       const ACHAR* globalCmdName) {
+    (void)doc, (void)myPreviousMode, (void)myCurrentMode, (void)currentMode, (void)globalCmdName;
+  }
+  virtual void documentBecameCurrent(AcApDocument* doc) { (void)doc; }
+};
+
+class AcApDocManager {
+ public:
+  AcApDocument* curDocument() const { return current_.get(); }
+  AcApDocument* mdiActiveDocument() const { return current_.get(); }
+  int documentCount() const { return current_ ? 1 : 0; }
+  Acad::ErrorStatus setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode = AcAp::kNone, bool activate = false);
+
+  Acad::ErrorStatus lockDocument(AcApDocument* doc, AcAp::DocLockMode mode = AcAp::kWrite,
+                                 const ACHAR* globalCmdName = nullptr, const ACHAR* localCmdName = nullptr,
+                                 bool prompt = true);
+  Acad::ErrorStatus unlockDocument(AcApDocument* doc);
+
+  // A module's resources become the current ones (AfxGetResourceHandle)
+  // until the matching pop, which returns the handle it took off; a pop
+  // without a push does nothing and returns null.
+  void pushResourceHandle(HINSTANCE hinst);
+  HINSTANCE popResourceHandle();
+  int resourceDepth() const { return static_cast<int>(resources_.size()); }
+
+  void executeInApplicationContext(void (*procAddr)(void*), void* pData);
+  bool isApplicationContext() const { return appContext_ > 0; }
+
+  // Queues text as if typed at the command line, run after the current
+  // command: words are separated by blanks or line ends.
+  Acad::ErrorStatus sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool activate = true,
+                                        bool wrapUpInactiveDoc = false, bool echoString = true);
+
+  void addReactor(AcApDocManagerReactor* reactor);
+  void removeReactor(AcApDocManagerReactor* reactor);
+
+  // The host's session: a fresh document replaces the current one, whose
+  // reactors hear of its end first.
+  AcApDocument* newDocument();
+  void closeDocument();
+
+  static AcApDocManager& instance();
+
+ private:
+  std::unique_ptr<AcApDocument> current_;
+  std::vector<HINSTANCE> resources_;  // the handles each push replaced
+  std::vector<AcApDocManagerReactor*> reactors_;
+  int appContext_ = 0;
+};
+
+#define acDocManager (&AcApDocManager::instance())
+inline AcApDocManager* acDocManagerPtr() { return &AcApDocManager::instance(); }

@@ -1,0 +1,9 @@
+#pragma once
+// The host's own commands, each family registering itself on the command
+// line.
+namespace korvel {
+class CommandLine;
+void registerViewCommands(CommandLine& line);
+void registerUcsCommands(CommandLine& line);
+void registerHostCommands(CommandLine& line);
+}  // namespace korvel

@@ -1,0 +1,382 @@
+#include "ed/prompts.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <string>
+
+#include "ed/cmdline.h"
+#include "ed/docman.h"
+#include "ed/inputparse.h"
+#include "ed/keywords.h"
+#include "ed/printf.h"
+#include "ed/sysvars.h"
+
+namespace korvel {
+namespace {
+
+struct InitGet {
+  int flags = 0;
+  KeywordList keywords;
+};
+
+InitGet& pendingInitGet() {
+  static InitGet pending;
+  return pending;
+}
+
+std::wstring& lastInput() {
+  static std::wstring input;
+  return input;
+}
+
+enum class Kind { kPoint, kCorner, kDist, kAngle, kOrient, kReal, kInt, kString, kStringSpaces, kKword };
+
+// The status a prompt gives, or the message of a rejected answer.
+struct Outcome {
+  int status = RTNORM;
+  std::wstring message;
+};
+
+Outcome rejected(const std::wstring& message) { return Outcome{RTERROR, message}; }
+
+double normalizedAngle(double a) {
+  double twoPi = 2 * std::numbers::pi;
+  a = std::fmod(a, twoPi);
+  return a < 0 ? a + twoPi : a;
+}
+
+class Prompt {
+ public:
+  Prompt(Kind kind, const ACHAR* text, const double* base) : kind_(kind), text_(text ? text : L"") {
+    if (base) base_ = AcGePoint3d(base[0], base[1], base[2]);
+    hasBase_ = base != nullptr;
+    init_ = pendingInitGet();
+    pendingInitGet() = InitGet{};
+  }
+
+  int run();
+
+  AcGePoint3d point;
+  double real = 0.0;
+  long integer = 0;
+  std::wstring text;
+
+ private:
+  Outcome interpret(const std::wstring& answer);
+  Outcome pointAnswer(const std::wstring& answer);
+  Outcome numberAnswer(const std::wstring& answer);
+  Outcome integerAnswer(const std::wstring& answer);
+  Outcome distanceAnswer(const std::wstring& answer);
+  Outcome angleAnswer(const std::wstring& answer);
+  Outcome keywordOr(const std::wstring& answer, const std::wstring& message);
+  std::wstring signMessage(double value) const;
+  std::wstring emptyMessage() const;
+  bool reject(const std::wstring& message, const std::wstring& answer, bool argument);
+  bool has(int flag) const { return (init_.flags & flag) != 0; }
+  bool keywords() const { return !init_.keywords.empty(); }
+  // A second point for a distance or angle typed as points, from this one.
+  int secondPoint(const AcGePoint3d& first, AcGePoint3d& second);
+
+  Kind kind_;
+  std::wstring text_;
+  AcGePoint3d base_;
+  bool hasBase_ = false;
+  InitGet init_;
+};
+
+int Prompt::run() {
+  CommandLine& line = CommandLine::instance();
+  line.prompt(text_);
+  for (;;) {
+    Answer a = line.next();
+    switch (a.kind) {
+      case Answer::Kind::kCancel:
+        if (!line.failed()) line.echo(L"*取消*");
+        line.noteCancel();
+        return RTCAN;
+      case Answer::Kind::kAction:
+        line.echo(a.text);
+        writeOutput(L"\n没有对话框可以接受此操作。");
+        line.fail(L"没有对话框可以接受 \"" + a.text + L"\"，提示 \"" + trim(text_) + L"\" 仍在等待输入");
+        line.noteCancel();
+        return RTCAN;
+      case Answer::Kind::kName:
+      case Answer::Kind::kPicks:
+        if (!reject(L"此处不能选择对象。", L"<对象>", a.argument)) return RTCAN;
+        continue;
+      case Answer::Kind::kEnter:
+        if (kind_ == Kind::kString || kind_ == Kind::kStringSpaces) {
+          text.clear();
+          return RTNORM;
+        }
+        if (!has(RSG_NONULL)) return RTNONE;
+        if (!reject(emptyMessage(), L"", a.argument)) return RTCAN;
+        continue;
+      case Answer::Kind::kText:
+        break;
+    }
+    std::wstring answer = a.text;
+    if (kind_ == Kind::kString) {
+      // Without spaces allowed a blank ends the answer, as the space bar would.
+      size_t blank = answer.find(L' ');
+      if (blank != std::wstring::npos) {
+        std::wstring rest = answer.substr(blank + 1);
+        if (!rest.empty()) line.pushBack(rest);
+        answer = answer.substr(0, blank);
+      }
+    }
+    line.echo(answer);
+    Outcome o = interpret(answer);
+    if (o.message.empty()) return o.status;
+    if (!reject(o.message, answer, a.argument)) return RTCAN;
+  }
+}
+
+// A value that acedCommand handed over and the command refused cancels that
+// command; the module that sent it sees RTCAN, and the user's input goes on.
+bool Prompt::reject(const std::wstring& message, const std::wstring& answer, bool argument) {
+  CommandLine& line = CommandLine::instance();
+  writeOutput(L"\n" + message);
+  if (argument) {
+    line.dropArguments();
+    line.noteCancel();
+    return false;
+  }
+  if (line.interactive()) {
+    line.prompt(text_);
+    return true;
+  }
+  line.fail(L"输入 \"" + answer + L"\" 不能回答提示 \"" + trim(text_) + L"\": " + message);
+  line.noteCancel();
+  return false;
+}
+
+std::wstring Prompt::emptyMessage() const {
+  switch (kind_) {
+    case Kind::kPoint:
+    case Kind::kCorner:
+      return L"需要点。";
+    case Kind::kInt:
+      return L"需要整数。";
+    case Kind::kKword:
+      return L"需要选项关键字。";
+    default:
+      return L"需要数值。";
+  }
+}
+
+std::wstring Prompt::signMessage(double value) const {
+  bool negative = has(RSG_NONEG) && value < 0;
+  bool zero = has(RSG_NOZERO) && value == 0;
+  if (!negative && !zero) return L"";
+  if (has(RSG_NONEG) && has(RSG_NOZERO)) return L"值必须为正且非零。";
+  return negative ? L"值不能为负。" : L"值必须非零。";
+}
+
+Outcome Prompt::keywordOr(const std::wstring& answer, const std::wstring& message) {
+  if (auto kw = init_.keywords.match(trim(answer))) {
+    lastInput() = *kw;
+    return Outcome{RTKWORD, L""};
+  }
+  if (has(RSG_OTHER)) {
+    lastInput() = answer;
+    return Outcome{RTKWORD, L""};
+  }
+  return rejected(message);
+}
+
+Outcome Prompt::pointAnswer(const std::wstring& answer) {
+  auto p = parsePoint(answer, sysVarPoint(L"LASTPOINT"), sysVarReal(L"ELEVATION"));
+  if (!p) return keywordOr(answer, keywords() ? L"需要点或选项关键字。" : L"需要点。");
+  point = *p;
+  setSysVarPoint(L"LASTPOINT", point);
+  if (AcApDocument* doc = acDocManager->curDocument()) doc->inputPointManager()->notify(point);
+  return {};
+}
+
+Outcome Prompt::numberAnswer(const std::wstring& answer) {
+  auto n = parseNumber(answer);
+  if (!n) return keywordOr(answer, keywords() ? L"需要数值或选项关键字。" : L"需要数值。");
+  std::wstring sign = signMessage(*n);
+  if (!sign.empty()) return rejected(sign);
+  real = *n;
+  return {};
+}
+
+Outcome Prompt::integerAnswer(const std::wstring& answer) {
+  auto n = parseInteger(answer);
+  if (!n) return keywordOr(answer, keywords() ? L"需要整数或选项关键字。" : L"需要整数。");
+  if (*n < -32768 || *n > 32767) return rejected(L"需要介于 -32768 和 32767 之间的整数。");
+  std::wstring sign = signMessage(static_cast<double>(*n));
+  if (!sign.empty()) return rejected(sign);
+  integer = *n;
+  return {};
+}
+
+int Prompt::secondPoint(const AcGePoint3d& first, AcGePoint3d& second) {
+  ads_point from = {first.x, first.y, first.z};
+  ads_point to;
+  int status = acedGetPoint(from, L"\n指定第二点: ", to);
+  second = AcGePoint3d(to[0], to[1], to[2]);
+  return status;
+}
+
+Outcome Prompt::distanceAnswer(const std::wstring& answer) {
+  if (parseNumber(answer)) return numberAnswer(answer);
+  auto p = parsePoint(answer, sysVarPoint(L"LASTPOINT"), sysVarReal(L"ELEVATION"));
+  if (!p) return keywordOr(answer, keywords() ? L"需要数值距离、第二点或选项关键字。" : L"需要数值距离或第二点。");
+  setSysVarPoint(L"LASTPOINT", *p);
+  AcGePoint3d from = base_, to = *p;
+  if (!hasBase_) {
+    from = *p;
+    int status = secondPoint(from, to);
+    if (status != RTNORM) return Outcome{status, L""};
+  }
+  if (has(RSG_2D)) from.z = to.z = 0.0;
+  real = from.distanceTo(to);
+  std::wstring sign = signMessage(real);
+  if (!sign.empty()) return rejected(sign);
+  return {};
+}
+
+Outcome Prompt::angleAnswer(const std::wstring& answer) {
+  double angBase = kind_ == Kind::kOrient ? 0.0 : sysVarReal(L"ANGBASE");
+  if (auto n = parseNumber(answer)) {
+    real = normalizedAngle(*n * std::numbers::pi / 180.0 + (kind_ == Kind::kOrient ? sysVarReal(L"ANGBASE") : 0.0));
+    return {};
+  }
+  auto p = parsePoint(answer, sysVarPoint(L"LASTPOINT"), sysVarReal(L"ELEVATION"));
+  if (!p) return keywordOr(answer, keywords() ? L"需要角度、第二点或选项关键字。" : L"需要角度或第二点。");
+  setSysVarPoint(L"LASTPOINT", *p);
+  AcGePoint3d from = base_, to = *p;
+  if (!hasBase_) {
+    from = *p;
+    int status = secondPoint(from, to);
+    if (status != RTNORM) return Outcome{status, L""};
+  }
+  real = normalizedAngle(std::atan2(to.y - from.y, to.x - from.x) - angBase);
+  return {};
+}
+
+Outcome Prompt::interpret(const std::wstring& answer) {
+  switch (kind_) {
+    case Kind::kPoint:
+    case Kind::kCorner:
+      return pointAnswer(answer);
+    case Kind::kReal:
+      return numberAnswer(answer);
+    case Kind::kInt:
+      return integerAnswer(answer);
+    case Kind::kDist:
+      return distanceAnswer(answer);
+    case Kind::kAngle:
+    case Kind::kOrient:
+      return angleAnswer(answer);
+    case Kind::kKword:
+      return keywordOr(answer, L"无效的选项关键字。");
+    case Kind::kString:
+    case Kind::kStringSpaces:
+      text = answer;
+      return {};
+  }
+  return {};
+}
+
+void setPoint(ads_point out, const AcGePoint3d& p) {
+  out[0] = p.x;
+  out[1] = p.y;
+  out[2] = p.z;
+}
+
+// Copies text into a caller's buffer of bufLen characters.
+int copyText(const std::wstring& text, ACHAR* out, size_t bufLen) {
+  if (!out || bufLen == 0) return RTERROR;
+  size_t n = std::min(text.size(), bufLen - 1);
+  std::wmemcpy(out, text.c_str(), n);
+  out[n] = 0;
+  return n < text.size() ? RTINPUTTRUNCATED : RTNORM;
+}
+
+int pointPrompt(Kind kind, const ads_point base, const ACHAR* text, ads_point result) {
+  Prompt p(kind, text, base);
+  int status = p.run();
+  if (status == RTNORM && result) setPoint(result, p.point);
+  return status;
+}
+
+int realPrompt(Kind kind, const ads_point base, const ACHAR* text, ads_real* result) {
+  Prompt p(kind, text, base);
+  int status = p.run();
+  if (status == RTNORM && result) *result = p.real;
+  return status;
+}
+
+}  // namespace
+}  // namespace korvel
+
+using korvel::Kind;
+
+int acedInitGet(int val, const ACHAR* kwl) {
+  korvel::pendingInitGet() = korvel::InitGet{val, korvel::KeywordList(kwl ? kwl : L"")};
+  return RTNORM;
+}
+
+int acedGetPoint(const ads_point pt, const ACHAR* prompt, ads_point result) {
+  return korvel::pointPrompt(Kind::kPoint, pt, prompt, result);
+}
+
+int acedGetCorner(const ads_point pt, const ACHAR* prompt, ads_point result) {
+  if (!pt) return RTERROR;
+  return korvel::pointPrompt(Kind::kCorner, pt, prompt, result);
+}
+
+int acedGetDist(const ads_point pt, const ACHAR* prompt, ads_real* result) {
+  return korvel::realPrompt(Kind::kDist, pt, prompt, result);
+}
+
+int acedGetAngle(const ads_point pt, const ACHAR* prompt, ads_real* result) {
+  return korvel::realPrompt(Kind::kAngle, pt, prompt, result);
+}
+
+int acedGetOrient(const ads_point pt, const ACHAR* prompt, ads_real* result) {
+  return korvel::realPrompt(Kind::kOrient, pt, prompt, result);
+}
+
+int acedGetReal(const ACHAR* prompt, ads_real* result) {
+  return korvel::realPrompt(Kind::kReal, nullptr, prompt, result);
+}
+
+int acedGetInt(const ACHAR* prompt, int* result) {
+  korvel::Prompt p(Kind::kInt, prompt, nullptr);
+  int status = p.run();
+  if (status == RTNORM && result) *result = static_cast<int>(p.integer);
+  return status;
+}
+
+int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufLen) {
+  korvel::Prompt p(cronly ? Kind::kStringSpaces : Kind::kString, prompt, nullptr);
+  int status = p.run();
+  if (status != RTNORM) return status;
+  return korvel::copyText(p.text, result, bufLen);
+}
+
+int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result) {
+  return acedGetString(cronly, prompt, result, kPromptTextBuffer);
+}
+
+int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufLen) {
+  korvel::Prompt p(Kind::kKword, prompt, nullptr);
+  int status = p.run();
+  if (status != RTKWORD) return status;
+  int copied = korvel::copyText(korvel::lastInput(), result, bufLen);
+  return copied == RTINPUTTRUNCATED ? copied : RTNORM;
+}
+
+int acedGetKword(const ACHAR* prompt, ACHAR* result) { return acedGetKword(prompt, result, kPromptTextBuffer); }
+
+int acedGetInput(ACHAR* str, size_t bufLen) { return korvel::copyText(korvel::lastInput(), str, bufLen); }
+
+int acedGetInput(ACHAR* str) { return acedGetInput(str, kPromptTextBuffer); }
+
+int acedUsrBrk() { return 0; }

@@ -1,0 +1,45 @@
+#pragma once
+// Prompts: each prints its prompt, takes the next answer from the command
+// line and returns RTNORM with the value, RTKWORD for a keyword (read it
+// with acedGetInput), RTNONE for Enter, or RTCAN for a cancel. An answer the
+// prompt cannot take gets the host's message and the prompt again; in a
+// script it ends the run.
+#include <cstddef>
+
+#include "rx/resbuf.h"
+
+// Input controls for acedInitGet; they apply to the next prompt only.
+constexpr int RSG_NONULL = 0x0001;
+constexpr int RSG_NOZERO = 0x0002;
+constexpr int RSG_NONEG = 0x0004;
+constexpr int RSG_NOLIM = 0x0008;
+constexpr int RSG_GETZ = 0x0010;
+constexpr int RSG_DASH = 0x0020;
+constexpr int RSG_2D = 0x0040;
+constexpr int RSG_OTHER = 0x0080;
+constexpr int RSG_DDISTFIRST = 0x0100;
+constexpr int RSG_TRACKUCS = 0x0200;
+constexpr int RSG_NOORTHOZ = 0x0400;
+constexpr int RSG_NOOSNAP = 0x0800;
+constexpr int RSG_NODDIST = 0x1000;
+
+// Text results without a size are written into buffers of this many
+// characters (the terminating zero included), as the host's contract says.
+constexpr size_t kPromptTextBuffer = 132;
+
+int acedInitGet(int val, const ACHAR* kwl);
+int acedGetPoint(const ads_point pt, const ACHAR* prompt, ads_point result);
+int acedGetCorner(const ads_point pt, const ACHAR* prompt, ads_point result);
+int acedGetDist(const ads_point pt, const ACHAR* prompt, ads_real* result);
+int acedGetAngle(const ads_point pt, const ACHAR* prompt, ads_real* result);
+int acedGetOrient(const ads_point pt, const ACHAR* prompt, ads_real* result);
+int acedGetReal(const ACHAR* prompt, ads_real* result);
+int acedGetInt(const ACHAR* prompt, int* result);
+int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result);
+int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufLen);
+int acedGetKword(const ACHAR* prompt, ACHAR* result);
+int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufLen);
+int acedGetInput(ACHAR* str);
+int acedGetInput(ACHAR* str, size_t bufLen);
+// Polled by long loops; the headless host has no break key.
+int acedUsrBrk();

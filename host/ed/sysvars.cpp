@@ -1,0 +1,249 @@
+#include "ed/sysvars.h"
+
+#include <cstdlib>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "rx/nocase.h"
+
+namespace korvel {
+namespace {
+
+struct SysVar {
+  SysVarValue value;
+  SysVarValue initial;
+  bool readOnly = false;
+};
+
+SysVarValue shortValue(short v) {
+  SysVarValue s;
+  s.type = VarType::kShort;
+  s.shortValue = v;
+  return s;
+}
+SysVarValue realValue(double v) {
+  SysVarValue s;
+  s.type = VarType::kReal;
+  s.realValue = v;
+  return s;
+}
+SysVarValue stringValue(const wchar_t* v) {
+  SysVarValue s;
+  s.type = VarType::kString;
+  s.stringValue = v;
+  return s;
+}
+SysVarValue point2dValue(double x, double y) {
+  SysVarValue s;
+  s.type = VarType::kPoint2d;
+  s.pointValue = {x, y, 0.0};
+  return s;
+}
+SysVarValue point3dValue(double x, double y, double z) {
+  SysVarValue s;
+  s.type = VarType::kPoint3d;
+  s.pointValue = {x, y, z};
+  return s;
+}
+
+struct Default {
+  const wchar_t* name;
+  SysVarValue value;
+  bool readOnly;
+};
+
+// The defaults of a new metric drawing in a 420 x 297 view.
+std::vector<Default> defaults() {
+  return {
+      {L"ACADVER", stringValue(L"18.0s (KORVEL)"), true},
+      {L"ANGBASE", realValue(0.0), false},
+      {L"ANGDIR", shortValue(0), false},
+      {L"AUNITS", shortValue(0), false},
+      {L"AUPREC", shortValue(0), false},
+      {L"BACKZ", realValue(0.0), true},
+      {L"BLIPMODE", shortValue(0), false},
+      {L"CECOLOR", stringValue(L"BYLAYER"), false},
+      {L"CELTYPE", stringValue(L"BYLAYER"), false},
+      {L"CLAYER", stringValue(L"0"), false},
+      {L"CMDECHO", shortValue(1), false},
+      {L"COORDS", shortValue(1), false},
+      {L"CVPORT", shortValue(2), false},
+      {L"DIMSCALE", realValue(1.0), false},
+      {L"ELEVATION", realValue(0.0), false},
+      {L"FILEDIA", shortValue(1), false},
+      {L"FRONTZ", realValue(0.0), true},
+      {L"LASTPOINT", point3dValue(0.0, 0.0, 0.0), false},
+      {L"LENSLENGTH", realValue(50.0), true},
+      {L"LTSCALE", realValue(1.0), false},
+      {L"LUNITS", shortValue(2), false},
+      {L"LUPREC", shortValue(4), false},
+      {L"ORTHOMODE", shortValue(0), false},
+      {L"OSMODE", shortValue(4133), false},
+      {L"PICKBOX", shortValue(3), false},
+      {L"PICKSTYLE", shortValue(1), false},
+      {L"PLINEWID", realValue(0.0), false},
+      {L"RE-INIT", shortValue(0), false},
+      {L"SCREENSIZE", point2dValue(1600.0, 900.0), true},
+      {L"SNAPANG", realValue(0.0), false},
+      {L"SNAPBASE", point2dValue(0.0, 0.0), false},
+      {L"SNAPMODE", shortValue(0), false},
+      {L"SNAPUNIT", point2dValue(10.0, 10.0), false},
+      {L"SORTENTS", shortValue(127), false},
+      {L"TARGET", point3dValue(0.0, 0.0, 0.0), true},
+      {L"TEXTSIZE", realValue(2.5), false},
+      {L"TEXTSTYLE", stringValue(L"Standard"), false},
+      {L"TILEMODE", shortValue(1), false},
+      {L"UCSICON", shortValue(3), false},
+      {L"UCSNAME", stringValue(L""), true},
+      {L"UCSORG", point3dValue(0.0, 0.0, 0.0), true},
+      {L"UCSXDIR", point3dValue(1.0, 0.0, 0.0), true},
+      {L"UCSYDIR", point3dValue(0.0, 1.0, 0.0), true},
+      {L"VIEWCTR", point3dValue(210.0, 148.5, 0.0), true},
+      {L"VIEWDIR", point3dValue(0.0, 0.0, 1.0), true},
+      {L"VIEWMODE", shortValue(0), true},
+      {L"VIEWSIZE", realValue(297.0), true},
+      {L"VIEWTWIST", realValue(0.0), true},
+      {L"VSMAX", point3dValue(474.0, 297.0, 0.0), true},
+      {L"VSMIN", point3dValue(-54.0, 0.0, 0.0), true},
+  };
+}
+
+std::map<std::wstring, SysVar>& table() {
+  static std::map<std::wstring, SysVar> vars = [] {
+    std::map<std::wstring, SysVar> t;
+    for (const Default& d : defaults()) t[d.name] = SysVar{d.value, d.value, d.readOnly};
+    return t;
+  }();
+  return vars;
+}
+
+SysVar* lookup(const std::wstring& name) {
+  auto it = table().find(upperCase(name));
+  return it == table().end() ? nullptr : &it->second;
+}
+
+// The variable's value taken from a result buffer, converted where the host
+// converts (an integer for a real, a 3D point for a 2D one).
+std::optional<SysVarValue> fromResbuf(VarType type, const resbuf* rb) {
+  SysVarValue v;
+  v.type = type;
+  switch (type) {
+    case VarType::kShort:
+      if (rb->restype == RTSHORT) v.shortValue = rb->resval.rint;
+      else if (rb->restype == RTLONG) v.shortValue = static_cast<short>(rb->resval.rlong);
+      else return std::nullopt;
+      return v;
+    case VarType::kReal:
+      if (rb->restype == RTREAL || rb->restype == RTANG) v.realValue = rb->resval.rreal;
+      else if (rb->restype == RTSHORT) v.realValue = rb->resval.rint;
+      else if (rb->restype == RTLONG) v.realValue = rb->resval.rlong;
+      else return std::nullopt;
+      return v;
+    case VarType::kString:
+      if (rb->restype != RTSTR) return std::nullopt;
+      v.stringValue = rb->resval.rstring ? rb->resval.rstring : L"";
+      return v;
+    case VarType::kPoint2d:
+    case VarType::kPoint3d:
+      if (rb->restype != RTPOINT && rb->restype != RT3DPOINT) return std::nullopt;
+      v.pointValue = {rb->resval.rpoint[0], rb->resval.rpoint[1], rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0};
+      if (type == VarType::kPoint2d) v.pointValue.z = 0.0;
+      return v;
+  }
+  return std::nullopt;
+}
+
+void toResbuf(const SysVarValue& v, resbuf* rb) {
+  rb->rbnext = nullptr;
+  switch (v.type) {
+    case VarType::kShort:
+      rb->restype = RTSHORT;
+      rb->resval.rint = v.shortValue;
+      return;
+    case VarType::kReal:
+      rb->restype = RTREAL;
+      rb->resval.rreal = v.realValue;
+      return;
+    case VarType::kString: {
+      rb->restype = RTSTR;
+      size_t n = v.stringValue.size() + 1;
+      rb->resval.rstring = static_cast<ACHAR*>(std::malloc(n * sizeof(ACHAR)));
+      std::copy(v.stringValue.c_str(), v.stringValue.c_str() + n, rb->resval.rstring);
+      return;
+    }
+    case VarType::kPoint2d:
+    case VarType::kPoint3d:
+      rb->restype = v.type == VarType::kPoint2d ? RTPOINT : RT3DPOINT;
+      rb->resval.rpoint[0] = v.pointValue.x;
+      rb->resval.rpoint[1] = v.pointValue.y;
+      rb->resval.rpoint[2] = v.pointValue.z;
+      return;
+  }
+}
+
+}  // namespace
+
+std::optional<SysVarValue> sysVar(const std::wstring& name) {
+  SysVar* var = lookup(name);
+  if (!var) return std::nullopt;
+  return var->value;
+}
+
+bool setSysVarInternal(const std::wstring& name, const SysVarValue& value) {
+  SysVar* var = lookup(name);
+  if (!var || var->value.type != value.type) return false;
+  var->value = value;
+  return true;
+}
+
+short sysVarShort(const std::wstring& name) {
+  auto v = sysVar(name);
+  return v && v->type == VarType::kShort ? v->shortValue : 0;
+}
+
+double sysVarReal(const std::wstring& name) {
+  auto v = sysVar(name);
+  return v && v->type == VarType::kReal ? v->realValue : 0.0;
+}
+
+AcGePoint3d sysVarPoint(const std::wstring& name) {
+  auto v = sysVar(name);
+  return v && (v->type == VarType::kPoint2d || v->type == VarType::kPoint3d) ? v->pointValue : AcGePoint3d();
+}
+
+void setSysVarShort(const std::wstring& name, short value) {
+  SysVar* var = lookup(name);
+  if (var && var->value.type == VarType::kShort) var->value.shortValue = value;
+}
+
+void setSysVarPoint(const std::wstring& name, const AcGePoint3d& value) {
+  SysVar* var = lookup(name);
+  if (!var) return;
+  if (var->value.type == VarType::kPoint3d) var->value.pointValue = value;
+  if (var->value.type == VarType::kPoint2d) var->value.pointValue = {value.x, value.y, 0.0};
+}
+
+void resetSysVars() {
+  for (auto& [name, var] : table()) var.value = var.initial;
+}
+
+}  // namespace korvel
+
+int acedGetVar(const ACHAR* name, resbuf* result) {
+  if (!name || !result) return RTERROR;
+  auto value = korvel::sysVar(name);
+  if (!value) return RTERROR;
+  korvel::toResbuf(*value, result);
+  return RTNORM;
+}
+
+int acedSetVar(const ACHAR* name, const resbuf* value) {
+  if (!name || !value) return RTERROR;
+  korvel::SysVar* var = korvel::lookup(name);
+  if (!var || var->readOnly) return RTERROR;
+  auto converted = korvel::fromResbuf(var->value.type, value);
+  if (!converted) return RTERROR;
+  var->value = *converted;
+  return RTNORM;
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ed/cmdstack.h"
+#include "ed/editor.h"
+#include "ed/prompts.h"
+#include "session.h"
+#include "ui/resources.h"
+
+namespace {
+
+std::vector<std::wstring>& ran() {
+  static std::vector<std::wstring> names;
+  return names;
+}
+
+void drawThing() {
+  ads_point p;
+  int status = acedGetPoint(nullptr, L"\n指定点:", p);
+  ran().push_back(status == RTNORM ? L"DRAWTHING ok" : L"DRAWTHING cancelled");
+}
+
+void otherThing() { ran().push_back(L"OTHER"); }
+
+// Runs a host command with answers, as a module would (CMDECHO 0 around it).
+void hatchLike() {
+  ads_point p = {3, 4, 0};
+  int status = acedCommand(RTSTR, L"_ZOOM", RTSTR, L"C", RTPOINT, p, RTREAL, 50.0, 0);
+  ran().push_back(status == RTNORM ? L"acedCommand ok" : L"acedCommand failed");
+}
+
+class Recorder : public AcEditorReactor {
+ public:
+  void commandWillStart(const ACHAR* name) override { events.push_back(std::wstring(L"start ") + name); }
+  void commandEnded(const ACHAR* name) override { events.push_back(std::wstring(L"end ") + name); }
+  void commandCancelled(const ACHAR* name) override { events.push_back(std::wstring(L"cancel ") + name); }
+  void commandFailed(const ACHAR* name) override { events.push_back(std::wstring(L"fail ") + name); }
+  void unknownCommand(const ACHAR* name, AcArray<void*>*) override { events.push_back(std::wstring(L"unknown ") + name); }
+  std::vector<std::wstring> events;
+};
+
+class Commands : public Session {
+ protected:
+  void SetUp() override {
+    Session::SetUp();
+    ran().clear();
+    acedRegCmds->addCommand(L"TESTGROUP", L"DRAWTHING", L"DRAWTHING", ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
+                            drawThing);
+    acedRegCmds->addCommand(L"TESTGROUP", L"OTHER", L"ANDERS", ACRX_CMD_MODAL, otherThing);
+    acedRegCmds->addCommand(L"TESTGROUP", L"HATCHLIKE", L"HATCHLIKE", 3, hatchLike);
+    acedEditor->addReactor(&recorder);
+  }
+  void TearDown() override {
+    acedEditor->removeReactor(&recorder);
+    acedRegCmds->removeGroup(L"TESTGROUP");
+    Session::TearDown();
+  }
+  Recorder recorder;
+};
+
+TEST_F(Commands, RegistrationRejectsDuplicatesAndRemovesByGroup) {
+  EXPECT_EQ(acedRegCmds->addCommand(L"testgroup", L"drawthing", L"X", 3, otherThing), Acad::eDuplicateKey);
+  EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"drawthing")->function, &drawThing);
+  EXPECT_EQ(acedRegCmds->removeCmd(L"TESTGROUP", L"OTHER"), Acad::eOk);
+  EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"OTHER"), nullptr);
+  EXPECT_EQ(acedRegCmds->removeCmd(L"TESTGROUP", L"OTHER"), Acad::eKeyNotFound);
+  EXPECT_EQ(acedRegCmds->removeGroup(L"testGROUP"), Acad::eOk);
+  EXPECT_EQ(acedRegCmds->lookupGlobalCmd(L"DRAWTHING"), nullptr);
+  EXPECT_EQ(acedRegCmds->removeGroup(L"TESTGROUP"), Acad::eKeyNotFound);
+}
+
+TEST_F(Commands, TypedNamesIgnoreCaseAndPrefixes) {
+  script(L"drawthing\n1,1\n_.DrawThing\n2,2\nanders\n_other\n");
+  line().runCommandLoop();
+  EXPECT_EQ(ran(), (std::vector<std::wstring>{L"DRAWTHING ok", L"DRAWTHING ok", L"OTHER", L"OTHER"}));
+  EXPECT_FALSE(line().failed());
+  EXPECT_NE(output.find(L"\n命令: drawthing\n指定点:1,1"), std::wstring::npos);
+}
+
+TEST_F(Commands, ReactorsHearStartEndAndCancel) {
+  script(L"DRAWTHING\n*cancel*\nDRAWTHING\n");
+  line().runCommandLoop();
+  EXPECT_EQ(recorder.events, (std::vector<std::wstring>{L"start DRAWTHING", L"cancel DRAWTHING",
+                                                         L"start DRAWTHING", L"cancel DRAWTHING"}));
+  EXPECT_FALSE(line().failed());
+}
+
+TEST_F(Commands, UnknownCommandEndsAScript) {
+  script(L"NOSUCH\nDRAWTHING\n1,1\n");
+  line().runCommandLoop();
+  EXPECT_TRUE(line().failed());
+  EXPECT_NE(line().failure().find(L"NOSUCH"), std::wstring::npos);
+  EXPECT_NE(output.find(L"未知命令“NOSUCH”"), std::wstring::npos);
+  EXPECT_EQ(recorder.events, std::vector<std::wstring>{L"unknown NOSUCH"});
+  EXPECT_TRUE(ran().empty());
+}
+
+TEST_F(Commands, AcedCommandAnswersTheHostCommandSilentlyWithCmdechoOff) {
+  korvel::setSysVarShort(L"CMDECHO", 0);
+  script(L"HATCHLIKE\n");
+  line().runCommandLoop();
+  EXPECT_EQ(ran(), std::vector<std::wstring>{L"acedCommand ok"});
+  AcGePoint3d c = korvel::sysVarPoint(L"VIEWCTR");
+  EXPECT_DOUBLE_EQ(c.x, 3);
+  EXPECT_DOUBLE_EQ(korvel::sysVarReal(L"VIEWSIZE"), 50);
+  EXPECT_EQ(output.find(L"中心点"), std::wstring::npos);
+  EXPECT_EQ(recorder.events, (std::vector<std::wstring>{L"start HATCHLIKE", L"start ZOOM", L"end ZOOM",
+                                                         L"end HATCHLIKE"}));
+}
+
+TEST_F(Commands, AcedCommandWithUnknownNameFails) {
+  EXPECT_EQ(acedCommand(RTSTR, L"NOSUCHCMD", 0), RTERROR);
+  EXPECT_FALSE(line().failed());
+}
+
+TEST_F(Commands, SendStringToExecuteRunsAfterTheCurrentInput) {
+  script(L"");
+  acDocManager->sendStringToExecute(acDocManager->curDocument(), L"DRAWTHING 5,5 ");
+  line().runCommandLoop();
+  EXPECT_EQ(ran(), std::vector<std::wstring>{L"DRAWTHING ok"});
+}
+
+TEST_F(Commands, DragLinesReachInputPointMonitors) {
+  struct Monitor : AcEdInputPointMonitor {
+    Acad::ErrorStatus monitorInputPoint(bool&, ACHAR*&, AcGiViewportDraw*, AcApDocument*, bool, int,
+                                        const AcGePoint3d&, const AcGePoint3d& raw, const AcGePoint3d&,
+                                        const AcGePoint3d&, const AcGePoint3d&, int, const AcGePoint3d&,
+                                        const ACHAR*) override {
+      xs.push_back(raw.x);
+      return Acad::eOk;
+    }
+    std::vector<double> xs;
+  } monitor;
+  AcEdInputPointManager* manager = acDocManager->curDocument()->inputPointManager();
+  ASSERT_EQ(manager->addPointMonitor(&monitor), Acad::eOk);
+  script(L"DRAWTHING\ndrag 1,0\ndrag 2,0\n3,0\n");
+  line().runCommandLoop();
+  EXPECT_EQ(monitor.xs, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(manager->removePointMonitor(&monitor), Acad::eOk);
+}
+
+TEST(DocumentManager, LocksAndResourceHandlesBalance) {
+  AcApDocument* doc = acDocManager->newDocument();
+  EXPECT_EQ(acDocManager->lockDocument(doc, AcAp::kWrite), Acad::eOk);
+  EXPECT_EQ(doc->lockMode(), AcAp::kWrite);
+  EXPECT_EQ(acDocManager->unlockDocument(doc), Acad::eOk);
+  EXPECT_EQ(acDocManager->unlockDocument(doc), Acad::eNotApplicable);
+  HINSTANCE before = AfxGetResourceHandle();
+  HINSTANCE module = korvelModuleHandle(L"tarvoTest.arx");
+  acDocManager->pushResourceHandle(module);
+  EXPECT_EQ(acDocManager->resourceDepth(), 1);
+  EXPECT_EQ(AfxGetResourceHandle(), module);
+  EXPECT_EQ(acDocManager->popResourceHandle(), module);
+  EXPECT_EQ(AfxGetResourceHandle(), before);
+  EXPECT_EQ(acDocManager->popResourceHandle(), nullptr);
+  bool inContext = false;
+  acDocManager->executeInApplicationContext([](void* p) { *static_cast<bool*>(p) = acDocManager->isApplicationContext(); },
+                                            &inContext);
+  EXPECT_TRUE(inContext);
+  EXPECT_FALSE(acDocManager->isApplicationContext());
+  acDocManager->closeDocument();
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ed/sysvars.h"
+
+namespace {
+
+class SysVars : public ::testing::Test {
+ protected:
+  void SetUp() override { korvel::resetSysVars(); }
+};
+
+struct VarCase {
+  const wchar_t* name;
+  int restype;
+};
+
+class SysVarTypes : public SysVars, public ::testing::WithParamInterface<VarCase> {};
+
+TEST_P(SysVarTypes, ReportTheirType) {
+  resbuf rb{};
+  ASSERT_EQ(acedGetVar(GetParam().name, &rb), RTNORM);
+  EXPECT_EQ(rb.restype, GetParam().restype);
+  if (rb.restype == RTSTR) std::free(rb.resval.rstring);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SysVarTypes,
+                         ::testing::Values(VarCase{L"CMDECHO", RTSHORT}, VarCase{L"osmode", RTSHORT},
+                                           VarCase{L"SORTENTS", RTSHORT}, VarCase{L"VIEWSIZE", RTREAL},
+                                           VarCase{L"SNAPANG", RTREAL}, VarCase{L"ACADVER", RTSTR},
+                                           VarCase{L"CLAYER", RTSTR}, VarCase{L"SNAPBASE", RTPOINT},
+                                           VarCase{L"SNAPUNIT", RTPOINT}, VarCase{L"SCREENSIZE", RTPOINT},
+                                           VarCase{L"VIEWCTR", RT3DPOINT}, VarCase{L"LASTPOINT", RT3DPOINT},
+                                           VarCase{L"VIEWDIR", RT3DPOINT}));
+
+TEST_F(SysVars, SetAndReadBackShort) {
+  resbuf in{};
+  in.restype = RTSHORT;
+  in.resval.rint = 0;
+  ASSERT_EQ(acedSetVar(L"cmdecho", &in), RTNORM);
+  resbuf out{};
+  ASSERT_EQ(acedGetVar(L"CMDECHO", &out), RTNORM);
+  EXPECT_EQ(out.resval.rint, 0);
+  EXPECT_EQ(korvel::sysVarShort(L"CMDECHO"), 0);
+}
+
+TEST_F(SysVars, StringValueIsTheCallersToFree) {
+  resbuf in{};
+  in.restype = RTSTR;
+  in.resval.rstring = const_cast<ACHAR*>(L"道路中心线");
+  ASSERT_EQ(acedSetVar(L"CLAYER", &in), RTNORM);
+  resbuf out{};
+  ASSERT_EQ(acedGetVar(L"CLAYER", &out), RTNORM);
+  EXPECT_STREQ(out.resval.rstring, L"道路中心线");
+  std::free(out.resval.rstring);
+}
+
+TEST_F(SysVars, RejectsUnknownReadOnlyAndMistypedValues) {
+  resbuf value{};
+  value.restype = RTSHORT;
+  value.resval.rint = 1;
+  EXPECT_EQ(acedSetVar(L"NOSUCHVAR", &value), RTERROR);
+  EXPECT_EQ(acedGetVar(L"NOSUCHVAR", &value), RTERROR);
+  EXPECT_EQ(acedSetVar(L"VIEWMODE", &value), RTERROR);
+  value.restype = RTREAL;
+  value.resval.rreal = 1.5;
+  EXPECT_EQ(acedSetVar(L"OSMODE", &value), RTERROR);
+  EXPECT_EQ(korvel::sysVarShort(L"OSMODE"), 4133);
+}
+
+TEST_F(SysVars, PointsConvertBetweenTwoAndThreeDimensions) {
+  resbuf in{};
+  in.restype = RT3DPOINT;
+  in.resval.rpoint[0] = 1;
+  in.resval.rpoint[1] = 2;
+  in.resval.rpoint[2] = 3;
+  ASSERT_EQ(acedSetVar(L"SNAPBASE", &in), RTNORM);
+  resbuf out{};
+  ASSERT_EQ(acedGetVar(L"SNAPBASE", &out), RTNORM);
+  EXPECT_EQ(out.restype, RTPOINT);
+  EXPECT_EQ(out.resval.rpoint[1], 2);
+  EXPECT_EQ(out.resval.rpoint[2], 0);
+}
+
+}  // namespace

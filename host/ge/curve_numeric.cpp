@@ -1,0 +1,39 @@
+#include "ge/curve_numeric.h"
+
+namespace AcGeNumeric {
+namespace {
+
+double gauss5(const std::function<double(double)>& f, double a, double b) {
+  static const double x[5] = {0.0, 0.5384693101056831, -0.5384693101056831, 0.9061798459386640, -0.9061798459386640};
+  static const double w[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286704993665, 0.2369268850561891, 0.2369268850561891};
+  double h = 0.5 * (b - a), m = 0.5 * (a + b), s = 0.0;
+  for (int i = 0; i < 5; ++i) s += w[i] * f(m + h * x[i]);
+  return s * h;
+}
+
+double adapt(const std::function<double(double)>& f, double a, double b, double whole, double tol, int depth) {
+  double m = 0.5 * (a + b);
+  double left = gauss5(f, a, m), right = gauss5(f, m, b);
+  if (depth >= 30 || std::fabs(left + right - whole) <= tol) return left + right;
+  return adapt(f, a, m, left, 0.5 * tol, depth + 1) + adapt(f, m, b, right, 0.5 * tol, depth + 1);
+}
+
+}  // namespace
+
+double integrate(const std::function<double(double)>& f, double a, double b, double absTol) {
+  if (a == b) return 0.0;
+  return adapt(f, a, b, gauss5(f, a, b), absTol, 0);
+}
+
+std::vector<double> spanGrid(const std::vector<double>& breaks, double a, double b, int perSpan) {
+  std::vector<double> ends{a};
+  for (double t : breaks)
+    if (t > a && t < b) ends.push_back(t);
+  ends.push_back(b);
+  std::vector<double> grid{a};
+  for (size_t s = 1; s < ends.size(); ++s)
+    for (int k = 1; k <= perSpan; ++k) grid.push_back(k == perSpan ? ends[s] : ends[s - 1] + (ends[s] - ends[s - 1]) * k / perSpan);
+  return grid;
+}
+
+}  // namespace AcGeNumeric

@@ -1,0 +1,108 @@
+#pragma once
+// Numerical building blocks shared by 2D and 3D curves: sampling by chordal
+// deviation, closest point, arc length. They see a curve only through
+// evalPoint, firstDeriv and secondDeriv, so every curve kind can use them.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace AcGeNumeric {
+
+// Adaptive Gauss–Legendre quadrature of f over [a, b].
+double integrate(const std::function<double(double)>& f, double a, double b, double absTol);
+
+// Parameters splitting [a, b]: the breaks inside it (span ends of the curve,
+// where it may turn sharply) and `perSpan` equal steps within each span.
+std::vector<double> spanGrid(const std::vector<double>& breaks, double a, double b, int perSpan);
+
+template <class Pt>
+double distanceToChord(const Pt& p, const Pt& a, const Pt& b) {
+  auto ab = b - a;
+  double len2 = ab.lengthSqrd();
+  if (len2 == 0.0) return p.distanceTo(a);
+  double t = std::clamp((p - a).dotProduct(ab) / len2, 0.0, 1.0);
+  return p.distanceTo(a + ab * t);
+}
+
+template <class Curve, class Pt>
+void refineSamples(const Curve& c, double t0, const Pt& p0, double t1, const Pt& p1, double eps, int depth,
+                   std::vector<double>& params, std::vector<Pt>& points) {
+  double tm = 0.5 * (t0 + t1);
+  Pt pm = c.evalPoint(tm);
+  if (depth < 24 && distanceToChord(pm, p0, p1) > eps) {
+    refineSamples(c, t0, p0, tm, pm, eps, depth + 1, params, points);
+    refineSamples(c, tm, pm, t1, p1, eps, depth + 1, params, points);
+    return;
+  }
+  params.push_back(t1);
+  points.push_back(p1);
+}
+
+// Points along the curve over the grid's range whose chords stay within eps
+// of the curve; the first and last grid parameters are always included.
+template <class Curve, class Pt>
+void sampleByDeviation(const Curve& c, const std::vector<double>& grid, double eps, std::vector<double>& params,
+                       std::vector<Pt>& points) {
+  params.clear();
+  points.clear();
+  if (grid.empty()) return;
+  Pt prev = c.evalPoint(grid.front());
+  params.push_back(grid.front());
+  points.push_back(prev);
+  for (size_t i = 1; i < grid.size(); ++i) {
+    Pt next = c.evalPoint(grid[i]);
+    refineSamples(c, grid[i - 1], prev, grid[i], next, eps, 0, params, points);
+    prev = next;
+  }
+}
+
+// Root of g(t) = (C(t) − p)·C'(t) in [lo, hi] where g changes sign, by Newton
+// steps kept inside the bracket (bisection when a step leaves it).
+template <class Curve, class Pt>
+double footParam(const Curve& c, const Pt& p, double lo, double hi) {
+  auto g = [&](double t) { return (c.evalPoint(t) - p).dotProduct(c.firstDeriv(t)); };
+  double glo = g(lo);
+  double t = 0.5 * (lo + hi);
+  for (int iter = 0; iter < 100; ++iter) {
+    auto d1 = c.firstDeriv(t);
+    double gt = (c.evalPoint(t) - p).dotProduct(d1);
+    if (gt == 0.0) return t;
+    if ((gt < 0.0) == (glo < 0.0)) lo = t; else hi = t;
+    double dg = d1.dotProduct(d1) + (c.evalPoint(t) - p).dotProduct(c.secondDeriv(t));
+    double tn = dg > 0.0 ? t - gt / dg : 0.5 * (lo + hi);
+    if (!(tn > lo && tn < hi)) tn = 0.5 * (lo + hi);
+    if (std::fabs(tn - t) <= 1e-15 * (1.0 + std::fabs(t))) return tn;
+    t = tn;
+  }
+  return t;
+}
+
+// The parameter of the curve point nearest p, searched over the grid's range.
+template <class Curve, class Pt>
+double closestParam(const Curve& c, const Pt& p, const std::vector<double>& grid) {
+  size_t n = grid.size();
+  std::vector<double> d(n);
+  for (size_t i = 0; i < n; ++i) d[i] = (c.evalPoint(grid[i]) - p).lengthSqrd();
+  double bestT = grid[0], bestD = d[0];
+  auto consider = [&](double t) {
+    double dt = (c.evalPoint(t) - p).lengthSqrd();
+    if (dt < bestD) {
+      bestD = dt;
+      bestT = t;
+    }
+  };
+  for (size_t i = 0; i < n; ++i) {
+    bool localMin = (i == 0 || d[i] <= d[i - 1]) && (i + 1 == n || d[i] <= d[i + 1]);
+    if (!localMin) continue;
+    consider(grid[i]);
+    double lo = grid[i == 0 ? 0 : i - 1], hi = grid[i + 1 == n ? n - 1 : i + 1];
+    auto g = [&](double t) { return (c.evalPoint(t) - p).dotProduct(c.firstDeriv(t)); };
+    // Each side of the sample may hold the foot of the perpendicular.
+    if (i > 0 && g(lo) < 0.0 && g(grid[i]) > 0.0) consider(footParam(c, p, lo, grid[i]));
+    if (i + 1 < n && g(grid[i]) < 0.0 && g(hi) > 0.0) consider(footParam(c, p, grid[i], hi));
+  }
+  return bestT;
+}
+
+}  // namespace AcGeNumeric

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ge/bulge.h"
+#include "ge/circarc2d.h"
+#include "ge/circarc3d.h"
+#include "ge/line2d.h"
+#include "ge/lineseg2d.h"
+
+namespace {
+const double kPi = AcGe::kPi;
+}
+
+TEST(CircArc2d, FromBulgeMatchesThePolylineArc) {
+  // Half circle from (10,0) to (-10,0) counter-clockwise: bulge 1 through (0,10).
+  AcGeCircArc2d ccw(AcGePoint2d(10, 0), AcGePoint2d(-10, 0), 1.0);
+  EXPECT_TRUE(ccw.center().isEqualTo(AcGePoint2d(0, 0)));
+  EXPECT_DOUBLE_EQ(ccw.radius(), 10.0);
+  EXPECT_FALSE(ccw.isClockWise());
+  EXPECT_TRUE(ccw.startPoint().isEqualTo(AcGePoint2d(10, 0)));
+  EXPECT_TRUE(ccw.endPoint().isEqualTo(AcGePoint2d(-10, 0)));
+  EXPECT_TRUE(ccw.midPoint().isEqualTo(AcGePoint2d(0, 10)));
+  EXPECT_NEAR(ccw.bulge(), 1.0, 1e-12);
+  EXPECT_NEAR(ccw.length(), 10 * kPi, 1e-9);
+
+  AcGeCircArc2d cw(AcGePoint2d(10, 0), AcGePoint2d(-10, 0), -1.0);
+  EXPECT_TRUE(cw.isClockWise());
+  EXPECT_TRUE(cw.midPoint().isEqualTo(AcGePoint2d(0, -10)));
+  EXPECT_TRUE(cw.startPoint().isEqualTo(AcGePoint2d(10, 0)));
+  EXPECT_NEAR(cw.bulge(), -1.0, 1e-12);
+  EXPECT_NEAR(cw.endAng() - cw.startAng(), kPi, 1e-12);
+}
+
+TEST(CircArc2d, QuarterArcByBulge) {
+  double b = std::tan(kPi / 8);
+  AcGeCircArc2d arc(AcGePoint2d(1, 0), AcGePoint2d(0, 1), b);
+  EXPECT_TRUE(arc.center().isEqualTo(AcGePoint2d(0, 0)));
+  EXPECT_NEAR(arc.radius(), 1.0, 1e-12);
+  EXPECT_NEAR(arc.startAng(), 0.0, 1e-12);
+  EXPECT_NEAR(arc.endAng(), kPi / 2, 1e-12);
+  // Height over the chord instead of the bulge.
+  AcGeCircArc2d byHeight(AcGePoint2d(10, 0), AcGePoint2d(-10, 0), 10.0, false);
+  EXPECT_TRUE(byHeight.center().isEqualTo(AcGePoint2d(0, 0)));
+}
+
+TEST(CircArc2d, ThreePointsSetTheSense) {
+  AcGeCircArc2d ccw(AcGePoint2d(1, 0), AcGePoint2d(0, 1), AcGePoint2d(-1, 0));
+  EXPECT_FALSE(ccw.isClockWise());
+  EXPECT_NEAR(ccw.sweep(), kPi, 1e-12);
+  AcGeCircArc2d cw(AcGePoint2d(1, 0), AcGePoint2d(0, -1), AcGePoint2d(-1, 0));
+  EXPECT_TRUE(cw.isClockWise());
+  EXPECT_TRUE(cw.evalPoint(cw.startAng() + kPi / 2).isEqualTo(AcGePoint2d(0, -1)));
+  // Three-quarter arc: start (1,0) through (-1,0) to (0,-1).
+  AcGeCircArc2d big(AcGePoint2d(1, 0), AcGePoint2d(-1, 0), AcGePoint2d(0, -1));
+  EXPECT_NEAR(big.sweep(), 1.5 * kPi, 1e-12);
+  // Re-setting keeps the start angle within the first turn.
+  AcGeCircArc2d reused(AcGePoint2d(0, 0), 1.0, 3.0, 4.0);
+  reused.set(AcGePoint2d(1, 0), AcGePoint2d(-1, 0), -1.0);
+  EXPECT_GE(reused.startAng(), 0.0);
+  EXPECT_LT(reused.startAng(), 2 * kPi);
+  EXPECT_TRUE(reused.midPoint().isEqualTo(AcGePoint2d(0, -1)));
+  AcGeCircArc2d none;
+  EXPECT_FALSE(none.set(AcGePoint2d(0, 0), AcGePoint2d(1, 1), AcGePoint2d(2, 2)));
+}
+
+TEST(CircArc2d, ClosestPointAndIsOn) {
+  AcGeCircArc2d arc(AcGePoint2d(0, 0), 5.0, 0.0, kPi / 2);
+  struct Case {
+    AcGePoint2d p, closest;
+  } cases[] = {{{10, 10}, {5 / std::sqrt(2.0), 5 / std::sqrt(2.0)}}, {{1, -3}, {5, 0}}, {{-3, 1}, {0, 5}}, {{3, 0}, {5, 0}}};
+  for (const Case& c : cases) EXPECT_TRUE(arc.closestPointTo(c.p).isEqualTo(c.closest, AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(arc.isOn(AcGePoint2d(3, 4)));
+  EXPECT_FALSE(arc.isOn(AcGePoint2d(-3, 4)));
+  EXPECT_FALSE(arc.isClosed());
+  EXPECT_TRUE(AcGeCircArc2d(AcGePoint2d(2, 2), 1.0).isClosed());
+}
+
+TEST(CircArc2d, IntersectionsWithLinesAndArcs) {
+  AcGeCircArc2d half(AcGePoint2d(0, 0), 5.0, 0.0, kPi);  // upper half
+  int n = 0;
+  AcGePoint2d p1, p2;
+  ASSERT_TRUE(half.intersectWith(AcGeLine2d(AcGePoint2d(0, 3), AcGeVector2d(1, 0)), n, p1, p2));
+  ASSERT_EQ(n, 2);
+  EXPECT_TRUE(p1.isEqualTo(AcGePoint2d(-4, 3)));
+  EXPECT_TRUE(p2.isEqualTo(AcGePoint2d(4, 3)));
+  ASSERT_TRUE(half.intersectWith(AcGeLineSeg2d(AcGePoint2d(0, -3), AcGePoint2d(0, 10)), n, p1, p2));
+  ASSERT_EQ(n, 1);
+  EXPECT_TRUE(p1.isEqualTo(AcGePoint2d(0, 5)));
+  // Tangent line touches once.
+  ASSERT_TRUE(half.intersectWith(AcGeLine2d(AcGePoint2d(0, 5), AcGeVector2d(1, 0)), n, p1, p2));
+  EXPECT_EQ(n, 1);
+  EXPECT_FALSE(half.intersectWith(AcGeLine2d(AcGePoint2d(0, -3), AcGeVector2d(1, 0)), n, p1, p2));
+
+  AcGeCircArc2d other(AcGePoint2d(6, 0), 5.0);
+  ASSERT_TRUE(half.intersectWith(other, n, p1, p2));
+  ASSERT_EQ(n, 1);
+  EXPECT_TRUE(p1.isEqualTo(AcGePoint2d(3, 4)));
+  EXPECT_FALSE(half.intersectWith(AcGeCircArc2d(AcGePoint2d(0, 0), 4.0), n, p1, p2));
+}
+
+TEST(CircArc2d, BoundBlockTakesTheExtremesItPasses) {
+  AcGeCircArc2d arc(AcGePoint2d(1, 1), 2.0, kPi / 4, 3 * kPi / 4);
+  AcGeExtents2d box = arc.boundBlock();
+  EXPECT_NEAR(box.maxPoint().y, 3.0, 1e-12);
+  EXPECT_NEAR(box.minPoint().x, 1 - std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(box.minPoint().y, 1 + std::sqrt(2.0), 1e-12);
+}
+
+TEST(CircArc2d, AreaIsTheSignedSegment) {
+  AcGeCircArc2d half(AcGePoint2d(10, 0), AcGePoint2d(-10, 0), 1.0);
+  double a = 0;
+  ASSERT_TRUE(half.area(half.startAng(), half.endAng(), a));
+  EXPECT_NEAR(a, 50 * kPi, 1e-9);
+  AcGeCircArc2d cw(AcGePoint2d(10, 0), AcGePoint2d(-10, 0), -1.0);
+  ASSERT_TRUE(cw.area(cw.startAng(), cw.endAng(), a));
+  EXPECT_NEAR(a, -50 * kPi, 1e-9);
+}
+
+TEST(CircArc2d, ReverseKeepsThePoints) {
+  AcGeCircArc2d arc(AcGePoint2d(1, 0), AcGePoint2d(0, 1), std::tan(kPi / 8));
+  AcGeCircArc2d r = arc;
+  r.reverseParam();
+  EXPECT_TRUE(r.isClockWise());
+  EXPECT_TRUE(r.startPoint().isEqualTo(arc.endPoint()));
+  EXPECT_TRUE(r.endPoint().isEqualTo(arc.startPoint()));
+  EXPECT_NEAR(r.bulge(), -arc.bulge(), 1e-12);
+}
+
+TEST(Bulge, GeometryOfASegment) {
+  AcGePoint2d p1(0, 0), p2(2, 0);
+  // Bulge 1 from (0,0) to (2,0): half circle below the chord, centre (1,0).
+  EXPECT_TRUE(AcGeBulge::center(p1, p2, 1.0).isEqualTo(AcGePoint2d(1, 0)));
+  EXPECT_TRUE(AcGeBulge::midPoint(p1, p2, 1.0).isEqualTo(AcGePoint2d(1, -1)));
+  EXPECT_TRUE(AcGeBulge::midPoint(p1, p2, -1.0).isEqualTo(AcGePoint2d(1, 1)));
+  EXPECT_DOUBLE_EQ(AcGeBulge::radius(p1, p2, 1.0), 1.0);
+  EXPECT_NEAR(AcGeBulge::arcLength(p1, p2, 1.0), kPi, 1e-12);
+  EXPECT_NEAR(AcGeBulge::sweep(1.0), kPi, 1e-12);
+  EXPECT_NEAR(AcGeBulge::fromSweep(kPi / 2), std::tan(kPi / 8), 1e-12);
+  EXPECT_NEAR(AcGeBulge::fromThreePoints(p1, AcGePoint2d(1, 1), p2), -1.0, 1e-12);
+  // Tangent straight up at (0,0) towards (2,0): a clockwise half circle.
+  EXPECT_NEAR(AcGeBulge::fromStartTangent(p1, p2, AcGeVector2d(0, 1)), -1.0, 1e-12);
+  EXPECT_NEAR(AcGeBulge::fromStartTangent(p1, p2, AcGeVector2d(1, 0)), 0.0, 1e-12);
+}
+
+TEST(Bulge, AreaOfOutlinesWithArcs) {
+  // Square 10×10 counter-clockwise: 100.
+  AcGePoint2dArray sq{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  EXPECT_NEAR(AcGeBulge::area(sq, {}, true), 100.0, 1e-9);
+  // The bottom edge bulging outwards (to the right of travel) by a half circle.
+  EXPECT_NEAR(AcGeBulge::area(sq, {1.0, 0, 0, 0}, true), 100.0 + 12.5 * kPi, 1e-9);
+  // Bulging inwards.
+  EXPECT_NEAR(AcGeBulge::area(sq, {-1.0, 0, 0, 0}, true), 100.0 - 12.5 * kPi, 1e-9);
+  // A full circle as two half-circle segments, clockwise.
+  AcGePoint2dArray circle{{1000, 0}, {1010, 0}};
+  EXPECT_NEAR(AcGeBulge::area(circle, {-1.0, -1.0}, true), -25 * kPi, 1e-9);
+  // An open outline closes with a straight chord, so the last bulge is not used.
+  EXPECT_NEAR(AcGeBulge::area(sq, {0, 0, 0, 1.0}, false), 100.0, 1e-9);
+  EXPECT_NEAR(AcGeBulge::length(sq, {}, true), 40.0, 1e-12);
+  EXPECT_NEAR(AcGeBulge::length(circle, {1, 1}, true), 10 * kPi, 1e-9);
+}
+
+TEST(CircArc3d, PointsExtentsAndPlane) {
+  AcGeCircArc3d arc(AcGePoint3d(0, 0, 5), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 2.0, 0.0, kPi / 2);
+  EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint3d(2, 0, 5)));
+  EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint3d(0, 2, 5)));
+  EXPECT_NEAR(arc.paramOf(AcGePoint3d(1, 1, 9)), kPi / 4, 1e-12);
+  AcGeExtents3d box = arc.boundBlock();
+  EXPECT_TRUE(box.minPoint().isEqualTo(AcGePoint3d(0, 0, 5)));
+  EXPECT_TRUE(box.maxPoint().isEqualTo(AcGePoint3d(2, 2, 5)));
+
+  // Seen from below, the same arc runs clockwise with the same parameters.
+  AcGePlane below(AcGePoint3d(0, 0, 5), AcGeVector3d(0, 0, -1));
+  AcGeCircArc2d flat = arc.toArc2d(below);
+  EXPECT_TRUE(flat.isClockWise());
+  EXPECT_TRUE(below.evalPoint(flat.evalPoint(0.3)).isEqualTo(arc.evalPoint(0.3)));
+}
+
+TEST(CircArc3d, ThreePointsAndMirroring) {
+  AcGeCircArc3d arc(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 1, 0), AcGePoint3d(-1, 0, 0));
+  EXPECT_TRUE(arc.center().isEqualTo(AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(arc.normal().isEqualTo(AcGeVector3d(0, 0, 1)));
+  EXPECT_NEAR(arc.length(), kPi, 1e-12);
+  arc.transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0)));
+  EXPECT_TRUE(arc.startPoint().isEqualTo(AcGePoint3d(-1, 0, 0)));
+  EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint3d(1, 0, 0)));
+  EXPECT_TRUE(arc.evalPoint(0.5 * (arc.startAng() + arc.endAng())).isEqualTo(AcGePoint3d(0, 1, 0)));
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ge/bulge.h"
+#include "ge/offset2d.h"
+
+namespace {
+
+const AcGeTol kLoose(1e-9, 1e-9);
+
+AcGePolyVertex2dArray outline(std::initializer_list<AcGePolyVertex2d> v) { return AcGePolyVertex2dArray(v); }
+
+void expectOutline(const AcGePolyVertex2dArray& got, std::initializer_list<AcGePolyVertex2d> expected) {
+  ASSERT_EQ(got.length(), static_cast<int>(expected.size()));
+  int i = 0;
+  for (const AcGePolyVertex2d& v : expected) {
+    EXPECT_TRUE(got[i].point.isEqualTo(v.point, kLoose)) << i << ": " << got[i].point.x << "," << got[i].point.y;
+    EXPECT_NEAR(got[i].bulge, v.bulge, 1e-9) << i;
+    ++i;
+  }
+}
+
+}  // namespace
+
+TEST(Offset, SegmentAndArc) {
+  AcGeLineSeg2d seg = AcGeOffset::lineSeg(AcGeLineSeg2d(AcGePoint2d(0, 0), AcGePoint2d(10, 0)), 2.0);
+  EXPECT_TRUE(seg.startPoint().isEqualTo(AcGePoint2d(0, -2)));
+  EXPECT_TRUE(seg.endPoint().isEqualTo(AcGePoint2d(10, -2)));
+  AcGeCircArc2d out;
+  ASSERT_TRUE(AcGeOffset::arc(AcGeCircArc2d(AcGePoint2d(0, 0), 5.0), 1.0, out));
+  EXPECT_DOUBLE_EQ(out.radius(), 6.0);
+  AcGeCircArc2d cw(AcGePoint2d(10, 0), AcGePoint2d(-10, 0), -1.0);
+  ASSERT_TRUE(AcGeOffset::arc(cw, 4.0, out));
+  EXPECT_DOUBLE_EQ(out.radius(), 6.0);
+  EXPECT_FALSE(AcGeOffset::arc(cw, 10.0, out));
+}
+
+TEST(Offset, OpenLShapeBothSides) {
+  AcGePolyVertex2dArray path = outline({{{0, 0}, 0}, {{10, 0}, 0}, {{10, 10}, 0}});
+  AcGePolyVertex2dArray out;
+  ASSERT_TRUE(AcGeOffset::polyline(path, false, -1.0, out));
+  expectOutline(out, {{{0, 1}, 0}, {{9, 1}, 0}, {{9, 10}, 0}});
+  ASSERT_TRUE(AcGeOffset::polyline(path, false, 1.0, out));
+  expectOutline(out, {{{0, -1}, 0}, {{11, -1}, 0}, {{11, 10}, 0}});
+}
+
+TEST(Offset, ClosedSquareGrowsAndShrinks) {
+  AcGePolyVertex2dArray sq = outline({{{0, 0}, 0}, {{10, 0}, 0}, {{10, 10}, 0}, {{0, 10}, 0}});
+  AcGePolyVertex2dArray out;
+  ASSERT_TRUE(AcGeOffset::polyline(sq, true, 1.0, out));
+  expectOutline(out, {{{-1, -1}, 0}, {{11, -1}, 0}, {{11, 11}, 0}, {{-1, 11}, 0}});
+  ASSERT_TRUE(AcGeOffset::polyline(sq, true, -1.0, out));
+  expectOutline(out, {{{1, 1}, 0}, {{9, 1}, 0}, {{9, 9}, 0}, {{1, 9}, 0}});
+}
+
+TEST(Offset, ArcMeetsLineAtInnerCorner) {
+  // A counter-clockwise half circle below (10,0)... about (5,0), then a line east.
+  AcGePolyVertex2dArray path = outline({{{0, 0}, 1.0}, {{10, 0}, 0}, {{20, 0}, 0}});
+  AcGePolyVertex2dArray out;
+  ASSERT_TRUE(AcGeOffset::polyline(path, false, 1.0, out));
+  ASSERT_EQ(out.length(), 3);
+  double x = 5 + std::sqrt(35.0);
+  EXPECT_TRUE(out[0].point.isEqualTo(AcGePoint2d(-1, 0), kLoose));
+  EXPECT_TRUE(out[1].point.isEqualTo(AcGePoint2d(x, -1), kLoose));
+  EXPECT_TRUE(out[2].point.isEqualTo(AcGePoint2d(20, -1), kLoose));
+  EXPECT_TRUE(AcGeBulge::center(out[0].point, out[1].point, out[0].bulge).isEqualTo(AcGePoint2d(5, 0), kLoose));
+  EXPECT_NEAR(AcGeBulge::radius(out[0].point, out[1].point, out[0].bulge), 6.0, 1e-9);
+}
+
+TEST(Offset, ArcAtOuterCornerIsRounded) {
+  AcGePolyVertex2dArray path = outline({{{0, 0}, 1.0}, {{10, 0}, 0}, {{20, 0}, 0}});
+  AcGePolyVertex2dArray out;
+  ASSERT_TRUE(AcGeOffset::polyline(path, false, -1.0, out));
+  expectOutline(out, {{{1, 0}, 1.0}, {{9, 0}, std::tan(-AcGe::kPi / 8)}, {{10, 1}, 0}, {{20, 1}, 0}});
+}
+
+TEST(Offset, VanishedArcAndReversedSegmentAreLeftOut) {
+  AcGePolyVertex2dArray bump = outline({{{-10, 0}, 0}, {{0, 0}, -1.0}, {{2, 0}, 0}, {{12, 0}, 0}});
+  AcGePolyVertex2dArray out;
+  ASSERT_TRUE(AcGeOffset::polyline(bump, false, 2.0, out));
+  expectOutline(out, {{{-10, -2}, 0}, {{0, -2}, 0}, {{2, -2}, 0}, {{12, -2}, 0}});
+
+  AcGePolyVertex2dArray notch = outline({{{0, 0}, 0}, {{10, 0}, 0}, {{10.5, 0.5}, 0}, {{10.5, 10}, 0}});
+  ASSERT_TRUE(AcGeOffset::polyline(notch, false, -1.0, out));
+  expectOutline(out, {{{0, 1}, 0}, {{9.5, 1}, 0}, {{9.5, 10}, 0}});
+}
+
+TEST(Offset, CircleOutlineKeepsItsShape) {
+  AcGePolyVertex2dArray circle = outline({{{0, 0}, 1.0}, {{10, 0}, 1.0}});
+  AcGePolyVertex2dArray out;
+  ASSERT_TRUE(AcGeOffset::polyline(circle, true, 1.0, out));
+  expectOutline(out, {{{-1, 0}, 1.0}, {{11, 0}, 1.0}});
+  EXPECT_FALSE(AcGeOffset::polyline(circle, true, -6.0, out));
+}

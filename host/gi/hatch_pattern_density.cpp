@@ -1,0 +1,50 @@
+#include "gi/hatch_pattern_density.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace gi {
+namespace {
+
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+
+double familyPieces(const PatternFamily& family, double scale, double angle, double width, double height) {
+  const double direction = family.angle * std::numbers::pi / 180.0 + angle;
+  const double along = width * std::fabs(std::cos(direction)) + height * std::fabs(std::sin(direction));
+  const double across = width * std::fabs(std::sin(direction)) + height * std::fabs(std::cos(direction));
+  const double spacing = std::fabs(family.offset.y) * scale;
+  if (!(spacing > 0.0)) return kInfinite;
+  const double lines = std::ceil(across / spacing) + 1.0;
+  if (family.dashes.empty()) return lines;
+  double period = 0.0;
+  double drawn = 0.0;
+  for (double dash : family.dashes) {
+    period += std::fabs(dash);
+    if (dash >= 0.0) drawn += 1.0;
+  }
+  period *= scale;
+  if (!(period > 0.0)) return kInfinite;
+  return lines * (std::ceil(along / period) + 1.0) * drawn;
+}
+
+}  // namespace
+
+double hatchPieceEstimate(const HatchPattern& pattern, double scale, double angle, const AcGePoint2d& extentsMin,
+                          const AcGePoint2d& extentsMax) {
+  if (sameNameNoCase(pattern.name, kSolidPatternName)) return 0.0;
+  if (!(scale > 0.0)) return kInfinite;
+  const double width = std::fabs(extentsMax.x - extentsMin.x);
+  const double height = std::fabs(extentsMax.y - extentsMin.y);
+  if (!std::isfinite(width) || !std::isfinite(height)) return kInfinite;
+  double pieces = 0.0;
+  for (const PatternFamily& family : pattern.families) pieces += familyPieces(family, scale, angle, width, height);
+  return pieces;
+}
+
+bool isHatchTooDense(const HatchPattern& pattern, double scale, double angle, const AcGePoint2d& extentsMin,
+                     const AcGePoint2d& extentsMax) {
+  return hatchPieceEstimate(pattern, scale, angle, extentsMin, extentsMax) > kHatchPieceLimit;
+}
+
+}  // namespace gi

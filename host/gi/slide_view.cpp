@@ -1,0 +1,120 @@
+#include "gi/slide_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gi {
+namespace {
+
+// Liang-Barsky: the part of the segment inside the box; false when none is.
+bool clipSegment(AcGePoint2d& a, AcGePoint2d& b, const AcGePoint2d& min, const AcGePoint2d& max) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  double t0 = 0.0, t1 = 1.0;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x - min.x, max.x - a.x, a.y - min.y, max.y - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0.0) {
+      if (q[i] < 0.0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0.0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const AcGePoint2d start = a;
+  a = {start.x + t0 * dx, start.y + t0 * dy};
+  b = {start.x + t1 * dx, start.y + t1 * dy};
+  return true;
+}
+
+// Sutherland-Hodgman against one edge of the box: keep where inside(p) holds.
+template <typename Inside, typename Cross>
+std::vector<AcGePoint2d> clipEdge(const std::vector<AcGePoint2d>& polygon, Inside inside, Cross cross) {
+  std::vector<AcGePoint2d> out;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const AcGePoint2d& p = polygon[i];
+    const AcGePoint2d& q = polygon[(i + 1) % polygon.size()];
+    if (inside(p)) out.push_back(p);
+    if (inside(p) != inside(q)) out.push_back(cross(p, q));
+  }
+  return out;
+}
+
+std::vector<AcGePoint2d> clipPolygon(std::vector<AcGePoint2d> polygon, const AcGePoint2d& min, const AcGePoint2d& max) {
+  auto atX = [](double x) {
+    return [x](const AcGePoint2d& p, const AcGePoint2d& q) {
+      return AcGePoint2d(x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x));
+    };
+  };
+  auto atY = [](double y) {
+    return [y](const AcGePoint2d& p, const AcGePoint2d& q) {
+      return AcGePoint2d(p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y);
+    };
+  };
+  polygon = clipEdge(
+      polygon, [&](const AcGePoint2d& p) { return p.x >= min.x; }, atX(min.x));
+  polygon = clipEdge(
+      polygon, [&](const AcGePoint2d& p) { return p.x <= max.x; }, atX(max.x));
+  polygon = clipEdge(
+      polygon, [&](const AcGePoint2d& p) { return p.y >= min.y; }, atY(min.y));
+  polygon = clipEdge(
+      polygon, [&](const AcGePoint2d& p) { return p.y <= max.y; }, atY(max.y));
+  return polygon;
+}
+
+}  // namespace
+
+SlideView::SlideView(const AcGePoint2d& corner1, const AcGePoint2d& corner2, int width, int height) {
+  slide_.width = std::clamp(width, 1, kMaxSlideCoordinate + 1);
+  slide_.height = std::clamp(height, 1, kMaxSlideCoordinate + 1);
+  centre_ = {(corner1.x + corner2.x) / 2.0, (corner1.y + corner2.y) / 2.0};
+  double windowWidth = std::fabs(corner2.x - corner1.x);
+  double windowHeight = std::fabs(corner2.y - corner1.y);
+  if (!(windowWidth > 0.0) && !(windowHeight > 0.0)) windowWidth = windowHeight = 1.0;
+  const double spanX = std::max(slide_.width - 1, 1);
+  const double spanY = std::max(slide_.height - 1, 1);
+  pixelsPerUnit_ = std::min(windowWidth > 0.0 ? spanX / windowWidth : INFINITY,
+                            windowHeight > 0.0 ? spanY / windowHeight : INFINITY);
+  const double halfX = (slide_.width - 1) / 2.0 / pixelsPerUnit_;
+  const double halfY = (slide_.height - 1) / 2.0 / pixelsPerUnit_;
+  visibleMin_ = {centre_.x - halfX, centre_.y - halfY};
+  visibleMax_ = {centre_.x + halfX, centre_.y + halfY};
+}
+
+SlidePoint SlideView::pixelOf(const AcGePoint2d& point) const {
+  const double x = (point.x - centre_.x) * pixelsPerUnit_ + (slide_.width - 1) / 2.0;
+  const double y = (point.y - centre_.y) * pixelsPerUnit_ + (slide_.height - 1) / 2.0;
+  auto toPixel = [](double v, int high) { return static_cast<int>(std::clamp(std::lround(v), 0L, long{high})); };
+  return {toPixel(x, slide_.width - 1), toPixel(y, slide_.height - 1)};
+}
+
+void SlideView::addLine(const AcGePoint2d& from, const AcGePoint2d& to, int colour) {
+  AcGePoint2d a = from, b = to;
+  if (!clipSegment(a, b, visibleMin_, visibleMax_)) return;
+  slide_.records.push_back(SlideVector{pixelOf(a), pixelOf(b), colour});
+}
+
+void SlideView::addFill(const std::vector<AcGePoint2d>& polygon, int colour) {
+  if (polygon.size() < 3) return;
+  std::vector<SlidePoint> pixels;
+  for (const AcGePoint2d& p : clipPolygon(polygon, visibleMin_, visibleMax_)) {
+    const SlidePoint pixel = pixelOf(p);
+    if (pixels.empty() || !(pixel == pixels.back())) pixels.push_back(pixel);
+  }
+  while (pixels.size() > 1 && pixels.front() == pixels.back()) pixels.pop_back();
+  if (pixels.size() < 3) return;
+  // Fan pieces share the first vertex and their neighbour's last edge.
+  for (std::size_t start = 1; start + 1 < pixels.size(); start += kMaxFillVertices - 2) {
+    SlideFill fill{{pixels.front()}, colour};
+    const std::size_t end = std::min(pixels.size(), start + kMaxFillVertices - 1);
+    fill.vertices.insert(fill.vertices.end(), pixels.begin() + static_cast<std::ptrdiff_t>(start),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(end));
+    slide_.records.push_back(std::move(fill));
+  }
+}
+
+}  // namespace gi

@@ -1,0 +1,38 @@
+#pragma once
+// Making a slide of a window of the drawing, as the slide command does with
+// the current view: the window is fitted into the screen, keeping its shape
+// and centred, and what lies outside the screen is clipped away.
+#include <vector>
+
+#include "ge/point2d.h"
+#include "gi/slide_file.h"
+
+namespace gi {
+
+class SlideView {
+ public:
+  // A screen of width x height pixels showing the window's corners (any two
+  // opposite corners). A window of no size shows a 1 x 1 unit square around it.
+  SlideView(const AcGePoint2d& corner1, const AcGePoint2d& corner2, int width, int height);
+
+  void addLine(const AcGePoint2d& from, const AcGePoint2d& to, int colour);
+
+  // A convex polygon; a polygon of more vertices than a fill record holds is
+  // laid as a fan of fills from its first vertex.
+  void addFill(const std::vector<AcGePoint2d>& polygon, int colour);
+
+  const Slide& slide() const { return slide_; }
+
+  // The pixel that shows a drawing point (not clipped).
+  SlidePoint pixelOf(const AcGePoint2d& point) const;
+
+ private:
+  Slide slide_;
+  AcGePoint2d centre_;
+  double pixelsPerUnit_ = 1.0;
+  // The part of the drawing the screen shows, edges through the outer pixels' centres.
+  AcGePoint2d visibleMin_;
+  AcGePoint2d visibleMax_;
+};
+
+}  // namespace gi

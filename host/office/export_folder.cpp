@@ -1,0 +1,44 @@
+#include "office/export_folder.h"
+
+#include <cstdio>
+
+#include "ui/text_codec.h"
+
+namespace korvel::office {
+namespace fs = std::filesystem;
+
+std::wstring exportFileStem(std::wstring_view tableName) {
+  static constexpr std::wstring_view kForbidden = L"/\\:*?\"<>|";
+  std::wstring stem;
+  for (wchar_t ch : tableName) {
+    if (ch < 0x20 || ch == 0x7F) continue;
+    stem += kForbidden.find(ch) == std::wstring_view::npos ? ch : L'_';
+  }
+  const size_t first = stem.find_first_not_of(L". ");
+  const size_t last = stem.find_last_not_of(L". ");
+  stem = first == std::wstring::npos ? std::wstring() : stem.substr(first, last - first + 1);
+  return stem.empty() ? L"导出" : stem;
+}
+
+fs::path exportDocumentPath(const fs::path& installFolder, std::wstring_view tableName, std::wstring_view extension) {
+  const std::wstring file = exportFileStem(tableName) + std::wstring(extension);
+  return installFolder / fs::path(korvelToUtf8(kExportFolderName)) / fs::path(korvelToUtf8(file));
+}
+
+std::optional<fs::path> saveExportedDocument(const fs::path& installFolder, std::wstring_view tableName,
+                                             std::wstring_view extension, const DocumentSaver& save,
+                                             std::string* error) {
+  const fs::path path = exportDocumentPath(installFolder, tableName, extension);
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  if (ec) {
+    if (error) *error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+    return std::nullopt;
+  }
+  if (!save(path, error)) return std::nullopt;
+  std::printf("%s\n", path.string().c_str());
+  std::fflush(stdout);
+  return path;
+}
+
+}  // namespace korvel::office

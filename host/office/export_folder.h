@@ -1,0 +1,31 @@
+#pragma once
+// Documents that the desktop system left open in the office program for the user are saved instead, under the
+// install folder's 导出文件, named after their table, and the path is printed.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvel::office {
+
+// The export folder's name inside the install folder.
+inline constexpr std::wstring_view kExportFolderName = L"导出文件";
+
+// A file name made from a table name that stays inside its folder: path separators, drive colons and the characters
+// no desktop file name may hold become "_", control characters go, leading and trailing dots and blanks go;
+// an empty result is "导出".
+std::wstring exportFileStem(std::wstring_view tableName);
+
+// <installFolder>/导出文件/<stem><extension> (extension with its dot).
+std::filesystem::path exportDocumentPath(const std::filesystem::path& installFolder, std::wstring_view tableName,
+                                         std::wstring_view extension);
+
+// Creates the export folder when it is missing, saves through save(path, error) and prints the saved path.
+// Returns the path, or nothing with the reason in error.
+using DocumentSaver = std::function<bool(const std::filesystem::path& path, std::string* error)>;
+std::optional<std::filesystem::path> saveExportedDocument(const std::filesystem::path& installFolder,
+                                                          std::wstring_view tableName, std::wstring_view extension,
+                                                          const DocumentSaver& save, std::string* error = nullptr);
+
+}  // namespace korvel::office

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "office/export_folder.h"
+#include "office/tests/office_dump.h"
+
+namespace korvel::office {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::freshFolder;
+using test_support::writeBytes;
+
+TEST(ExportFolder, NamesStayInsideTheFolder) {
+  struct Case {
+    const wchar_t* table;
+    const wchar_t* stem;
+  } cases[] = {{L"道路一览表", L"道路一览表"}, {L"..\\..\\x", L"_.._x"},  {L"../../etc/passwd", L"_.._etc_passwd"},
+               {L"..", L"导出"},               {L"", L"导出"},            {L" a:b*c?. ", L"a_b_c_"},
+               {L"/abs", L"_abs"},             {L"tab\there", L"tabhere"}};
+  for (const Case& c : cases) EXPECT_EQ(exportFileStem(c.table), c.stem) << c.table;
+}
+
+TEST(ExportFolder, SavesUnderTheExportFolderAndPrintsThePath) {
+  const fs::path install = freshFolder("export-folder");
+  for (const wchar_t* table : {L"..\\道路一览表", L"../../逃出"}) {
+    ::testing::internal::CaptureStdout();
+    std::string error;
+    const std::optional<fs::path> saved = saveExportedDocument(
+        install, table, L".txt", [](const fs::path& path, std::string*) { return writeBytes(path, "x"); },
+        &error);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->parent_path(), install / "导出文件");
+    EXPECT_TRUE(fs::exists(*saved));
+    EXPECT_EQ(printed, saved->string() + "\n");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(install), fs::directory_iterator()), 1);
+}
+
+TEST(ExportFolder, AFailedSavePrintsNothing) {
+  const fs::path install = freshFolder("export-folder-fail");
+  ::testing::internal::CaptureStdout();
+  std::string error;
+  const auto saved = saveExportedDocument(
+      install, L"表", L".xlsx",
+      [](const fs::path&, std::string* why) {
+        *why = "refused";
+        return false;
+      },
+      &error);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(error, "refused");
+}
+
+}  // namespace
+}  // namespace korvel::office

@@ -1,0 +1,95 @@
+#include "ui/resources.h"
+
+#include "ui/resource_registry.h"
+
+namespace korvel_ui {
+
+ResourceRegistry& ResourceRegistry::instance() {
+  static ResourceRegistry registry;
+  return registry;
+}
+
+HINSTANCE ResourceRegistry::module(const wchar_t* name) {
+  std::lock_guard lock(mutex_);
+  std::wstring key = name ? name : L"";
+  for (auto& m : modules_) {
+    if (m->name == key) return handleOf(*m);
+  }
+  modules_.push_back(std::make_unique<Module>());
+  modules_.back()->name = key;
+  return handleOf(*modules_.back());
+}
+
+ResourceRegistry::Module* ResourceRegistry::find(HINSTANCE handle) {
+  for (auto& m : modules_) {
+    if (handleOf(*m) == handle) return m.get();
+  }
+  return nullptr;
+}
+
+std::vector<ResourceRegistry::Module*> ResourceRegistry::searchOrder() {
+  std::vector<Module*> order;
+  Module* current = find(current_);
+  if (current) order.push_back(current);
+  for (auto& m : modules_) {
+    if (m.get() != current) order.push_back(m.get());
+  }
+  return order;
+}
+
+}  // namespace korvel_ui
+
+using korvel_ui::ResourceRegistry;
+
+HINSTANCE korvelModuleHandle(const wchar_t* name) { return ResourceRegistry::instance().module(name); }
+
+const wchar_t* korvelModuleName(HINSTANCE module) {
+  auto& r = ResourceRegistry::instance();
+  std::lock_guard lock(r.mutex());
+  auto* m = r.find(module);
+  return m ? m->name.c_str() : nullptr;
+}
+
+void korvelAddString(HINSTANCE module, UINT id, const wchar_t* text) {
+  auto& r = ResourceRegistry::instance();
+  std::lock_guard lock(r.mutex());
+  if (auto* m = r.find(module)) m->strings[id] = text ? text : L"";
+}
+
+const wchar_t* korvelFindString(UINT id) {
+  auto& r = ResourceRegistry::instance();
+  std::lock_guard lock(r.mutex());
+  for (auto* m : r.searchOrder()) {
+    auto it = m->strings.find(id);
+    if (it != m->strings.end()) return it->second.c_str();
+  }
+  return nullptr;
+}
+
+HINSTANCE AfxGetResourceHandle() {
+  auto& r = ResourceRegistry::instance();
+  std::lock_guard lock(r.mutex());
+  return r.current();
+}
+
+void AfxSetResourceHandle(HINSTANCE module) {
+  auto& r = ResourceRegistry::instance();
+  std::lock_guard lock(r.mutex());
+  r.setCurrent(module);
+}
+
+void korvelAddDialogTemplate(HINSTANCE module, DialogTemplate dialog) {
+  auto& r = ResourceRegistry::instance();
+  std::lock_guard lock(r.mutex());
+  if (auto* m = r.find(module)) m->dialogs[dialog.id] = std::move(dialog);
+}
+
+const DialogTemplate* korvelFindDialogTemplate(UINT id) {
+  auto& r = ResourceRegistry::instance();
+  std::lock_guard lock(r.mutex());
+  for (auto* m : r.searchOrder()) {
+    auto it = m->dialogs.find(id);
+    if (it != m->dialogs.end()) return &it->second;
+  }
+  return nullptr;
+}

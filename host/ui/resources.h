@@ -1,0 +1,18 @@
+#pragma once
+// Module resources: each module registers its string table (and its dialog
+// templates, see ui/dialog_template.h) under its own handle, since modules
+// reuse the same ids. Look-ups search the current resource module first
+// (AfxSetResourceHandle, as a module's resource override sets it), then
+// every module in the order they registered.
+#include "ui/win_types.h"
+
+// The handle of the module called `name`; the same name gives the same handle.
+HINSTANCE korvelModuleHandle(const wchar_t* name);
+const wchar_t* korvelModuleName(HINSTANCE module);
+
+void korvelAddString(HINSTANCE module, UINT id, const wchar_t* text);
+// The text of string `id`, or null when no module has it.
+const wchar_t* korvelFindString(UINT id);
+
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE module);

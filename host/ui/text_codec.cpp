@@ -1,0 +1,136 @@
+#include "ui/text_codec.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+constexpr wchar_t kReplacement = 0xFFFD;
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Length of the UTF-8 sequence led by `lead`, 0 when it cannot lead one.
+int sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead < 0xE0) return 2;
+  if (lead >= 0xE0 && lead < 0xF0) return 3;
+  if (lead >= 0xF0 && lead < 0xF5) return 4;
+  return 0;
+}
+
+size_t utf8Unit(unsigned char lead) { return static_cast<size_t>(std::max(sequenceLength(lead), 1)); }
+size_t oneByte(unsigned char) { return 1; }
+
+// iconv over the whole input; an input unit that does not convert is replaced
+// by `bad`, and `unitWidth` of its first byte says how many bytes to skip.
+std::string iconvAll(const char* to, const char* from, std::string_view in, std::string_view bad,
+                     size_t (*unitWidth)(unsigned char)) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  std::string out;
+  char buffer[1024];
+  char* src = const_cast<char*>(in.data());
+  size_t left = in.size();
+  while (left > 0) {
+    char* dst = buffer;
+    size_t room = sizeof buffer;
+    size_t r = iconv(cd, &src, &left, &dst, &room);
+    out.append(buffer, static_cast<size_t>(dst - buffer));
+    if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    out.append(bad);
+    size_t skip = std::min(unitWidth(static_cast<unsigned char>(*src)), left);
+    src += skip;
+    left -= skip;
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string korvelToUtf8(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (wchar_t w : text) {
+    char32_t c = static_cast<char32_t>(w);
+    if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = kReplacement;
+    appendUtf8(out, c);
+  }
+  return out;
+}
+
+namespace {
+
+// Decodes UTF-8; a malformed sequence becomes U+FFFD, or fails the whole
+// decode when strict.
+bool decodeUtf8(std::string_view bytes, bool strict, std::wstring& out) {
+  out.clear();
+  out.reserve(bytes.size());
+  size_t i = 0;
+  while (i < bytes.size()) {
+    auto lead = static_cast<unsigned char>(bytes[i]);
+    int n = sequenceLength(lead);
+    bool ok = n != 0 && i + static_cast<size_t>(n) <= bytes.size();
+    char32_t c = 0;
+    if (ok) {
+      c = n == 1 ? lead : (lead & (0x7F >> n));
+      for (int k = 1; k < n; ++k) {
+        auto b = static_cast<unsigned char>(bytes[i + static_cast<size_t>(k)]);
+        ok = ok && (b & 0xC0) == 0x80;
+        c = (c << 6) | (b & 0x3F);
+      }
+      bool overlong = (n == 3 && c < 0x800) || (n == 4 && c < 0x10000);
+      ok = ok && !overlong && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000);
+    }
+    if (!ok) {
+      if (strict) return false;
+      out += kReplacement;
+      ++i;
+      continue;
+    }
+    out += static_cast<wchar_t>(c);
+    i += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::wstring korvelFromUtf8(std::string_view bytes) {
+  std::wstring out;
+  decodeUtf8(bytes, false, out);
+  return out;
+}
+
+std::optional<std::wstring> korvelDecodeUtf8(std::string_view bytes) {
+  std::wstring out;
+  if (!decodeUtf8(bytes, true, out)) return std::nullopt;
+  return out;
+}
+
+std::string korvelToGbk(std::wstring_view text) {
+  return iconvAll("CP936", "UTF-8", korvelToUtf8(text), "?", utf8Unit);
+}
+
+std::wstring korvelFromGbk(std::string_view bytes) {
+  // An undecodable byte becomes U+FFFD (EF BF BD in UTF-8) and decoding resumes after it.
+  return korvelFromUtf8(iconvAll("UTF-8", "CP936", bytes, "\xEF\xBF\xBD", oneByte));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Conversions between the host's wide text and the byte encodings files and
+// programs use: UTF-8 (the narrow text of the Linux side) and GBK (code page
+// 936, the ANSI encoding of the desktop programs and their text files).
+// Bytes that do not decode become U+FFFD; characters GBK lacks become '?'.
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::string korvelToUtf8(std::wstring_view text);
+std::wstring korvelFromUtf8(std::string_view bytes);
+// Empty when the bytes are not well-formed UTF-8.
+std::optional<std::wstring> korvelDecodeUtf8(std::string_view bytes);
+std::string korvelToGbk(std::wstring_view text);
+std::wstring korvelFromGbk(std::string_view bytes);

@@ -1,0 +1,108 @@
+#include "win/paths.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <filesystem>
+#include <vector>
+
+#include "ui/text_codec.h"
+
+namespace {
+
+bool exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+char foldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool endsWithNoCase(std::wstring_view text, std::wstring_view suffix) {
+  if (text.size() < suffix.size()) return false;
+  return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                    [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
+}
+
+std::vector<std::string> splitFolders(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '/') continue;
+    parts.push_back(path.substr(start, i - start));
+    start = i + 1;
+  }
+  return parts;
+}
+
+// The entry of folder whose name matches name without case; the first in
+// name order when several do, so that the choice is the same on every run.
+std::string matchInFolder(const std::string& folder, const std::string& name) {
+  std::error_code ec;
+  std::vector<std::string> matches;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+    std::string candidate = entry.path().filename().string();
+    if (korvelSameFileName(candidate, name)) matches.push_back(std::move(candidate));
+  }
+  if (matches.empty()) return {};
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+}  // namespace
+
+bool korvelSameFileName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldAscii(x) == foldAscii(y); });
+}
+
+std::wstring korvelForwardSlashes(std::wstring_view path) {
+  std::wstring out(path);
+  std::replace(out.begin(), out.end(), L'\\', L'/');
+  return out;
+}
+
+std::wstring korvelMapFileKind(std::wstring_view path) {
+  std::wstring out(path);
+  if (endsWithNoCase(out, L".dwg")) return out.replace(out.size() - 4, 4, L".dxf");
+  if (endsWithNoCase(out, L".mdb")) return out.replace(out.size() - 4, 4, L".db");
+  return out;
+}
+
+std::string korvelFindWithoutCase(const std::string& path) {
+  if (path.empty() || exists(path)) return path;
+  const auto parts = splitFolders(path);
+  std::string found;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    const std::string folder = found;
+    if (i > 0) found += '/';
+    if (part.empty() || part == "." || part == ".." || exists(found + part)) {
+      found += part;
+      continue;
+    }
+    const std::string match = matchInFolder(i == 0 ? std::string() : (folder.empty() ? "/" : folder), part);
+    if (match.empty()) {
+      for (std::size_t k = i; k < parts.size(); ++k) found += (k > i ? "/" : "") + parts[k];
+      return found;
+    }
+    found += match;
+  }
+  return found;
+}
+
+std::string korvelHostPath(std::wstring_view path) {
+  return korvelFindWithoutCase(korvelToUtf8(korvelMapFileKind(korvelForwardSlashes(path))));
+}
+
+bool korvelNameStaysInside(std::wstring_view name) {
+  if (name.empty() || name.front() == L'/' || name.front() == L'\\' || name.find(L':') != std::wstring_view::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of(L"/\\", start);
+    if (end == std::wstring_view::npos) end = name.size();
+    const std::wstring_view part = name.substr(start, end - start);
+    if (part == L"." || part == L"..") return false;
+    start = end + 1;
+  }
+  return true;
+}

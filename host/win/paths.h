@@ -1,0 +1,26 @@
+#pragma once
+// Paths as the modules build them ("%sDatabase\\%s.mdb") turned into paths of
+// this file system:
+// - "\\" separates folders like "/";
+// - a drawing name ending ".dwg" (any case) names the DXF file of the same
+//   name ending ".dxf"; a catalogue name ending ".mdb" the SQLite file ending ".db";
+// - when a file or folder is missing under its exact name, the one whose name
+//   differs only in the case of ASCII letters is taken, folder by folder.
+#include <string>
+#include <string_view>
+
+// All three steps; the result is UTF-8, ready for the C library.
+std::string korvelHostPath(std::wstring_view path);
+std::wstring korvelForwardSlashes(std::wstring_view path);
+// The ".dwg" and ".mdb" name mappings alone.
+std::wstring korvelMapFileKind(std::wstring_view path);
+// The path itself when it exists; else the path whose folders and name match
+// without regard to case as far as they exist, the rest as given.
+std::string korvelFindWithoutCase(const std::string& path);
+// Compares two names as the desktop file system does (ASCII letters without case).
+bool korvelSameFileName(std::string_view a, std::string_view b);
+
+// Whether a name that a user, a drawing or a catalogue gave stays inside the
+// folder it is joined to: not empty, relative (no leading separator, no drive
+// "X:"), and without "." or ".." among its folders. Sub-folders are allowed.
+bool korvelNameStaysInside(std::wstring_view name);

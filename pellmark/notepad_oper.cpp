@@ -1,0 +1,41 @@
+#include "pellmark/notepad_oper.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "office/text_file.h"
+#include "pellmark/install_folder.h"
+
+namespace {
+
+using namespace korvel::office;
+
+std::vector<TextRow> tableRows(int columns, const CStringArray& cells) {
+  std::vector<TextRow> rows;
+  for (INT_PTR i = 0; i < cells.GetSize(); ++i) {
+    if (i % columns == 0) rows.emplace_back();
+    rows.back().push_back(cells.GetAt(i).str());
+  }
+  return rows;
+}
+
+}  // namespace
+
+NotepadOper::NotepadOper() = default;
+
+NotepadOper::~NotepadOper() = default;
+
+void NotepadOper::SetExportPara(int columnWidth, CString path) {
+  columnWidth_ = columnWidth;
+  path_ = std::move(path);
+}
+
+int NotepadOper::ExportToNotepad(int columns, CStringArray& cells) {
+  if (path_.IsEmpty() || columns < 1) return 0;
+  const TextTableLayout layout{TextEncoding::kGbk, columnWidth_, true};
+  std::string error;
+  if (writeTextTable(pellmark::hostPath(path_.str()), tableRows(columns, cells), layout, &error)) return 1;
+  std::fprintf(stderr, "Notepad: %s\n", error.c_str());
+  return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Text export of a schedule table, as the desktop editor shows it: GBK text with CRLF line ends, one line per row.
+// Cells are padded with spaces to the column width (a CJK character counts two) and separated by tabs, so the
+// columns line up in the editor and the file still splits cleanly at the tabs.
+#include "pellmark/pellmark_export.h"
+#include "ui/array.h"
+#include "ui/cstring.h"
+
+class PELLMARK_EXPORT NotepadOper {
+ public:
+  NotepadOper();
+  ~NotepadOper();
+
+  // The column width in characters and the text file's full path.
+  void SetExportPara(int columnWidth, CString path);
+  // Writes the cells row by row, columns per row; the folder is made when missing. 0 when nothing could be written
+  // (no path, fewer than one column, a file that cannot be saved), 1 otherwise.
+  int ExportToNotepad(int columns, CStringArray& cells);
+
+ private:
+  int columnWidth_ = 0;
+  CString path_;
+};

@@ -1,0 +1,23 @@
+# korvel_script_test(NAME name SCRIPT file [ARGS args...] [EXIT code]
+#                    [STDOUT regex...] [STDERR regex...] [NOT_STDOUT regex...])
+# Runs korvelcad on a script and checks its exit status and what it printed.
+# Each regex must match somewhere in the output (NOT_STDOUT: nowhere).
+function(korvel_script_test)
+  cmake_parse_arguments(T "" "NAME;SCRIPT;EXIT" "ARGS;STDOUT;STDERR;NOT_STDOUT" ${ARGN})
+  if(NOT DEFINED T_EXIT)
+    set(T_EXIT 0)
+  endif()
+  string(REPLACE ";" "\\;" args "${T_ARGS}")
+  add_test(NAME e2e_${T_NAME}
+    COMMAND ${CMAKE_COMMAND}
+      -DKORVELCAD=$<TARGET_FILE:korvelcad>
+      -DSCRIPT=${T_SCRIPT}
+      "-DARGS=${T_ARGS}"
+      -DEXPECT_EXIT=${T_EXIT}
+      "-DEXPECT_STDOUT=${T_STDOUT}"
+      "-DEXPECT_STDERR=${T_STDERR}"
+      "-DREJECT_STDOUT=${T_NOT_STDOUT}"
+      -P ${CMAKE_SOURCE_DIR}/tests/run_korvelcad.cmake
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(e2e_${T_NAME} PROPERTIES LABELS e2e)
+endfunction()
