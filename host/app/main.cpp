@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +16,8 @@
 #include "rx/dynlinker.h"
 #include "ui/text_codec.h"
 #include "startup.h"
+#include "win/module.h"
+#include "win/registry.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     return failWith(parsed.error, 2);
   }
   const korvelcad::Options& o = parsed.options;
-  if (!o.registry.empty()) setenv("KORVEL_REGISTRY", o.registry.c_str(), 1);
+  if (!o.registry.empty()) korvelSetRegistryPath(o.registry);
   std::string problem = drawingFileProblem(o);
   if (!problem.empty()) return failWith(problem, 1);
 
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
   }
 
   acDocManager->newDocument();
-  if (!o.noModules) korvelcad::loadModules(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install);
+  korvelSetInstallFolder(korvelFromUtf8(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
+  if (!o.noModules) korvelcad::loadModules();
 
   korvel::CommandLine& line = korvel::CommandLine::instance();
   line.setSource(source.get());

@@ -1,7 +1,6 @@
 #include "startup.h"
 
 #include "rx/dynlinker.h"
-#include "ui/text_codec.h"
 
 namespace korvelcad {
 namespace {
@@ -14,8 +13,7 @@ const wchar_t* const kStartOrder[] = {
 };
 }  // namespace
 
-void loadModules(const std::string& installFolder) {
-  acrxDynamicLinker->setModuleFolder(korvelFromUtf8(installFolder));
+void loadModules() {
   acrxLoadApp(L"tarvoLoad.arx");
   // A module the loader already loaded is passed over by the linker.
   for (const wchar_t* name : kStartOrder) acrxLoadApp((std::wstring(name) + L".arx").c_str());

@@ -311,6 +311,7 @@ int CommandLine::runWithArguments(const resbuf* args) {
     if (rb->restype == RTNONE || rb->restype == RTVOID) continue;
     auto a = answerOf(rb);
     if (!a) return RTERROR;
+    a->argument = true;
     answers.push_back(*a);
   }
   std::deque<Answer> outer = std::move(arguments_);

@@ -48,6 +48,8 @@ struct Answer {
   Kind kind = Kind::kCancel;
   std::wstring text;
   ads_name name = {0, 0};
+  // Handed over by acedCommand rather than typed.
+  bool argument = false;
 };
 
 // A host command: runs by reading its answers through the prompt functions.
@@ -99,6 +101,9 @@ class CommandLine {
 
   // Whether a cancel reached a prompt during the current command.
   void noteCancel() { cancelled_ = true; }
+  // Drops what acedCommand still had to give, when a host command refused
+  // one of its values.
+  void dropArguments() { arguments_.clear(); }
 
  private:
   std::optional<std::wstring> readRaw();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "ed/cmdline.h"
+#include "ui/resources.h"
 
 AcApDocument::AcApDocument() : title_(L"Drawing1.dwg"), inputPoints_(this) {}
 
@@ -59,13 +60,17 @@ Acad::ErrorStatus AcApDocManager::unlockDocument(AcApDocument* doc) {
   return Acad::eOk;
 }
 
-void AcApDocManager::pushResourceHandle(HINSTANCE hinst) { resources_.push_back(hinst); }
+void AcApDocManager::pushResourceHandle(HINSTANCE hinst) {
+  resources_.push_back(AfxGetResourceHandle());
+  AfxSetResourceHandle(hinst);
+}
 
 HINSTANCE AcApDocManager::popResourceHandle() {
   if (resources_.empty()) return nullptr;
-  HINSTANCE top = resources_.back();
+  HINSTANCE popped = AfxGetResourceHandle();
+  AfxSetResourceHandle(resources_.back());
   resources_.pop_back();
-  return top;
+  return popped;
 }
 
 void AcApDocManager::executeInApplicationContext(void (*procAddr)(void*), void* pData) {

@@ -73,8 +73,9 @@ class AcApDocManager {
                                  bool prompt = true);
   Acad::ErrorStatus unlockDocument(AcApDocument* doc);
 
-  // Resource handles pushed around dialogs; a pop without a push does
-  // nothing and returns null.
+  // A module's resources become the current ones (AfxGetResourceHandle)
+  // until the matching pop, which returns the handle it took off; a pop
+  // without a push does nothing and returns null.
   void pushResourceHandle(HINSTANCE hinst);
   HINSTANCE popResourceHandle();
   int resourceDepth() const { return static_cast<int>(resources_.size()); }
@@ -99,7 +100,7 @@ class AcApDocManager {
 
  private:
   std::unique_ptr<AcApDocument> current_;
-  std::vector<HINSTANCE> resources_;
+  std::vector<HINSTANCE> resources_;  // the handles each push replaced
   std::vector<AcApDocManagerReactor*> reactors_;
   int appContext_ = 0;
 };

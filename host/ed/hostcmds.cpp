@@ -1,5 +1,8 @@
 #include "ed/hostcmds.h"
 
 namespace korvel {
-void registerHostCommands(CommandLine& line) { registerViewCommands(line); }
+void registerHostCommands(CommandLine& line) {
+  registerViewCommands(line);
+  registerUcsCommands(line);
+}
 }  // namespace korvel

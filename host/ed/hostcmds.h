@@ -4,5 +4,6 @@
 namespace korvel {
 class CommandLine;
 void registerViewCommands(CommandLine& line);
+void registerUcsCommands(CommandLine& line);
 void registerHostCommands(CommandLine& line);
 }  // namespace korvel

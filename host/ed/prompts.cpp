@@ -72,7 +72,7 @@ class Prompt {
   Outcome keywordOr(const std::wstring& answer, const std::wstring& message);
   std::wstring signMessage(double value) const;
   std::wstring emptyMessage() const;
-  bool reject(const std::wstring& message, const std::wstring& answer);
+  bool reject(const std::wstring& message, const std::wstring& answer, bool argument);
   bool has(int flag) const { return (init_.flags & flag) != 0; }
   bool keywords() const { return !init_.keywords.empty(); }
   // A second point for a distance or angle typed as points, from this one.
@@ -103,7 +103,7 @@ int Prompt::run() {
         return RTCAN;
       case Answer::Kind::kName:
       case Answer::Kind::kPicks:
-        if (!reject(L"此处不能选择对象。", L"<对象>")) return RTCAN;
+        if (!reject(L"此处不能选择对象。", L"<对象>", a.argument)) return RTCAN;
         continue;
       case Answer::Kind::kEnter:
         if (kind_ == Kind::kString || kind_ == Kind::kStringSpaces) {
@@ -111,7 +111,7 @@ int Prompt::run() {
           return RTNORM;
         }
         if (!has(RSG_NONULL)) return RTNONE;
-        if (!reject(emptyMessage(), L"")) return RTCAN;
+        if (!reject(emptyMessage(), L"", a.argument)) return RTCAN;
         continue;
       case Answer::Kind::kText:
         break;
@@ -129,13 +129,20 @@ int Prompt::run() {
     line.echo(answer);
     Outcome o = interpret(answer);
     if (o.message.empty()) return o.status;
-    if (!reject(o.message, answer)) return RTCAN;
+    if (!reject(o.message, answer, a.argument)) return RTCAN;
   }
 }
 
-bool Prompt::reject(const std::wstring& message, const std::wstring& answer) {
+// A value that acedCommand handed over and the command refused cancels that
+// command; the module that sent it sees RTCAN, and the user's input goes on.
+bool Prompt::reject(const std::wstring& message, const std::wstring& answer, bool argument) {
   CommandLine& line = CommandLine::instance();
   writeOutput(L"\n" + message);
+  if (argument) {
+    line.dropArguments();
+    line.noteCancel();
+    return false;
+  }
   if (line.interactive()) {
     line.prompt(text_);
     return true;

@@ -83,8 +83,8 @@ bool AcGeCircArc2d::set(const AcGePoint2d& startPoint, const AcGePoint2d& endPoi
   radius_ = AcGeBulge::radius(startPoint, endPoint, bulge);
   refVec_ = AcGeVector2d::kXAxis;
   clockwise_ = bulge < 0.0;
-  startAng_ = angleParam(startPoint);
-  endAng_ = startAng_ + std::fabs(AcGeBulge::sweep(bulge));
+  double start = angleParam(startPoint);
+  setAngles(start, start + std::fabs(AcGeBulge::sweep(bulge)));
   return true;
 }
 

@@ -31,6 +31,7 @@ class AcGeCircArc3d : public AcGeCurve3d {
   AcGeExtents3d boundBlock() const override;
   // Keeps the arc circular: meant for rigid motions and uniform scaling.
   AcGeCurve3d& transformBy(const AcGeMatrix3d& m) override;
+  AcGeCurve2d* toCurve2d(const AcGePlane& plane) const override { return new AcGeCircArc2d(toArc2d(plane)); }
 
   AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
   AcGeCircArc3d& set(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec, double radius,

@@ -4,8 +4,22 @@
 #include <cmath>
 
 #include "ge/bulge.h"
+#include "ge/lineseg2d.h"
 
 AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcGeCurve2dArray& curves) { setCurveList(curves); }
+
+AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcGePolyVertex2dArray& vertices, bool closed) {
+  int n = vertices.length();
+  int segments = closed ? n : n - 1;
+  for (int i = 0; i < segments; ++i) {
+    const AcGePolyVertex2d& v = vertices[i];
+    const AcGePoint2d& next = vertices[(i + 1) % n].point;
+    // A zero-length segment keeps its place (a point) so that parameters
+    // still count vertices.
+    if (AcGeBulge::isStraight(v.bulge) || v.point.isEqualTo(next)) pieces_.emplace_back(new AcGeLineSeg2d(v.point, next));
+    else pieces_.emplace_back(new AcGeCircArc2d(v.point, next, v.bulge));
+  }
+}
 
 AcGeCompositeCurve2d::AcGeCompositeCurve2d(const AcGeCompositeCurve2d& other) : AcGeCurve2d(other) { *this = other; }
 

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "ge/curve2d.h"
+#include "ge/polyVertex2d.h"
 
 class AcGeCompositeCurve2d : public AcGeCurve2d {
  public:
   AcGeCompositeCurve2d() = default;
   // Copies the curves; the caller keeps what it passed.
   explicit AcGeCompositeCurve2d(const AcGeCurve2dArray& curves);
+  // The segments of a polyline outline (with its closing segment when
+  // closed): vertex i sits at parameter i, as on the drawing's polylines.
+  AcGeCompositeCurve2d(const AcGePolyVertex2dArray& vertices, bool closed);
   AcGeCompositeCurve2d(const AcGeCompositeCurve2d& other);
   AcGeCompositeCurve2d& operator=(const AcGeCompositeCurve2d& other);
 

@@ -9,6 +9,7 @@
 #include "ge/extents3d.h"
 #include "ge/interval.h"
 
+class AcGeCurve2d;
 class AcGePlane;
 
 class AcGeCurve3d {
@@ -56,6 +57,9 @@ class AcGeCurve3d {
 
   virtual AcGeExtents3d boundBlock() const;
   virtual AcGeCurve3d& transformBy(const AcGeMatrix3d& m) = 0;
+  // A new plane curve: this curve in the coordinates of a plane that holds
+  // it (or is parallel to it), with the same parameters. The caller owns it.
+  virtual AcGeCurve2d* toCurve2d(const AcGePlane& plane) const = 0;
 
  protected:
   std::vector<double> searchGrid(double a, double b) const;

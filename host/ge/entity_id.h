@@ -23,5 +23,6 @@ enum EntityId {
   kEllipArc3d,
   kSplineEnt3d,
   kNurbCurve3d,
+  kCompositeCrv3d,
 };
 }  // namespace AcGe

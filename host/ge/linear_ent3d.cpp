@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ge/line2d.h"
 #include "ge/line3d.h"
+#include "ge/lineseg2d.h"
+#include "ge/ray2d.h"
 #include "ge/plane.h"
 
 double AcGeLinearEnt3d::projectedParam(const AcGePoint3d& point) const {
@@ -92,4 +95,12 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& p
   if (!p.isEqualTo(q, tol) || !containsParam(t, tol) || !other.containsParam(s, tol)) return false;
   point = p;
   return true;
+}
+
+AcGeCurve2d* AcGeLinearEnt3d::toCurve2d(const AcGePlane& plane) const {
+  AcGePoint2d o = plane.paramOf(origin_);
+  AcGeVector2d v = plane.paramOf(vector_);
+  if (type() == AcGe::kLineSeg3d) return new AcGeLineSeg2d(o, v);
+  if (type() == AcGe::kRay3d) return new AcGeRay2d(o, v);
+  return new AcGeLine2d(o, v);
 }

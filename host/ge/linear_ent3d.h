@@ -21,6 +21,7 @@ class AcGeLinearEnt3d : public AcGeCurve3d {
   using AcGeCurve3d::getSamplePoints;
   AcGeExtents3d boundBlock() const override;
   AcGeCurve3d& transformBy(const AcGeMatrix3d& m) override;
+  AcGeCurve2d* toCurve2d(const AcGePlane& plane) const override;
 
   AcGePoint3d pointOnLine() const { return origin_; }
   AcGeVector3d direction() const { return vector_.normal(); }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,15 @@ fs::path makeTemporary(const fs::path& target, std::string& error) {
   return pattern;
 }
 
+// The data reaches the disk before the rename makes it the target, so a crash leaves the old file or the new one.
+bool syncFile(const fs::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0;
+  close(fd);
+  return synced;
+}
+
 void setError(std::string* out, const std::string& error) {
   if (out) *out = error;
 }
@@ -39,7 +49,7 @@ bool saveAtomically(const fs::path& target, const FileWriter& write, std::string
     return false;
   }
   std::error_code ec;
-  if (!write(temporary, why)) {
+  if (!write(temporary, why) || !syncFile(temporary)) {
     fs::remove(temporary, ec);
     setError(error, why.empty() ? "cannot write " + target.string() : why);
     return false;
@@ -49,8 +59,8 @@ bool saveAtomically(const fs::path& target, const FileWriter& write, std::string
                   ec);
   fs::rename(temporary, target, ec);
   if (ec) {
+    setError(error, "cannot replace " + target.string() + ": " + ec.message());
     fs::remove(temporary, ec);
-    setError(error, "cannot replace " + target.string());
     return false;
   }
   return true;

@@ -39,6 +39,8 @@ enum AppRetCode {
 };
 }  // namespace AcRx
 
+// Marks what a module shares with the modules that link against it (the
+// base library's exported classes: class KORVEL_MODULE_EXPORT ArxEntity).
 #define KORVEL_MODULE_EXPORT __attribute__((visibility("default")))
 
 extern "C" KORVEL_MODULE_EXPORT AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId);

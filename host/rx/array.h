@@ -61,7 +61,7 @@ class AcArray {
     return *this;
   }
   bool remove(const T& value, int start = 0) {
-    int i = find(value, start);
+    int i = indexFrom(value, start);
     if (i < 0) return false;
     removeAt(i);
     return true;
@@ -90,17 +90,20 @@ class AcArray {
     return *this;
   }
 
-  bool contains(const T& value, int start = 0) const { return find(value, start) >= 0; }
+  bool contains(const T& value, int start = 0) const { return indexFrom(value, start) >= 0; }
   bool find(const T& value, int& foundAt, int start = 0) const {
-    foundAt = find(value, start);
+    foundAt = indexFrom(value, start);
     return foundAt >= 0;
   }
-  int find(const T& value, int start = 0) const {
+  int find(const T& value) const { return indexFrom(value, 0); }
+  int findFrom(const T& value, int start) const { return indexFrom(value, start); }
+  // The first index at or after start holding the value, or -1. (find(value,
+  // start) would be ambiguous with find(value, foundAt) for an int variable.)
+  int indexFrom(const T& value, int start) const {
     for (int i = std::max(start, 0); i < length(); ++i)
       if (items_[static_cast<size_t>(i)] == value) return i;
     return -1;
   }
-  int findFrom(const T& value, int start) const { return find(value, start); }
 
   bool operator==(const AcArray& other) const { return items_ == other.items_; }
 

@@ -7,6 +7,8 @@
 
 #include "rx/array.h"
 #include "rx/nocase.h"
+#include "win/module.h"
+#include "win/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -27,23 +29,15 @@ struct AcRxDynamicLinker::Module {
 
 namespace {
 
-// The file a module name refers to: the path as given, else the same name
-// without regard to case in the given folder, else a bare name in the
-// module folder.
-fs::path resolveModule(const std::wstring& given, const std::wstring& moduleFolder) {
-  std::wstring name = given;
-  std::replace(name.begin(), name.end(), L'\\', L'/');
-  fs::path path(name);
+// The file a module name refers to: a path as given, "\\" separators and
+// the case of names forgiven; a bare name in the install folder.
+fs::path resolveModule(const std::wstring& given) {
+  std::wstring path = given;
+  if (korvelForwardSlashes(given).find(L'/') == std::wstring::npos) path = korvelInstallFolder() + given;
+  fs::path file(korvelFindWithoutCase(korvelHostPath(path)));
   std::error_code ec;
-  if (path.has_parent_path()) {
-    if (fs::is_regular_file(path, ec)) return path;
-    std::wstring entry = korvel::findEntryNoCase(path.parent_path().wstring(), path.filename().wstring());
-    if (!entry.empty()) return path.parent_path() / entry;
-    return {};
-  }
-  std::wstring entry = korvel::findEntryNoCase(moduleFolder, name);
-  if (entry.empty()) return {};
-  return fs::path(moduleFolder) / entry;
+  if (!fs::is_regular_file(file, ec)) return {};
+  return file;
 }
 
 // The entry point of this very object: dlsym also searches the module's
@@ -71,9 +65,7 @@ void AcRxDynamicLinker::report(bool printit, const ACHAR* format, const std::wst
 }
 
 AcRxDynamicLinker::Module* AcRxDynamicLinker::find(const std::wstring& name) const {
-  std::wstring base = name;
-  std::replace(base.begin(), base.end(), L'\\', L'/');
-  base = fs::path(base).filename().wstring();
+  std::wstring base = fs::path(korvelForwardSlashes(name)).filename().wstring();
   for (Module* m : modules_)
     if (korvel::equalsNoCase(m->name, base)) return m;
   return nullptr;
@@ -88,7 +80,7 @@ AcRxDynamicLinker::Module* AcRxDynamicLinker::fromAppId(void* appId) const {
 bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
   if (!fileName || !*fileName) return false;
   if (find(fileName)) return true;
-  fs::path file = resolveModule(fileName, folder_);
+  fs::path file = resolveModule(fileName);
   if (file.empty()) {
     report(printit, L"\n找不到应用程序 %s。", fileName);
     return false;
@@ -186,8 +178,6 @@ std::vector<std::wstring> AcRxDynamicLinker::loadedAppNames() const {
   for (Module* m : modules_) names.push_back(m->name);
   return names;
 }
-
-void AcRxDynamicLinker::setModuleFolder(const std::wstring& folder) { folder_ = folder; }
 
 bool acrxLoadApp(const ACHAR* appName, bool asCmd) { return acrxDynamicLinker->loadModule(appName, false, asCmd); }
 

@@ -11,7 +11,7 @@
 class AcRxDynamicLinker {
  public:
   // Loads a module by file name or path and sends it kInitAppMsg. A bare
-  // name is looked for in the module folder; names are matched without
+  // name is looked for in the install folder; names are matched without
   // regard to case, and "\\" separators are accepted. A module already
   // loaded under the same name is not loaded again (true). With printit
   // false a failure prints nothing.
@@ -29,9 +29,6 @@ class AcRxDynamicLinker {
 
   // Bare file names of the loaded modules, in load order.
   std::vector<std::wstring> loadedAppNames() const;
-  // The folder that bare module names are looked for in.
-  void setModuleFolder(const std::wstring& folder);
-  const std::wstring& moduleFolder() const { return folder_; }
   // Unloads every module, newest first (at the end of a session).
   void unloadAll();
 
@@ -43,7 +40,6 @@ class AcRxDynamicLinker {
   Module* fromAppId(void* appId) const;
   void report(bool printit, const ACHAR* format, const std::wstring& name) const;
 
-  std::wstring folder_;
   std::vector<Module*> modules_;
 };
 

@@ -29,6 +29,12 @@ enum class ControlKind {
 };
 
 struct ControlTemplate {
+  ControlTemplate() = default;
+  ControlTemplate(int id_, ControlKind kind_, std::wstring caption_, DWORD style_, int x_, int y_, int cx_, int cy_,
+                  std::vector<std::wstring> items_ = {}, std::wstring className_ = {})
+      : id(id_), kind(kind_), caption(std::move(caption_)), style(style_), x(x_), y(y_), cx(cx_), cy(cy_),
+        className(std::move(className_)), items(std::move(items_)) {}
+
   int id = 0;
   ControlKind kind = ControlKind::Static;
   std::wstring caption;
@@ -36,6 +42,8 @@ struct ControlTemplate {
   int x = 0, y = 0, cx = 0, cy = 0;
   // The window class for Custom controls (e.g. an ActiveX or kit control).
   std::wstring className;
+  // The initial items of a combo box or list box.
+  std::vector<std::wstring> items;
 };
 
 struct DialogTemplate {

@@ -22,6 +22,10 @@ struct RECT {
   LONG bottom = 0;
 };
 
+using LPPOINT = POINT*;
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+
 class CSize : public SIZE {
  public:
   CSize() = default;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/dialog_template.h"
+#include "ui/menu.h"
 #include "ui/resources.h"
 
 namespace korvel_ui {
@@ -17,6 +18,7 @@ class ResourceRegistry {
     std::wstring name;
     std::map<UINT, std::wstring> strings;
     std::map<UINT, DialogTemplate> dialogs;
+    std::map<UINT, std::vector<MenuItemTemplate>> menus;
   };
 
   static ResourceRegistry& instance();

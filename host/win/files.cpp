@@ -65,6 +65,8 @@ int _waccess(const wchar_t* path, int mode) {
   return ::access(hostPath(path).c_str(), flags) == 0 ? 0 : -1;
 }
 
+int _access(const char* path, int mode) { return _waccess(korvelFromUtf8(path ? path : "").c_str(), mode); }
+
 std::FILE* _wfopen(const wchar_t* path, const wchar_t* mode) {
   std::string narrowMode;
   for (const wchar_t* m = mode ? mode : L""; *m && *m != L','; ++m)

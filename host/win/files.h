@@ -15,6 +15,8 @@ constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 
 // mode 0 existence, 2 write, 4 read, 6 read and write; 0 when allowed, else -1.
 int _waccess(const wchar_t* path, int mode);
+// The same for a narrow (UTF-8) path.
+int _access(const char* path, int mode);
 // The C library's modes ("r", "wb", "a+t", ...); a ", ccs=..." suffix is taken
 // as UTF-8, the only encoding of files here.
 std::FILE* _wfopen(const wchar_t* path, const wchar_t* mode);

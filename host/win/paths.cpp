@@ -92,3 +92,17 @@ std::string korvelFindWithoutCase(const std::string& path) {
 std::string korvelHostPath(std::wstring_view path) {
   return korvelFindWithoutCase(korvelToUtf8(korvelMapFileKind(korvelForwardSlashes(path))));
 }
+
+bool korvelNameStaysInside(std::wstring_view name) {
+  if (name.empty() || name.front() == L'/' || name.front() == L'\\' || name.find(L':') != std::wstring_view::npos)
+    return false;
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find_first_of(L"/\\", start);
+    if (end == std::wstring_view::npos) end = name.size();
+    const std::wstring_view part = name.substr(start, end - start);
+    if (part == L"." || part == L"..") return false;
+    start = end + 1;
+  }
+  return true;
+}

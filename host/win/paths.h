@@ -19,3 +19,8 @@ std::wstring korvelMapFileKind(std::wstring_view path);
 std::string korvelFindWithoutCase(const std::string& path);
 // Compares two names as the desktop file system does (ASCII letters without case).
 bool korvelSameFileName(std::string_view a, std::string_view b);
+
+// Whether a name that a user, a drawing or a catalogue gave stays inside the
+// folder it is joined to: not empty, relative (no leading separator, no drive
+// "X:"), and without "." or ".." among its folders. Sub-folders are allowed.
+bool korvelNameStaysInside(std::wstring_view name);

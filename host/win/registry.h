@@ -7,8 +7,9 @@
 // The file is chosen by korvelSetRegistryPath (korvelcad's --registry), else
 // $KORVEL_REGISTRY, else ~/.config/korvel/registry. Every change rewrites it
 // atomically; a change made by another process is picked up at the next call.
-// A damaged file is reported on one line, renamed to FILE.bad (or FILE.bad.N)
-// and the registry starts empty.
+// Changes hold a lock on FILE.lock, so that two processes never rewrite the
+// file from the same old content. A damaged file is reported on one line,
+// renamed to FILE.bad (or FILE.bad.N), and the registry starts empty.
 #include <string>
 
 #include "win/wintypes.h"

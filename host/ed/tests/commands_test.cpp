@@ -7,6 +7,7 @@
 #include "ed/editor.h"
 #include "ed/prompts.h"
 #include "session.h"
+#include "ui/resources.h"
 
 namespace {
 
@@ -146,10 +147,13 @@ TEST(DocumentManager, LocksAndResourceHandlesBalance) {
   EXPECT_EQ(doc->lockMode(), AcAp::kWrite);
   EXPECT_EQ(acDocManager->unlockDocument(doc), Acad::eOk);
   EXPECT_EQ(acDocManager->unlockDocument(doc), Acad::eNotApplicable);
-  auto module = reinterpret_cast<HINSTANCE>(0x1000);
+  HINSTANCE before = AfxGetResourceHandle();
+  HINSTANCE module = korvelModuleHandle(L"tarvoTest.arx");
   acDocManager->pushResourceHandle(module);
   EXPECT_EQ(acDocManager->resourceDepth(), 1);
+  EXPECT_EQ(AfxGetResourceHandle(), module);
   EXPECT_EQ(acDocManager->popResourceHandle(), module);
+  EXPECT_EQ(AfxGetResourceHandle(), before);
   EXPECT_EQ(acDocManager->popResourceHandle(), nullptr);
   bool inContext = false;
   acDocManager->executeInApplicationContext([](void* p) { *static_cast<bool*>(p) = acDocManager->isApplicationContext(); },

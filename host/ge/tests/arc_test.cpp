@@ -54,6 +54,12 @@ TEST(CircArc2d, ThreePointsSetTheSense) {
   // Three-quarter arc: start (1,0) through (-1,0) to (0,-1).
   AcGeCircArc2d big(AcGePoint2d(1, 0), AcGePoint2d(-1, 0), AcGePoint2d(0, -1));
   EXPECT_NEAR(big.sweep(), 1.5 * kPi, 1e-12);
+  // Re-setting keeps the start angle within the first turn.
+  AcGeCircArc2d reused(AcGePoint2d(0, 0), 1.0, 3.0, 4.0);
+  reused.set(AcGePoint2d(1, 0), AcGePoint2d(-1, 0), -1.0);
+  EXPECT_GE(reused.startAng(), 0.0);
+  EXPECT_LT(reused.startAng(), 2 * kPi);
+  EXPECT_TRUE(reused.midPoint().isEqualTo(AcGePoint2d(0, -1)));
   AcGeCircArc2d none;
   EXPECT_FALSE(none.set(AcGePoint2d(0, 0), AcGePoint2d(1, 1), AcGePoint2d(2, 2)));
 }

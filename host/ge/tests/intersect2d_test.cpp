@@ -163,3 +163,15 @@ TEST(EllipArc2d, EvaluationLengthAndArea) {
   EXPECT_NEAR(e.paramOf(AcGePoint2d(-5, 0)), kPi / 2, 1e-9);
   EXPECT_TRUE(e.isOn(e.evalPoint(2.0)));
 }
+
+TEST(CompositeCurve2d, PolylineParametersCountVertices) {
+  AcGePolyVertex2dArray v{{{0, 0}, 0}, {{10, 0}, 1.0}, {{10, 10}, 0}, {{10, 10}, 0}, {{0, 10}, 0}};
+  AcGeCompositeCurve2d pl(v, true);
+  EXPECT_EQ(pl.numCurves(), 5);
+  EXPECT_TRUE(pl.evalPoint(2.0).isEqualTo(AcGePoint2d(10, 10)));
+  EXPECT_TRUE(pl.evalPoint(1.5).isEqualTo(AcGePoint2d(15, 5), kLoose));
+  EXPECT_TRUE(pl.evalPoint(4.5).isEqualTo(AcGePoint2d(0, 5)));
+  double area = 0;
+  ASSERT_TRUE(pl.area(0.0, 5.0, area));
+  EXPECT_NEAR(area, 100 + 12.5 * kPi, 1e-9);
+}

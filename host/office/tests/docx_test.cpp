@@ -43,7 +43,8 @@ DocxDocument scheduleDocument() {
   return document;
 }
 
-const std::vector<std::string> kScheduleLines = {
+// The title and the table's two heading rows as python-docx reads them.
+const std::vector<std::string> kHeadingLines = {
     "p\t道路一览表",
     "table",
     "tc\t0\t0\t1\trestart\t名称",
@@ -51,11 +52,20 @@ const std::vector<std::string> kScheduleLines = {
     "tc\t1\t0\t1\tcontinue\t",
     "tc\t1\t1\t1\t-\t米",
     "tc\t1\t2\t1\t-\t平方米",
+};
+
+std::vector<std::string> withHeadings(const std::vector<std::string>& lines) {
+  std::vector<std::string> all = kHeadingLines;
+  all.insert(all.end(), lines.begin(), lines.end());
+  return all;
+}
+
+const std::vector<std::string> kScheduleLines = withHeadings({
     "tc\t2\t0\t1\t-\t滨河路",
     "tc\t2\t1\t1\t-\t125.5",
     "tc\t2\t2\t1\t-\t第一行\\n第二行",
     "p\t制表:  张三",
-};
+});
 
 TEST(Docx, OutsideReaderSeesParagraphsTablesAndMerges) {
   const fs::path file = freshFolder("docx-outside") / "表.docx";
@@ -131,14 +141,7 @@ TEST(DocxTemplate, FirstTableFilledAndGrownIsSavedAsADocument) {
   const fs::path saved = folder / "道路一览表.docx";
   ASSERT_TRUE(document.saveAs(saved, &error)) << error;
 
-  const std::vector<std::string> expected = {
-      "p\t道路一览表",
-      "table",
-      "tc\t0\t0\t1\trestart\t名称",
-      "tc\t0\t1\t2\t-\t长度与面积",
-      "tc\t1\t0\t1\tcontinue\t",
-      "tc\t1\t1\t1\t-\t米",
-      "tc\t1\t2\t1\t-\t平方米",
+  const std::vector<std::string> expected = withHeadings({
       "tc\t2\t0\t1\t-\t滨河路",
       "tc\t2\t1\t1\t-\t125.5",
       "tc\t2\t2\t1\t-\t502",
@@ -148,7 +151,7 @@ TEST(DocxTemplate, FirstTableFilledAndGrownIsSavedAsADocument) {
       "table",
       "tc\t0\t0\t1\t-\t第二个表",
       "p\t",
-  };
+  });
   EXPECT_EQ(outsideReading(saved), expected);
   ZipPackage package;
   ASSERT_TRUE(package.open(saved));

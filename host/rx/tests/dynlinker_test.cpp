@@ -7,6 +7,7 @@
 #include "ed/printf.h"
 #include "rx/array.h"
 #include "rx/dynlinker.h"
+#include "win/module.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ class DynamicLinker : public ::testing::Test {
  protected:
   void SetUp() override {
     previousSink_ = korvel::setOutputSink([this](const std::wstring& text) { output_ += text; });
-    acrxDynamicLinker->setModuleFolder(folder());
+    korvelSetInstallFolder(folder());
   }
   void TearDown() override {
     acrxDynamicLinker->unloadAll();

@@ -43,4 +43,16 @@ TEST(Paths, PrefersTheExactNameAndChoosesTheSameMatchEveryTime) {
   EXPECT_EQ(korvelHostPath(root + L"/Abc.txt"), folder.file("ABC.txt"));
 }
 
+TEST(Paths, NamesFromOutsideMustStayInTheirFolder) {
+  struct Case {
+    const wchar_t* name;
+    bool inside;
+  } cases[] = {
+      {L"立面灯01.DWG", true},  {L"sub\\tree.dwg", true}, {L"a..b.sld", true},    {L"", false},
+      {L"..\\x.dwg", false},   {L"a/../../x", false},    {L"\\root.dwg", false}, {L"/etc/passwd", false},
+      {L"C:\\x.dwg", false},   {L".", false},            {L"sub\\.\\x", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(korvelNameStaysInside(c.name), c.inside) << korvelToUtf8(c.name);
+}
+
 }  // namespace

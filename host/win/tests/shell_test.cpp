@@ -26,9 +26,17 @@ TEST(ShellLinks, ReadBackWhatWasSaved) {
   EXPECT_EQ(back->iconPath, link.iconPath);
   EXPECT_EQ(back->description, link.description);
 
-  writeText(folder.file("bad.lnk"), "KORVEL-LINK 1\ntarget \"unclosed\n");
-  EXPECT_FALSE(korvelLoadShellLink(korvelFromUtf8(folder.file("bad.lnk"))));
   EXPECT_FALSE(korvelLoadShellLink(korvelFromUtf8(folder.file("missing.lnk"))));
+}
+
+TEST(ShellLinks, RefuseDamagedFiles) {
+  TempFolder folder;
+  for (const char* text : {"", "KORVEL-LINK 2\n", "KORVEL-LINK 1\ntarget \"unclosed\n", "KORVEL-LINK 1\nicon \"a\" x\n",
+                           "KORVEL-LINK 1\nwhat \"is this\"\n", "KORVEL-LINK 1\ntarget \"a\" \"b\"\n",
+                           "KORVEL-LINK 1\ntarget \"\xff\"\n", "\x4c\x00\x00\x00\x01\x14\x02\x00"}) {
+    writeText(folder.file("bad.lnk"), text);
+    EXPECT_FALSE(korvelLoadShellLink(korvelFromUtf8(folder.file("bad.lnk")))) << text;
+  }
 }
 
 TEST(Processes, ShellRequestsAreRecordedNotRun) {

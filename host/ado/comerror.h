@@ -1,0 +1,24 @@
+#pragma once
+// _com_error: what the catalogue classes throw when an operation fails.
+#include "ado/bstr.h"
+#include "ado/comtypes.h"
+
+class _com_error {
+public:
+  _com_error(HRESULT code, std::wstring description) : code_(code), description_(std::move(description)) {}
+
+  HRESULT Error() const { return code_; }
+  _bstr_t Description() const { return description_; }
+  const wchar_t* ErrorMessage() const { return description_; }
+
+private:
+  HRESULT code_;
+  _bstr_t description_;
+};
+
+// ADO's codes for the failures callers tell apart.
+constexpr HRESULT adErrInvalidArgument = static_cast<HRESULT>(0x800A0BB9u);
+constexpr HRESULT adErrNoCurrentRecord = static_cast<HRESULT>(0x800A0BCDu);
+constexpr HRESULT adErrFeatureNotAvailable = static_cast<HRESULT>(0x800A0CB3u);
+constexpr HRESULT adErrItemNotFound = static_cast<HRESULT>(0x800A0CC1u);
+constexpr HRESULT adErrObjectClosed = static_cast<HRESULT>(0x800A0E78u);

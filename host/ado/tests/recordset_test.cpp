@@ -1,0 +1,219 @@
+#include "catalogue_fixture.h"
+
+namespace {
+
+using Names = std::vector<std::wstring>;
+
+TEST_F(CatalogueTest, WalksRowsInTableOrderBothWays) {
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(L"SELECT * FROM DwgSld", connectionString().c_str(), adOpenDynamic, adLockOptimistic, adCmdText);
+  EXPECT_EQ(rs->GetRecordCount(), 3);
+  Names forward, backward;
+  for (rs->MoveFirst(); !rs->adoEOF; rs->MoveNext()) forward.push_back(_bstr_t(rs->GetCollect(L"名称")).str());
+  EXPECT_EQ(forward, (Names{L"轿车", L"卡车", L"立面灯01"}));
+  EXPECT_THROW(rs->MoveNext(), _com_error);
+  for (rs->MoveLast(); rs->BOF == VARIANT_FALSE; rs->MovePrevious())
+    backward.push_back(_bstr_t(rs->Fields->GetItem(L"名称")->Value).str());
+  EXPECT_EQ(backward, (Names{L"立面灯01", L"卡车", L"轿车"}));
+  try {
+    rs->GetCollect(L"名称");
+    FAIL() << "a field was read before the first row";
+  } catch (const _com_error& e) {
+    EXPECT_EQ(e.Error(), adErrNoCurrentRecord);
+  }
+  rs->Close();
+  EXPECT_EQ(rs->GetState(), adStateClosed);
+}
+
+TEST_F(CatalogueTest, ReadsFieldsByNameOrPositionWithTheirTypes) {
+  _ConnectionPtr connection = openConnection();
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(L"SELECT * FROM DwgSld WHERE 类型='平面车'", connection, adOpenDynamic, adLockOptimistic, adCmdText);
+  EXPECT_EQ(rs->Fields->GetCount(), 7);
+  EXPECT_EQ(rs->Fields->GetItem(1L)->GetName(), _bstr_t(L"名称"));
+  EXPECT_EQ(rs->GetCollect(L"dwg文件").vt, VT_BSTR);
+  EXPECT_EQ(static_cast<long>(rs->GetCollect(L"数量")), 1);
+  EXPECT_DOUBLE_EQ(static_cast<double>(rs->Collect[L"面积"]), 2.5);
+  const _variant_t date = rs->GetCollect(L"日期");
+  EXPECT_EQ(date.vt, VT_DATE);
+  EXPECT_EQ(_bstr_t(date).str(), L"2024-05-01");
+  try {
+    rs->GetCollect(L"没有这列");
+    FAIL() << "an unknown field was found";
+  } catch (const _com_error& e) {
+    EXPECT_EQ(e.Error(), adErrItemNotFound);
+  }
+  rs->MoveNext();
+  EXPECT_EQ(rs->GetCollect(L"Dwg文件").vt, VT_NULL);
+  EXPECT_THROW(_bstr_t(rs->GetCollect(L"Dwg文件")), _com_error);
+  rs->Close();
+  connection->Close();
+}
+
+TEST_F(CatalogueTest, AddsRowsWithAddNewAndCommitsThePendingOne) {
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(L"SELECT * FROM 二级关联 ", connectionString().c_str(), adOpenDynamic, adLockOptimistic, adCmdText);
+  rs->AddNew();
+  rs->PutCollect(L"名称", L"台阶");
+  rs->Collect[L"关联号"] = L"2";
+  rs->AddNew();  // commits 台阶
+  rs->Fields->GetItem(L"名称")->Value = _variant_t(L"挡土墙");
+  rs->PutCollect(L"关联号", _variant_t::null());
+  rs->Update();
+  EXPECT_EQ(rs->GetRecordCount(), 5);
+  rs->Close();
+  EXPECT_EQ(column(L"二级关联", L"名称"), (Names{L"花坛", L"平面树1", L"运动场", L"台阶", L"挡土墙"}));
+  EXPECT_EQ(column(L"二级关联", L"关联号"), (Names{L"1", L"1", L"2", L"2", L"<NULL>"}));
+}
+
+TEST_F(CatalogueTest, AddedRowShowsTheCatalogueDefaults) {
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(L"SELECT * FROM DwgSld", connectionString().c_str(), adOpenDynamic, adLockOptimistic);
+  rs->AddNew();
+  rs->PutCollect(L"名称", L"新车");
+  rs->MoveFirst();  // a move commits the new row
+  rs->MoveLast();
+  EXPECT_EQ(_bstr_t(rs->GetCollect(L"名称")).str(), L"新车");
+  EXPECT_EQ(static_cast<long>(rs->GetCollect(L"数量")), 1);
+}
+
+TEST_F(CatalogueTest, ChangesTheCurrentRowOnUpdateOrMove) {
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(L"SELECT * FROM 一级关联 where 名称='建筑'", connectionString().c_str(), adOpenDynamic, adLockOptimistic, adCmdText);
+  ASSERT_FALSE(rs->adoEOF);
+  rs->PutCollect(L"名称", L"建筑物");
+  rs->UpdateBatch(adAffectAll);
+  rs->Close();
+  rs->Open(L"SELECT * FROM 二级关联", connectionString().c_str(), adOpenDynamic, adLockOptimistic, adCmdText);
+  for (; !rs->adoEOF; rs->MoveNext()) rs->PutCollect(L"关联号", L"3");
+  rs->Close();
+  EXPECT_EQ(column(L"一级关联", L"名称"), (Names{L"园林绿化", L"建筑物", L"常用"}));
+  EXPECT_EQ(column(L"二级关联", L"关联号"), (Names{L"3", L"3", L"3"}));
+}
+
+TEST_F(CatalogueTest, DeletesTheCurrentRowOnly) {
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(L" SELECT * FROM 二级关联 WHERE 关联号=1 ", connectionString().c_str(), adOpenDynamic, adLockOptimistic, adCmdText);
+  rs->MoveFirst();
+  rs->Delete(adAffectCurrent);
+  rs->Update();
+  EXPECT_THROW(rs->GetCollect(L"名称"), _com_error);
+  rs->Close();
+  EXPECT_EQ(column(L"二级关联", L"名称"), (Names{L"平面树1", L"运动场"}));
+
+  // Replace every row: delete and go back to the first until none is left.
+  rs->Open(L"SELECT * FROM DwgSld ", connectionString().c_str(), adOpenDynamic, adLockOptimistic, adCmdText);
+  for (rs->MoveFirst(); !rs->adoEOF; rs->MoveFirst()) rs->Delete(adAffectCurrent);
+  EXPECT_TRUE(rs->BOF);
+  EXPECT_EQ(rs->GetRecordCount(), 0);
+  rs->AddNew();
+  rs->PutCollect(L"名称", L" ");
+  rs->Update();
+  rs->Close();
+  EXPECT_EQ(column(L"DwgSld", L"名称"), (Names{L" "}));
+}
+
+TEST_F(CatalogueTest, ValuesWithQuotesAndSqlAreStoredAndFoundExactly) {
+  const Names hostile = {L"'; DROP TABLE DwgSld; --", L"名称=\"a\" OR 1=1 -- ;", L"it's", L"\\' OR ''='"};
+  _ConnectionPtr connection = openConnection();
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(AdoQuery(L"SELECT * FROM %t").table(L"dwgsld"), connection, adOpenDynamic, adLockOptimistic);
+  for (const std::wstring& name : hostile) {
+    rs->AddNew();
+    rs->PutCollect(L"类型", name.c_str());
+    rs->PutCollect(L"名称", name.c_str());
+  }
+  rs->Update();
+  rs->Close();
+  for (const std::wstring& name : hostile) {
+    rs->Open(AdoQuery(L"SELECT * FROM %t Where 类型=? and 名称=?").table(L"DwgSld").value(name.c_str()).value(name.c_str()),
+             connection, adOpenDynamic, adLockOptimistic);
+    ASSERT_EQ(rs->GetRecordCount(), 1);
+    EXPECT_EQ(_bstr_t(rs->GetCollect(L"名称")).str(), name);
+    rs->Close();
+  }
+  EXPECT_EQ(column(L"DwgSld", L"类型").size(), 3 + hostile.size());
+}
+
+TEST_F(CatalogueTest, TableNamesAreCheckedAgainstTheCatalogue) {
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(L"一级关联", connectionString().c_str(), adOpenDynamic, adLockReadOnly, adCmdTable);
+  EXPECT_EQ(rs->GetRecordCount(), 3);
+  rs->Close();
+  for (const wchar_t* table : {L"DwgSld; DROP TABLE 一级关联", L"missing", L"sqlite_master"}) {
+    try {
+      rs->Open(AdoQuery(L"SELECT * FROM %t").table(table), connectionString().c_str(), adOpenDynamic, adLockOptimistic);
+      ADD_FAILURE() << "opened " << korvelToUtf8(table);
+    } catch (const _com_error& e) {
+      EXPECT_NE(std::wstring(e.Description()).find(L"no table named"), std::wstring::npos);
+    }
+  }
+  EXPECT_EQ(column(L"一级关联", L"名称").size(), 3u);
+}
+
+TEST_F(CatalogueTest, RawStatementsRunOneStatementOnly) {
+  _RecordsetPtr rs = newRecordset();
+  try {
+    rs->Open(L"SELECT * FROM DwgSld; DELETE FROM DwgSld", connectionString().c_str(), adOpenDynamic, adLockOptimistic);
+    FAIL() << "a second statement was accepted";
+  } catch (const _com_error& e) {
+    EXPECT_NE(std::wstring(e.Description()).find(L"Only one statement"), std::wstring::npos);
+  }
+  EXPECT_EQ(column(L"DwgSld", L"名称").size(), 3u);
+}
+
+TEST_F(CatalogueTest, NumericKeysMatchTextColumns) {
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(AdoQuery(L"SELECT * FROM %t WHERE 关联号=? ").table(L"二级关联").value(1), connectionString().c_str(),
+           adOpenDynamic, adLockOptimistic);
+  EXPECT_EQ(rs->GetRecordCount(), 2);
+}
+
+TEST_F(CatalogueTest, ReadOnlyRecordsetsRefuseChanges) {
+  struct Case {
+    const wchar_t* sql;
+    long lock;
+  } cases[] = {{L"SELECT * FROM DwgSld", adLockReadOnly},
+               {L"SELECT 名称 FROM DwgSld", adLockOptimistic},
+               {L"SELECT * FROM DwgSld, 一级关联", adLockOptimistic}};
+  for (const Case& c : cases) {
+    _RecordsetPtr rs = newRecordset();
+    rs->Open(c.sql, connectionString().c_str(), adOpenDynamic, c.lock);
+    try {
+      rs->PutCollect(0L, L"x");
+      ADD_FAILURE() << korvelToUtf8(c.sql);
+    } catch (const _com_error& e) {
+      EXPECT_EQ(e.Error(), adErrFeatureNotAvailable);
+    }
+  }
+}
+
+TEST_F(CatalogueTest, AMissingCatalogueIsAnErrorAndIsNotCreated) {
+  _ConnectionPtr connection;
+  ASSERT_EQ(connection.CreateInstance("ADODB.Connection"), S_OK);
+  try {
+    connection->Open(connectionString(L"绿化.mdb").c_str());
+    FAIL() << "a missing catalogue opened";
+  } catch (const _com_error& e) {
+    EXPECT_NE(std::wstring(e.Description()).find(L"Could not find file"), std::wstring::npos);
+    EXPECT_NE(std::wstring(e.Description()).find(L"绿化.db"), std::wstring::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "绿化.db"));
+  _RecordsetPtr rs = newRecordset();
+  EXPECT_THROW(rs->Open(L"SELECT * FROM DwgSld", connectionString(L"绿化.mdb").c_str(), adOpenDynamic, adLockOptimistic),
+               _com_error);
+
+  std::ofstream(folder_ / "damaged.db") << "this is not a catalogue";
+  EXPECT_THROW(connection->Open(connectionString(L"damaged.mdb").c_str()), _com_error);
+  EXPECT_EQ(connection.CreateInstance("ADODB.Nothing"), REGDB_E_CLASSNOTREG);
+}
+
+TEST_F(CatalogueTest, CataloguesAreBuiltWholeOrNotAtAll) {
+  const std::string sql = (folder_ / "bad.sql").string();
+  std::ofstream(sql) << "CREATE TABLE t (a TEXT);\nINSERT INTO nowhere VALUES (1);\n";
+  const std::string reason = korvelCreateCatalogue(sql, (folder_ / "bad.db").string());
+  EXPECT_NE(reason.find("nowhere"), std::string::npos) << reason;
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "bad.db"));
+}
+
+}  // namespace

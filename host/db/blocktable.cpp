@@ -1,0 +1,134 @@
+#include "db/blocktable.h"
+
+#include "db/database.h"
+#include "db/names.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
+                        BLOCK_RECORD, AcDb);
+ACRX_CONS_DEFINE_MEMBERS(AcDbBlockTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbBlockTableRecord)
+ACDB_REGISTER_CLASS(AcDbBlockTable)
+
+AcDbBlockTableRecord::AcDbBlockTableRecord() = default;
+
+// The drawing file splits a block in two: this record in the table section
+// (name, layout) and the BLOCK group in the blocks section (origin, flags,
+// comments), which the DXF writer and reader handle. Copies carry it all.
+Acad::ErrorStatus AcDbBlockTableRecord::dxfFields(AcDbDxfFiler& f) {
+  AcDbSymbolTableRecord::dxfFields(f);
+  f.subclass(L"AcDbBlockTableRecord");
+  fileName(f);
+  f.id(340, layoutId_);
+  Adesk::Int16 units = 0, explodable = 1, scalable = 0;
+  f.integer(70, units);
+  f.integer(280, explodable);
+  f.integer(281, scalable);
+  if (f.filerType() != AcDb::kFileFiler) {
+    f.point(10, origin_);
+    f.text(4, comments_);
+  }
+  return f.filerStatus();
+}
+
+void AcDbBlockTableRecord::moveUnfiledStateFrom(AcDbObject& replaced) {
+  if (auto* block = AcDbBlockTableRecord::cast(&replaced)) {
+    entities_ = std::move(block->entities_);
+    beginId_ = block->beginId_;
+    endId_ = block->endId_;
+  }
+}
+
+bool AcDbBlockTableRecord::isAnonymous() const {
+  return !name().empty() && name()[0] == L'*' && !isLayout();
+}
+
+bool AcDbBlockTableRecord::isLayout() const {
+  return acdbNamesEqual(name(), ACDB_MODEL_SPACE) ||
+         (name().size() >= 12 && acdbNamesEqual(std::wstring_view(name()).substr(0, 12), ACDB_PAPER_SPACE));
+}
+
+Adesk::Int16 AcDbBlockTableRecord::flags() const {
+  return static_cast<Adesk::Int16>((isAnonymous() ? 1 : 0) | (hasAttributeDefinitions() ? 2 : 0));
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setLayoutId(AcDbObjectId layout) {
+  layoutId_ = layout;
+  return Acad::eOk;
+}
+
+bool AcDbBlockTableRecord::hasAttributeDefinitions() const {
+  const AcRxClass* attdef = acrxFindClass(L"AcDbAttributeDefinition");
+  if (!attdef) return false;
+  for (const AcDbObjectId& id : entities_)
+    if (id.isValid() && !id.isErased() && id.stub()->object->isKindOf(attdef)) return true;
+  return false;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::subErase(bool erasing) {
+  if (erasing && isLayout()) return Acad::eCannotBeErasedByCaller;
+  return Acad::eOk;
+}
+
+void AcDbBlockTableRecord::getOwnedIds(AcDbObjectIdArray& ids) const { ids.append(entities_); }
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity) {
+  AcDbObjectId id;
+  return appendAcDbEntity(id, entity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity) {
+  id.setNull();
+  if (!entity) return Acad::eNullEntityPointer;
+  if (!database()) return Acad::eNotInDatabase;
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  if (entity->isDatabaseResident()) return Acad::eAlreadyInDb;
+  return database()->appendEntity(this, entity, id);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,
+                                                    bool skipDeleted) const {
+  iterator = new AcDbBlockTableRecordIterator();
+  iterator->setIds(entities_);
+  iterator->start(atBeginning, skipDeleted);
+  return Acad::eOk;
+}
+
+void AcDbBlockTableRecordIterator::skip(bool forward, bool skipDeleted) {
+  while (!done()) {
+    const AcDbObjectId& id = ids_[pos_];
+    if (id.isValid() && !(skipDeleted && id.isErased())) return;
+    pos_ += forward ? 1 : -1;
+  }
+}
+
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
+  pos_ = atBeginning ? 0 : ids_.length() - 1;
+  skip(atBeginning, skipDeleted);
+}
+
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
+  if (done()) return;
+  pos_ += forward ? 1 : -1;
+  skip(forward, skipDeleted);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
+  if (done()) return Acad::eInvalidIndex;
+  id = ids_[pos_];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                                                          bool openErased) const {
+  entity = nullptr;
+  AcDbObjectId id;
+  if (Acad::ErrorStatus es = getEntityId(id); es != Acad::eOk) return es;
+  return acdbOpenObject(entity, id, mode, openErased);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::seek(AcDbObjectId id) {
+  int at = ids_.find(id);
+  if (at < 0) return Acad::eKeyNotFound;
+  pos_ = at;
+  return Acad::eOk;
+}

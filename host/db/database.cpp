@@ -1,0 +1,482 @@
+#include "db/database.h"
+
+#include <filesystem>
+
+#include "db/layout.h"
+#include "dxf/dxfreader.h"
+#include "dxf/dxftext.h"
+#include "dxf/dxfwriter.h"
+#include "db/names.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject);
+
+AcDbHostApplicationServices* acdbHostApplicationServices() {
+  static AcDbHostApplicationServices services;
+  return &services;
+}
+
+namespace {
+
+template <typename T>
+Acad::ErrorStatus openAs(T*& out, AcDbObjectId id, AcDb::OpenMode mode) {
+  out = nullptr;
+  if (id.isNull()) return Acad::eNullObjectId;
+  return acdbOpenObject(out, id, mode);
+}
+
+AcDbObject* makeDictionary() { return new AcDbDictionary(); }
+
+}  // namespace
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
+  if (buildDefaultDrawing) ensureDefaults();
+}
+
+AcDbDatabase::~AcDbDatabase() {
+  if (acdbHostApplicationServices()->workingDatabase() == this)
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  destroyAll();
+}
+
+void AcDbDatabase::destroyAll() {
+  journal_.clear();
+  for (AcDbStub& stub : stubs_) {
+    delete stub.object;
+    stub.object = nullptr;
+  }
+  stubs_.clear();
+  byHandle_.clear();
+}
+
+// ---- Objects ----
+
+AcDbStub* AcDbDatabase::stubForHandle(AcDbHandle handle) {
+  auto it = byHandle_.find(handle.value());
+  if (it != byHandle_.end()) return it->second;
+  AcDbStub& stub = stubs_.emplace_back();
+  stub.database = this;
+  stub.handle = handle;
+  byHandle_.emplace(handle.value(), &stub);
+  if (handle.value() >= nextHandle_) nextHandle_ = handle.value() + 1;
+  return &stub;
+}
+
+void AcDbDatabase::attachRaw(AcDbStub* stub, AcDbObject* obj) {
+  stub->object = obj;
+  obj->attachStub(stub);
+  obj->setOpenState(0, false);
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj) {
+  id.setNull();
+  if (!obj) return Acad::eNullObjectPointer;
+  if (obj->isDatabaseResident()) return Acad::eAlreadyInDb;
+  AcDbStub* stub = stubForHandle(AcDbHandle(nextHandle_));
+  stub->object = obj;
+  obj->attachStub(stub);
+  obj->setOpenState(0, true);
+  journal_.recordCreated(stub);
+  id = AcDbObjectId(stub);
+  obj->subAddedToDatabase();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle) {
+  id.setNull();
+  if (handle.isNull()) return Acad::eNullHandle;
+  auto it = byHandle_.find(handle.value());
+  if (it != byHandle_.end()) {
+    id = AcDbObjectId(it->second);
+    return Acad::eOk;
+  }
+  if (!createIfNotFound) return Acad::eUnknownHandle;
+  id = AcDbObjectId(stubForHandle(handle));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::appendEntity(AcDbBlockTableRecord* block, AcDbEntity* entity, AcDbObjectId& id) {
+  if (entity->layerId().isNull()) entity->setLayer(clayer_.isNull() ? layerZero() : clayer_, false, true);
+  if (entity->linetypeId().isNull()) entity->setLinetype(celtype_.isNull() ? byLayerLinetype() : celtype_, false);
+  entity->setOwnerIdRaw(block->objectId());
+  if (Acad::ErrorStatus es = addAcDbObject(id, entity); es != Acad::eOk) return es;
+  block->appendEntityRaw(id);
+  return Acad::eOk;
+}
+
+std::unique_ptr<AcDbObject> AcDbDatabase::snapshot(const AcDbObject* obj) const {
+  AcRxObject* made = obj->isA()->create();
+  std::unique_ptr<AcDbObject> copy(AcDbObject::cast(made));
+  if (!copy) {
+    delete made;
+    return nullptr;
+  }
+  AcDbDxfFiler filer(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler, const_cast<AcDbDatabase*>(this));
+  AcDbObject::fileOut(obj, filer);
+  filer.setMode(AcDbDxfFiler::Mode::kReading);
+  AcDbObject::fileIn(copy.get(), filer);
+  copy->copyBookkeepingFrom(*obj);
+  return copy;
+}
+
+Acad::ErrorStatus AcDbDatabase::beforeWriteOpen(AcDbStub* stub) {
+  if (!stub->object) return Acad::ePermanentlyErased;
+  bool journaled = journal_.isRecording() && !journal_.isRecorded(stub);
+  if (journaled) journal_.recordModified(stub, snapshot(stub->object), stub->erased);
+  return Acad::eOk;
+}
+
+void AcDbDatabase::setErasedWithJournal(AcDbObjectId id, bool erased) {
+  AcDbStub* stub = id.stub();
+  if (!stub || !stub->object || stub->erased == erased) return;
+  if (journal_.isRecording() && !journal_.isRecorded(stub))
+    journal_.recordModified(stub, snapshot(stub->object), stub->erased);
+  AcDbObjectIdArray owned;
+  stub->object->getOwnedIds(owned);
+  if (!stub->object->extensionDictionary().isNull()) owned.append(stub->object->extensionDictionary());
+  stub->erased = erased;
+  for (const AcDbObjectId& sub : owned) setErasedWithJournal(sub, erased);
+}
+
+bool AcDbDatabase::undoLastGroup() { return journal_.undoLastGroup(); }
+
+AcDbObjectIdArray AcDbDatabase::takeRedraws() {
+  AcDbObjectIdArray out = std::move(redraws_);
+  redraws_ = AcDbObjectIdArray();
+  return out;
+}
+
+// ---- Tables ----
+
+Acad::ErrorStatus AcDbDatabase::getBlockTable(AcDbBlockTable*& t, AcDb::OpenMode m) { return openAs(t, tables_[kBlocks], m); }
+Acad::ErrorStatus AcDbDatabase::getLayerTable(AcDbLayerTable*& t, AcDb::OpenMode m) { return openAs(t, tables_[kLayers], m); }
+Acad::ErrorStatus AcDbDatabase::getLinetypeTable(AcDbLinetypeTable*& t, AcDb::OpenMode m) {
+  return openAs(t, tables_[kLinetypes], m);
+}
+Acad::ErrorStatus AcDbDatabase::getTextStyleTable(AcDbTextStyleTable*& t, AcDb::OpenMode m) {
+  return openAs(t, tables_[kTextStyles], m);
+}
+Acad::ErrorStatus AcDbDatabase::getUCSTable(AcDbUCSTable*& t, AcDb::OpenMode m) { return openAs(t, tables_[kUcs], m); }
+Acad::ErrorStatus AcDbDatabase::getViewTable(AcDbViewTable*& t, AcDb::OpenMode m) { return openAs(t, tables_[kViews], m); }
+Acad::ErrorStatus AcDbDatabase::getViewportTable(AcDbViewportTable*& t, AcDb::OpenMode m) {
+  return openAs(t, tables_[kViewports], m);
+}
+Acad::ErrorStatus AcDbDatabase::getRegAppTable(AcDbRegAppTable*& t, AcDb::OpenMode m) {
+  return openAs(t, tables_[kRegApps], m);
+}
+Acad::ErrorStatus AcDbDatabase::getDimStyleTable(AcDbDimStyleTable*& t, AcDb::OpenMode m) {
+  return openAs(t, tables_[kDimStyles], m);
+}
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& d, AcDb::OpenMode m) {
+  return openAs(d, nod_, m);
+}
+Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary*& d, AcDb::OpenMode m) {
+  return openAs(d, groupDictionaryId(), m);
+}
+Acad::ErrorStatus AcDbDatabase::getLayoutDictionary(AcDbDictionary*& d, AcDb::OpenMode m) {
+  return openAs(d, layoutDictionaryId(), m);
+}
+
+AcDbObjectId AcDbDatabase::dictionaryEntry(AcDbObjectId dict, const ACHAR* key) const {
+  if (!dict.isValid()) return {};
+  auto* d = AcDbDictionary::cast(dict.stub()->object);
+  AcDbObjectId id;
+  if (d) d->getAt(key, id);
+  return id;
+}
+
+AcDbObjectId AcDbDatabase::groupDictionaryId() const { return dictionaryEntry(nod_, L"ACAD_GROUP"); }
+AcDbObjectId AcDbDatabase::layoutDictionaryId() const { return dictionaryEntry(nod_, L"ACAD_LAYOUT"); }
+
+static AcDbObjectId lookupIn(AcDbObjectId table, std::wstring_view name) {
+  if (!table.isValid()) return {};
+  auto* t = AcDbSymbolTable::cast(table.stub()->object);
+  return t ? t->lookup(name) : AcDbObjectId();
+}
+
+AcDbObjectId AcDbDatabase::modelSpaceId() const { return lookupIn(tables_[kBlocks], ACDB_MODEL_SPACE); }
+AcDbObjectId AcDbDatabase::paperSpaceId() const { return lookupIn(tables_[kBlocks], ACDB_PAPER_SPACE); }
+AcDbObjectId AcDbDatabase::byLayerLinetype() const { return lookupIn(tables_[kLinetypes], L"ByLayer"); }
+AcDbObjectId AcDbDatabase::byBlockLinetype() const { return lookupIn(tables_[kLinetypes], L"ByBlock"); }
+AcDbObjectId AcDbDatabase::continuousLinetype() const { return lookupIn(tables_[kLinetypes], L"Continuous"); }
+AcDbObjectId AcDbDatabase::layerZero() const { return lookupIn(tables_[kLayers], L"0"); }
+
+AcDbObjectId AcDbDatabase::layerIdForName(std::wstring_view name, bool createIfMissing) {
+  AcDbObjectId id = lookupIn(tables_[kLayers], name);
+  if (!id.isNull() || !createIfMissing || !acdbIsValidSymbolName(name, false)) return id;
+  return makeRecord(kLayers, new AcDbLayerTableRecord(), std::wstring(name).c_str());
+}
+
+AcDbObjectId AcDbDatabase::linetypeIdForName(std::wstring_view name, bool createIfMissing) {
+  AcDbObjectId id = lookupIn(tables_[kLinetypes], name);
+  if (!id.isNull() || !createIfMissing || !acdbIsValidSymbolName(name, false)) return id;
+  return makeRecord(kLinetypes, new AcDbLinetypeTableRecord(), std::wstring(name).c_str());
+}
+
+bool AcDbDatabase::isRegisteredApp(const ACHAR* name) const {
+  return name && !lookupIn(tables_[kRegApps], name).isNull();
+}
+
+Acad::ErrorStatus AcDbDatabase::registerApp(const ACHAR* name) {
+  if (!name || !acdbIsValidSymbolName(name, false)) return Acad::eInvalidInput;
+  if (isRegisteredApp(name)) return Acad::eOk;
+  AcDbRegAppTable* table = nullptr;
+  if (Acad::ErrorStatus es = getRegAppTable(table, AcDb::kForWrite); es != Acad::eOk) return es;
+  auto* record = new AcDbRegAppTableRecord();
+  record->setName(name);
+  Acad::ErrorStatus es = table->add(record);
+  if (es == Acad::eOk)
+    record->close();
+  else
+    delete record;
+  table->close();
+  return es;
+}
+
+// ---- Current settings ----
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layer) {
+  if (!layer.isValid() || layer.isErased() || layer.database() != this) return Acad::eInvalidInput;
+  auto* record = AcDbLayerTableRecord::cast(layer.stub()->object);
+  if (!record) return Acad::eWrongObjectType;
+  if (record->isFrozen()) return Acad::eInvalidLayer;
+  clayer_ = layer;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setCeltype(AcDbObjectId linetype) {
+  if (!linetype.isValid() || linetype.isErased() || !AcDbLinetypeTableRecord::cast(linetype.stub()->object))
+    return Acad::eInvalidInput;
+  celtype_ = linetype;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setCecolor(const AcCmColor& color) {
+  cecolor_ = color;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setCeltscale(double scale) {
+  if (!(scale > 0.0)) return Acad::eInvalidInput;
+  celtscale_ = scale;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setCelweight(AcDb::LineWeight weight) {
+  celweight_ = weight;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setTextstyle(AcDbObjectId style) {
+  if (!style.isValid() || style.isErased() || !AcDbTextStyleTableRecord::cast(style.stub()->object))
+    return Acad::eInvalidInput;
+  textstyle_ = style;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setUcsname(AcDbObjectId ucs) {
+  if (!ucs.isNull() && (!ucs.isValid() || ucs.isErased() || !AcDbUCSTableRecord::cast(ucs.stub()->object)))
+    return Acad::eInvalidInput;
+  ucsname_ = ucs;
+  return Acad::eOk;
+}
+
+static double headerReal(const AcDbHeaderValue* v, double fallback) {
+  if (!v) return fallback;
+  if (const double* d = std::get_if<double>(&v->value)) return *d;
+  return fallback;
+}
+
+double AcDbDatabase::ltscale() const { return headerReal(headerVariable(L"$LTSCALE"), 1.0); }
+
+Acad::ErrorStatus AcDbDatabase::setLtscale(double scale) {
+  if (!(scale > 0.0)) return Acad::eInvalidInput;
+  setHeaderVariable(L"$LTSCALE", {40, scale});
+  return Acad::eOk;
+}
+
+double AcDbDatabase::textsize() const { return headerReal(headerVariable(L"$TEXTSIZE"), 2.5); }
+
+Acad::ErrorStatus AcDbDatabase::setTextsize(double size) {
+  if (!(size > 0.0)) return Acad::eInvalidInput;
+  setHeaderVariable(L"$TEXTSIZE", {40, size});
+  return Acad::eOk;
+}
+
+const AcDbHeaderValue* AcDbDatabase::headerVariable(const std::wstring& name) const {
+  auto it = header_.find(acdbNameKey(name));
+  return it == header_.end() ? nullptr : &it->second;
+}
+
+void AcDbDatabase::setHeaderVariable(const std::wstring& name, AcDbHeaderValue value) {
+  header_[acdbNameKey(name)] = std::move(value);
+}
+
+// ---- A new drawing ----
+
+AcDbObjectId AcDbDatabase::makeTable(AcDbSymbolTable* table) {
+  AcDbObjectId id;
+  addAcDbObject(id, table);
+  table->setOpenState(0, false);
+  return id;
+}
+
+AcDbObjectId AcDbDatabase::makeRecord(int which, AcDbSymbolTableRecord* record, const ACHAR* name) {
+  auto* table = AcDbSymbolTable::cast(tables_[which].stub()->object);
+  record->setNameRaw(name);
+  record->setOwnerIdRaw(tables_[which]);
+  AcDbObjectId id;
+  addAcDbObject(id, record);
+  record->setOpenState(0, false);
+  table->appendRecordRaw(id);
+  record->setDefaultsForDatabase(this);
+  return id;
+}
+
+AcDbObjectId AcDbDatabase::ensureDictionaryEntry(AcDbObjectId dict, const ACHAR* key, AcDbObject* (*make)()) {
+  AcDbObjectId id = dictionaryEntry(dict, key);
+  if (!id.isNull()) return id;
+  AcDbObject* obj = make();
+  obj->setOwnerIdRaw(dict);
+  addAcDbObject(id, obj);
+  obj->setOpenState(0, false);
+  obj->addPersistentReactor(dict);
+  AcDbDictionary::cast(dict.stub()->object)->setAtRaw(key, id);
+  return id;
+}
+
+void AcDbDatabase::ensureDefaults() {
+  AcDbSymbolTable* (*makers[kTableCount])() = {
+      [] { return static_cast<AcDbSymbolTable*>(new AcDbBlockTable()); },
+      [] { return static_cast<AcDbSymbolTable*>(new AcDbLayerTable()); },
+      [] { return static_cast<AcDbSymbolTable*>(new AcDbLinetypeTable()); },
+      [] { return static_cast<AcDbSymbolTable*>(new AcDbTextStyleTable()); },
+      [] { return static_cast<AcDbSymbolTable*>(new AcDbUCSTable()); },
+      [] { return static_cast<AcDbSymbolTable*>(new AcDbViewTable()); },
+      [] { return static_cast<AcDbSymbolTable*>(new AcDbViewportTable()); },
+      [] { return static_cast<AcDbSymbolTable*>(new AcDbRegAppTable()); },
+      [] { return static_cast<AcDbSymbolTable*>(new AcDbDimStyleTable()); }};
+  for (int k = 0; k < kTableCount; ++k)
+    if (!tables_[k].isValid()) tables_[k] = makeTable(makers[k]());
+
+  if (lookupIn(tables_[kLinetypes], L"ByBlock").isNull()) makeRecord(kLinetypes, new AcDbLinetypeTableRecord(), L"ByBlock");
+  if (lookupIn(tables_[kLinetypes], L"ByLayer").isNull()) makeRecord(kLinetypes, new AcDbLinetypeTableRecord(), L"ByLayer");
+  if (lookupIn(tables_[kLinetypes], L"Continuous").isNull()) {
+    auto* solid = new AcDbLinetypeTableRecord();
+    solid->setComments(L"Solid line");
+    makeRecord(kLinetypes, solid, L"Continuous");
+  }
+  if (layerZero().isNull()) makeRecord(kLayers, new AcDbLayerTableRecord(), L"0");
+  if (lookupIn(tables_[kTextStyles], L"Standard").isNull())
+    makeRecord(kTextStyles, new AcDbTextStyleTableRecord(), L"Standard");
+  if (lookupIn(tables_[kDimStyles], L"Standard").isNull())
+    makeRecord(kDimStyles, new AcDbDimStyleTableRecord(), L"Standard");
+  if (lookupIn(tables_[kRegApps], L"ACAD").isNull()) makeRecord(kRegApps, new AcDbRegAppTableRecord(), L"ACAD");
+  if (lookupIn(tables_[kViewports], L"*Active").isNull())
+    makeRecord(kViewports, new AcDbViewportTableRecord(), L"*Active");
+
+  if (!nod_.isValid()) {
+    auto* nod = new AcDbDictionary();
+    addAcDbObject(nod_, nod);
+    nod->setOpenState(0, false);
+  }
+  ensureDictionaryEntry(nod_, L"ACAD_GROUP", makeDictionary);
+  AcDbObjectId layouts = ensureDictionaryEntry(nod_, L"ACAD_LAYOUT", makeDictionary);
+
+  const ACHAR* spaces[2] = {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE};
+  const ACHAR* layoutNames[2] = {L"Model", L"Layout1"};
+  for (int k = 0; k < 2; ++k) {
+    AcDbObjectId block = lookupIn(tables_[kBlocks], spaces[k]);
+    if (block.isNull()) block = makeRecord(kBlocks, new AcDbBlockTableRecord(), spaces[k]);
+    auto* record = AcDbBlockTableRecord::cast(block.stub()->object);
+    if (record->blockBeginId().isNull())
+      record->setBlockBeginEndIds(AcDbObjectId(stubForHandle(AcDbHandle(nextHandle_))),
+                                  AcDbObjectId(stubForHandle(AcDbHandle(nextHandle_))));
+    if (record->getLayoutId().isValid()) continue;
+    AcDbObjectId layoutId = dictionaryEntry(layouts, layoutNames[k]);
+    if (layoutId.isNull()) {
+      auto* layout = new AcDbLayout();
+      layout->setLayoutName(layoutNames[k]);
+      layout->setTabOrder(k);
+      layout->setBlockTableRecordId(block);
+      layout->setOwnerIdRaw(layouts);
+      addAcDbObject(layoutId, layout);
+      layout->setOpenState(0, false);
+      layout->addPersistentReactor(layouts);
+      AcDbDictionary::cast(layouts.stub()->object)->setAtRaw(layoutNames[k], layoutId);
+    }
+    record->setLayoutId(layoutId);
+  }
+  if (!clayer_.isValid()) clayer_ = layerZero();
+  if (!celtype_.isValid()) celtype_ = byLayerLinetype();
+  if (!textstyle_.isValid()) textstyle_ = lookupIn(tables_[kTextStyles], L"Standard");
+}
+
+void AcDbDatabase::swapContents(AcDbDatabase& other) {
+  destroyAll();
+  std::swap(stubs_, other.stubs_);
+  std::swap(byHandle_, other.byHandle_);
+  for (AcDbStub& stub : stubs_) stub.database = this;
+  nextHandle_ = other.nextHandle_;
+  for (int k = 0; k < kTableCount; ++k) tables_[k] = other.tables_[k];
+  nod_ = other.nod_;
+  clayer_ = other.clayer_;
+  celtype_ = other.celtype_;
+  textstyle_ = other.textstyle_;
+  ucsname_ = other.ucsname_;
+  cecolor_ = other.cecolor_;
+  celtscale_ = other.celtscale_;
+  celweight_ = other.celweight_;
+  header_ = std::move(other.header_);
+  other.header_.clear();
+}
+
+// ---- Files ----
+
+namespace {
+
+std::string narrow(const std::wstring& w) {
+  std::string out;
+  korvel::dxf::appendEncoded(out, w);
+  return out;
+}
+
+// Drawing files are DXF: "\" becomes "/", a ".dwg" name is read and written
+// as ".dxf", and a name not found as written is looked up without regard to case.
+std::string drawingPath(const ACHAR* fileName, bool forReading) {
+  std::wstring w = fileName ? fileName : L"";
+  for (wchar_t& c : w)
+    if (c == L'\\') c = L'/';
+  if (w.size() >= 4 && acdbNamesEqual(std::wstring_view(w).substr(w.size() - 4), L".dwg")) w.replace(w.size() - 4, 4, L".dxf");
+  std::string path = narrow(w);
+  if (!forReading || std::filesystem::exists(path)) return path;
+  std::filesystem::path p(path);
+  std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    std::wstring candidate = entry.path().filename().wstring();
+    if (acdbNamesEqual(candidate, p.filename().wstring())) return entry.path().string();
+  }
+  return path;
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
+  if (!fileName || !*fileName) return Acad::eInvalidInput;
+  std::string path = drawingPath(fileName, true);
+  std::wstring error;
+  Acad::ErrorStatus es = korvel::dxf::loadDatabase(*this, path, error);
+  lastFileError_ = error;
+  if (es == Acad::eOk) fileName_ = fileName;
+  return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDwgVersion, const void*) {
+  if (!fileName || !*fileName) return Acad::eInvalidInput;
+  std::string path = drawingPath(fileName, false);
+  std::wstring error;
+  Acad::ErrorStatus es = korvel::dxf::saveDatabase(*this, path, error);
+  lastFileError_ = error;
+  if (es == Acad::eOk) fileName_ = fileName;
+  return es;
+}

@@ -1,0 +1,240 @@
+#pragma once
+// AcDbDatabase: one drawing. It owns every object, gives out handles, keeps
+// the symbol tables, the named-object dictionary, the header variables and
+// the undo journal. acdbHostApplicationServices()->workingDatabase() is the
+// drawing that module operations work on.
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "db/blocktable.h"
+#include "db/dictionary.h"
+#include "db/dimstyle.h"
+#include "db/layer.h"
+#include "db/linetype.h"
+#include "db/regapp.h"
+#include "db/textstyle.h"
+#include "db/ucs.h"
+#include "db/undo.h"
+#include "db/viewrecord.h"
+
+// A header variable kept as the drawing file holds it: a group code and a value.
+struct AcDbHeaderValue {
+  int code = 0;
+  std::variant<Adesk::Int64, double, std::wstring, AcGePoint3d> value;
+};
+
+class AcDbDatabase : public AcRxObject {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbDatabase);
+  // With buildDefaultDrawing, a new drawing: layer "0", linetypes ByBlock,
+  // ByLayer and Continuous, text style "Standard", dimension style
+  // "Standard", application "ACAD", model and paper space with their
+  // layouts, and the named-object dictionary with ACAD_GROUP. Without it, an
+  // empty database meant to be filled by readDwgFile.
+  explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+  ~AcDbDatabase() override;
+  AcDbDatabase(const AcDbDatabase&) = delete;
+  AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+
+  // ---- Tables and dictionaries ----
+  Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getLinetypeTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getTextStyleTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getUCSTable(AcDbUCSTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getViewTable(AcDbViewTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getViewportTable(AcDbViewportTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getRegAppTable(AcDbRegAppTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getDimStyleTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& t, AcDb::OpenMode m = AcDb::kForRead) { return getBlockTable(t, m); }
+  Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& t, AcDb::OpenMode m = AcDb::kForRead) { return getLayerTable(t, m); }
+  Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& t, AcDb::OpenMode m = AcDb::kForRead) {
+    return getLinetypeTable(t, m);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& t, AcDb::OpenMode m = AcDb::kForRead) {
+    return getTextStyleTable(t, m);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbUCSTable*& t, AcDb::OpenMode m = AcDb::kForRead) { return getUCSTable(t, m); }
+  Acad::ErrorStatus getSymbolTable(AcDbViewTable*& t, AcDb::OpenMode m = AcDb::kForRead) { return getViewTable(t, m); }
+  Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& t, AcDb::OpenMode m = AcDb::kForRead) {
+    return getRegAppTable(t, m);
+  }
+  Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& t, AcDb::OpenMode m = AcDb::kForRead) {
+    return getDimStyleTable(t, m);
+  }
+  Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getGroupDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode = AcDb::kForRead);
+  Acad::ErrorStatus getLayoutDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode = AcDb::kForRead);
+
+  AcDbObjectId blockTableId() const { return tables_[kBlocks]; }
+  AcDbObjectId layerTableId() const { return tables_[kLayers]; }
+  AcDbObjectId linetypeTableId() const { return tables_[kLinetypes]; }
+  AcDbObjectId textStyleTableId() const { return tables_[kTextStyles]; }
+  AcDbObjectId UCSTableId() const { return tables_[kUcs]; }
+  AcDbObjectId viewTableId() const { return tables_[kViews]; }
+  AcDbObjectId viewportTableId() const { return tables_[kViewports]; }
+  AcDbObjectId regAppTableId() const { return tables_[kRegApps]; }
+  AcDbObjectId dimStyleTableId() const { return tables_[kDimStyles]; }
+  AcDbObjectId namedObjectsDictionaryId() const { return nod_; }
+  AcDbObjectId groupDictionaryId() const;
+  AcDbObjectId layoutDictionaryId() const;
+  AcDbObjectId modelSpaceId() const;
+  AcDbObjectId paperSpaceId() const;
+  AcDbObjectId currentSpaceId() const { return modelSpaceId(); }
+  AcDbObjectId byLayerLinetype() const;
+  AcDbObjectId byBlockLinetype() const;
+  AcDbObjectId continuousLinetype() const;
+  AcDbObjectId layerZero() const;
+
+  // ---- Current settings (header variables) ----
+  AcDbObjectId clayer() const { return clayer_; }
+  // The layer must exist and not be erased or frozen.
+  Acad::ErrorStatus setClayer(AcDbObjectId layer);
+  AcDbObjectId celtype() const { return celtype_; }
+  Acad::ErrorStatus setCeltype(AcDbObjectId linetype);
+  AcCmColor cecolor() const { return cecolor_; }
+  Acad::ErrorStatus setCecolor(const AcCmColor& color);
+  double celtscale() const { return celtscale_; }
+  Acad::ErrorStatus setCeltscale(double scale);
+  AcDb::LineWeight celweight() const { return celweight_; }
+  Acad::ErrorStatus setCelweight(AcDb::LineWeight weight);
+  AcDbObjectId textstyle() const { return textstyle_; }
+  Acad::ErrorStatus setTextstyle(AcDbObjectId style);
+  // The current named UCS (null when the current UCS has no name).
+  AcDbObjectId ucsname() const { return ucsname_; }
+  Acad::ErrorStatus setUcsname(AcDbObjectId ucs);
+  double ltscale() const;
+  Acad::ErrorStatus setLtscale(double scale);
+  double textsize() const;
+  Acad::ErrorStatus setTextsize(double size);
+  // Other header variables by name ("$INSBASE", "$SORTENTS", ...), written
+  // to and read from the HEADER section as they are.
+  const std::map<std::wstring, AcDbHeaderValue>& headerVariables() const { return header_; }
+  const AcDbHeaderValue* headerVariable(const std::wstring& name) const;
+  void setHeaderVariable(const std::wstring& name, AcDbHeaderValue value);
+
+  // ---- Objects ----
+  // Adds an object (not yet in a database) with a new handle; it stays open
+  // for write. The caller sets its owner and files it somewhere.
+  Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* obj);
+  Acad::ErrorStatus addAcDbObject(AcDbObject* obj) {
+    AcDbObjectId id;
+    return addAcDbObject(id, obj);
+  }
+  // The id of a handle; with createIfNotFound an unused handle gets a stub
+  // (the DXF reader resolves references before their objects are read).
+  Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle);
+  AcDbHandle handseed() const { return AcDbHandle(nextHandle_); }
+  // Objects in handle order (stubs without an object included).
+  template <typename Visit>
+  void forEachStub(Visit&& visit) const {
+    for (const AcDbStub& stub : stubs_) visit(stub);
+  }
+  // Names to ids, as entities and the DXF reader need them.
+  AcDbObjectId layerIdForName(std::wstring_view name, bool createIfMissing);
+  AcDbObjectId linetypeIdForName(std::wstring_view name, bool createIfMissing);
+  bool isRegisteredApp(const ACHAR* name) const;
+  Acad::ErrorStatus registerApp(const ACHAR* name);
+
+  // ---- Undo ----
+  void beginUndoGroup() { journal_.beginGroup(); }
+  void endUndoGroup() { journal_.endGroup(); }
+  bool undoLastGroup();
+  int undoGroupCount() const { return journal_.groupCount(); }
+  bool lastUndoGroupIsEmpty() const { return journal_.lastGroupIsEmpty(); }
+  bool isUndoing() const { return journal_.isUndoing(); }
+  void clearUndo() { journal_.clear(); }
+
+  // ---- Display notes ----
+  // Entities drawn since the list was last taken (draw() after changes).
+  void noteRedraw(AcDbObjectId id) { redraws_.append(id); }
+  AcDbObjectIdArray takeRedraws();
+
+  // ---- Files ----
+  // Reads a drawing file into this database (which must be empty, made with
+  // buildDefaultDrawing false). A name ending ".dwg" is read as ".dxf". On
+  // any error nothing is kept and the status says why (lastFileError() has
+  // a one-line message naming the line).
+  Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = 0, bool allowCPConversion = false,
+                                const ACHAR* password = nullptr);
+  // Saves as DXF (a ".dwg" name is saved as ".dxf"), through a temporary
+  // file and a rename; the version asked for is recorded but one format is written.
+  Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bBakAndRename = true,
+                           AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT, const void* security = nullptr);
+  const std::wstring& filename() const { return fileName_; }
+  void setFilename(std::wstring name) { fileName_ = std::move(name); }
+  const std::wstring& lastFileError() const { return lastFileError_; }
+  void setLastFileError(std::wstring message) { lastFileError_ = std::move(message); }
+
+  // ---- Bookkeeping for the open functions, the journal and the DXF reader ----
+  Acad::ErrorStatus beforeWriteOpen(AcDbStub* stub);
+  // Sets an object's erased flag as part of erasing its owner, journaled.
+  void setErasedWithJournal(AcDbObjectId id, bool erased);
+  Acad::ErrorStatus appendEntity(AcDbBlockTableRecord* block, AcDbEntity* entity, AcDbObjectId& id);
+  // A stub for a handle (new or existing); the handle seed moves past it.
+  AcDbStub* stubForHandle(AcDbHandle handle);
+  // Puts an object under a stub without journal (file reading).
+  void attachRaw(AcDbStub* stub, AcDbObject* obj);
+  void setTableIdsRaw(int which, AcDbObjectId id) { tables_[which] = id; }
+  void setNamedObjectsDictionaryRaw(AcDbObjectId id) { nod_ = id; }
+  void setClayerRaw(AcDbObjectId id) { clayer_ = id; }
+  void setCeltypeRaw(AcDbObjectId id) { celtype_ = id; }
+  void setCecolorRaw(const AcCmColor& c) { cecolor_ = c; }
+  void setCeltscaleRaw(double s) { celtscale_ = s; }
+  void setCelweightRaw(AcDb::LineWeight w) { celweight_ = w; }
+  void setTextstyleRaw(AcDbObjectId id) { textstyle_ = id; }
+  void setUcsnameRaw(AcDbObjectId id) { ucsname_ = id; }
+  void setHandseedRaw(Adesk::UInt64 seed) {
+    if (seed > nextHandle_) nextHandle_ = seed;
+  }
+  // Moves everything of `other` into this database (which is emptied first);
+  // `other` is left empty. Used to hand over a fully read file at once.
+  void swapContents(AcDbDatabase& other);
+  // Fills in whatever a drawing needs and lacks (tables, layer "0", model
+  // and paper space, the named-object dictionary).
+  void ensureDefaults();
+
+  enum TableKind { kBlocks, kLayers, kLinetypes, kTextStyles, kUcs, kViews, kViewports, kRegApps, kDimStyles,
+                   kTableCount };
+  AcDbObjectId tableId(int which) const { return tables_[which]; }
+
+ private:
+  AcDbObjectId makeTable(AcDbSymbolTable* table);
+  AcDbObjectId makeRecord(int table, AcDbSymbolTableRecord* record, const ACHAR* name);
+  AcDbObjectId dictionaryEntry(AcDbObjectId dict, const ACHAR* key) const;
+  AcDbObjectId ensureDictionaryEntry(AcDbObjectId dict, const ACHAR* key, AcDbObject* (*make)());
+  std::unique_ptr<AcDbObject> snapshot(const AcDbObject* obj) const;
+  void destroyAll();
+
+  std::deque<AcDbStub> stubs_;
+  std::unordered_map<Adesk::UInt64, AcDbStub*> byHandle_;
+  Adesk::UInt64 nextHandle_ = 1;
+  AcDbObjectId tables_[kTableCount];
+  AcDbObjectId nod_;
+  AcDbObjectId clayer_, celtype_, textstyle_, ucsname_;
+  AcCmColor cecolor_;
+  double celtscale_ = 1.0;
+  AcDb::LineWeight celweight_ = AcDb::kLnWtByLayer;
+  std::map<std::wstring, AcDbHeaderValue> header_;
+  AcDbUndoJournal journal_;
+  AcDbObjectIdArray redraws_;
+  std::wstring fileName_;
+  std::wstring lastFileError_;
+};
+
+// The services of the host application: which database is the working one.
+class AcDbHostApplicationServices {
+ public:
+  AcDbDatabase* workingDatabase() const { return working_; }
+  void setWorkingDatabase(AcDbDatabase* db) { working_ = db; }
+
+ private:
+  AcDbDatabase* working_ = nullptr;
+};
+
+AcDbHostApplicationServices* acdbHostApplicationServices();

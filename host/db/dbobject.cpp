@@ -1,0 +1,296 @@
+#include "db/dbobject.h"
+
+#include <cwchar>
+#include <memory>
+
+#include "db/database.h"
+#include "db/dictionary.h"
+#include "db/names.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbObject, AcRxObject);
+
+namespace {
+
+bool isAppItem(const resbuf* rb) { return rb && rb->restype == AcDb::kDxfRegAppName; }
+
+bool appIs(const resbuf* rb, const ACHAR* app) {
+  return isAppItem(rb) && rb->resval.rstring && acdbNamesEqual(rb->resval.rstring, app);
+}
+
+// Copies items [from, until) of a chain.
+resbuf* copyRun(const resbuf* from, const resbuf* until) {
+  resbuf* head = nullptr;
+  resbuf** tail = &head;
+  for (const resbuf* rb = from; rb && rb != until; rb = rb->rbnext) {
+    resbuf single = *rb;
+    single.rbnext = nullptr;
+    resbuf* dup = acutDupRb(&single);
+    *tail = dup;
+    tail = &dup->rbnext;
+  }
+  return head;
+}
+
+const resbuf* nextApp(const resbuf* rb) {
+  for (rb = rb ? rb->rbnext : nullptr; rb && !isAppItem(rb);) rb = rb->rbnext;
+  return rb;
+}
+
+// Bytes an xdata item takes in a drawing, for the 16 KB limit per object.
+size_t itemSize(const resbuf* rb) {
+  switch (resbufValueKind(rb->restype)) {
+    case ResbufValue::kString:
+      return 2 + (rb->resval.rstring ? std::wcslen(rb->resval.rstring) : 0);
+    case ResbufValue::kPoint:
+      return 24;
+    case ResbufValue::kReal:
+      return 8;
+    case ResbufValue::kShort:
+      return 2;
+    case ResbufValue::kLong:
+      return 4;
+    case ResbufValue::kBinary:
+      return 1 + static_cast<size_t>(rb->resval.rbinary.clen);
+    default:
+      return 8;
+  }
+}
+
+constexpr size_t kXdataLimit = 16383;
+
+}  // namespace
+
+AcDbObject::AcDbObject() = default;
+
+AcDbObject::~AcDbObject() { acutRelRb(xdata_); }
+
+Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
+  ownerId_ = owner;
+  return Acad::eOk;
+}
+
+bool AcDbObject::isUndoing() const {
+  AcDbDatabase* db = database();
+  return db && db->isUndoing();
+}
+
+AcDb::OpenMode AcDbObject::openMode() const {
+  if (!stub_ || writer_) return AcDb::kForWrite;
+  return readers_ > 0 ? AcDb::kForRead : AcDb::kNotOpen;
+}
+
+Acad::ErrorStatus AcDbObject::upgradeOpen() {
+  if (!stub_ || writer_) return Acad::eOk;
+  if (readers_ == 0) return Acad::eNotOpenForRead;
+  if (readers_ > 1) return Acad::eHadMultipleReaders;
+  if (Acad::ErrorStatus es = database()->beforeWriteOpen(stub_); es != Acad::eOk) return es;
+  readers_ = 0;
+  writer_ = true;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeOpen() {
+  if (!stub_) return Acad::eOk;
+  if (!writer_) return Acad::eNotOpenForWrite;
+  writer_ = false;
+  readers_ = 1;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::close() {
+  if (!stub_) return Acad::eOk;
+  if (writer_) {
+    writer_ = false;
+    return Acad::eOk;
+  }
+  if (readers_ > 0) --readers_;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::subErase(bool) { return Acad::eOk; }
+
+void AcDbObject::getOwnedIds(AcDbObjectIdArray&) const {}
+
+void AcDbObject::moveUnfiledStateFrom(AcDbObject&) {}
+
+void AcDbObject::subAddedToDatabase() {}
+
+Acad::ErrorStatus AcDbObject::erase(bool erasing) {
+  if (!stub_) return Acad::eNotInDatabase;
+  if (!writer_) return Acad::eNotOpenForWrite;
+  if (stub_->erased == erasing) return erasing ? Acad::eWasErased : Acad::eOk;
+  if (Acad::ErrorStatus es = subErase(erasing); es != Acad::eOk) return es;
+  AcDbObjectIdArray owned;
+  getOwnedIds(owned);
+  if (!extDict_.isNull()) owned.append(extDict_);
+  for (const AcDbObjectId& id : owned) database()->setErasedWithJournal(id, erasing);
+  stub_->erased = erasing;
+  return Acad::eOk;
+}
+
+resbuf* AcDbObject::xData(const ACHAR* app) const {
+  if (!app) return xdata_ ? acutDupRb(xdata_) : nullptr;
+  for (const resbuf* rb = xdata_; rb; rb = nextApp(rb))
+    if (appIs(rb, app)) return copyRun(rb, nextApp(rb));
+  return nullptr;
+}
+
+bool AcDbObject::hasXData(const ACHAR* app) const {
+  for (const resbuf* rb = xdata_; rb; rb = nextApp(rb))
+    if (appIs(rb, app)) return true;
+  return false;
+}
+
+void AcDbObject::setXDataRaw(resbuf* chain) {
+  acutRelRb(xdata_);
+  xdata_ = chain;
+}
+
+Acad::ErrorStatus AcDbObject::setXData(const resbuf* chain) {
+  if (!chain) return Acad::eOk;
+  if (!isAppItem(chain)) return Acad::eInvalidInput;
+  for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+    if (!isAppItem(rb)) continue;
+    if (!rb->resval.rstring || !*rb->resval.rstring) return Acad::eInvalidInput;
+    if (database() && !database()->isRegisteredApp(rb->resval.rstring)) return Acad::eRegappIdNotFound;
+  }
+  // Build the new chain: applications not named keep their data, in order;
+  // named ones are replaced (or dropped when given no items).
+  resbuf* result = nullptr;
+  resbuf** tail = &result;
+  auto appendRun = [&tail](const resbuf* from, const resbuf* until) {
+    resbuf* run = copyRun(from, until);
+    *tail = run;
+    while (*tail) tail = &(*tail)->rbnext;
+  };
+  auto namedInChain = [chain](const resbuf* app) {
+    for (const resbuf* rb = chain; rb; rb = nextApp(rb))
+      if (acdbNamesEqual(rb->resval.rstring, app->resval.rstring)) return true;
+    return false;
+  };
+  for (const resbuf* rb = xdata_; rb; rb = nextApp(rb))
+    if (!namedInChain(rb)) appendRun(rb, nextApp(rb));
+  for (const resbuf* rb = chain; rb; rb = nextApp(rb))
+    if (rb->rbnext && !isAppItem(rb->rbnext)) appendRun(rb, nextApp(rb));
+  size_t size = 0;
+  for (const resbuf* rb = result; rb; rb = rb->rbnext) size += itemSize(rb);
+  if (size > kXdataLimit) {
+    acutRelRb(result);
+    return Acad::eXdataSizeExceeded;
+  }
+  setXDataRaw(result);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
+  if (!stub_) return Acad::eNotInDatabase;
+  if (!extDict_.isNull() && !extDict_.isErased()) return Acad::eAlreadyInDb;
+  auto* dict = new AcDbDictionary();
+  dict->setOwnerIdRaw(objectId());
+  dict->setHardOwner(true);
+  AcDbObjectId dictId;
+  Acad::ErrorStatus es = database()->addAcDbObject(dictId, dict);
+  if (es != Acad::eOk) {
+    delete dict;
+    return es;
+  }
+  dict->addPersistentReactor(objectId());
+  dict->close();
+  extDict_ = dictId;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
+  if (extDict_.isNull()) return Acad::eOk;
+  AcDbDictionary* dict = nullptr;
+  if (acdbOpenObject(dict, extDict_, AcDb::kForWrite) != Acad::eOk) return Acad::eInvalidInput;
+  if (dict->numEntries() > 0) {
+    dict->close();
+    return Acad::eNotApplicable;
+  }
+  dict->erase();
+  dict->close();
+  extDict_.setNull();
+  return Acad::eOk;
+}
+
+void AcDbObject::addPersistentReactor(AcDbObjectId reactor) {
+  if (!reactor.isNull() && !reactors_.contains(reactor)) reactors_.append(reactor);
+}
+
+Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactor) {
+  return reactors_.remove(reactor) ? Acad::eOk : Acad::eKeyNotFound;
+}
+
+Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
+  return filer ? filer->filerStatus() : Acad::eNullObjectPointer;
+}
+
+Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
+  return filer ? filer->filerStatus() : Acad::eNullObjectPointer;
+}
+
+// The host's own classes file everything through their DXF description, so
+// the base of the dwg stream is empty; module classes add their data after it.
+Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const {
+  return filer ? filer->filerStatus() : Acad::eNullObjectPointer;
+}
+
+Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
+  return filer ? filer->filerStatus() : Acad::eNullObjectPointer;
+}
+
+Acad::ErrorStatus AcDbObject::getObjectBirthVersion(AcDb::AcDbDwgVersion& version,
+                                                    AcDb::MaintenanceReleaseVersion& maintenance) const {
+  version = AcDb::kDHL_1027;
+  maintenance = AcDb::kMReleaseCurrent;
+  return Acad::eOk;
+}
+
+void AcDbObject::fileOut(const AcDbObject* obj, AcDbDxfFiler& filer) {
+  obj->dxfOutFields(&filer);
+  const ACHAR* className = obj->isA()->name();
+  size_t marker = filer.groups().size();
+  filer.appendText(AcDb::kDxfSubclass, className);
+  AcDbDxfDwgFiler dwg(filer);
+  obj->dwgOutFields(&dwg);
+  if (filer.groups().size() == marker + 1) filer.groups().pop_back();
+}
+
+Acad::ErrorStatus AcDbObject::fileIn(AcDbObject* obj, AcDbDxfFiler& filer) {
+  filer.rewind();
+  Acad::ErrorStatus es = obj->dxfInFields(&filer);
+  int marker = filer.findSubclass(obj->isA()->name(), true);
+  if (marker < 0 || es != Acad::eOk) return es;
+  size_t begin = static_cast<size_t>(marker) + 1, end = begin;
+  while (end < filer.groups().size() && filer.groups()[end].code != AcDb::kDxfSubclass) ++end;
+  filer.setScope(begin, end);
+  // The stream's groups may already have been taken by a DXF description of
+  // the same name; the dwg reader takes them in order again.
+  for (size_t k = begin; k < end; ++k) filer.groups()[k].consumed = false;
+  AcDbDxfDwgFiler dwg(filer);
+  Acad::ErrorStatus dwgStatus = obj->dwgInFields(&dwg);
+  return dwgStatus == Acad::eEndOfFile ? Acad::eOk : dwgStatus;
+}
+
+AcRxObject* AcDbObject::clone() const {
+  AcRxObject* made = isA()->create();
+  auto* copy = AcDbObject::cast(made);
+  if (!copy) {
+    delete made;
+    return nullptr;
+  }
+  AcDbDxfFiler filer(AcDbDxfFiler::Mode::kWriting, AcDb::kCopyFiler, database());
+  fileOut(this, filer);
+  filer.setMode(AcDbDxfFiler::Mode::kReading);
+  fileIn(copy, filer);
+  copy->setXDataRaw(xdata_ ? acutDupRb(xdata_) : nullptr);
+  return copy;
+}
+
+void AcDbObject::copyBookkeepingFrom(const AcDbObject& other) {
+  ownerId_ = other.ownerId_;
+  extDict_ = other.extDict_;
+  reactors_ = other.reactors_;
+  setXDataRaw(other.xdata_ ? acutDupRb(other.xdata_) : nullptr);
+}

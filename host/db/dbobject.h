@@ -1,0 +1,171 @@
+#pragma once
+// AcDbObject: the base of everything a drawing database holds. The database
+// owns the object, its id, handle and ownership; the object holds its data,
+// its xdata, its extension dictionary and its persistent reactors.
+//
+// Open state: a new object is open for write until it is closed. An object in
+// a database is reached through acdbOpenObject (db/open.h) for read (many
+// readers) or for write (one writer) and closed again; close() on an object
+// that is not in a database does nothing, its creator deletes it.
+//
+// DXF data: a class declares ACDB_DXF_FIELDS(Class) and defines
+// `Acad::ErrorStatus Class::dxfFields(AcDbDxfFiler& f)`, calling its parent's
+// dxfFields first (see db/dxffiler.h). The macro makes dxfOutFields and
+// dxfInFields run that one description. Module classes may instead override
+// dxfOutFields/dxfInFields and dwgOutFields/dwgInFields; the drawing file
+// keeps the dwg stream too, so their whole data survives a save.
+#include "db/dbenums.h"
+#include "db/dwgfiler.h"
+#include "db/dxffiler.h"
+#include "db/objectid.h"
+#include "rx/errors.h"
+#include "rx/object.h"
+#include "rx/resbuf.h"
+
+class AcDbDatabase;
+
+namespace AcDb {
+enum MaintenanceReleaseVersion { kMRelease0 = 0, kMReleaseCurrent = kMRelease0 };
+}
+
+#define ACDB_DXF_FIELDS(CLASS)                                                                  \
+  Acad::ErrorStatus dxfFields(AcDbDxfFiler& f);                                                 \
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* f) const override {                              \
+    return f ? const_cast<CLASS*>(this)->CLASS::dxfFields(*f) : Acad::eNullObjectPointer;       \
+  }                                                                                             \
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* f) override {                                     \
+    return f ? CLASS::dxfFields(*f) : Acad::eNullObjectPointer;                                 \
+  }
+
+// Registers a class when the library loads, so that the DXF reader finds it
+// by its DXF name before anything else has used it.
+#define ACDB_REGISTER_CLASS(CLASS) \
+  namespace {                      \
+  [[maybe_unused]] const bool CLASS##Registered = (CLASS::desc(), true); \
+  }
+
+class AcDbObject : public AcRxObject {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbObject);
+  AcDbObject();
+  ~AcDbObject() override;
+  AcDbObject(const AcDbObject&) = delete;
+  AcDbObject& operator=(const AcDbObject&) = delete;
+
+  // ---- Identity and ownership ----
+  AcDbObjectId objectId() const { return AcDbObjectId(stub_); }
+  AcDbObjectId id() const { return objectId(); }
+  AcDbHandle handle() const { return stub_ ? stub_->handle : AcDbHandle(); }
+  void getAcDbHandle(AcDbHandle& h) const { h = handle(); }
+  AcDbObjectId ownerId() const { return ownerId_; }
+  virtual Acad::ErrorStatus setOwnerId(AcDbObjectId owner);
+  AcDbDatabase* database() const { return stub_ ? stub_->database : nullptr; }
+  bool isDatabaseResident() const { return stub_ != nullptr; }
+  bool isNewObject() const { return false; }
+
+  // ---- Open state ----
+  bool isReadEnabled() const { return !stub_ || writer_ || readers_ > 0; }
+  bool isWriteEnabled() const { return !stub_ || writer_; }
+  bool isNotifyEnabled() const { return false; }
+  bool isNotifying() const { return false; }
+  bool isUndoing() const;
+  bool isModified() const { return writer_; }
+  AcDb::OpenMode openMode() const;
+  // Kept for the modules' setters and queries; the undo journal records an
+  // object when it is opened for write, so nothing more happens here.
+  void assertReadEnabled() const {}
+  void assertWriteEnabled(bool autoUndo = true, bool recordModified = true) {
+    (void)autoUndo;
+    (void)recordModified;
+  }
+  void assertNotifyEnabled() const {}
+  // From the only reader to a writer (eHadMultipleReaders with other readers).
+  Acad::ErrorStatus upgradeOpen();
+  Acad::ErrorStatus downgradeOpen();
+  Acad::ErrorStatus close();
+
+  // ---- Erase ----
+  bool isErased() const { return stub_ && stub_->erased; }
+  // Needs the object open for write. Erasing erases what the object owns
+  // (attributes, vertices); unerasing brings them back.
+  Acad::ErrorStatus erase(bool erasing = true);
+
+  // ---- Xdata ----
+  // A copy of the xdata of one application ((1001 . app) and its items), or
+  // of all applications when app is null; null when there is none. The
+  // caller frees the chain (acutRelRb).
+  resbuf* xData(const ACHAR* app = nullptr) const;
+  // Each application named by a 1001 item in the chain gets the items that
+  // follow it, replacing what it had; an application with no items loses its
+  // xdata. Every application must be registered in the database.
+  Acad::ErrorStatus setXData(const resbuf* chain);
+  bool hasXData(const ACHAR* app) const;
+
+  // ---- Extension dictionary and reactors ----
+  AcDbObjectId extensionDictionary() const { return extDict_; }
+  Acad::ErrorStatus createExtensionDictionary();
+  // Removes an empty extension dictionary.
+  Acad::ErrorStatus releaseExtensionDictionary();
+  void addPersistentReactor(AcDbObjectId reactor);
+  Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactor);
+  const AcDbObjectIdArray& persistentReactorIds() const { return reactors_; }
+  bool hasPersistentReactor(AcDbObjectId reactor) const { return reactors_.contains(reactor); }
+
+  // ---- Filing ----
+  virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
+  virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
+  virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
+  virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
+  Acad::ErrorStatus getObjectBirthVersion(AcDb::AcDbDwgVersion& version,
+                                          AcDb::MaintenanceReleaseVersion& maintenance) const;
+
+  // ---- Copies ----
+  // A copy of the object's data, not in any database: same class, same
+  // fields, same xdata; no id, owner, extension dictionary or reactors.
+  virtual AcRxObject* clone() const;
+
+  // ---- Hooks for subclasses ----
+  // Called by erase() before the flag changes; a refusal stops the erase.
+  virtual Acad::ErrorStatus subErase(bool erasing);
+  // Ids of the objects this one owns outright (erased, copied and written with it).
+  virtual void getOwnedIds(AcDbObjectIdArray& ids) const;
+  // Called once the object has its id and handle in a database (a new
+  // 2D polyline adds the vertices it was made with, for instance).
+  virtual void subAddedToDatabase();
+  // Undo puts an earlier copy of an object in its place; state that grows
+  // only by appends (a block's entity list, a table's record list) is not in
+  // the copy and moves over from the object being replaced.
+  virtual void moveUnfiledStateFrom(AcDbObject& replaced);
+
+  // ---- Database bookkeeping (used by AcDbDatabase, the undo journal and the DXF reader) ----
+  void attachStub(AcDbStub* stub) { stub_ = stub; }
+  void setOwnerIdRaw(AcDbObjectId owner) { ownerId_ = owner; }
+  void setExtensionDictionaryRaw(AcDbObjectId dict) { extDict_ = dict; }
+  void setPersistentReactorsRaw(const AcDbObjectIdArray& ids) { reactors_ = ids; }
+  const resbuf* xdataRaw() const { return xdata_; }
+  // Takes ownership of a whole xdata chain (all applications), as read from a file.
+  void setXDataRaw(resbuf* chain);
+  void setOpenState(Adesk::UInt16 readers, bool writer) {
+    readers_ = readers;
+    writer_ = writer;
+  }
+  Adesk::UInt16 readerCount() const { return readers_; }
+  bool isOpenForWrite() const { return writer_; }
+  // Copies the bookkeeping that clone() leaves out (owner, xdata, extension
+  // dictionary, reactors), for undo snapshots and in-place replacement.
+  void copyBookkeepingFrom(const AcDbObject& other);
+
+  // Shared by clone(), the undo journal and copies between databases: the
+  // object's data written to a group list, and read from it.
+  static void fileOut(const AcDbObject* obj, AcDbDxfFiler& filer);
+  static Acad::ErrorStatus fileIn(AcDbObject* obj, AcDbDxfFiler& filer);
+
+ private:
+  AcDbStub* stub_ = nullptr;
+  AcDbObjectId ownerId_;
+  AcDbObjectId extDict_;
+  AcDbObjectIdArray reactors_;
+  resbuf* xdata_ = nullptr;
+  Adesk::UInt16 readers_ = 0;
+  bool writer_ = true;
+};

@@ -1,0 +1,45 @@
+#include "db/linetype.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbLinetypeTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
+                        0, LTYPE, AcDb);
+ACRX_CONS_DEFINE_MEMBERS(AcDbLinetypeTable, AcDbSymbolTable, 0);
+ACDB_REGISTER_CLASS(AcDbLinetypeTableRecord)
+ACDB_REGISTER_CLASS(AcDbLinetypeTable)
+
+AcDbLinetypeTableRecord::AcDbLinetypeTableRecord() = default;
+
+Acad::ErrorStatus AcDbLinetypeTableRecord::dxfFields(AcDbDxfFiler& f) {
+  AcDbSymbolTableRecord::dxfFields(f);
+  f.subclass(L"AcDbLinetypeTableRecord");
+  fileName(f);
+  Adesk::Int16 flagBits = 0;
+  f.integer(70, flagBits);
+  f.text(3, comments_);
+  Adesk::Int16 align = scaledToFit_ ? 83 : 65;  // 'S' scaled to fit, 'A' aligned
+  f.integer(72, align);
+  Adesk::Int16 count = static_cast<Adesk::Int16>(dashes_.length());
+  f.integer(73, count);
+  f.real(40, patternLength_);
+  if (f.isReading()) {
+    scaledToFit_ = align == 83;
+    dashes_.setLogicalLength(0);
+  }
+  f.records(49, count, [&](int k) {
+    if (f.isReading()) dashes_.append(0.0);
+    f.real(49, dashes_[k]);
+    Adesk::Int16 shape = 0;
+    f.integer(74, shape);
+  });
+  return f.filerStatus();
+}
+
+Acad::ErrorStatus AcDbLinetypeTableRecord::setComments(const ACHAR* text) {
+  comments_ = text ? text : L"";
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLinetypeTableRecord::setDashLengthAt(int index, double length) {
+  if (index < 0 || index >= dashes_.length()) return Acad::eInvalidIndex;
+  dashes_[index] = length;
+  return Acad::eOk;
+}

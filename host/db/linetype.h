@@ -1,0 +1,40 @@
+#pragma once
+// Linetypes: a description and a dash pattern (positive dashes, negative gaps, 0 dots).
+#include "db/symtable.h"
+
+class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbLinetypeTableRecord);
+  AcDbLinetypeTableRecord();
+  ACDB_DXF_FIELDS(AcDbLinetypeTableRecord)
+
+  const ACHAR* comments() const { return comments_.c_str(); }
+  Acad::ErrorStatus setComments(const ACHAR* text);
+  Acad::ErrorStatus asciiDescription(const ACHAR*& text) const {
+    text = comments_.c_str();
+    return Acad::eOk;
+  }
+  Acad::ErrorStatus setAsciiDescription(const ACHAR* text) { return setComments(text); }
+  // The sum of the absolute dash lengths.
+  double patternLength() const { return patternLength_; }
+  void setPatternLength(double length) { patternLength_ = length; }
+  bool isScaledToFit() const { return scaledToFit_; }
+  void setIsScaledToFit(bool fit) { scaledToFit_ = fit; }
+  int numDashes() const { return dashes_.length(); }
+  void setNumDashes(int count) { dashes_.setLogicalLength(count < 0 ? 0 : count); }
+  double dashLengthAt(int index) const { return index >= 0 && index < dashes_.length() ? dashes_[index] : 0.0; }
+  Acad::ErrorStatus setDashLengthAt(int index, double length);
+
+ private:
+  std::wstring comments_;
+  double patternLength_ = 0.0;
+  bool scaledToFit_ = false;
+  AcGeDoubleArray dashes_;
+};
+
+class AcDbLinetypeTable : public AcDbTypedSymbolTable<AcDbLinetypeTableRecord> {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbLinetypeTable);
+  const ACHAR* tableName() const override { return L"LTYPE"; }
+};
+using AcDbLinetypeTableIterator = AcDbLinetypeTable::Iterator;

@@ -1,0 +1,48 @@
+#pragma once
+// Objects and entities of classes this host does not know, read from a
+// drawing file: their groups are kept and written back unchanged, so
+// nothing in a drawing is lost by opening and saving it.
+#include <string>
+#include <vector>
+
+#include "db/entity.h"
+
+// The groups a proxy keeps, with their own text.
+class AcDbProxyGroups {
+ public:
+  // Takes every group of `f` that nothing has read yet.
+  void takeUnread(AcDbDxfFiler& f);
+  void writeTo(AcDbDxfFiler& f) const;
+  bool empty() const { return groups_.empty(); }
+
+ private:
+  std::vector<AcDbDxfGroup> groups_;
+  std::vector<std::wstring> texts_;
+};
+
+class AcDbProxyObject : public AcDbObject {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbProxyObject);
+  AcDbProxyObject() = default;
+  explicit AcDbProxyObject(std::wstring dxfName) : dxfName_(std::move(dxfName)) {}
+  ACDB_DXF_FIELDS(AcDbProxyObject)
+  // The type name the object had in its file.
+  const std::wstring& originalDxfName() const { return dxfName_; }
+
+ private:
+  std::wstring dxfName_;
+  AcDbProxyGroups groups_;
+};
+
+class AcDbProxyEntity : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbProxyEntity);
+  AcDbProxyEntity() = default;
+  explicit AcDbProxyEntity(std::wstring dxfName) : dxfName_(std::move(dxfName)) {}
+  ACDB_DXF_FIELDS(AcDbProxyEntity)
+  const std::wstring& originalDxfName() const { return dxfName_; }
+
+ private:
+  std::wstring dxfName_;
+  AcDbProxyGroups groups_;
+};

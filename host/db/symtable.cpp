@@ -1,0 +1,204 @@
+#include "db/symtable.h"
+
+#include <cwchar>
+
+#include "db/database.h"
+#include "db/names.h"
+
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject);
+ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject);
+
+std::wstring acdbSymbolName(AcDbObjectId id) {
+  if (id.isNull() || !id.isValid()) return {};
+  const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);
+  return record ? record->name() : std::wstring();
+}
+
+// ---- Records ----
+
+AcDbSymbolTableRecord::AcDbSymbolTableRecord() = default;
+
+Acad::ErrorStatus AcDbSymbolTableRecord::dxfFields(AcDbDxfFiler& f) {
+  f.subclass(L"AcDbSymbolTableRecord");
+  return f.filerStatus();
+}
+
+void AcDbSymbolTableRecord::setDefaultsForDatabase(AcDbDatabase*) {}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(ACHAR*& name) const {
+  name = new ACHAR[name_.size() + 1];
+  std::wmemcpy(name, name_.c_str(), name_.size() + 1);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::getName(const ACHAR*& name) const {
+  name = name_.c_str();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
+  if (!name || !acdbIsValidSymbolName(name, allowsLeadingStar())) return Acad::eInvalidInput;
+  auto* table = ownerId().isValid() ? AcDbSymbolTable::cast(ownerId().stub()->object) : nullptr;
+  if (table) {
+    AcDbObjectId other = table->lookup(name);
+    if (!other.isNull() && other != objectId()) return Acad::eDuplicateRecordName;
+  }
+  name_ = name;
+  if (table) table->invalidateIndex();
+  return Acad::eOk;
+}
+
+// ---- Tables ----
+
+AcDbSymbolTable::AcDbSymbolTable() = default;
+
+Acad::ErrorStatus AcDbSymbolTable::dxfFields(AcDbDxfFiler& f) {
+  f.subclass(L"AcDbSymbolTable");
+  Adesk::Int32 count = 0;
+  for (const AcDbObjectId& id : records_)
+    if (!id.isErased() && id.isValid()) ++count;
+  f.integer(70, count);
+  return f.filerStatus();
+}
+
+void AcDbSymbolTable::moveUnfiledStateFrom(AcDbObject& replaced) {
+  if (auto* table = AcDbSymbolTable::cast(&replaced)) {
+    records_ = std::move(table->records_);
+    indexValid_ = false;
+  }
+}
+
+void AcDbSymbolTable::rebuildIndex() const {
+  index_.clear();
+  for (const AcDbObjectId& id : records_) {
+    if (!id.isValid()) continue;
+    const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);
+    if (!record) continue;
+    std::wstring key = acdbNameKey(record->name());
+    auto it = index_.find(key);
+    // A live record wins over an erased one of the same name.
+    if (it == index_.end() || it->second.isErased() || !id.isErased()) index_[key] = id;
+  }
+  indexValid_ = true;
+}
+
+AcDbObjectId AcDbSymbolTable::lookup(std::wstring_view name) const {
+  if (!indexValid_) rebuildIndex();
+  auto it = index_.find(acdbNameKey(name));
+  if (it == index_.end() || !it->second.isValid() || it->second.isErased()) return {};
+  return it->second;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& id, bool getErased) const {
+  id.setNull();
+  if (!name) return Acad::eInvalidInput;
+  id = lookup(name);
+  if (id.isNull() && getErased) {
+    if (!indexValid_) rebuildIndex();
+    auto it = index_.find(acdbNameKey(name));
+    if (it != index_.end() && it->second.isValid()) id = it->second;
+  }
+  return id.isNull() ? Acad::eKeyNotFound : Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
+                                         bool openErased) const {
+  record = nullptr;
+  AcDbObjectId id;
+  if (Acad::ErrorStatus es = getAt(name, id, openErased); es != Acad::eOk) return es;
+  return acdbOpenObject(record, id, mode, openErased);
+}
+
+bool AcDbSymbolTable::has(const ACHAR* name) const { return name && !lookup(name).isNull(); }
+
+bool AcDbSymbolTable::has(AcDbObjectId id) const { return !id.isErased() && records_.contains(id); }
+
+std::wstring AcDbSymbolTable::uniqueName(const std::wstring& prefix) const {
+  for (int n = 1;; ++n) {
+    std::wstring candidate = prefix + std::to_wstring(n);
+    if (lookup(candidate).isNull()) return candidate;
+  }
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbSymbolTableRecord* record) {
+  AcDbObjectId id;
+  return add(id, record);
+}
+
+Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* record) {
+  id.setNull();
+  if (!record) return Acad::eNullObjectPointer;
+  if (!database()) return Acad::eNotInDatabase;
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  if (record->isDatabaseResident()) return Acad::eAlreadyInDb;
+  if (!record->isKindOf(recordClass())) return Acad::eWrongObjectType;
+  std::wstring name = record->name();
+  bool anonymous = record->allowsLeadingStar() && name.size() >= 1 && name[0] == L'*' &&
+                   !acdbNamesEqual(name, L"*Model_Space") && !acdbNamesEqual(name.substr(0, 12), L"*Paper_Space");
+  if (anonymous) name = uniqueName(name.size() > 1 ? name : L"*U");
+  if (!acdbIsValidSymbolName(name, record->allowsLeadingStar())) return Acad::eInvalidInput;
+  if (!lookup(name).isNull()) return Acad::eDuplicateRecordName;
+  record->setNameRaw(name);
+  record->setOwnerIdRaw(objectId());
+  record->setDefaultsForDatabase(database());
+  if (Acad::ErrorStatus es = database()->addAcDbObject(id, record); es != Acad::eOk) return es;
+  records_.append(id);
+  if (indexValid_) index_[acdbNameKey(name)] = id;
+  return Acad::eOk;
+}
+
+void AcDbSymbolTable::appendRecordRaw(AcDbObjectId id) {
+  records_.append(id);
+  indexValid_ = false;
+}
+
+Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning,
+                                               bool skipDeleted) const {
+  auto* it = new AcDbSymbolTableIterator();
+  it->setIds(records_);
+  it->start(atBeginning, skipDeleted);
+  iterator = it;
+  return Acad::eOk;
+}
+
+// ---- Iterator ----
+
+void AcDbSymbolTableIterator::skip(bool forward, bool skipDeleted) {
+  while (!done()) {
+    const AcDbObjectId& id = ids_[pos_];
+    if (id.isValid() && !(skipDeleted && id.isErased())) return;
+    pos_ += forward ? 1 : -1;
+  }
+}
+
+void AcDbSymbolTableIterator::start(bool atBeginning, bool skipDeleted) {
+  pos_ = atBeginning ? 0 : ids_.length() - 1;
+  skip(atBeginning, skipDeleted);
+}
+
+void AcDbSymbolTableIterator::step(bool forward, bool skipDeleted) {
+  if (done()) return;
+  pos_ += forward ? 1 : -1;
+  skip(forward, skipDeleted);
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecordId(AcDbObjectId& id) const {
+  if (done()) return Acad::eInvalidIndex;
+  id = ids_[pos_];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::getRecord(AcDbSymbolTableRecord*& record, AcDb::OpenMode mode,
+                                                     bool openErased) const {
+  record = nullptr;
+  AcDbObjectId id;
+  if (Acad::ErrorStatus es = getRecordId(id); es != Acad::eOk) return es;
+  return acdbOpenObject(record, id, mode, openErased);
+}
+
+Acad::ErrorStatus AcDbSymbolTableIterator::seek(AcDbObjectId id) {
+  int at = ids_.find(id);
+  if (at < 0) return Acad::eKeyNotFound;
+  pos_ = at;
+  return Acad::eOk;
+}

@@ -1,0 +1,775 @@
+#include "dxf/dxfreader.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <unordered_map>
+
+#include "db/names.h"
+#include "db/proxy.h"
+#include "dxf/dxftext.h"
+
+namespace korvel::dxf {
+
+namespace {
+
+struct Token {
+  int code = 0;
+  std::string_view value;
+  size_t line = 0;  // of the code; the value is on the next line
+};
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// Splits the text into code/value pairs, one pair ahead.
+class Tokenizer {
+ public:
+  explicit Tokenizer(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") p_ += 3;
+  }
+
+  // False at the end of the text; sets error for a malformed pair.
+  bool next(Token& t, std::wstring& error) {
+    if (peeked_) {
+      t = *peeked_;
+      peeked_.reset();
+      return true;
+    }
+    return read(t, error);
+  }
+  const Token* peek(std::wstring& error) {
+    if (!peeked_) {
+      Token t;
+      if (!read(t, error)) return nullptr;
+      peeked_ = t;
+    }
+    return &*peeked_;
+  }
+  size_t line() const { return line_; }
+
+ private:
+  bool readLine(std::string_view& out) {
+    if (p_ >= end_) return false;
+    const char* start = p_;
+    while (p_ < end_ && *p_ != '\n') ++p_;
+    out = std::string_view(start, static_cast<size_t>(p_ - start));
+    if (p_ < end_) ++p_;
+    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
+    ++line_;
+    return true;
+  }
+  bool read(Token& t, std::wstring& error) {
+    std::string_view codeLine;
+    do {
+      if (!readLine(codeLine)) return false;
+    } while (trim(codeLine).empty() && p_ >= end_);
+    std::string_view digits = trim(codeLine);
+    int code = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+    if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) {
+      error = L"line " + std::to_wstring(line_) + L": a group code was expected";
+      return false;
+    }
+    t.code = code;
+    t.line = line_;
+    if (!readLine(t.value)) {
+      error = L"line " + std::to_wstring(line_ + 1) + L": the value of group " + std::to_wstring(code) + L" is missing";
+      return false;
+    }
+    return true;
+  }
+
+  const char* p_;
+  const char* end_;
+  size_t line_ = 0;
+  std::optional<Token> peeked_;
+};
+
+// One object as read: its type, handle, owner, reactors, groups and xdata.
+struct RawObject {
+  std::wstring type;
+  size_t line = 0;
+  AcDbHandle handle;
+  AcDbObjectId owner;
+  AcDbObjectIdArray reactors;
+  AcDbObjectId extDict;
+  resbuf* xdata = nullptr;
+  bool sequenceFollows = false;
+  bool paperSpace = false;
+};
+
+class Reader {
+ public:
+  Reader(AcDbDatabase& db, std::string_view text, std::wstring& error)
+      : db_(db), tokens_(text), error_(error), filer_(AcDbDxfFiler::Mode::kReading, AcDb::kFileFiler, &db) {}
+
+  bool run() {
+    reserveFileHandles();
+    Token t;
+    while (true) {
+      if (!tokens_.next(t, error_)) {
+        if (error_.empty()) fail(tokens_.line(), L"the file ends before its EOF group");
+        return false;
+      }
+      if (t.code == 999) continue;
+      if (t.code != 0) return fail(t.line, L"a section was expected");
+      if (trim(t.value) == "EOF") break;
+      if (trim(t.value) != "SECTION") return fail(t.line, L"a section was expected");
+      Token name;
+      if (!tokens_.next(name, error_)) return failEnd();
+      if (name.code != 2) return fail(name.line, L"a section name was expected");
+      if (!section(trim(name.value))) return false;
+    }
+    finish();
+    return true;
+  }
+
+ private:
+  // Objects the reader makes itself (a missing layer, model space) must not
+  // take a handle that appears further on in the file.
+  void reserveFileHandles() {
+    Tokenizer scan = tokens_;
+    Token t;
+    std::wstring ignored;
+    Adesk::UInt64 highest = 0;
+    bool afterSeedName = false;
+    while (scan.next(t, ignored)) {
+      bool seedValue = afterSeedName;
+      afterSeedName = t.code == 9 && trim(t.value) == "$HANDSEED";
+      if ((t.code != 5 && t.code != 105) || seedValue) continue;
+      AcDbHandle h;
+      std::string_view hex = trim(t.value);
+      if (AcDbHandle::fromHex(hex.data(), hex.size(), h) && h.value() > highest) highest = h.value();
+    }
+    if (highest < ~Adesk::UInt64(0)) db_.setHandseedRaw(highest + 1);
+  }
+
+  bool fail(size_t line, const std::wstring& what) {
+    if (error_.empty()) error_ = L"line " + std::to_wstring(line) + L": " + what;
+    return false;
+  }
+  bool failEnd() {
+    if (error_.empty()) fail(tokens_.line(), L"the file ends in the middle of a section");
+    return false;
+  }
+
+  bool section(std::string_view name) {
+    if (name == "HEADER") return header();
+    if (name == "TABLES") return tables();
+    if (name == "BLOCKS") return blocks();
+    if (name == "ENTITIES") return entities();
+    if (name == "OBJECTS") return objects();
+    return skipSection();
+  }
+
+  bool skipSection() {
+    Token t;
+    while (tokens_.next(t, error_))
+      if (t.code == 0 && trim(t.value) == "ENDSEC") return true;
+    return failEnd();
+  }
+
+  // ---- HEADER ----
+  bool header() {
+    Token t;
+    std::wstring var;
+    while (tokens_.next(t, error_)) {
+      if (t.code == 0) {
+        if (trim(t.value) == "ENDSEC") return true;
+        return fail(t.line, L"ENDSEC was expected");
+      }
+      if (t.code == 9) {
+        var.clear();
+        decodeInto(var, trim(t.value));
+        continue;
+      }
+      if (var.empty()) continue;
+      if (!headerValue(var, t)) return false;
+      var.clear();
+    }
+    return failEnd();
+  }
+
+  bool headerValue(const std::wstring& var, const Token& t) {
+    std::wstring key = acdbNameKey(var);
+    if (key == L"$ACADVER" || key == L"$ACADMAINTVER" || key == L"$DWGCODEPAGE") return true;
+    AcDbHeaderValue value;
+    value.code = t.code;
+    std::wstring text;
+    switch (acdbDxfKindOf(t.code)) {
+      case AcDbDxfKind::kPoint: {
+        AcGePoint3d p;
+        if (!parseReal(t, p.x) || !pointRest(t.code, p)) return false;
+        value.value = p;
+        break;
+      }
+      case AcDbDxfKind::kReal: {
+        double d = 0;
+        if (!parseReal(t, d)) return false;
+        value.value = d;
+        break;
+      }
+      case AcDbDxfKind::kInt:
+      case AcDbDxfKind::kBool: {
+        Adesk::Int64 i = 0;
+        if (!parseInt(t, i)) return false;
+        value.value = i;
+        break;
+      }
+      default:
+        decodeInto(text, t.value);
+        value.value = text;
+    }
+    if (key == L"$HANDSEED") {
+      AcDbHandle h;
+      std::string_view hex = trim(t.value);
+      if (AcDbHandle::fromHex(hex.data(), hex.size(), h)) db_.setHandseedRaw(h.value());
+      return true;
+    }
+    static const wchar_t* named[] = {L"$CLAYER", L"$CELTYPE", L"$TEXTSTYLE", L"$UCSNAME"};
+    for (const wchar_t* n : named)
+      if (key == n) {
+        namedSettings_[key] = text;
+        return true;
+      }
+    if (key == L"$CECOLOR") {
+      if (const auto* i = std::get_if<Adesk::Int64>(&value.value)) db_.setCecolorRaw(AcCmColor::fromIndex(static_cast<Adesk::UInt16>(*i)));
+      return true;
+    }
+    if (key == L"$CELTSCALE") {
+      if (const auto* d = std::get_if<double>(&value.value)) db_.setCeltscaleRaw(*d > 0 ? *d : 1.0);
+      return true;
+    }
+    if (key == L"$CELWEIGHT") {
+      if (const auto* i = std::get_if<Adesk::Int64>(&value.value)) db_.setCelweightRaw(static_cast<AcDb::LineWeight>(*i));
+      return true;
+    }
+    if (!db_.headerVariable(key)) db_.setHeaderVariable(key, std::move(value));
+    return true;
+  }
+
+  // ---- Values ----
+  bool parseReal(const Token& t, double& out) {
+    std::string_view s = trim(t.value);
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
+      return fail(t.line + 1, L"a number was expected for group " + std::to_wstring(t.code));
+    return true;
+  }
+  bool parseInt(const Token& t, Adesk::Int64& out) {
+    std::string_view s = trim(t.value);
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size()) return true;
+    double d = 0;
+    if (!parseReal(t, d)) return false;
+    out = static_cast<Adesk::Int64>(d);
+    return true;
+  }
+  // y and z of a point whose x was just read.
+  bool pointRest(int code, AcGePoint3d& p, Adesk::UInt8* dim = nullptr) {
+    if (dim) *dim = 2;
+    const Token* next = tokens_.peek(error_);
+    if (!next || next->code != code + 10) return error_.empty();
+    Token t;
+    tokens_.next(t, error_);
+    if (!parseReal(t, p.y)) return false;
+    next = tokens_.peek(error_);
+    if (!next || next->code != code + 20) return error_.empty();
+    tokens_.next(t, error_);
+    if (dim) *dim = 3;
+    return parseReal(t, p.z);
+  }
+  AcDbObjectId idFor(std::string_view hex) {
+    AcDbHandle h;
+    hex = trim(hex);
+    if (!AcDbHandle::fromHex(hex.data(), hex.size(), h) || h.isNull()) return {};
+    return AcDbObjectId(db_.stubForHandle(h));
+  }
+
+  // ---- One object ----
+  // Reads the groups after "0 TYPE" up to the next 0 group into the filer.
+  bool readObject(const Token& typeToken, RawObject& raw) {
+    raw = RawObject();
+    decodeInto(raw.type, trim(typeToken.value));
+    raw.line = typeToken.line;
+    filer_.reset(AcDbDxfFiler::Mode::kReading);
+    resbuf* xdataTail = nullptr;
+    bool sawSubclass = false;
+    std::wstring text;
+    while (true) {
+      const Token* next = tokens_.peek(error_);
+      if (!next) return error_.empty() ? failEnd() : false;
+      if (next->code == 0) break;
+      Token t;
+      tokens_.next(t, error_);
+      if (t.code == 999) continue;
+      if (t.code >= 1000 || raw.xdata) {
+        if (!xdataItem(t, raw, xdataTail)) return false;
+        continue;
+      }
+      if (t.code == 100) sawSubclass = true;
+      if (!sawSubclass && raw.handle.isNull() && (t.code == 5 || t.code == 105)) {
+        std::string_view hex = trim(t.value);
+        if (!AcDbHandle::fromHex(hex.data(), hex.size(), raw.handle)) return fail(t.line + 1, L"a handle was expected");
+        continue;
+      }
+      if (!sawSubclass && t.code == 330 && raw.owner.isNull()) {
+        raw.owner = idFor(t.value);
+        continue;
+      }
+      if (t.code == 102) {
+        if (!controlGroup(t, raw)) return false;
+        continue;
+      }
+      if (t.code == 66) {
+        Adesk::Int64 follows = 0;
+        if (!parseInt(t, follows)) return false;
+        raw.sequenceFollows = follows != 0;
+      }
+      if (t.code == 67) {
+        Adesk::Int64 paper = 0;
+        if (!parseInt(t, paper)) return false;
+        raw.paperSpace = paper != 0;
+      }
+      if (!group(t)) return false;
+    }
+    filer_.rewind();
+    return true;
+  }
+
+  bool group(const Token& t) {
+    AcDbDxfGroup& g = filer_.append(t.code);
+    switch (g.kind) {
+      case AcDbDxfKind::kPoint: {
+        AcGePoint3d p;
+        if (!parseReal(t, p.x)) return false;
+        // The group may move when more are appended: take it again by index.
+        size_t at = filer_.groups().size() - 1;
+        Adesk::UInt8 dim = 3;
+        if (!pointRest(t.code, p, &dim)) return false;
+        AcDbDxfGroup& pg = filer_.groups()[at];
+        pg.v[0] = p.x;
+        pg.v[1] = p.y;
+        pg.v[2] = p.z;
+        pg.dim = dim;
+        return true;
+      }
+      case AcDbDxfKind::kReal:
+        return parseReal(t, g.v[0]);
+      case AcDbDxfKind::kInt:
+      case AcDbDxfKind::kBool:
+        return parseInt(t, g.i);
+      case AcDbDxfKind::kHandle: {
+        AcDbHandle h;
+        std::string_view hex = trim(t.value);
+        if (AcDbHandle::fromHex(hex.data(), hex.size(), h)) {
+          g.i = static_cast<Adesk::Int64>(h.value());
+          return true;
+        }
+        g.kind = AcDbDxfKind::kString;
+        break;
+      }
+      case AcDbDxfKind::kId:
+        g.i = reinterpret_cast<Adesk::Int64>(idFor(t.value).stub());
+        return true;
+      default:
+        break;
+    }
+    scratch_.clear();
+    decodeInto(scratch_, t.value);
+    filer_.setText(filer_.groups().back(), scratch_);
+    return true;
+  }
+
+  // "{ACAD_REACTORS" / "{ACAD_XDICTIONARY" / other application groups, up to "}".
+  bool controlGroup(const Token& open, RawObject& raw) {
+    std::string_view name = trim(open.value);
+    Token t;
+    while (tokens_.next(t, error_)) {
+      if (t.code == 0) return fail(t.line, L"a 102 group is not closed");
+      if (t.code == 102) return true;
+      if (name == "{ACAD_REACTORS" && t.code == 330) {
+        AcDbObjectId r = idFor(t.value);
+        if (!r.isNull()) raw.reactors.append(r);
+      } else if (name == "{ACAD_XDICTIONARY" && t.code == 360) {
+        raw.extDict = idFor(t.value);
+      }
+    }
+    return failEnd();
+  }
+
+  bool xdataItem(const Token& t, RawObject& raw, resbuf*& tail) {
+    if (!raw.xdata && t.code != AcDb::kDxfRegAppName) return fail(t.line, L"xdata must start with an application name");
+    if (t.code < 1000) return fail(t.line, L"group " + std::to_wstring(t.code) + L" inside xdata");
+    resbuf* rb = acutNewRb(t.code);
+    switch (resbufValueKind(t.code)) {
+      case ResbufValue::kPoint: {
+        AcGePoint3d p;
+        if (!parseReal(t, p.x) || !pointRest(t.code, p)) {
+          acutRelRb(rb);
+          return false;
+        }
+        rb->resval.rpoint[0] = p.x;
+        rb->resval.rpoint[1] = p.y;
+        rb->resval.rpoint[2] = p.z;
+        break;
+      }
+      case ResbufValue::kReal:
+        if (!parseReal(t, rb->resval.rreal)) {
+          acutRelRb(rb);
+          return false;
+        }
+        break;
+      case ResbufValue::kShort:
+      case ResbufValue::kLong: {
+        Adesk::Int64 v = 0;
+        if (!parseInt(t, v)) {
+          acutRelRb(rb);
+          return false;
+        }
+        if (resbufValueKind(t.code) == ResbufValue::kShort)
+          rb->resval.rint = static_cast<short>(v);
+        else
+          rb->resval.rlong = static_cast<Adesk::Int32>(v);
+        break;
+      }
+      case ResbufValue::kBinary: {
+        std::string_view hex = trim(t.value);
+        size_t n = hex.size() / 2;
+        rb->resval.rbinary.clen = static_cast<short>(n > 32767 ? 32767 : n);
+        rb->resval.rbinary.buf = static_cast<char*>(std::malloc(n ? n : 1));
+        for (size_t k = 0; k < static_cast<size_t>(rb->resval.rbinary.clen); ++k) {
+          auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+          rb->resval.rbinary.buf[k] = static_cast<char>((digit(hex[2 * k]) & 0xF) << 4 | (digit(hex[2 * k + 1]) & 0xF));
+        }
+        break;
+      }
+      default: {
+        scratch_.clear();
+        decodeInto(scratch_, t.value);
+        acutSetRbString(rb, scratch_.c_str());
+      }
+    }
+    if (tail)
+      tail->rbnext = rb;
+    else
+      raw.xdata = rb;
+    tail = rb;
+    return true;
+  }
+
+  // Creates the object of a raw record and files its data.
+  AcDbObject* build(RawObject& raw, bool entity) {
+    AcRxClass* cls = acrxFindClassByDxfName(raw.type.c_str());
+    AcDbObject* obj = nullptr;
+    if (cls) {
+      AcRxObject* made = cls->create();
+      obj = AcDbObject::cast(made);
+      if (!obj) delete made;
+    }
+    if (obj && entity != (AcDbEntity::cast(obj) != nullptr)) {
+      delete obj;
+      obj = nullptr;
+    }
+    if (!obj) obj = entity ? static_cast<AcDbObject*>(new AcDbProxyEntity(raw.type)) : new AcDbProxyObject(raw.type);
+    AcDbStub* stub = raw.handle.isNull() ? db_.stubForHandle(db_.handseed()) : db_.stubForHandle(raw.handle);
+    if (stub->object) {
+      delete obj;
+      acutRelRb(raw.xdata);
+      raw.xdata = nullptr;
+      fail(raw.line, L"handle used twice");
+      return nullptr;
+    }
+    db_.attachRaw(stub, obj);
+    obj->setOwnerIdRaw(raw.owner);
+    obj->setPersistentReactorsRaw(raw.reactors);
+    obj->setExtensionDictionaryRaw(raw.extDict);
+    obj->setXDataRaw(raw.xdata);
+    raw.xdata = nullptr;
+    AcDbObject::fileIn(obj, filer_);
+    return obj;
+  }
+
+  // ---- TABLES ----
+  bool tables() {
+    Token t;
+    while (tokens_.next(t, error_)) {
+      if (t.code != 0) return fail(t.line, L"a table was expected");
+      std::string_view v = trim(t.value);
+      if (v == "ENDSEC") return true;
+      if (v != "TABLE") return fail(t.line, L"a table was expected");
+      if (!table(t)) return false;
+    }
+    return failEnd();
+  }
+
+  static int tableKind(std::wstring_view name) {
+    static const std::pair<const wchar_t*, int> kinds[] = {
+        {L"BLOCK_RECORD", AcDbDatabase::kBlocks}, {L"LAYER", AcDbDatabase::kLayers},
+        {L"LTYPE", AcDbDatabase::kLinetypes},     {L"STYLE", AcDbDatabase::kTextStyles},
+        {L"UCS", AcDbDatabase::kUcs},             {L"VIEW", AcDbDatabase::kViews},
+        {L"VPORT", AcDbDatabase::kViewports},     {L"APPID", AcDbDatabase::kRegApps},
+        {L"DIMSTYLE", AcDbDatabase::kDimStyles}};
+    for (const auto& [n, k] : kinds)
+      if (name == n) return k;
+    return -1;
+  }
+
+  static AcDbSymbolTable* newTable(int kind) {
+    switch (kind) {
+      case AcDbDatabase::kBlocks: return new AcDbBlockTable();
+      case AcDbDatabase::kLayers: return new AcDbLayerTable();
+      case AcDbDatabase::kLinetypes: return new AcDbLinetypeTable();
+      case AcDbDatabase::kTextStyles: return new AcDbTextStyleTable();
+      case AcDbDatabase::kUcs: return new AcDbUCSTable();
+      case AcDbDatabase::kViews: return new AcDbViewTable();
+      case AcDbDatabase::kViewports: return new AcDbViewportTable();
+      case AcDbDatabase::kRegApps: return new AcDbRegAppTable();
+      default: return new AcDbDimStyleTable();
+    }
+  }
+
+  bool table(const Token& start) {
+    RawObject raw;
+    if (!readObject(start, raw)) return false;
+    int nameAt = filer_.find(2);
+    std::wstring name = nameAt < 0 ? std::wstring() : std::wstring(filer_.textOf(filer_.groups()[static_cast<size_t>(nameAt)]));
+    int kind = tableKind(name);
+    AcDbSymbolTable* tableObj = nullptr;
+    if (kind >= 0 && !db_.tableId(kind).isValid()) {
+      AcDbObject* obj = newTable(kind);
+      AcDbStub* stub = raw.handle.isNull() ? db_.stubForHandle(db_.handseed()) : db_.stubForHandle(raw.handle);
+      if (stub->object) {
+        delete obj;
+        return fail(raw.line, L"handle used twice");
+      }
+      db_.attachRaw(stub, obj);
+      acutRelRb(raw.xdata);
+      db_.setTableIdsRaw(kind, AcDbObjectId(stub));
+      tableObj = AcDbSymbolTable::cast(obj);
+    }
+    Token t;
+    while (tokens_.next(t, error_)) {
+      if (t.code != 0) return fail(t.line, L"a table record was expected");
+      if (trim(t.value) == "ENDTAB") return true;
+      RawObject rec;
+      if (!readObject(t, rec)) return false;
+      if (!tableObj) {
+        acutRelRb(rec.xdata);
+        continue;
+      }
+      AcDbObject* obj = build(rec, false);
+      if (!obj) return false;
+      if (!obj->isKindOf(tableObj->recordClass())) return fail(rec.line, L"a record of another table");
+      obj->setOwnerIdRaw(tableObj->objectId());
+      tableObj->appendRecordRaw(obj->objectId());
+    }
+    return failEnd();
+  }
+
+  // ---- Entities ----
+  AcDbBlockTableRecord* blockOf(AcDbObjectId id) {
+    return id.isValid() ? AcDbBlockTableRecord::cast(id.stub()->object) : nullptr;
+  }
+
+  // Reads entities up to a 0 group that is not an entity (ENDSEC, ENDBLK),
+  // appending them to `block`, or to their own space when block is null.
+  bool entityRun(AcDbBlockTableRecord* block, std::string_view stopAt) {
+    while (true) {
+      const Token* next = tokens_.peek(error_);
+      if (!next) return error_.empty() ? failEnd() : false;
+      if (next->code != 0) return fail(next->line, L"an entity was expected");
+      if (trim(next->value) == stopAt) return true;
+      if (trim(next->value) == "ENDSEC" || trim(next->value) == "EOF") return fail(next->line, L"the block is not closed");
+      Token t;
+      tokens_.next(t, error_);
+      RawObject raw;
+      if (!readObject(t, raw)) return false;
+      AcDbBlockTableRecord* owner = block ? block : blockOf(raw.owner);
+      if (!owner) owner = blockOf(raw.paperSpace ? db_.paperSpaceId() : db_.modelSpaceId());
+      if (!owner) return fail(raw.line, L"an entity outside any block");
+      raw.owner = owner->objectId();
+      auto* ent = AcDbEntity::cast(build(raw, true));
+      if (!ent) return false;
+      owner->appendEntityRaw(ent->objectId());
+      bool follows = raw.sequenceFollows || raw.type == L"POLYLINE";
+      if (ent->sequence() && follows && !sequence(ent)) return false;
+    }
+  }
+
+  // The vertices or attributes after their owner, up to SEQEND.
+  bool sequence(AcDbEntity* owner) {
+    AcDbEntitySequence* seq = owner->sequence();
+    while (true) {
+      const Token* next = tokens_.peek(error_);
+      if (!next) return error_.empty() ? failEnd() : false;
+      if (next->code != 0) return fail(next->line, L"an entity was expected");
+      std::string_view type = trim(next->value);
+      if (type == "ENDSEC" || type == "ENDBLK" || type == "EOF") return fail(next->line, L"SEQEND is missing");
+      Token t;
+      tokens_.next(t, error_);
+      RawObject raw;
+      if (!readObject(t, raw)) return false;
+      if (type == "SEQEND") {
+        if (!raw.handle.isNull()) seq->seqEnd = AcDbObjectId(db_.stubForHandle(raw.handle));
+        acutRelRb(raw.xdata);
+        return true;
+      }
+      raw.owner = owner->objectId();
+      AcDbObject* sub = build(raw, true);
+      if (!sub) return false;
+      seq->ids.append(sub->objectId());
+    }
+  }
+
+  bool entities() {
+    if (!spacesReady()) return false;
+    if (!entityRun(nullptr, "ENDSEC")) return false;
+    Token t;
+    tokens_.next(t, error_);
+    return true;
+  }
+
+  // Files without a block table still need model and paper space.
+  bool spacesReady() {
+    if (!db_.modelSpaceId().isValid()) db_.ensureDefaults();
+    return true;
+  }
+
+  // ---- BLOCKS ----
+  bool blocks() {
+    Token t;
+    while (tokens_.next(t, error_)) {
+      if (t.code != 0) return fail(t.line, L"a block was expected");
+      std::string_view v = trim(t.value);
+      if (v == "ENDSEC") return true;
+      if (v != "BLOCK") return fail(t.line, L"a block was expected");
+      if (!block(t)) return false;
+    }
+    return failEnd();
+  }
+
+  bool block(const Token& start) {
+    RawObject raw;
+    if (!readObject(start, raw)) return false;
+    acutRelRb(raw.xdata);
+    filer_.subclass(L"AcDbBlockBegin");
+    std::wstring name;
+    AcGePoint3d origin;
+    std::wstring comments;
+    filer_.text(2, name);
+    filer_.point(10, origin);
+    filer_.text(4, comments);
+    AcDbBlockTableRecord* record = blockOf(raw.owner);
+    if (!record) {
+      if (!spacesReady()) return false;
+      auto* table = AcDbBlockTable::cast(db_.blockTableId().stub()->object);
+      AcDbObjectId existing = table->lookup(name);
+      record = blockOf(existing);
+      if (!record) {
+        if (!acdbIsValidSymbolName(name, true)) return fail(raw.line, L"a block without a valid name");
+        record = new AcDbBlockTableRecord();
+        record->setNameRaw(name);
+        record->setOwnerIdRaw(table->objectId());
+        db_.attachRaw(db_.stubForHandle(db_.handseed()), record);
+        table->appendRecordRaw(record->objectId());
+      }
+    }
+    record->setOrigin(origin);
+    record->setComments(comments.c_str());
+    AcDbObjectId begin = raw.handle.isNull() ? AcDbObjectId() : AcDbObjectId(db_.stubForHandle(raw.handle));
+    if (!entityRun(record, "ENDBLK")) return false;
+    Token t;
+    tokens_.next(t, error_);
+    RawObject end;
+    if (!readObject(t, end)) return false;
+    acutRelRb(end.xdata);
+    AcDbObjectId endId = end.handle.isNull() ? AcDbObjectId() : AcDbObjectId(db_.stubForHandle(end.handle));
+    record->setBlockBeginEndIds(begin, endId);
+    return true;
+  }
+
+  // ---- OBJECTS ----
+  bool objects() {
+    while (true) {
+      const Token* next = tokens_.peek(error_);
+      if (!next) return error_.empty() ? failEnd() : false;
+      if (next->code != 0) return fail(next->line, L"an object was expected");
+      if (trim(next->value) == "ENDSEC") {
+        Token t;
+        tokens_.next(t, error_);
+        return true;
+      }
+      Token t;
+      tokens_.next(t, error_);
+      RawObject raw;
+      if (!readObject(t, raw)) return false;
+      AcDbObject* obj = build(raw, false);
+      if (!obj) return false;
+      if (db_.namedObjectsDictionaryId().isNull() && raw.owner.isNull() && AcDbDictionary::cast(obj))
+        db_.setNamedObjectsDictionaryRaw(obj->objectId());
+    }
+  }
+
+  // ---- After the last section ----
+  void finish() {
+    db_.ensureDefaults();
+    auto lookup = [&](int kind, const wchar_t* var) -> AcDbObjectId {
+      auto it = namedSettings_.find(var);
+      if (it == namedSettings_.end() || it->second.empty()) return {};
+      auto* table = AcDbSymbolTable::cast(db_.tableId(kind).stub()->object);
+      return table ? table->lookup(it->second) : AcDbObjectId();
+    };
+    if (AcDbObjectId id = lookup(AcDbDatabase::kLayers, L"$CLAYER"); !id.isNull()) db_.setClayerRaw(id);
+    if (AcDbObjectId id = lookup(AcDbDatabase::kLinetypes, L"$CELTYPE"); !id.isNull()) db_.setCeltypeRaw(id);
+    if (AcDbObjectId id = lookup(AcDbDatabase::kTextStyles, L"$TEXTSTYLE"); !id.isNull()) db_.setTextstyleRaw(id);
+    db_.setUcsnameRaw(lookup(AcDbDatabase::kUcs, L"$UCSNAME"));
+  }
+
+  AcDbDatabase& db_;
+  Tokenizer tokens_;
+  std::wstring& error_;
+  AcDbDxfFiler filer_;
+  std::wstring scratch_;
+  std::unordered_map<std::wstring, std::wstring> namedSettings_;
+};
+
+}  // namespace
+
+Acad::ErrorStatus readDatabase(AcDbDatabase& db, std::string_view text, std::wstring& error) {
+  error.clear();
+  if (text.substr(0, 22) == "AutoCAD Binary DXF\r\n\x1a") {
+    error = L"line 1: binary DXF files are not read";
+    return Acad::eDwgNeedsRecovery;
+  }
+  Reader reader(db, text, error);
+  return reader.run() ? Acad::eOk : Acad::eDwgNeedsRecovery;
+}
+
+Acad::ErrorStatus loadDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    error = L"the drawing file cannot be opened";
+    return Acad::eFileNotFound;
+  }
+  std::string text;
+  std::fseek(f, 0, SEEK_END);
+  long size = std::ftell(f);
+  std::fseek(f, 0, SEEK_SET);
+  if (size > 0) {
+    text.resize(static_cast<size_t>(size));
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+  }
+  std::fclose(f);
+  AcDbDatabase fresh(false, true);
+  Acad::ErrorStatus es = readDatabase(fresh, text, error);
+  if (es != Acad::eOk) return es;
+  db.swapContents(fresh);
+  return Acad::eOk;
+}
+
+}  // namespace korvel::dxf

@@ -1,0 +1,120 @@
+#include "dxf/dxftext.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace korvel::dxf {
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+void appendEncoded(std::string& out, std::wstring_view text) {
+  for (wchar_t w : text) {
+    auto c = static_cast<char32_t>(w);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c < 0x20) {
+      out += '^';
+      out += static_cast<char>(c + 0x40);
+    } else if (c == '^') {
+      out += "^ ";
+    } else {
+      appendUtf8(out, c);
+    }
+  }
+}
+
+void decodeInto(std::wstring& out, std::string_view line) {
+  size_t k = 0, n = line.size();
+  while (k < n) {
+    auto b = static_cast<unsigned char>(line[k]);
+    if (b == '^' && k + 1 < n) {
+      char next = line[k + 1];
+      out += next == ' ' ? L'^' : static_cast<wchar_t>((static_cast<unsigned char>(next) - 0x40) & 0x7F);
+      k += 2;
+      continue;
+    }
+    if (b == '\\' && k + 7 <= n && line[k + 1] == 'U' && line[k + 2] == '+') {
+      int v = 0;
+      bool ok = true;
+      for (int d = 0; d < 4; ++d) {
+        int h = hexDigit(line[k + 3 + d]);
+        if (h < 0) ok = false;
+        v = v * 16 + (h < 0 ? 0 : h);
+      }
+      if (ok) {
+        out += static_cast<wchar_t>(v);
+        k += 7;
+        continue;
+      }
+    }
+    if (b < 0x80) {
+      out += static_cast<wchar_t>(b);
+      ++k;
+      continue;
+    }
+    int len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    char32_t c = len == 4 ? (b & 0x07) : len == 3 ? (b & 0x0F) : (b & 0x1F);
+    bool valid = len > 0 && k + static_cast<size_t>(len) <= n;
+    for (int d = 1; valid && d < len; ++d) {
+      auto cont = static_cast<unsigned char>(line[k + static_cast<size_t>(d)]);
+      if ((cont & 0xC0) != 0x80) valid = false;
+      c = (c << 6) | (cont & 0x3F);
+    }
+    if (!valid) {
+      out += static_cast<wchar_t>(b);
+      ++k;
+      continue;
+    }
+    out += static_cast<wchar_t>(c);
+    k += static_cast<size_t>(len);
+  }
+}
+
+void appendDouble(std::string& out, double value) {
+  if (!std::isfinite(value)) value = 0.0;
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, r.ptr);
+}
+
+void appendInt(std::string& out, long long value) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, r.ptr);
+}
+
+void appendHex(std::string& out, unsigned long long value) {
+  char buf[20];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, 16);
+  for (char* p = buf; p != r.ptr; ++p)
+    if (*p >= 'a' && *p <= 'f') *p = static_cast<char>(*p - 'a' + 'A');
+  out.append(buf, r.ptr);
+}
+
+}  // namespace korvel::dxf

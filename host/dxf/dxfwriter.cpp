@@ -1,0 +1,384 @@
+#include "dxf/dxfwriter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+#include "db/layout.h"
+#include "db/proxy.h"
+#include "dxf/dxftext.h"
+
+namespace korvel::dxf {
+
+namespace {
+
+class Writer {
+ public:
+  Writer(AcDbDatabase& db, std::string& out) : db_(db), out_(out), filer_(AcDbDxfFiler::Mode::kWriting, AcDb::kFileFiler, &db) {}
+
+  void run() {
+    header();
+    classes();
+    tables();
+    blocks();
+    entities();
+    objects();
+    pair(0, "EOF");
+  }
+
+ private:
+  // ---- Raw groups ----
+  void code(int c) {
+    char buf[8];
+    int n = std::snprintf(buf, sizeof buf, "%3d\n", c);
+    out_.append(buf, static_cast<size_t>(n));
+  }
+  void pair(int c, std::string_view value) {
+    code(c);
+    out_.append(value);
+    out_ += '\n';
+  }
+  void text(int c, std::wstring_view value) {
+    code(c);
+    appendEncoded(out_, value);
+    out_ += '\n';
+  }
+  void integer(int c, long long v) {
+    code(c);
+    appendInt(out_, v);
+    out_ += '\n';
+  }
+  void real(int c, double v) {
+    code(c);
+    appendDouble(out_, v);
+    out_ += '\n';
+  }
+  void handle(int c, AcDbHandle h) {
+    code(c);
+    appendHex(out_, h.value());
+    out_ += '\n';
+  }
+  void id(int c, AcDbObjectId v) { handle(c, live(v) ? v.handle() : AcDbHandle()); }
+  void point(int c, const AcGePoint3d& p, bool withZ = true) {
+    real(c, p.x);
+    real(c + 10, p.y);
+    if (withZ) real(c + 20, p.z);
+  }
+
+  static bool live(AcDbObjectId v) { return v.isValid() && !v.isErased(); }
+
+  void emit(const AcDbDxfFiler& f) {
+    for (const AcDbDxfGroup& g : f.groups()) emitGroup(f, g);
+  }
+  void emitGroup(const AcDbDxfFiler& f, const AcDbDxfGroup& g) {
+    switch (g.kind) {
+      case AcDbDxfKind::kString:
+      case AcDbDxfKind::kBinary:
+        text(g.code, f.textOf(g));
+        break;
+      case AcDbDxfKind::kReal:
+        real(g.code, g.v[0]);
+        break;
+      case AcDbDxfKind::kPoint:
+        real(g.code, g.v[0]);
+        real(g.code + 10, g.v[1]);
+        if (g.dim == 3) real(g.code + 20, g.v[2]);
+        break;
+      case AcDbDxfKind::kInt:
+      case AcDbDxfKind::kBool:
+        integer(g.code, g.i);
+        break;
+      case AcDbDxfKind::kHandle:
+        handle(g.code, AcDbHandle(static_cast<Adesk::UInt64>(g.i)));
+        break;
+      case AcDbDxfKind::kId:
+        id(g.code, f.idOf(g));
+        break;
+    }
+  }
+
+  void xdata(const AcDbObject* obj) {
+    for (const resbuf* rb = obj->xdataRaw(); rb; rb = rb->rbnext) {
+      switch (resbufValueKind(rb->restype)) {
+        case ResbufValue::kString:
+          text(rb->restype, rb->resval.rstring ? rb->resval.rstring : L"");
+          break;
+        case ResbufValue::kReal:
+          real(rb->restype, rb->resval.rreal);
+          break;
+        case ResbufValue::kPoint:
+          point(rb->restype, AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], rb->resval.rpoint[2]));
+          break;
+        case ResbufValue::kShort:
+          integer(rb->restype, rb->resval.rint);
+          break;
+        case ResbufValue::kLong:
+          integer(rb->restype, rb->resval.rlong);
+          break;
+        case ResbufValue::kBinary: {
+          code(rb->restype);
+          for (short k = 0; k < rb->resval.rbinary.clen; ++k) {
+            auto byte = static_cast<unsigned char>(rb->resval.rbinary.buf[k]);
+            out_ += "0123456789ABCDEF"[byte >> 4];
+            out_ += "0123456789ABCDEF"[byte & 0xF];
+          }
+          out_ += '\n';
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+
+  // ---- One object: type, handle, reactors, extension dictionary, owner, data, xdata ----
+  void object(AcDbObject* obj, const ACHAR* type, bool dimstyleHandle = false) {
+    text(0, type);
+    handle(dimstyleHandle ? 105 : 5, obj->handle());
+    bool anyReactor = false;
+    for (const AcDbObjectId& r : obj->persistentReactorIds()) anyReactor = anyReactor || live(r);
+    if (anyReactor) {
+      pair(102, "{ACAD_REACTORS");
+      for (const AcDbObjectId& r : obj->persistentReactorIds())
+        if (live(r)) id(330, r);
+      pair(102, "}");
+    }
+    if (live(obj->extensionDictionary())) {
+      pair(102, "{ACAD_XDICTIONARY");
+      id(360, obj->extensionDictionary());
+      pair(102, "}");
+    }
+    id(330, obj->ownerId());
+    filer_.reset(AcDbDxfFiler::Mode::kWriting);
+    AcDbObject::fileOut(obj, filer_);
+    emit(filer_);
+    xdata(obj);
+  }
+
+  static const ACHAR* typeOf(const AcDbObject* obj) {
+    if (const auto* p = AcDbProxyEntity::cast(obj)) return p->originalDxfName().c_str();
+    if (const auto* p = AcDbProxyObject::cast(obj)) return p->originalDxfName().c_str();
+    for (const AcRxClass* c = obj->isA(); c; c = c->myParent())
+      if (c->dxfName()) return c->dxfName();
+    return L"UNKNOWN";
+  }
+
+  // ---- Sections ----
+  void section(const char* name) {
+    pair(0, "SECTION");
+    pair(2, name);
+  }
+  void endSection() { pair(0, "ENDSEC"); }
+
+  void header() {
+    section("HEADER");
+    pair(9, "$ACADVER");
+    pair(1, "AC1027");
+    pair(9, "$ACADMAINTVER");
+    integer(70, 105);
+    pair(9, "$DWGCODEPAGE");
+    pair(3, "ANSI_1252");
+    pair(9, "$HANDSEED");
+    handle(5, db_.handseed());
+    pair(9, "$CLAYER");
+    text(8, nameOr(db_.clayer(), L"0"));
+    pair(9, "$CELTYPE");
+    text(6, nameOr(db_.celtype(), L"ByLayer"));
+    pair(9, "$CECOLOR");
+    integer(62, db_.cecolor().colorIndex());
+    pair(9, "$CELTSCALE");
+    real(40, db_.celtscale());
+    pair(9, "$CELWEIGHT");
+    integer(370, db_.celweight());
+    pair(9, "$TEXTSTYLE");
+    text(7, nameOr(db_.textstyle(), L"Standard"));
+    pair(9, "$UCSNAME");
+    text(2, nameOr(db_.ucsname(), L""));
+    for (const auto& [name, value] : db_.headerVariables()) {
+      text(9, name);
+      if (const auto* i = std::get_if<Adesk::Int64>(&value.value)) integer(value.code, *i);
+      if (const auto* d = std::get_if<double>(&value.value)) real(value.code, *d);
+      if (const auto* s = std::get_if<std::wstring>(&value.value)) text(value.code, *s);
+      if (const auto* p = std::get_if<AcGePoint3d>(&value.value)) point(value.code, *p);
+    }
+    endSection();
+  }
+
+  static std::wstring nameOr(AcDbObjectId id, const ACHAR* fallback) {
+    std::wstring name = live(id) ? acdbSymbolName(id) : std::wstring();
+    return name.empty() ? fallback : name;
+  }
+
+  // Classes of module objects (and of proxies, under their original names).
+  void classes() {
+    section("CLASSES");
+    std::set<std::wstring> seen;
+    db_.forEachStub([&](const AcDbStub& stub) {
+      if (!stub.object || stub.erased) return;
+      const AcRxClass* cls = stub.object->isA();
+      if (!cls->dxfName() || !cls->appName() || std::wstring_view(cls->appName()) == L"AcDb") return;
+      if (!seen.insert(cls->dxfName()).second) return;
+      pair(0, "CLASS");
+      text(1, cls->dxfName());
+      text(2, cls->name());
+      text(3, cls->appName());
+      integer(90, cls->proxyFlags());
+      integer(91, 0);
+      integer(280, 0);
+      integer(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
+    });
+    endSection();
+  }
+
+  void tables() {
+    section("TABLES");
+    const int order[] = {AcDbDatabase::kViewports, AcDbDatabase::kLinetypes, AcDbDatabase::kLayers,
+                         AcDbDatabase::kTextStyles, AcDbDatabase::kViews,     AcDbDatabase::kUcs,
+                         AcDbDatabase::kRegApps,   AcDbDatabase::kDimStyles, AcDbDatabase::kBlocks};
+    for (int which : order) table(db_.tableId(which));
+    endSection();
+  }
+
+  void table(AcDbObjectId tableId) {
+    if (!live(tableId)) return;
+    auto* table = AcDbSymbolTable::cast(tableId.stub()->object);
+    if (!table) return;
+    bool dimstyle = std::wstring_view(table->tableName()) == L"DIMSTYLE";
+    pair(0, "TABLE");
+    text(2, table->tableName());
+    handle(5, table->handle());
+    id(330, AcDbObjectId());
+    filer_.reset(AcDbDxfFiler::Mode::kWriting);
+    table->dxfOutFields(&filer_);
+    emit(filer_);
+    if (dimstyle) {
+      pair(100, "AcDbDimStyleTable");
+      integer(71, 0);
+    }
+    for (const AcDbObjectId& r : table->recordIds())
+      if (live(r)) object(r.stub()->object, table->tableName(), dimstyle);
+    pair(0, "ENDTAB");
+  }
+
+  void blocks() {
+    section("BLOCKS");
+    auto* table = AcDbSymbolTable::cast(db_.blockTableId().stub()->object);
+    for (const AcDbObjectId& r : table->recordIds()) {
+      if (!live(r)) continue;
+      auto* block = AcDbBlockTableRecord::cast(r.stub()->object);
+      bool paper = r == db_.paperSpaceId();
+      text(0, L"BLOCK");
+      handle(5, stubHandle(block->blockBeginId()));
+      id(330, r);
+      pair(100, "AcDbEntity");
+      if (paper) integer(67, 1);
+      pair(8, "0");
+      pair(100, "AcDbBlockBegin");
+      text(2, block->name());
+      integer(70, block->flags());
+      point(10, block->origin());
+      text(3, block->name());
+      pair(1, "");
+      if (std::wstring_view(block->comments()).size()) text(4, block->comments());
+      if (!block->isLayout()) entityList(*block);
+      text(0, L"ENDBLK");
+      handle(5, stubHandle(block->blockEndId()));
+      id(330, r);
+      pair(100, "AcDbEntity");
+      if (paper) integer(67, 1);
+      pair(8, "0");
+      pair(100, "AcDbBlockEnd");
+    }
+    endSection();
+  }
+
+  // BLOCK and ENDBLK keep the handles reserved for them; a block read from a
+  // file without them gets fresh ones.
+  AcDbHandle stubHandle(AcDbObjectId reserved) {
+    if (!reserved.isNull()) return reserved.handle();
+    return db_.stubForHandle(db_.handseed())->handle;
+  }
+
+  void entityList(const AcDbBlockTableRecord& block) {
+    for (const AcDbObjectId& e : block.entityIds())
+      if (live(e)) entity(AcDbEntity::cast(e.stub()->object));
+  }
+
+  void entity(AcDbEntity* ent) {
+    if (!ent) return;
+    object(ent, typeOf(ent));
+    AcDbEntitySequence* seq = ent->sequence();
+    if (!seq || (seq->ids.isEmpty() && !seq->endedWhenEmpty)) return;
+    for (const AcDbObjectId& sub : seq->ids)
+      if (live(sub)) object(sub.stub()->object, typeOf(sub.stub()->object));
+    if (seq->seqEnd.isNull()) seq->seqEnd = AcDbObjectId(db_.stubForHandle(db_.handseed()));
+    text(0, L"SEQEND");
+    handle(5, seq->seqEnd.handle());
+    id(330, ent->objectId());
+    pair(100, "AcDbEntity");
+    text(8, nameOr(ent->layerId(), L"0"));
+  }
+
+  void entities() {
+    section("ENTITIES");
+    for (AcDbObjectId space : {db_.modelSpaceId(), db_.paperSpaceId()})
+      if (live(space)) entityList(*AcDbBlockTableRecord::cast(space.stub()->object));
+    endSection();
+  }
+
+  // Everything that is neither an entity nor part of a table, the root
+  // dictionary first.
+  void objects() {
+    section("OBJECTS");
+    AcDbObjectId nod = db_.namedObjectsDictionaryId();
+    if (live(nod)) object(nod.stub()->object, L"DICTIONARY");
+    std::vector<AcDbObject*> rest;
+    db_.forEachStub([&](const AcDbStub& stub) {
+      AcDbObject* obj = stub.object;
+      if (!obj || stub.erased || AcDbObjectId(const_cast<AcDbStub*>(&stub)) == nod) return;
+      if (AcDbEntity::cast(obj) || AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj)) return;
+      rest.push_back(obj);
+    });
+    std::sort(rest.begin(), rest.end(), [](const AcDbObject* a, const AcDbObject* b) { return a->handle() < b->handle(); });
+    for (AcDbObject* obj : rest) object(obj, typeOf(obj));
+    endSection();
+  }
+
+  AcDbDatabase& db_;
+  std::string& out_;
+  AcDbDxfFiler filer_;
+};
+
+}  // namespace
+
+void writeDatabase(AcDbDatabase& db, std::string& out) {
+  out.reserve(out.size() + (1u << 20));
+  Writer(db, out).run();
+}
+
+Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
+  std::string text;
+  writeDatabase(db, text);
+  std::string temp = path + ".tmp" + std::to_string(::getpid());
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) {
+    error = L"cannot write the drawing file";
+    return Acad::eFileAccessErr;
+  }
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (::fsync(fileno(f)) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    error = L"cannot write the drawing file";
+    return Acad::eFileAccessErr;
+  }
+  return Acad::eOk;
+}
+
+}  // namespace korvel::dxf

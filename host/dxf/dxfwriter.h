@@ -1,0 +1,16 @@
+#pragma once
+// The DXF writer: a whole database as DXF 2013 (AC1027) text in UTF-8, with
+// HEADER, CLASSES, TABLES, BLOCKS, ENTITIES and OBJECTS sections. Handles
+// are the objects' own, so they survive a save and a load.
+#include <string>
+
+#include "db/database.h"
+
+namespace korvel::dxf {
+
+void writeDatabase(AcDbDatabase& db, std::string& out);
+// Writes through a temporary file beside the target and renames it over the
+// target, so a failed save leaves the old file as it was.
+Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error);
+
+}  // namespace korvel::dxf

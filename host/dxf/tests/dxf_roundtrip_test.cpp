@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "db/database.h"
+#include "db/group.h"
+#include "db/proxy.h"
+#include "dxf/dxfreader.h"
+#include "dxf/dxfwriter.h"
+
+// A module-style entity whose own data goes only through the dwg filer.
+class RoundTripMark : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(RoundTripMark);
+  AcGePoint3dArray points;
+  double width = 0.0;
+  std::wstring note;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
+    AcDbEntity::dwgOutFields(f);
+    f->writeInt16(1);
+    f->writeDouble(width);
+    f->writeString(note.c_str());
+    f->writeUInt16(static_cast<Adesk::UInt16>(points.length()));
+    for (const AcGePoint3d& p : points) f->writePoint3d(p);
+    return f->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
+    AcDbEntity::dwgInFields(f);
+    Adesk::Int16 version = 0;
+    Adesk::UInt16 n = 0;
+    f->readInt16(&version);
+    f->readDouble(&width);
+    f->readString(note);
+    f->readUInt16(&n);
+    points.removeAll();
+    for (int k = 0; k < n; ++k) {
+      AcGePoint3d p;
+      f->readPoint3d(&p);
+      points.append(p);
+    }
+    return f->filerStatus();
+  }
+};
+ACRX_DXF_DEFINE_MEMBERS(RoundTripMark, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0xBFF, ROUNDTRIPMARK,
+                        RoundTripMark);
+ACDB_REGISTER_CLASS(RoundTripMark)
+
+namespace {
+
+std::string tempPath(const char* name) {
+  return (std::filesystem::temp_directory_path() / (std::string("korvel_") + name + "_" + std::to_string(::getpid()))).string();
+}
+
+std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+// python3-ezdxf reads the file and audits it; returns its report.
+std::string ezdxfAudit(const std::string& path) {
+  std::string script = tempPath("audit.py");
+  std::ofstream(script) << "import sys, ezdxf\n"
+                           "doc = ezdxf.readfile(sys.argv[1])\n"
+                           "a = doc.audit()\n"
+                           "for e in a.errors: print(e.message)\n"
+                           "print('errors', len(a.errors), 'entities', len(doc.modelspace()))\n";
+  std::string cmd = std::string(KORVEL_PYTHON) + " " + script + " " + path + " 2>&1";
+  std::string report;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) report += buf;
+    pclose(p);
+  }
+  std::remove(script.c_str());
+  return report;
+}
+
+struct DxfFile : ::testing::Test {
+  AcDbDatabase db;
+  std::string path = tempPath("drawing.dxf");
+  void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
+  void TearDown() override { std::remove(path.c_str()); }
+
+  AcDbObjectId addMark(double width, const wchar_t* note) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* m = new RoundTripMark();
+    m->width = width;
+    m->note = note;
+    m->points.append(AcGePoint3d(1, 2, 3));
+    m->points.append(AcGePoint3d(-4.25, 1e-7, 0));
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, m), Acad::eOk);
+    m->setColorIndex(3);
+    m->close();
+    space->close();
+    return id;
+  }
+};
+
+TEST_F(DxfFile, SavedDrawingReadsBackWholeAndPassesEzdxfAudit) {
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+  auto* layer = new AcDbLayerTableRecord();
+  layer->setName(L"道路中心线");
+  layer->setColor(AcCmColor::fromIndex(1));
+  layer->setIsOff(true);
+  ASSERT_EQ(layers->add(layer), Acad::eOk);
+  AcDbObjectId layerId = layer->objectId();
+  layer->close();
+  layers->close();
+  ASSERT_EQ(db.setClayer(layerId), Acad::eOk);
+
+  AcDbObjectId mark = addMark(2.5, L"line one\nline ^two");
+  ASSERT_EQ(acdbRegApp(L"绿化树"), RTNORM);
+  {
+    AcDbEntityPointer ent(mark, AcDb::kForWrite);
+    ResbufChain xd(acutBuildList(1001, L"绿化树", 1000, L"绿化树名=银杏", 1040, 1.5, 1070, 7, 0));
+    ASSERT_EQ(ent->setXData(xd.get()), Acad::eOk);
+  }
+  AcDbDictionary* groups = nullptr;
+  ASSERT_EQ(db.getGroupDictionary(groups, AcDb::kForWrite), Acad::eOk);
+  auto* group = new AcDbGroup();
+  AcDbObjectId groupId;
+  ASSERT_EQ(groups->setAt(L"*NoName", group, groupId), Acad::eOk);
+  group->append(mark);
+  group->close();
+  groups->close();
+  AcDbHandle markHandle = mark.handle();
+
+  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  std::string report = ezdxfAudit(path);
+  EXPECT_NE(report.find("errors 0 entities 1"), std::string::npos) << report;
+
+  AcDbDatabase loaded(false, true);
+  ASSERT_EQ(loaded.readDwgFile(wide(path).c_str()), Acad::eOk) << std::string(loaded.lastFileError().begin(), loaded.lastFileError().end());
+  AcDbObjectId back;
+  ASSERT_EQ(loaded.getAcDbObjectId(back, false, markHandle), Acad::eOk);
+  AcDbObjectPointer<RoundTripMark> m(back);
+  ASSERT_EQ(m.openStatus(), Acad::eOk);
+  EXPECT_EQ(m->note, L"line one\nline ^two");
+  EXPECT_DOUBLE_EQ(m->width, 2.5);
+  ASSERT_EQ(m->points.length(), 2);
+  EXPECT_EQ(m->points[1].y, 1e-7);
+  EXPECT_EQ(m->colorIndex(), 3);
+  EXPECT_EQ(m->layerName(), L"道路中心线");
+  ResbufChain xd(m->xData(L"绿化树"));
+  ASSERT_NE(xd.get(), nullptr);
+  EXPECT_STREQ(xd.get()->rbnext->resval.rstring, L"绿化树名=银杏");
+  EXPECT_EQ(acdbSymbolName(loaded.clayer()), L"道路中心线");
+  AcDbLayerTableRecord* readLayer = nullptr;
+  ASSERT_EQ(acdbOpenObject(readLayer, loaded.clayer()), Acad::eOk);
+  EXPECT_TRUE(readLayer->isOff());
+  EXPECT_EQ(readLayer->colorIndex(), 1);
+  readLayer->close();
+  AcDbDictionary* readGroups = nullptr;
+  ASSERT_EQ(loaded.getGroupDictionary(readGroups), Acad::eOk);
+  EXPECT_EQ(readGroups->numEntries(), 1u);
+  readGroups->close();
+}
+
+TEST_F(DxfFile, UnknownObjectsRoundTripAsProxies) {
+  const char* text =
+      "0\nSECTION\n2\nENTITIES\n0\nFANCYTHING\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbFancy\n40\n1.25\n1\nkeep me\n"
+      "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nODD\n350\n2B\n"
+      "0\nODDOBJECT\n5\n2B\n330\nC\n100\nAcDbOdd\n90\n77\n0\nENDSEC\n0\nEOF\n";
+  std::wstring error;
+  AcDbDatabase first(false, true);
+  ASSERT_EQ(korvel::dxf::readDatabase(first, text, error), Acad::eOk) << std::string(error.begin(), error.end());
+  std::string saved;
+  korvel::dxf::writeDatabase(first, saved);
+  AcDbDatabase second(false, true);
+  ASSERT_EQ(korvel::dxf::readDatabase(second, saved, error), Acad::eOk);
+  std::string again;
+  korvel::dxf::writeDatabase(second, again);
+  EXPECT_EQ(saved, again);
+  EXPECT_NE(again.find("keep me"), std::string::npos);
+  EXPECT_NE(again.find("ODDOBJECT"), std::string::npos);
+  AcDbObjectId proxy;
+  ASSERT_EQ(second.getAcDbObjectId(proxy, false, AcDbHandle(0x2A)), Acad::eOk);
+  EXPECT_TRUE(AcDbProxyEntity::cast(proxy.stub()->object));
+}
+
+struct Damaged {
+  const char* text;
+  const char* message;
+};
+
+TEST(DxfDamaged, ErrorsNameTheLineAndLeaveTheDrawingAlone) {
+  const Damaged cases[] = {
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n8\n", "line 10"},
+      {"0\nSECTION\n2\nENTITIES\nxx\nLINE\n", "line 5: a group code was expected"},
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\nnot-a-number\n0\nENDSEC\n0\nEOF\n", "line 8: a number"},
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n5\n2A\n0\nPOINT\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 9: handle used twice"},
+      {"0\nSECTION\n2\nHEADER\n", "ends"},
+  };
+  AcDbDatabase db;
+  AcDbObjectId modelSpace = db.modelSpaceId();
+  std::string path = tempPath("damaged.dxf");
+  for (const Damaged& c : cases) {
+    std::ofstream(path, std::ios::binary) << c.text;
+    EXPECT_NE(db.readDwgFile(wide(path).c_str()), Acad::eOk) << c.text;
+    std::string message(db.lastFileError().begin(), db.lastFileError().end());
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos);
+    EXPECT_EQ(db.modelSpaceId(), modelSpace);
+  }
+  std::remove(path.c_str());
+}
+
+TEST(DxfPaths, DwgNamesAreSavedAsDxf) {
+  AcDbDatabase db;
+  std::string base = tempPath("named");
+  ASSERT_EQ(db.saveAs(wide(base + ".DWG").c_str()), Acad::eOk);
+  EXPECT_TRUE(std::filesystem::exists(base + ".dxf"));
+  AcDbDatabase back(false, true);
+  EXPECT_EQ(back.readDwgFile(wide(base + ".dwg").c_str()), Acad::eOk);
+  std::remove((base + ".dxf").c_str());
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include "ui/dialog.h"
+
+#include <mutex>
+
+#include "ui/controls.h"
+#include "ui/ddx.h"
+#include "ui/menu.h"
+#include "ui/message_hub.h"
+#include "ui/output_sink.h"
+
+namespace {
+
+thread_local std::vector<CDialog*> modalDialogs;
+std::mutex cursorMutex;
+POINT cursor;
+
+std::wstring resultName(int result) {
+  switch (result) {
+    case IDOK:
+      return L"OK";
+    case IDCANCEL:
+      return L"Cancel";
+    default:
+      return std::to_wstring(result);
+  }
+}
+
+CWnd* firstTabStop(const CWnd& dialog) {
+  for (CWnd* child : dialog.children()) {
+    if ((child->GetStyle() & WS_TABSTOP) && child->IsWindowVisible() && child->IsWindowEnabled()) return child;
+  }
+  return nullptr;
+}
+
+void collectControls(CWnd& root, int id, std::vector<CWnd*>& found) {
+  for (CWnd* child : root.children()) {
+    if (child->GetDlgCtrlID() == id) found.push_back(child);
+    collectControls(*child, id, found);
+  }
+}
+
+}  // namespace
+
+CRect korvelDialogUnitsToPixels(int x, int y, int cx, int cy) {
+  auto px = [](int units) { return units * 3 / 2; };
+  return CRect(px(x), px(y), px(x + cx), px(y + cy));
+}
+
+CDialog* korvelActiveDialog() { return modalDialogs.empty() ? nullptr : modalDialogs.back(); }
+
+BOOL GetCursorPos(LPPOINT point) {
+  std::lock_guard lock(cursorMutex);
+  *point = cursor;
+  return TRUE;
+}
+
+void korvelSetCursorPos(POINT point) {
+  std::lock_guard lock(cursorMutex);
+  cursor = point;
+}
+
+bool CDialog::build(CWnd* parent) {
+  template_ = korvelFindDialogTemplate(templateId_);
+  if (!template_) return false;
+  ended_ = false;
+  result_ = IDCANCEL;
+  CRect rect = korvelDialogUnitsToPixels(0, 0, template_->cx, template_->cy);
+  if (parent && (template_->style & WS_CHILD)) rect.OffsetRect(template_->x * 3 / 2, template_->y * 3 / 2);
+  attach(parent, 0, ControlKind::Custom, template_->caption.c_str(), template_->style | WS_VISIBLE, rect);
+  for (const ControlTemplate& t : template_->controls) {
+    std::unique_ptr<CWnd> control = korvel_ui::createControl(t.kind);
+    control->attach(this, t.id, t.kind, t.caption.c_str(), t.style | WS_CHILD,
+                    korvelDialogUnitsToPixels(t.x, t.y, t.cx, t.cy));
+    for (const std::wstring& item : t.items) control->SendMessage(t.kind == ControlKind::ComboBox ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    ownedChildren_.push_back(std::move(control));
+  }
+  if (template_->menuId) {
+    dialogMenu_ = std::make_unique<CMenu>();
+    if (dialogMenu_->LoadMenu(template_->menuId)) SetMenu(dialogMenu_.get());
+  }
+  return true;
+}
+
+INT_PTR CDialog::DoModal() {
+  if (!build(parentWnd_)) {
+    korvelShow(L"[dialog " + std::to_wstring(templateId_) + L"] no such dialog template");
+    return -1;
+  }
+  CenterWindow();
+  running_ = true;
+  modalDialogs.push_back(this);
+  BOOL focusFirst = static_cast<BOOL>(SendMessage(WM_INITDIALOG));
+  if (focusFirst && !ended_) {
+    if (CWnd* first = firstTabStop(*this)) first->SetFocus();
+  }
+  korvelShow(L"[dialog " + std::to_wstring(templateId_) + L"] " + text_.str());
+  runLoop();
+  modalDialogs.pop_back();
+  running_ = false;
+  korvelShow(L"[dialog " + std::to_wstring(templateId_) + L"] " + text_.str() + L" -> " + resultName(result_));
+  DestroyWindow();
+  return result_;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  templateId_ = templateId;
+  if (!build(parent ? parent : parentWnd_)) return FALSE;
+  SendMessage(WM_INITDIALOG);
+  return TRUE;
+}
+
+void CDialog::runLoop() {
+  auto& hub = korvel_ui::MessageHub::instance();
+  while (!ended_) {
+    hub.waitForWorkers();
+    if (ended_) break;
+    korvelFireTimers();
+    korvelPumpMessages();
+    if (ended_) break;
+    takeNextAction();
+  }
+}
+
+void CDialog::takeNextAction() {
+  auto& source = korvelInputSource();
+  auto line = source.peekAction();
+  if (!line) {
+    endWithoutInput();
+    return;
+  }
+  source.takeAction();
+  applyAction(*line);
+}
+
+void CDialog::endWithoutInput() {
+  korvelShow(L"[dialog " + std::to_wstring(templateId_) + L"] " + text_.str() + L": no more input, cancelled");
+  CWnd* cancel = GetDlgItem(IDCANCEL);
+  SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+  if (!ended_) EndDialog(IDCANCEL);
+}
+
+CWnd* CDialog::findControl(int id) {
+  std::vector<CWnd*> found;
+  collectControls(*this, id, found);
+  for (CWnd* c : found) {
+    if (c->IsWindowVisible()) return c;
+  }
+  return found.empty() ? nullptr : found.front();
+}
+
+void CDialog::applyAction(const std::wstring& line) {
+  auto& source = korvelInputSource();
+  auto action = korvelParseAction(line);
+  if (!action) return source.rejectAction(line, L"not an action");
+  if (action->verb == L"msgbox" || action->verb == L"file" || action->verb == L"folder") {
+    return source.rejectAction(line, L"nothing of that kind is asking");
+  }
+  std::wstring fields[2];
+  if (!action->fields(2, fields) && !action->fields(1, fields)) return source.rejectAction(line, L"no control id");
+  wchar_t* end = nullptr;
+  long id = std::wcstol(fields[0].c_str(), &end, 10);
+  if (fields[0].empty() || *end) return source.rejectAction(line, L"the control id is not a number");
+  CWnd* control = findControl(static_cast<int>(id));
+  if (action->verb == L"click" && !control) {
+    // Enter and Esc reach OK and Cancel without their buttons; menu commands have no control.
+    bool isCommand = id == IDOK || id == IDCANCEL || (GetMenu() && GetMenu()->korvelHasCommand(static_cast<UINT>(id)));
+    if (!isCommand) return source.rejectAction(line, L"no control " + fields[0]);
+    SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+    return;
+  }
+  if (!control) return source.rejectAction(line, L"no control " + fields[0]);
+  if (!control->IsWindowEnabled()) return source.rejectAction(line, L"control " + fields[0] + L" is disabled");
+  if (!control->IsWindowVisible()) return source.rejectAction(line, L"control " + fields[0] + L" is hidden");
+  CRect r;
+  control->GetWindowRect(&r);
+  korvelSetCursorPos(r.CenterPoint());
+  if (action->verb == L"click") {
+    MSG press{control->m_hWnd, WM_LBUTTONDOWN, 0, 0, r.CenterPoint()};
+    for (CWnd* w = control; w; w = w->GetParent()) {
+      if (w->PreTranslateMessage(&press)) return;
+      if (w == this) break;
+    }
+  }
+  std::wstring whyNot;
+  if (!control->korvelUserAction(*action, {fields[0], fields[1]}, whyNot)) source.rejectAction(line, whyNot);
+}
+
+void CDialog::EndDialog(int result) {
+  result_ = result;
+  ended_ = true;
+}
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  DoDataExchange(&dx);
+  return !dx.failed();
+}
+
+void CDialog::MapDialogRect(LPRECT rect) const {
+  *rect = korvelDialogUnitsToPixels(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+}
+
+void CDialog::NextDlgCtrl() {
+  CWnd* focus = GetFocus();
+  if (CWnd* next = focus ? GetNextDlgGroupItem(focus) : firstTabStop(*this)) next->SetFocus();
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+  if (control) control->SetFocus();
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (UpdateData(TRUE)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (CWnd::OnCommand(wParam, lParam)) return TRUE;
+  if (HIWORD(wParam) != BN_CLICKED) return FALSE;
+  if (LOWORD(wParam) == IDOK) {
+    OnOK();
+    return TRUE;
+  }
+  if (LOWORD(wParam) == IDCANCEL) {
+    OnCancel();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return OnInitDialog();
+    case WM_CLOSE:
+      return SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    default:
+      return CWnd::DefWindowProc(message, wParam, lParam);
+  }
+}

@@ -1,0 +1,76 @@
+#pragma once
+// CDialog: a dialog built from its template. DoModal runs headless:
+// OnInitDialog, then the user's actions from the active input source until
+// the dialog ends. Before each action the loop delivers queued messages,
+// waits for running framework worker threads to finish (delivering what they
+// send and post), and fires each pending timer once. When the source has no
+// action next, the dialog is cancelled as by Esc (WM_COMMAND IDCANCEL, which
+// reaches OnCancel or the dialog's own IDCANCEL handler); if it is still open
+// after that, it ends with IDCANCEL regardless, so a script never hangs.
+#include <memory>
+
+#include "ui/menu.h"
+#include "ui/wnd.h"
+
+class CDataExchange;
+
+class CDialog : public CWnd {
+ public:
+  CDialog() = default;
+  explicit CDialog(UINT templateId, CWnd* parent = nullptr) : m_nIDHelp(templateId), templateId_(templateId), parentWnd_(parent) {}
+
+  // Runs the dialog; IDOK, IDCANCEL or what EndDialog gave; -1 when the
+  // template is not registered.
+  virtual INT_PTR DoModal();
+  // A modeless dialog (a tab page, a stay-open panel): created, initialised, not run.
+  virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
+  void EndDialog(int result);
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  void MapDialogRect(LPRECT rect) const;
+  void NextDlgCtrl();
+  void GotoDlgCtrl(CWnd* control);
+  void SetDefID(UINT id) { defaultId_ = id; }
+  DWORD GetDefID() const { return defaultId_; }
+  const DialogTemplate* dialogTemplate() const { return template_; }
+  bool isModalRunning() const { return running_; }
+
+  UINT m_nIDHelp = 0;
+
+  virtual BOOL OnInitDialog();
+  virtual void OnOK();
+  virtual void OnCancel();
+
+ protected:
+  virtual void DoDataExchange(CDataExchange* dx);
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void SetTemplateId(UINT id) { templateId_ = id, m_nIDHelp = id; }
+
+ private:
+  bool build(CWnd* parent);
+  void runLoop();
+  void takeNextAction();
+  void applyAction(const std::wstring& line);
+  CWnd* findControl(int id);
+  void endWithoutInput();
+
+  std::unique_ptr<CMenu> dialogMenu_;
+  UINT templateId_ = 0;
+  CWnd* parentWnd_ = nullptr;
+  const DialogTemplate* template_ = nullptr;
+  bool ended_ = false;
+  bool running_ = false;
+  int result_ = IDCANCEL;
+  UINT defaultId_ = IDOK;
+};
+
+// Dialog units to pixels: the template font's base units are taken as 6 by
+// 12 pixels, so one horizontal unit is 1.5 pixels and one vertical unit 1.5.
+CRect korvelDialogUnitsToPixels(int x, int y, int cx, int cy);
+
+// The modal dialog that is taking actions on this thread, or null.
+CDialog* korvelActiveDialog();
+
+// The last point a user action pointed at, in screen pixels.
+BOOL GetCursorPos(LPPOINT point);
+void korvelSetCursorPos(POINT point);

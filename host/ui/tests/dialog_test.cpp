@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "ui/button.h"
+#include "ui/combo_box.h"
+#include "ui/ddx.h"
+#include "ui/dialog.h"
+#include "ui/edit.h"
+#include "ui/list_box.h"
+#include "ui/message_box.h"
+#include "ui/output_sink.h"
+#include "ui/resources.h"
+
+namespace {
+
+constexpr UINT kDialog = 9001;
+constexpr int kName = 1001;
+constexpr int kKind = 1002;
+constexpr int kList = 1003;
+constexpr int kCheck = 1004;
+constexpr int kRadioA = 1005;
+constexpr int kRadioB = 1006;
+constexpr int kApply = 1007;
+constexpr int kHidden = 1008;
+
+void registerTemplate() {
+  DialogTemplate t;
+  t.id = kDialog;
+  t.caption = L"绘制草坪";
+  t.cx = 200, t.cy = 120;
+  t.controls = {
+      {kName, ControlKind::Edit, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 80, 12},
+      {kKind, ControlKind::ComboBox, L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_TABSTOP, 10, 30, 80, 60,
+       {L"乔木", L"灌木"}},
+      {kList, ControlKind::ListBox, L"", WS_CHILD | WS_VISIBLE | LBS_NOTIFY, 100, 10, 80, 60},
+      {kCheck, ControlKind::CheckBox, L"阴影", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 50, 60, 10},
+      {kRadioA, ControlKind::RadioButton, L"A", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_AUTORADIOBUTTON, 10, 62, 30, 10},
+      {kRadioB, ControlKind::RadioButton, L"B", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, 40, 62, 30, 10},
+      {kApply, ControlKind::PushButton, L"应用", WS_CHILD | WS_VISIBLE, 10, 80, 40, 14},
+      {kHidden, ControlKind::PushButton, L"隐藏", WS_CHILD, 60, 80, 40, 14},
+      {IDOK, ControlKind::PushButton, L"确定", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 100, 100, 40, 14},
+      {IDCANCEL, ControlKind::PushButton, L"取消", WS_CHILD | WS_VISIBLE, 150, 100, 40, 14},
+  };
+  korvelAddDialogTemplate(korvelModuleHandle(L"ui_tests"), t);
+}
+
+class LawnDialog : public CDialog {
+ public:
+  LawnDialog() : CDialog(kDialog) {
+    MapControl(EN_CHANGE, kName, &LawnDialog::OnNameChange);
+    MapControl(EN_KILLFOCUS, kName, &LawnDialog::OnNameKillFocus);
+    MapControl(CBN_SELCHANGE, kKind, &LawnDialog::OnKindChange);
+    MapControl(LBN_SELCHANGE, kList, &LawnDialog::OnListChange);
+    MapCommand(kApply, &LawnDialog::OnApply);
+    MapCommand(kRadioB, &LawnDialog::OnRadioB);
+  }
+
+  CString name = L"草坪1";
+  int kind = 0;
+  int shadow = 1;
+  int radio = 0;
+  std::vector<std::wstring> events;
+  CComboBox kindBox;
+
+ protected:
+  void DoDataExchange(CDataExchange* dx) override {
+    DDX_Control(dx, kKind, kindBox);
+    DDX_Text(dx, kName, name);
+    DDX_CBIndex(dx, kKind, kind);
+    DDX_Check(dx, kCheck, shadow);
+    DDX_Radio(dx, kRadioA, radio);
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    events.clear();
+    auto* list = static_cast<CListBox*>(GetDlgItem(kList));
+    list->AddString(L"b");
+    list->AddString(L"a");
+    return TRUE;
+  }
+  void OnNameChange() {
+    CString text;
+    GetDlgItemText(kName, text);
+    events.push_back(L"EN_CHANGE " + text.str());
+  }
+  void OnNameKillFocus() { events.push_back(L"EN_KILLFOCUS"); }
+  void OnKindChange() { events.push_back(L"CBN_SELCHANGE " + std::to_wstring(kindBox.GetCurSel())); }
+  void OnListChange() {
+    CString text;
+    auto* list = static_cast<CListBox*>(GetDlgItem(kList));
+    list->GetText(list->GetCurSel(), text);
+    events.push_back(L"LBN_SELCHANGE " + text.str());
+  }
+  void OnApply() {
+    events.push_back(L"apply");
+    int answer = MessageBox(L"确定应用?", L"绘制草坪", MB_YESNO | MB_ICONQUESTION);
+    events.push_back(answer == IDYES ? L"yes" : L"no");
+  }
+  void OnRadioB() { events.push_back(L"radio B"); }
+};
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { registerTemplate(); }
+  KorvelCapturedOutput output;
+  KorvelOutputScope outputScope{output};
+};
+
+TEST_F(DialogTest, QueuedActionsDriveTheDialogAndDataComesBack) {
+  KorvelQueuedInput input{L"@set 1001 花坛", L"@select 1002 灌木", L"@check 1004 0", L"@check 1006 1", L"@click 1"};
+  KorvelInputScope scope(input);
+  LawnDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.name, L"花坛");
+  EXPECT_EQ(dlg.kind, 1);
+  EXPECT_EQ(dlg.shadow, 0);
+  EXPECT_EQ(dlg.radio, 1);
+  EXPECT_TRUE(input.rejected().empty());
+  // Typing over the selected text sends a change per character; leaving the edit sends EN_KILLFOCUS.
+  std::vector<std::wstring> expected{L"EN_CHANGE 花", L"EN_CHANGE 花坛", L"EN_KILLFOCUS",
+                                     L"CBN_SELCHANGE 1", L"radio B"};
+  EXPECT_EQ(dlg.events, expected);
+  EXPECT_EQ(output.lines().front(), L"[dialog 9001] 绘制草坪");
+  EXPECT_EQ(output.lines().back(), L"[dialog 9001] 绘制草坪 -> OK");
+}
+
+TEST_F(DialogTest, MessageBoxInsideAHandlerTakesItsAnswerFromTheInput) {
+  KorvelQueuedInput input{L"@click 1007", L"@msgbox no", L"@click 1007", L"@click 2"};
+  KorvelInputScope scope(input);
+  LawnDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  // The edit had the focus from the start; clicking a button takes it away.
+  // The second box had no @msgbox next: it took its default button (Yes) and left @click 2 for the dialog.
+  std::vector<std::wstring> expected{L"EN_KILLFOCUS", L"apply", L"no", L"apply", L"yes"};
+  EXPECT_EQ(dlg.events, expected);
+  EXPECT_NE(output.text().find(L"[message box] 绘制草坪 (question): 确定应用? [yes/no] -> no"), std::wstring::npos);
+  EXPECT_NE(output.text().find(L"-> yes (default)"), std::wstring::npos);
+}
+
+TEST_F(DialogTest, EndOfInputCancelsTheDialog) {
+  KorvelQueuedInput input{L"@set 1001 x"};
+  KorvelInputScope scope(input);
+  LawnDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.name, L"草坪1");
+  EXPECT_NE(output.text().find(L"no more input, cancelled"), std::wstring::npos);
+}
+
+TEST_F(DialogTest, ActionsThatCannotBeTakenAreRejected) {
+  KorvelQueuedInput input{L"@click 4242", L"@click 1008", L"@select 1002 松树", L"@check 1005 0",
+                          L"@set 1002 灌木", L"@select 1003 a", L"@click 1"};
+  KorvelInputScope scope(input);
+  LawnDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  auto rejected = input.rejected();
+  ASSERT_EQ(rejected.size(), 4u);
+  EXPECT_EQ(rejected[0], L"@click 4242: no control 4242");
+  EXPECT_EQ(rejected[1], L"@click 1008: control 1008 is hidden");
+  EXPECT_EQ(rejected[2], L"@select 1002 松树: the list has no item 松树");
+  EXPECT_EQ(rejected[3], L"@check 1005 0: a radio button is cleared by checking another one");
+  EXPECT_EQ(dlg.kind, 1);
+  EXPECT_EQ(dlg.events.back(), L"LBN_SELCHANGE a");
+}
+
+TEST_F(DialogTest, UnregisteredTemplateFails) {
+  CDialog dlg(424242);
+  EXPECT_EQ(dlg.DoModal(), -1);
+}
+
+TEST_F(DialogTest, DataExchangeRejectsTextThatIsNotANumber) {
+  struct NumberDialog : CDialog {
+    NumberDialog() : CDialog(kDialog) {}
+    double value = 2.5;
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, kName, value); }
+  };
+  KorvelQueuedInput input{L"@set 1001 abc", L"@click 1", L"@set 1001 1e3", L"@click 1"};
+  KorvelInputScope scope(input);
+  NumberDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_DOUBLE_EQ(dlg.value, 1000.0);
+  EXPECT_NE(output.text().find(L"请输入一个数字。"), std::wstring::npos);
+}
+
+}  // namespace
