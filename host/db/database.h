@@ -166,6 +166,17 @@ class AcDbDatabase : public AcRxObject {
   // file and a rename; the version asked for is recorded but one format is written.
   Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bBakAndRename = true,
                            AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT, const void* security = nullptr);
+  // Copies entities of this database into a new database (or a given one),
+  // with the layers, linetypes, styles and blocks they use; the base point
+  // becomes the new drawing's $INSBASE.
+  Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint);
+  Acad::ErrorStatus wblock(AcDbDatabase* output, const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint,
+                           AcDb::DuplicateRecordCloning cloning);
+  // Defines a block of the given name (which must be new) from the model
+  // space of another database, its origin at that drawing's $INSBASE. The
+  // other database is left as it was.
+  Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source,
+                           bool preserveSourceDatabase = true);
   const std::wstring& filename() const { return fileName_; }
   void setFilename(std::wstring name) { fileName_ = std::move(name); }
   const std::wstring& lastFileError() const { return lastFileError_; }
