@@ -39,8 +39,8 @@ void AcDbText::fileTextFields(AcDbDxfFiler& f) {
   f.integer(71, generation_, static_cast<Adesk::Int16>(0));
   Adesk::Int16 horz = static_cast<Adesk::Int16>(horz_);
   f.integer(72, horz, static_cast<Adesk::Int16>(0));
-  bool writeAlignment = f.isWriting() && !isDefaultAlignment();
-  if (writeAlignment || f.isReading()) f.point(11, alignment_, f.isReading() ? position_ : alignment_);
+  if (f.isWriting() && !isDefaultAlignment()) f.point(11, alignment_);
+  if (f.isReading()) f.point(11, alignment_, position_);
   f.vector(210, normal_, AcGeVector3d::kZAxis);
   vertField_ = static_cast<Adesk::Int16>(vert_);
   if (f.isReading()) horz_ = static_cast<AcDb::TextHorzMode>(horz >= 0 && horz <= 5 ? horz : 0);
