@@ -189,6 +189,7 @@ class AcDbDatabase : public AcRxObject {
   Acad::ErrorStatus appendEntity(AcDbBlockTableRecord* block, AcDbEntity* entity, AcDbObjectId& id);
   // A stub for a handle (new or existing); the handle seed moves past it.
   AcDbStub* stubForHandle(AcDbHandle handle);
+  void reserveHandles(size_t count) { byHandle_.reserve(count + byHandle_.size()); }
   // Puts an object under a stub without journal (file reading).
   void attachRaw(AcDbStub* stub, AcDbObject* obj);
   void setTableIdsRaw(int which, AcDbObjectId id) { tables_[which] = id; }

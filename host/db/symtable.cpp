@@ -70,6 +70,7 @@ void AcDbSymbolTable::moveUnfiledStateFrom(AcDbObject& replaced) {
 
 void AcDbSymbolTable::rebuildIndex() const {
   index_.clear();
+  lastId_.setNull();
   for (const AcDbObjectId& id : records_) {
     if (!id.isValid()) continue;
     const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);
@@ -83,9 +84,12 @@ void AcDbSymbolTable::rebuildIndex() const {
 }
 
 AcDbObjectId AcDbSymbolTable::lookup(std::wstring_view name) const {
+  if (indexValid_ && !lastId_.isNull() && name == lastName_ && lastId_.isValid() && !lastId_.isErased()) return lastId_;
   if (!indexValid_) rebuildIndex();
   auto it = index_.find(acdbNameKey(name));
   if (it == index_.end() || !it->second.isValid() || it->second.isErased()) return {};
+  lastName_.assign(name);
+  lastId_ = it->second;
   return it->second;
 }
 

@@ -35,7 +35,12 @@ int hexDigit(char c) {
 }  // namespace
 
 void appendEncoded(std::string& out, std::wstring_view text) {
+  out.reserve(out.size() + text.size() * 3);
   for (wchar_t w : text) {
+    if (w >= 0x20 && w < 0x80 && w != '^') {
+      out.push_back(static_cast<char>(w));
+      continue;
+    }
     auto c = static_cast<char32_t>(w);
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     if (c < 0x20) {

@@ -32,10 +32,15 @@ class Writer {
 
  private:
   // ---- Raw groups ----
+  // Group codes right-aligned in three columns, as drawing files have them.
   void code(int c) {
-    char buf[8];
-    int n = std::snprintf(buf, sizeof buf, "%3d\n", c);
-    out_.append(buf, static_cast<size_t>(n));
+    if (c >= 0 && c < 10) {
+      out_ += "  ";
+    } else if (c >= 10 && c < 100) {
+      out_ += ' ';
+    }
+    appendInt(out_, c);
+    out_ += '\n';
   }
   void pair(int c, std::string_view value) {
     code(c);
@@ -356,7 +361,9 @@ class Writer {
 }  // namespace
 
 void writeDatabase(AcDbDatabase& db, std::string& out) {
-  out.reserve(out.size() + (1u << 20));
+  size_t objects = 0;
+  db.forEachStub([&objects](const AcDbStub&) { ++objects; });
+  out.reserve(out.size() + (1u << 16) + objects * 160);
   Writer(db, out).run();
 }
 
