@@ -210,6 +210,9 @@ class AcDbDatabase : public AcRxObject {
   // Fills in whatever a drawing needs and lacks (tables, layer "0", model
   // and paper space, the named-object dictionary).
   void ensureDefaults();
+  // The tables, their standard records and model and paper space, without
+  // the dictionaries (which a file being read may still bring).
+  void ensureTables();
 
   enum TableKind { kBlocks, kLayers, kLinetypes, kTextStyles, kUcs, kViews, kViewports, kRegApps, kDimStyles,
                    kTableCount };

@@ -644,7 +644,7 @@ class Reader {
 
   // Files without a block table still need model and paper space.
   bool spacesReady() {
-    if (!db_.modelSpaceId().isValid()) db_.ensureDefaults();
+    db_.ensureTables();
     return true;
   }
 
@@ -726,6 +726,13 @@ class Reader {
   // ---- After the last section ----
   void finish() {
     db_.ensureDefaults();
+    // Entities whose layer or linetype a damaged file left unnamed.
+    db_.forEachStub([this](const AcDbStub& stub) {
+      auto* ent = AcDbEntity::cast(stub.object);
+      if (!ent) return;
+      if (!ent->layerId().isValid()) ent->setLayer(db_.layerZero(), false, true);
+      if (!ent->linetypeId().isValid()) ent->setLinetype(db_.byLayerLinetype(), false);
+    });
     auto lookup = [&](int kind, const wchar_t* var) -> AcDbObjectId {
       auto it = namedSettings_.find(var);
       if (it == namedSettings_.end() || it->second.empty()) return {};
