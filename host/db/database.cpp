@@ -39,6 +39,8 @@ AcDbDatabase::~AcDbDatabase() {
 }
 
 void AcDbDatabase::destroyAll() {
+  modelSpace_.setNull();
+  paperSpace_.setNull();
   journal_.clear();
   for (AcDbStub& stub : stubs_) {
     delete stub.object;
@@ -193,8 +195,17 @@ static AcDbObjectId lookupIn(AcDbObjectId table, std::wstring_view name) {
   return t ? t->lookup(name) : AcDbObjectId();
 }
 
-AcDbObjectId AcDbDatabase::modelSpaceId() const { return lookupIn(tables_[kBlocks], ACDB_MODEL_SPACE); }
-AcDbObjectId AcDbDatabase::paperSpaceId() const { return lookupIn(tables_[kBlocks], ACDB_PAPER_SPACE); }
+// Asked for with every entity written, so the answer is kept while it stays live.
+AcDbObjectId AcDbDatabase::modelSpaceId() const {
+  if (!modelSpace_.isValid() || modelSpace_.isErased() || modelSpace_.database() != this)
+    modelSpace_ = lookupIn(tables_[kBlocks], ACDB_MODEL_SPACE);
+  return modelSpace_;
+}
+AcDbObjectId AcDbDatabase::paperSpaceId() const {
+  if (!paperSpace_.isValid() || paperSpace_.isErased() || paperSpace_.database() != this)
+    paperSpace_ = lookupIn(tables_[kBlocks], ACDB_PAPER_SPACE);
+  return paperSpace_;
+}
 AcDbObjectId AcDbDatabase::byLayerLinetype() const { return lookupIn(tables_[kLinetypes], L"ByLayer"); }
 AcDbObjectId AcDbDatabase::byBlockLinetype() const { return lookupIn(tables_[kLinetypes], L"ByBlock"); }
 AcDbObjectId AcDbDatabase::continuousLinetype() const { return lookupIn(tables_[kLinetypes], L"Continuous"); }
@@ -426,6 +437,8 @@ void AcDbDatabase::ensureDefaults() {
 
 void AcDbDatabase::swapContents(AcDbDatabase& other) {
   destroyAll();
+  modelSpace_.setNull();
+  paperSpace_.setNull();
   std::swap(stubs_, other.stubs_);
   std::swap(byHandle_, other.byHandle_);
   for (AcDbStub& stub : stubs_) stub.database = this;

@@ -240,6 +240,7 @@ class AcDbDatabase : public AcRxObject {
   AcDbObjectIdArray redraws_;
   std::wstring fileName_;
   std::wstring lastFileError_;
+  mutable AcDbObjectId modelSpace_, paperSpace_;
 };
 
 // The services of the host application: which database is the working one.

@@ -8,6 +8,13 @@
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject);
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject);
 
+const std::wstring& acdbSymbolNameRef(AcDbObjectId id) {
+  static const std::wstring none;
+  if (id.isNull() || !id.isValid()) return none;
+  const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);
+  return record ? record->name() : none;
+}
+
 std::wstring acdbSymbolName(AcDbObjectId id) {
   if (id.isNull() || !id.isValid()) return {};
   const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);

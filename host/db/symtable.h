@@ -148,3 +148,4 @@ class AcDbTypedSymbolTable : public AcDbSymbolTable {
 
 // The name of a symbol table record by id ("" for null or missing ids).
 std::wstring acdbSymbolName(AcDbObjectId id);
+const std::wstring& acdbSymbolNameRef(AcDbObjectId id);

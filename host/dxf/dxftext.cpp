@@ -105,13 +105,13 @@ void appendDouble(std::string& out, double value) {
   if (!std::isfinite(value)) value = 0.0;
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, r.ptr);
+  out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 void appendInt(std::string& out, long long value) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, r.ptr);
+  out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 void appendHex(std::string& out, unsigned long long value) {
@@ -119,7 +119,7 @@ void appendHex(std::string& out, unsigned long long value) {
   auto r = std::to_chars(buf, buf + sizeof buf, value, 16);
   for (char* p = buf; p != r.ptr; ++p)
     if (*p >= 'a' && *p <= 'f') *p = static_cast<char>(*p - 'a' + 'A');
-  out.append(buf, r.ptr);
+  out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 }  // namespace korvel::dxf

@@ -165,9 +165,10 @@ class Writer {
   }
 
   static const ACHAR* typeOf(const AcDbObject* obj) {
-    if (const auto* p = AcDbProxyEntity::cast(obj)) return p->originalDxfName().c_str();
-    if (const auto* p = AcDbProxyObject::cast(obj)) return p->originalDxfName().c_str();
-    for (const AcRxClass* c = obj->isA(); c; c = c->myParent())
+    const AcRxClass* cls = obj->isA();
+    if (cls == AcDbProxyEntity::desc()) return static_cast<const AcDbProxyEntity*>(obj)->originalDxfName().c_str();
+    if (cls == AcDbProxyObject::desc()) return static_cast<const AcDbProxyObject*>(obj)->originalDxfName().c_str();
+    for (const AcRxClass* c = cls; c; c = c->myParent())
       if (c->dxfName()) return c->dxfName();
     return L"UNKNOWN";
   }
@@ -377,8 +378,6 @@ Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::w
     return Acad::eFileAccessErr;
   }
   bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (::fsync(fileno(f)) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     std::remove(temp.c_str());
