@@ -18,6 +18,7 @@
 #include "db/linetype.h"
 #include "db/regapp.h"
 #include "db/textstyle.h"
+#include "db/transaction.h"
 #include "db/ucs.h"
 #include "db/undo.h"
 #include "db/viewrecord.h"
@@ -150,6 +151,13 @@ class AcDbDatabase : public AcRxObject {
   bool isUndoing() const { return journal_.isUndoing(); }
   void clearUndo() { journal_.clear(); }
 
+  // ---- Transactions ----
+  AcDbTransactionManager* transactionManager() { return &transactions_; }
+  // A copy of an object as it is now (for the undo journal and transactions).
+  std::unique_ptr<AcDbObject> takeSnapshot(AcDbStub* stub) const {
+    return stub && stub->object ? snapshot(stub->object) : nullptr;
+  }
+
   // ---- Display notes ----
   // Entities drawn since the list was last taken (draw() after changes).
   void noteRedraw(AcDbObjectId id) { redraws_.append(id); }
@@ -241,12 +249,14 @@ class AcDbDatabase : public AcRxObject {
   std::wstring fileName_;
   std::wstring lastFileError_;
   mutable AcDbObjectId modelSpace_, paperSpace_;
+  AcDbTransactionManager transactions_{this};
 };
 
 // The services of the host application: which database is the working one.
 class AcDbHostApplicationServices {
  public:
   AcDbDatabase* workingDatabase() const { return working_; }
+  AcDbTransactionManager* workingTransactionManager() const { return working_ ? working_->transactionManager() : nullptr; }
   void setWorkingDatabase(AcDbDatabase* db) { working_ = db; }
 
  private:
