@@ -5,14 +5,14 @@
 #include <string>
 
 #include "base/ArxJudgeClass.h"
-#include "ed/cmdstack.h"
 #include "rx/dynlinker.h"
+#include "win/module.h"
 
 namespace {
 
 class BaseModule : public ::testing::Test {
  protected:
-  void SetUp() override { acrxDynamicLinker->setModuleFolder(image()); }
+  void SetUp() override { korvelSetInstallFolder(image()); }
   void TearDown() override { acrxDynamicLinker->unloadAll(); }
   static std::wstring image() { return std::wstring(L"" KORVEL_INSTALL_IMAGE); }
 };
