@@ -37,8 +37,10 @@ TEST(ArkFind, IntegersPointsAndIdsGiveTheFirstPosition) {
   const AcArray<AcGePoint3d> points{AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3), AcGePoint3d(1, 2, 3)};
   EXPECT_EQ(ArkFind::Arx_FindPointInPtArr(AcGePoint3d(1, 2, 3 + 1e-12), points), 1);
   EXPECT_EQ(ArkFind::Arx_FindPointInPtArr(AcGePoint3d(1, 2, 3.001), points), -1);
-  AcDbObjectId a;
-  EXPECT_EQ(ArkFind::Arx_FindIdInIdArr(a, AcArray<AcDbObjectId>{a, a}), 0);
+  AcDbStub stubs[2];
+  const AcDbObjectId a(&stubs[0]), b(&stubs[1]);
+  EXPECT_EQ(ArkFind::Arx_FindIdInIdArr(b, AcArray<AcDbObjectId>{a, b, b}), 1);
+  EXPECT_EQ(ArkFind::Arx_FindIdInIdArr(b, AcArray<AcDbObjectId>{a}), -1);
   EXPECT_EQ(ArkFind::Arx_FindIdInIdArr(a, AcArray<AcDbObjectId>{}), -1);
 }
 
