@@ -6,6 +6,7 @@
 #include "db/symtable.h"
 
 class AcDbBlockTableRecordIterator;
+class AcDbSortentsTable;
 
 class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
  public:
@@ -30,6 +31,9 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   AcDbObjectId getLayoutId() const { return layoutId_; }
   Acad::ErrorStatus setLayoutId(AcDbObjectId layout);
   bool hasAttributeDefinitions() const;
+  // The draw-order table in the block's extension dictionary ("ACAD_SORTENTS"),
+  // made when asked for (the record open for write).
+  Acad::ErrorStatus getSortentsTable(AcDbSortentsTable*& table, AcDb::OpenMode mode, bool createIfNecessary = false);
 
   bool allowsLeadingStar() const override { return true; }
   Adesk::Int16 flags() const override;

@@ -71,6 +71,7 @@ std::vector<Default> defaults() {
       {L"CVPORT", shortValue(2), false},
       {L"DIMSCALE", realValue(1.0), false},
       {L"ELEVATION", realValue(0.0), false},
+      {L"ERRNO", shortValue(0), false},
       {L"FILEDIA", shortValue(1), false},
       {L"FRONTZ", realValue(0.0), true},
       {L"LASTPOINT", point3dValue(0.0, 0.0, 0.0), false},
