@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/path_map.h"
+#include "win/paths.h"
 #include "ui/text_codec.h"
 
 namespace fs = std::filesystem;
@@ -102,7 +102,7 @@ CFile::~CFile() {
 
 BOOL CFile::Open(LPCTSTR fileName, UINT flags, CFileException* error) {
   Close();
-  std::string native = korvelMapPath(fileName);
+  std::string native = korvelHostPath(fileName);
   std::error_code ec;
   bool exists = fs::exists(native, ec);
   stream_ = std::fopen(native.c_str(), fopenMode(flags, exists));
@@ -153,14 +153,14 @@ ULONGLONG CFile::GetLength() const {
   if (!stream_) return 0;
   std::fflush(stream_);
   std::error_code ec;
-  auto size = fs::file_size(korvelMapPath(path_), ec);
+  auto size = fs::file_size(korvelHostPath(path_.GetString()), ec);
   return ec ? 0 : static_cast<ULONGLONG>(size);
 }
 
 void CFile::SetLength(ULONGLONG length) {
   Flush();
   std::error_code ec;
-  fs::resize_file(korvelMapPath(path_), length, ec);
+  fs::resize_file(korvelHostPath(path_.GetString()), length, ec);
   if (ec) fail(ec.value());
 }
 
@@ -180,12 +180,12 @@ CString CFile::GetFileTitle() const {
 }
 
 void CFile::Remove(LPCTSTR fileName) {
-  std::string native = korvelMapPath(fileName);
+  std::string native = korvelHostPath(fileName);
   if (std::remove(native.c_str()) != 0) throw new CFileException(CFileException::causeOf(errno), errno, fileName);
 }
 
 void CFile::Rename(LPCTSTR oldName, LPCTSTR newName) {
-  if (std::rename(korvelMapPath(oldName).c_str(), korvelMapPath(newName).c_str()) != 0) {
+  if (std::rename(korvelHostPath(oldName).c_str(), korvelHostPath(newName).c_str()) != 0) {
     throw new CFileException(CFileException::causeOf(errno), errno, oldName);
   }
 }
@@ -269,7 +269,7 @@ BOOL CStdioFileEx::Open(LPCTSTR fileName, UINT flags, CFileException* error) {
 }
 
 bool CStdioFileEx::IsFileUnicode(const CString& fileName) {
-  FILE* f = std::fopen(korvelMapPath(fileName).c_str(), "rb");
+  FILE* f = std::fopen(korvelHostPath(fileName.GetString()).c_str(), "rb");
   if (!f) return false;
   unsigned char mark[2] = {0, 0};
   size_t n = std::fread(mark, 1, 2, f);
@@ -306,7 +306,7 @@ BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD) {
   CString folder = slash < 0 ? CString() : full.Left(slash);
   CString mask = full.Mid(slash + 1);
   root_ = slash < 0 ? CString() : CString(pattern).Left(slash);
-  fs::path native = slash == 0 ? fs::path("/") : (folder.IsEmpty() ? fs::path(".") : fs::path(korvelMapPath(folder)));
+  fs::path native = slash == 0 ? fs::path("/") : (folder.IsEmpty() ? fs::path(".") : fs::path(korvelHostPath(folder.GetString())));
   std::error_code ec;
   fs::directory_iterator it(native, ec);
   if (ec) return FALSE;

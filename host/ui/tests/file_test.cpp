@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "ui/file.h"
-#include "ui/path_map.h"
+#include "win/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -30,10 +30,10 @@ class FileTest : public ::testing::Test {
 };
 
 TEST_F(FileTest, BackslashPathsFindFilesWithoutRegardToCase) {
-  std::string mapped = korvelMapPath((root() + L"\\data\\模板\\tree.dot").c_str());
+  std::string mapped = korvelHostPath((root() + L"\\data\\模板\\tree.dot").c_str());
   EXPECT_EQ(mapped, (root_ / "Data" / "模板" / "Tree.DOT").string());
   // A new name keeps its case inside the existing folder.
-  EXPECT_EQ(korvelMapPath((root() + L"\\DATA\\新建\\a.txt").c_str()), (root_ / "Data" / "新建" / "a.txt").string());
+  EXPECT_EQ(korvelHostPath((root() + L"\\DATA\\新建\\a.txt").c_str()), (root_ / "Data" / "新建" / "a.txt").string());
 }
 
 TEST_F(FileTest, AnsiTextIsGbkWithCrLfAndReadsBack) {
