@@ -6,6 +6,8 @@
 
 #include "db/blocktable.h"
 #include "db/open.h"
+#include "ge/intersect2d.h"
+#include "ge/lineseg2d.h"
 
 ACRX_DXF_DEFINE_MEMBERS(TestSegment, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TESTSEGMENT, BaseTests);
 ACRX_DXF_DEFINE_MEMBERS(TestCircle, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TESTCIRCLE, BaseTests);
@@ -30,6 +32,18 @@ Acad::ErrorStatus TestSegment::getClosestPointTo(const AcGePoint3d& given, AcGeP
   return Acad::eOk;
 }
 Acad::ErrorStatus TestSegment::getArea(double& area) const { return area = 0, Acad::eOk; }
+Acad::ErrorStatus TestSegment::subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode,
+                                                AcGePoint3dArray& points, Adesk::IntPtr, Adesk::IntPtr) const {
+  const TestSegment* segment = TestSegment::cast(other);
+  if (!segment) return Acad::eNotApplicable;
+  const AcGeLineSeg2d mine(AcGePoint2d(a_.x, a_.y), AcGePoint2d(b_.x, b_.y));
+  const AcGeLineSeg2d theirs(AcGePoint2d(segment->a_.x, segment->a_.y), AcGePoint2d(segment->b_.x, segment->b_.y));
+  AcGePoint2dArray found;
+  AcGeIntersect::curves(mine, mode == AcDb::kExtendThis || mode == AcDb::kExtendBoth, theirs,
+                        mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth, found);
+  for (const AcGePoint2d& p : found) points.append(AcGePoint3d(p.x, p.y, 0));
+  return Acad::eOk;
+}
 
 Acad::ErrorStatus TestCircle::getStartParam(double& param) const { return param = 0, Acad::eOk; }
 Acad::ErrorStatus TestCircle::getEndParam(double& param) const { return param = 2 * std::numbers::pi, Acad::eOk; }

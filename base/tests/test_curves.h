@@ -22,6 +22,11 @@ class TestSegment : public AcDbCurve {
   Acad::ErrorStatus getClosestPointTo(const AcGePoint3d& given, AcGePoint3d& onCurve, bool extend) const override;
   Acad::ErrorStatus getArea(double& area) const override;
 
+ protected:
+  // Meets other segments only, in the plane z = 0.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
+                                     Adesk::IntPtr, Adesk::IntPtr) const override;
+
  private:
   AcGePoint3d a_, b_;
 };
