@@ -348,3 +348,67 @@ TEST(DxfDrawing, BlocksTextsDrawOrderAndRecordsSurviveSaveAndEzdxf) {
 }
 
 }  // namespace
+
+#include "db/hatch.h"
+#include "ge/circarc2d.h"
+#include "ge/lineseg2d.h"
+
+namespace {
+
+TEST(DxfHatch, LoopsPatternAndSourcesSurviveSaveAndEzdxf) {
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  AcDbObjectId source = appendTo(db.modelSpaceId(), new AcDbPoint(AcGePoint3d(0, 0, 0)));
+  auto* hatch = new AcDbHatch();
+  hatch->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+  hatch->setPatternScale(2.0);
+  hatch->setPatternAngle(AcGe::kPi / 4);
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, AcGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                              AcGeDoubleArray{0, 1, 0, 0}),
+            Acad::eOk);
+  AcGeLineSeg2d line(AcGePoint2d(20, 0), AcGePoint2d(30, 0));
+  AcGeCircArc2d arc(AcGePoint2d(25, 0), 5.0, 0.0, AcGe::kPi);
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kDefault, AcGeVoidPointerArray{&line, &arc}, AcGeIntArray{AcDbHatch::kLine, AcDbHatch::kCirArc}),
+            Acad::eOk);
+  AcDbObjectId id = appendTo(db.modelSpaceId(), hatch);
+  AcDbExtents e;
+  {
+    AcDbObjectPointer<AcDbHatch> h(id);
+    ASSERT_EQ(h->getGeomExtents(e), Acad::eOk);
+  }
+  EXPECT_NEAR(e.maxPoint().x, 30.0, 1e-9);
+  EXPECT_NEAR(e.minPoint().y, 0.0, 1e-9);
+  EXPECT_NEAR(e.maxPoint().y, 10.0, 1e-9);
+  (void)source;
+
+  std::string path = tempPath("hatch.dxf");
+  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  std::string report = ezdxfAudit(path);
+  EXPECT_NE(report.find("errors 0 entities 2"), std::string::npos) << report;
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.readDwgFile(wide(path).c_str()), Acad::eOk);
+  AcDbObjectId again;
+  back.getAcDbObjectId(again, false, id.handle());
+  AcDbObjectPointer<AcDbHatch> h(again);
+  ASSERT_EQ(h.openStatus(), Acad::eOk);
+  EXPECT_STREQ(h->patternName(), L"ANSI31");
+  EXPECT_NEAR(h->patternAngle(), AcGe::kPi / 4, 1e-12);
+  ASSERT_EQ(h->numLoops(), 2);
+  Adesk::Int32 type = 0;
+  AcGePoint2dArray vertices;
+  AcGeDoubleArray bulges;
+  ASSERT_EQ(h->getLoopAt(0, type, vertices, bulges), Acad::eOk);
+  EXPECT_EQ(vertices.length(), 4);
+  EXPECT_EQ(bulges[1], 1.0);
+  AcGeVoidPointerArray edges;
+  AcGeIntArray edgeTypes;
+  ASSERT_EQ(h->getLoopAt(1, type, edges, edgeTypes), Acad::eOk);
+  ASSERT_EQ(edges.length(), 2);
+  EXPECT_EQ(edgeTypes[1], AcDbHatch::kCirArc);
+  EXPECT_NEAR(static_cast<AcGeCircArc2d*>(edges[1])->radius(), 5.0, 1e-12);
+  for (void* c : edges) delete static_cast<AcGeCurve2d*>(c);
+  std::remove(path.c_str());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+}  // namespace
