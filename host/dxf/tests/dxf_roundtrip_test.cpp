@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "db/group.h"
+#include "db/keptentities.h"
 #include "db/proxy.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
@@ -163,6 +164,7 @@ TEST_F(DxfFile, SavedDrawingReadsBackWholeAndPassesEzdxfAudit) {
 TEST_F(DxfFile, UnknownObjectsRoundTripAsProxies) {
   const char* text =
       "0\nSECTION\n2\nENTITIES\n0\nFANCYTHING\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbFancy\n40\n1.25\n1\nkeep me\n"
+      "0\nREGION\n5\n2C\n100\nAcDbEntity\n8\n0\n100\nAcDbModelerGeometry\n70\n1\n1\nacis data\n"
       "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nODD\n350\n2B\n"
       "0\nODDOBJECT\n5\n2B\n330\nC\n100\nAcDbOdd\n90\n77\n0\nENDSEC\n0\nEOF\n";
   std::wstring error;
@@ -180,6 +182,10 @@ TEST_F(DxfFile, UnknownObjectsRoundTripAsProxies) {
   AcDbObjectId proxy;
   ASSERT_EQ(second.getAcDbObjectId(proxy, false, AcDbHandle(0x2A)), Acad::eOk);
   EXPECT_TRUE(AcDbProxyEntity::cast(proxy.stub()->object));
+  AcDbObjectId region;
+  ASSERT_EQ(second.getAcDbObjectId(region, false, AcDbHandle(0x2C)), Acad::eOk);
+  EXPECT_TRUE(AcDbRegion::cast(region.stub()->object));
+  EXPECT_NE(again.find("acis data"), std::string::npos);
 }
 
 struct Damaged {
