@@ -6,6 +6,8 @@ AcDbVertexPolyline::AcDbVertexPolyline() = default;
 
 void AcDbVertexPolyline::subAddedToDatabase() {
   AcDbDatabase* db = database();
+  // SEQEND's handle is taken now, so that it is the same in every save.
+  if (seq_.seqEnd.isNull()) seq_.seqEnd = AcDbObjectId(db->stubForHandle(db->handseed()));
   for (auto& v : pending_) {
     v->setOwnerIdRaw(objectId());
     AcDbObjectId id;
