@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cwctype>
 
 #include "ado/comerror.h"
@@ -168,11 +169,10 @@ _variant_t CatalogueStatement::column(int column) const {
   }
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
   const std::wstring text = korvelFromUtf8(std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))));
-  const char* declared = sqlite3_column_decltype(statement_, column);
+  // Text in a column declared as a date reads as a date.
+  std::string declared = sqlite3_column_decltype(statement_, column) ? sqlite3_column_decltype(statement_, column) : "";
+  for (char& c : declared) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   DATE date = 0;
-  if (declared && (std::string_view(declared).find("DATE") != std::string_view::npos ||
-                   std::string_view(declared).find("date") != std::string_view::npos) &&
-      korvelParseDate(text, date))
-    return _variant_t(date, VT_DATE);
+  if (declared.find("DATE") != std::string::npos && korvelParseDate(text, date)) return _variant_t(date, VT_DATE);
   return _variant_t(text.c_str());
 }

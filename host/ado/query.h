@@ -15,10 +15,11 @@
 
 class AdoQuery {
 public:
-  explicit AdoQuery(std::wstring sql) : sql_(std::move(sql)) {}
+  // Texts come as the framework's text converts (CString, literals, c_str()).
+  explicit AdoQuery(const wchar_t* sql) : sql_(sql ? sql : L"") {}
 
-  AdoQuery& table(std::wstring name) {
-    tables_.push_back(std::move(name));
+  AdoQuery& table(const wchar_t* name) {
+    tables_.emplace_back(name ? name : L"");
     return *this;
   }
   AdoQuery& value(const _variant_t& v) {

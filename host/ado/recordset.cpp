@@ -8,6 +8,9 @@
 
 namespace {
 
+// How long a recordset's own connection waits for another's lock.
+constexpr long kOwnConnectionWaitSeconds = 15;
+
 [[noreturn]] void noCurrentRecord() {
   throw _com_error(adErrNoCurrentRecord,
                    L"Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a "
@@ -55,7 +58,7 @@ FieldPtr Fields::GetItem(const _variant_t& index) const {
 
 HRESULT Recordset::Open(const _variant_t& source, const _variant_t& connectionString, long, long lockType, long options) {
   reset();
-  auto file = CatalogueFile::open(_bstr_t(connectionString).str(), false, 15);
+  auto file = CatalogueFile::open(_bstr_t(connectionString).str(), false, kOwnConnectionWaitSeconds);
   return openStatement(file, sourceText(source, *file, options), {}, lockType);
 }
 
@@ -68,7 +71,7 @@ HRESULT Recordset::Open(const _variant_t& source, const _ConnectionPtr& connecti
 
 HRESULT Recordset::Open(const AdoQuery& query, const _variant_t& connectionString, long, long lockType, long) {
   reset();
-  auto file = CatalogueFile::open(_bstr_t(connectionString).str(), false, 15);
+  auto file = CatalogueFile::open(_bstr_t(connectionString).str(), false, kOwnConnectionWaitSeconds);
   return openStatement(file, korvelExpandTables(query, *file), query.values(), lockType);
 }
 

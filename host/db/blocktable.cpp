@@ -1,7 +1,11 @@
 #include "db/blocktable.h"
 
+#include "db/attdef.h"
+#include "db/blockref.h"
 #include "db/database.h"
+#include "db/dictionary.h"
 #include "db/names.h"
+#include "db/sortents.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0,
                         BLOCK_RECORD, AcDb);
@@ -57,11 +61,55 @@ Acad::ErrorStatus AcDbBlockTableRecord::setLayoutId(AcDbObjectId layout) {
 }
 
 bool AcDbBlockTableRecord::hasAttributeDefinitions() const {
-  const AcRxClass* attdef = acrxFindClass(L"AcDbAttributeDefinition");
-  if (!attdef) return false;
   for (const AcDbObjectId& id : entities_)
-    if (id.isValid() && !id.isErased() && id.stub()->object->isKindOf(attdef)) return true;
+    if (id.isValid() && !id.isErased() && AcDbAttributeDefinition::cast(id.stub()->object)) return true;
   return false;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::getSortentsTable(AcDbSortentsTable*& table, AcDb::OpenMode mode,
+                                                        bool createIfNecessary) {
+  table = nullptr;
+  if (!database()) return Acad::eNotInDatabase;
+  AcDbObjectId dictId = extensionDictionary();
+  if (dictId.isNull() || dictId.isErased()) {
+    if (!createIfNecessary) return Acad::eKeyNotFound;
+    if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+    if (Acad::ErrorStatus es = createExtensionDictionary(); es != Acad::eOk) return es;
+    dictId = extensionDictionary();
+  }
+  AcDbDictionary* dict = nullptr;
+  if (Acad::ErrorStatus es = acdbOpenObject(dict, dictId, createIfNecessary ? AcDb::kForWrite : AcDb::kForRead);
+      es != Acad::eOk)
+    return es;
+  AcDbObjectId id;
+  if (dict->getAt(L"ACAD_SORTENTS", id) != Acad::eOk) {
+    if (!createIfNecessary) {
+      dict->close();
+      return Acad::eKeyNotFound;
+    }
+    auto* made = new AcDbSortentsTable();
+    made->setBlockId(objectId());
+    Acad::ErrorStatus es = dict->setAt(L"ACAD_SORTENTS", made, id);
+    if (es != Acad::eOk) {
+      delete made;
+      dict->close();
+      return es;
+    }
+    made->close();
+  }
+  dict->close();
+  return acdbOpenObject(table, id, mode);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids, bool, bool) const {
+  ids.removeAll();
+  if (!database()) return Acad::eNotInDatabase;
+  database()->forEachStub([&](const AcDbStub& stub) {
+    if (!stub.object || stub.erased) return;
+    const auto* ref = AcDbBlockReference::cast(stub.object);
+    if (ref && ref->blockTableRecord() == objectId()) ids.append(AcDbObjectId(const_cast<AcDbStub*>(&stub)));
+  });
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::subErase(bool erasing) {

@@ -88,7 +88,7 @@ int AcDbDxfFiler::findSubclass(const ACHAR* name, bool last) const {
   int found = -1;
   for (size_t k = 0; k < groups_.size(); ++k) {
     const AcDbDxfGroup& g = groups_[k];
-    if (g.code != 100 || textOf(g) != name) continue;
+    if (g.code != 100 || textOf(g) != name || (!last && g.consumed)) continue;
     found = static_cast<int>(k);
     if (!last) break;
   }

@@ -176,6 +176,7 @@ class AcDbDxfFiler {
   void rewind();
   // Index of the first unconsumed group with this code in the whole list, or -1.
   int find(int code, size_t from = 0) const;
+  // The first subclass marker of that name not yet read, or the last one.
   int findSubclass(const ACHAR* name, bool last = false) const;
   // Reading is limited to groups [begin, end).
   void setScope(size_t begin, size_t end) { scope_ = {begin, end}; cursor_ = begin; }

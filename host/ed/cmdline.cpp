@@ -107,11 +107,20 @@ void CommandLine::queueTyped(const std::wstring& text) {
   if (!word.empty()) typed_.push_back(word);
 }
 
-std::optional<std::wstring> CommandLine::takeAction() {
+std::optional<std::wstring> CommandLine::peekAction() {
+  if (!arguments_.empty() || !typed_.empty()) return std::nullopt;
   auto line = peekRaw();
   if (!line || !isActionLine(trim(*line))) return std::nullopt;
-  lookahead_.pop_front();
   return trim(*line);
+}
+
+std::optional<std::wstring> CommandLine::takeAction() {
+  auto action = peekAction();
+  if (action) {
+    lookahead_.pop_front();
+    echo(L"\n" + *action);
+  }
+  return action;
 }
 
 Answer CommandLine::next() {

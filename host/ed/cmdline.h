@@ -71,7 +71,9 @@ class CommandLine {
   // Returns the rest of a line to be read next (a blank ends a string that
   // may not contain blanks).
   void pushBack(const std::wstring& text);
-  // The next "@" line when it is what follows, else none.
+  // The next "@" line when it is what follows, else none; takeAction
+  // consumes it.
+  std::optional<std::wstring> peekAction();
   std::optional<std::wstring> takeAction();
   void queueTyped(const std::wstring& text);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "ed/cmdline.h"
@@ -30,7 +31,7 @@ std::wstring& lastInput() {
   return input;
 }
 
-enum class Kind { kPoint, kCorner, kDist, kAngle, kOrient, kReal, kInt, kString, kStringSpaces, kKword };
+enum class Kind { kPoint, kCorner, kDist, kAngle, kOrient, kReal, kInt, kString, kStringSpaces, kKword, kEntity };
 
 // The status a prompt gives, or the message of a rejected answer.
 struct Outcome {
@@ -61,6 +62,8 @@ class Prompt {
   double real = 0.0;
   long integer = 0;
   std::wstring text;
+  // An entity or a selection set handed over by name (acedCommand).
+  std::optional<Answer> named;
 
  private:
   Outcome interpret(const std::wstring& answer);
@@ -103,6 +106,11 @@ int Prompt::run() {
         return RTCAN;
       case Answer::Kind::kName:
       case Answer::Kind::kPicks:
+        if (kind_ == Kind::kEntity) {
+          line.echo(a.kind == Answer::Kind::kName ? L"<对象>" : L"<选择集>");
+          named = a;
+          return RTNORM;
+        }
         if (!reject(L"此处不能选择对象。", L"<对象>", a.argument)) return RTCAN;
         continue;
       case Answer::Kind::kEnter:
@@ -156,6 +164,7 @@ std::wstring Prompt::emptyMessage() const {
   switch (kind_) {
     case Kind::kPoint:
     case Kind::kCorner:
+    case Kind::kEntity:
       return L"需要点。";
     case Kind::kInt:
       return L"需要整数。";
@@ -263,6 +272,7 @@ Outcome Prompt::interpret(const std::wstring& answer) {
   switch (kind_) {
     case Kind::kPoint:
     case Kind::kCorner:
+    case Kind::kEntity:
       return pointAnswer(answer);
     case Kind::kReal:
       return numberAnswer(answer);
@@ -313,6 +323,22 @@ int realPrompt(Kind kind, const ads_point base, const ACHAR* text, ads_real* res
 }
 
 }  // namespace
+
+int promptEntity(const ACHAR* text, EntityAnswer& out) {
+  Prompt p(Kind::kEntity, text, nullptr);
+  int status = p.run();
+  if (status != RTNORM) return status;
+  if (p.named) {
+    out.kind = p.named->kind == Answer::Kind::kName ? EntityAnswer::kName : EntityAnswer::kSet;
+    out.name[0] = p.named->name[0];
+    out.name[1] = p.named->name[1];
+  } else {
+    out.kind = EntityAnswer::kPoint;
+    out.point = p.point;
+  }
+  return RTNORM;
+}
+
 }  // namespace korvel
 
 using korvel::Kind;

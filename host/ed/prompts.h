@@ -6,6 +6,7 @@
 // script it ends the run.
 #include <cstddef>
 
+#include "ge/point3d.h"
 #include "rx/resbuf.h"
 
 // Input controls for acedInitGet; they apply to the next prompt only.
@@ -43,3 +44,17 @@ int acedGetInput(ACHAR* str);
 int acedGetInput(ACHAR* str, size_t bufLen);
 // Polled by long loops; the headless host has no break key.
 int acedUsrBrk();
+
+namespace korvel {
+// The answer to an entity or selection prompt: a point (UCS) to pick at,
+// or an entity or a set named by acedCommand.
+struct EntityAnswer {
+  enum Kind { kPoint, kName, kSet };
+  Kind kind = kPoint;
+  AcGePoint3d point;
+  ads_name name = {0, 0};
+};
+// Prompts as acedGetPoint does (the pending acedInitGet applies), also
+// taking names; RTNORM, RTKWORD, RTNONE or RTCAN.
+int promptEntity(const ACHAR* text, EntityAnswer& out);
+}  // namespace korvel

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ge/bulge.h"
-#include "ge/carrier_intersect.h"
+#include "ge/intersect2d.h"
 #include "ge/line2d.h"
 
 namespace {
@@ -177,29 +177,9 @@ bool AcGeCircArc2d::tangent(const AcGePoint2d& point, AcGeLine2d& line, const Ac
 }
 
 bool AcGeCircArc2d::intersectWith(const AcGeLinearEnt2d& line, int& count, AcGePoint2d& p1, AcGePoint2d& p2, const AcGeTol& tol) const {
-  count = 0;
-  double t[2];
-  int n = AcGeCarrier::lineCircle(line.pointOnLine(), line.firstDeriv(0.0), center_, radius_, t, tol);
-  for (int i = 0; i < n; ++i) {
-    AcGePoint2d p = line.evalPoint(t[i]);
-    if (!line.containsParam(t[i], tol) || !containsParam(angleParam(p), tol)) continue;
-    (count == 0 ? p1 : p2) = p;
-    ++count;
-  }
-  return count > 0;
+  return AcGeIntersect::firstTwo(line, *this, count, p1, p2, tol);
 }
 
 bool AcGeCircArc2d::intersectWith(const AcGeCircArc2d& arc, int& count, AcGePoint2d& p1, AcGePoint2d& p2, const AcGeTol& tol) const {
-  count = 0;
-  AcGePoint2d p[2];
-  int n = AcGeCarrier::circleCircle(center_, radius_, arc.center_, arc.radius_, p, tol);
-  double params[2];
-  for (int i = 0; i < n; ++i) {
-    if (!containsParam(angleParam(p[i]), tol) || !arc.containsParam(arc.angleParam(p[i]), tol)) continue;
-    params[count] = angleParam(p[i]);
-    (count == 0 ? p1 : p2) = p[i];
-    ++count;
-  }
-  if (count == 2 && params[1] < params[0]) std::swap(p1, p2);
-  return count > 0;
+  return AcGeIntersect::firstTwo(*this, arc, count, p1, p2, tol);
 }

@@ -15,6 +15,12 @@ AcGeCircArc3d::AcGeCircArc3d(const AcGePoint3d& startPoint, const AcGePoint3d& p
   set(startPoint, point, endPoint);
 }
 
+AcGeCircArc3d::AcGeCircArc3d(const AcGeCircArc2d& arc, const AcGePlane& plane) {
+  // A clockwise arc turns counter-clockwise about the reversed normal.
+  set(plane.evalPoint(arc.center()), arc.isClockWise() ? -plane.normal() : plane.normal(), plane.evalVector(arc.refVec()), arc.radius(),
+      arc.startAng(), arc.endAng());
+}
+
 AcGeCircArc3d& AcGeCircArc3d::set(const AcGePoint3d& center, const AcGeVector3d& normal, double radius) {
   AcGeVector3d n = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal();
   return set(center, n, n.perpVector(), radius, 0.0, AcGe::kTwoPi);

@@ -15,6 +15,8 @@ class AcGeCircArc3d : public AcGeCurve3d {
   AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec, double radius, double startAngle,
                 double endAngle);
   AcGeCircArc3d(const AcGePoint3d& startPoint, const AcGePoint3d& point, const AcGePoint3d& endPoint);
+  // A plane arc placed in space by the plane's coordinates; same parameters.
+  AcGeCircArc3d(const AcGeCircArc2d& arc, const AcGePlane& plane);
 
   AcGe::EntityId type() const override { return AcGe::kCircArc3d; }
   AcGeCurve3d* copy() const override { return new AcGeCircArc3d(*this); }

@@ -61,12 +61,7 @@ bool AcGeCurve2d::isClosed(const AcGeTol& tol) const {
 }
 
 double AcGeCurve2d::length(double fromParam, double toParam, double tol) const {
-  double a = std::fmin(fromParam, toParam), b = std::fmax(fromParam, toParam);
-  std::vector<double> grid = AcGeNumeric::spanGrid(breakParams(), a, b, 4);
-  double total = 0.0;
-  for (size_t i = 1; i < grid.size(); ++i)
-    total += AcGeNumeric::integrate([this](double t) { return firstDeriv(t).length(); }, grid[i - 1], grid[i], tol * 1e-2);
-  return total;
+  return AcGeNumeric::lengthBetween(*this, fromParam, toParam, tol);
 }
 
 double AcGeCurve2d::length() const {
@@ -76,22 +71,7 @@ double AcGeCurve2d::length() const {
 }
 
 double AcGeCurve2d::paramAtLength(double datumParam, double len, double tol) const {
-  // Newton on s(t) − len with s' = |C'|, bracketed by the interval.
-  AcGeInterval r = interval();
-  double lo = len >= 0.0 ? datumParam : r.lowerBound();
-  double hi = len >= 0.0 ? r.upperBound() : datumParam;
-  double t = datumParam;
-  for (int iter = 0; iter < 60; ++iter) {
-    double s = (t >= datumParam ? 1.0 : -1.0) * length(datumParam, t, tol) - len;
-    if (std::fabs(s) <= tol) return t;
-    if (s > 0.0) hi = t; else lo = t;
-    double speed = firstDeriv(t).length();
-    double tn = speed > 0.0 ? t - s / speed : 0.5 * (lo + hi);
-    if (!(tn > lo && tn < hi)) tn = 0.5 * (lo + hi);
-    if (!std::isfinite(tn)) return t;
-    t = tn;
-  }
-  return t;
+  return AcGeNumeric::paramAtLength(*this, datumParam, len, tol);
 }
 
 bool AcGeCurve2d::area(double startParam, double endParam, double& value, const AcGeTol& tol) const {
@@ -113,20 +93,7 @@ bool AcGeCurve2d::area(double startParam, double endParam, double& value, const 
 
 void AcGeCurve2d::getSamplePoints(double fromParam, double toParam, double approxEps, AcGePoint2dArray& points,
                                   AcGeDoubleArray& params) const {
-  points.removeAll();
-  params.removeAll();
-  std::vector<double> ts;
-  std::vector<AcGePoint2d> ps;
-  double a = std::fmin(fromParam, toParam), b = std::fmax(fromParam, toParam);
-  AcGeNumeric::sampleByDeviation(*this, AcGeNumeric::spanGrid(breakParams(), a, b, 4), approxEps, ts, ps);
-  if (fromParam > toParam) {
-    std::reverse(ts.begin(), ts.end());
-    std::reverse(ps.begin(), ps.end());
-  }
-  for (size_t i = 0; i < ts.size(); ++i) {
-    params.append(ts[i]);
-    points.append(ps[i]);
-  }
+  AcGeNumeric::samplePoints(*this, fromParam, toParam, approxEps, points, params);
 }
 
 void AcGeCurve2d::getSamplePoints(int numSample, AcGePoint2dArray& points) const {

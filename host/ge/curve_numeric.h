@@ -7,6 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "ge/arrays.h"
+#include "ge/interval.h"
+
 namespace AcGeNumeric {
 
 // Adaptive Gauss–Legendre quadrature of f over [a, b].
@@ -103,6 +106,56 @@ double closestParam(const Curve& c, const Pt& p, const std::vector<double>& grid
     if (i + 1 < n && g(grid[i]) < 0.0 && g(hi) > 0.0) consider(footParam(c, p, grid[i], hi));
   }
   return bestT;
+}
+
+// Arc length between two parameters (either order), span by span.
+template <class Curve>
+double lengthBetween(const Curve& c, double from, double to, double tol) {
+  std::vector<double> grid = spanGrid(c.breakParams(), std::fmin(from, to), std::fmax(from, to), 4);
+  double total = 0.0;
+  for (size_t i = 1; i < grid.size(); ++i)
+    total += integrate([&c](double t) { return c.firstDeriv(t).length(); }, grid[i - 1], grid[i], tol * 1e-2);
+  return total;
+}
+
+// The parameter at a signed distance along the curve from a datum: Newton
+// steps on s(t) − len (s' = |C'|), bracketed by the interval.
+template <class Curve>
+double paramAtLength(const Curve& c, double datum, double len, double tol) {
+  AcGeInterval r = c.interval();
+  double lo = len >= 0.0 ? datum : r.lowerBound();
+  double hi = len >= 0.0 ? r.upperBound() : datum;
+  double t = datum;
+  for (int iter = 0; iter < 60; ++iter) {
+    double s = (t >= datum ? 1.0 : -1.0) * c.length(datum, t, tol) - len;
+    if (std::fabs(s) <= tol) return t;
+    if (s > 0.0) hi = t; else lo = t;
+    double speed = c.firstDeriv(t).length();
+    double tn = speed > 0.0 ? t - s / speed : 0.5 * (lo + hi);
+    if (!(tn > lo && tn < hi)) tn = 0.5 * (lo + hi);
+    if (!std::isfinite(tn)) return t;
+    t = tn;
+  }
+  return t;
+}
+
+// Sample points by chordal deviation from `from` to `to` (either order),
+// into the host's arrays.
+template <class Curve, class Pt>
+void samplePoints(const Curve& c, double from, double to, double eps, AcArray<Pt>& points, AcGeDoubleArray& params) {
+  points.removeAll();
+  params.removeAll();
+  std::vector<double> ts;
+  std::vector<Pt> ps;
+  sampleByDeviation(c, spanGrid(c.breakParams(), std::fmin(from, to), std::fmax(from, to), 4), eps, ts, ps);
+  if (from > to) {
+    std::reverse(ts.begin(), ts.end());
+    std::reverse(ps.begin(), ps.end());
+  }
+  for (size_t i = 0; i < ts.size(); ++i) {
+    params.append(ts[i]);
+    points.append(ps[i]);
+  }
 }
 
 }  // namespace AcGeNumeric

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ge/circarc2d.h"
+#include "ge/intersect2d.h"
 #include "ge/linear_ent2d.h"
 
 AcGeEllipArc2d::AcGeEllipArc2d() = default;
@@ -117,14 +118,5 @@ int AcGeEllipArc2d::lineParams(const AcGePoint2d& origin, const AcGeVector2d& ve
 }
 
 bool AcGeEllipArc2d::intersectWith(const AcGeLinearEnt2d& line, int& count, AcGePoint2d& p1, AcGePoint2d& p2, const AcGeTol& tol) const {
-  count = 0;
-  double t[2];
-  int n = lineParams(line.pointOnLine(), line.firstDeriv(0.0), t, tol);
-  for (int i = 0; i < n; ++i) {
-    AcGePoint2d p = line.evalPoint(t[i]);
-    if (!line.containsParam(t[i], tol) || !containsParam(angleParam(p), tol)) continue;
-    (count == 0 ? p1 : p2) = p;
-    ++count;
-  }
-  return count > 0;
+  return AcGeIntersect::firstTwo(line, *this, count, p1, p2, tol);
 }

@@ -9,6 +9,11 @@ AcGeEllipArc3d::AcGeEllipArc3d(const AcGePoint3d& center, const AcGeVector3d& ma
   set(center, majorAxis, minorAxis, majorRadius, minorRadius, startAngle, endAngle);
 }
 
+AcGeEllipArc3d::AcGeEllipArc3d(const AcGeEllipArc2d& e, const AcGePlane& plane) {
+  set(plane.evalPoint(e.center()), plane.evalVector(e.majorAxis()), plane.evalVector(e.minorAxis()), e.majorRadius(), e.minorRadius(),
+      e.startAng(), e.endAng());
+}
+
 AcGeEllipArc3d& AcGeEllipArc3d::set(const AcGePoint3d& center, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis,
                                     double majorRadius, double minorRadius, double startAngle, double endAngle) {
   center_ = center;

@@ -12,6 +12,8 @@ class AcGeEllipArc3d : public AcGeCurve3d {
   AcGeEllipArc3d();  // the unit circle about the origin in the XY plane
   AcGeEllipArc3d(const AcGePoint3d& center, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis, double majorRadius,
                  double minorRadius, double startAngle = 0.0, double endAngle = AcGe::kTwoPi);
+  // A plane ellipse placed in space by the plane's coordinates; same parameters.
+  AcGeEllipArc3d(const AcGeEllipArc2d& ellipse, const AcGePlane& plane);
 
   AcGe::EntityId type() const override { return AcGe::kEllipArc3d; }
   AcGeCurve3d* copy() const override { return new AcGeEllipArc3d(*this); }

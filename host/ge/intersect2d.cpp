@@ -95,10 +95,24 @@ void keep(const AcGeCurve2d& a, bool extendA, const AcGeCurve2d& b, bool extendB
   if (inRange(a, extendA, ta, tol) && inRange(b, extendB, tb, tol)) out.push_back({p, ta, tb});
 }
 
+// Two curves on one carrier: the ends of each that the other holds (a
+// closed curve has none).
+void sharedCarrier(const AcGeCurve2d& a, bool ea, const AcGeCurve2d& b, bool eb, const AcGeTol& tol, Hits& out) {
+  auto keepEnd = [&](const AcGePoint2d& p) { keep(a, ea, b, eb, p, carrierParam(a, p, tol), carrierParam(b, p, tol), tol, out); };
+  for (int side = 0; side < 2; ++side) {
+    const AcGeCurve2d& own = side == 0 ? a : b;
+    if ((side == 0 ? ea : eb) || own.isClosed(tol)) continue;
+    AcGePoint2d p;
+    if (own.hasStartPoint(p)) keepEnd(p);
+    if (own.hasEndPoint(p)) keepEnd(p);
+  }
+}
+
 void lineLine(const AcGeLinearEnt2d& a, bool ea, const AcGeLinearEnt2d& b, bool eb, const AcGeTol& tol, Hits& out) {
   double t, s;
-  if (!AcGeCarrier::lineLine(a.pointOnLine(), a.firstDeriv(0), b.pointOnLine(), b.firstDeriv(0), t, s, tol)) return;
-  keep(a, ea, b, eb, a.evalPoint(t), t, s, tol, out);
+  if (AcGeCarrier::lineLine(a.pointOnLine(), a.firstDeriv(0), b.pointOnLine(), b.firstDeriv(0), t, s, tol))
+    return keep(a, ea, b, eb, a.evalPoint(t), t, s, tol, out);
+  if (a.isColinearTo(b, tol)) sharedCarrier(a, ea, b, eb, tol, out);
 }
 
 void lineArc(const AcGeLinearEnt2d& l, bool el, const AcGeCircArc2d& c, bool ec, const AcGeTol& tol, Hits& out) {
@@ -113,6 +127,8 @@ void lineArc(const AcGeLinearEnt2d& l, bool el, const AcGeCircArc2d& c, bool ec,
 void arcArc(const AcGeCircArc2d& a, bool ea, const AcGeCircArc2d& b, bool eb, const AcGeTol& tol, Hits& out) {
   AcGePoint2d p[2];
   int n = AcGeCarrier::circleCircle(a.center(), a.radius(), b.center(), b.radius(), p, tol);
+  if (n == 0 && a.center().isEqualTo(b.center(), tol) && std::fabs(a.radius() - b.radius()) <= tol.equalPoint())
+    return sharedCarrier(a, ea, b, eb, tol, out);
   for (int i = 0; i < n; ++i) keep(a, ea, b, eb, p[i], a.angleParam(p[i]), b.angleParam(p[i]), tol, out);
 }
 
@@ -312,6 +328,14 @@ int curves(const AcGeCurve2d& a, bool extendA, const AcGeCurve2d& b, bool extend
   points.removeAll();
   for (int i = 0; i < hits.length(); ++i) points.append(hits[i].point);
   return points.length();
+}
+
+bool firstTwo(const AcGeCurve2d& a, const AcGeCurve2d& b, int& count, AcGePoint2d& p1, AcGePoint2d& p2, const AcGeTol& tol) {
+  AcGePoint2dArray pts;
+  count = std::min(curves(a, false, b, false, pts, tol), 2);
+  if (count > 0) p1 = pts[0];
+  if (count > 1) p2 = pts[1];
+  return count > 0;
 }
 
 bool onCurve(const AcGeCurve2d& c, bool extend, const AcGePoint2d& point, double& param, const AcGeTol& tol) {

@@ -11,8 +11,9 @@
 // sorted along the first operand: by its parameter, then by the second's.
 // Lines with circles, circles and ellipses are solved in closed form; pairs
 // with splines numerically (sign changes of one curve's implicit form along
-// the other, or subdivision and Newton steps for two splines). Overlapping
-// stretches (collinear segments, concentric arcs) report no points.
+// the other, or subdivision and Newton steps for two splines). Curves on one
+// carrier (collinear segments, arcs of one circle) report the ends of each
+// that lie on the other: where they overlap or touch end to end.
 #include "ge/curve2d.h"
 
 struct AcGeCurveHit2d {
@@ -30,6 +31,11 @@ int curves(const AcGeCurve2d& a, bool extendA, const AcGeCurve2d& b, bool extend
 // The same as points only, in the same order.
 int curves(const AcGeCurve2d& a, bool extendA, const AcGeCurve2d& b, bool extendB, AcGePoint2dArray& points,
            const AcGeTol& tol = AcGeContext::gTol);
+
+// The two-point form of the curve classes' intersectWith: the first two
+// points of curves(a, false, b, false), how many there were (at most 2).
+bool firstTwo(const AcGeCurve2d& a, const AcGeCurve2d& b, int& count, AcGePoint2d& p1, AcGePoint2d& p2,
+              const AcGeTol& tol = AcGeContext::gTol);
 
 // True when the point lies on the curve (or, when extend, on its extension),
 // with its parameter there.

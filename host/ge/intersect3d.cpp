@@ -25,9 +25,16 @@ const AcGeLinearEnt3d* asLinear(const AcGeCurve3d& c) {
 
 bool linearInRange(const AcGeLinearEnt3d& l, bool extend, double t, const AcGeTol& tol) { return extend || l.containsParam(t, tol); }
 
+void inPlane(const AcGeCurve3d& a, bool ea, const AcGeCurve3d& b, bool eb, const AcGePlane& plane, const AcGeTol& tol, Hits& out);
+
 void lineLine(const AcGeLinearEnt3d& a, bool ea, const AcGeLinearEnt3d& b, bool eb, const AcGeTol& tol, Hits& out) {
   double t, s;
-  if (!a.closestParams(b, t, s, tol)) return;
+  if (!a.closestParams(b, t, s, tol)) {
+    // Collinear lines meet where they overlap or touch, as in the plane.
+    AcGePlane plane;
+    if (a.isColinearTo(b, tol) && a.isPlanar(plane, tol)) inPlane(a, ea, b, eb, plane, tol, out);
+    return;
+  }
   AcGePoint3d p = a.evalPoint(t);
   if (!p.isEqualTo(b.evalPoint(s), tol)) return;
   if (linearInRange(a, ea, t, tol) && linearInRange(b, eb, s, tol)) out.push_back({p, t, s});

@@ -5,6 +5,7 @@
 // Format and AppendFormat accept CString arguments directly (they are passed
 // on as their text); FormatV takes a C va_list and so only plain values.
 #include <algorithm>
+#include <compare>
 #include <cstdarg>
 #include <functional>
 #include <string>
@@ -164,6 +165,9 @@ inline bool operator<=(const CString& a, const CString& b) { return a.Compare(b)
 inline bool operator<=(const CString& a, const wchar_t* b) { return a.Compare(b) <= 0; }
 inline bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
 inline bool operator>=(const CString& a, const wchar_t* b) { return a.Compare(b) >= 0; }
+// Without these, three-way comparison (std::pair, std::tuple) would compare the text pointers.
+inline std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.Compare(b) <=> 0; }
+inline std::strong_ordering operator<=>(const CString& a, const wchar_t* b) { return a.Compare(b) <=> 0; }
 
 template <>
 struct std::hash<CString> {

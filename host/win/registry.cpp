@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <type_traits>
 #include <unordered_map>
 
 #include "ui/text_codec.h"
@@ -249,6 +250,40 @@ LONG copyData(const RegValueData& value, LPDWORD type, LPBYTE data, LPDWORD size
   return ERROR_SUCCESS;
 }
 
+// Runs read on the node of an open key (and the key), under the registry's
+// lock and on the file's current content.
+template <typename Read>
+LONG readKey(HKEY key, Read&& read) {
+  Registry& reg = Registry::instance();
+  std::lock_guard guard(reg.mutex);
+  OpenKey opened;
+  if (const LONG status = reg.resolve(key, opened); status != ERROR_SUCCESS) return status;
+  reg.refresh();
+  RegNode* n = reg.node(opened);
+  if (!n) return ERROR_KEY_DELETED;
+  if constexpr (std::is_invocable_v<Read, RegNode&, OpenKey&>)
+    return read(*n, opened);
+  else
+    return read(*n);
+}
+
+// Runs change on the values of an open key that was opened to set values.
+template <typename Change>
+LONG changeValues(HKEY key, Change&& change) {
+  Registry& reg = Registry::instance();
+  std::lock_guard guard(reg.mutex);
+  OpenKey opened;
+  if (const LONG status = reg.resolve(key, opened); status != ERROR_SUCCESS) return status;
+  if (!(opened.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
+  return reg.change([&](bool& changed) {
+    RegNode* n = reg.node(opened);
+    if (!n) return ERROR_KEY_DELETED;
+    const LONG status = change(*n);
+    changed = status == ERROR_SUCCESS;
+    return status;
+  });
+}
+
 LONG openOrCreate(HKEY key, LPCWSTR subKey, REGSAM access, PHKEY result, LPDWORD disposition) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
@@ -297,20 +332,16 @@ std::string korvelRegistryPath() {
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM access, PHKEY result) {
   if (!result) return ERROR_INVALID_PARAMETER;
   *result = nullptr;
-  Registry& reg = Registry::instance();
-  std::lock_guard guard(reg.mutex);
-  OpenKey opened;
-  if (const LONG status = reg.resolve(key, opened); status != ERROR_SUCCESS) return status;
-  reg.refresh();
-  RegNode* n = reg.node(opened);
-  if (!n) return ERROR_KEY_DELETED;
-  for (const std::wstring& part : splitKeyPath(subKey)) {
-    if (!(n = n->child(part))) return ERROR_FILE_NOT_FOUND;
-    opened.path.push_back(n->name);
-  }
-  opened.access = access;
-  *result = reg.newHandle(std::move(opened));
-  return ERROR_SUCCESS;
+  return readKey(key, [&](RegNode& base, OpenKey& opened) {
+    RegNode* n = &base;
+    for (const std::wstring& part : splitKeyPath(subKey)) {
+      if (!(n = n->child(part))) return ERROR_FILE_NOT_FOUND;
+      opened.path.push_back(n->name);
+    }
+    opened.access = access;
+    *result = Registry::instance().newHandle(std::move(opened));
+    return ERROR_SUCCESS;
+  });
 }
 
 LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD, LPWSTR, DWORD, REGSAM access, const SECURITY_ATTRIBUTES*,
@@ -323,47 +354,22 @@ LONG RegCreateKeyW(HKEY key, LPCWSTR subKey, PHKEY result) {
 }
 
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD size) {
-  Registry& reg = Registry::instance();
-  std::lock_guard guard(reg.mutex);
-  OpenKey opened;
-  if (const LONG status = reg.resolve(key, opened); status != ERROR_SUCCESS) return status;
-  reg.refresh();
-  RegNode* n = reg.node(opened);
-  if (!n) return ERROR_KEY_DELETED;
-  const RegValueData* value = n->value(valueNameOf(valueName));
-  if (!value) return ERROR_FILE_NOT_FOUND;
-  return copyData(*value, type, data, size);
+  return readKey(key, [&](RegNode& n) {
+    const RegValueData* value = n.value(valueNameOf(valueName));
+    return value ? copyData(*value, type, data, size) : ERROR_FILE_NOT_FOUND;
+  });
 }
 
 LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD, DWORD type, const BYTE* data, DWORD size) {
   if (!data && size > 0) return ERROR_INVALID_PARAMETER;
-  Registry& reg = Registry::instance();
-  std::lock_guard guard(reg.mutex);
-  OpenKey opened;
-  if (const LONG status = reg.resolve(key, opened); status != ERROR_SUCCESS) return status;
-  if (!(opened.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  return reg.change([&](bool& changed) {
-    RegNode* n = reg.node(opened);
-    if (!n) return ERROR_KEY_DELETED;
-    n->setValue(valueNameOf(valueName), RegValueData{type, std::vector<BYTE>(data, data + size)});
-    changed = true;
+  return changeValues(key, [&](RegNode& n) {
+    n.setValue(valueNameOf(valueName), RegValueData{type, std::vector<BYTE>(data, data + size)});
     return ERROR_SUCCESS;
   });
 }
 
 LONG RegDeleteValueW(HKEY key, LPCWSTR valueName) {
-  Registry& reg = Registry::instance();
-  std::lock_guard guard(reg.mutex);
-  OpenKey opened;
-  if (const LONG status = reg.resolve(key, opened); status != ERROR_SUCCESS) return status;
-  if (!(opened.access & KEY_SET_VALUE)) return ERROR_ACCESS_DENIED;
-  return reg.change([&](bool& changed) {
-    RegNode* n = reg.node(opened);
-    if (!n) return ERROR_KEY_DELETED;
-    if (!n->removeValue(valueNameOf(valueName))) return ERROR_FILE_NOT_FOUND;
-    changed = true;
-    return ERROR_SUCCESS;
-  });
+  return changeValues(key, [&](RegNode& n) { return n.removeValue(valueNameOf(valueName)) ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND; });
 }
 
 LONG RegDeleteKeyW(HKEY key, LPCWSTR subKey) {
@@ -394,34 +400,24 @@ LONG RegDeleteKeyA(HKEY key, LPCSTR subKey) {
 
 LONG RegEnumKeyExW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD, LPWSTR keyClass, LPDWORD classChars,
                    PFILETIME lastWrite) {
-  Registry& reg = Registry::instance();
-  std::lock_guard guard(reg.mutex);
-  OpenKey opened;
-  if (const LONG status = reg.resolve(key, opened); status != ERROR_SUCCESS) return status;
-  reg.refresh();
-  RegNode* n = reg.node(opened);
-  if (!n) return ERROR_KEY_DELETED;
-  if (index >= n->children.size()) return ERROR_NO_MORE_ITEMS;
-  if (const LONG status = copyName(n->children[index]->name, name, nameChars); status != ERROR_SUCCESS) return status;
-  if (keyClass && classChars && *classChars > 0) *keyClass = 0;
-  if (classChars) *classChars = 0;
-  if (lastWrite) *lastWrite = FILETIME{0, 0};
-  return ERROR_SUCCESS;
+  return readKey(key, [&](RegNode& n) {
+    if (index >= n.children.size()) return ERROR_NO_MORE_ITEMS;
+    if (const LONG status = copyName(n.children[index]->name, name, nameChars); status != ERROR_SUCCESS) return status;
+    if (keyClass && classChars && *classChars > 0) *keyClass = 0;
+    if (classChars) *classChars = 0;
+    if (lastWrite) *lastWrite = FILETIME{0, 0};
+    return ERROR_SUCCESS;
+  });
 }
 
 LONG RegEnumValueW(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, LPDWORD, LPDWORD type, LPBYTE data,
                    LPDWORD size) {
-  Registry& reg = Registry::instance();
-  std::lock_guard guard(reg.mutex);
-  OpenKey opened;
-  if (const LONG status = reg.resolve(key, opened); status != ERROR_SUCCESS) return status;
-  reg.refresh();
-  RegNode* n = reg.node(opened);
-  if (!n) return ERROR_KEY_DELETED;
-  if (index >= n->values.size()) return ERROR_NO_MORE_ITEMS;
-  const auto& [valueName, value] = n->values[index];
-  if (const LONG status = copyName(valueName, name, nameChars); status != ERROR_SUCCESS) return status;
-  return copyData(value, type, data, size);
+  return readKey(key, [&](RegNode& n) {
+    if (index >= n.values.size()) return ERROR_NO_MORE_ITEMS;
+    const auto& [valueName, value] = n.values[index];
+    if (const LONG status = copyName(valueName, name, nameChars); status != ERROR_SUCCESS) return status;
+    return copyData(value, type, data, size);
+  });
 }
 
 LONG RegCloseKey(HKEY key) {

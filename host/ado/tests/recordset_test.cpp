@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "ui/cstring.h"
 
 namespace {
 
@@ -162,6 +163,19 @@ TEST_F(CatalogueTest, RawStatementsRunOneStatementOnly) {
   EXPECT_EQ(column(L"DwgSld", L"名称").size(), 3u);
 }
 
+TEST_F(CatalogueTest, TakesAndGivesTheFrameworkText) {
+  const CString type = L"立面灯";
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(AdoQuery(L"SELECT * FROM %t Where 类型=?").table(CString(L"DwgSld")).value(type), connectionString().c_str(),
+           adOpenDynamic, adLockOptimistic);
+  const CString name = (LPCTSTR)(_bstr_t)rs->GetCollect(L"名称");
+  EXPECT_EQ(name, CString(L"立面灯01"));
+  rs->PutCollect(L"Sld文件", name + L".SLD");
+  rs->Update();
+  const CString slide = (LPCTSTR)(_bstr_t)rs->Fields->GetItem(L"Sld文件")->GetValue();
+  EXPECT_EQ(slide, CString(L"立面灯01.SLD"));
+}
+
 TEST_F(CatalogueTest, NumericKeysMatchTextColumns) {
   _RecordsetPtr rs = newRecordset();
   rs->Open(AdoQuery(L"SELECT * FROM %t WHERE 关联号=? ").table(L"二级关联").value(1), connectionString().c_str(),
@@ -206,6 +220,23 @@ TEST_F(CatalogueTest, AMissingCatalogueIsAnErrorAndIsNotCreated) {
   std::ofstream(folder_ / "damaged.db") << "this is not a catalogue";
   EXPECT_THROW(connection->Open(connectionString(L"damaged.mdb").c_str()), _com_error);
   EXPECT_EQ(connection.CreateInstance("ADODB.Nothing"), REGDB_E_CLASSNOTREG);
+}
+
+TEST_F(CatalogueTest, AcceptsEitherProviderAndQuotedSources) {
+  const std::wstring folder = korvelFromUtf8(folder_.string());
+  for (const std::wstring& text : {L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" + folder + L"\\平面.MDB'",
+                                   L" data source = \"" + folder + L"/平面.mdb\" ; Mode=ReadWrite"}) {
+    _ConnectionPtr connection;
+    ASSERT_EQ(connection.CreateInstance(L"adodb.connection"), S_OK);
+    connection->PutConnectionTimeout(90);
+    connection->PutMode(adModeReadWrite);
+    connection->Open(text.c_str(), L"", L"", adAsyncConnect);
+    EXPECT_EQ(connection->GetState(), adStateOpen);
+    connection->Close();
+  }
+  _ConnectionPtr connection;
+  ASSERT_EQ(connection.CreateInstance("ADODB.Connection"), S_OK);
+  EXPECT_THROW(connection->Open(L"Provider=Microsoft.ACE.OLEDB.12.0;"), _com_error);
 }
 
 TEST_F(CatalogueTest, CataloguesAreBuiltWholeOrNotAtAll) {

@@ -176,6 +176,16 @@ TEST(CircArc3d, PointsExtentsAndPlane) {
   EXPECT_TRUE(below.evalPoint(flat.evalPoint(0.3)).isEqualTo(arc.evalPoint(0.3)));
 }
 
+TEST(CircArc3d, LiftedFromAPlaneKeepsParameters) {
+  AcGePlane tilted(AcGePoint3d(1, 2, 3), AcGeVector3d(1, 1, 1));
+  for (double bulge : {0.5, -2.0}) {
+    AcGeCircArc2d flat(AcGePoint2d(1, 0), AcGePoint2d(4, 2), bulge);
+    AcGeCircArc3d arc(flat, tilted);
+    for (double t : {flat.startAng(), 0.5 * (flat.startAng() + flat.endAng()), flat.endAng()})
+      EXPECT_TRUE(arc.evalPoint(t).isEqualTo(tilted.evalPoint(flat.evalPoint(t)), AcGeTol(1e-9, 1e-9))) << bulge;
+  }
+}
+
 TEST(CircArc3d, ThreePointsAndMirroring) {
   AcGeCircArc3d arc(AcGePoint3d(1, 0, 0), AcGePoint3d(0, 1, 0), AcGePoint3d(-1, 0, 0));
   EXPECT_TRUE(arc.center().isEqualTo(AcGePoint3d(0, 0, 0)));

@@ -7,6 +7,7 @@
 #include "ge/ellipArc2d.h"
 #include "ge/intersect2d.h"
 #include "ge/line2d.h"
+#include "ge/nurbCurve2d.h"
 #include "ge/lineseg2d.h"
 #include "ge/ray2d.h"
 
@@ -174,4 +175,53 @@ TEST(CompositeCurve2d, PolylineParametersCountVertices) {
   double area = 0;
   ASSERT_TRUE(pl.area(0.0, 5.0, area));
   EXPECT_NEAR(area, 100 + 12.5 * kPi, 1e-9);
+}
+
+TEST(Intersect2d, CurvesOnOneCarrierMeetAtTheirEnds) {
+  AcGeLineSeg2d a(AcGePoint2d(0, 0), AcGePoint2d(10, 0));
+  AcGeCurveHit2dArray hits;
+  AcGeIntersect::curves(a, false, AcGeLineSeg2d(AcGePoint2d(10, 0), AcGePoint2d(20, 0)), false, hits);
+  expectPoints(hits, {{10, 0}});
+  AcGeIntersect::curves(a, false, AcGeLineSeg2d(AcGePoint2d(15, 0), AcGePoint2d(5, 0)), false, hits);
+  expectPoints(hits, {{5, 0}, {10, 0}});
+  EXPECT_EQ(AcGeIntersect::curves(a, false, AcGeLineSeg2d(AcGePoint2d(12, 0), AcGePoint2d(20, 0)), false, hits), 0);
+  AcGeIntersect::curves(a, false, AcGeLineSeg2d(AcGePoint2d(12, 0), AcGePoint2d(20, 0)), true, hits);
+  expectPoints(hits, {{0, 0}, {10, 0}});
+  AcGeCircArc2d upper(AcGePoint2d(0, 0), 5.0, 0.0, kPi), left(AcGePoint2d(0, 0), 5.0, kPi / 2, 3 * kPi / 2);
+  AcGeIntersect::curves(upper, false, left, false, hits);
+  expectPoints(hits, {{0, 5}, {-5, 0}});
+}
+
+TEST(Intersect2d, SplinesTouchingAndCrossing) {
+  AcGeNurbCurve2d arch(AcGePoint2dArray{{0, 0}, {5, 5}, {10, 0}}, AcGeVector2d(), AcGeVector2d());
+  AcGeCurveHit2dArray hits;
+  // The level line through the top touches once.
+  AcGeIntersect::curves(AcGeLine2d(AcGePoint2d(0, 5), AcGeVector2d(1, 0)), false, arch, false, hits);
+  expectPoints(hits, {{5, 5}});
+  AcGeIntersect::curves(arch, false, AcGeLineSeg2d(AcGePoint2d(0, 2), AcGePoint2d(10, 2)), false, hits);
+  ASSERT_EQ(hits.length(), 2);
+  EXPECT_LT(hits[0].point.x, hits[1].point.x);
+  // The arch mirrored upside down crosses it twice, symmetrically.
+  AcGeNurbCurve2d dip(AcGePoint2dArray{{0, 5}, {5, 0}, {10, 5}}, AcGeVector2d(), AcGeVector2d());
+  ASSERT_EQ(AcGeIntersect::curves(arch, false, dip, false, hits), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(hits[i].point.y, 2.5, 1e-9);
+    EXPECT_TRUE(arch.evalPoint(hits[i].paramA).isEqualTo(dip.evalPoint(hits[i].paramB), kLoose));
+  }
+  EXPECT_NEAR(hits[0].point.x + hits[1].point.x, 10.0, 1e-9);
+  // A circle about the top, against the spline.
+  AcGeIntersect::curves(AcGeCircArc2d(AcGePoint2d(5, 5), 1.0), false, arch, false, hits);
+  ASSERT_EQ(hits.length(), 2);
+  for (int i = 0; i < 2; ++i) EXPECT_NEAR(hits[i].point.distanceTo(AcGePoint2d(5, 5)), 1.0, 1e-9);
+}
+
+TEST(EllipArc2d, ClosestPointOnAFlatEllipse) {
+  AcGeEllipArc2d e(AcGePoint2d(0, 0), AcGeVector2d(1, 0), AcGeVector2d(0, 1), 100.0, 1.0);
+  AcGePoint2d tip(100.5, 0.2);
+  AcGePoint2d c = e.closestPointTo(tip);
+  EXPECT_NEAR(e.implicitValue(c), 0.0, 1e-12);
+  // The foot of the perpendicular: the offset is along the normal there.
+  AcGeVector2d d = e.firstDeriv(e.paramOf(tip));
+  EXPECT_NEAR((tip - c).dotProduct(d.normal()), 0.0, 1e-9);
+  for (double t = -0.2; t <= 0.2; t += 0.01) EXPECT_LE(tip.distanceTo(c), tip.distanceTo(e.evalPoint(t)) + 1e-12);
 }

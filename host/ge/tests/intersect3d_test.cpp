@@ -21,6 +21,10 @@ TEST(Intersect3d, LinesMeetOnlyWhenNotSkew) {
   EXPECT_TRUE(hits[0].point.isEqualTo(AcGePoint3d(5, 5, 5)));
   AcGeLineSeg3d skew(AcGePoint3d(0, 10, 1), AcGePoint3d(10, 0, 11));
   EXPECT_EQ(AcGeIntersect::curves(a, true, skew, true, hits), 0);
+  AcGeLineSeg3d onward(AcGePoint3d(10, 10, 10), AcGePoint3d(20, 20, 20));
+  ASSERT_EQ(AcGeIntersect::curves(a, false, onward, false, hits), 1);
+  EXPECT_TRUE(hits[0].point.isEqualTo(AcGePoint3d(10, 10, 10)));
+  EXPECT_NEAR(hits[0].paramA, 1.0, 1e-12);
 }
 
 TEST(Intersect3d, LinePiercingACircle) {

@@ -124,6 +124,8 @@ TEST(CString, ComparisonAndConcatenation) {
   EXPECT_EQ(a.Compare(L"Roads"), -1);
   EXPECT_EQ(a.CompareNoCase(L"rOAD"), 0);
   EXPECT_TRUE(CString(L"a") < CString(L"b"));
+  using Pair = std::pair<CString, CString>;
+  EXPECT_TRUE(Pair(L"b", L"a") > Pair(L"a", L"z"));
   CString b = a + L"-" + CString(L"1") + L'x';
   b += L"道";
   EXPECT_STREQ(b, L"Road-1x道");

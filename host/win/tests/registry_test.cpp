@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tempfolder.h"
+#include "ui/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/regkeyguard.h"
 
@@ -257,6 +261,43 @@ TEST_F(RegistryTest, DamagedInputsAreRejectedWhole) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos) << input;
     EXPECT_TRUE(std::filesystem::exists(file() + ".bad")) << input;
     std::filesystem::remove(file() + ".bad");
+  }
+}
+
+TEST_F(RegistryTest, ProcessesWritingAtOnceLoseNoChange) {
+  constexpr int kProcesses = 4, kValues = 15;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      korvelSetRegistryPath(file());
+      bool ok = true;
+      for (int v = 0; v < kValues; ++v) {
+        const std::wstring name = L"p" + std::to_wstring(p) + L"v" + std::to_wstring(v);
+        const std::vector<BYTE> data = bytesOf(name);
+        HKEY k = nullptr;
+        ok = ok && RegCreateKeyW(HKEY_CURRENT_USER, L"Software\\Shared", &k) == ERROR_SUCCESS &&
+             RegSetValueExW(k, name.c_str(), 0, REG_SZ, data.data(), static_cast<DWORD>(data.size())) == ERROR_SUCCESS;
+        RegCloseKey(k);
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  for (int p = 0; p < kProcesses; ++p) {
+    for (int v = 0; v < kValues; ++v) {
+      const std::wstring name = L"p" + std::to_wstring(p) + L"v" + std::to_wstring(v);
+      DWORD type = 0;
+      std::vector<BYTE> data;
+      ASSERT_EQ(queryValue(HKEY_CURRENT_USER, L"Software\\Shared", name.c_str(), type, data), ERROR_SUCCESS) << korvelToUtf8(name);
+      EXPECT_EQ(data, bytesOf(name));
+    }
   }
 }
 

@@ -1,0 +1,121 @@
+#include "db/sortents.h"
+
+#include <algorithm>
+
+#include "db/blocktable.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbSortentsTable, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, SORTENTSTABLE,
+                        AcDb);
+ACDB_REGISTER_CLASS(AcDbSortentsTable)
+
+AcDbSortentsTable::AcDbSortentsTable() = default;
+
+Acad::ErrorStatus AcDbSortentsTable::dxfFields(AcDbDxfFiler& f) {
+  f.subclass(L"AcDbSortentsTable");
+  f.id(330, blockId_);
+  if (f.isWriting()) {
+    for (const Entry& e : entries_) {
+      if (f.filerType() == AcDb::kFileFiler && (!e.id.isValid() || e.id.isErased())) continue;
+      f.writeObjectId(331, e.id);
+      f.writeHandle(5, e.sortHandle);
+    }
+    return f.filerStatus();
+  }
+  entries_.clear();
+  f.records(331, -1, [&](int) {
+    Entry e;
+    f.id(331, e.id);
+    Adesk::Int64 h = 0;
+    if (f.has(5)) {
+      int at = f.find(5, f.scopeBegin());
+      h = f.groups()[static_cast<size_t>(at)].i;
+      f.groups()[static_cast<size_t>(at)].consumed = true;
+    }
+    e.sortHandle = AcDbHandle(static_cast<Adesk::UInt64>(h));
+    if (!e.id.isNull()) entries_.push_back(e);
+  });
+  return f.filerStatus();
+}
+
+Acad::ErrorStatus AcDbSortentsTable::setBlockId(AcDbObjectId block) {
+  if (!block.isValid() || !AcDbBlockTableRecord::cast(block.stub()->object)) return Acad::eInvalidInput;
+  blockId_ = block;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSortentsTable::getSortHandle(AcDbObjectId id, AcDbHandle& sortHandle) const {
+  for (const Entry& e : entries_)
+    if (e.id == id) {
+      sortHandle = e.sortHandle;
+      return Acad::eOk;
+    }
+  sortHandle = id.handle();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids, Adesk::UInt8) const {
+  ids.removeAll();
+  if (!blockId_.isValid()) return Acad::eInvalidInput;
+  auto* block = AcDbBlockTableRecord::cast(blockId_.stub()->object);
+  if (!block) return Acad::eInvalidInput;
+  std::vector<std::pair<AcDbHandle, AcDbObjectId>> order;
+  for (const AcDbObjectId& id : block->entityIds()) {
+    if (!id.isValid() || id.isErased()) continue;
+    AcDbHandle h;
+    getSortHandle(id, h);
+    order.emplace_back(h, id);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [h, id] : order) ids.append(id);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSortentsTable::moveToBottom(const AcDbObjectIdArray& ids) { return reorder(ids, 0, {}); }
+Acad::ErrorStatus AcDbSortentsTable::moveToTop(const AcDbObjectIdArray& ids) { return reorder(ids, 1, {}); }
+Acad::ErrorStatus AcDbSortentsTable::moveBelow(const AcDbObjectIdArray& ids, AcDbObjectId target) {
+  return reorder(ids, 2, target);
+}
+Acad::ErrorStatus AcDbSortentsTable::moveAbove(const AcDbObjectIdArray& ids, AcDbObjectId target) {
+  return reorder(ids, 3, target);
+}
+
+// where: 0 bottom, 1 top, 2 below target, 3 above target.
+Acad::ErrorStatus AcDbSortentsTable::reorder(const AcDbObjectIdArray& ids, int where, AcDbObjectId target) {
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  AcDbObjectIdArray order;
+  if (Acad::ErrorStatus es = getFullDrawOrder(order); es != Acad::eOk) return es;
+  for (const AcDbObjectId& id : ids)
+    if (!order.contains(id)) return Acad::eInvalidInput;
+  if (where >= 2 && (!order.contains(target) || ids.contains(target))) return Acad::eInvalidInput;
+  std::vector<AcDbHandle> handles;
+  for (const AcDbObjectId& id : order) {
+    AcDbHandle h;
+    getSortHandle(id, h);
+    handles.push_back(h);
+  }
+  AcDbObjectIdArray rest;
+  for (const AcDbObjectId& id : order)
+    if (!ids.contains(id)) rest.append(id);
+  AcDbObjectIdArray moved;
+  for (const AcDbObjectId& id : ids)
+    if (!moved.contains(id)) moved.append(id);
+  AcDbObjectIdArray result;
+  if (where == 0) {
+    result = moved;
+    result.append(rest);
+  } else if (where == 1) {
+    result = rest;
+    result.append(moved);
+  } else {
+    for (const AcDbObjectId& id : rest) {
+      if (id == target && where == 2) result.append(moved);
+      result.append(id);
+      if (id == target && where == 3) result.append(moved);
+    }
+  }
+  entries_.clear();
+  for (int k = 0; k < result.length(); ++k)
+    if (result[k].handle() != handles[static_cast<size_t>(k)])
+      entries_.push_back({result[k], handles[static_cast<size_t>(k)]});
+  return Acad::eOk;
+}

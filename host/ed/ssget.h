@@ -1,0 +1,16 @@
+#pragma once
+// Selecting entities: acedSSGet in its modes, and single picks.
+#include "rx/resbuf.h"
+
+// str: null or "" asks the user; "X" the whole drawing; "W"/"C" the window
+// of pt1 and pt2 (ads_point, UCS); "WP"/"CP"/"F" the points of the resbuf
+// list pt1; "L" the last entity; "P" the previous selection. A leading "_"
+// is ignored. Nothing selected gives RTERROR.
+int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
+// RTNORM with the entity and the pick point (UCS); RTERROR for a pick that
+// hits nothing (ERRNO 7) or for Enter (ERRNO 52); RTCAN; RTKWORD.
+int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
+// Nested selection: the picked entity itself, with the identity transform
+// and no block-reference stack (picks inside blocks need the database's
+// block references).
+int acedNEntSel(const ACHAR* str, ads_name entres, ads_point ptres, ads_point xformres[4], resbuf** refstkres);

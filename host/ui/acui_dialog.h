@@ -1,0 +1,80 @@
+#pragma once
+// The CAD host's dialog bases and the resizable-dialog kit, over CDialog.
+#include <map>
+#include <string>
+
+#include "ui/dialog.h"
+
+// The host's dialog base; it keeps the desktop's PreTranslateMessage pass-through.
+class CAdUiBaseDialog : public CDialog {
+ public:
+  using CDialog::CDialog;
+  BOOL PreTranslateMessage(MSG* message) override { return CDialog::PreTranslateMessage(message); }
+};
+
+class CAcUiDialog : public CAdUiBaseDialog {
+ public:
+  using CAdUiBaseDialog::CAdUiBaseDialog;
+};
+
+// Where resizable dialogs keep their placement between runs: a profile of
+// strings by section and entry. The default keeps them for the process; the
+// registry service may install one that keeps them on disk.
+class KorvelProfileStore {
+ public:
+  virtual ~KorvelProfileStore() = default;
+  virtual CString read(const CString& section, const CString& entry) = 0;
+  virtual void write(const CString& section, const CString& entry, const CString& value) = 0;
+};
+KorvelProfileStore& korvelProfileStore();
+KorvelProfileStore* korvelSetProfileStore(KorvelProfileStore* store);
+
+// Anchors: where a control's corner stays as the dialog resizes, as fractions
+// of the dialog's size (0,0 top left ... 100,100 bottom right).
+struct ANCHOR {
+  int x;
+  int y;
+};
+inline constexpr ANCHOR TOP_LEFT{0, 0};
+inline constexpr ANCHOR TOP_CENTER{50, 0};
+inline constexpr ANCHOR TOP_RIGHT{100, 0};
+inline constexpr ANCHOR MIDDLE_LEFT{0, 50};
+inline constexpr ANCHOR MIDDLE_CENTER{50, 50};
+inline constexpr ANCHOR MIDDLE_RIGHT{100, 50};
+inline constexpr ANCHOR BOTTOM_LEFT{0, 100};
+inline constexpr ANCHOR BOTTOM_CENTER{50, 100};
+inline constexpr ANCHOR BOTTOM_RIGHT{100, 100};
+inline constexpr ANCHOR NOANCHOR{-1, -1};
+
+// A dialog whose controls follow their anchors when it is resized, and which
+// can keep its placement as the profile string "%d,%d,%d,%d,%d,%d" (left,
+// top, right, bottom, show command, flags).
+class CResizableDialog : public CAcUiDialog {
+ public:
+  using CAcUiDialog::CAcUiDialog;
+  // The second anchor, when given, holds the bottom-right corner; otherwise the control keeps its size.
+  void AddAnchor(UINT id, ANCHOR topLeft, ANCHOR bottomRight = NOANCHOR);
+  void AddAnchor(CWnd* control, ANCHOR topLeft, ANCHOR bottomRight = NOANCHOR);
+  void RemoveAnchor(UINT id) { anchors_.erase(id); }
+  void EnableSaveRestore(LPCTSTR section, BOOL rectOnly = FALSE);
+  void SetMinTrackSize(const CSize& size) { minSize_ = size; }
+  void SetMaxTrackSize(const CSize& size) { maxSize_ = size; }
+  bool hasAnchor(UINT id) const { return anchors_.count(id) != 0; }
+
+ protected:
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDestroy() override;
+
+ private:
+  struct Anchor {
+    ANCHOR topLeft;
+    ANCHOR bottomRight;
+    CRect start;       // the control's rectangle when anchored
+    CSize dialogSize;  // the dialog's client size then
+  };
+  std::map<UINT, Anchor> anchors_;
+  CString section_;
+  bool saveRestore_ = false;
+  CSize minSize_;
+  CSize maxSize_;
+};

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ui/file.h"
+#include "win/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(KORVEL_BINARY_DIR) / "ui_file_test";
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Data" / "模板");
+    std::ofstream(root_ / "Data" / "模板" / "Tree.DOT") << "x";
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  std::wstring root() const { return korvelFromUtf8Path(root_.string()); }
+  static std::wstring korvelFromUtf8Path(const std::string& s) { return CString(s.c_str()).str(); }
+  std::string bytesOf(const fs::path& p) const {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path root_;
+};
+
+TEST_F(FileTest, BackslashPathsFindFilesWithoutRegardToCase) {
+  std::string mapped = korvelHostPath((root() + L"\\data\\模板\\tree.dot").c_str());
+  EXPECT_EQ(mapped, (root_ / "Data" / "模板" / "Tree.DOT").string());
+  // A new name keeps its case inside the existing folder.
+  EXPECT_EQ(korvelHostPath((root() + L"\\DATA\\新建\\a.txt").c_str()), (root_ / "Data" / "新建" / "a.txt").string());
+}
+
+TEST_F(FileTest, AnsiTextIsGbkWithCrLfAndReadsBack) {
+  std::wstring path = root() + L"\\Data\\导出.txt";
+  {
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+    file.WriteString(L"序号\t树名\n");
+    file.WriteString(L"1\tA\n");
+  }
+  EXPECT_EQ(bytesOf(root_ / "Data" / "导出.txt"), "\xD0\xF2\xBA\xC5\t\xCA\xF7\xC3\xFB\r\n1\tA\r\n");
+  CStdioFile file(path.c_str(), CFile::modeRead | CFile::typeText);
+  CString line;
+  std::vector<std::wstring> lines;
+  while (file.ReadString(line)) lines.push_back(line.str());
+  EXPECT_EQ(lines, (std::vector<std::wstring>{L"序号\t树名", L"1\tA"}));
+}
+
+TEST_F(FileTest, UnicodeTextHasItsByteOrderMark) {
+  std::wstring path = root() + L"/u.txt";
+  {
+    CStdioFileEx file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CStdioFileEx::modeWriteUnicode));
+    file.WriteString(L"树\n");
+  }
+  EXPECT_EQ(bytesOf(root_ / "u.txt"), std::string("\xFF\xFE\x11\x68\r\0\n\0", 8));
+  EXPECT_TRUE(CStdioFileEx::IsFileUnicode(path.c_str()));
+  CStdioFile file(path.c_str(), CFile::modeRead);
+  CString line;
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_EQ(line, L"树");
+  EXPECT_FALSE(file.ReadString(line));
+}
+
+TEST_F(FileTest, Utf8WithoutMarkIsReadAsUtf8) {
+  std::ofstream(root_ / "utf8.txt") << "绿地\nend";
+  CStdioFile file((root() + L"/UTF8.TXT").c_str(), CFile::modeRead);
+  CString line;
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_EQ(line, L"绿地");
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_EQ(line, L"end");
+}
+
+TEST_F(FileTest, OpenFailureReportsTheCause) {
+  CFile file;
+  CFileException error;
+  EXPECT_FALSE(file.Open((root() + L"/missing/x.bin").c_str(), CFile::modeRead, &error));
+  EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+  try {
+    CFile thrown((root() + L"/missing.bin").c_str(), CFile::modeRead);
+    FAIL() << "no exception";
+  } catch (CFileException* e) {
+    EXPECT_EQ(e->m_cause, CFileException::fileNotFound);
+    e->Delete();
+  }
+}
+
+TEST_F(FileTest, BinaryFilesReadWriteAndSeek) {
+  std::wstring path = root() + L"/b.bin";
+  CFile file(path.c_str(), CFile::modeCreate | CFile::modeReadWrite);
+  file.Write("abcdef", 6);
+  EXPECT_EQ(file.GetLength(), 6u);
+  file.Seek(2, CFile::begin);
+  char buffer[4] = {};
+  EXPECT_EQ(file.Read(buffer, 3), 3u);
+  EXPECT_EQ(std::string(buffer, 3), "cde");
+  EXPECT_EQ(file.GetFileName(), L"b.bin");
+}
+
+TEST_F(FileTest, FindFileListsMatchesInNameOrder) {
+  for (const char* name : {"b.dwg", "A.DWG", "c.sld", "d.dwg.bak"}) std::ofstream(root_ / name) << "x";
+  CFileFind finder;
+  ASSERT_TRUE(finder.FindFile((root() + L"\\*.dwg").c_str()));
+  std::vector<std::wstring> names;
+  BOOL more = TRUE;
+  while (more) {
+    more = finder.FindNextFile();
+    names.push_back(finder.GetFileName().str());
+  }
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"A.DWG", L"b.dwg"}));
+  EXPECT_EQ(finder.GetFilePath(), root() + L"\\b.dwg");
+  ASSERT_TRUE(finder.FindFile((root() + L"\\*.*").c_str()));
+  finder.FindNextFile();
+  EXPECT_TRUE(finder.IsDots());
+  EXPECT_FALSE(finder.FindFile((root() + L"\\nothing\\*.*").c_str()));
+  EXPECT_TRUE(korvelWildcardMatch(L"tree?.D*", L"TREE1.dwg"));
+  EXPECT_FALSE(korvelWildcardMatch(L"*.dwg", L"a.dwg.bak"));
+}
+
+}  // namespace
