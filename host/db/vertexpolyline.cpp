@@ -45,10 +45,10 @@ std::vector<AcDbVertex*> AcDbVertexPolyline::vertexObjects() const {
 }
 
 AcDbObjectIterator* AcDbVertexPolyline::vertexIterator() const {
+  if (isDatabaseResident()) return new AcDbObjectIterator(seq_.ids);
   AcArray<AcDbEntity*> entities;
-  if (!isDatabaseResident())
-    for (const auto& v : pending_) entities.append(v.get());
-  return new AcDbObjectIterator(isDatabaseResident() ? seq_.ids : AcDbObjectIdArray(), entities);
+  for (const auto& v : pending_) entities.append(v.get());
+  return new AcDbObjectIterator(entities);
 }
 
 Acad::ErrorStatus AcDbVertexPolyline::addVertex(AcDbObjectId& id, AcDbVertex* vertex, AcDbObjectId after,

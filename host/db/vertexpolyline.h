@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/gecurve_entity.h"
+#include "db/objectiterator.h"
 #include "db/open.h"
 #include "db/vertex.h"
 
