@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,29 @@ struct Drawing : ::testing::Test {
   }
 };
 
+// What an outside reader (ezdxf) finds: its audit's error count, then the xdata items of the object with the
+// handle under the application, one "code:value" line each.
+std::string outsideView(const std::filesystem::path& drawing, AcDbHandle handle, const std::string& app) {
+  std::filesystem::path script = drawing.parent_path() / (drawing.stem().string() + ".py");
+  std::ofstream(script) << "import sys, ezdxf\n"
+                           "doc = ezdxf.readfile(sys.argv[1])\n"
+                           "print('errors', len(doc.audit().errors))\n"
+                           "for tag in doc.entitydb[sys.argv[2]].get_xdata(sys.argv[3]):\n"
+                           "    print(f'{tag.code}:{tag.value}')\n";
+  ACHAR hex[32];
+  handle.getIntoAsciiBuffer(hex, 32);
+  std::string cmd = std::string(KORVEL_PYTHON) + " '" + script.string() + "' '" + drawing.string() + "' " +
+                    korvelToUtf8(hex) + " '" + app + "' 2>&1";
+  std::string out;
+  if (FILE* p = popen(cmd.c_str(), "r")) {
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    pclose(p);
+  }
+  std::filesystem::remove(script);
+  return out;
+}
+
 const std::vector<std::pair<const ACHAR*, const ACHAR*>> kRoadRecord = {
     {L"道路等级", L"主干道"},
     {L"道路总宽度", L"24.0000"},
@@ -99,6 +123,17 @@ TEST_F(Drawing, KeysAndValuesComeBackWholeOnTheSameAndOnAReopenedDrawing) {
   AcDbObjectId back = reopen(loaded, id);
   for (AcDbObjectId where : {id, back})
     for (const auto& [key, value] : kRoadRecord) EXPECT_EQ(read(L"道路中心线", where, key), CString(value)) << key;
+}
+
+TEST_F(Drawing, AnOutsideReaderFindsTheRecordInTheSavedDrawing) {
+  AcDbObjectId id = addObject(L"road");
+  ArxDbgAppXdataX record(L"道路中心线", &db);
+  record.setString(L"道路等级", L"主干道");
+  record.setString(L"分隔", L"{a}|b,c;d=e");
+  ASSERT_EQ(record.setXdata(id), Acad::eOk);
+  ASSERT_EQ(db.saveAs(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
+  EXPECT_EQ(outsideView(path, id.handle(), "道路中心线"),
+            "errors 0\n1002:{\n1000:道路等级\n1000:主干道\n1002:}\n1002:{\n1000:分隔\n1000:{a}|b,c;d=e\n1002:}\n");
 }
 
 TEST_F(Drawing, LongValuesSpanSeveralStringsAndSurviveAFile) {
