@@ -49,6 +49,14 @@ struct Drawing : ::testing::Test {
     return back;
   }
 
+  using Keys = std::vector<std::pair<const ACHAR*, const ACHAR*>>;
+
+  void write(const ACHAR* app, AcDbObjectId id, const Keys& keys) {
+    ArxDbgAppXdataX record(app, &db);
+    for (const auto& [key, value] : keys) EXPECT_TRUE(record.setString(key, value));
+    EXPECT_EQ(record.setXdata(id), Acad::eOk);
+  }
+
   static CString read(const ACHAR* app, AcDbObjectId id, const ACHAR* key) {
     ArxDbgAppXdataX record(app, id.database());
     EXPECT_EQ(record.getXdata(id), Acad::eOk);
@@ -115,9 +123,7 @@ TEST_F(Drawing, RecordIsLaidOutAsOneGroupPerKeyUnderItsApplication) {
 
 TEST_F(Drawing, KeysAndValuesComeBackWholeOnTheSameAndOnAReopenedDrawing) {
   AcDbObjectId id = addObject(L"road");
-  ArxDbgAppXdataX record(L"道路中心线", &db);
-  for (const auto& [key, value] : kRoadRecord) EXPECT_TRUE(record.setString(key, value));
-  ASSERT_EQ(record.setXdata(id), Acad::eOk);
+  write(L"道路中心线", id, kRoadRecord);
 
   AcDbDatabase loaded(false, true);
   AcDbObjectId back = reopen(loaded, id);
@@ -127,10 +133,7 @@ TEST_F(Drawing, KeysAndValuesComeBackWholeOnTheSameAndOnAReopenedDrawing) {
 
 TEST_F(Drawing, AnOutsideReaderFindsTheRecordInTheSavedDrawing) {
   AcDbObjectId id = addObject(L"road");
-  ArxDbgAppXdataX record(L"道路中心线", &db);
-  record.setString(L"道路等级", L"主干道");
-  record.setString(L"分隔", L"{a}|b,c;d=e");
-  ASSERT_EQ(record.setXdata(id), Acad::eOk);
+  write(L"道路中心线", id, {{L"道路等级", L"主干道"}, {L"分隔", L"{a}|b,c;d=e"}});
   ASSERT_EQ(db.saveAs(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
   EXPECT_EQ(outsideView(path, id.handle(), "道路中心线"),
             "errors 0\n1002:{\n1000:道路等级\n1000:主干道\n1002:}\n1002:{\n1000:分隔\n1000:{a}|b,c;d=e\n1002:}\n");
@@ -140,10 +143,7 @@ TEST_F(Drawing, LongValuesSpanSeveralStringsAndSurviveAFile) {
   AcDbObjectId id = addObject(L"pipe");
   std::wstring longChinese(300, L'管');
   std::wstring longLatin(1000, L'x');
-  ArxDbgAppXdataX record(L"管线", &db);
-  record.setString(L"说明", longChinese.c_str());
-  record.setString(L"备注", longLatin.c_str());
-  ASSERT_EQ(record.setXdata(id), Acad::eOk);
+  write(L"管线", id, {{L"说明", longChinese.c_str()}, {L"备注", longLatin.c_str()}});
   for (const std::wstring& item : rawItems(id, L"管线")) EXPECT_LE(korvelToUtf8(item.substr(5)).size(), 255u);
 
   AcDbDatabase loaded(false, true);
@@ -154,16 +154,9 @@ TEST_F(Drawing, LongValuesSpanSeveralStringsAndSurviveAFile) {
 
 TEST_F(Drawing, TwoApplicationsOnOneObjectLeaveEachOtherAlone) {
   AcDbObjectId id = addObject(L"plot");
-  ArxDbgAppXdataX plot(L"地块类", &db);
-  plot.setString(L"地块类别", L"R2");
-  ASSERT_EQ(plot.setXdata(id), Acad::eOk);
-  ArxDbgAppXdataX redLine(L"规划红线", &db);
-  redLine.setString(L"红线", L"1");
-  ASSERT_EQ(redLine.setXdata(id), Acad::eOk);
-
-  ArxDbgAppXdataX rewrite(L"地块类", &db);
-  rewrite.setString(L"地块面积", L"1.25");
-  ASSERT_EQ(rewrite.setXdata(id), Acad::eOk);
+  write(L"地块类", id, {{L"地块类别", L"R2"}});
+  write(L"规划红线", id, {{L"红线", L"1"}});
+  write(L"地块类", id, {{L"地块面积", L"1.25"}});
 
   EXPECT_EQ(read(L"规划红线", id, L"红线"), CString(L"1"));
   EXPECT_EQ(read(L"地块类", id, L"地块面积"), CString(L"1.25"));
@@ -174,10 +167,7 @@ TEST_F(Drawing, TwoApplicationsOnOneObjectLeaveEachOtherAlone) {
 
 TEST_F(Drawing, ARecordLoadedChangedAndWrittenBackKeepsItsOtherKeys) {
   AcDbObjectId id = addObject(L"building");
-  ArxDbgAppXdataX first(L"建筑类", &db);
-  first.setString(L"建筑编号", L"1");
-  first.setString(L"建筑分类", L"居住");
-  ASSERT_EQ(first.setXdata(id), Acad::eOk);
+  write(L"建筑类", id, {{L"建筑编号", L"1"}, {L"建筑分类", L"居住"}});
 
   ArxDbgAppXdataX change(L"建筑类", &db);
   ASSERT_EQ(change.getXdata(id), Acad::eOk);
@@ -189,9 +179,7 @@ TEST_F(Drawing, ARecordLoadedChangedAndWrittenBackKeepsItsOtherKeys) {
 
 TEST_F(Drawing, TheRecordKeepsItsCopyAfterTheObjectIsClosed) {
   AcDbObjectId id = addObject(L"hedge");
-  ArxDbgAppXdataX writer(L"绿篱", &db);
-  writer.setString(L"绿篱类型", L"自然式");
-  ASSERT_EQ(writer.setXdata(id), Acad::eOk);
+  write(L"绿篱", id, {{L"绿篱类型", L"自然式"}});
 
   ArxDbgAppXdataX reader(L"绿篱", &db);
   {
@@ -205,9 +193,7 @@ TEST_F(Drawing, TheRecordKeepsItsCopyAfterTheObjectIsClosed) {
 
 TEST_F(Drawing, MissingKeysAndApplicationsReadAsAbsent) {
   AcDbObjectId id = addObject(L"tree");
-  ArxDbgAppXdataX writer(L"绿化树", &db);
-  writer.setString(L"绿化树名", L"银杏");
-  ASSERT_EQ(writer.setXdata(id), Acad::eOk);
+  write(L"绿化树", id, {{L"绿化树名", L"银杏"}});
 
   EXPECT_EQ(read(L"绿化树", id, L"胸径"), CString(L"<missing>"));
   EXPECT_EQ(read(L"从未注册", id, L"绿化树名"), CString(L"<missing>"));
@@ -222,11 +208,8 @@ TEST_F(Drawing, MissingKeysAndApplicationsReadAsAbsent) {
 
 TEST_F(Drawing, AnEmptyRecordRemovesTheApplicationsXdata) {
   AcDbObjectId id = addObject(L"fill");
-  ArxDbgAppXdataX writer(L"地块填充", &db);
-  writer.setString(L"填充", L"1");
-  ASSERT_EQ(writer.setXdata(id), Acad::eOk);
-  ArxDbgAppXdataX empty(L"地块填充", &db);
-  ASSERT_EQ(empty.setXdata(id), Acad::eOk);
+  write(L"地块填充", id, {{L"填充", L"1"}});
+  write(L"地块填充", id, {});
   EXPECT_TRUE(rawItems(id, L"地块填充").empty());
 }
 
