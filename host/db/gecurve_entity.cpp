@@ -1,11 +1,13 @@
 #include "db/gecurve_entity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "db/curve_intersect.h"
 #include "ge/circarc3d.h"
 #include "ge/ellipArc3d.h"
 #include "ge/line3d.h"
+#include "gi/world_draw.h"
 
 std::unique_ptr<AcGeCurve3d> acdbExtendedGeCurve(const AcGeCurve3d& curve) {
   if (curve.isKindOf(AcGe::kLinearEnt3d)) {
@@ -224,4 +226,17 @@ void acdbFileAngle(AcDbDxfFiler& f, int code, double& radians) {
   double degrees = radians * 180.0 / AcGe::kPi;
   f.real(code, degrees);
   if (f.isReading()) radians = degrees * AcGe::kPi / 180.0;
+}
+
+bool AcDbGeCurveEntity::subWorldDraw(AcGiWorldDraw* wd) {
+  std::unique_ptr<AcGeCurve3d> curve = geCurve();
+  if (!curve) return true;
+  AcGeInterval range;
+  curve->getInterval(range);
+  if (!range.isBounded()) return true;
+  double eps = wd->deviation() > 0.0 ? wd->deviation() : 1e-3 * std::max(curve->length(), 1e-9);
+  AcGePoint3dArray points;
+  curve->getSamplePoints(range.lowerBound(), range.upperBound(), eps, points);
+  wd->geometry().polyline(static_cast<Adesk::UInt32>(points.length()), points.asArrayPtr());
+  return true;
 }

@@ -63,6 +63,9 @@ class AcDbGeCurveEntity : public AcDbCurve {
   double onCurveTolerance(const AcGePoint3d& point) const;
 
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Draws the curve as a run of points within the drawer's deviation;
+  // unbounded curves (rays, xlines) draw nothing.
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
                                      Adesk::IntPtr thisGsMarker, Adesk::IntPtr otherGsMarker) const override;
 };

@@ -12,6 +12,7 @@
 #include "ge/compositeCurve3d.h"
 #include "ge/line2d.h"
 #include "ge/offset2d.h"
+#include "gi/world_draw.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LWPOLYLINE, AcDb);
 ACDB_REGISTER_CLASS(AcDbPolyline)
@@ -535,4 +536,21 @@ Acad::ErrorStatus AcDbPolyline::convertTo(AcDb2dPolyline*& polyline, bool transf
   }
   polyline = made;
   return Acad::eOk;
+}
+
+bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
+  if (verts_.size() < 2) return true;
+  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) return AcDbGeCurveEntity::subWorldDraw(wd);
+  std::vector<AcGePoint3d> points;
+  std::vector<double> bulges, widths;
+  for (unsigned int i = 0; i < numVerts(); ++i) {
+    AcGePoint3d p;
+    getPointAt(i, p);
+    points.push_back(p);
+    bulges.push_back(verts_[i].bulge);
+    widths.push_back(constantWidth_ != 0.0 ? constantWidth_ : widths_[i].start);
+  }
+  wd->geometry().bulgePolyline(static_cast<Adesk::UInt32>(points.size()), points.data(), bulges.data(), widths.data(),
+                               closed_);
+  return true;
 }

@@ -92,6 +92,8 @@ class AcDbPolyline : public AcDbGeCurveEntity {
 
  protected:
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // Draws the outline with its arcs and widths.
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
