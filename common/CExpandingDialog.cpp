@@ -59,7 +59,7 @@ void CExpandingDialog::ShowExpanded(BOOL expand) {
   CWnd* toggle = GetDlgItem(m_nToggleId);
   CWnd* frameWnd = GetDlgItem(m_nFrameId);
   if (!toggle || !frameWnd) return;
-  // Children's rectangles are in the dialog's client coordinates, like the frame's.
+  // Window rectangles of children are on the screen, like the frame's.
   CRect frame;
   frameWnd->GetWindowRect(&frame);
   enableOutside(frame, expand);
@@ -80,9 +80,7 @@ void CExpandingDialog::ShowExpanded(BOOL expand) {
     m_fullSize = window.Size();
     frameWnd->ShowWindow(SW_HIDE);
   }
-  CRect frameOnScreen = frame;
-  ClientToScreen(&frameOnScreen);
-  SetWindowPos(nullptr, 0, 0, frameOnScreen.right - window.left, frameOnScreen.bottom - window.top,
+  SetWindowPos(nullptr, 0, 0, frame.right - window.left, frame.bottom - window.top,
                SWP_NOMOVE | SWP_NOZORDER);
   toggle->SetWindowText(m_strExpand);
   m_bExpanded = FALSE;
