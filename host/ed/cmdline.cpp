@@ -186,16 +186,9 @@ void CommandLine::registerHostCommand(const std::wstring& name, HostCommand comm
   hostCommands_.emplace_back(upperCase(name), std::move(command));
 }
 
-bool CommandLine::isHostCommand(const std::wstring& name) const {
-  for (const auto& entry : hostCommands_)
-    if (equalsNoCase(entry.first, name)) return true;
-  return false;
-}
-
 void CommandLine::runNamed(const std::wstring& globalName, const std::function<void()>& body) {
   bool outerCancelled = cancelled_;
   cancelled_ = false;
-  ++depth_;
   acedEditor->notifyCommandWillStart(globalName.c_str());
   bool threw = false;
   try {
@@ -203,7 +196,6 @@ void CommandLine::runNamed(const std::wstring& globalName, const std::function<v
   } catch (...) {
     threw = true;
   }
-  --depth_;
   if (threw) {
     acutPrintf(L"\n命令 %s 失败。", globalName.c_str());
     acedEditor->notifyCommandFailed(globalName.c_str());

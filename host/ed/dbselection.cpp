@@ -184,6 +184,16 @@ std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double
   return hit;
 }
 
+std::optional<std::pair<AcGePoint3d, AcGePoint3d>> modelSpaceExtents() {
+  std::optional<Box> all;
+  eachWithBox([&](AcDbObjectId, AcDbEntity*, const Box& b) {
+    all = all ? Box{std::min(all->x0, b.x0), std::min(all->y0, b.y0), std::max(all->x1, b.x1), std::max(all->y1, b.y1)}
+              : b;
+  });
+  if (!all) return std::nullopt;
+  return std::make_pair(AcGePoint3d(all->x0, all->y0, 0.0), AcGePoint3d(all->x1, all->y1, 0.0));
+}
+
 bool DatabaseSelection::passes(const EntityName& entity, const resbuf* filter) {
   if (!filter) return true;
   ads_name n;

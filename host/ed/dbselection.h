@@ -1,5 +1,8 @@
 #pragma once
 // Selection answered by the working database: the default selection world.
+#include <optional>
+#include <utility>
+
 #include "ed/selworld.h"
 
 namespace korvel {
@@ -21,5 +24,9 @@ class DatabaseSelection : public SelectionWorld {
   // must hold. Any other group code matches nothing.
   bool passes(const EntityName& entity, const resbuf* filter) override;
 };
+
+// The extents of the working drawing's model space (lower and upper
+// corner), or none when it holds nothing with extents.
+std::optional<std::pair<AcGePoint3d, AcGePoint3d>> modelSpaceExtents();
 
 }  // namespace korvel

@@ -118,4 +118,12 @@ TEST_F(DatabaseSelectionTest, FenceAndPolygons) {
   EXPECT_EQ(selected(ss), std::vector<AcDbObjectId>{ids_[0]});
 }
 
+TEST_F(DatabaseSelectionTest, ZoomExtentsShowsTheWholeDrawing) {
+  script(L"ZOOM\nE\n");
+  line().runCommandLoop();
+  EXPECT_DOUBLE_EQ(korvel::sysVarPoint(L"VIEWCTR").x, 10);
+  EXPECT_DOUBLE_EQ(korvel::sysVarPoint(L"VIEWCTR").y, 3);
+  EXPECT_DOUBLE_EQ(korvel::sysVarReal(L"VIEWSIZE"), 20 * 900.0 / 1600.0);
+}
+
 }  // namespace
