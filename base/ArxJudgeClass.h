@@ -2,13 +2,23 @@
 // Predicates: entity type tests, numeric texts, points on and inside curves, intersections and loaded
 // modules. Every operation answers 1 for yes and 0 for no, and 0 whenever an object cannot be opened.
 #include "base/base_export.h"
+#include "db/objectid.h"
+#include "ge/point3d.h"
 #include "ui/cstring.h"
 
 class KORVEL_BASE_EXPORT ArxJudgeClass {
   KORVEL_BASE_STATIC_CLASS(ArxJudgeClass)
 
+  // 1 when the entity is a curve: lines, arcs, circles, ellipses, splines, polylines, rays, xlines.
+  static int Arx_JudgeIsAcDbCurve(AcDbObjectId id);
+
   // 1 when the text is not empty and holds only the ASCII digits 0 to 9.
   static int Arx_JudgeIsDigitOfText(CString text);
+  // 1 when the curve's closest point (not extended) lies closer than 1e-6 to the point.
+  static int Arx_JudgePointOnEnt(AcGePoint3d point, AcDbObjectId curve);
+  // 1 when the two entities meet: both extended, or as they are.
+  static int Arx_JudgeIsIntersect(AcDbObjectId first, AcDbObjectId second);
+  static int Arx_JudgeIsIntersectNExt(AcDbObjectId first, AcDbObjectId second);
   // 1 when a loaded application has this file name, compared whole and without regard to case
   // ("KORVELArxBase.arx"; a path never matches).
   static int Arx_JudgeisModuleLoaded(CString moduleName);

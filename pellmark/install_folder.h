@@ -7,7 +7,8 @@
 
 namespace pellmark {
 
-// HKLM "SOFTWARE\Brenmoor\KORVEL\V6" value "installPath"; nothing when the value is missing or empty.
+// The folder GetInstallPath reads (HKLM "SOFTWARE\Brenmoor\KORVEL\V6" value "installPath"); nothing when the
+// value is missing or empty.
 std::optional<std::filesystem::path> installFolder();
 
 // A path as the modules build it ("C:\\...\\模板\\x.dot" style separators) in the host's form.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/ArxJudgeClass.h"
-#include "ed/cmdstack.h"
 #include "rx/dynlinker.h"
 #include "win/module.h"
 

@@ -3,19 +3,20 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "db/database.h"
 #include "ed/cmdline.h"
+#include "ed/dialoginput.h"
 #include "ed/docman.h"
 #include "options.h"
 #include "rx/dynlinker.h"
-#include "ui/text_codec.h"
 #include "startup.h"
+#include "ui/text_codec.h"
 #include "win/module.h"
 #include "win/registry.h"
 
@@ -26,18 +27,16 @@ int failWith(const std::string& reason, int status) {
   return status;
 }
 
-// Drawings are read and written by the drawing database, which this build
-// does not have yet; refusing is better than running on an empty drawing
-// the user did not ask for, or pretending to save.
-std::string drawingFileProblem(const korvelcad::Options& o) {
-  if (!o.drawing.empty()) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(o.drawing, ec)) return "cannot read drawing " + o.drawing + ": no such file";
-    return "cannot read drawing " + o.drawing + ": this build has no drawing database";
+// The drawing to work on: the one named, read through the drawing database,
+// or a new one.
+std::unique_ptr<AcDbDatabase> openDrawing(const std::string& path, std::string& error) {
+  if (path.empty()) return std::make_unique<AcDbDatabase>(true);
+  auto db = std::make_unique<AcDbDatabase>(false);
+  if (db->readDwgFile(korvelFromUtf8(path).c_str()) != Acad::eOk) {
+    error = "cannot read drawing " + path + ": " + korvelToUtf8(db->lastFileError());
+    return nullptr;
   }
-  if (!o.save.empty()) return "cannot save " + o.save + ": this build has no drawing database";
-  if (!o.svg.empty()) return "cannot write " + o.svg + ": this build has no drawing database";
-  return "";
+  return db;
 }
 
 }  // namespace
@@ -50,8 +49,9 @@ int main(int argc, char** argv) {
   }
   const korvelcad::Options& o = parsed.options;
   if (!o.registry.empty()) korvelSetRegistryPath(o.registry);
-  std::string problem = drawingFileProblem(o);
-  if (!problem.empty()) return failWith(problem, 1);
+  // The picture of model space is not drawn by this build; refusing before
+  // the run is better than leaving the file out silently at its end.
+  if (!o.svg.empty()) return failWith("cannot write " + o.svg + ": this build draws no pictures of model space", 1);
 
   std::ifstream scriptFile;
   std::unique_ptr<korvel::LineSource> source;
@@ -64,16 +64,31 @@ int main(int argc, char** argv) {
     source = std::make_unique<korvel::LineSource>(std::cin, !terminal);
   }
 
-  acDocManager->newDocument();
-  korvelSetInstallFolder(korvelFromUtf8(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
-  if (!o.noModules) korvelcad::loadModules();
-
+  std::string error;
+  std::unique_ptr<AcDbDatabase> db = openDrawing(o.drawing, error);
+  if (!db) return failWith(error, 1);
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  AcApDocument* doc = acDocManager->newDocument();
+  doc->setDatabase(db.get());
+  if (!o.drawing.empty()) doc->setFileName(korvelFromUtf8(o.drawing));
+  // Modules may ask for input while they load (a start-up dialog), so the
+  // input is connected first.
   korvel::CommandLine& line = korvel::CommandLine::instance();
   line.setSource(source.get());
+  korvel::DialogConnection dialogs;
+  korvelSetInstallFolder(korvelFromUtf8(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
+  if (!o.noModules) korvelcad::loadModules();
   line.runCommandLoop();
 
+  // A run that failed saves nothing: the drawing on disk stays as it was.
+  int status = 0;
+  if (line.failed()) {
+    status = failWith(korvelToUtf8(line.failure()), 1);
+  } else if (!o.save.empty() && db->saveAs(korvelFromUtf8(o.save).c_str()) != Acad::eOk) {
+    status = failWith("cannot save " + o.save + ": " + korvelToUtf8(db->lastFileError()), 1);
+  }
   acrxDynamicLinker->unloadAll();
   acDocManager->closeDocument();
-  if (line.failed()) return failWith(korvelToUtf8(line.failure()), 1);
-  return 0;
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  return status;
 }

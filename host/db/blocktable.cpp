@@ -1,5 +1,7 @@
 #include "db/blocktable.h"
 
+#include "db/attdef.h"
+#include "db/blockref.h"
 #include "db/database.h"
 #include "db/dictionary.h"
 #include "db/names.h"
@@ -59,10 +61,8 @@ Acad::ErrorStatus AcDbBlockTableRecord::setLayoutId(AcDbObjectId layout) {
 }
 
 bool AcDbBlockTableRecord::hasAttributeDefinitions() const {
-  const AcRxClass* attdef = acrxFindClass(L"AcDbAttributeDefinition");
-  if (!attdef) return false;
   for (const AcDbObjectId& id : entities_)
-    if (id.isValid() && !id.isErased() && id.stub()->object->isKindOf(attdef)) return true;
+    if (id.isValid() && !id.isErased() && AcDbAttributeDefinition::cast(id.stub()->object)) return true;
   return false;
 }
 
@@ -99,6 +99,17 @@ Acad::ErrorStatus AcDbBlockTableRecord::getSortentsTable(AcDbSortentsTable*& tab
   }
   dict->close();
   return acdbOpenObject(table, id, mode);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::getBlockReferenceIds(AcDbObjectIdArray& ids, bool, bool) const {
+  ids.removeAll();
+  if (!database()) return Acad::eNotInDatabase;
+  database()->forEachStub([&](const AcDbStub& stub) {
+    if (!stub.object || stub.erased) return;
+    const auto* ref = AcDbBlockReference::cast(stub.object);
+    if (ref && ref->blockTableRecord() == objectId()) ids.append(AcDbObjectId(const_cast<AcDbStub*>(&stub)));
+  });
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::subErase(bool erasing) {

@@ -31,6 +31,9 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   AcDbObjectId getLayoutId() const { return layoutId_; }
   Acad::ErrorStatus setLayoutId(AcDbObjectId layout);
   bool hasAttributeDefinitions() const;
+  // The block references whose definition this is (erased ones left out).
+  Acad::ErrorStatus getBlockReferenceIds(AcDbObjectIdArray& ids, bool directOnly = true,
+                                         bool forceValidity = false) const;
   // The draw-order table in the block's extension dictionary ("ACAD_SORTENTS"),
   // made when asked for (the record open for write).
   Acad::ErrorStatus getSortentsTable(AcDbSortentsTable*& table, AcDb::OpenMode mode, bool createIfNecessary = false);

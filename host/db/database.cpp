@@ -39,6 +39,8 @@ AcDbDatabase::~AcDbDatabase() {
 }
 
 void AcDbDatabase::destroyAll() {
+  modelSpace_.setNull();
+  paperSpace_.setNull();
   journal_.clear();
   for (AcDbStub& stub : stubs_) {
     delete stub.object;
@@ -193,8 +195,17 @@ static AcDbObjectId lookupIn(AcDbObjectId table, std::wstring_view name) {
   return t ? t->lookup(name) : AcDbObjectId();
 }
 
-AcDbObjectId AcDbDatabase::modelSpaceId() const { return lookupIn(tables_[kBlocks], ACDB_MODEL_SPACE); }
-AcDbObjectId AcDbDatabase::paperSpaceId() const { return lookupIn(tables_[kBlocks], ACDB_PAPER_SPACE); }
+// Asked for with every entity written, so the answer is kept while it stays live.
+AcDbObjectId AcDbDatabase::modelSpaceId() const {
+  if (!modelSpace_.isValid() || modelSpace_.isErased() || modelSpace_.database() != this)
+    modelSpace_ = lookupIn(tables_[kBlocks], ACDB_MODEL_SPACE);
+  return modelSpace_;
+}
+AcDbObjectId AcDbDatabase::paperSpaceId() const {
+  if (!paperSpace_.isValid() || paperSpace_.isErased() || paperSpace_.database() != this)
+    paperSpace_ = lookupIn(tables_[kBlocks], ACDB_PAPER_SPACE);
+  return paperSpace_;
+}
 AcDbObjectId AcDbDatabase::byLayerLinetype() const { return lookupIn(tables_[kLinetypes], L"ByLayer"); }
 AcDbObjectId AcDbDatabase::byBlockLinetype() const { return lookupIn(tables_[kLinetypes], L"ByBlock"); }
 AcDbObjectId AcDbDatabase::continuousLinetype() const { return lookupIn(tables_[kLinetypes], L"Continuous"); }
@@ -321,7 +332,11 @@ AcDbObjectId AcDbDatabase::makeTable(AcDbSymbolTable* table) {
 }
 
 AcDbObjectId AcDbDatabase::makeRecord(int which, AcDbSymbolTableRecord* record, const ACHAR* name) {
-  auto* table = AcDbSymbolTable::cast(tables_[which].stub()->object);
+  auto* table = tables_[which].isValid() ? AcDbSymbolTable::cast(tables_[which].stub()->object) : nullptr;
+  if (!table) {
+    delete record;
+    return {};
+  }
   record->setNameRaw(name);
   record->setOwnerIdRaw(tables_[which]);
   AcDbObjectId id;
@@ -344,7 +359,7 @@ AcDbObjectId AcDbDatabase::ensureDictionaryEntry(AcDbObjectId dict, const ACHAR*
   return id;
 }
 
-void AcDbDatabase::ensureDefaults() {
+void AcDbDatabase::ensureTables() {
   AcDbSymbolTable* (*makers[kTableCount])() = {
       [] { return static_cast<AcDbSymbolTable*>(new AcDbBlockTable()); },
       [] { return static_cast<AcDbSymbolTable*>(new AcDbLayerTable()); },
@@ -374,6 +389,22 @@ void AcDbDatabase::ensureDefaults() {
   if (lookupIn(tables_[kViewports], L"*Active").isNull())
     makeRecord(kViewports, new AcDbViewportTableRecord(), L"*Active");
 
+  const ACHAR* spaces[2] = {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE};
+  for (const ACHAR* space : spaces) {
+    AcDbObjectId block = lookupIn(tables_[kBlocks], space);
+    if (block.isNull()) block = makeRecord(kBlocks, new AcDbBlockTableRecord(), space);
+    auto* record = AcDbBlockTableRecord::cast(block.stub()->object);
+    if (record->blockBeginId().isNull())
+      record->setBlockBeginEndIds(AcDbObjectId(stubForHandle(AcDbHandle(nextHandle_))),
+                                  AcDbObjectId(stubForHandle(AcDbHandle(nextHandle_))));
+  }
+  if (!clayer_.isValid()) clayer_ = layerZero();
+  if (!celtype_.isValid()) celtype_ = byLayerLinetype();
+  if (!textstyle_.isValid()) textstyle_ = lookupIn(tables_[kTextStyles], L"Standard");
+}
+
+void AcDbDatabase::ensureDefaults() {
+  ensureTables();
   if (!nod_.isValid()) {
     auto* nod = new AcDbDictionary();
     addAcDbObject(nod_, nod);
@@ -386,11 +417,7 @@ void AcDbDatabase::ensureDefaults() {
   const ACHAR* layoutNames[2] = {L"Model", L"Layout1"};
   for (int k = 0; k < 2; ++k) {
     AcDbObjectId block = lookupIn(tables_[kBlocks], spaces[k]);
-    if (block.isNull()) block = makeRecord(kBlocks, new AcDbBlockTableRecord(), spaces[k]);
     auto* record = AcDbBlockTableRecord::cast(block.stub()->object);
-    if (record->blockBeginId().isNull())
-      record->setBlockBeginEndIds(AcDbObjectId(stubForHandle(AcDbHandle(nextHandle_))),
-                                  AcDbObjectId(stubForHandle(AcDbHandle(nextHandle_))));
     if (record->getLayoutId().isValid()) continue;
     AcDbObjectId layoutId = dictionaryEntry(layouts, layoutNames[k]);
     if (layoutId.isNull()) {
@@ -406,13 +433,12 @@ void AcDbDatabase::ensureDefaults() {
     }
     record->setLayoutId(layoutId);
   }
-  if (!clayer_.isValid()) clayer_ = layerZero();
-  if (!celtype_.isValid()) celtype_ = byLayerLinetype();
-  if (!textstyle_.isValid()) textstyle_ = lookupIn(tables_[kTextStyles], L"Standard");
 }
 
 void AcDbDatabase::swapContents(AcDbDatabase& other) {
   destroyAll();
+  modelSpace_.setNull();
+  paperSpace_.setNull();
   std::swap(stubs_, other.stubs_);
   std::swap(byHandle_, other.byHandle_);
   for (AcDbStub& stub : stubs_) stub.database = this;

@@ -18,6 +18,7 @@
 #include "db/linetype.h"
 #include "db/regapp.h"
 #include "db/textstyle.h"
+#include "db/transaction.h"
 #include "db/ucs.h"
 #include "db/undo.h"
 #include "db/viewrecord.h"
@@ -150,6 +151,13 @@ class AcDbDatabase : public AcRxObject {
   bool isUndoing() const { return journal_.isUndoing(); }
   void clearUndo() { journal_.clear(); }
 
+  // ---- Transactions ----
+  AcDbTransactionManager* transactionManager() { return &transactions_; }
+  // A copy of an object as it is now (for the undo journal and transactions).
+  std::unique_ptr<AcDbObject> takeSnapshot(AcDbStub* stub) const {
+    return stub && stub->object ? snapshot(stub->object) : nullptr;
+  }
+
   // ---- Display notes ----
   // Entities drawn since the list was last taken (draw() after changes).
   void noteRedraw(AcDbObjectId id) { redraws_.append(id); }
@@ -166,6 +174,17 @@ class AcDbDatabase : public AcRxObject {
   // file and a rename; the version asked for is recorded but one format is written.
   Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bBakAndRename = true,
                            AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT, const void* security = nullptr);
+  // Copies entities of this database into a new database (or a given one),
+  // with the layers, linetypes, styles and blocks they use; the base point
+  // becomes the new drawing's $INSBASE.
+  Acad::ErrorStatus wblock(AcDbDatabase*& output, const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint);
+  Acad::ErrorStatus wblock(AcDbDatabase* output, const AcDbObjectIdArray& ids, const AcGePoint3d& basePoint,
+                           AcDb::DuplicateRecordCloning cloning);
+  // Defines a block of the given name (which must be new) from the model
+  // space of another database, its origin at that drawing's $INSBASE. The
+  // other database is left as it was.
+  Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source,
+                           bool preserveSourceDatabase = true);
   const std::wstring& filename() const { return fileName_; }
   void setFilename(std::wstring name) { fileName_ = std::move(name); }
   const std::wstring& lastFileError() const { return lastFileError_; }
@@ -178,6 +197,7 @@ class AcDbDatabase : public AcRxObject {
   Acad::ErrorStatus appendEntity(AcDbBlockTableRecord* block, AcDbEntity* entity, AcDbObjectId& id);
   // A stub for a handle (new or existing); the handle seed moves past it.
   AcDbStub* stubForHandle(AcDbHandle handle);
+  void reserveHandles(size_t count) { byHandle_.reserve(count + byHandle_.size()); }
   // Puts an object under a stub without journal (file reading).
   void attachRaw(AcDbStub* stub, AcDbObject* obj);
   void setTableIdsRaw(int which, AcDbObjectId id) { tables_[which] = id; }
@@ -198,6 +218,9 @@ class AcDbDatabase : public AcRxObject {
   // Fills in whatever a drawing needs and lacks (tables, layer "0", model
   // and paper space, the named-object dictionary).
   void ensureDefaults();
+  // The tables, their standard records and model and paper space, without
+  // the dictionaries (which a file being read may still bring).
+  void ensureTables();
 
   enum TableKind { kBlocks, kLayers, kLinetypes, kTextStyles, kUcs, kViews, kViewports, kRegApps, kDimStyles,
                    kTableCount };
@@ -225,12 +248,15 @@ class AcDbDatabase : public AcRxObject {
   AcDbObjectIdArray redraws_;
   std::wstring fileName_;
   std::wstring lastFileError_;
+  mutable AcDbObjectId modelSpace_, paperSpace_;
+  AcDbTransactionManager transactions_{this};
 };
 
 // The services of the host application: which database is the working one.
 class AcDbHostApplicationServices {
  public:
   AcDbDatabase* workingDatabase() const { return working_; }
+  AcDbTransactionManager* workingTransactionManager() const { return working_ ? working_->transactionManager() : nullptr; }
   void setWorkingDatabase(AcDbDatabase* db) { working_ = db; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/layer.h"
+#include "db/names.h"
 #include "db/open.h"
 #include "db/symtable.h"
 
@@ -39,8 +40,13 @@ Acad::ErrorStatus AcDbEntity::dxfFields(AcDbDxfFiler& f) {
   if (f.filerStatus() != Acad::eOk) return f.filerStatus();
   f.subclass(L"AcDbEntity");
   AcDbDatabase* db = f.database();
-  if (f.filerType() == AcDb::kFileFiler) {
-    if (f.isWriting() && db && !ownerId().isNull() && ownerId() == db->paperSpaceId()) f.writeInt16(67, 1);
+  if (f.filerType() == AcDb::kFileFiler && f.isWriting()) {
+    if (db && !ownerId().isNull() && ownerId() == db->paperSpaceId()) f.writeInt16(67, 1);
+    const std::wstring& layer = acdbSymbolNameRef(layerId_);
+    f.writeString(8, layer.empty() ? std::wstring_view(L"0") : std::wstring_view(layer));
+    const std::wstring& ltype = acdbSymbolNameRef(linetypeId_);
+    if (!ltype.empty() && !acdbNamesEqual(ltype, L"ByLayer")) f.writeString(6, ltype);
+  } else if (f.filerType() == AcDb::kFileFiler) {
     std::wstring layerName = f.isWriting() ? acdbSymbolName(layerId_) : std::wstring();
     if (f.isWriting() && layerName.empty()) layerName = L"0";
     f.text(8, layerName);

@@ -8,6 +8,13 @@
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject);
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject);
 
+const std::wstring& acdbSymbolNameRef(AcDbObjectId id) {
+  static const std::wstring none;
+  if (id.isNull() || !id.isValid()) return none;
+  const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);
+  return record ? record->name() : none;
+}
+
 std::wstring acdbSymbolName(AcDbObjectId id) {
   if (id.isNull() || !id.isValid()) return {};
   const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);
@@ -70,6 +77,7 @@ void AcDbSymbolTable::moveUnfiledStateFrom(AcDbObject& replaced) {
 
 void AcDbSymbolTable::rebuildIndex() const {
   index_.clear();
+  lastId_.setNull();
   for (const AcDbObjectId& id : records_) {
     if (!id.isValid()) continue;
     const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);
@@ -83,9 +91,12 @@ void AcDbSymbolTable::rebuildIndex() const {
 }
 
 AcDbObjectId AcDbSymbolTable::lookup(std::wstring_view name) const {
+  if (indexValid_ && !lastId_.isNull() && name == lastName_ && lastId_.isValid() && !lastId_.isErased()) return lastId_;
   if (!indexValid_) rebuildIndex();
   auto it = index_.find(acdbNameKey(name));
   if (it == index_.end() || !it->second.isValid() || it->second.isErased()) return {};
+  lastName_.assign(name);
+  lastId_ = it->second;
   return it->second;
 }
 

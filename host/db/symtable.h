@@ -87,6 +87,9 @@ class AcDbSymbolTable : public AcDbObject {
   AcDbObjectIdArray records_;
   mutable std::unordered_map<std::wstring, AcDbObjectId> index_;
   mutable bool indexValid_ = false;
+  // The last name found, exactly as asked: files name the same layer again and again.
+  mutable std::wstring lastName_;
+  mutable AcDbObjectId lastId_;
 };
 
 class AcDbSymbolTableIterator {
@@ -145,3 +148,4 @@ class AcDbTypedSymbolTable : public AcDbSymbolTable {
 
 // The name of a symbol table record by id ("" for null or missing ids).
 std::wstring acdbSymbolName(AcDbObjectId id);
+const std::wstring& acdbSymbolNameRef(AcDbObjectId id);

@@ -1,6 +1,10 @@
 #include "dxf/dxfreader.h"
 
 #include <charconv>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
@@ -136,6 +140,7 @@ class Reader {
     Token t;
     std::wstring ignored;
     Adesk::UInt64 highest = 0;
+    size_t handles = 0;
     bool afterSeedName = false;
     while (scan.next(t, ignored)) {
       bool seedValue = afterSeedName;
@@ -143,9 +148,12 @@ class Reader {
       if ((t.code != 5 && t.code != 105) || seedValue) continue;
       AcDbHandle h;
       std::string_view hex = trim(t.value);
-      if (AcDbHandle::fromHex(hex.data(), hex.size(), h) && h.value() > highest) highest = h.value();
+      if (!AcDbHandle::fromHex(hex.data(), hex.size(), h)) continue;
+      ++handles;
+      if (h.value() > highest) highest = h.value();
     }
     if (highest < ~Adesk::UInt64(0)) db_.setHandseedRaw(highest + 1);
+    db_.reserveHandles(handles);
   }
 
   bool fail(size_t line, const std::wstring& what) {
@@ -636,7 +644,7 @@ class Reader {
 
   // Files without a block table still need model and paper space.
   bool spacesReady() {
-    if (!db_.modelSpaceId().isValid()) db_.ensureDefaults();
+    db_.ensureTables();
     return true;
   }
 
@@ -718,6 +726,13 @@ class Reader {
   // ---- After the last section ----
   void finish() {
     db_.ensureDefaults();
+    // Entities whose layer or linetype a damaged file left unnamed.
+    db_.forEachStub([this](const AcDbStub& stub) {
+      auto* ent = AcDbEntity::cast(stub.object);
+      if (!ent) return;
+      if (!ent->layerId().isValid()) ent->setLayer(db_.layerZero(), false, true);
+      if (!ent->linetypeId().isValid()) ent->setLinetype(db_.byLayerLinetype(), false);
+    });
     auto lookup = [&](int kind, const wchar_t* var) -> AcDbObjectId {
       auto it = namedSettings_.find(var);
       if (it == namedSettings_.end() || it->second.empty()) return {};
@@ -751,22 +766,29 @@ Acad::ErrorStatus readDatabase(AcDbDatabase& db, std::string_view text, std::wst
 }
 
 Acad::ErrorStatus loadDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) {
     error = L"the drawing file cannot be opened";
     return Acad::eFileNotFound;
   }
-  std::string text;
-  std::fseek(f, 0, SEEK_END);
-  long size = std::ftell(f);
-  std::fseek(f, 0, SEEK_SET);
-  if (size > 0) {
-    text.resize(static_cast<size_t>(size));
-    text.resize(std::fread(text.data(), 1, text.size(), f));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    error = L"the drawing file cannot be read";
+    return Acad::eFileAccessErr;
   }
-  std::fclose(f);
+  // The file is mapped, not copied: the tokenizer reads it in place.
+  size_t size = static_cast<size_t>(st.st_size);
+  void* mapped = size ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+  ::close(fd);
+  if (size && mapped == MAP_FAILED) {
+    error = L"the drawing file cannot be read";
+    return Acad::eFileAccessErr;
+  }
+  std::string_view text(static_cast<const char*>(mapped), size);
   AcDbDatabase fresh(false, true);
   Acad::ErrorStatus es = readDatabase(fresh, text, error);
+  if (size) ::munmap(mapped, size);
   if (es != Acad::eOk) return es;
   db.swapContents(fresh);
   return Acad::eOk;

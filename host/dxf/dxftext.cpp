@@ -35,7 +35,12 @@ int hexDigit(char c) {
 }  // namespace
 
 void appendEncoded(std::string& out, std::wstring_view text) {
+  out.reserve(out.size() + text.size() * 3);
   for (wchar_t w : text) {
+    if (w >= 0x20 && w < 0x80 && w != '^') {
+      out.push_back(static_cast<char>(w));
+      continue;
+    }
     auto c = static_cast<char32_t>(w);
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
     if (c < 0x20) {
@@ -100,13 +105,13 @@ void appendDouble(std::string& out, double value) {
   if (!std::isfinite(value)) value = 0.0;
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, r.ptr);
+  out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 void appendInt(std::string& out, long long value) {
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out.append(buf, r.ptr);
+  out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 void appendHex(std::string& out, unsigned long long value) {
@@ -114,7 +119,7 @@ void appendHex(std::string& out, unsigned long long value) {
   auto r = std::to_chars(buf, buf + sizeof buf, value, 16);
   for (char* p = buf; p != r.ptr; ++p)
     if (*p >= 'a' && *p <= 'f') *p = static_cast<char>(*p - 'a' + 'A');
-  out.append(buf, r.ptr);
+  out.append(buf, static_cast<size_t>(r.ptr - buf));
 }
 
 }  // namespace korvel::dxf

@@ -32,10 +32,15 @@ class Writer {
 
  private:
   // ---- Raw groups ----
+  // Group codes right-aligned in three columns, as drawing files have them.
   void code(int c) {
-    char buf[8];
-    int n = std::snprintf(buf, sizeof buf, "%3d\n", c);
-    out_.append(buf, static_cast<size_t>(n));
+    if (c >= 0 && c < 10) {
+      out_ += "  ";
+    } else if (c >= 10 && c < 100) {
+      out_ += ' ';
+    }
+    appendInt(out_, c);
+    out_ += '\n';
   }
   void pair(int c, std::string_view value) {
     code(c);
@@ -160,9 +165,10 @@ class Writer {
   }
 
   static const ACHAR* typeOf(const AcDbObject* obj) {
-    if (const auto* p = AcDbProxyEntity::cast(obj)) return p->originalDxfName().c_str();
-    if (const auto* p = AcDbProxyObject::cast(obj)) return p->originalDxfName().c_str();
-    for (const AcRxClass* c = obj->isA(); c; c = c->myParent())
+    const AcRxClass* cls = obj->isA();
+    if (cls == AcDbProxyEntity::desc()) return static_cast<const AcDbProxyEntity*>(obj)->originalDxfName().c_str();
+    if (cls == AcDbProxyObject::desc()) return static_cast<const AcDbProxyObject*>(obj)->originalDxfName().c_str();
+    for (const AcRxClass* c = cls; c; c = c->myParent())
       if (c->dxfName()) return c->dxfName();
     return L"UNKNOWN";
   }
@@ -356,7 +362,9 @@ class Writer {
 }  // namespace
 
 void writeDatabase(AcDbDatabase& db, std::string& out) {
-  out.reserve(out.size() + (1u << 20));
+  size_t objects = 0;
+  db.forEachStub([&objects](const AcDbStub&) { ++objects; });
+  out.reserve(out.size() + (1u << 16) + objects * 160);
   Writer(db, out).run();
 }
 
@@ -370,8 +378,6 @@ Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::w
     return Acad::eFileAccessErr;
   }
   bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (::fsync(fileno(f)) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     std::remove(temp.c_str());

@@ -107,11 +107,20 @@ void CommandLine::queueTyped(const std::wstring& text) {
   if (!word.empty()) typed_.push_back(word);
 }
 
-std::optional<std::wstring> CommandLine::takeAction() {
+std::optional<std::wstring> CommandLine::peekAction() {
+  if (!arguments_.empty() || !typed_.empty()) return std::nullopt;
   auto line = peekRaw();
   if (!line || !isActionLine(trim(*line))) return std::nullopt;
-  lookahead_.pop_front();
   return trim(*line);
+}
+
+std::optional<std::wstring> CommandLine::takeAction() {
+  auto action = peekAction();
+  if (action) {
+    lookahead_.pop_front();
+    echo(L"\n" + *action);
+  }
+  return action;
 }
 
 Answer CommandLine::next() {
@@ -177,16 +186,9 @@ void CommandLine::registerHostCommand(const std::wstring& name, HostCommand comm
   hostCommands_.emplace_back(upperCase(name), std::move(command));
 }
 
-bool CommandLine::isHostCommand(const std::wstring& name) const {
-  for (const auto& entry : hostCommands_)
-    if (equalsNoCase(entry.first, name)) return true;
-  return false;
-}
-
 void CommandLine::runNamed(const std::wstring& globalName, const std::function<void()>& body) {
   bool outerCancelled = cancelled_;
   cancelled_ = false;
-  ++depth_;
   acedEditor->notifyCommandWillStart(globalName.c_str());
   bool threw = false;
   try {
@@ -194,7 +196,6 @@ void CommandLine::runNamed(const std::wstring& globalName, const std::function<v
   } catch (...) {
     threw = true;
   }
-  --depth_;
   if (threw) {
     acutPrintf(L"\n命令 %s 失败。", globalName.c_str());
     acedEditor->notifyCommandFailed(globalName.c_str());

@@ -71,7 +71,9 @@ class CommandLine {
   // Returns the rest of a line to be read next (a blank ends a string that
   // may not contain blanks).
   void pushBack(const std::wstring& text);
-  // The next "@" line when it is what follows, else none.
+  // The next "@" line when it is what follows, else none; takeAction
+  // consumes it.
+  std::optional<std::wstring> peekAction();
   std::optional<std::wstring> takeAction();
   void queueTyped(const std::wstring& text);
 
@@ -93,7 +95,6 @@ class CommandLine {
   // Reads and runs commands until the input ends or the run fails.
   void runCommandLoop();
   void registerHostCommand(const std::wstring& name, HostCommand command);
-  bool isHostCommand(const std::wstring& name) const;
 
   // Runs a host command with these answers first (acedCommand). RTNORM,
   // RTCAN when it was cancelled, RTERROR for an unknown command.
@@ -119,7 +120,6 @@ class CommandLine {
   bool ended_ = false;
   bool cancelled_ = false;
   int quiet_ = 0;
-  int depth_ = 0;
 };
 
 // Text of a number as the host echoes it: the shortest that reads back.

@@ -1,8 +1,8 @@
 #pragma once
-// What selection asks of the drawing. The drawing database answers through
-// an implementation of this interface; without one every selection finds
-// nothing. Points are world coordinates; results come in the drawing's
-// creation order, so selections are the same in every run.
+// What selection asks of the drawing. The working database answers
+// (DatabaseSelection) unless another world is set, as tests do. Points are
+// world coordinates; results come in the drawing's creation order, so
+// selections are the same in every run.
 #include <optional>
 #include <vector>
 

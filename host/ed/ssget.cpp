@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "ed/dbselection.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "ed/selworld.h"
@@ -14,8 +15,10 @@
 namespace korvel {
 namespace {
 
+// The working database answers unless a test puts another world in place.
 SelectionWorld*& worldSlot() {
-  static SelectionWorld* world = nullptr;
+  static DatabaseSelection database;
+  static SelectionWorld* world = &database;
   return world;
 }
 

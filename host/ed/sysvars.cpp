@@ -5,6 +5,9 @@
 #include <map>
 #include <vector>
 
+#include "db/database.h"
+#include "db/layer.h"
+#include "db/open.h"
 #include "rx/nocase.h"
 
 namespace korvel {
@@ -63,9 +66,6 @@ std::vector<Default> defaults() {
       {L"AUPREC", shortValue(0), false},
       {L"BACKZ", realValue(0.0), true},
       {L"BLIPMODE", shortValue(0), false},
-      {L"CECOLOR", stringValue(L"BYLAYER"), false},
-      {L"CELTYPE", stringValue(L"BYLAYER"), false},
-      {L"CLAYER", stringValue(L"0"), false},
       {L"CMDECHO", shortValue(1), false},
       {L"COORDS", shortValue(1), false},
       {L"CVPORT", shortValue(2), false},
@@ -76,7 +76,6 @@ std::vector<Default> defaults() {
       {L"FRONTZ", realValue(0.0), true},
       {L"LASTPOINT", point3dValue(0.0, 0.0, 0.0), false},
       {L"LENSLENGTH", realValue(50.0), true},
-      {L"LTSCALE", realValue(1.0), false},
       {L"LUNITS", shortValue(2), false},
       {L"LUPREC", shortValue(4), false},
       {L"ORTHOMODE", shortValue(0), false},
@@ -93,7 +92,6 @@ std::vector<Default> defaults() {
       {L"SORTENTS", shortValue(127), false},
       {L"TARGET", point3dValue(0.0, 0.0, 0.0), true},
       {L"TEXTSIZE", realValue(2.5), false},
-      {L"TEXTSTYLE", stringValue(L"Standard"), false},
       {L"TILEMODE", shortValue(1), false},
       {L"UCSICON", shortValue(3), false},
       {L"UCSNAME", stringValue(L""), true},
@@ -183,9 +181,34 @@ void toResbuf(const SysVarValue& v, resbuf* rb) {
   }
 }
 
+// CLAYER is the working drawing's current layer, kept by the drawing.
+bool isCurrentLayer(const std::wstring& name) { return equalsNoCase(name, L"CLAYER"); }
+
+std::optional<SysVarValue> currentLayer() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return std::nullopt;
+  AcDbObjectPointer<AcDbLayerTableRecord> layer(db->clayer(), AcDb::kForRead);
+  const ACHAR* layerName = nullptr;
+  if (layer.openStatus() != Acad::eOk || layer->getName(layerName) != Acad::eOk || !layerName) return std::nullopt;
+  SysVarValue v;
+  v.type = VarType::kString;
+  v.stringValue = layerName;
+  return v;
+}
+
+int setCurrentLayer(const resbuf* value) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db || value->restype != RTSTR || !value->resval.rstring) return RTERROR;
+  AcDbObjectPointer<AcDbLayerTable> table(db->layerTableId(), AcDb::kForRead);
+  AcDbObjectId id;
+  if (table.openStatus() != Acad::eOk || table->getAt(value->resval.rstring, id) != Acad::eOk) return RTERROR;
+  return db->setClayer(id) == Acad::eOk ? RTNORM : RTERROR;
+}
+
 }  // namespace
 
 std::optional<SysVarValue> sysVar(const std::wstring& name) {
+  if (isCurrentLayer(name)) return currentLayer();
   SysVar* var = lookup(name);
   if (!var) return std::nullopt;
   return var->value;
@@ -241,6 +264,7 @@ int acedGetVar(const ACHAR* name, resbuf* result) {
 
 int acedSetVar(const ACHAR* name, const resbuf* value) {
   if (!name || !value) return RTERROR;
+  if (korvel::isCurrentLayer(name)) return korvel::setCurrentLayer(value);
   korvel::SysVar* var = korvel::lookup(name);
   if (!var || var->readOnly) return RTERROR;
   auto converted = korvel::fromResbuf(var->value.type, value);

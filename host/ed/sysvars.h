@@ -2,7 +2,8 @@
 // System variables: a table of typed values with the defaults of a metric
 // drawing. Integer variables travel as 16-bit RTSHORT values; points as
 // RTPOINT (2D) or RT3DPOINT (3D); strings as RTSTR whose text the caller
-// frees with free().
+// frees with free(). CLAYER is the working drawing's current layer: setting
+// it to a layer the drawing lacks fails.
 #include <optional>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ed/cmdline.h"
+#include "ed/dbselection.h"
 #include "ed/hostcmds.h"
 #include "ed/prompts.h"
 #include "ed/sysvars.h"
@@ -47,16 +48,27 @@ void zoomTo(const View& view) {
   setView(view);
 }
 
-void zoomWindow() {
-  ads_point p1, p2;
-  if (acedGetPoint(nullptr, L"\n指定第一个角点: ", p1) != RTNORM) return;
-  if (acedGetCorner(p1, L"\n指定对角点: ", p2) != RTNORM) return;
-  double w = std::fabs(p2[0] - p1[0]), h = std::fabs(p2[1] - p1[1]);
+// The view that shows the rectangle of two corners whole.
+void zoomToCorners(const AcGePoint3d& p1, const AcGePoint3d& p2) {
+  double w = std::fabs(p2.x - p1.x), h = std::fabs(p2.y - p1.y);
   AcGePoint3d screen = sysVarPoint(L"SCREENSIZE");
   double aspect = screen.y > 0 ? screen.x / screen.y : 1.0;
   double height = std::max(h, w / aspect);
   if (height <= 0) return;
-  zoomTo(View{{(p1[0] + p2[0]) / 2, (p1[1] + p2[1]) / 2, 0.0}, height});
+  zoomTo(View{{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2, 0.0}, height});
+}
+
+void zoomWindow() {
+  ads_point p1, p2;
+  if (acedGetPoint(nullptr, L"\n指定第一个角点: ", p1) != RTNORM) return;
+  if (acedGetCorner(p1, L"\n指定对角点: ", p2) != RTNORM) return;
+  zoomToCorners({p1[0], p1[1], 0.0}, {p2[0], p2[1], 0.0});
+}
+
+// All and Extents both show what the drawing holds; with nothing drawn the
+// view stays.
+void zoomExtents() {
+  if (auto box = modelSpaceExtents()) zoomToCorners(box->first, box->second);
 }
 
 void zoomCenter() {
@@ -83,8 +95,7 @@ void zoomCommand() {
   if (status == RTNORM) {
     ads_point other;
     if (acedGetCorner(corner, L"\n指定对角点: ", other) != RTNORM) return;
-    return zoomTo(View{{(corner[0] + other[0]) / 2, (corner[1] + other[1]) / 2, 0.0},
-                       std::max(std::fabs(other[1] - corner[1]), 1e-9)});
+    return zoomToCorners({corner[0], corner[1], 0.0}, {other[0], other[1], 0.0});
   }
   if (status != RTKWORD) return;
   ACHAR kw[32];
@@ -93,7 +104,7 @@ void zoomCommand() {
   if (option == L"Window") return zoomWindow();
   if (option == L"Center") return zoomCenter();
   if (option == L"Previous") return zoomPrevious();
-  // All and Extents need the drawing's extents; without them the view stays.
+  zoomExtents();
 }
 
 void redrawCommand() {}

@@ -179,6 +179,8 @@ std::vector<std::wstring> AcRxDynamicLinker::loadedAppNames() const {
   return names;
 }
 
+void AcRxDynamicLinker::setModuleFolder(const std::wstring& folder) { korvelSetInstallFolder(folder); }
+
 bool acrxLoadApp(const ACHAR* appName, bool asCmd) { return acrxDynamicLinker->loadModule(appName, false, asCmd); }
 
 bool acrxUnloadApp(const ACHAR* appName, bool) { return acrxDynamicLinker->unloadModule(appName, false); }

@@ -27,6 +27,9 @@ class AcRxDynamicLinker {
   bool registerAppNotMDIAware(void* appId) const;
   bool isApplicationLocked(const ACHAR* appName) const;
 
+  // Sets the folder bare names are looked for in: the host's install
+  // folder (korvelSetInstallFolder), which other file look-ups share.
+  void setModuleFolder(const std::wstring& folder);
   // Bare file names of the loaded modules, in load order.
   std::vector<std::wstring> loadedAppNames() const;
   // Unloads every module, newest first (at the end of a session).

@@ -8,7 +8,12 @@
 // The host's dialog base; it keeps the desktop's PreTranslateMessage pass-through.
 class CAdUiBaseDialog : public CDialog {
  public:
-  using CDialog::CDialog;
+  CAdUiBaseDialog() = default;
+  // `resources`, when given, is the module whose template `templateId` is.
+  explicit CAdUiBaseDialog(UINT templateId, CWnd* parent = nullptr, HINSTANCE resources = nullptr)
+      : CDialog(templateId, parent) {
+    SetTemplateModule(resources);
+  }
   BOOL PreTranslateMessage(MSG* message) override { return CDialog::PreTranslateMessage(message); }
 };
 

@@ -60,7 +60,8 @@ void korvelSetCursorPos(POINT point) {
 }
 
 bool CDialog::build(CWnd* parent) {
-  template_ = korvelFindDialogTemplate(templateId_);
+  template_ = templateModule_ ? korvelFindDialogTemplateIn(templateModule_, templateId_) : nullptr;
+  if (!template_) template_ = korvelFindDialogTemplate(templateId_);
   if (!template_) return false;
   ended_ = false;
   result_ = IDCANCEL;

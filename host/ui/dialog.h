@@ -45,6 +45,8 @@ class CDialog : public CWnd {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void SetTemplateId(UINT id) { templateId_ = id, m_nIDHelp = id; }
+  // The module whose template this dialog uses, when not the current resource module.
+  void SetTemplateModule(HINSTANCE module) { templateModule_ = module; }
 
  private:
   bool build(CWnd* parent);
@@ -56,6 +58,7 @@ class CDialog : public CWnd {
 
   std::unique_ptr<CMenu> dialogMenu_;
   UINT templateId_ = 0;
+  HINSTANCE templateModule_ = nullptr;
   CWnd* parentWnd_ = nullptr;
   const DialogTemplate* template_ = nullptr;
   bool ended_ = false;

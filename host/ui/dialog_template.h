@@ -63,3 +63,5 @@ void korvelAddDialogTemplate(HINSTANCE module, DialogTemplate dialog);
 // The template `id`, searched like strings: the current resource module
 // first. Null when none is registered.
 const DialogTemplate* korvelFindDialogTemplate(UINT id);
+// The template `id` of one module only.
+const DialogTemplate* korvelFindDialogTemplateIn(HINSTANCE module, UINT id);

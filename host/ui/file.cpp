@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "win/paths.h"
 #include "ui/text_codec.h"
+#include "win/findfile.h"
+#include "win/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -102,6 +103,10 @@ CFile::~CFile() {
 
 BOOL CFile::Open(LPCTSTR fileName, UINT flags, CFileException* error) {
   Close();
+  if (!fileName || !*fileName) {
+    if (error) *error = CFileException(CFileException::badPath, ENOENT, L"");
+    return FALSE;
+  }
   std::string native = korvelHostPath(fileName);
   std::error_code ec;
   bool exists = fs::exists(native, ec);
@@ -153,14 +158,14 @@ ULONGLONG CFile::GetLength() const {
   if (!stream_) return 0;
   std::fflush(stream_);
   std::error_code ec;
-  auto size = fs::file_size(korvelHostPath(path_.GetString()), ec);
+  auto size = fs::file_size(korvelHostPath(path_.str()), ec);
   return ec ? 0 : static_cast<ULONGLONG>(size);
 }
 
 void CFile::SetLength(ULONGLONG length) {
   Flush();
   std::error_code ec;
-  fs::resize_file(korvelHostPath(path_.GetString()), length, ec);
+  fs::resize_file(korvelHostPath(path_.str()), length, ec);
   if (ec) fail(ec.value());
 }
 
@@ -269,7 +274,7 @@ BOOL CStdioFileEx::Open(LPCTSTR fileName, UINT flags, CFileException* error) {
 }
 
 bool CStdioFileEx::IsFileUnicode(const CString& fileName) {
-  FILE* f = std::fopen(korvelHostPath(fileName.GetString()).c_str(), "rb");
+  FILE* f = std::fopen(korvelHostPath(fileName.str()).c_str(), "rb");
   if (!f) return false;
   unsigned char mark[2] = {0, 0};
   size_t n = std::fread(mark, 1, 2, f);
@@ -277,56 +282,21 @@ bool CStdioFileEx::IsFileUnicode(const CString& fileName) {
   return n == 2 && mark[0] == 0xFF && mark[1] == 0xFE;
 }
 
-bool korvelWildcardMatch(const CString& pattern, const CString& name) {
-  // "*.*" is every name, with or without a dot, as on the desktop.
-  if (pattern == L"*.*" || pattern == L"*") return true;
-  std::wstring p = CString(pattern).MakeLower().str();
-  std::wstring n = CString(name).MakeLower().str();
-  size_t pi = 0, ni = 0, star = std::wstring::npos, mark = 0;
-  while (ni < n.size()) {
-    if (pi < p.size() && (p[pi] == L'?' || p[pi] == n[ni])) {
-      ++pi, ++ni;
-    } else if (pi < p.size() && p[pi] == L'*') {
-      star = pi++, mark = ni;
-    } else if (star != std::wstring::npos) {
-      pi = star + 1, ni = ++mark;
-    } else {
-      return false;
-    }
-  }
-  while (pi < p.size() && p[pi] == L'*') ++pi;
-  return pi == p.size();
-}
-
 BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD) {
   Close();
   CString full = pattern && *pattern ? pattern : L"*.*";
-  full.Replace(L'\\', L'/');
-  int slash = full.ReverseFind(L'/');
-  CString folder = slash < 0 ? CString() : full.Left(slash);
-  CString mask = full.Mid(slash + 1);
-  root_ = slash < 0 ? CString() : CString(pattern).Left(slash);
-  fs::path native = slash == 0 ? fs::path("/") : (folder.IsEmpty() ? fs::path(".") : fs::path(korvelHostPath(folder.GetString())));
-  std::error_code ec;
-  fs::directory_iterator it(native, ec);
-  if (ec) return FALSE;
-  if (mask == L"*.*" || mask == L"*") {
-    entries_.push_back({L".", true, 0, false});
-    entries_.push_back({L"..", true, 0, false});
-  }
-  for (const auto& entry : it) {
-    CString name(entry.path().filename().string().c_str());
-    if (!korvelWildcardMatch(mask, name)) continue;
-    Entry e{name, entry.is_directory(ec), 0, false};
-    if (!e.directory) e.length = static_cast<ULONGLONG>(entry.file_size(ec));
-    auto perms = entry.status(ec).permissions();
-    e.readOnly = (perms & fs::perms::owner_write) == fs::perms::none;
-    entries_.push_back(e);
-  }
-  // Listings come in name order, letter case ignored, so that they are the same on every machine.
-  std::stable_sort(entries_.begin() + (mask == L"*.*" || mask == L"*" ? 2 : 0), entries_.end(),
-                   [](const Entry& a, const Entry& b) { return a.name.CompareNoCase(b.name) < 0; });
-  if (entries_.empty()) return FALSE;
+  int slash = std::max(full.ReverseFind(L'\\'), full.ReverseFind(L'/'));
+  root_ = slash < 0 ? CString() : full.Left(slash);
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(full, &found);
+  if (search == INVALID_HANDLE_VALUE) return FALSE;
+  do {
+    bool directory = found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+    ULONGLONG length = (static_cast<ULONGLONG>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    entries_.push_back({found.cFileName, directory, length, (found.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0,
+                        (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0});
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
   at_ = -1;
   return TRUE;
 }
@@ -365,4 +335,4 @@ ULONGLONG CFileFind::GetLength() const { return current() ? current()->length : 
 BOOL CFileFind::IsDirectory() const { return current() && current()->directory; }
 BOOL CFileFind::IsDots() const { return current() && (current()->name == L"." || current()->name == L".."); }
 BOOL CFileFind::IsReadOnly() const { return current() && current()->readOnly; }
-BOOL CFileFind::IsHidden() const { return current() && current()->name.Left(1) == L"." && !IsDots(); }
+BOOL CFileFind::IsHidden() const { return current() && current()->hidden; }

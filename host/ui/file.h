@@ -1,7 +1,7 @@
 #pragma once
 // CFile (binary), CStdioFile and CStdioFileEx (text), CFileFind and
-// CFileException. Names go through korvelMapPath, so "\\" and any letter case
-// of an existing file work.
+// CFileException. Names go through the host's path service (win/paths.h), so
+// "\\" and any letter case of an existing file work.
 //
 // Text files: written in the desktop's ANSI encoding, GBK, unless opened with
 // typeUnicode (or CStdioFileEx::modeWriteUnicode), which writes UTF-16LE with
@@ -123,7 +123,8 @@ class CStdioFileEx : public CStdioFile {
 class CFileFind : public CObject {
  public:
   CFileFind() = default;
-  // Starts a search for a pattern with * and ? (letter case ignored); "*.*" is every entry.
+  // Starts a search (the host's folder search, win/findfile.h): * and ? without
+  // regard to case, "*.*" every entry, in name order.
   BOOL FindFile(LPCTSTR pattern = nullptr, DWORD unused = 0);
   // Moves to the next entry; FALSE when the entry it moved to is the last one.
   BOOL FindNextFile();
@@ -144,12 +145,10 @@ class CFileFind : public CObject {
     bool directory = false;
     ULONGLONG length = 0;
     bool readOnly = false;
+    bool hidden = false;
   };
   const Entry* current() const;
   std::vector<Entry> entries_;
   CString root_;
   int at_ = -1;
 };
-
-// Whether `name` matches a pattern with * and ?, without regard to case.
-bool korvelWildcardMatch(const CString& pattern, const CString& name);

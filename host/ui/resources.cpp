@@ -93,3 +93,12 @@ const DialogTemplate* korvelFindDialogTemplate(UINT id) {
   }
   return nullptr;
 }
+
+const DialogTemplate* korvelFindDialogTemplateIn(HINSTANCE module, UINT id) {
+  auto& r = ResourceRegistry::instance();
+  std::lock_guard lock(r.mutex());
+  auto* m = r.find(module);
+  if (!m) return nullptr;
+  auto it = m->dialogs.find(id);
+  return it == m->dialogs.end() ? nullptr : &it->second;
+}

@@ -219,3 +219,49 @@ TEST_F(Drawing, CloneCopiesCustomDataThroughTheDwgStream) {
 }
 
 }  // namespace
+
+#include "db/transaction.h"
+
+namespace {
+
+TEST_F(Drawing, AbortedTransactionPutsEverythingBack) {
+  AcDbObjectId kept = addMarker({1, 1, 0}, L"kept");
+  AcDbTransactionManager* tm = actrTransactionManager;
+  ASSERT_NE(tm, nullptr);
+  tm->startTransaction();
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(tm->getObject(obj, kept, AcDb::kForRead), Acad::eOk);
+  AcDbObject* again = nullptr;
+  ASSERT_EQ(tm->getObject(again, kept, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(obj, again);
+  TestMarker::cast(again)->label = L"changed";
+  AcDbObject* spaceObj = nullptr;
+  ASSERT_EQ(tm->getObject(spaceObj, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  auto* space = AcDbBlockTableRecord::cast(spaceObj);
+  auto* added = new TestMarker();
+  AcDbObjectId addedId;
+  ASSERT_EQ(space->appendAcDbEntity(addedId, added), Acad::eOk);
+  ASSERT_EQ(tm->addNewlyCreatedDBRObject(added), Acad::eOk);
+  ASSERT_EQ(tm->abortTransaction(), Acad::eOk);
+  EXPECT_EQ(tm->numActiveTransactions(), 0);
+  EXPECT_FALSE(addedId.isValid());
+  AcDbObjectPointer<TestMarker> m(kept);
+  ASSERT_EQ(m.openStatus(), Acad::eOk);
+  EXPECT_EQ(m->label, L"kept");
+}
+
+TEST_F(Drawing, EndedTransactionClosesItsObjects) {
+  AcDbObjectId id = addMarker({0, 0, 0});
+  AcDbTransactionManager* tm = actrTransactionManager;
+  tm->startTransaction();
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(tm->getObject(obj, id, AcDb::kForWrite), Acad::eOk);
+  TestMarker::cast(obj)->count = 7;
+  ASSERT_EQ(tm->endTransaction(), Acad::eOk);
+  EXPECT_EQ(tm->endTransaction(), Acad::eNoActiveTransactions);
+  AcDbObjectPointer<TestMarker> m(id, AcDb::kForWrite);
+  ASSERT_EQ(m.openStatus(), Acad::eOk);
+  EXPECT_EQ(m->count, 7);
+}
+
+}  // namespace

@@ -220,3 +220,131 @@ TEST(DxfPaths, DwgNamesAreSavedAsDxf) {
 }
 
 }  // namespace
+
+#include "db/attdef.h"
+#include "db/blockref.h"
+#include "db/mtext.h"
+#include "db/point.h"
+#include "db/sortents.h"
+#include "db/xrecord.h"
+
+namespace {
+
+AcDbObjectId appendTo(AcDbObjectId block, AcDbEntity* e) {
+  AcDbBlockTableRecord* record = nullptr;
+  EXPECT_EQ(acdbOpenObject(record, block, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(record->appendAcDbEntity(id, e), Acad::eOk);
+  e->close();
+  record->close();
+  return id;
+}
+
+TEST(DxfDrawing, BlocksTextsDrawOrderAndRecordsSurviveSaveAndEzdxf) {
+  AcDbDatabase side;
+  acdbHostApplicationServices()->setWorkingDatabase(&side);
+  appendTo(side.modelSpaceId(), new AcDbPoint(AcGePoint3d(1, 1, 0)));
+  auto* def = new AcDbAttributeDefinition(AcGePoint3d(0, 2, 0), L"?", L"NAME", L"树名");
+  def->setHeight(1.0);
+  appendTo(side.modelSpaceId(), def);
+  side.setHeaderVariable(L"$INSBASE", {10, AcGePoint3d(1, 1, 0)});
+
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  AcDbObjectId treeBlock;
+  ASSERT_EQ(db.insert(treeBlock, L"银杏", &side), Acad::eOk);
+  AcDbObjectId again;
+  EXPECT_EQ(db.insert(again, L"银杏", &side), Acad::eDuplicateRecordName);
+
+  AcDbObjectId refId = appendTo(db.modelSpaceId(), new AcDbBlockReference(AcGePoint3d(10, 0, 0), treeBlock));
+  {
+    AcDbObjectPointer<AcDbBlockReference> ref(refId, AcDb::kForWrite);
+    auto* att = new AcDbAttribute();
+    att->setAttributeFromBlock(def, ref->blockTransform());
+    att->setTextString(L"银杏");
+    ASSERT_EQ(ref->appendAttribute(att), Acad::eOk);
+    att->close();
+  }
+  auto* text = new AcDbText(AcGePoint3d(0, 0, 0), L"道路 A", AcDbObjectId(), 2.5);
+  text->setHorizontalMode(AcDb::kTextCenter);
+  text->setVerticalMode(AcDb::kTextVertMid);
+  text->setAlignmentPoint(AcGePoint3d(5, 5, 0));
+  AcDbObjectId textId = appendTo(db.modelSpaceId(), text);
+  auto* mtext = new AcDbMText();
+  mtext->setContents(std::wstring(600, L'字').c_str());
+  AcDbObjectId mtextId = appendTo(db.modelSpaceId(), mtext);
+  {
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    AcDbSortentsTable* order = nullptr;
+    ASSERT_EQ(space->getSortentsTable(order, AcDb::kForWrite, true), Acad::eOk);
+    space->close();
+    order->moveToBottom(AcDbObjectIdArray{mtextId});
+    order->close();
+  }
+  {
+    AcDbDictionary* nod = nullptr;
+    ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+    auto* rec = new AcDbXrecord();
+    ResbufChain data(acutBuildList(70, 500, 70, 3, 70, 0, 0));
+    rec->setFromRbChain(data.get());
+    AcDbObjectId recId;
+    ASSERT_EQ(nod->setAt(L"比例字高", rec, recId), Acad::eOk);
+    rec->close();
+    nod->close();
+  }
+  AcDbObjectIdArray out{textId, refId};
+  AcDbDatabase* written = nullptr;
+  ASSERT_EQ(db.wblock(written, out, AcGePoint3d(5, 5, 0)), Acad::eOk);
+  std::unique_ptr<AcDbDatabase> wblocked(written);
+
+  std::string path = tempPath("blocks.dxf");
+  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  std::string report = ezdxfAudit(path);
+  EXPECT_NE(report.find("errors 0 entities 3"), std::string::npos) << report;
+  std::string wpath = tempPath("wblock.dxf");
+  ASSERT_EQ(wblocked->saveAs(wide(wpath).c_str()), Acad::eOk);
+  report = ezdxfAudit(wpath);
+  EXPECT_NE(report.find("errors 0 entities 2"), std::string::npos) << report;
+
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.readDwgFile(wide(path).c_str()), Acad::eOk);
+  acdbHostApplicationServices()->setWorkingDatabase(&back);
+  AcDbObjectId refBack, textBack, mtextBack;
+  back.getAcDbObjectId(refBack, false, refId.handle());
+  back.getAcDbObjectId(textBack, false, textId.handle());
+  back.getAcDbObjectId(mtextBack, false, mtextId.handle());
+  AcDbObjectPointer<AcDbBlockReference> ref(refBack);
+  ASSERT_EQ(ref.openStatus(), Acad::eOk);
+  EXPECT_EQ(acdbSymbolName(ref->blockTableRecord()), L"银杏");
+  std::unique_ptr<AcDbObjectIterator> it(ref->attributeIterator());
+  ASSERT_FALSE(it->done());
+  auto* att = AcDbAttribute::cast(it->entity());
+  ASSERT_NE(att, nullptr);
+  EXPECT_STREQ(att->textStringConst(), L"银杏");
+  EXPECT_STREQ(att->tagConst(), L"NAME");
+  AcDbExtents e;
+  ASSERT_EQ(ref->getGeomExtents(e), Acad::eOk);
+  EXPECT_TRUE(e.minPoint().isEqualTo(AcGePoint3d(9, 0, 0), AcGeTol(1e-9, 1e-9)));
+  AcDbObjectPointer<AcDbText> t(textBack);
+  EXPECT_EQ(t->horizontalMode(), AcDb::kTextCenter);
+  EXPECT_EQ(t->verticalMode(), AcDb::kTextVertMid);
+  EXPECT_TRUE(t->alignmentPoint().isEqualTo(AcGePoint3d(5, 5, 0)));
+  AcDbObjectPointer<AcDbMText> m(mtextBack);
+  EXPECT_EQ(m->contentsText().size(), 600u);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, back.modelSpaceId()), Acad::eOk);
+  AcDbSortentsTable* order = nullptr;
+  ASSERT_EQ(space->getSortentsTable(order, AcDb::kForRead), Acad::eOk);
+  space->close();
+  AcDbObjectIdArray drawn;
+  order->getFullDrawOrder(drawn);
+  order->close();
+  ASSERT_EQ(drawn.length(), 3);
+  EXPECT_EQ(drawn[0], mtextBack);
+  std::remove(path.c_str());
+  std::remove(wpath.c_str());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "db/database.h"
 #include "ed/sysvars.h"
 
 namespace {
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SysVarTypes,
                          ::testing::Values(VarCase{L"CMDECHO", RTSHORT}, VarCase{L"osmode", RTSHORT},
                                            VarCase{L"SORTENTS", RTSHORT}, VarCase{L"VIEWSIZE", RTREAL},
                                            VarCase{L"SNAPANG", RTREAL}, VarCase{L"ACADVER", RTSTR},
-                                           VarCase{L"CLAYER", RTSTR}, VarCase{L"SNAPBASE", RTPOINT},
+                                           VarCase{L"SNAPBASE", RTPOINT},
                                            VarCase{L"SNAPUNIT", RTPOINT}, VarCase{L"SCREENSIZE", RTPOINT},
                                            VarCase{L"VIEWCTR", RT3DPOINT}, VarCase{L"LASTPOINT", RT3DPOINT},
                                            VarCase{L"VIEWDIR", RT3DPOINT}));
@@ -45,15 +46,22 @@ TEST_F(SysVars, SetAndReadBackShort) {
   EXPECT_EQ(korvel::sysVarShort(L"CMDECHO"), 0);
 }
 
-TEST_F(SysVars, StringValueIsTheCallersToFree) {
+TEST_F(SysVars, CurrentLayerIsTheDrawings) {
   resbuf in{};
   in.restype = RTSTR;
-  in.resval.rstring = const_cast<ACHAR*>(L"道路中心线");
-  ASSERT_EQ(acedSetVar(L"CLAYER", &in), RTNORM);
+  in.resval.rstring = const_cast<ACHAR*>(L"0");
+  EXPECT_EQ(acedSetVar(L"CLAYER", &in), RTERROR);
+  AcDbDatabase db(true);
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  EXPECT_EQ(acedSetVar(L"clayer", &in), RTNORM);
   resbuf out{};
   ASSERT_EQ(acedGetVar(L"CLAYER", &out), RTNORM);
-  EXPECT_STREQ(out.resval.rstring, L"道路中心线");
+  EXPECT_EQ(out.restype, RTSTR);
+  EXPECT_STREQ(out.resval.rstring, L"0");
   std::free(out.resval.rstring);
+  in.resval.rstring = const_cast<ACHAR*>(L"道路中心线");
+  EXPECT_EQ(acedSetVar(L"CLAYER", &in), RTERROR);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
 TEST_F(SysVars, RejectsUnknownReadOnlyAndMistypedValues) {

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "ui/file.h"
-#include "win/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -30,10 +29,15 @@ class FileTest : public ::testing::Test {
 };
 
 TEST_F(FileTest, BackslashPathsFindFilesWithoutRegardToCase) {
-  std::string mapped = korvelHostPath((root() + L"\\data\\模板\\tree.dot").c_str());
-  EXPECT_EQ(mapped, (root_ / "Data" / "模板" / "Tree.DOT").string());
-  // A new name keeps its case inside the existing folder.
-  EXPECT_EQ(korvelHostPath((root() + L"\\DATA\\新建\\a.txt").c_str()), (root_ / "Data" / "新建" / "a.txt").string());
+  CFile file;
+  ASSERT_TRUE(file.Open((root() + L"\\data\\模板\\tree.dot").c_str(), CFile::modeRead));
+  char c = 0;
+  EXPECT_EQ(file.Read(&c, 1), 1u);
+  EXPECT_EQ(c, 'x');
+  // A new file lands in the existing folder, under the name as given.
+  CFile created((root() + L"\\DATA\\New.txt").c_str(), CFile::modeCreate | CFile::modeWrite);
+  created.Close();
+  EXPECT_TRUE(fs::exists(root_ / "Data" / "New.txt"));
 }
 
 TEST_F(FileTest, AnsiTextIsGbkWithCrLfAndReadsBack) {
@@ -105,23 +109,22 @@ TEST_F(FileTest, BinaryFilesReadWriteAndSeek) {
 }
 
 TEST_F(FileTest, FindFileListsMatchesInNameOrder) {
-  for (const char* name : {"b.dwg", "A.DWG", "c.sld", "d.dwg.bak"}) std::ofstream(root_ / name) << "x";
+  for (const char* name : {"b.sld", "A.SLD", "c.pat", "d.sld.bak"}) std::ofstream(root_ / name) << "x";
   CFileFind finder;
-  ASSERT_TRUE(finder.FindFile((root() + L"\\*.dwg").c_str()));
+  ASSERT_TRUE(finder.FindFile((root() + L"\\*.sld").c_str()));
   std::vector<std::wstring> names;
   BOOL more = TRUE;
   while (more) {
     more = finder.FindNextFile();
     names.push_back(finder.GetFileName().str());
   }
-  EXPECT_EQ(names, (std::vector<std::wstring>{L"A.DWG", L"b.dwg"}));
-  EXPECT_EQ(finder.GetFilePath(), root() + L"\\b.dwg");
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"A.SLD", L"b.sld"}));
+  EXPECT_EQ(finder.GetFilePath(), root() + L"\\b.sld");
+  EXPECT_EQ(finder.GetFileTitle(), L"b");
   ASSERT_TRUE(finder.FindFile((root() + L"\\*.*").c_str()));
   finder.FindNextFile();
   EXPECT_TRUE(finder.IsDots());
   EXPECT_FALSE(finder.FindFile((root() + L"\\nothing\\*.*").c_str()));
-  EXPECT_TRUE(korvelWildcardMatch(L"tree?.D*", L"TREE1.dwg"));
-  EXPECT_FALSE(korvelWildcardMatch(L"*.dwg", L"a.dwg.bak"));
 }
 
 }  // namespace

@@ -238,3 +238,28 @@ TEST_F(RuntimeTest, ResizableDialogMovesAnchoredControlsAndKeepsItsPlacement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RuntimeTest, SameTemplateIdInTwoModulesIsFoundByModule) {
+  HINSTANCE trees = korvelModuleHandle(L"ui_tests_trees");
+  HINSTANCE roads = korvelModuleHandle(L"ui_tests_roads");
+  DialogTemplate t;
+  t.id = 229;
+  t.caption = L"树木一览表";
+  korvelAddDialogTemplate(trees, t);
+  t.caption = L"道路一览表";
+  korvelAddDialogTemplate(roads, t);
+  HINSTANCE before = AfxGetResourceHandle();
+  AfxSetResourceHandle(trees);
+  CAcUiDialog current(229);
+  current.DoModal();
+  CAcUiDialog named(229, nullptr, roads);
+  named.DoModal();
+  AfxSetResourceHandle(before);
+  auto lines = output.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), L"[dialog 229] 树木一览表"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), L"[dialog 229] 道路一览表"), lines.end());
+}
+
+}  // namespace

@@ -1,0 +1,9 @@
+#include "common/install_path.h"
+
+#include "base/ArxRegedit.h"
+
+int GetInstallPath(CString& path) {
+  if (!ArxRegedit::Arx_GetValueToReg(L"SOFTWARE\\Brenmoor\\KORVEL\\V6", L"installPath", path)) return 0;
+  if (path.IsEmpty() || path[path.GetLength() - 1] != L'\\') path += L'\\';
+  return 1;
+}

@@ -1,0 +1,37 @@
+#include "common/install_path.h"
+
+#include <gtest/gtest.h>
+
+#include "base/ArxRegedit.h"
+#include "win/registry.h"
+#include "win/tests/tempfolder.h"
+
+namespace {
+
+class InstallPath : public testing::Test {
+ protected:
+  void SetUp() override { korvelSetRegistryPath(folder_.file("registry")); }
+  TempFolder folder_;
+};
+
+TEST_F(InstallPath, EndsWithOneBackslash) {
+  struct Case {
+    const wchar_t* stored;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {{L"D:\\KORVEL", L"D:\\KORVEL\\"}, {L"D:\\KORVEL\\", L"D:\\KORVEL\\"}, {L"", L"\\"}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(ArxRegedit::Arx_SetValueToReg(L"SOFTWARE\\Brenmoor\\KORVEL\\V6", L"installPath", c.stored), 1);
+    CString path;
+    EXPECT_EQ(GetInstallPath(path), 1) << c.stored;
+    EXPECT_EQ(path, CString(c.expected)) << c.stored;
+  }
+}
+
+TEST_F(InstallPath, MissingValueGivesNothing) {
+  CString path = L"old";
+  EXPECT_EQ(GetInstallPath(path), 0);
+  EXPECT_EQ(path, CString(L""));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "db/attdef.h"
+
+#include <cwchar>
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbAttributeDefinition, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTDEF,
+                        AcDb);
+ACDB_REGISTER_CLASS(AcDbAttributeDefinition)
+
+namespace {
+ACHAR* copyOf(const std::wstring& s) {
+  auto* out = new ACHAR[s.size() + 1];
+  std::wmemcpy(out, s.c_str(), s.size() + 1);
+  return out;
+}
+}  // namespace
+
+AcDbAttributeDefinition::AcDbAttributeDefinition() = default;
+
+AcDbAttributeDefinition::AcDbAttributeDefinition(const AcGePoint3d& position, const ACHAR* text, const ACHAR* tag,
+                                                 const ACHAR* prompt, AcDbObjectId style)
+    : AcDbText(position, text, style), tag_(tag ? tag : L""), prompt_(prompt ? prompt : L"") {}
+
+Acad::ErrorStatus AcDbAttributeDefinition::dxfFields(AcDbDxfFiler& f) {
+  AcDbEntity::dxfFields(f);
+  f.subclass(L"AcDbText");
+  fileTextFields(f);
+  f.subclass(L"AcDbAttributeDefinition");
+  Adesk::Int16 version = 0;
+  f.integer(280, version);
+  f.text(3, prompt_);
+  f.text(2, tag_);
+  f.integer(70, flags_);
+  f.integer(73, fieldLength_, static_cast<Adesk::UInt16>(0));
+  f.integer(74, verticalModeField(), static_cast<Adesk::Int16>(0));
+  if (f.isReading()) {
+    Adesk::Int16 v = verticalModeField();
+    setVerticalMode(static_cast<AcDb::TextVertMode>(v >= 0 && v <= 3 ? v : 0));
+  }
+  return f.filerStatus();
+}
+
+ACHAR* AcDbAttributeDefinition::tag() const { return copyOf(tag_); }
+ACHAR* AcDbAttributeDefinition::prompt() const { return copyOf(prompt_); }
+
+Acad::ErrorStatus AcDbAttributeDefinition::setTag(const ACHAR* tag) {
+  if (!tag || !*tag || std::wcschr(tag, L' ')) return Acad::eInvalidInput;
+  tag_ = tag;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbAttributeDefinition::setPrompt(const ACHAR* prompt) {
+  prompt_ = prompt ? prompt : L"";
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbAttributeDefinition::setFieldLength(Adesk::UInt16 length) {
+  fieldLength_ = length;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbAttributeDefinition::setFlag(Adesk::Int16 bit, bool on) {
+  flags_ = static_cast<Adesk::Int16>(on ? flags_ | bit : flags_ & ~bit);
+  return Acad::eOk;
+}

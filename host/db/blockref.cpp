@@ -1,0 +1,238 @@
+#include "db/blockref.h"
+
+#include <cmath>
+#include <memory>
+
+#include "db/attdef.h"
+#include "db/database.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, AcDb);
+ACDB_REGISTER_CLASS(AcDbBlockReference)
+
+// ---- Attribute iterator ----
+
+void AcDbObjectIterator::skipErased() {
+  while (!done() && (!ids_[pos_].isValid() || ids_[pos_].isErased())) ++pos_;
+}
+
+void AcDbObjectIterator::step(bool backwards, bool skip) {
+  if (backwards) {
+    pos_ = pos_ > 0 ? pos_ - 1 : ids_.length();
+    return;
+  }
+  ++pos_;
+  if (skip) skipErased();
+}
+
+void AcDbObjectIterator::start(bool atEnd) {
+  pos_ = atEnd ? ids_.length() - 1 : 0;
+  if (!atEnd) skipErased();
+}
+
+AcDbEntity* AcDbObjectIterator::entity() const { return done() || !ids_[pos_].isValid() ? nullptr : AcDbEntity::cast(ids_[pos_].stub()->object); }
+
+// ---- Block reference ----
+
+AcDbBlockReference::AcDbBlockReference() = default;
+
+AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord)
+    : block_(blockTableRecord), position_(position) {}
+
+Acad::ErrorStatus AcDbBlockReference::dxfFields(AcDbDxfFiler& f) {
+  AcDbEntity::dxfFields(f);
+  f.subclass(L"AcDbBlockReference");
+  if (f.isWriting() && f.filerType() == AcDb::kFileFiler && !attributes_.ids.isEmpty()) f.writeInt16(66, 1);
+  if (f.filerType() == AcDb::kFileFiler) {
+    std::wstring name = f.isWriting() ? acdbSymbolName(block_) : std::wstring();
+    f.text(2, name);
+    if (f.isReading() && f.database() && f.database()->blockTableId().isValid()) {
+      auto* table = AcDbSymbolTable::cast(f.database()->blockTableId().stub()->object);
+      if (table) block_ = table->lookup(name);
+    }
+  } else {
+    f.id(340, block_);
+  }
+  f.point(10, position_);
+  f.real(41, scale_.sx, 1.0);
+  f.real(42, scale_.sy, 1.0);
+  f.real(43, scale_.sz, 1.0);
+  f.angle(50, rotation_, 0.0);
+  f.vector(210, normal_, AcGeVector3d::kZAxis);
+  return f.filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId block) {
+  if (!block.isValid() || !AcDbBlockTableRecord::cast(block.stub()->object)) return Acad::eInvalidInput;
+  block_ = block;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& p) {
+  position_ = p;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
+  if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0) return Acad::eInvalidInput;
+  scale_ = scale;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setRotation(double radians) {
+  if (!std::isfinite(radians)) return Acad::eInvalidInput;
+  rotation_ = radians;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& n) {
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  normal_ = n.normal();
+  return Acad::eOk;
+}
+
+AcGeMatrix3d AcDbBlockReference::blockTransform() const {
+  AcGePoint3d origin;
+  if (block_.isValid())
+    if (auto* block = AcDbBlockTableRecord::cast(block_.stub()->object)) origin = block->origin();
+  AcGeMatrix3d m = AcGeMatrix3d::translation(position_.asVector());
+  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) m *= AcGeMatrix3d::planeToWorld(normal_);
+  m *= AcGeMatrix3d::rotation(rotation_, AcGeVector3d::kZAxis);
+  m *= scale_.getMatrix();
+  m *= AcGeMatrix3d::translation(-origin.asVector());
+  return m;
+}
+
+Acad::ErrorStatus AcDbBlockReference::setBlockTransform(const AcGeMatrix3d& xform) {
+  AcGePoint3d origin;
+  if (block_.isValid())
+    if (auto* block = AcDbBlockTableRecord::cast(block_.stub()->object)) origin = block->origin();
+  AcGeVector3d x(xform(0, 0), xform(1, 0), xform(2, 0));
+  AcGeVector3d y(xform(0, 1), xform(1, 1), xform(2, 1));
+  AcGeVector3d z(xform(0, 2), xform(1, 2), xform(2, 2));
+  AcGeVector3d n = x.crossProduct(y);
+  if (n.isZeroLength() || z.isZeroLength()) return Acad::eDegenerateGeometry;
+  n.normalize();
+  AcGeVector3d localX = x;
+  if (!n.isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(n));
+  normal_ = n;
+  rotation_ = std::atan2(localX.y, localX.x);
+  scale_.set(x.length(), y.length(), z.dotProduct(n) < 0 ? -z.length() : z.length());
+  position_ = xform * origin;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbAttribute* attribute) {
+  AcDbObjectId id;
+  return appendAttribute(id, attribute);
+}
+
+Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& id, AcDbAttribute* attribute) {
+  id.setNull();
+  if (!attribute) return Acad::eNullObjectPointer;
+  if (!database()) return Acad::eNotInDatabase;
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  if (attribute->isDatabaseResident()) return Acad::eAlreadyInDb;
+  if (attribute->layerId().isNull()) attribute->setLayer(layerId(), false, true);
+  if (attribute->linetypeId().isNull() && !linetypeId().isNull()) attribute->setLinetype(linetypeId(), false);
+  attribute->setOwnerIdRaw(objectId());
+  if (Acad::ErrorStatus es = database()->addAcDbObject(id, attribute); es != Acad::eOk) return es;
+  attributes_.ids.append(id);
+  return Acad::eOk;
+}
+
+AcDbObjectIterator* AcDbBlockReference::attributeIterator() const { return new AcDbObjectIterator(attributes_.ids); }
+
+Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) const {
+  if (!block_.isValid() || block_.isErased()) return Acad::eInvalidInput;
+  auto* block = AcDbBlockTableRecord::cast(block_.stub()->object);
+  if (!block) return Acad::eInvalidInput;
+  AcGeMatrix3d xform = blockTransform();
+  for (const AcDbObjectId& id : block->entityIds()) {
+    if (!id.isValid() || id.isErased()) continue;
+    auto* source = AcDbEntity::cast(id.stub()->object);
+    if (!source || AcDbAttributeDefinition::cast(source)) continue;
+    std::unique_ptr<AcDbEntity> piece(AcDbEntity::cast(source->clone()));
+    if (!piece || piece->transformBy(xform) != Acad::eOk) continue;
+    entities.append(piece.release());
+  }
+  for (const AcDbObjectId& id : attributes_.ids) {
+    if (!id.isValid() || id.isErased()) continue;
+    auto* attribute = AcDbAttribute::cast(id.stub()->object);
+    if (!attribute || attribute->isInvisible()) continue;
+    auto* text = new AcDbText(attribute->position(), attribute->textStringConst(), attribute->textStyle(),
+                              attribute->height(), attribute->rotation());
+    text->setPropertiesFrom(attribute, false);
+    text->setWidthFactor(attribute->widthFactor());
+    text->setNormal(attribute->normal());
+    text->setHorizontalMode(attribute->horizontalMode());
+    text->setVerticalMode(attribute->verticalMode());
+    if (!attribute->isDefaultAlignment()) text->setAlignmentPoint(attribute->alignmentPoint());
+    entities.append(text);
+  }
+  return Acad::eOk;
+}
+
+namespace {
+void deletePieces(AcDbVoidPtrArray& pieces) {
+  for (void* p : pieces) delete static_cast<AcDbEntity*>(p);
+  pieces.removeAll();
+}
+}  // namespace
+
+Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
+  AcDbVoidPtrArray pieces;
+  if (Acad::ErrorStatus es = subExplode(pieces); es != Acad::eOk) return es;
+  AcDbExtents result;
+  for (void* p : pieces) {
+    auto* piece = static_cast<AcDbEntity*>(p);
+    if (!parentXform.isEqualTo(AcGeMatrix3d::kIdentity)) piece->transformBy(parentXform);
+    AcDbExtents one;
+    if (piece->getGeomExtents(one) == Acad::eOk) result.addExt(one);
+  }
+  deletePieces(pieces);
+  if (result.isEmpty()) return Acad::eInvalidExtents;
+  extents = result;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) const {
+  return geomExtentsBestFit(extents, AcGeMatrix3d::kIdentity);
+}
+
+Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
+  if (Acad::ErrorStatus es = setBlockTransform(xform * blockTransform()); es != Acad::eOk) return es;
+  for (const AcDbObjectId& id : attributes_.ids) {
+    AcDbObjectPointer<AcDbAttribute> attribute(id, AcDb::kForWrite, true);
+    if (attribute.openStatus() == Acad::eOk) attribute->transformBy(xform);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode,
+                                                       AcGePoint3dArray& points, Adesk::IntPtr, Adesk::IntPtr) const {
+  if (!other) return Acad::eNullEntityPointer;
+  AcDbVoidPtrArray mine, theirs;
+  if (Acad::ErrorStatus es = subExplode(mine); es != Acad::eOk) return es;
+  if (auto* ref = AcDbBlockReference::cast(other)) ref->explode(theirs);
+  for (void* p : mine) {
+    auto* piece = static_cast<const AcDbEntity*>(p);
+    if (theirs.isEmpty()) {
+      piece->intersectWith(other, mode, points);
+      continue;
+    }
+    for (void* q : theirs) piece->intersectWith(static_cast<const AcDbEntity*>(q), mode, points);
+  }
+  deletePieces(mine);
+  deletePieces(theirs);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+  points.append(position_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (!indices.contains(0)) return Acad::eOk;
+  return subTransformBy(AcGeMatrix3d::translation(offset));
+}

@@ -1,0 +1,77 @@
+#pragma once
+// AcDbBlockReference: an insert of a block definition at a position, with
+// scale factors, rotation and normal, owning its attributes.
+#include "db/attribute.h"
+#include "ge/scale3d.h"
+
+// Walks the ids of a list (a block reference's attributes).
+class AcDbObjectIterator {
+ public:
+  explicit AcDbObjectIterator(AcDbObjectIdArray ids) : ids_(std::move(ids)) { skipErased(); }
+  bool done() const { return pos_ >= ids_.length(); }
+  void step(bool backwards = false, bool skipErased = true);
+  void start(bool atEnd = false);
+  AcDbObjectId objectId() const { return done() ? AcDbObjectId() : ids_[pos_]; }
+  AcDbEntity* entity() const;
+
+ private:
+  void skipErased();
+  AcDbObjectIdArray ids_;
+  int pos_ = 0;
+};
+
+class AcDbBlockReference : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbBlockReference);
+  AcDbBlockReference();
+  AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId blockTableRecord);
+  ACDB_DXF_FIELDS(AcDbBlockReference)
+
+  AcDbObjectId blockTableRecord() const { return block_; }
+  Acad::ErrorStatus setBlockTableRecord(AcDbObjectId block);
+  AcGePoint3d position() const { return position_; }
+  Acad::ErrorStatus setPosition(const AcGePoint3d& p);
+  AcGeScale3d scaleFactors() const { return scale_; }
+  // Zero scale factors are refused.
+  Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
+  double rotation() const { return rotation_; }
+  Acad::ErrorStatus setRotation(double radians);
+  AcGeVector3d normal() const { return normal_; }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& n);
+  // From block definition coordinates to world coordinates.
+  AcGeMatrix3d blockTransform() const;
+  Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& xform);
+
+  // The reference must be in a database; the attribute joins it, owned by
+  // the reference, and stays open for write (the caller closes it).
+  Acad::ErrorStatus appendAttribute(AcDbAttribute* attribute);
+  Acad::ErrorStatus appendAttribute(AcDbObjectId& id, AcDbAttribute* attribute);
+  AcDbObjectIterator* attributeIterator() const;
+  // Extents in world coordinates after the given transform (identity: the
+  // reference's own extents, computed from its block's entities).
+  Acad::ErrorStatus geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform = AcGeMatrix3d::kIdentity) const;
+
+  AcDbEntitySequence* sequence() override { return &attributes_; }
+
+ protected:
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The block's entities (attribute definitions left out) transformed into
+  // place, then the attributes as texts.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  // Through the exploded pieces of this reference (and of the other, when it
+  // is a block reference too), in piece order.
+  Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
+                                     Adesk::IntPtr thisGsMarker, Adesk::IntPtr otherGsMarker) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
+ private:
+  AcDbObjectId block_;
+  AcGePoint3d position_;
+  AcGeScale3d scale_;
+  double rotation_ = 0.0;
+  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+  AcDbEntitySequence attributes_;
+};

@@ -1,0 +1,228 @@
+#include "db/mtext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+
+#include "db/database.h"
+#include "db/textmetric.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, AcDb);
+ACDB_REGISTER_CLASS(AcDbMText)
+
+AcDbMText::AcDbMText() = default;
+
+// Long texts go in chunks of 250 characters: groups 3, then the last in group 1.
+Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
+  AcDbEntity::dxfFields(f);
+  f.subclass(L"AcDbMText");
+  f.point(10, location_);
+  f.real(40, height_);
+  f.real(41, width_);
+  Adesk::Int16 attach = static_cast<Adesk::Int16>(attachment_), drawing = 1;
+  f.integer(71, attach);
+  f.integer(72, drawing);
+  if (f.isWriting()) {
+    size_t k = 0;
+    for (; contents_.size() - k > 250; k += 250) f.writeString(3, std::wstring_view(contents_).substr(k, 250));
+    f.writeString(1, std::wstring_view(contents_).substr(k));
+  } else {
+    contents_.clear();
+    std::wstring chunk;
+    while (f.has(3)) {
+      chunk.clear();
+      f.text(3, chunk);
+      contents_ += chunk;
+    }
+    chunk.clear();
+    f.text(1, chunk);
+    contents_ += chunk;
+    attachment_ = static_cast<AttachmentPoint>(attach >= 1 && attach <= 9 ? attach : 1);
+  }
+  if (f.filerType() == AcDb::kFileFiler) {
+    std::wstring styleName = f.isWriting() ? acdbSymbolName(style_) : std::wstring();
+    if (styleName.empty()) styleName = L"Standard";
+    f.text(7, styleName, L"Standard");
+    if (f.isReading() && f.database() && f.database()->textStyleTableId().isValid()) {
+      auto* table = AcDbSymbolTable::cast(f.database()->textStyleTableId().stub()->object);
+      if (table) style_ = table->lookup(styleName);
+    }
+  } else {
+    f.id(340, style_);
+  }
+  f.vector(210, normal_, AcGeVector3d::kZAxis);
+  f.vector(11, direction_, AcGeVector3d::kXAxis);
+  Adesk::Int16 spacingStyle = 1;
+  f.integer(73, spacingStyle);
+  f.real(44, spacing_, 1.0);
+  return f.filerStatus();
+}
+
+void AcDbMText::subAddedToDatabase() {
+  if (style_.isNull() && database()) style_ = database()->textstyle();
+}
+
+Acad::ErrorStatus AcDbMText::setLocation(const AcGePoint3d& p) {
+  location_ = p;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setNormal(const AcGeVector3d& n) {
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  normal_ = n.normal();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setDirection(const AcGeVector3d& d) {
+  if (d.isZeroLength()) return Acad::eInvalidInput;
+  direction_ = d.normal();
+  return Acad::eOk;
+}
+
+double AcDbMText::rotation() const {
+  AcGeVector3d local = direction_;
+  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) local.transformBy(AcGeMatrix3d::worldToPlane(normal_));
+  return std::atan2(local.y, local.x);
+}
+
+Acad::ErrorStatus AcDbMText::setRotation(double radians) {
+  AcGeVector3d d(std::cos(radians), std::sin(radians), 0.0);
+  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) d.transformBy(AcGeMatrix3d::planeToWorld(normal_));
+  direction_ = d;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setWidth(double width) {
+  if (!(width >= 0.0)) return Acad::eInvalidInput;
+  width_ = width;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setTextHeight(double height) {
+  if (!(height > 0.0)) return Acad::eInvalidInput;
+  height_ = height;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setAttachment(AttachmentPoint a) {
+  if (a < kTopLeft || a > kBottomRight) return Acad::eInvalidInput;
+  attachment_ = a;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setLineSpacingFactor(double factor) {
+  if (!(factor >= 0.25 && factor <= 4.0)) return Acad::eInvalidInput;
+  spacing_ = factor;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::setTextStyle(AcDbObjectId style) {
+  style_ = style;
+  return Acad::eOk;
+}
+
+ACHAR* AcDbMText::contents() const {
+  auto* out = new ACHAR[contents_.size() + 1];
+  std::wmemcpy(out, contents_.c_str(), contents_.size() + 1);
+  return out;
+}
+
+Acad::ErrorStatus AcDbMText::setContents(const ACHAR* text) {
+  contents_ = text ? text : L"";
+  return Acad::eOk;
+}
+
+void AcDbMText::plainLines(AcArray<std::wstring>& lines) const {
+  lines.removeAll();
+  std::wstring line;
+  const std::wstring& s = contents_;
+  for (size_t k = 0; k < s.size(); ++k) {
+    wchar_t c = s[k];
+    if (c == L'{' || c == L'}') continue;
+    if (c == L'\n') {
+      lines.append(line);
+      line.clear();
+      continue;
+    }
+    if (c != L'\\' || k + 1 >= s.size()) {
+      line += c;
+      continue;
+    }
+    wchar_t code = s[++k];
+    if (code == L'P') {
+      lines.append(line);
+      line.clear();
+    } else if (code == L'~') {
+      line += L' ';
+    } else if (code == L'\\' || code == L'{' || code == L'}') {
+      line += code;
+    } else if (std::wcschr(L"ACcFfHQTWpSo", code) && code != L'o') {
+      size_t end = s.find(L';', k);
+      if (code == L'S' && end != std::wstring::npos) {
+        for (size_t j = k + 1; j < end; ++j)
+          if (s[j] != L'^' && s[j] != L'/' && s[j] != L'#') line += s[j];
+      }
+      k = end == std::wstring::npos ? s.size() : end;
+    }
+  }
+  lines.append(line);
+}
+
+void AcDbMText::getBoundingPoints(AcGePoint3dArray& corners) const {
+  AcArray<std::wstring> lines;
+  plainLines(lines);
+  double w = 0.0;
+  for (const std::wstring& l : lines) w = std::max(w, acdbTextWidth(l, height_));
+  double h = height_ + (lines.length() - 1) * height_ * 5.0 / 3.0 * spacing_;
+  int col = (static_cast<int>(attachment_) - 1) % 3, row = (static_cast<int>(attachment_) - 1) / 3;
+  double boxW = std::max(w, width_);
+  double left = col == 0 ? 0.0 : col == 1 ? -boxW / 2.0 : -boxW;
+  double top = row == 0 ? 0.0 : row == 1 ? h / 2.0 : h;
+  AcGeVector3d x = direction_, y = normal_.crossProduct(direction_).normal();
+  AcGePoint3d lowerLeft = location_ + x * left + y * (top - h);
+  corners.removeAll();
+  corners.append(lowerLeft);
+  corners.append(lowerLeft + x * w);
+  corners.append(lowerLeft + x * w + y * h);
+  corners.append(lowerLeft + y * h);
+}
+
+Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
+  AcGePoint3dArray corners;
+  getBoundingPoints(corners);
+  extents = AcDbExtents();
+  for (const AcGePoint3d& p : corners) extents.addPoint(p);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& xform) {
+  AcGeVector3d x = direction_ * height_, y = normal_.crossProduct(direction_).normal() * height_;
+  x.transformBy(xform);
+  y.transformBy(xform);
+  AcGeVector3d n = x.crossProduct(y);
+  if (n.isZeroLength()) return Acad::eDegenerateGeometry;
+  location_.transformBy(xform);
+  normal_ = n.normal();
+  direction_ = x.normal();
+  double factor = y.length() / height_;
+  height_ = y.length();
+  width_ *= factor;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::subGetStretchPoints(AcGePoint3dArray& points) const {
+  AcGePoint3dArray corners;
+  getBoundingPoints(corners);
+  points.append(corners);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+  points.append(location_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbMText::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (!indices.isEmpty()) location_ += offset;
+  return Acad::eOk;
+}

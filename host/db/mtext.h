@@ -1,0 +1,65 @@
+#pragma once
+// AcDbMText: paragraph text. Lines break at "\P" (and at line feeds);
+// formatting codes are not drawn. Extents follow the text metric with a
+// line pitch of 5/3 of the text height times the line spacing factor.
+#include <string>
+
+#include "db/entity.h"
+
+class AcDbMText : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbMText);
+  AcDbMText();
+  ACDB_DXF_FIELDS(AcDbMText)
+
+  enum AttachmentPoint { kTopLeft = 1, kTopCenter, kTopRight, kMiddleLeft, kMiddleCenter, kMiddleRight,
+                         kBottomLeft, kBottomCenter, kBottomRight };
+
+  AcGePoint3d location() const { return location_; }
+  Acad::ErrorStatus setLocation(const AcGePoint3d& p);
+  AcGeVector3d normal() const { return normal_; }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& n);
+  AcGeVector3d direction() const { return direction_; }
+  Acad::ErrorStatus setDirection(const AcGeVector3d& d);
+  double rotation() const;
+  Acad::ErrorStatus setRotation(double radians);
+  double width() const { return width_; }
+  Acad::ErrorStatus setWidth(double width);
+  double textHeight() const { return height_; }
+  Acad::ErrorStatus setTextHeight(double height);
+  AttachmentPoint attachment() const { return attachment_; }
+  Acad::ErrorStatus setAttachment(AttachmentPoint a);
+  double lineSpacingFactor() const { return spacing_; }
+  Acad::ErrorStatus setLineSpacingFactor(double factor);
+  AcDbObjectId textStyle() const { return style_; }
+  Acad::ErrorStatus setTextStyle(AcDbObjectId style);
+  // The text with its formatting codes; contents() is a new[] copy.
+  ACHAR* contents() const;
+  const std::wstring& contentsText() const { return contents_; }
+  Acad::ErrorStatus setContents(const ACHAR* text);
+  // The text as shown: codes removed, one entry per line.
+  void plainLines(AcArray<std::wstring>& lines) const;
+  // The four corners of the text box, counter-clockwise from the lower left.
+  void getBoundingPoints(AcGePoint3dArray& corners) const;
+
+  void subAddedToDatabase() override;
+
+ protected:
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
+ private:
+  AcGePoint3d location_;
+  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+  AcGeVector3d direction_ = AcGeVector3d::kXAxis;
+  std::wstring contents_;
+  AcDbObjectId style_;
+  double width_ = 0.0;
+  double height_ = 2.5;
+  double spacing_ = 1.0;
+  AttachmentPoint attachment_ = kTopLeft;
+};

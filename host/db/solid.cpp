@@ -1,0 +1,123 @@
+#include "db/solid.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbSolid, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, SOLID, AcDb);
+ACRX_DXF_DEFINE_MEMBERS(AcDbFace, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, 3DFACE, AcDb);
+ACDB_REGISTER_CLASS(AcDbSolid)
+ACDB_REGISTER_CLASS(AcDbFace)
+
+// ---- Solid ----
+
+AcDbSolid::AcDbSolid() = default;
+
+AcDbSolid::AcDbSolid(const AcGePoint3d& p0, const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
+    : corners_{p0, p1, p2, p3} {}
+
+Acad::ErrorStatus AcDbSolid::dxfFields(AcDbDxfFiler& f) {
+  AcDbEntity::dxfFields(f);
+  f.subclass(L"AcDbTrace");
+  for (int k = 0; k < 4; ++k) f.point(10 + k, corners_[k]);
+  f.real(39, thickness_, 0.0);
+  f.vector(210, normal_, AcGeVector3d::kZAxis);
+  return f.filerStatus();
+}
+
+Acad::ErrorStatus AcDbSolid::getPointAt(Adesk::UInt16 index, AcGePoint3d& point) const {
+  if (index > 3) return Acad::eInvalidIndex;
+  point = corners_[index];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::setPointAt(Adesk::UInt16 index, const AcGePoint3d& point) {
+  if (index > 3) return Acad::eInvalidIndex;
+  corners_[index] = point;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::setNormal(const AcGeVector3d& n) {
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  normal_ = n.normal();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::subGetGeomExtents(AcDbExtents& extents) const {
+  extents = AcDbExtents();
+  for (const AcGePoint3d& p : corners_) {
+    extents.addPoint(p);
+    if (thickness_ != 0.0) extents.addPoint(p + normal_ * thickness_);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::subTransformBy(const AcGeMatrix3d& xform) {
+  for (AcGePoint3d& p : corners_) p.transformBy(xform);
+  AcGeVector3d n = normal_;
+  n.transformBy(xform);
+  if (!n.isZeroLength()) normal_ = n.normal();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbSolid::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+  for (const AcGePoint3d& p : corners_) points.append(p);
+  return Acad::eOk;
+}
+
+// ---- Face ----
+
+AcDbFace::AcDbFace() = default;
+
+AcDbFace::AcDbFace(const AcGePoint3d& p0, const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3)
+    : vertices_{p0, p1, p2, p3} {}
+
+Acad::ErrorStatus AcDbFace::dxfFields(AcDbDxfFiler& f) {
+  AcDbEntity::dxfFields(f);
+  f.subclass(L"AcDbFace");
+  for (int k = 0; k < 4; ++k) f.point(10 + k, vertices_[k]);
+  f.integer(70, invisibleEdges_, static_cast<Adesk::Int16>(0));
+  return f.filerStatus();
+}
+
+Acad::ErrorStatus AcDbFace::getVertexAt(Adesk::UInt16 index, AcGePoint3d& point) const {
+  if (index > 3) return Acad::eInvalidIndex;
+  point = vertices_[index];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::setVertexAt(Adesk::UInt16 index, const AcGePoint3d& point) {
+  if (index > 3) return Acad::eInvalidIndex;
+  vertices_[index] = point;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::isEdgeVisibleAt(Adesk::UInt16 index, bool& visible) const {
+  if (index > 3) return Acad::eInvalidIndex;
+  visible = (invisibleEdges_ & (1 << index)) == 0;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::makeEdgeInvisibleAt(Adesk::UInt16 index) {
+  if (index > 3) return Acad::eInvalidIndex;
+  invisibleEdges_ = static_cast<Adesk::Int16>(invisibleEdges_ | (1 << index));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::makeEdgeVisibleAt(Adesk::UInt16 index) {
+  if (index > 3) return Acad::eInvalidIndex;
+  invisibleEdges_ = static_cast<Adesk::Int16>(invisibleEdges_ & ~(1 << index));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::subGetGeomExtents(AcDbExtents& extents) const {
+  extents = AcDbExtents();
+  for (const AcGePoint3d& p : vertices_) extents.addPoint(p);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::subTransformBy(const AcGeMatrix3d& xform) {
+  for (AcGePoint3d& p : vertices_) p.transformBy(xform);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbFace::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+  for (const AcGePoint3d& p : vertices_) points.append(p);
+  return Acad::eOk;
+}

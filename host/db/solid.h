@@ -1,0 +1,54 @@
+#pragma once
+// AcDbSolid (a filled triangle or quadrilateral in its plane) and AcDbFace
+// (a 3D face): four corner points each.
+#include "db/entity.h"
+
+class AcDbSolid : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbSolid);
+  AcDbSolid();
+  AcDbSolid(const AcGePoint3d& p0, const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3);
+  ACDB_DXF_FIELDS(AcDbSolid)
+
+  Acad::ErrorStatus getPointAt(Adesk::UInt16 index, AcGePoint3d& point) const;
+  Acad::ErrorStatus setPointAt(Adesk::UInt16 index, const AcGePoint3d& point);
+  double thickness() const { return thickness_; }
+  void setThickness(double t) { thickness_ = t; }
+  AcGeVector3d normal() const { return normal_; }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& n);
+
+ protected:
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+
+ private:
+  AcGePoint3d corners_[4];
+  double thickness_ = 0.0;
+  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+};
+
+class AcDbFace : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbFace);
+  AcDbFace();
+  AcDbFace(const AcGePoint3d& p0, const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& p3);
+  ACDB_DXF_FIELDS(AcDbFace)
+
+  Acad::ErrorStatus getVertexAt(Adesk::UInt16 index, AcGePoint3d& point) const;
+  Acad::ErrorStatus setVertexAt(Adesk::UInt16 index, const AcGePoint3d& point);
+  Acad::ErrorStatus isEdgeVisibleAt(Adesk::UInt16 index, bool& visible) const;
+  Acad::ErrorStatus makeEdgeInvisibleAt(Adesk::UInt16 index);
+  Acad::ErrorStatus makeEdgeVisibleAt(Adesk::UInt16 index);
+
+ protected:
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+
+ private:
+  AcGePoint3d vertices_[4];
+  Adesk::Int16 invisibleEdges_ = 0;
+};

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "db/attdef.h"
+#include "db/blockref.h"
+#include "db/database.h"
+#include "db/mtext.h"
+#include "db/point.h"
+#include "db/sortents.h"
+#include "db/textmetric.h"
+#include "db/xrecord.h"
+
+namespace {
+
+struct Entities : ::testing::Test {
+  AcDbDatabase db;
+  void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
+
+  AcDbObjectId append(AcDbEntity* e, AcDbObjectId block = AcDbObjectId()) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, block.isNull() ? db.modelSpaceId() : block, AcDb::kForWrite), Acad::eOk);
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
+    e->close();
+    space->close();
+    return id;
+  }
+};
+
+struct Metric {
+  const wchar_t* text;
+  double height, widthFactor, width;
+};
+
+TEST(TextMetric, CjkCharactersAreFullWidthOthersSixTenths) {
+  const Metric cases[] = {{L"AB", 10, 1, 12}, {L"道路", 2, 0.7, 2.8}, {L"A道", 5, 1, 8}, {L"", 3, 1, 0}, {L"１", 1, 1, 1}};
+  for (const Metric& c : cases) EXPECT_NEAR(acdbTextWidth(c.text, c.height, c.widthFactor), c.width, 1e-12) << c.text;
+}
+
+struct Justified {
+  AcDb::TextHorzMode horz;
+  AcDb::TextVertMode vert;
+  double minX, minY;  // lower left of the box for the text "AB" height 10 aligned at (100, 50)
+};
+
+TEST_F(Entities, TextExtentsFollowTheMetricAndJustification) {
+  const Justified cases[] = {{AcDb::kTextCenter, AcDb::kTextVertMid, 94, 45}, {AcDb::kTextRight, AcDb::kTextTop, 88, 40},
+                             {AcDb::kTextMid, AcDb::kTextBase, 94, 45},      {AcDb::kTextLeft, AcDb::kTextBottom, 100, 50}};
+  for (const Justified& c : cases) {
+    AcDbText text(AcGePoint3d(0, 0, 0), L"AB", AcDbObjectId(), 10.0);
+    text.setHorizontalMode(c.horz);
+    text.setVerticalMode(c.vert);
+    text.setAlignmentPoint(AcGePoint3d(100, 50, 0));
+    AcDbExtents e;
+    ASSERT_EQ(text.getGeomExtents(e), Acad::eOk);
+    EXPECT_NEAR(e.minPoint().x, c.minX, 1e-9);
+    EXPECT_NEAR(e.minPoint().y, c.minY, 1e-9);
+    EXPECT_NEAR(e.maxPoint().x - e.minPoint().x, 12.0, 1e-9);
+    EXPECT_NEAR(e.maxPoint().y - e.minPoint().y, 10.0, 1e-9);
+  }
+  AcDbText rotated(AcGePoint3d(0, 0, 0), L"道", AcDbObjectId(), 2.0, AcGe::kHalfPi);
+  AcGePoint3dArray corners;
+  rotated.getStretchPoints(corners);
+  ASSERT_EQ(corners.length(), 4);
+  EXPECT_TRUE(corners[2].isEqualTo(AcGePoint3d(-2, 2, 0), AcGeTol(1e-9, 1e-9)));
+}
+
+TEST_F(Entities, BlockReferenceExplodesAndMeasuresThroughItsBlock) {
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  auto* def = new AcDbBlockTableRecord();
+  def->setName(L"树");
+  def->setOrigin(AcGePoint3d(1, 0, 0));
+  ASSERT_EQ(blocks->add(def), Acad::eOk);
+  AcDbObjectId defId = def->objectId();
+  def->close();
+  blocks->close();
+  append(new AcDbPoint(AcGePoint3d(1, 0, 0)), defId);
+  append(new AcDbPoint(AcGePoint3d(3, 1, 0)), defId);
+  append(new AcDbAttributeDefinition(AcGePoint3d(0, 0, 0), L"", L"NAME", L"Name?"), defId);
+
+  auto* ref = new AcDbBlockReference(AcGePoint3d(10, 10, 0), defId);
+  ref->setScaleFactors(AcGeScale3d(2.0));
+  ref->setRotation(AcGe::kHalfPi);
+  AcDbObjectId refId = append(ref);
+  AcDbObjectPointer<AcDbBlockReference> r(refId);
+  AcDbExtents e;
+  ASSERT_EQ(r->getGeomExtents(e), Acad::eOk);
+  EXPECT_TRUE(e.minPoint().isEqualTo(AcGePoint3d(8, 10, 0), AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(e.maxPoint().isEqualTo(AcGePoint3d(10, 14, 0), AcGeTol(1e-9, 1e-9)));
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(r->explode(pieces), Acad::eOk);
+  EXPECT_EQ(pieces.length(), 2);
+  for (void* p : pieces) delete static_cast<AcDbEntity*>(p);
+  r.close();
+  AcDbBlockTableRecord* defRecord = nullptr;
+  ASSERT_EQ(acdbOpenObject(defRecord, defId), Acad::eOk);
+  AcDbObjectIdArray refs;
+  defRecord->getBlockReferenceIds(refs);
+  EXPECT_EQ(refs.length(), 1);
+  EXPECT_TRUE(defRecord->hasAttributeDefinitions());
+  defRecord->close();
+}
+
+TEST_F(Entities, AttributesBelongToTheirReference) {
+  AcDbObjectId refId = append(new AcDbBlockReference(AcGePoint3d(0, 0, 0), db.modelSpaceId()));
+  AcDbObjectPointer<AcDbBlockReference> ref(refId, AcDb::kForWrite);
+  auto* attribute = new AcDbAttribute(AcGePoint3d(1, 1, 0), L"银杏", L"NAME");
+  ASSERT_EQ(ref->appendAttribute(attribute), Acad::eOk);
+  AcDbObjectId attId = attribute->objectId();
+  attribute->close();
+  ref->setColorIndex(4);
+  std::unique_ptr<AcDbObjectIterator> it(ref->attributeIterator());
+  ASSERT_FALSE(it->done());
+  EXPECT_EQ(it->objectId(), attId);
+  ref->erase();
+  EXPECT_TRUE(attId.isErased());
+  ref.close();
+  AcDbObjectPointer<AcDbAttribute> a(attId, AcDb::kForRead, true);
+  EXPECT_EQ(a->colorIndex(), 4);
+  EXPECT_EQ(a->ownerId(), refId);
+}
+
+TEST_F(Entities, XrecordKeepsTypedItems) {
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* sub = new AcDbDictionary();
+  AcDbObjectId subId;
+  ASSERT_EQ(nod->setAt(L"系统初始化", sub, subId), Acad::eOk);
+  auto* rec = new AcDbXrecord();
+  ResbufChain data(acutBuildList(70, 500, 40, 2.5, 1, L"米", 0));
+  ASSERT_EQ(rec->setFromRbChain(data.get()), Acad::eOk);
+  ResbufChain bad(acutBuildList(RTSHORT, 1, 0));
+  EXPECT_EQ(rec->setFromRbChain(bad.get()), Acad::eInvalidDxfCode);
+  AcDbObjectId recId;
+  ASSERT_EQ(sub->setAt(L"比例字高", rec, recId), Acad::eOk);
+  rec->close();
+  sub->close();
+  nod->close();
+  std::unique_ptr<AcDbXrecord> copy(AcDbXrecord::cast(AcDbObjectPointer<AcDbXrecord>(recId)->clone()));
+  ResbufChain out;
+  ASSERT_EQ(copy->rbChain(out.out()), Acad::eOk);
+  ASSERT_NE(out.get(), nullptr);
+  EXPECT_EQ(out.get()->resval.rint, 500);
+  EXPECT_DOUBLE_EQ(out.get()->rbnext->resval.rreal, 2.5);
+  EXPECT_STREQ(out.get()->rbnext->rbnext->resval.rstring, L"米");
+}
+
+TEST_F(Entities, SortentsMovesKeepTheOrderOfTheMovedEntities) {
+  AcDbObjectId a = append(new AcDbPoint()), b = append(new AcDbPoint()), c = append(new AcDbPoint());
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbSortentsTable* sortents = nullptr;
+  ASSERT_EQ(space->getSortentsTable(sortents, AcDb::kForWrite, true), Acad::eOk);
+  space->close();
+  ASSERT_EQ(sortents->moveToBottom(AcDbObjectIdArray{c, b}), Acad::eOk);
+  AcDbObjectIdArray order;
+  sortents->getFullDrawOrder(order);
+  EXPECT_EQ(order, (AcDbObjectIdArray{c, b, a}));
+  ASSERT_EQ(sortents->moveToTop(AcDbObjectIdArray{c}), Acad::eOk);
+  sortents->getFullDrawOrder(order);
+  EXPECT_EQ(order, (AcDbObjectIdArray{b, a, c}));
+  sortents->close();
+}
+
+TEST_F(Entities, MTextLinesAndBox) {
+  AcDbMText m;
+  m.setTextHeight(2.0);
+  m.setContents(L"{\\H1.5;道路}\\P宽度AB");
+  AcArray<std::wstring> lines;
+  m.plainLines(lines);
+  ASSERT_EQ(lines.length(), 2);
+  EXPECT_EQ(lines[0], L"道路");
+  EXPECT_EQ(lines[1], L"宽度AB");
+  AcDbExtents e;
+  m.getGeomExtents(e);
+  EXPECT_NEAR(e.maxPoint().x - e.minPoint().x, 2.0 * 2 + 2.0 * 1.2, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+#include "db/text.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "db/database.h"
+#include "db/textmetric.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TEXT, AcDb);
+ACDB_REGISTER_CLASS(AcDbText)
+
+AcDbText::AcDbText() = default;
+
+AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style, double height, double rotation)
+    : position_(position), alignment_(position), text_(text ? text : L""), style_(style), rotation_(rotation),
+      height_(height) {}
+
+void AcDbText::fileTextFields(AcDbDxfFiler& f) {
+  f.real(39, thickness_, 0.0);
+  f.point(10, position_);
+  f.real(40, height_);
+  f.text(1, text_);
+  f.angle(50, rotation_, 0.0);
+  f.real(41, widthFactor_, 1.0);
+  f.angle(51, oblique_, 0.0);
+  if (f.filerType() == AcDb::kFileFiler) {
+    std::wstring styleName = f.isWriting() ? acdbSymbolName(style_) : std::wstring();
+    if (styleName.empty()) styleName = L"Standard";
+    f.text(7, styleName, L"Standard");
+    if (f.isReading() && f.database()) {
+      auto* table = AcDbSymbolTable::cast(f.database()->textStyleTableId().isValid()
+                                              ? f.database()->textStyleTableId().stub()->object
+                                              : nullptr);
+      if (table) style_ = table->lookup(styleName);
+    }
+  } else {
+    f.id(340, style_);
+  }
+  f.integer(71, generation_, static_cast<Adesk::Int16>(0));
+  Adesk::Int16 horz = static_cast<Adesk::Int16>(horz_);
+  f.integer(72, horz, static_cast<Adesk::Int16>(0));
+  if (f.isWriting() && !isDefaultAlignment()) f.point(11, alignment_);
+  if (f.isReading()) f.point(11, alignment_, position_);
+  f.vector(210, normal_, AcGeVector3d::kZAxis);
+  vertField_ = static_cast<Adesk::Int16>(vert_);
+  if (f.isReading()) horz_ = static_cast<AcDb::TextHorzMode>(horz >= 0 && horz <= 5 ? horz : 0);
+}
+
+Acad::ErrorStatus AcDbText::dxfFields(AcDbDxfFiler& f) {
+  AcDbEntity::dxfFields(f);
+  f.subclass(L"AcDbText");
+  fileTextFields(f);
+  if (isA() == AcDbText::desc()) {
+    f.subclass(L"AcDbText");
+    f.integer(73, vertField_, static_cast<Adesk::Int16>(0));
+    if (f.isReading()) vert_ = static_cast<AcDb::TextVertMode>(vertField_ >= 0 && vertField_ <= 3 ? vertField_ : 0);
+  }
+  return f.filerStatus();
+}
+
+void AcDbText::subAddedToDatabase() {
+  if (style_.isNull() && database()) style_ = database()->textstyle();
+}
+
+Acad::ErrorStatus AcDbText::setPosition(const AcGePoint3d& p) {
+  position_ = p;
+  if (isDefaultAlignment()) alignment_ = p;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& p) {
+  alignment_ = p;
+  return adjustAlignment();
+}
+
+Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& n) {
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  normal_ = n.normal();
+  return adjustAlignment();
+}
+
+Acad::ErrorStatus AcDbText::setThickness(double t) {
+  thickness_ = t;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::setOblique(double radians) {
+  if (!std::isfinite(radians)) return Acad::eInvalidInput;
+  oblique_ = radians;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::setRotation(double radians) {
+  if (!std::isfinite(radians)) return Acad::eInvalidInput;
+  rotation_ = radians;
+  return adjustAlignment();
+}
+
+Acad::ErrorStatus AcDbText::setHeight(double height) {
+  if (!(height >= 0.0)) return Acad::eInvalidInput;
+  height_ = height;
+  return adjustAlignment();
+}
+
+Acad::ErrorStatus AcDbText::setWidthFactor(double factor) {
+  if (!(factor > 0.0)) return Acad::eInvalidInput;
+  widthFactor_ = factor;
+  return adjustAlignment();
+}
+
+Acad::ErrorStatus AcDbText::mirrorInX(bool mirror) {
+  generation_ = static_cast<Adesk::Int16>(mirror ? generation_ | 2 : generation_ & ~2);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::mirrorInY(bool mirror) {
+  generation_ = static_cast<Adesk::Int16>(mirror ? generation_ | 4 : generation_ & ~4);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::setHorizontalMode(AcDb::TextHorzMode mode) {
+  if (mode < AcDb::kTextLeft || mode > AcDb::kTextFit) return Acad::eInvalidInput;
+  horz_ = mode;
+  return adjustAlignment();
+}
+
+Acad::ErrorStatus AcDbText::setVerticalMode(AcDb::TextVertMode mode) {
+  if (mode < AcDb::kTextBase || mode > AcDb::kTextTop) return Acad::eInvalidInput;
+  vert_ = mode;
+  return adjustAlignment();
+}
+
+ACHAR* AcDbText::textString() const {
+  auto* out = new ACHAR[text_.size() + 1];
+  std::wmemcpy(out, text_.c_str(), text_.size() + 1);
+  return out;
+}
+
+Acad::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
+  text_ = text ? text : L"";
+  return adjustAlignment();
+}
+
+Acad::ErrorStatus AcDbText::setTextStyle(AcDbObjectId style) {
+  style_ = style;
+  return Acad::eOk;
+}
+
+AcGeVector3d AcDbText::xDirection() const {
+  AcGeVector3d x(std::cos(rotation_), std::sin(rotation_), 0.0);
+  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) x.transformBy(AcGeMatrix3d::planeToWorld(normal_));
+  return x;
+}
+
+AcGeVector3d AcDbText::yDirection() const { return normal_.crossProduct(xDirection()).normal(); }
+
+double AcDbText::boxWidth() const {
+  if (horz_ == AcDb::kTextAlign || horz_ == AcDb::kTextFit) return position_.distanceTo(alignment_);
+  return acdbTextWidth(text_, height_, widthFactor_);
+}
+
+Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
+  if (isDefaultAlignment()) {
+    alignment_ = position_;
+    return Acad::eOk;
+  }
+  if (horz_ == AcDb::kTextAlign || horz_ == AcDb::kTextFit) return Acad::eOk;
+  double w = boxWidth();
+  double dx = horz_ == AcDb::kTextLeft ? 0.0 : horz_ == AcDb::kTextRight ? -w : -w / 2.0;
+  double dy = 0.0;
+  if (horz_ == AcDb::kTextMid || vert_ == AcDb::kTextVertMid)
+    dy = -height_ / 2.0;
+  else if (vert_ == AcDb::kTextTop)
+    dy = -height_;
+  position_ = alignment_ + xDirection() * dx + yDirection() * dy;
+  return Acad::eOk;
+}
+
+void AcDbText::getBoundingPoints(AcGePoint3dArray& corners) const {
+  AcGeVector3d x = xDirection() * boxWidth(), y = yDirection() * height_;
+  corners.removeAll();
+  corners.append(position_);
+  corners.append(position_ + x);
+  corners.append(position_ + x + y);
+  corners.append(position_ + y);
+}
+
+Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
+  AcGePoint3dArray corners;
+  getBoundingPoints(corners);
+  extents = AcDbExtents();
+  for (const AcGePoint3d& p : corners) {
+    extents.addPoint(p);
+    if (thickness_ != 0.0) extents.addPoint(p + normal_ * thickness_);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
+  AcGeVector3d x = xDirection() * (height_ > 0 ? height_ : 1.0), y = yDirection() * (height_ > 0 ? height_ : 1.0);
+  x.transformBy(xform);
+  y.transformBy(xform);
+  AcGeVector3d n = x.crossProduct(y);
+  if (n.isZeroLength()) return Acad::eDegenerateGeometry;
+  position_.transformBy(xform);
+  alignment_.transformBy(xform);
+  normal_ = n.normal();
+  AcGeVector3d localX = x;
+  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(normal_));
+  rotation_ = std::atan2(localX.y, localX.x);
+  if (height_ > 0) {
+    widthFactor_ *= x.length() / y.length();
+    height_ = y.length();
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
+  points.append(position_);
+  if (!isDefaultAlignment()) points.append(alignment_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (indices.isEmpty()) return Acad::eOk;
+  position_ += offset;
+  alignment_ += offset;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subGetStretchPoints(AcGePoint3dArray& points) const {
+  AcGePoint3dArray corners;
+  getBoundingPoints(corners);
+  points.append(corners);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  return subMoveGripPointsAt(indices, offset);
+}

@@ -1,0 +1,210 @@
+#include "ed/dbselection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "db/blocktable.h"
+#include "db/database.h"
+#include "db/entity.h"
+#include "db/curve.h"
+#include "db/entname.h"
+#include "db/extents.h"
+#include "db/open.h"
+#include "ed/wcmatch.h"
+
+namespace korvel {
+namespace {
+
+struct Box {
+  double x0, y0, x1, y1;
+  bool inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+  bool overlaps(const Box& o) const { return x0 <= o.x1 && x1 >= o.x0 && y0 <= o.y1 && y1 >= o.y0; }
+  bool contains(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+Box boxOf(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+EntityName nameOf(AcDbObjectId id) {
+  ads_name n;
+  acdbGetAdsName(n, id);
+  return entityName(n);
+}
+
+AcDbObjectIdArray spaceEntities(AcDbObjectId spaceId) {
+  AcDbObjectPointer<AcDbBlockTableRecord> space(spaceId, AcDb::kForRead);
+  if (space.openStatus() != Acad::eOk) return {};
+  return space->entityIds();
+}
+
+// Each live model-space entity with its extents, in creation order.
+void eachWithBox(const std::function<void(AcDbObjectId, AcDbEntity*, const Box&)>& f) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
+  AcDbObjectIdArray ids = spaceEntities(db->modelSpaceId());
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbEntityPointer ent(ids[i], AcDb::kForRead);
+    if (ent.openStatus() != Acad::eOk) continue;
+    AcDbExtents ext;
+    if (ent->getGeomExtents(ext) != Acad::eOk) continue;
+    f(ids[i], ent.object(), boxOf(ext.minPoint(), ext.maxPoint()));
+  }
+}
+
+bool insidePolygon(double x, double y, const std::vector<AcGePoint3d>& poly) {
+  bool inside = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    if ((poly[i].y > y) != (poly[j].y > y) &&
+        x < (poly[j].x - poly[i].x) * (y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+      inside = !inside;
+  }
+  return inside;
+}
+
+bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+  auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
+    return (qx - px) * (ry - py) - (qy - py) * (rx - px);
+  };
+  double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
+  double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
+  return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+}
+
+// Whether a segment reaches into a box: an end inside or an edge crossed.
+bool segmentMeetsBox(const AcGePoint3d& a, const AcGePoint3d& b, const Box& box) {
+  if (box.contains(a.x, a.y) || box.contains(b.x, b.y)) return true;
+  const double xs[4] = {box.x0, box.x1, box.x1, box.x0}, ys[4] = {box.y0, box.y0, box.y1, box.y1};
+  for (int k = 0; k < 4; ++k)
+    if (segmentsCross(a.x, a.y, b.x, b.y, xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4])) return true;
+  return false;
+}
+
+bool boxInsidePolygon(const Box& box, const std::vector<AcGePoint3d>& poly) {
+  return insidePolygon(box.x0, box.y0, poly) && insidePolygon(box.x1, box.y0, poly) &&
+         insidePolygon(box.x1, box.y1, poly) && insidePolygon(box.x0, box.y1, poly);
+}
+
+bool boxMeetsPolygon(const Box& box, const std::vector<AcGePoint3d>& poly) {
+  if (boxInsidePolygon(box, poly)) return true;
+  for (size_t i = 0; i < poly.size(); ++i)
+    if (segmentMeetsBox(poly[i], poly[(i + 1) % poly.size()], box)) return true;
+  return false;
+}
+
+bool passesOne(AcDbEntity* ent, const resbuf*& rb) {
+  switch (rb->restype) {
+    case 0:
+      return rb->resval.rstring && ent->isA()->dxfName() &&
+             acutWcMatchEx(ent->isA()->dxfName(), rb->resval.rstring, true) == RTNORM;
+    case 8:
+      return rb->resval.rstring && acutWcMatchEx(ent->layerName().c_str(), rb->resval.rstring, true) == RTNORM;
+    case 62:
+      return ent->colorIndex() == rb->resval.rint;
+    case -3:
+      // The applications named after -3, each of which must have xdata here.
+      while (rb->rbnext && rb->rbnext->restype == 1001) {
+        rb = rb->rbnext;
+        ResbufChain data(ent->xData(rb->resval.rstring));
+        if (!data.get()) return false;
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::vector<EntityName> DatabaseSelection::inWindow(const AcGePoint3d& a, const AcGePoint3d& b, bool crossing) {
+  Box window = boxOf(a, b);
+  std::vector<EntityName> found;
+  eachWithBox([&](AcDbObjectId id, AcDbEntity*, const Box& box) {
+    if (crossing ? box.overlaps(window) : box.inside(window)) found.push_back(nameOf(id));
+  });
+  return found;
+}
+
+std::vector<EntityName> DatabaseSelection::inPolygon(const std::vector<AcGePoint3d>& polygon, bool crossing) {
+  std::vector<EntityName> found;
+  if (polygon.size() < 3) return found;
+  eachWithBox([&](AcDbObjectId id, AcDbEntity*, const Box& box) {
+    if (crossing ? boxMeetsPolygon(box, polygon) : boxInsidePolygon(box, polygon)) found.push_back(nameOf(id));
+  });
+  return found;
+}
+
+std::vector<EntityName> DatabaseSelection::onFence(const std::vector<AcGePoint3d>& fence) {
+  std::vector<EntityName> found;
+  eachWithBox([&](AcDbObjectId id, AcDbEntity*, const Box& box) {
+    for (size_t i = 0; i + 1 < fence.size(); ++i)
+      if (segmentMeetsBox(fence[i], fence[i + 1], box)) {
+        found.push_back(nameOf(id));
+        return;
+      }
+  });
+  return found;
+}
+
+std::vector<EntityName> DatabaseSelection::all() {
+  std::vector<EntityName> found;
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return found;
+  for (AcDbObjectId space : {db->modelSpaceId(), db->paperSpaceId()}) {
+    AcDbObjectIdArray ids = spaceEntities(space);
+    for (int i = 0; i < ids.length(); ++i)
+      if (ids[i].isValid() && !ids[i].isErased()) found.push_back(nameOf(ids[i]));
+  }
+  return found;
+}
+
+std::optional<EntityName> DatabaseSelection::last() {
+  ads_name n;
+  if (acdbEntLast(n) != RTNORM) return std::nullopt;
+  return entityName(n);
+}
+
+// A curve is hit when it passes within the aperture; another entity when
+// the point lies in its extents widened by the aperture. The newest hit wins,
+// as it is drawn on top.
+std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double aperture) {
+  std::optional<EntityName> hit;
+  eachWithBox([&](AcDbObjectId id, AcDbEntity* ent, const Box& box) {
+    Box wide{box.x0 - aperture, box.y0 - aperture, box.x1 + aperture, box.y1 + aperture};
+    if (!wide.contains(point.x, point.y)) return;
+    if (AcDbCurve* curve = AcDbCurve::cast(ent)) {
+      AcGePoint3d on;
+      AcGePoint3d flat(point.x, point.y, 0.0);
+      if (curve->getClosestPointTo(point, on) != Acad::eOk) return;
+      if (std::fabs(on.x - flat.x) > aperture || std::fabs(on.y - flat.y) > aperture) return;
+    }
+    hit = nameOf(id);
+  });
+  return hit;
+}
+
+std::optional<std::pair<AcGePoint3d, AcGePoint3d>> modelSpaceExtents() {
+  std::optional<Box> all;
+  eachWithBox([&](AcDbObjectId, AcDbEntity*, const Box& b) {
+    all = all ? Box{std::min(all->x0, b.x0), std::min(all->y0, b.y0), std::max(all->x1, b.x1), std::max(all->y1, b.y1)}
+              : b;
+  });
+  if (!all) return std::nullopt;
+  return std::make_pair(AcGePoint3d(all->x0, all->y0, 0.0), AcGePoint3d(all->x1, all->y1, 0.0));
+}
+
+bool DatabaseSelection::passes(const EntityName& entity, const resbuf* filter) {
+  if (!filter) return true;
+  ads_name n;
+  setName(n, entity);
+  AcDbObjectId id;
+  if (acdbGetObjectId(id, n) != Acad::eOk) return false;
+  AcDbEntityPointer ent(id, AcDb::kForRead);
+  if (ent.openStatus() != Acad::eOk) return false;
+  for (const resbuf* rb = filter; rb; rb = rb->rbnext)
+    if (!passesOne(ent.object(), rb)) return false;
+  return true;
+}
+
+}  // namespace korvel

@@ -1,0 +1,20 @@
+#include "ed/dialoginput.h"
+
+#include "ed/cmdline.h"
+#include "ed/printf.h"
+
+namespace korvel {
+
+std::optional<std::wstring> CommandLineActions::peekAction() { return CommandLine::instance().peekAction(); }
+
+void CommandLineActions::takeAction() { CommandLine::instance().takeAction(); }
+
+void CommandLineActions::rejectAction(const std::wstring& action, const std::wstring& reason) {
+  KorvelInputSource::rejectAction(action, reason);
+  CommandLine& line = CommandLine::instance();
+  if (!line.interactive()) line.fail(L"\"" + action + L"\": " + reason);
+}
+
+void CommandLineOutput::printLine(std::wstring_view line) { writeOutput(L"\n" + std::wstring(line)); }
+
+}  // namespace korvel

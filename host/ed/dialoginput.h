@@ -1,0 +1,37 @@
+#pragma once
+// Connects dialogs and boxes to the command line: their "@" actions are
+// read from the same script as the prompts' answers, and what they show is
+// printed in the same stream, each on a line of its own.
+#include <string>
+
+#include "ui/input_source.h"
+#include "ui/output_sink.h"
+
+namespace korvel {
+
+class CommandLineActions : public KorvelInputSource {
+ public:
+  std::optional<std::wstring> peekAction() override;
+  void takeAction() override;
+  // In a script an action that cannot be carried out ends the run.
+  void rejectAction(const std::wstring& action, const std::wstring& reason) override;
+};
+
+class CommandLineOutput : public KorvelOutputSink {
+ public:
+  void printLine(std::wstring_view line) override;
+};
+
+// Makes both active for its lifetime.
+class DialogConnection {
+ public:
+  DialogConnection() : input_(actions_), output_(lines_) {}
+
+ private:
+  CommandLineActions actions_;
+  CommandLineOutput lines_;
+  KorvelInputScope input_;
+  KorvelOutputScope output_;
+};
+
+}  // namespace korvel

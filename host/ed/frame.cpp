@@ -1,0 +1,56 @@
+#include "ed/frame.h"
+
+#include <string>
+
+#include "ed/cmdline.h"
+#include "ui/messages.h"
+
+namespace {
+
+class CommandLineWindow : public CWnd {
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_CHAR) return CWnd::WindowProc(message, wParam, lParam);
+    type(static_cast<wchar_t>(wParam));
+    return 0;
+  }
+
+ private:
+  void type(wchar_t c) {
+    if (c == 27) {
+      word_.clear();
+    } else if (c == L' ' || c == L'\r' || c == L'\n') {
+      korvel::CommandLine::instance().queueTyped(word_ + L" ");
+      word_.clear();
+    } else if (c == L'\b') {
+      if (!word_.empty()) word_.pop_back();
+    } else {
+      word_ += c;
+    }
+  }
+  std::wstring word_;
+};
+
+// The windows live as long as the process: they are never destroyed, since
+// the framework's window table may be gone when static objects are.
+CWnd* created(CWnd* window, const wchar_t* title) {
+  window->Create(nullptr, title, 0, RECT{0, 0, 1600, 900}, nullptr, 0);
+  return window;
+}
+
+}  // namespace
+
+CWnd* acedGetAcadFrame() {
+  static CWnd* frame = created(new CWnd, L"KORVEL");
+  return frame;
+}
+
+CWnd* acedGetAcadDockCmdLine() {
+  static CWnd* line = created(new CommandLineWindow, L"命令行");
+  return line;
+}
+
+CWnd* acedGetAcadTextCmdLine() {
+  static CWnd* text = created(new CommandLineWindow, L"文本窗口");
+  return text;
+}

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ed/dialoginput.h"
+#include "ed/getfile.h"
+#include "ed/prompts.h"
+#include "session.h"
+#include "ui/message_box.h"
+
+namespace {
+
+using DialogInput = Session;
+
+TEST_F(DialogInput, BoxesAnswerFromTheScriptBetweenPrompts) {
+  korvel::DialogConnection connection;
+  script(L"1,1\n@msgbox no\n2,2\n");
+  ads_point p;
+  ASSERT_EQ(acedGetPoint(nullptr, L"\n起点:", p), RTNORM);
+  EXPECT_EQ(AfxMessageBox(L"继续?", MB_YESNO), IDNO);
+  ASSERT_EQ(acedGetPoint(nullptr, L"\n终点:", p), RTNORM);
+  EXPECT_DOUBLE_EQ(p[0], 2);
+  EXPECT_NE(output.find(L"\n@msgbox no\n"), std::wstring::npos) << output;
+  EXPECT_FALSE(line().failed());
+}
+
+TEST_F(DialogInput, ABoxWithoutAnActionTakesItsDefaultAndLeavesThePointAlone) {
+  korvel::DialogConnection connection;
+  script(L"3,3\n");
+  EXPECT_EQ(AfxMessageBox(L"提示", MB_OK), IDOK);
+  ads_point p;
+  ASSERT_EQ(acedGetPoint(nullptr, L"\n点:", p), RTNORM);
+  EXPECT_DOUBLE_EQ(p[0], 3);
+}
+
+TEST_F(DialogInput, RejectedActionEndsAScript) {
+  korvel::DialogConnection connection;
+  script(L"@msgbox maybe\n");
+  AfxMessageBox(L"继续?", MB_YESNO);
+  EXPECT_TRUE(line().failed());
+  EXPECT_NE(line().failure().find(L"@msgbox maybe"), std::wstring::npos);
+}
+
+TEST_F(DialogInput, FileChooserTakesTheFileAction) {
+  korvel::DialogConnection connection;
+  script(L"@file /tmp/图库/竹.dwg\n");
+  resbuf rb{};
+  ASSERT_EQ(acedGetFileD(L"选择dwg文件", L"", L"dwg", 0, &rb), RTNORM);
+  EXPECT_STREQ(rb.resval.rstring, L"/tmp/图库/竹.dwg");
+  std::free(rb.resval.rstring);
+  EXPECT_EQ(acedGetFileD(L"选择幻灯片文件", L"", L"sld", 0, &rb), RTCAN);
+}
+
+}  // namespace

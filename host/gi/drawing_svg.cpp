@@ -1,0 +1,67 @@
+#include "gi/drawing_svg.h"
+
+#include <cstdio>
+
+#include "db/blocktable.h"
+#include "db/database.h"
+#include "db/layer.h"
+#include "db/open.h"
+#include "gi/picture_world_draw.h"
+#include "gi/slide_svg.h"
+#include "win/atomicfile.h"
+
+namespace gi {
+
+namespace {
+
+std::string colourOf(const AcCmColor& color) {
+  if (color.isByColor()) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", color.red(), color.green(), color.blue());
+    return buf;
+  }
+  return slideColourRgb(color.isByACI() ? color.colorIndex() : 7);
+}
+
+// Whether a user would see the entity: visible, on a layer that is on and thawed.
+bool shown(const AcDbEntity& entity, const AcDbLayerTableRecord* layer) {
+  return entity.visibility() == AcDb::kVisible && (!layer || (!layer->isOff() && !layer->isFrozen()));
+}
+
+// The entity's colour, looked up on its layer when it is by layer.
+std::string entityColour(const AcDbEntity& entity, const AcDbLayerTableRecord* layer) {
+  AcCmColor color = entity.color();
+  if (!color.isByLayer()) return colourOf(color);
+  return layer ? colourOf(layer->color()) : colourOf(AcCmColor::fromIndex(7));
+}
+
+}  // namespace
+
+std::string drawingSvg(AcDbDatabase& db) {
+  Picture picture;
+  PictureWorldDraw draw(picture);
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId());
+  if (space) {
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (space->newIterator(it) == Acad::eOk) {
+      for (; !it->done(); it->step()) {
+        AcDbObjectId id;
+        if (it->getEntityId(id) != Acad::eOk) continue;
+        AcDbObjectPointer<AcDbEntity> entity(id);
+        if (!entity) continue;
+        AcDbObjectPointer<AcDbLayerTableRecord> layer(entity->layerId());
+        if (!shown(*entity, layer)) continue;
+        draw.setEntityColour(entityColour(*entity, layer));
+        entity->worldDraw(&draw);
+      }
+      delete it;
+    }
+  }
+  return picture.toSvg();
+}
+
+std::string writeDrawingSvg(AcDbDatabase& db, const std::string& path) {
+  return korvelWriteFileAtomically(path, drawingSvg(db));
+}
+
+}  // namespace gi

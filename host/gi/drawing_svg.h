@@ -1,0 +1,16 @@
+#pragma once
+// The picture of a drawing's model space as an SVG file: every entity draws
+// itself through the world-draw interface, in its colour (by layer resolved
+// through the layer table), seen from above.
+#include <string>
+
+class AcDbDatabase;
+
+namespace gi {
+
+// Writes the picture atomically. Empty on success, else a one-line reason.
+std::string writeDrawingSvg(AcDbDatabase& db, const std::string& path);
+// The SVG text of the picture.
+std::string drawingSvg(AcDbDatabase& db);
+
+}  // namespace gi

@@ -1,0 +1,97 @@
+#include "gi/picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "db/textmetric.h"
+#include "ui/text_codec.h"
+
+namespace gi {
+
+namespace {
+
+std::string number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3f", v);
+  return buf;
+}
+
+std::string escapeXml(const std::wstring& text) {
+  std::string out;
+  for (char c : korvelToUtf8(text)) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// The four corners of a text's box, for the picture's extents.
+void addTextBox(AcGeExtents2d& ext, const PictureShape& s) {
+  const AcGePoint2d& p = s.points.front();
+  AcGeVector2d along(std::cos(s.rotation), std::sin(s.rotation));
+  AcGeVector2d up = along.perpVector();
+  double w = acdbTextWidth(s.text, s.height);
+  ext.addPoint(p).addPoint(p + along * w).addPoint(p + up * s.height).addPoint(p + along * w + up * s.height);
+}
+
+}  // namespace
+
+void Picture::add(PictureShape shape) {
+  if (shape.points.empty()) return;
+  if (shape.kind == PictureShape::Kind::kText) {
+    addTextBox(extents_, shape);
+  } else {
+    for (const AcGePoint2d& p : shape.points) extents_.addPoint(p);
+  }
+  shapes_.push_back(std::move(shape));
+}
+
+std::string Picture::toSvg(double pixels) const {
+  AcGeExtents2d ext = extents_.isValid() ? extents_ : AcGeExtents2d({0, 0}, {1, 1});
+  double w = std::max(ext.maxPoint().x - ext.minPoint().x, 1e-9);
+  double h = std::max(ext.maxPoint().y - ext.minPoint().y, 1e-9);
+  double scale = pixels / std::max(w, h);
+  const double margin = 16.0;
+  double width = w * scale + 2 * margin, height = h * scale + 2 * margin;
+  auto sx = [&](double x) { return number((x - ext.minPoint().x) * scale + margin); };
+  auto sy = [&](double y) { return number((ext.maxPoint().y - y) * scale + margin); };
+  auto pointList = [&](const std::vector<AcGePoint2d>& pts) {
+    std::string out;
+    for (const AcGePoint2d& p : pts) out += sx(p.x) + "," + sy(p.y) + " ";
+    return out;
+  };
+
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                    number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
+                    number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
+  for (const PictureShape& s : shapes_) {
+    switch (s.kind) {
+      case PictureShape::Kind::kStroke:
+        svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" +
+               number(std::max(s.width * scale, 1.0)) + "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) +
+               "\"/>\n";
+        break;
+      case PictureShape::Kind::kFill:
+        svg += "<polygon fill=\"" + s.rgb + "\" stroke=\"none\" points=\"" + pointList(s.points) + "\"/>\n";
+        break;
+      case PictureShape::Kind::kText: {
+        const AcGePoint2d& p = s.points.front();
+        double degrees = -s.rotation * 180.0 / 3.14159265358979323846;
+        svg += "<text x=\"" + sx(p.x) + "\" y=\"" + sy(p.y) + "\" fill=\"" + s.rgb + "\" font-size=\"" +
+               number(s.height * scale) + "\" font-family=\"sans-serif\" transform=\"rotate(" + number(degrees) + " " +
+               sx(p.x) + " " + sy(p.y) + ")\">" + escapeXml(s.text) + "</text>\n";
+        break;
+      }
+    }
+  }
+  svg += "</svg>\n";
+  return svg;
+}
+
+}  // namespace gi

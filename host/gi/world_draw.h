@@ -1,0 +1,60 @@
+#pragma once
+// The world-draw interface: how an entity describes its picture. An entity's
+// subWorldDraw sets traits (colour, fill, line weight) and then hands
+// primitives to the geometry; whoever draws (the SVG picture, a preview)
+// implements these interfaces.
+#include "db/color.h"
+#include "db/dbenums.h"
+#include "db/objectid.h"
+#include "ge/point3d.h"
+
+enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
+enum AcGiArcType { kAcGiArcSimple = 0, kAcGiArcSector, kAcGiArcChord };
+enum AcGiRegenType { kAcGiStandardDisplay = 2, kAcGiHideOrShadeCommand, kAcGiRenderCommand, kAcGiForExplode, kAcGiSaveWorldDrawForProxy };
+
+class AcGiSubEntityTraits {
+ public:
+  virtual ~AcGiSubEntityTraits() = default;
+  virtual void setColor(Adesk::UInt16 colorIndex) = 0;
+  virtual void setTrueColor(const AcCmColor& color) = 0;
+  virtual void setFillType(AcGiFillType type) = 0;
+  virtual void setLineWeight(AcDb::LineWeight weight) = 0;
+  virtual void setLayer(AcDbObjectId layerId) = 0;
+  virtual Adesk::UInt16 color() const = 0;
+  virtual AcCmColor trueColor() const = 0;
+  virtual AcGiFillType fillType() const = 0;
+  virtual AcDb::LineWeight lineWeight() const = 0;
+};
+
+class AcGiWorldGeometry {
+ public:
+  virtual ~AcGiWorldGeometry() = default;
+  // An open run of straight segments through the points.
+  virtual bool polyline(Adesk::UInt32 count, const AcGePoint3d* points, const AcGeVector3d* normal = nullptr,
+                        Adesk::IntPtr subEntityMarker = -1) = 0;
+  // A closed outline, filled when the fill type says so.
+  virtual bool polygon(Adesk::UInt32 count, const AcGePoint3d* points) = 0;
+  virtual bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) = 0;
+  // The arc from startVector through sweepAngle counter-clockwise about normal.
+  virtual bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                           const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType = kAcGiArcSimple) = 0;
+  // A run of segments whose vertices carry bulges and widths (a lightweight
+  // polyline's outline): bulges[i] and widths[i] belong to the segment that
+  // starts at points[i].
+  virtual bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges,
+                             const double* widths, bool closed) = 0;
+  virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                    double height, double widthFactor, double obliqueAngle, const ACHAR* text) = 0;
+};
+
+class AcGiWorldDraw {
+ public:
+  virtual ~AcGiWorldDraw() = default;
+  virtual AcGiWorldGeometry& geometry() = 0;
+  virtual AcGiSubEntityTraits& subEntityTraits() = 0;
+  virtual AcGiRegenType regenType() const { return kAcGiStandardDisplay; }
+  virtual bool regenAbort() const { return false; }
+  virtual bool isDragging() const { return false; }
+  // The chord deviation a drawer asks curved primitives to keep within.
+  virtual double deviation() const { return 0.0; }
+};
