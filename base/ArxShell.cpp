@@ -1,6 +1,6 @@
 #include "base/ArxShell.h"
 
-#include "ed/dockcmdline.h"
+#include "ed/frame.h"
 #include "ui/wnd.h"
 
 KORVEL_BASE_STATIC_CLASS_DEFINE(ArxShell)

@@ -128,6 +128,25 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, bool keepXData, bool keepExtDict) {
+  if (!newObject) return Acad::eNullObjectPointer;
+  if (!stub_) return Acad::eNotInDatabase;
+  if (!writer_) return Acad::eNotOpenForWrite;
+  if (newObject->isDatabaseResident() || newObject == this) return Acad::eIllegalReplacement;
+  AcDbStub* stub = stub_;
+  newObject->ownerId_ = ownerId_;
+  newObject->reactors_ = reactors_;
+  if (keepXData) newObject->setXDataRaw(xdata_ ? acutDupRb(xdata_) : nullptr);
+  if (keepExtDict) newObject->extDict_ = extDict_;
+  newObject->attachStub(stub);
+  newObject->setOpenState(0, true);
+  stub->object = newObject;
+  stub_ = nullptr;
+  writer_ = true;
+  readers_ = 0;
+  return Acad::eOk;
+}
+
 resbuf* AcDbObject::xData(const ACHAR* app) const {
   if (!app) return xdata_ ? acutDupRb(xdata_) : nullptr;
   for (const resbuf* rb = xdata_; rb; rb = nextApp(rb))
@@ -247,8 +266,15 @@ Acad::ErrorStatus AcDbObject::getObjectBirthVersion(AcDb::AcDbDwgVersion& versio
   return Acad::eOk;
 }
 
+// The host's own classes (application "AcDb") have no dwg stream of their own.
+static bool isHostClass(const AcRxClass* cls) {
+  const ACHAR* app = cls->appName();
+  return app && app[0] == L'A' && app[1] == L'c' && app[2] == L'D' && app[3] == L'b' && app[4] == 0;
+}
+
 void AcDbObject::fileOut(const AcDbObject* obj, AcDbDxfFiler& filer) {
   obj->dxfOutFields(&filer);
+  if (isHostClass(obj->isA())) return;
   const ACHAR* className = obj->isA()->name();
   size_t marker = filer.groups().size();
   filer.appendText(AcDb::kDxfSubclass, className);
@@ -260,6 +286,7 @@ void AcDbObject::fileOut(const AcDbObject* obj, AcDbDxfFiler& filer) {
 Acad::ErrorStatus AcDbObject::fileIn(AcDbObject* obj, AcDbDxfFiler& filer) {
   filer.rewind();
   Acad::ErrorStatus es = obj->dxfInFields(&filer);
+  if (isHostClass(obj->isA())) return es;
   int marker = filer.findSubclass(obj->isA()->name(), true);
   if (marker < 0 || es != Acad::eOk) return es;
   size_t begin = static_cast<size_t>(marker) + 1, end = begin;

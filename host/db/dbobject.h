@@ -84,6 +84,13 @@ class AcDbObject : public AcRxObject {
   Acad::ErrorStatus downgradeOpen();
   Acad::ErrorStatus close();
 
+  // Gives this object's place in the database (id, handle, owner, and by
+  // default xdata and extension dictionary) to a new object of any class;
+  // the new object is then in the database and open for write, this one is
+  // out of it and its caller deletes it. This object must be open for write.
+  // Undo puts this object back.
+  Acad::ErrorStatus handOverTo(AcDbObject* newObject, bool keepXData = true, bool keepExtDict = true);
+
   // ---- Erase ----
   bool isErased() const { return stub_ && stub_->erased; }
   // Needs the object open for write. Erasing erases what the object owns

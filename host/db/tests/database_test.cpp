@@ -265,3 +265,26 @@ TEST_F(Drawing, EndedTransactionClosesItsObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Drawing, HandOverKeepsIdAndHandleAndUndoesBack) {
+  AcDbObjectId id = addMarker({2, 2, 0}, L"old");
+  AcDbHandle handle = id.handle();
+  db.beginUndoGroup();
+  TestMarker* old = nullptr;
+  ASSERT_EQ(acdbOpenObject(old, id, AcDb::kForWrite), Acad::eOk);
+  auto* replacement = new TestMarker();
+  replacement->label = L"new";
+  ASSERT_EQ(old->handOverTo(replacement), Acad::eOk);
+  delete old;
+  EXPECT_EQ(replacement->objectId(), id);
+  EXPECT_EQ(replacement->handle(), handle);
+  replacement->close();
+  db.endUndoGroup();
+  EXPECT_EQ(AcDbObjectPointer<TestMarker>(id)->label, L"new");
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(AcDbObjectPointer<TestMarker>(id)->label, L"old");
+}
+
+}  // namespace

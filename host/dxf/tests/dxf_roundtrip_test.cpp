@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "db/group.h"
+#include "db/keptentities.h"
 #include "db/proxy.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
@@ -163,6 +164,7 @@ TEST_F(DxfFile, SavedDrawingReadsBackWholeAndPassesEzdxfAudit) {
 TEST_F(DxfFile, UnknownObjectsRoundTripAsProxies) {
   const char* text =
       "0\nSECTION\n2\nENTITIES\n0\nFANCYTHING\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbFancy\n40\n1.25\n1\nkeep me\n"
+      "0\nREGION\n5\n2C\n100\nAcDbEntity\n8\n0\n100\nAcDbModelerGeometry\n70\n1\n1\nacis data\n"
       "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nODD\n350\n2B\n"
       "0\nODDOBJECT\n5\n2B\n330\nC\n100\nAcDbOdd\n90\n77\n0\nENDSEC\n0\nEOF\n";
   std::wstring error;
@@ -180,6 +182,10 @@ TEST_F(DxfFile, UnknownObjectsRoundTripAsProxies) {
   AcDbObjectId proxy;
   ASSERT_EQ(second.getAcDbObjectId(proxy, false, AcDbHandle(0x2A)), Acad::eOk);
   EXPECT_TRUE(AcDbProxyEntity::cast(proxy.stub()->object));
+  AcDbObjectId region;
+  ASSERT_EQ(second.getAcDbObjectId(region, false, AcDbHandle(0x2C)), Acad::eOk);
+  EXPECT_TRUE(AcDbRegion::cast(region.stub()->object));
+  EXPECT_NE(again.find("acis data"), std::string::npos);
 }
 
 struct Damaged {
@@ -344,6 +350,70 @@ TEST(DxfDrawing, BlocksTextsDrawOrderAndRecordsSurviveSaveAndEzdxf) {
   EXPECT_EQ(drawn[0], mtextBack);
   std::remove(path.c_str());
   std::remove(wpath.c_str());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+}  // namespace
+
+#include "db/hatch.h"
+#include "ge/circarc2d.h"
+#include "ge/lineseg2d.h"
+
+namespace {
+
+TEST(DxfHatch, LoopsPatternAndSourcesSurviveSaveAndEzdxf) {
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  AcDbObjectId source = appendTo(db.modelSpaceId(), new AcDbPoint(AcGePoint3d(0, 0, 0)));
+  auto* hatch = new AcDbHatch();
+  hatch->setPattern(AcDbHatch::kPreDefined, L"ANSI31");
+  hatch->setPatternScale(2.0);
+  hatch->setPatternAngle(AcGe::kPi / 4);
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, AcGePoint2dArray{{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                              AcGeDoubleArray{0, 1, 0, 0}),
+            Acad::eOk);
+  AcGeLineSeg2d line(AcGePoint2d(20, 0), AcGePoint2d(30, 0));
+  AcGeCircArc2d arc(AcGePoint2d(25, 0), 5.0, 0.0, AcGe::kPi);
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kDefault, AcGeVoidPointerArray{&line, &arc}, AcGeIntArray{AcDbHatch::kLine, AcDbHatch::kCirArc}),
+            Acad::eOk);
+  AcDbObjectId id = appendTo(db.modelSpaceId(), hatch);
+  AcDbExtents e;
+  {
+    AcDbObjectPointer<AcDbHatch> h(id);
+    ASSERT_EQ(h->getGeomExtents(e), Acad::eOk);
+  }
+  EXPECT_NEAR(e.maxPoint().x, 30.0, 1e-9);
+  EXPECT_NEAR(e.minPoint().y, 0.0, 1e-9);
+  EXPECT_NEAR(e.maxPoint().y, 10.0, 1e-9);
+  (void)source;
+
+  std::string path = tempPath("hatch.dxf");
+  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  std::string report = ezdxfAudit(path);
+  EXPECT_NE(report.find("errors 0 entities 2"), std::string::npos) << report;
+  AcDbDatabase back(false, true);
+  ASSERT_EQ(back.readDwgFile(wide(path).c_str()), Acad::eOk);
+  AcDbObjectId again;
+  back.getAcDbObjectId(again, false, id.handle());
+  AcDbObjectPointer<AcDbHatch> h(again);
+  ASSERT_EQ(h.openStatus(), Acad::eOk);
+  EXPECT_STREQ(h->patternName(), L"ANSI31");
+  EXPECT_NEAR(h->patternAngle(), AcGe::kPi / 4, 1e-12);
+  ASSERT_EQ(h->numLoops(), 2);
+  Adesk::Int32 type = 0;
+  AcGePoint2dArray vertices;
+  AcGeDoubleArray bulges;
+  ASSERT_EQ(h->getLoopAt(0, type, vertices, bulges), Acad::eOk);
+  EXPECT_EQ(vertices.length(), 4);
+  EXPECT_EQ(bulges[1], 1.0);
+  AcGeVoidPointerArray edges;
+  AcGeIntArray edgeTypes;
+  ASSERT_EQ(h->getLoopAt(1, type, edges, edgeTypes), Acad::eOk);
+  ASSERT_EQ(edges.length(), 2);
+  EXPECT_EQ(edgeTypes[1], AcDbHatch::kCirArc);
+  EXPECT_NEAR(static_cast<AcGeCircArc2d*>(edges[1])->radius(), 5.0, 1e-12);
+  for (void* c : edges) delete static_cast<AcGeCurve2d*>(c);
+  std::remove(path.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "ed/dockcmdline.h"
+#include "ed/frame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,377 @@
+#include "db/hatch.h"
+
+#include <cmath>
+#include <cwctype>
+#include <memory>
+
+#include "db/open.h"
+#include "ge/circarc2d.h"
+#include "ge/ellipArc2d.h"
+#include "ge/lineseg2d.h"
+#include "ge/nurbCurve2d.h"
+
+ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, AcDb);
+ACDB_REGISTER_CLASS(AcDbHatch)
+
+namespace {
+AcDbHatch::BoundaryConverter gConverter = nullptr;
+constexpr double kRadToDeg = 180.0 / AcGe::kPi;
+}  // namespace
+
+void AcDbHatch::setBoundaryConverter(BoundaryConverter convert) { gConverter = convert; }
+
+AcDbHatch::AcDbHatch() = default;
+
+void AcDbHatch::fileEdge(AcDbDxfFiler& f, Edge& e) {
+  Adesk::Int16 type = static_cast<Adesk::Int16>(e.type);
+  f.integer(72, type);
+  e.type = type;
+  switch (e.type) {
+    case kLine:
+      f.point2d(10, e.a);
+      f.point2d(11, e.b);
+      return;
+    case kCirArc:
+    case kEllArc: {
+      f.point2d(10, e.a);
+      if (e.type == kEllArc) f.point2d(11, e.b);
+      f.real(40, e.radius);
+      double s = e.start * kRadToDeg, t = e.end * kRadToDeg;
+      f.real(50, s);
+      f.real(51, t);
+      e.start = s / kRadToDeg;
+      e.end = t / kRadToDeg;
+      f.boolean(73, e.ccw, true);
+      return;
+    }
+    default: {
+      f.integer(94, e.degree);
+      f.boolean(73, e.rational, false);
+      f.boolean(74, e.periodic, false);
+      Adesk::Int32 nk = e.knots.length(), nc = e.controlPoints.length();
+      f.integer(95, nk);
+      f.integer(96, nc);
+      f.reals(40, e.knots, nk);
+      f.records(10, nc, [&](int k) {
+        if (f.isReading()) e.controlPoints.append(AcGePoint2d());
+        f.point2d(10, e.controlPoints[k]);
+      });
+      if (e.rational) f.reals(42, e.weights, nc);
+      Adesk::Int32 fits = 0;
+      f.integer(97, fits);
+    }
+  }
+}
+
+void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
+  f.integer(92, loop.type);
+  if (loop.type & kPolyline) {
+    bool hasBulge = false;
+    for (double b : loop.bulges) hasBulge = hasBulge || b != 0.0;
+    Adesk::Int16 bulgeFlag = hasBulge ? 1 : 0;
+    f.integer(72, bulgeFlag);
+    f.boolean(73, loop.closed, true);
+    Adesk::Int32 n = loop.vertices.length();
+    f.integer(93, n);
+    f.records(10, n, [&](int k) {
+      if (f.isReading()) {
+        loop.vertices.append(AcGePoint2d());
+        loop.bulges.append(0.0);
+      }
+      f.point2d(10, loop.vertices[k]);
+      if (bulgeFlag) f.real(42, loop.bulges[k]);
+    });
+  } else {
+    Adesk::Int32 n = static_cast<Adesk::Int32>(loop.edges.size());
+    f.integer(93, n);
+    if (f.isReading()) loop.edges.resize(static_cast<size_t>(n < 0 ? 0 : n > 100000 ? 100000 : n));
+    int read = f.records(72, n, [&](int k) { fileEdge(f, loop.edges[static_cast<size_t>(k)]); });
+    if (f.isReading()) loop.edges.resize(static_cast<size_t>(read));
+  }
+  Adesk::Int32 sources = loop.sources.length();
+  f.integer(97, sources);
+  f.ids(330, loop.sources, sources);
+}
+
+Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
+  AcDbEntity::dxfFields(f);
+  f.subclass(L"AcDbHatch");
+  AcGePoint3d elevationPoint(0, 0, elevation_);
+  f.point(10, elevationPoint);
+  elevation_ = elevationPoint.z;
+  f.vector(210, normal_, AcGeVector3d::kZAxis);
+  f.text(2, patternName_);
+  f.boolean(70, solid_, false);
+  f.boolean(71, associative_, false);
+  Adesk::Int32 count = static_cast<Adesk::Int32>(loops_.size());
+  f.integer(91, count);
+  if (f.isReading()) loops_.assign(static_cast<size_t>(count < 0 ? 0 : count > 100000 ? 100000 : count), Loop());
+  int read = f.records(92, count, [&](int k) { fileLoop(f, loops_[static_cast<size_t>(k)]); });
+  if (f.isReading()) loops_.resize(static_cast<size_t>(read));
+  Adesk::Int16 style = static_cast<Adesk::Int16>(style_), type = static_cast<Adesk::Int16>(patternType_);
+  f.integer(75, style);
+  f.integer(76, type);
+  if (f.isReading()) {
+    style_ = static_cast<HatchStyle>(style >= 0 && style <= 2 ? style : 0);
+    patternType_ = static_cast<HatchPatternType>(type >= 0 && type <= 2 ? type : 1);
+  }
+  if (!solid_) {
+    f.angle(52, patternAngle_, 0.0);
+    f.real(41, patternScale_, 1.0);
+    f.boolean(77, patternDouble_, false);
+    Adesk::Int16 lines = 0;
+    f.integer(78, lines);
+  }
+  Adesk::Int32 seeds = 0;
+  f.integer(98, seeds);
+  return f.filerStatus();
+}
+
+Acad::ErrorStatus AcDbHatch::setNormal(const AcGeVector3d& n) {
+  if (n.isZeroLength()) return Acad::eInvalidInput;
+  normal_ = n.normal();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setElevation(double e) {
+  elevation_ = e;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setAssociative(bool on) {
+  associative_ = on;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType type, const ACHAR* name) {
+  if (!name || !*name) return Acad::eInvalidInput;
+  patternType_ = type;
+  patternName_ = name;
+  std::wstring upper(name);
+  for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(c));
+  solid_ = upper == L"SOLID";
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setPatternAngle(double radians) {
+  if (!std::isfinite(radians)) return Acad::eInvalidInput;
+  patternAngle_ = radians;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
+  if (!(scale > 0.0)) return Acad::eInvalidInput;
+  patternScale_ = scale;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setPatternSpace(double space) {
+  if (!(space > 0.0)) return Acad::eInvalidInput;
+  patternSpace_ = space;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setPatternDouble(bool on) {
+  patternDouble_ = on;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setHatchStyle(HatchStyle style) {
+  style_ = style;
+  return Acad::eOk;
+}
+
+Adesk::Int32 AcDbHatch::loopTypeAt(int index) const {
+  return index >= 0 && index < numLoops() ? loops_[static_cast<size_t>(index)].type : 0;
+}
+
+Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGePoint2dArray& vertices,
+                                        const AcGeDoubleArray& bulges) {
+  if (vertices.length() < 2) return Acad::eInvalidInput;
+  if (!bulges.isEmpty() && bulges.length() != vertices.length()) return Acad::eInvalidInput;
+  Loop loop;
+  loop.type = loopType | kPolyline;
+  loop.vertices = vertices;
+  loop.bulges = bulges.isEmpty() ? AcGeDoubleArray() : bulges;
+  if (loop.bulges.isEmpty()) loop.bulges.setLogicalLength(vertices.length());
+  loops_.push_back(std::move(loop));
+  return Acad::eOk;
+}
+
+bool AcDbHatch::edgeFrom(const AcGeCurve2d* curve, int type, Edge& e) {
+  e.type = type;
+  switch (type) {
+    case kLine:
+      if (auto* line = dynamic_cast<const AcGeLineSeg2d*>(curve)) {
+        e.a = line->startPoint();
+        e.b = line->endPoint();
+        return true;
+      }
+      return false;
+    case kCirArc:
+      if (auto* arc = dynamic_cast<const AcGeCircArc2d*>(curve)) {
+        e.a = arc->center();
+        e.radius = arc->radius();
+        e.start = arc->startAng();
+        e.end = arc->endAng();
+        e.ccw = !arc->isClockWise();
+        return true;
+      }
+      return false;
+    case kEllArc:
+      if (auto* ell = dynamic_cast<const AcGeEllipArc2d*>(curve)) {
+        e.a = ell->center();
+        e.b = AcGePoint2d(ell->majorAxis().x * ell->majorRadius(), ell->majorAxis().y * ell->majorRadius());
+        e.radius = ell->majorRadius() > 0 ? ell->minorRadius() / ell->majorRadius() : 0.0;
+        e.start = ell->startAng();
+        e.end = ell->endAng();
+        e.ccw = !ell->isClockWise();
+        return true;
+      }
+      return false;
+    case kSpline:
+      if (auto* nurb = dynamic_cast<const AcGeNurbCurve2d*>(curve)) {
+        e.degree = nurb->degree();
+        e.rational = nurb->isRational();
+        for (int k = 0; k < nurb->numKnots(); ++k) e.knots.append(nurb->knotAt(k));
+        for (int k = 0; k < nurb->numControlPoints(); ++k) {
+          e.controlPoints.append(nurb->controlPointAt(k));
+          if (e.rational) e.weights.append(nurb->weightAt(k));
+        }
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGeVoidPointerArray& edges,
+                                        const AcGeIntArray& edgeTypes) {
+  if (edges.isEmpty() || edges.length() != edgeTypes.length()) return Acad::eInvalidInput;
+  Loop loop;
+  loop.type = loopType & ~kPolyline;
+  for (int k = 0; k < edges.length(); ++k) {
+    Edge e;
+    if (!edgeFrom(static_cast<const AcGeCurve2d*>(edges[k]), edgeTypes[k], e)) return Acad::eInvalidInput;
+    loop.edges.push_back(std::move(e));
+  }
+  loops_.push_back(std::move(loop));
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& ids) {
+  if (ids.isEmpty()) return Acad::eInvalidInput;
+  if (!gConverter) return Acad::eNotImplementedYet;
+  LoopGeometry geometry;
+  Acad::ErrorStatus es = gConverter(*this, ids, geometry);
+  if (es == Acad::eOk)
+    es = geometry.isPolyline ? appendLoop(loopType, geometry.vertices, geometry.bulges)
+                             : appendLoop(loopType, geometry.edges, geometry.edgeTypes);
+  for (void* edge : geometry.edges) delete static_cast<AcGeCurve2d*>(edge);
+  if (es != Acad::eOk) return es;
+  loops_.back().sources = ids;
+  for (const AcDbObjectId& id : ids)
+    if (associative_ && id.isValid() && objectId().isValid()) {
+      AcDbObjectPointer<AcDbEntity> source(id, AcDb::kForWrite);
+      if (source.openStatus() == Acad::eOk) source->addPersistentReactor(objectId());
+    }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::getLoopAt(int index, Adesk::Int32& loopType, AcGePoint2dArray& vertices,
+                                       AcGeDoubleArray& bulges) const {
+  if (index < 0 || index >= numLoops()) return Acad::eInvalidIndex;
+  const Loop& loop = loops_[static_cast<size_t>(index)];
+  if (!(loop.type & kPolyline)) return Acad::eInvalidInput;
+  loopType = loop.type;
+  vertices = loop.vertices;
+  bulges = loop.bulges;
+  return Acad::eOk;
+}
+
+AcGeCurve2d* AcDbHatch::curveOf(const Edge& e) {
+  switch (e.type) {
+    case kLine:
+      return new AcGeLineSeg2d(e.a, e.b);
+    case kCirArc:
+      if (e.ccw) return new AcGeCircArc2d(e.a, e.radius, e.start, e.end);
+      return new AcGeCircArc2d(e.a, e.radius, AcGe::kTwoPi - e.end, AcGe::kTwoPi - e.start, AcGeVector2d::kXAxis, true);
+    case kEllArc: {
+      AcGeVector2d major(e.b.x, e.b.y);
+      double a = major.length();
+      if (a <= 0.0) return nullptr;
+      AcGeVector2d unit = major / a;
+      return new AcGeEllipArc2d(e.a, unit, AcGeVector2d(-unit.y, unit.x), a, a * e.radius, e.start, e.end);
+    }
+    default:
+      if (e.rational) return new AcGeNurbCurve2d(e.degree, AcGeKnotVector(e.knots), e.controlPoints, e.weights, e.periodic);
+      return new AcGeNurbCurve2d(e.degree, AcGeKnotVector(e.knots), e.controlPoints, e.periodic);
+  }
+}
+
+Acad::ErrorStatus AcDbHatch::getLoopAt(int index, Adesk::Int32& loopType, AcGeVoidPointerArray& edges,
+                                       AcGeIntArray& edgeTypes) const {
+  if (index < 0 || index >= numLoops()) return Acad::eInvalidIndex;
+  const Loop& loop = loops_[static_cast<size_t>(index)];
+  if (loop.type & kPolyline) return Acad::eInvalidInput;
+  loopType = loop.type;
+  for (const Edge& e : loop.edges) {
+    AcGeCurve2d* curve = curveOf(e);
+    if (!curve) continue;
+    edges.append(curve);
+    edgeTypes.append(e.type);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::removeLoopAt(int index) {
+  if (index < 0 || index >= numLoops()) return Acad::eInvalidIndex;
+  loops_.erase(loops_.begin() + index);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::getAssocObjIdsAt(int index, AcDbObjectIdArray& ids) const {
+  if (index < 0 || index >= numLoops()) return Acad::eInvalidIndex;
+  ids = loops_[static_cast<size_t>(index)].sources;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::getAssocObjIds(AcDbObjectIdArray& ids) const {
+  ids.removeAll();
+  for (const Loop& loop : loops_)
+    for (const AcDbObjectId& id : loop.sources)
+      if (!ids.contains(id)) ids.append(id);
+  return Acad::eOk;
+}
+
+AcGePoint3d AcDbHatch::toWorld(const AcGePoint2d& p) const {
+  AcGePoint3d q(p.x, p.y, elevation_);
+  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) q.transformBy(AcGeMatrix3d::planeToWorld(normal_));
+  return q;
+}
+
+// The loop vertices, and edges sampled densely enough for a box.
+Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
+  extents = AcDbExtents();
+  for (const Loop& loop : loops_) {
+    for (int k = 0; k < loop.vertices.length(); ++k) {
+      extents.addPoint(toWorld(loop.vertices[k]));
+      double bulge = k < loop.bulges.length() ? loop.bulges[k] : 0.0;
+      if (bulge == 0.0) continue;
+      const AcGePoint2d& from = loop.vertices[k];
+      const AcGePoint2d& to = loop.vertices[(k + 1) % loop.vertices.length()];
+      AcGeCircArc2d arc(from, to, bulge, true);
+      for (int s = 0; s <= 32; ++s)
+        extents.addPoint(toWorld(arc.evalPoint(arc.startAng() + (arc.endAng() - arc.startAng()) * s / 32.0)));
+    }
+    for (const Edge& e : loop.edges) {
+      std::unique_ptr<AcGeCurve2d> curve(curveOf(e));
+      if (!curve) continue;
+      AcGeInterval range = curve->interval();
+      for (int s = 0; s <= 64; ++s)
+        extents.addPoint(toWorld(curve->evalPoint(range.lowerBound() + range.length() * s / 64.0)));
+    }
+  }
+  return extents.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// AcDbHatch: a pattern or solid fill bounded by loops. A loop is either a
+// polyline (vertices with bulges) or a chain of edges (lines, circular arcs,
+// elliptic arcs, splines) in the hatch's plane; associative hatches keep the
+// ids of their boundary objects. Areas come from the curve library.
+#include <string>
+#include <vector>
+
+#include "db/entity.h"
+#include "ge/curve2d.h"
+
+using AcGeVoidPointerArray = AcArray<void*>;
+
+class AcDbHatch : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbHatch);
+  AcDbHatch();
+  ACDB_DXF_FIELDS(AcDbHatch)
+
+  enum HatchPatternType { kUserDefined = 0, kPreDefined = 1, kCustomDefined = 2 };
+  enum HatchStyle { kNormal = 0, kOuter = 1, kIgnore = 2 };
+  enum HatchLoopType { kDefault = 0, kExternal = 1, kPolyline = 2, kDerived = 4, kTextbox = 8, kOutermost = 0x10,
+                       kNotClosed = 0x20, kSelfIntersecting = 0x40, kTextIsland = 0x80, kDuplicate = 0x100 };
+  enum HatchEdgeType { kLine = 1, kCirArc = 2, kEllArc = 3, kSpline = 4 };
+
+  AcGeVector3d normal() const { return normal_; }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& n);
+  double elevation() const { return elevation_; }
+  Acad::ErrorStatus setElevation(double e);
+  bool associative() const { return associative_; }
+  Acad::ErrorStatus setAssociative(bool on);
+  HatchPatternType patternType() const { return patternType_; }
+  const ACHAR* patternName() const { return patternName_.c_str(); }
+  // "SOLID" makes a solid fill.
+  Acad::ErrorStatus setPattern(HatchPatternType type, const ACHAR* name);
+  bool isSolidFill() const { return solid_; }
+  double patternAngle() const { return patternAngle_; }
+  Acad::ErrorStatus setPatternAngle(double radians);
+  double patternScale() const { return patternScale_; }
+  Acad::ErrorStatus setPatternScale(double scale);
+  double patternSpace() const { return patternSpace_; }
+  Acad::ErrorStatus setPatternSpace(double space);
+  bool patternDouble() const { return patternDouble_; }
+  Acad::ErrorStatus setPatternDouble(bool on);
+  HatchStyle hatchStyle() const { return style_; }
+  Acad::ErrorStatus setHatchStyle(HatchStyle style);
+
+  int numLoops() const { return static_cast<int>(loops_.size()); }
+  Adesk::Int32 loopTypeAt(int index) const;
+  // A polyline loop (closed; bulges may be empty).
+  Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges);
+  // An edge loop from curves (AcGeLineSeg2d, AcGeCircArc2d, AcGeEllipArc2d,
+  // AcGeNurbCurve2d) with their HatchEdgeType; the curves are copied.
+  Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcGeVoidPointerArray& edges, const AcGeIntArray& edgeTypes);
+  // A loop from boundary objects, made by the converter the curve library
+  // registers; an associative hatch keeps the ids.
+  Acad::ErrorStatus appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& ids);
+  Acad::ErrorStatus getLoopAt(int index, Adesk::Int32& loopType, AcGePoint2dArray& vertices, AcGeDoubleArray& bulges) const;
+  // New curves the caller deletes.
+  Acad::ErrorStatus getLoopAt(int index, Adesk::Int32& loopType, AcGeVoidPointerArray& edges, AcGeIntArray& edgeTypes) const;
+  Acad::ErrorStatus removeLoopAt(int index);
+  Acad::ErrorStatus getAssocObjIdsAt(int index, AcDbObjectIdArray& ids) const;
+  Acad::ErrorStatus getAssocObjIds(AcDbObjectIdArray& ids) const;
+
+  // What the curve library provides for appendLoop(ids): the boundary of the
+  // objects as a polyline loop (isPolyline) or as edges.
+  struct LoopGeometry {
+    bool isPolyline = true;
+    AcGePoint2dArray vertices;
+    AcGeDoubleArray bulges;
+    AcGeVoidPointerArray edges;
+    AcGeIntArray edgeTypes;
+  };
+  using BoundaryConverter = Acad::ErrorStatus (*)(const AcDbHatch& hatch, const AcDbObjectIdArray& ids,
+                                                  LoopGeometry& loop);
+  static void setBoundaryConverter(BoundaryConverter convert);
+
+ protected:
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
+ private:
+  struct Edge {
+    int type = kLine;
+    AcGePoint2d a, b;  // line start and end; arc or ellipse centre and major axis end point
+    double radius = 0.0;  // circle radius; ellipse minor-to-major ratio
+    double start = 0.0, end = 0.0;
+    bool ccw = true;
+    Adesk::Int32 degree = 3;
+    bool rational = false, periodic = false;
+    AcGeDoubleArray knots, weights;
+    AcGePoint2dArray controlPoints;
+  };
+  struct Loop {
+    Adesk::Int32 type = 0;
+    AcGePoint2dArray vertices;
+    AcGeDoubleArray bulges;
+    bool closed = true;
+    std::vector<Edge> edges;
+    AcDbObjectIdArray sources;
+  };
+  static void fileEdge(AcDbDxfFiler& f, Edge& e);
+  void fileLoop(AcDbDxfFiler& f, Loop& loop);
+  static bool edgeFrom(const AcGeCurve2d* curve, int type, Edge& e);
+  static AcGeCurve2d* curveOf(const Edge& e);
+  AcGePoint3d toWorld(const AcGePoint2d& p) const;
+
+  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+  double elevation_ = 0.0;
+  std::wstring patternName_ = L"SOLID";
+  HatchPatternType patternType_ = kPreDefined;
+  bool solid_ = true;
+  bool associative_ = false;
+  bool patternDouble_ = false;
+  double patternAngle_ = 0.0;
+  double patternScale_ = 1.0;
+  double patternSpace_ = 1.0;
+  HatchStyle style_ = kNormal;
+  std::vector<Loop> loops_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Regions, 3D solids and multilines: the host keeps their drawing-file data
+// as it was read (or as a module built it) and writes it back unchanged;
+// they take part in type tests, properties, erase and copy.
+#include "db/proxy.h"
+
+class AcDbRegion : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbRegion);
+  AcDbRegion() = default;
+  ACDB_DXF_FIELDS(AcDbRegion)
+
+ private:
+  AcDbProxyGroups data_;
+};
+
+class AcDb3dSolid : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDb3dSolid);
+  AcDb3dSolid() = default;
+  ACDB_DXF_FIELDS(AcDb3dSolid)
+
+ private:
+  AcDbProxyGroups data_;
+};
+
+class AcDbMline : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbMline);
+  AcDbMline() = default;
+  ACDB_DXF_FIELDS(AcDbMline)
+
+ private:
+  AcDbProxyGroups data_;
+};
