@@ -4,7 +4,12 @@
 #include "base/ArxLayer.h"
 #include "base/ArxSystemVar.h"
 #include "db/database.h"
+#include "db/entname.h"
 #include "db/sortents.h"
+#include "ed/display.h"
+#include "ed/prompts.h"
+#include "ed/selset.h"
+#include "win/ticks.h"
 
 KORVEL_BASE_STATIC_CLASS_DEFINE(ArxEntity)
 
@@ -101,6 +106,21 @@ int moveInDrawOrder(AcDbObjectId id, bool toTop) {
   }
   ArxSystemVar::Arx_setSysVar(L"SORTENTS", sortents);
   return moved;
+}
+
+void redraw(const AcArray<AcDbObjectId>& ids, int mode) {
+  for (AcDbObjectId id : ids) {
+    ads_name name;
+    if (acdbGetAdsName(name, id) == Acad::eOk) acedRedraw(name, mode);
+  }
+}
+
+constexpr int kHighlight = 3;
+constexpr int kUnhighlight = 4;
+
+void waitMilliseconds(DWORD span) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < span) Sleep(1);
 }
 
 }  // namespace
@@ -311,4 +331,37 @@ void ArxEntity::Arx_MoveEntToBottom_2(AcArray<AcDbObjectId> ids) {
 
 void ArxEntity::Arx_MoveEntToTop_2(AcArray<AcDbObjectId> ids) {
   for (AcDbObjectId id : ids) Arx_MoveEntToTop(id);
+}
+
+void ArxEntity::Arx_HightAllEnt(AcDbObjectId id) { redraw(AcArray<AcDbObjectId>{id}, kHighlight); }
+
+void ArxEntity::Arx_UnHightAllEnt(AcDbObjectId id) { redraw(AcArray<AcDbObjectId>{id}, kUnhighlight); }
+
+void ArxEntity::Arx_HightAllEnt(AcArray<AcDbObjectId> ids) { redraw(ids, kHighlight); }
+
+void ArxEntity::Arx_UnHightAllEnt(AcArray<AcDbObjectId> ids) { redraw(ids, kUnhighlight); }
+
+void ArxEntity::Arx_FlashHightEnt(AcDbObjectId id) { Arx_FlashHightEnt(AcArray<AcDbObjectId>{id}); }
+
+void ArxEntity::Arx_FlashHightEnt(AcArray<AcDbObjectId> ids) {
+  if (ids.isEmpty()) return;
+  const DWORD start = GetTickCount();
+  while (!acedUsrBrk()) {
+    redraw(ids, kHighlight);
+    acedUpdateDisplay();
+    waitMilliseconds(100);
+    redraw(ids, kUnhighlight);
+    acedUpdateDisplay();
+    waitMilliseconds(100);
+    if (GetTickCount() - start >= 1000) break;
+  }
+}
+
+void ArxEntity::Arx_addIdArrToSS(AcArray<AcDbObjectId> ids, ads_name ss) {
+  ads_name none = {0, 0};
+  acedSSAdd(none, none, ss);
+  for (AcDbObjectId id : ids) {
+    ads_name name;
+    if (acdbGetAdsName(name, id) == Acad::eOk) acedSSAdd(name, ss, ss);
+  }
 }

@@ -48,6 +48,17 @@ class KORVEL_BASE_EXPORT ArxEntity {
   static int Arx_FindLTFromName(CString name, AcDbObjectId& id);
   static void Arx_GetCLTNameArr(CStringArray& names);
 
+  // Highlighting through the editor's redraw (modes 3 and 4); ids without an entity name are passed over.
+  static void Arx_HightAllEnt(AcDbObjectId id);
+  static void Arx_UnHightAllEnt(AcDbObjectId id);
+  static void Arx_HightAllEnt(AcArray<AcDbObjectId> ids);
+  static void Arx_UnHightAllEnt(AcArray<AcDbObjectId> ids);
+  // Flashes the entities together for about one second, or until the user breaks; never leaves them lit.
+  static void Arx_FlashHightEnt(AcDbObjectId id);
+  static void Arx_FlashHightEnt(AcArray<AcDbObjectId> ids);
+  // A new selection set in `ss` holding the entities in array order; the caller frees it.
+  static void Arx_addIdArrToSS(AcArray<AcDbObjectId> ids, ads_name ss);
+
   static int Arx_setVisibility(AcDbObjectId id, bool visible);
   static int Arx_JudgeEntityIsVisibility(AcDbObjectId id);
 

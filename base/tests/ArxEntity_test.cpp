@@ -5,7 +5,9 @@
 #include "base/ArxSystemVar.h"
 #include "db/database.h"
 #include "db/point.h"
+#include "db/entname.h"
 #include "db/sortents.h"
+#include "ed/selset.h"
 
 namespace {
 
@@ -134,6 +136,26 @@ TEST_F(Entities, DrawOrderMakesTheTableAndRestoresSortents) {
   ASSERT_GE(order.length(), 2);
   EXPECT_EQ(order[0], b);
   EXPECT_EQ(order[1], a);
+}
+
+TEST_F(Entities, SelectionSetOfIdsKeepsTheOrderAndSkipsWhatHasNoName) {
+  AcDbObjectId a = addPoint({0, 0, 0});
+  AcDbObjectId b = addPoint({1, 0, 0});
+  ads_name ss = {0, 0};
+  ArxEntity::Arx_addIdArrToSS(AcArray<AcDbObjectId>{b, AcDbObjectId(), a}, ss);
+  Adesk::Int32 length = 0;
+  ASSERT_EQ(acedSSLength(ss, &length), RTNORM);
+  ASSERT_EQ(length, 2);
+  const AcDbObjectId expected[] = {b, a};
+  for (int i = 0; i < 2; ++i) {
+    ads_name name;
+    ASSERT_EQ(acedSSName(ss, i, name), RTNORM);
+    AcDbObjectId id;
+    ASSERT_EQ(acdbGetObjectId(id, name), Acad::eOk);
+    EXPECT_EQ(id, expected[i]);
+  }
+  acedSSFree(ss);
+  ArxEntity::Arx_FlashHightEnt(AcArray<AcDbObjectId>());
 }
 
 }  // namespace
