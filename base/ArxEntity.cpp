@@ -3,6 +3,7 @@
 #include "base/ArxJudgeClass.h"
 #include "base/ArxLayer.h"
 #include "base/ArxSystemVar.h"
+#include "base/LinetypeLoader.h"
 #include "db/database.h"
 #include "db/entname.h"
 #include "db/sortents.h"
@@ -258,6 +259,19 @@ int ArxEntity::Arx_FindLTFromName(CString name, AcDbObjectId& id) {
   AcDbObjectPointer<AcDbLinetypeTable> table(linetypeTableId(), AcDb::kForRead);
   if (!table) return 0;
   return table->getAt(name.GetString(), id) == Acad::eOk ? 1 : 0;
+}
+
+int ArxEntity::Arx_GetLineType(CString name, AcDbObjectId& id) {
+  id.setNull();
+  if (!Arx_JudgeExistLineType(name) && LinetypeLoader::load(name, L"acad.lin") != Acad::eOk)
+    LinetypeLoader::load(name, L"acadiso.lin");
+  return Arx_FindLTFromName(name, id);
+}
+
+int ArxEntity::Arx_ChangeEntLineType(AcDbObjectId id, CString linetype) {
+  AcDbObjectId record;
+  if (!Arx_GetLineType(linetype, record)) return 0;
+  return changeEntity(id, [&](AcDbEntity* e) { return e->setLinetype(linetype.GetString()); });
 }
 
 void ArxEntity::Arx_GetCLTNameArr(CStringArray& names) {

@@ -46,6 +46,10 @@ class KORVEL_BASE_EXPORT ArxEntity {
 
   static int Arx_JudgeExistLineType(CString name);
   static int Arx_FindLTFromName(CString name, AcDbObjectId& id);
+  // Loads a missing linetype from "acad.lin", else "acadiso.lin", then looks it up.
+  static int Arx_GetLineType(CString name, AcDbObjectId& id);
+  // The entity takes the linetype, loaded first when the drawing lacks it.
+  static int Arx_ChangeEntLineType(AcDbObjectId id, CString linetype);
   static void Arx_GetCLTNameArr(CStringArray& names);
 
   // Highlighting through the editor's redraw (modes 3 and 4); ids without an entity name are passed over.

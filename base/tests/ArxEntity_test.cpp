@@ -8,6 +8,7 @@
 #include "db/entname.h"
 #include "db/sortents.h"
 #include "ed/selset.h"
+#include "win/module.h"
 
 namespace {
 
@@ -136,6 +137,24 @@ TEST_F(Entities, DrawOrderMakesTheTableAndRestoresSortents) {
   ASSERT_GE(order.length(), 2);
   EXPECT_EQ(order[0], b);
   EXPECT_EQ(order[1], a);
+}
+
+TEST_F(Entities, MissingLinetypesAreLoadedFromTheSupportFiles) {
+  korvelSetInstallFolder(L"" KORVEL_INSTALL_IMAGE);
+  AcDbObjectId id = addPoint({0, 0, 0});
+  EXPECT_EQ(ArxEntity::Arx_JudgeExistLineType(L"HIDDEN"), 0);
+  EXPECT_EQ(ArxEntity::Arx_ChangeEntLineType(id, L"HIDDEN"), 1);
+  CString linetype;
+  ArxEntity::Arx_GetEntLineType(id, linetype);
+  EXPECT_EQ(linetype.CompareNoCase(L"HIDDEN"), 0);
+  EXPECT_EQ(ArxEntity::Arx_ChangeEntLineType(id, L"NOSUCHTYPE"), 0);
+  ArxEntity::Arx_GetEntLineType(id, linetype);
+  EXPECT_EQ(linetype.CompareNoCase(L"HIDDEN"), 0);
+  AcDbObjectId record;
+  ASSERT_EQ(ArxEntity::Arx_GetLineType(L"hidden", record), 1);
+  AcDbObjectPointer<AcDbLinetypeTableRecord> loaded(record);
+  EXPECT_GT(loaded->numDashes(), 0);
+  EXPECT_GT(loaded->patternLength(), 0.0);
 }
 
 TEST_F(Entities, SelectionSetOfIdsKeepsTheOrderAndSkipsWhatHasNoName) {
