@@ -13,6 +13,7 @@
 #include "ed/cmdline.h"
 #include "ed/dialoginput.h"
 #include "ed/docman.h"
+#include "gi/drawing_svg.h"
 #include "options.h"
 #include "rx/dynlinker.h"
 #include "startup.h"
@@ -49,9 +50,6 @@ int main(int argc, char** argv) {
   }
   const korvelcad::Options& o = parsed.options;
   if (!o.registry.empty()) korvelSetRegistryPath(o.registry);
-  // The picture of model space is not drawn by this build; refusing before
-  // the run is better than leaving the file out silently at its end.
-  if (!o.svg.empty()) return failWith("cannot write " + o.svg + ": this build draws no pictures of model space", 1);
 
   std::ifstream scriptFile;
   std::unique_ptr<korvel::LineSource> source;
@@ -86,6 +84,8 @@ int main(int argc, char** argv) {
     status = failWith(korvelToUtf8(line.failure()), 1);
   } else if (!o.save.empty() && db->saveAs(korvelFromUtf8(o.save).c_str()) != Acad::eOk) {
     status = failWith("cannot save " + o.save + ": " + korvelToUtf8(db->lastFileError()), 1);
+  } else if (!o.svg.empty()) {
+    if (std::string why = gi::writeDrawingSvg(*db, o.svg); !why.empty()) status = failWith("cannot write " + o.svg + ": " + why, 1);
   }
   acrxDynamicLinker->unloadAll();
   acDocManager->closeDocument();

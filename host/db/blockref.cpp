@@ -9,28 +9,6 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, AcDb);
 ACDB_REGISTER_CLASS(AcDbBlockReference)
 
-// ---- Attribute iterator ----
-
-void AcDbObjectIterator::skipErased() {
-  while (!done() && (!ids_[pos_].isValid() || ids_[pos_].isErased())) ++pos_;
-}
-
-void AcDbObjectIterator::step(bool backwards, bool skip) {
-  if (backwards) {
-    pos_ = pos_ > 0 ? pos_ - 1 : ids_.length();
-    return;
-  }
-  ++pos_;
-  if (skip) skipErased();
-}
-
-void AcDbObjectIterator::start(bool atEnd) {
-  pos_ = atEnd ? ids_.length() - 1 : 0;
-  if (!atEnd) skipErased();
-}
-
-AcDbEntity* AcDbObjectIterator::entity() const { return done() || !ids_[pos_].isValid() ? nullptr : AcDbEntity::cast(ids_[pos_].stub()->object); }
-
 // ---- Block reference ----
 
 AcDbBlockReference::AcDbBlockReference() = default;

@@ -2,23 +2,8 @@
 // AcDbBlockReference: an insert of a block definition at a position, with
 // scale factors, rotation and normal, owning its attributes.
 #include "db/attribute.h"
+#include "db/objectiterator.h"
 #include "ge/scale3d.h"
-
-// Walks the ids of a list (a block reference's attributes).
-class AcDbObjectIterator {
- public:
-  explicit AcDbObjectIterator(AcDbObjectIdArray ids) : ids_(std::move(ids)) { skipErased(); }
-  bool done() const { return pos_ >= ids_.length(); }
-  void step(bool backwards = false, bool skipErased = true);
-  void start(bool atEnd = false);
-  AcDbObjectId objectId() const { return done() ? AcDbObjectId() : ids_[pos_]; }
-  AcDbEntity* entity() const;
-
- private:
-  void skipErased();
-  AcDbObjectIdArray ids_;
-  int pos_ = 0;
-};
 
 class AcDbBlockReference : public AcDbEntity {
  public:

@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/textmetric.h"
+#include "gi/world_draw.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TEXT, AcDb);
 ACDB_REGISTER_CLASS(AcDbText)
@@ -194,6 +195,11 @@ Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
     if (thickness_ != 0.0) extents.addPoint(p + normal_ * thickness_);
   }
   return Acad::eOk;
+}
+
+bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
+  wd->geometry().text(position_, normal_, xDirection(), height_, widthFactor_, oblique_, text_.c_str());
+  return true;
 }
 
 Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {

@@ -55,6 +55,7 @@ class AcDbText : public AcDbEntity {
 
  protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;

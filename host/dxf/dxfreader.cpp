@@ -471,8 +471,21 @@ class Reader {
   }
 
   // Creates the object of a raw record and files its data.
+  // Classes may share a DXF name (POLYLINE and VERTEX for 2D and 3D
+  // polylines); a subclass marker naming one of them says which it is.
+  AcRxClass* classFor(const std::wstring& type) const {
+    AcRxClass* cls = acrxFindClassByDxfName(type.c_str());
+    if (!cls) return nullptr;
+    for (const AcDbDxfGroup& g : filer_.groups()) {
+      if (g.code != 100) continue;
+      AcRxClass* named = acrxFindClass(std::wstring(filer_.textOf(g)).c_str());
+      if (named && named->dxfName() && type == named->dxfName()) cls = named;
+    }
+    return cls;
+  }
+
   AcDbObject* build(RawObject& raw, bool entity) {
-    AcRxClass* cls = acrxFindClassByDxfName(raw.type.c_str());
+    AcRxClass* cls = classFor(raw.type);
     AcDbObject* obj = nullptr;
     if (cls) {
       AcRxObject* made = cls->create();

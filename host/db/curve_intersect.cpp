@@ -1,0 +1,131 @@
+#include "db/curve_intersect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "ge/compositeCurve3d.h"
+#include "ge/intersect3d.h"
+
+namespace {
+
+struct Hit {
+  AcGePoint3d point;
+  double paramA, paramB;
+};
+
+void boxShape(const AcDbEntity* entity, AcDbCurveShape& shape) {
+  AcDbExtents box;
+  if (entity->getGeomExtents(box) != Acad::eOk || box.isEmpty()) return;
+  const AcGePoint3d& lo = box.minPoint();
+  const AcGePoint3d& hi = box.maxPoint();
+  AcGePoint3dArray corners;
+  corners.append(AcGePoint3d(lo.x, lo.y, lo.z));
+  corners.append(AcGePoint3d(hi.x, lo.y, lo.z));
+  corners.append(AcGePoint3d(hi.x, hi.y, lo.z));
+  corners.append(AcGePoint3d(lo.x, hi.y, lo.z));
+  AcDbCurvePiece piece;
+  piece.curve = std::make_unique<AcGeCompositeCurve3d>(corners, true);
+  shape.push_back(std::move(piece));
+}
+
+// One ge curve of a piece: the piece itself, or one part of a composite
+// (met part by part so that long polylines stay linear), with the map from
+// its parameter to the piece's.
+struct Part {
+  const AcGeCurve3d* curve;
+  double offset, factor;
+};
+
+std::vector<Part> partsOf(const AcGeCurve3d& c) {
+  if (c.type() != AcGe::kCompositeCrv3d) return {{&c, 0.0, 1.0}};
+  const auto& path = static_cast<const AcGeCompositeCurve3d&>(c);
+  std::vector<Part> parts;
+  for (int i = 0; i < path.numCurves(); ++i) {
+    AcGeInterval r = path.curveAt(i)->interval();
+    parts.push_back({path.curveAt(i), i - r.lowerBound() / r.length(), 1.0 / r.length()});
+  }
+  return parts;
+}
+
+bool overlap(const AcGeCurve3d& a, const AcGeCurve3d& b) {
+  if (!a.interval().isBounded() || !b.interval().isBounded()) return true;
+  return a.boundBlock().intersects(b.boundBlock());
+}
+
+void meet(const AcDbCurvePiece& a, const AcDbCurvePiece& b, std::vector<Hit>& out) {
+  std::vector<Part> pa = partsOf(*a.curve), pb = partsOf(*b.curve);
+  for (const Part& x : pa)
+    for (const Part& y : pb) {
+      if (!overlap(*x.curve, *y.curve)) continue;
+      AcGeCurveHit3dArray hits;
+      AcGeIntersect::curves(*x.curve, false, *y.curve, false, hits);
+      for (const AcGeCurveHit3d& h : hits) {
+        double ta = x.offset + x.factor * h.paramA, tb = y.offset + y.factor * h.paramB;
+        if (!a.keeps(ta) || !b.keeps(tb)) continue;
+        out.push_back({h.point, a.offset + a.factor * ta, b.offset + b.factor * tb});
+      }
+    }
+}
+
+// Points closer than the tolerance are one: a grid of cells twice the
+// tolerance wide finds the near ones without comparing every pair.
+struct CellKey {
+  long long x, y, z;
+  bool operator==(const CellKey&) const = default;
+};
+struct CellHash {
+  size_t operator()(const CellKey& k) const {
+    return std::hash<long long>()(k.x * 73856093LL ^ k.y * 19349663LL ^ k.z * 83492791LL);
+  }
+};
+
+void appendDistinct(const std::vector<Hit>& hits, AcGePoint3dArray& points) {
+  const double tol = AcGeContext::gTol.equalPoint();
+  const double cell = 2.0 * tol;
+  std::unordered_map<CellKey, std::vector<AcGePoint3d>, CellHash> grid;
+  auto keyOf = [cell](const AcGePoint3d& p) {
+    return CellKey{static_cast<long long>(std::floor(p.x / cell)), static_cast<long long>(std::floor(p.y / cell)),
+                   static_cast<long long>(std::floor(p.z / cell))};
+  };
+  for (const Hit& h : hits) {
+    CellKey k = keyOf(h.point);
+    bool seen = false;
+    for (long long dx = -1; dx <= 1 && !seen; ++dx)
+      for (long long dy = -1; dy <= 1 && !seen; ++dy)
+        for (long long dz = -1; dz <= 1 && !seen; ++dz) {
+          auto it = grid.find({k.x + dx, k.y + dy, k.z + dz});
+          if (it == grid.end()) continue;
+          for (const AcGePoint3d& p : it->second) seen = seen || p.isEqualTo(h.point);
+        }
+    if (seen) continue;
+    grid[k].push_back(h.point);
+    points.append(h.point);
+  }
+}
+
+}  // namespace
+
+void acdbIntersectionShape(const AcDbEntity* entity, bool extend, AcDbCurveShape& shape) {
+  if (const auto* curve = dynamic_cast<const AcDbGeCurveEntity*>(entity)) {
+    curve->getShape(extend, shape);
+    return;
+  }
+  boxShape(entity, shape);
+}
+
+Acad::ErrorStatus acdbIntersectEntities(const AcDbEntity* a, const AcDbEntity* b, AcDb::Intersect mode,
+                                        AcGePoint3dArray& points) {
+  if (!a || !b) return Acad::eNullEntityPointer;
+  AcDbCurveShape sa, sb;
+  acdbIntersectionShape(a, mode == AcDb::kExtendThis || mode == AcDb::kExtendBoth, sa);
+  acdbIntersectionShape(b, mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth, sb);
+  std::vector<Hit> hits;
+  for (const AcDbCurvePiece& pa : sa)
+    for (const AcDbCurvePiece& pb : sb) meet(pa, pb, hits);
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
+    return x.paramA != y.paramA ? x.paramA < y.paramA : x.paramB < y.paramB;
+  });
+  appendDistinct(hits, points);
+  return Acad::eOk;
+}

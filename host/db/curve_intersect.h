@@ -1,0 +1,22 @@
+#pragma once
+// intersectWith for every pair of entities, in one place.
+//
+// Modes: kOnBothOperands meets the curves as they are; kExtendThis extends
+// the first (this), kExtendArg the second, kExtendBoth both. Extended, a
+// line becomes its unbounded line, an arc its full circle, an elliptical
+// arc its full ellipse. An open polyline (any of the three kinds) is
+// extended at its ends only: a straight end segment by its line beyond the
+// polyline's end, an arc end segment by the rest of its circle; closed
+// polylines, splines, rays and xlines are met as they are. Entities that are
+// not curves (texts, block references, hatches, solids) take part as the
+// edges of their extents box, in the plane of its lowest corner.
+//
+// Points come in the order of the first operand's parameter (then the
+// second's); points closer than the tolerance are reported once.
+#include "db/gecurve_entity.h"
+
+Acad::ErrorStatus acdbIntersectEntities(const AcDbEntity* a, const AcDbEntity* b, AcDb::Intersect mode,
+                                        AcGePoint3dArray& points);
+
+// The pieces an entity takes part with (empty when it has no geometry).
+void acdbIntersectionShape(const AcDbEntity* entity, bool extend, AcDbCurveShape& shape);

@@ -1,0 +1,129 @@
+#pragma once
+// AcDbPolyline: the lightweight polyline. Its vertices are 2D points in its
+// object coordinate system (normal and elevation), each with the bulge of
+// the segment that starts there and that segment's start and end widths.
+// Vertex i sits at parameter i; a closed polyline's last segment runs back
+// to vertex 0.
+#include <vector>
+
+#include "db/gecurve_entity.h"
+#include "ge/circarc2d.h"
+#include "ge/circarc3d.h"
+#include "ge/lineseg2d.h"
+#include "ge/lineseg3d.h"
+#include "ge/polyVertex2d.h"
+
+class AcDb2dPolyline;
+
+class AcDbPolyline : public AcDbGeCurveEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbPolyline);
+  enum SegType { kLine, kArc, kCoincident, kPoint, kEmpty };
+
+  explicit AcDbPolyline(unsigned int numVerts = 0);
+  ACDB_DXF_FIELDS(AcDbPolyline)
+
+  // ---- Vertices ----
+  unsigned int numVerts() const { return static_cast<unsigned int>(verts_.size()); }
+  // A negative width takes the polyline's constant width.
+  Acad::ErrorStatus addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge = 0.0,
+                                double startWidth = -1.0, double endWidth = -1.0);
+  Acad::ErrorStatus removeVertexAt(unsigned int index);
+  Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint3d& point) const;  // world
+  Acad::ErrorStatus getPointAt(unsigned int index, AcGePoint2d& point) const;  // object coordinates
+  Acad::ErrorStatus setPointAt(unsigned int index, const AcGePoint2d& point);
+  Acad::ErrorStatus getBulgeAt(unsigned int index, double& bulge) const;
+  Acad::ErrorStatus setBulgeAt(unsigned int index, double bulge);
+  Acad::ErrorStatus getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
+  Acad::ErrorStatus setWidthsAt(unsigned int index, double startWidth, double endWidth);
+  // eNotApplicable when the widths differ.
+  Acad::ErrorStatus getConstantWidth(double& width) const;
+  Acad::ErrorStatus setConstantWidth(double width);
+  bool hasBulges() const;
+  bool hasWidth() const;
+  bool isOnlyLines() const { return !hasBulges(); }
+  // Drops the vertices from numVerts on (all of them unless reuse).
+  void reset(bool reuse, unsigned int numVerts);
+
+  // ---- Segments ----
+  SegType segType(unsigned int index) const;
+  Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg2d& seg) const;
+  Acad::ErrorStatus getLineSegAt(unsigned int index, AcGeLineSeg3d& seg) const;
+  Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc2d& arc) const;
+  Acad::ErrorStatus getArcSegAt(unsigned int index, AcGeCircArc3d& arc) const;
+  // Whether the point (object coordinates) lies on segment `index`, with
+  // its polyline parameter there.
+  bool onSegAt(unsigned int index, const AcGePoint2d& point, double& param) const;
+
+  // ---- Properties ----
+  void setClosed(bool closed) { closed_ = closed; }
+  bool isClosed() const override { return closed_; }
+  double elevation() const { return elevation_; }
+  void setElevation(double elevation) { elevation_ = elevation; }
+  AcGeVector3d normal() const { return normal_; }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+  double thickness() const { return thickness_; }
+  Acad::ErrorStatus setThickness(double thickness);
+  bool hasPlinegen() const { return plinegen_; }
+  void setPlinegen(bool on) { plinegen_ = on; }
+
+  // ---- Conversion ----
+  // An equivalent old-style 2D polyline. With transferId (and this polyline
+  // in a database), the new polyline takes over this one's id, handle,
+  // owner, xdata, extension dictionary and reactors, and is left open for
+  // write; this object leaves the drawing (the caller still closes it).
+  Acad::ErrorStatus convertTo(AcDb2dPolyline*& polyline, bool transferId = true);
+
+  const std::vector<AcGePolyVertex2d>& vertices2d() const { return verts_; }
+  AcGePolyVertex2dArray outline() const;
+  AcGePlane plane() const { return acdbOcsPlane(normal_, elevation_); }
+
+  // ---- Curve protocol ----
+  std::unique_ptr<AcGeCurve3d> geCurve() const override;
+  void getShape(bool extend, AcDbCurveShape& shape) const override;
+  bool isPlanar() const override { return true; }
+  Acad::ErrorStatus getArea(double& area) const override;
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  using AcDbGeCurveEntity::getSplitCurves;
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const override;
+  Acad::ErrorStatus extend(double newParam) override;
+  Acad::ErrorStatus extend(bool extendStart, const AcGePoint3d& toPoint) override;
+  Acad::ErrorStatus reverseCurve() override;
+
+ protected:
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // Draws the outline with its arcs and widths.
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+
+ private:
+  struct Widths {
+    double start = 0.0, end = 0.0;
+  };
+  bool valid(unsigned int index) const { return index < verts_.size(); }
+  unsigned int numSegs() const;
+  // The polyline from parameter a to b (b beyond the last vertex wraps
+  // round a closed polyline).
+  AcDbPolyline* piece(double a, double b) const;
+
+  std::vector<AcGePolyVertex2d> verts_;
+  std::vector<Widths> widths_;
+  bool closed_ = false;
+  bool plinegen_ = false;
+  double constantWidth_ = 0.0;
+  double elevation_ = 0.0;
+  double thickness_ = 0.0;
+  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+};
+
+// The pieces of an outline (object coordinates, in `plane`) extended at
+// its ends for intersections, as curve_intersect.h describes; vertex i of
+// the outline is at parameter i.
+void acdbOutlineShape(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane, bool extend,
+                      AcDbCurveShape& shape);
+// The lines and arcs of an outline, with the properties of `from`.
+void acdbExplodeOutline(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane,
+                        const AcDbEntity* from, AcDbVoidPtrArray& entities);

@@ -1,0 +1,66 @@
+#pragma once
+// AcDbSpline: a NURBS curve, given by fit points (a cubic through them, with
+// optional end tangents, built by the ge interpolation) or by its control
+// points, knots and weights. A spline made from fit points keeps them;
+// changing its control data drops them.
+#include "db/gecurve_entity.h"
+#include "ge/nurbCurve3d.h"
+
+class AcDbSpline : public AcDbGeCurveEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbSpline);
+  AcDbSpline();
+  AcDbSpline(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent, const AcGeVector3d& endTangent,
+             int order = 4, double fitTolerance = 0.0);
+  AcDbSpline(const AcGePoint3dArray& fitPoints, int order = 4, double fitTolerance = 0.0);
+  AcDbSpline(int degree, bool rational, bool closed, bool periodic, const AcGePoint3dArray& controlPoints,
+             const AcGeDoubleArray& knots, const AcGeDoubleArray& weights, double controlPtTol = 0.0,
+             double knotTol = 0.0);
+  ACDB_DXF_FIELDS(AcDbSpline)
+
+  int degree() const { return curve_.degree(); }
+  bool isRational() const { return curve_.isRational(); }
+  bool isNull() const { return !curve_.isValid(); }
+
+  // ---- Fit data ----
+  bool hasFitData() const { return curve_.hasFitData(); }
+  int numFitPoints() const { return curve_.numFitPoints(); }
+  Acad::ErrorStatus getFitPointAt(int index, AcGePoint3d& point) const;
+  Acad::ErrorStatus setFitPointAt(int index, const AcGePoint3d& point);
+  Acad::ErrorStatus getFitData(AcGePoint3dArray& fitPoints, int& degree, double& fitTolerance, bool& tangentsExist,
+                               AcGeVector3d& startTangent, AcGeVector3d& endTangent) const;
+  Acad::ErrorStatus setFitData(const AcGePoint3dArray& fitPoints, int degree, double fitTolerance,
+                               const AcGeVector3d& startTangent, const AcGeVector3d& endTangent);
+  Acad::ErrorStatus getFitTangents(AcGeVector3d& startTangent, AcGeVector3d& endTangent) const;
+  Acad::ErrorStatus purgeFitData();
+
+  // ---- Control data ----
+  int numControlPoints() const { return curve_.numControlPoints(); }
+  Acad::ErrorStatus getControlPointAt(int index, AcGePoint3d& point) const;
+  Acad::ErrorStatus setControlPointAt(int index, const AcGePoint3d& point);
+  Acad::ErrorStatus getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic,
+                                 AcGePoint3dArray& controlPoints, AcGeDoubleArray& knots, AcGeDoubleArray& weights,
+                                 double& controlPtTol, double& knotTol) const;
+  Acad::ErrorStatus setNurbsData(int degree, bool rational, bool closed, bool periodic,
+                                 const AcGePoint3dArray& controlPoints, const AcGeDoubleArray& knots,
+                                 const AcGeDoubleArray& weights, double controlPtTol = 0.0, double knotTol = 0.0);
+  double weightAt(int index) const { return curve_.weightAt(index); }
+
+  const AcGeNurbCurve3d& geNurbs() const { return curve_; }
+  std::unique_ptr<AcGeCurve3d> geCurve() const override;
+  bool isPeriodic() const override { return curve_.isPeriodic(); }
+  // The area between the curve and the chord from its end back to its start.
+  Acad::ErrorStatus getArea(double& area) const override;
+  // A planar spline's offset, as a spline through sampled offset points.
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+  Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
+  Acad::ErrorStatus reverseCurve() override;
+
+ protected:
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+
+ private:
+  AcGeNurbCurve3d curve_;
+  bool tangentsExist_ = false;
+  double fitTolerance_ = 0.0;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// AcDbVertexPolyline: what 2D and 3D polylines share: vertex entities that
+// the polyline owns. In a database they are objects of their own (with
+// their own xdata), listed in the polyline's entity sequence and filed
+// after it up to SEQEND; before the polyline is added they wait in memory
+// and join the database with it.
+#include <memory>
+#include <vector>
+
+#include "db/gecurve_entity.h"
+#include "db/objectiterator.h"
+#include "db/open.h"
+#include "db/vertex.h"
+
+class AcDbVertexPolyline : public AcDbGeCurveEntity {
+ public:
+  AcDbEntitySequence* sequence() override { return &seq_; }
+  void subAddedToDatabase() override;
+  // Copies the vertices too, as vertices waiting in memory.
+  AcRxObject* clone() const override;
+  // A new iterator over the vertices; the caller deletes it.
+  AcDbObjectIterator* vertexIterator() const;
+
+ protected:
+  AcDbVertexPolyline();
+  // The live vertices in order (database ones read in place).
+  std::vector<AcDbVertex*> vertexObjects() const;
+  // Appends (or, after `after`, inserts; null means at the start) a vertex
+  // the caller made; it takes the polyline's properties and, in a database,
+  // is added there and left open for write.
+  Acad::ErrorStatus addVertex(AcDbObjectId& id, AcDbVertex* vertex, AcDbObjectId after, bool append);
+  // Vertices opened for write, one at a time.
+  template <typename Apply>
+  void forEachVertexForWrite(Apply&& apply);
+  // Erases (or drops, out of a database) the vertices `drop` says to.
+  template <typename Drop>
+  void removeVertices(Drop&& drop);
+  bool writableVertices() const { return !isDatabaseResident() || isWriteEnabled(); }
+
+  AcDbEntitySequence seq_{{}, {}, true};
+  std::vector<std::unique_ptr<AcDbVertex>> pending_;
+};
+
+template <typename Apply>
+void AcDbVertexPolyline::forEachVertexForWrite(Apply&& apply) {
+  if (!isDatabaseResident()) {
+    for (auto& v : pending_) apply(*v);
+    return;
+  }
+  for (const AcDbObjectId& id : seq_.ids) {
+    if (!id.isValid() || id.isErased()) continue;
+    AcDbEntity* v = nullptr;
+    if (acdbOpenAcDbEntity(v, id, AcDb::kForWrite) != Acad::eOk) continue;
+    apply(*static_cast<AcDbVertex*>(v));
+    v->close();
+  }
+}
+
+template <typename Drop>
+void AcDbVertexPolyline::removeVertices(Drop&& drop) {
+  if (!isDatabaseResident()) {
+    std::erase_if(pending_, [&](const std::unique_ptr<AcDbVertex>& v) { return drop(*v); });
+    return;
+  }
+  for (const AcDbObjectId& id : seq_.ids) {
+    if (!id.isValid() || id.isErased()) continue;
+    AcDbEntity* v = nullptr;
+    if (acdbOpenAcDbEntity(v, id, AcDb::kForWrite) != Acad::eOk) continue;
+    if (drop(*static_cast<AcDbVertex*>(v))) v->erase();
+    v->close();
+  }
+}

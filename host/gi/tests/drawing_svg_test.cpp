@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "db/blocktable.h"
+#include "db/database.h"
+#include "db/layer.h"
+#include "db/open.h"
+#include "db/text.h"
+#include "gi/drawing_svg.h"
+#include "gi/picture_world_draw.h"
+
+namespace {
+
+// A world draw's primitives land in the picture in the colour in force.
+TEST(PictureWorldDraw, RecordsPrimitivesInTheirColours) {
+  gi::Picture picture;
+  gi::PictureWorldDraw draw(picture);
+  draw.setEntityColour("#123456");
+  AcGePoint3d square[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+  draw.geometry().polyline(4, square);
+  draw.subEntityTraits().setColor(1);
+  draw.subEntityTraits().setFillType(kAcGiFillAlways);
+  draw.geometry().polygon(4, square);
+  const double bulges[] = {1.0, 0.0};
+  AcGePoint3d half[] = {{0, 0, 0}, {10, 0, 0}};
+  draw.subEntityTraits().setColor(256);
+  draw.geometry().bulgePolyline(2, half, bulges, nullptr, false);
+
+  ASSERT_EQ(picture.shapes().size(), 3u);
+  EXPECT_EQ(picture.shapes()[0].rgb, "#123456");
+  EXPECT_EQ(picture.shapes()[1].kind, gi::PictureShape::Kind::kFill);
+  EXPECT_EQ(picture.shapes()[1].rgb, "#ff0000");
+  // A bulge of 1 is a half circle below the chord, through (5, -5).
+  const auto& arc = picture.shapes()[2].points;
+  EXPECT_EQ(picture.shapes()[2].rgb, "#123456");
+  bool throughBottom = false;
+  for (const AcGePoint2d& p : arc) throughBottom = throughBottom || p.isEqualTo({5, -5}, AcGeTol(1e-9, 1e-9));
+  EXPECT_TRUE(throughBottom);
+}
+
+TEST(DrawingSvg, TextsOfVisibleLayersAppearInTheLayerColour) {
+  AcDbDatabase db;
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+  auto* hidden = new AcDbLayerTableRecord();
+  hidden->setName(L"隐藏");
+  hidden->setIsOff(true);
+  AcDbObjectId hiddenId;
+  ASSERT_EQ(layers->add(hiddenId, hidden), Acad::eOk);
+  hidden->close();
+  layers->close();
+
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  ASSERT_TRUE(space);
+  auto* shown = new AcDbText(AcGePoint3d(0, 0, 0), L"道路 & 绿化", AcDbObjectId(), 5.0);
+  ASSERT_EQ(space->appendAcDbEntity(shown), Acad::eOk);
+  shown->close();
+  auto* off = new AcDbText(AcGePoint3d(50, 50, 0), L"不可见", AcDbObjectId(), 5.0);
+  off->setLayer(hiddenId);
+  ASSERT_EQ(space->appendAcDbEntity(off), Acad::eOk);
+  off->close();
+  space.close();
+
+  std::string svg = gi::drawingSvg(db);
+  EXPECT_NE(svg.find("道路 &amp; 绿化"), std::string::npos);
+  EXPECT_NE(svg.find("fill=\"#ffffff\""), std::string::npos);
+  EXPECT_EQ(svg.find("不可见"), std::string::npos);
+}
+
+}  // namespace

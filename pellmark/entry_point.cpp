@@ -1,0 +1,12 @@
+// The module's entry point. Pellmark registers no commands: it only lets the host unload it and declares that it
+// works with several open drawings; its classes are used by the modules that link against it.
+#include "rx/appmsg.h"
+#include "rx/dynlinker.h"
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
+  if (msg == AcRx::kInitAppMsg) {
+    acrxDynamicLinker->unlockApplication(appId);
+    acrxDynamicLinker->registerAppMDIAware(appId);
+  }
+  return AcRx::kRetOK;
+}
