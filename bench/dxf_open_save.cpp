@@ -116,6 +116,8 @@ void BM_DxfVersusEzdxf(benchmark::State& state) {
     state.counters["open_speedup"] = theirOpen / open;
     state.counters["save_speedup"] = theirSave / save;
     state.counters["memory_ratio"] = theirKb > 0 ? static_cast<double>(ours) / static_cast<double>(theirKb) : 0.0;
+    std::printf("RATIO dxf_open_100k %.2f\nRATIO dxf_save_100k %.2f\nRATIO dxf_memory_100k_ezdxf_over_ours %.2f\n",
+                theirOpen / open, theirSave / save, ours > 0 ? static_cast<double>(theirKb) / static_cast<double>(ours) : 0.0);
   }
   std::remove(out.c_str());
   std::remove(script.c_str());

@@ -19,5 +19,5 @@ function(korvel_script_test)
       "-DREJECT_STDOUT=${T_NOT_STDOUT}"
       -P ${CMAKE_SOURCE_DIR}/tests/run_korvelcad.cmake
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(e2e_${T_NAME} PROPERTIES LABELS e2e)
+  set_tests_properties(e2e_${T_NAME} PROPERTIES LABELS tests)
 endfunction()

@@ -22,6 +22,13 @@ public:
   HRESULT Open(const _variant_t& connectionString, const _variant_t& user = _variant_t(L""),
                const _variant_t& password = _variant_t(L""), long options = adConnectUnspecified);
   HRESULT Close();
+  // A transaction over this connection's file: changes made through
+  // recordsets opened on this connection reach the file together at
+  // CommitTrans, or not at all after RollbackTrans. BeginTrans returns the
+  // nesting level (1); transactions do not nest.
+  long BeginTrans();
+  HRESULT CommitTrans();
+  HRESULT RollbackTrans();
   long GetState() const { return file_ ? adStateOpen : adStateClosed; }
 
   // How long a statement waits for a lock another connection holds.

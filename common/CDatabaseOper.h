@@ -1,0 +1,66 @@
+#pragma once
+// CDatabaseOper: reads and writes of a catalogue by table name and by column
+// name; every value crosses as text. Every value is bound as a parameter and
+// every table name is checked against the catalogue's own tables, so a
+// statement selects exactly the rows whose columns equal the given values.
+//
+// A module that needs catalogue routines of its own derives from this class
+// and runs them through RunRead/RunWrite, which give the same frame (not
+// connected: 0 without a message; a failure: the message box, then 0).
+#include <functional>
+
+#include "ado/ado.h"
+#include "rx/array.h"
+#include "ui/array.h"
+#include "ui/cstring.h"
+
+class CDatabaseOper {
+ public:
+  CDatabaseOper();
+  virtual ~CDatabaseOper();
+  CDatabaseOper(const CDatabaseOper&) = delete;
+  CDatabaseOper& operator=(const CDatabaseOper&) = delete;
+
+  int OpenMdb(CString path);
+  int OpenConnection(CString connectionString);
+  // Closes the connection; later operations return 0 until the next open.
+  void CloseConnection();
+  bool IsConnected() const { return m_nConnected != 0; }
+
+  // Rows whose ID is NULL are skipped; a NULL name is read as "" so that
+  // ids and names stay in step.
+  int GetIdsAndNames(CString table, AcArray<int>& ids, CStringArray& names);
+  int GetNamesByParentId(CString table, int parentId, CStringArray& names);
+  // One entry in each array per row (a NULL field reads as ""), so the
+  // three arrays stay in step.
+  int GetBlocksByType(CString table, CString type, CStringArray& names, CStringArray& dwgFiles,
+                      CStringArray& sldFiles);
+  // Row-major values of the named columns; an empty column name gives "".
+  // A NULL field fails the query.
+  int QueryColumns(const AdoQuery& query, const CStringArray& columns, CStringArray& values);
+  int ReadColumn(const AdoQuery& query, CString column, CStringArray& values);
+  int SetFieldValue(const AdoQuery& query, CString column, CString value);
+  int AppendRecords(CString table, const CStringArray& columns, const CStringArray& values);
+  // Deletes the rows the query yields and adds the new ones in one
+  // transaction: when adding fails, the old rows stay.
+  int ReplaceRecords(CString table, const AdoQuery& query, const CStringArray& columns, const CStringArray& values);
+
+ protected:
+  // The frame of every operation: `body` runs with the shared recordset and
+  // returns the result; a _com_error shows `text`/`caption` and gives 0.
+  int RunOperation(const std::function<int()>& body, const wchar_t* text, const wchar_t* caption);
+  int RunRead(const std::function<int()>& body) { return RunOperation(body, L"读取失败", L"数据库读取"); }
+  int RunWrite(const std::function<int()>& body) { return RunOperation(body, L"写入失败", L"数据库写入"); }
+  // Opens the shared recordset on the query over this object's connection.
+  void OpenRecordset(const AdoQuery& query);
+  // The field's text; "" for NULL.
+  CString FieldText(const wchar_t* column) const;
+  // The text stored for a value: an empty value is stored as " ".
+  static CString StoredText(const CString& value) { return value.IsEmpty() ? CString(L" ") : value; }
+  void AddRows(const CStringArray& columns, const CStringArray& values);
+
+  _ConnectionPtr m_pConnection;
+  _RecordsetPtr m_pRecordset;
+  CString m_strConnect;
+  int m_nConnected = 0;
+};
