@@ -22,4 +22,6 @@ class KORVEL_BASE_EXPORT ArxJudgeClass {
   // 1 when a loaded application has this file name, compared whole and without regard to case
   // ("KORVELArxBase.arx"; a path never matches).
   static int Arx_JudgeisModuleLoaded(CString moduleName);
+  // 1 when a crossing selection of the unit square centred on the point finds the entity.
+  static int Arx_JudgePointOnEnt2(AcGePoint3d point, AcDbObjectId entity);
 };

@@ -34,4 +34,12 @@ class KORVEL_BASE_EXPORT ArxLayer {
   static void Arx_GetLayerOffState(CStringArray& names, AcArray<int>& flags);
   // Erases the layer record; 0 when it is missing or the host refuses (layer "0", the current layer).
   static int Arx_DelLayerRedcord(CString name);
+
+  // The entities of exactly this layer anywhere in the drawing (wildcard characters taken literally),
+  // erased ones left out.
+  static void Arx_GetLayerEnt(CString name, AcArray<AcDbObjectId>& ids);
+  static void Arx_DelLayerEnt(CString name);
+  // Moves the entities of the listed layers onto the target (made current, created when missing) and
+  // deletes the listed layers; 1 when an entity was moved.
+  static int Arx_UniteLayer(CStringArray& names, CString target);
 };
