@@ -1,7 +1,25 @@
 #include "base/ArxJudgeClass.h"
 
+#include "db/arc.h"
+#include "db/blockref.h"
+#include "db/circle.h"
 #include "db/curve.h"
+#include "db/ellipse.h"
+#include "db/extents.h"
+#include "db/hatch.h"
+#include "db/keptentities.h"
+#include "db/line.h"
+#include "db/mtext.h"
 #include "db/open.h"
+#include "db/point.h"
+#include "db/polyline.h"
+#include "db/polyline2d.h"
+#include "db/polyline3d.h"
+#include "db/ray.h"
+#include "db/solid.h"
+#include "db/spline.h"
+#include "db/text.h"
+#include "db/xline.h"
 #include "rx/array.h"
 #include "rx/dynlinker.h"
 
@@ -9,10 +27,33 @@ KORVEL_BASE_STATIC_CLASS_DEFINE(ArxJudgeClass)
 
 namespace {
 
-template <typename T>
+template <typename... T>
 int isKind(AcDbObjectId id) {
   AcDbObjectPointer<AcDbEntity> entity(id);
-  return entity && entity->isKindOf(T::desc()) ? 1 : 0;
+  return entity && (entity->isKindOf(T::desc()) || ...) ? 1 : 0;
+}
+
+// The number of times a ray from the point crosses the entity, or -1 when
+// the entity cannot be opened or met.
+int crossings(const AcGePoint3d& point, const AcGeVector3d& direction, AcDbObjectId id) {
+  AcDbObjectPointer<AcDbEntity> entity(id);
+  if (!entity) return -1;
+  AcDbRay ray;
+  ray.setBasePoint(point);
+  ray.setUnitDir(direction);
+  AcGePoint3dArray points;
+  if (ray.intersectWith(entity, AcDb::kOnBothOperands, points) != Acad::eOk) return -1;
+  return points.length();
+}
+
+// The height at which the rays run: the outline's own when it lies level
+// (an elevated contour or outline), else the ground plane.
+double rayHeight(AcDbObjectId id) {
+  AcDbObjectPointer<AcDbEntity> entity(id);
+  AcDbExtents extents;
+  if (!entity || entity->getGeomExtents(extents) != Acad::eOk) return 0.0;
+  double low = extents.minPoint().z, high = extents.maxPoint().z;
+  return high - low <= AcGeContext::gTol.equalPoint() ? low : 0.0;
 }
 
 int intersects(AcDbObjectId first, AcDbObjectId second, AcDb::Intersect mode) {
@@ -27,6 +68,25 @@ int intersects(AcDbObjectId first, AcDbObjectId second, AcDb::Intersect mode) {
 }  // namespace
 
 int ArxJudgeClass::Arx_JudgeIsAcDbCurve(AcDbObjectId id) { return isKind<AcDbCurve>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbPoint(AcDbObjectId id) { return isKind<AcDbPoint>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbLine(AcDbObjectId id) { return isKind<AcDbLine>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbXline(AcDbObjectId id) { return isKind<AcDbXline>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbMline(AcDbObjectId id) { return isKind<AcDbMline>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbCircle(AcDbObjectId id) { return isKind<AcDbCircle>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbArc(AcDbObjectId id) { return isKind<AcDbArc>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbEllipse(AcDbObjectId id) { return isKind<AcDbEllipse>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbText(AcDbObjectId id) { return isKind<AcDbText, AcDbMText>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbHatch(AcDbObjectId id) { return isKind<AcDbHatch>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbRegion(AcDbObjectId id) { return isKind<AcDbRegion>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDb3dSolid(AcDbObjectId id) { return isKind<AcDb3dSolid>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbSolid(AcDbObjectId id) { return isKind<AcDbSolid>(id); }
+int ArxJudgeClass::Arx_JudgeIsPolyline(AcDbObjectId id) {
+  return isKind<AcDbPolyline, AcDb2dPolyline, AcDb3dPolyline>(id);
+}
+int ArxJudgeClass::Arx_JudgeIsSpline(AcDbObjectId id) { return isKind<AcDbSpline>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbPolyline(AcDbObjectId id) { return isKind<AcDbPolyline>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDb2dPolyline(AcDbObjectId id) { return isKind<AcDb2dPolyline>(id); }
+int ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(AcDbObjectId id) { return isKind<AcDbBlockReference>(id); }
 
 int ArxJudgeClass::Arx_JudgeIsDigitOfText(CString text) {
   if (text.IsEmpty()) return 0;
@@ -59,4 +119,10 @@ int ArxJudgeClass::Arx_JudgeIsIntersect(AcDbObjectId first, AcDbObjectId second)
 
 int ArxJudgeClass::Arx_JudgeIsIntersectNExt(AcDbObjectId first, AcDbObjectId second) {
   return intersects(first, second, AcDb::kOnBothOperands);
+}
+
+int ArxJudgeClass::Arx_JudgePointInRegion(AcGePoint3d point, AcDbObjectId curve) {
+  point.z = rayHeight(curve);
+  if (crossings(point, AcGeVector3d(-1.05, -1.1, 0.0), curve) % 2 == 1) return 1;
+  return crossings(point, AcGeVector3d(1.12, 1.11, 0.0), curve) % 2 == 1 ? 1 : 0;
 }

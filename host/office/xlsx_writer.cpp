@@ -133,7 +133,7 @@ bool writeSheet(lxw_workbook* workbook, const XlsxSheet& sheet, FormatCache& for
       return false;
     }
     const bool merged = std::any_of(sheet.merges.begin(), sheet.merges.end(),
-                                    [row, column](const CellRange& r) { return contains(r, row, column); });
+                                    [&position](const CellRange& r) { return contains(r, position.first, position.second); });
     if (!merged && !writeCell(worksheet, row, column, cell, formats, error)) return false;
   }
   return true;
