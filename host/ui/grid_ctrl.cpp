@@ -455,7 +455,7 @@ void CGridCtrl::CreateInPlaceComboList(CRect& rect, DWORD, UINT id, int row, int
 }
 
 void CGridCtrl::CreateInPlaceButton(CRect& rect, DWORD style, UINT id, int row, int col, LPCTSTR text, int firstChar) {
-  new CInplaceButton(this, rect, style, id, row, col, text, static_cast<UINT>(firstChar));
+  new CGridInPlaceButton(this, rect, style, id, row, col, text, static_cast<UINT>(firstChar));
 }
 
 BOOL CGridCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -602,7 +602,7 @@ void CInPlaceList::EndEdit() {
   PostMessage(WM_CLOSE);
 }
 
-CInplaceButton::CInplaceButton(CWnd* grid, CRect& rect, DWORD style, UINT id, int row, int col, const CString& text,
+CGridInPlaceButton::CGridInPlaceButton(CWnd* grid, CRect& rect, DWORD style, UINT id, int row, int col, const CString& text,
                                UINT)
     : row_(row), col_(col) {
   kind_ = ControlKind::Static;
@@ -610,9 +610,9 @@ CInplaceButton::CInplaceButton(CWnd* grid, CRect& rect, DWORD style, UINT id, in
   SetFocus();
 }
 
-void CInplaceButton::OnKillFocus(CWnd*) { EndEdit(); }
+void CGridInPlaceButton::OnKillFocus(CWnd*) { EndEdit(); }
 
-void CInplaceButton::EndEdit() {
+void CGridInPlaceButton::EndEdit() {
   if (std::exchange(ended_, true)) return;
   sendEndEdit(this, row_, col_, text_, 0);
   PostMessage(WM_CLOSE);

@@ -328,9 +328,9 @@ class CInPlaceList : public CComboBox {
 };
 
 // The three-dot button cell: it shows the cell's text and ends, unchanged, when it loses the focus.
-class CInplaceButton : public CWnd {
+class CGridInPlaceButton : public CWnd {
  public:
-  CInplaceButton(CWnd* grid, CRect& rect, DWORD style, UINT id, int row, int col, const CString& text, UINT firstChar);
+  CGridInPlaceButton(CWnd* grid, CRect& rect, DWORD style, UINT id, int row, int col, const CString& text, UINT firstChar);
   void EndEdit();
 
  protected:
