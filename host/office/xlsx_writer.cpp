@@ -126,14 +126,15 @@ bool writeSheet(lxw_workbook* workbook, const XlsxSheet& sheet, FormatCache& for
     if (cell && cell->number && !writeCell(worksheet, range.firstRow, range.firstColumn, *cell, formats, error))
       return false;
   }
-  for (const auto& [position, cell] : sheet.cells) {
-    const auto [row, column] = position;
+  for (const auto& entry : sheet.cells) {
+    const auto& cell = entry.second;
+    const auto row = entry.first.first, column = entry.first.second;
     if (!insideGrid(row, column)) {
       error = sheet.name + ": cell outside the grid";
       return false;
     }
     const bool merged = std::any_of(sheet.merges.begin(), sheet.merges.end(),
-                                    [&position](const CellRange& r) { return contains(r, position.first, position.second); });
+                                    [row, column](const CellRange& r) { return contains(r, row, column); });
     if (!merged && !writeCell(worksheet, row, column, cell, formats, error)) return false;
   }
   return true;
