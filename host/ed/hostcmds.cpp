@@ -4,5 +4,6 @@ namespace korvel {
 void registerHostCommands(CommandLine& line) {
   registerViewCommands(line);
   registerUcsCommands(line);
+  registerDrawCommands(line);
 }
 }  // namespace korvel

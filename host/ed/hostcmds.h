@@ -5,5 +5,6 @@ namespace korvel {
 class CommandLine;
 void registerViewCommands(CommandLine& line);
 void registerUcsCommands(CommandLine& line);
+void registerDrawCommands(CommandLine& line);
 void registerHostCommands(CommandLine& line);
 }  // namespace korvel

@@ -1,0 +1,317 @@
+// The host's drawing commands: LINE, PLINE, CIRCLE, ARC, TEXT, SPLINE and
+// ERASE. Each command's changes form one undo group; new entities go on the
+// current layer with the database's current properties.
+#include <cmath>
+#include <cwchar>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "db/arc.h"
+#include "db/blocktable.h"
+#include "db/circle.h"
+#include "db/database.h"
+#include "db/entname.h"
+#include "db/line.h"
+#include "db/open.h"
+#include "db/polyline.h"
+#include "db/spline.h"
+#include "db/text.h"
+#include "ed/cmdline.h"
+#include "ed/hostcmds.h"
+#include "ed/pline_builder.h"
+#include "ed/printf.h"
+#include "ed/prompts.h"
+#include "ed/selset.h"
+#include "ed/ssget.h"
+#include "ed/sysvars.h"
+#include "ed/ucs.h"
+#include "ge/circarc2d.h"
+
+namespace korvel {
+namespace {
+
+AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabase(); }
+
+// Groups what one command changes into one undo step.
+class UndoGroup {
+ public:
+  UndoGroup() : db_(workingDb()) {
+    if (db_) db_->beginUndoGroup();
+  }
+  ~UndoGroup() {
+    if (db_) db_->endUndoGroup();
+  }
+  UndoGroup(const UndoGroup&) = delete;
+  UndoGroup& operator=(const UndoGroup&) = delete;
+
+ private:
+  AcDbDatabase* db_;
+};
+
+AcGePoint3d toWorld(const ads_point p) {
+  resbuf from, to;
+  from.restype = RTSHORT;
+  from.resval.rint = 1;
+  to.restype = RTSHORT;
+  to.resval.rint = 0;
+  ads_point w;
+  if (acedTrans(p, &from, &to, 0, w) != RTNORM) return {p[0], p[1], p[2]};
+  return {w[0], w[1], w[2]};
+}
+
+void toAds(const AcGePoint3d& p, ads_point out) {
+  out[0] = p.x;
+  out[1] = p.y;
+  out[2] = p.z;
+}
+
+// Appends the entity to model space; the entity is deleted when that fails.
+AcDbObjectId append(AcDbEntity* entity) {
+  AcDbDatabase* db = workingDb();
+  AcDbObjectId id;
+  if (!db) {
+    delete entity;
+    return id;
+  }
+  entity->setDatabaseDefaults(db);
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+  if (!space || space->appendAcDbEntity(id, entity) != Acad::eOk) {
+    delete entity;
+    return AcDbObjectId();
+  }
+  entity->close();
+  return id;
+}
+
+void erase(AcDbObjectId id) {
+  AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+  if (entity) entity->erase();
+}
+
+std::wstring keyword() {
+  ACHAR kw[32];
+  acedGetInput(kw, 32);
+  return kw;
+}
+
+// ---- LINE ----
+
+void lineCommand() {
+  UndoGroup group;
+  ads_point first;
+  if (acedGetPoint(nullptr, L"\n指定第一个点: ", first) != RTNORM) return;
+  std::vector<AcGePoint3d> points{toWorld(first)};
+  std::vector<AcGePoint3d> ucsPoints{{first[0], first[1], first[2]}};
+  std::vector<AcDbObjectId> segments;
+  for (;;) {
+    bool canClose = segments.size() >= 2;
+    acedInitGet(0, canClose ? L"Close Undo" : L"Undo");
+    ads_point base, next;
+    toAds(ucsPoints.back(), base);
+    int status = acedGetPoint(base, canClose ? L"\n指定下一点或 [闭合(C)/放弃(U)]: "
+                                                         : L"\n指定下一点或 [放弃(U)]: ",
+                              next);
+    if (status == RTKWORD) {
+      std::wstring kw = keyword();
+      if (kw == L"Undo") {
+        if (segments.empty()) continue;
+        erase(segments.back());
+        segments.pop_back();
+        points.pop_back();
+        ucsPoints.pop_back();
+        continue;
+      }
+      segments.push_back(append(new AcDbLine(points.back(), points.front())));
+      return;
+    }
+    if (status != RTNORM) return;
+    AcGePoint3d end = toWorld(next);
+    segments.push_back(append(new AcDbLine(points.back(), end)));
+    points.push_back(end);
+    ucsPoints.push_back({next[0], next[1], next[2]});
+  }
+}
+
+// ---- PLINE ----
+
+// Asks for PLINE's next point; RTNORM with `point`, RTKWORD with `kw`.
+int plinePrompt(const PolylineBuilder& builder, const ads_point last, ads_point point, std::wstring& kw) {
+  bool canClose = builder.vertices().size() >= 2;
+  const ACHAR* prompt;
+  if (builder.arcMode()) {
+    acedInitGet(0, canClose ? L"Close Line Undo" : L"Line Undo");
+    prompt = canClose ? L"\n指定圆弧的端点或\n[闭合(C)/直线(L)/放弃(U)]: " : L"\n指定圆弧的端点或\n[直线(L)/放弃(U)]: ";
+  } else {
+    acedInitGet(0, canClose ? L"Arc Close Undo" : L"Arc Undo");
+    prompt = canClose ? L"\n指定下一点或 [圆弧(A)/闭合(C)/放弃(U)]: " : L"\n指定下一点或 [圆弧(A)/放弃(U)]: ";
+  }
+  int status = acedGetPoint(last, prompt, point);
+  if (status == RTKWORD) kw = keyword();
+  return status;
+}
+
+void appendPolyline(const PolylineBuilder& builder, double elevation) {
+  if (builder.vertices().size() < 2) return;
+  auto* pline = new AcDbPolyline();
+  unsigned int i = 0;
+  for (const auto& v : builder.vertices()) pline->addVertexAt(i++, v.point, v.bulge);
+  pline->setClosed(builder.closed());
+  pline->setElevation(elevation);
+  append(pline);
+}
+
+void plineCommand() {
+  UndoGroup group;
+  ads_point start;
+  if (acedGetPoint(nullptr, L"\n指定起点: ", start) != RTNORM) return;
+  acutPrintf(L"\n当前线宽为 0.0000");
+  PolylineBuilder builder;
+  AcGePoint3d first = toWorld(start);
+  builder.addPoint({first.x, first.y});
+  ads_point last = {start[0], start[1], start[2]};
+  for (;;) {
+    ads_point next;
+    std::wstring kw;
+    int status = plinePrompt(builder, last, next, kw);
+    if (status == RTKWORD) {
+      if (kw == L"Arc") builder.setArcMode(true);
+      else if (kw == L"Line") builder.setArcMode(false);
+      else if (kw == L"Undo" && builder.vertices().size() > 1) builder.undo();
+      else if (kw == L"Close" && builder.close()) break;
+      if (kw == L"Undo") {
+        // The next point goes on from the vertex that is now last.
+        AcGePoint2d p = builder.vertices().back().point;
+        ads_point w = {p.x, p.y, first.z};
+        resbuf from, to;
+        from.restype = to.restype = RTSHORT;
+        from.resval.rint = 0;
+        to.resval.rint = 1;
+        acedTrans(w, &from, &to, 0, last);
+      }
+      continue;
+    }
+    if (status == RTCAN) return;
+    if (status != RTNORM) break;
+    AcGePoint3d p = toWorld(next);
+    builder.addPoint({p.x, p.y});
+    toAds({next[0], next[1], next[2]}, last);
+  }
+  appendPolyline(builder, first.z);
+}
+
+// ---- CIRCLE and ARC ----
+
+void circleCommand() {
+  UndoGroup group;
+  ads_point center;
+  if (acedGetPoint(nullptr, L"\n指定圆的圆心: ", center) != RTNORM) return;
+  ads_real radius = 0;
+  acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, nullptr);
+  if (acedGetDist(center, L"\n指定圆的半径: ", &radius) != RTNORM) return;
+  append(new AcDbCircle(toWorld(center), AcGeVector3d(0, 0, 1), radius));
+}
+
+void arcCommand() {
+  UndoGroup group;
+  ads_point p1, p2, p3;
+  if (acedGetPoint(nullptr, L"\n指定圆弧的起点: ", p1) != RTNORM) return;
+  if (acedGetPoint(p1, L"\n指定圆弧的第二个点: ", p2) != RTNORM) return;
+  if (acedGetPoint(p2, L"\n指定圆弧的端点: ", p3) != RTNORM) return;
+  AcGePoint3d a = toWorld(p1), b = toWorld(p2), c = toWorld(p3);
+  AcGeCircArc2d arc;
+  if (!arc.set({a.x, a.y}, {b.x, b.y}, {c.x, c.y})) {
+    acutPrintf(L"\n三点共线，无法创建圆弧。");
+    return;
+  }
+  // The entity runs counter-clockwise; a clockwise pick swaps its ends.
+  AcGePoint2d from(a.x, a.y), to(c.x, c.y);
+  if (arc.isClockWise()) std::swap(from, to);
+  AcGePoint2d m = arc.center();
+  double start = std::atan2(from.y - m.y, from.x - m.x), end = std::atan2(to.y - m.y, to.x - m.x);
+  append(new AcDbArc({m.x, m.y, a.z}, arc.radius(), start, end));
+}
+
+// ---- TEXT ----
+
+void textCommand() {
+  UndoGroup group;
+  ads_point start;
+  if (acedGetPoint(nullptr, L"\n指定文字的起点: ", start) != RTNORM) return;
+  double height = sysVarReal(L"TEXTSIZE");
+  wchar_t prompt[64];
+  std::swprintf(prompt, 64, L"\n指定高度 <%.4f>: ", height);
+  acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+  int status = acedGetDist(start, prompt, &height);
+  if (status != RTNORM && status != RTNONE) return;
+  ads_real rotation = 0;
+  status = acedGetAngle(start, L"\n指定文字的旋转角度 <0>: ", &rotation);
+  if (status != RTNORM && status != RTNONE) return;
+  ACHAR text[512];
+  if (acedGetString(1, L"\n输入文字: ", text, 512) != RTNORM || text[0] == 0) return;
+  SysVarValue size;
+  size.type = VarType::kReal;
+  size.realValue = height;
+  setSysVarInternal(L"TEXTSIZE", size);
+  auto* entity = new AcDbText(toWorld(start), text, workingDb() ? workingDb()->textstyle() : AcDbObjectId(), height,
+                              rotation);
+  append(entity);
+}
+
+// ---- SPLINE ----
+
+void splineCommand() {
+  UndoGroup group;
+  ads_point first;
+  if (acedGetPoint(nullptr, L"\n指定第一个点: ", first) != RTNORM) return;
+  AcGePoint3dArray fit;
+  fit.append(toWorld(first));
+  std::vector<std::vector<double>> ucs{{first[0], first[1], first[2]}};
+  for (;;) {
+    bool canUndo = fit.length() >= 2;
+    acedInitGet(0, canUndo ? L"Undo" : nullptr);
+    ads_point next;
+    int status = acedGetPoint(ucs.back().data(), canUndo ? L"\n输入下一个点或 [放弃(U)]: " : L"\n输入下一个点: ", next);
+    if (status == RTKWORD) {
+      fit.removeLast();
+      ucs.pop_back();
+      continue;
+    }
+    if (status == RTCAN) return;
+    if (status != RTNORM) break;
+    fit.append(toWorld(next));
+    ucs.push_back({next[0], next[1], next[2]});
+  }
+  if (fit.length() < 2) return;
+  append(new AcDbSpline(fit));
+}
+
+// ---- ERASE ----
+
+void eraseCommand() {
+  ads_name ss;
+  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
+  UndoGroup group;
+  Adesk::Int32 n = 0;
+  acedSSLength(ss, &n);
+  for (Adesk::Int32 i = 0; i < n; ++i) {
+    ads_name e;
+    AcDbObjectId id;
+    if (acedSSName(ss, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk) erase(id);
+  }
+  acedSSFree(ss);
+}
+
+}  // namespace
+
+void registerDrawCommands(CommandLine& line) {
+  line.registerHostCommand(L"LINE", lineCommand);
+  line.registerHostCommand(L"PLINE", plineCommand);
+  line.registerHostCommand(L"CIRCLE", circleCommand);
+  line.registerHostCommand(L"ARC", arcCommand);
+  line.registerHostCommand(L"TEXT", textCommand);
+  line.registerHostCommand(L"SPLINE", splineCommand);
+  line.registerHostCommand(L"ERASE", eraseCommand);
+}
+
+}  // namespace korvel

@@ -1,0 +1,12 @@
+#!/bin/bash
+# Draws the demo site with korvelcad and writes its DXF and SVG picture.
+# Usage: bash tests/demo/run.sh BUILD_DIR
+set -euo pipefail
+build=${1:?usage: run.sh BUILD_DIR}
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$build/demo"
+"$build/bin/korvelcad" --no-modules --script "$here/site.scr" \
+  --save "$build/demo/site.dxf" --svg "$build/demo/site.svg" > "$build/demo/site.log"
+echo "drawing: $build/demo/site.dxf"
+echo "picture: $build/demo/site.svg"
+echo "session: $build/demo/site.log"
