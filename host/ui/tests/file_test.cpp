@@ -13,7 +13,8 @@ namespace {
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::path(KORVEL_BINARY_DIR) / "ui_file_test";
+    // One folder per test: ctest runs the tests of this file side by side.
+    root_ = fs::path(KORVEL_BINARY_DIR) / "ui_file_test" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root_);
     fs::create_directories(root_ / "Data" / "模板");
     std::ofstream(root_ / "Data" / "模板" / "Tree.DOT") << "x";
