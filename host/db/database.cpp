@@ -349,7 +349,7 @@ AcDbObjectId AcDbDatabase::makeRecord(int which, AcDbSymbolTableRecord* record, 
 
 AcDbObjectId AcDbDatabase::ensureDictionaryEntry(AcDbObjectId dict, const ACHAR* key, AcDbObject* (*make)()) {
   AcDbObjectId id = dictionaryEntry(dict, key);
-  if (!id.isNull()) return id;
+  if (!id.isNull()) return AcDbDictionary::cast(id.stub()->object) ? id : AcDbObjectId();
   AcDbObject* obj = make();
   obj->setOwnerIdRaw(dict);
   addAcDbObject(id, obj);
@@ -403,21 +403,25 @@ void AcDbDatabase::ensureTables() {
   if (!textstyle_.isValid()) textstyle_ = lookupIn(tables_[kTextStyles], L"Standard");
 }
 
-void AcDbDatabase::ensureDefaults() {
+bool AcDbDatabase::ensureDefaults() {
   ensureTables();
   if (!nod_.isValid()) {
     auto* nod = new AcDbDictionary();
     addAcDbObject(nod_, nod);
     nod->setOpenState(0, false);
   }
-  ensureDictionaryEntry(nod_, L"ACAD_GROUP", makeDictionary);
+  // A damaged file can name something else where these dictionaries belong.
+  if (!AcDbDictionary::cast(nod_.stub()->object)) return false;
+  AcDbObjectId groups = ensureDictionaryEntry(nod_, L"ACAD_GROUP", makeDictionary);
   AcDbObjectId layouts = ensureDictionaryEntry(nod_, L"ACAD_LAYOUT", makeDictionary);
+  if (groups.isNull() || layouts.isNull()) return false;
 
   const ACHAR* spaces[2] = {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE};
   const ACHAR* layoutNames[2] = {L"Model", L"Layout1"};
   for (int k = 0; k < 2; ++k) {
     AcDbObjectId block = lookupIn(tables_[kBlocks], spaces[k]);
-    auto* record = AcDbBlockTableRecord::cast(block.stub()->object);
+    auto* record = block.isValid() ? AcDbBlockTableRecord::cast(block.stub()->object) : nullptr;
+    if (!record) return false;
     if (record->getLayoutId().isValid()) continue;
     AcDbObjectId layoutId = dictionaryEntry(layouts, layoutNames[k]);
     if (layoutId.isNull()) {
@@ -433,6 +437,7 @@ void AcDbDatabase::ensureDefaults() {
     }
     record->setLayoutId(layoutId);
   }
+  return true;
 }
 
 void AcDbDatabase::swapContents(AcDbDatabase& other) {

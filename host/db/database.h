@@ -217,7 +217,9 @@ class AcDbDatabase : public AcRxObject {
   void swapContents(AcDbDatabase& other);
   // Fills in whatever a drawing needs and lacks (tables, layer "0", model
   // and paper space, the named-object dictionary).
-  void ensureDefaults();
+  // False when a damaged drawing holds another kind of object where the
+  // named-object dictionary, its group or layout dictionary or a space belongs.
+  bool ensureDefaults();
   // The tables, their standard records and model and paper space, without
   // the dictionaries (which a file being read may still bring).
   void ensureTables();

@@ -128,8 +128,7 @@ class Reader {
       if (name.code != 2) return fail(name.line, L"a section name was expected");
       if (!section(trim(name.value))) return false;
     }
-    finish();
-    return true;
+    return finish(t.line);
   }
 
  private:
@@ -737,8 +736,9 @@ class Reader {
   }
 
   // ---- After the last section ----
-  void finish() {
-    db_.ensureDefaults();
+  bool finish(size_t lastLine) {
+    if (!db_.ensureDefaults())
+      return fail(lastLine, L"the named-object dictionary, its groups or layouts, or a space is of the wrong kind");
     // Entities whose layer or linetype a damaged file left unnamed.
     db_.forEachStub([this](const AcDbStub& stub) {
       auto* ent = AcDbEntity::cast(stub.object);
@@ -756,6 +756,7 @@ class Reader {
     if (AcDbObjectId id = lookup(AcDbDatabase::kLinetypes, L"$CELTYPE"); !id.isNull()) db_.setCeltypeRaw(id);
     if (AcDbObjectId id = lookup(AcDbDatabase::kTextStyles, L"$TEXTSTYLE"); !id.isNull()) db_.setTextstyleRaw(id);
     db_.setUcsnameRaw(lookup(AcDbDatabase::kUcs, L"$UCSNAME"));
+    return true;
   }
 
   AcDbDatabase& db_;

@@ -242,7 +242,7 @@ class CGridCtrl : public CWnd {
                                      BOOL numeric);
   virtual void CreateInPlaceComboList(CRect& rect, DWORD style, UINT id, int row, int col, LPCTSTR text,
                                       int firstChar, BOOL numeric);
-  void CreateInPlaceButton(CRect& rect, DWORD style, UINT id, int row, int col, LPCTSTR text, int firstChar);
+  virtual void CreateInPlaceButton(CRect& rect, DWORD style, UINT id, int row, int col, LPCTSTR text, int firstChar);
   LRESULT SendMessageToParent(int row, int col, UINT code);
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void adoptState(CWnd& from) override;
