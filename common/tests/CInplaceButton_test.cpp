@@ -110,3 +110,33 @@ TEST_F(InplaceButtonTest, PaintDrawsTheFaceThenLightDotsUnderGreyOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grid whose button cells open the shared button editor.
+class ButtonGrid : public CGridCtrl {
+ public:
+  ButtonGrid() : CGridCtrl(3, 3, 1, 1) {}
+  using CGridCtrl::OnEditCell;
+  CInplaceButton* button = nullptr;
+
+ protected:
+  void CreateInPlaceButton(CRect& rect, DWORD style, UINT id, int row, int col, LPCTSTR text, int firstChar) override {
+    button = new CInplaceButton(this, rect, style, id, row, col, text, static_cast<UINT>(firstChar));
+  }
+};
+
+TEST(InplaceButtonGrid, ButtonCellsOpenTheSharedButton) {
+  NotifiedParent parent;
+  ButtonGrid grid;
+  grid.Create(CRect(0, 0, 200, 80), &parent, 5);
+  grid.SetItemText(1, 1, L"R&D");
+  grid.SetCellEditType(1, 1, 8);
+  grid.OnEditCell(1, 1, VK_LBUTTON);
+  ASSERT_NE(grid.button, nullptr);
+  CString shown;
+  grid.button->GetWindowText(shown);
+  EXPECT_EQ(shown.str(), L"R&D");
+}
+
+}  // namespace
