@@ -30,23 +30,15 @@ std::string korvelCreateCatalogue(const std::string& sqlPath, const std::string&
   std::ostringstream script;
   script << in.rdbuf();
 
-  const std::string temp = korvelAtomicTempPath(dbPath);
-  std::remove(temp.c_str());
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    const std::string reason = "cannot create " + temp + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+  return korvelSaveAtomically(dbPath, [&](const std::string& temp) -> std::string {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+      const std::string reason = "cannot create " + temp + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+      sqlite3_close_v2(db);
+      return reason;
+    }
+    const std::string failure = runScript(db, script.str());
     sqlite3_close_v2(db);
-    return reason;
-  }
-  const std::string failure = runScript(db, script.str());
-  sqlite3_close_v2(db);
-  if (!failure.empty()) {
-    std::remove(temp.c_str());
-    return sqlPath + ": " + failure;
-  }
-  if (std::rename(temp.c_str(), dbPath.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return "cannot replace " + dbPath;
-  }
-  return {};
+    return failure.empty() ? std::string() : sqlPath + ": " + failure;
+  });
 }

@@ -1,16 +1,13 @@
 #include "dxf/dxfwriter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <unistd.h>
 
 #include "db/layout.h"
 #include "db/proxy.h"
 #include "dxf/dxftext.h"
+#include "win/atomicfile.h"
 
 namespace korvel::dxf {
 
@@ -371,20 +368,9 @@ void writeDatabase(AcDbDatabase& db, std::string& out) {
 Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
   std::string text;
   writeDatabase(db, text);
-  std::string temp = path + ".tmp" + std::to_string(::getpid());
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    error = L"cannot write the drawing file";
-    return Acad::eFileAccessErr;
-  }
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    error = L"cannot write the drawing file";
-    return Acad::eFileAccessErr;
-  }
-  return Acad::eOk;
+  if (korvelWriteFileAtomically(path, text).empty()) return Acad::eOk;
+  error = L"cannot write the drawing file";
+  return Acad::eFileAccessErr;
 }
 
 }  // namespace korvel::dxf

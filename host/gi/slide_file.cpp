@@ -1,14 +1,15 @@
 #include "gi/slide_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <system_error>
+
+#include "win/atomicfile.h"
 
 namespace gi {
 namespace {
@@ -289,12 +290,6 @@ class SlideReader {
 };
 
 // A name beside the target that no other writer picks.
-std::filesystem::path temporaryBeside(const std::filesystem::path& path) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp" + std::to_string(::getpid());
-  return temporary;
-}
-
 }  // namespace
 
 double Slide::displayAspectRatio() const {
@@ -354,23 +349,13 @@ Acad::ErrorStatus Slide::write(const std::filesystem::path& path, SlideError* er
   SlideError encodeError;
   const std::vector<std::uint8_t> bytes = encode(&encodeError);
   if (bytes.empty()) return fail(error, encodeError.status, encodeError.message);
-  const std::filesystem::path temporary = temporaryBeside(path);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return fail(error, Acad::eFileAccessErr, "cannot write " + temporary.string());
-    }
-  }
+  // A slide goes into an existing folder; a missing one is the caller's mistake.
   std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    return fail(error, Acad::eFileAccessErr, "cannot replace " + path.string());
-  }
+  if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ec))
+    return fail(error, Acad::eFileAccessErr, "no folder " + path.parent_path().string());
+  const std::string why = korvelWriteFileAtomically(
+      path.string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (!why.empty()) return fail(error, Acad::eFileAccessErr, why);
   return Acad::eOk;
 }
 

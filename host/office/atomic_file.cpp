@@ -1,69 +1,21 @@
 #include "office/atomic_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "win/atomicfile.h"
+
 namespace korvel::office {
 namespace fs = std::filesystem;
-namespace {
-
-// A uniquely named empty file in the target's folder, so that the final rename stays on one file system.
-fs::path makeTemporary(const fs::path& target, std::string& error) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) {
-    error = "cannot create a temporary file in " + folder.string() + ": " + std::strerror(errno);
-    return {};
-  }
-  close(fd);
-  return pattern;
-}
-
-// The data reaches the disk before the rename makes it the target, so a crash leaves the old file or the new one.
-bool syncFile(const fs::path& path) {
-  const int fd = open(path.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  const bool synced = fsync(fd) == 0;
-  close(fd);
-  return synced;
-}
-
-void setError(std::string* out, const std::string& error) {
-  if (out) *out = error;
-}
-
-}  // namespace
 
 bool saveAtomically(const fs::path& target, const FileWriter& write, std::string* error) {
-  std::string why;
-  const fs::path temporary = makeTemporary(target, why);
-  if (temporary.empty()) {
-    setError(error, why);
-    return false;
-  }
-  std::error_code ec;
-  if (!write(temporary, why) || !syncFile(temporary)) {
-    fs::remove(temporary, ec);
-    setError(error, why.empty() ? "cannot write " + target.string() : why);
-    return false;
-  }
-  // mkstemp gives 0600; a saved document gets the usual permissions.
-  fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
-                  ec);
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    setError(error, "cannot replace " + target.string() + ": " + ec.message());
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  const std::string why = korvelSaveAtomically(target.string(), [&write, &target](const std::string& temporary) {
+    std::string reason;
+    if (write(temporary, reason)) return std::string();
+    return reason.empty() ? "cannot write " + target.string() : reason;
+  });
+  if (!why.empty() && error) *error = why;
+  return why.empty();
 }
 
 bool readFileBytes(const fs::path& path, std::string& bytes) {

@@ -1,7 +1,6 @@
 #pragma once
-// Saves that never leave a half-written file: write beside the target, then rename over it. Whole texts go through
-// the host's korvelWriteFileAtomically (win/atomicfile.h); this serves writers that need a path of their own to
-// write to (libxlsxwriter, libzip).
+// The host's atomic saves (win/atomicfile.h) in the shape the office writers use: libxlsxwriter and libzip write
+// to a path of their own and report through a flag and a reason.
 #include <filesystem>
 #include <functional>
 #include <string>
