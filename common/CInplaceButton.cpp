@@ -49,18 +49,6 @@ void CInplaceButton::OnKillFocus(CWnd* newWnd) {
 
 void CInplaceButton::EndEdit() {
   if (std::exchange(m_ended, true)) return;
-  CWnd* owner = GetOwner() ? GetOwner() : GetParent();
-  if (owner) {
-    GV_DISPINFO info;
-    info.hdr.hwndFrom = m_hWnd;
-    info.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    info.hdr.code = GVN_ENDLABELEDIT;
-    info.item.row = m_nRow;
-    info.item.col = m_nColumn;
-    info.item.mask = GVIF_TEXT | GVIF_PARAM;
-    info.item.strText = text_;
-    info.item.lParam = 0;
-    owner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
-  }
+  korvelGridEndEdit(this, m_nRow, m_nColumn, text_, 0);
   PostMessage(WM_CLOSE);
 }

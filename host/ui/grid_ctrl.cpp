@@ -13,9 +13,11 @@ int textWidth(const CString& text) {
   return width;
 }
 
-// The display-info record an in-place editor ends with: row, column, text and the key that ended it.
-void sendEndEdit(CWnd* editor, int row, int col, const CString& text, UINT lastKey) {
-  CWnd* owner = editor->GetParent();
+
+}  // namespace
+
+void korvelGridEndEdit(CWnd* editor, int row, int col, const CString& text, UINT lastKey) {
+  CWnd* owner = editor->GetOwner() ? editor->GetOwner() : editor->GetParent();
   if (!owner) return;
   GV_DISPINFO info;
   info.hdr.hwndFrom = editor->m_hWnd;
@@ -28,8 +30,6 @@ void sendEndEdit(CWnd* editor, int row, int col, const CString& text, UINT lastK
   info.item.lParam = static_cast<LPARAM>(lastKey);
   owner->SendMessage(WM_NOTIFY, static_cast<WPARAM>(editor->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
 }
-
-}  // namespace
 
 CGridCtrl::CGridCtrl(int rows, int cols, int fixedRows, int fixedCols) {
   kind_ = ControlKind::Grid;
@@ -554,7 +554,7 @@ void CInPlaceEdit::OnKillFocus(CWnd* newWnd) {
 
 void CInPlaceEdit::EndEdit() {
   if (std::exchange(ended_, true)) return;
-  sendEndEdit(this, row_, col_, text_, lastKey_);
+  korvelGridEndEdit(this, row_, col_, text_, lastKey_);
   PostMessage(WM_CLOSE);
 }
 
@@ -598,7 +598,7 @@ void CInPlaceList::EndEdit() {
   if (std::exchange(ended_, true)) return;
   CString text;
   GetWindowText(text);
-  sendEndEdit(this, row_, col_, text, 0);
+  korvelGridEndEdit(this, row_, col_, text, 0);
   PostMessage(WM_CLOSE);
 }
 
@@ -614,6 +614,6 @@ void CGridInPlaceButton::OnKillFocus(CWnd*) { EndEdit(); }
 
 void CGridInPlaceButton::EndEdit() {
   if (std::exchange(ended_, true)) return;
-  sendEndEdit(this, row_, col_, text_, 0);
+  korvelGridEndEdit(this, row_, col_, text_, 0);
   PostMessage(WM_CLOSE);
 }

@@ -107,6 +107,11 @@ struct GV_DISPINFO {
   GV_ITEM item;
 };
 
+// Tells the editor's owner (else its parent, the grid) that an in-place edit
+// of a cell ended: GVN_ENDLABELEDIT with the row, column, text and the key
+// that ended it.
+void korvelGridEndEdit(CWnd* editor, int row, int col, const CString& text, UINT lastKey);
+
 class CGridCtrl : public CWnd {
  public:
   CGridCtrl(int rows = 0, int cols = 0, int fixedRows = 0, int fixedCols = 0);
