@@ -23,11 +23,7 @@ Acad::ErrorStatus AcDbAttribute::dxfFields(AcDbDxfFiler& f) {
   f.text(2, tag_);
   f.integer(70, flags_);
   f.integer(73, fieldLength_, static_cast<Adesk::UInt16>(0));
-  f.integer(74, verticalModeField(), static_cast<Adesk::Int16>(0));
-  if (f.isReading()) {
-    Adesk::Int16 v = verticalModeField();
-    setVerticalMode(static_cast<AcDb::TextVertMode>(v >= 0 && v <= 3 ? v : 0));
-  }
+  fileAttributeVerticalMode(f);
   return f.filerStatus();
 }
 

@@ -197,6 +197,12 @@ Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
   return Acad::eOk;
 }
 
+void AcDbText::fileAttributeVerticalMode(AcDbDxfFiler& f) {
+  f.integer(74, vertField_, static_cast<Adesk::Int16>(0));
+  if (f.isReading())
+    setVerticalMode(static_cast<AcDb::TextVertMode>(vertField_ >= 0 && vertField_ <= 3 ? vertField_ : 0));
+}
+
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
   wd->geometry().text(position_, normal_, xDirection(), height_, widthFactor_, oblique_, text_.c_str());
   return true;

@@ -65,7 +65,9 @@ class AcDbText : public AcDbEntity {
   // The text's own fields after the AcDbText marker; vertical mode is filed
   // by the caller (group 73 for texts, 74 for attributes).
   void fileTextFields(AcDbDxfFiler& f);
-  Adesk::Int16& verticalModeField() { return vertField_; }
+  // Attributes and their definitions keep the vertical mode in group 74 of
+  // their own subclass; a value out of range reads as the baseline.
+  void fileAttributeVerticalMode(AcDbDxfFiler& f);
 
  private:
   // Text width along the base line (the distance between the two points for aligned and fit texts).
