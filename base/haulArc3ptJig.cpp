@@ -63,9 +63,15 @@ Adesk::Boolean haulArc3ptJig::update() {
   double chord = AcGePoint3d(m_startPoint.x, m_startPoint.y, 0).distanceTo(AcGePoint3d(m_endPoint.x, m_endPoint.y, 0));
   // An end on the start has no chord to measure the arc against; the last bulge stands.
   if (chord <= AcGeContext::gTol.equalPoint()) return true;
+  double secondSide = side(m_startPoint, m_endPoint, m_secondPoint);
+  // Three points on one line have no circle: the segment is straight, not the half circle that a
+  // centre at the fallback origin would make of it.
+  if (std::fabs(secondSide) <= 1e-10 * chord * m_startPoint.distanceTo(m_secondPoint)) {
+    m_bulge = 0.0;
+    return true;
+  }
   double d = mid.distanceTo(AcGePoint3d(centre.x, centre.y, 0));
   double centreSide = side(m_startPoint, m_endPoint, centre);
-  double secondSide = side(m_startPoint, m_endPoint, m_secondPoint);
   bool longer = (centreSide > 0 && secondSide > 0) || (centreSide < 0 && secondSide < 0);
   double sagitta = longer ? radius + d : radius - d;
   double bulge = sagitta * 2 / chord;

@@ -53,6 +53,14 @@ TEST_F(ArcJigs, ThreePointCentreAndArcAngles) {
   EXPECT_TRUE(start.isEqualTo(AcGePoint3d(1, 0, 0), AcGeTol(1e-6, 1e-6)));
 }
 
+TEST_F(ArcJigs, ThreePointsOnALineGiveAStraightSegment) {
+  script(L"drag 5,5\n10,0\n");
+  haulArc3ptJig jig({0, 0, 0}, {5, 0, 0});
+  jig.DragEndPoint();
+  EXPECT_FALSE(jig.GetEntityId().isNull());
+  EXPECT_EQ(jig.GetBulge(), 0.0);
+}
+
 TEST_F(ArcJigs, EscAppendsNothing) {
   script(L"drag 1,0\n*cancel*\n");
   haulArc3ptJig threePoint({-1, 0, 0}, {0, 1.5, 0});
