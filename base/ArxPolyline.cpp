@@ -1,3 +1,0 @@
-#include "base/ArxPolyline.h"
-
-KORVEL_BASE_STATIC_CLASS_DEFINE(ArxPolyline)
