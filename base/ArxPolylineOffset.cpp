@@ -118,3 +118,13 @@ int ArxPolyline::Arx_offsetPline(AcArray<AcGePoint3d> pts, AcArray<double> bulge
   outPts.last() = last;
   return 1;
 }
+
+int ArxPolyline::Arx_offsetPline(AcDbObjectId id, AcGePoint3d sidePoint, double distance, AcDbObjectId& newId) {
+  newId = AcDbObjectId();
+  AcArray<AcGePoint3d> pts, outPts;
+  AcArray<double> bulges, outBulges;
+  if (!Arx_TakeAllPLinePtArr(id, pts, bulges)) return 0;
+  if (!Arx_offsetPline(pts, bulges, sidePoint, distance, outPts, outBulges)) return 0;
+  newId = Arx_CreatePolyine(outPts, outBulges);
+  return newId.isNull() ? 0 : 1;
+}

@@ -327,3 +327,27 @@ TEST_F(Polylines, SegmentsOfAClosedPolylineWithAnArc) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Polylines, OffsetOfAPolylineIsANewOpenPolyline) {
+  // A closed 10 × 10 square offset inwards by 1: its closing segment is not offset, so three segments.
+  const AcDbObjectId square =
+      lightweight(Path{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0, 0, 0, 0}}, true);
+  AcDbObjectId offset;
+  ASSERT_EQ(ArxPolyline::Arx_offsetPline(square, P(5, 1, 0), 1, offset), 1);
+  AcArray<AcGePoint3d> pts;
+  AcArray<double> bulges;
+  ASSERT_EQ(ArxPolyline::Arx_TakePolylinePtArr(offset, pts, bulges), 1);
+  expectPoints(pts, {{0, 1, 0}, {9, 1, 0}, {9, 9, 0}, {0, 9, 0}});
+  AcDbObjectPointer<AcDbPolyline> made(offset, AcDb::kForRead);
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(made->isClosed());
+
+  AcDbObjectId untouched = offset;
+  EXPECT_EQ(ArxPolyline::Arx_offsetPline(square, P(5, 0, 0), 1, untouched), 0);
+  EXPECT_TRUE(untouched.isNull());
+  EXPECT_EQ(ArxPolyline::Arx_offsetPline(AcDbObjectId(), P(5, 1, 0), 1, untouched), 0);
+}
+
+}  // namespace
