@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "base/ArxPolyline.h"
+#include "base/PathLists.h"
 #include "base/turns.h"
 #include "ge/angle.h"
 
 namespace {
-
-constexpr double kStraight = 1e-6;
-
-double bulgeAt(const AcArray<double>& bulges, int i) { return i < bulges.length() ? bulges[i] : 0.0; }
 
 void deleteAll(AcArray<AcGeCurve2d*>& segs) {
   for (AcGeCurve2d*& seg : segs) {
@@ -25,7 +22,7 @@ void deleteAll(AcArray<AcGeCurve2d*>& segs) {
 
 AcGeCurve2d* ArxPolyline::Arx_offsetSeg(AcGePoint3d start, AcGePoint3d end, double bulge, int side,
                                         double distance) {
-  if (std::fabs(bulge) < kStraight) {
+  if (ArxPath::isStraight(bulge)) {
     const AcGePoint2d s(start.x, start.y), e(end.x, end.y);
     const AcGeVector2d u = (e - s).normal();
     AcGeVector2d n = u;
@@ -88,13 +85,13 @@ int ArxPolyline::Arx_offsetPline(AcArray<AcGePoint3d> pts, AcArray<double> bulge
     outPts.removeAll();
     outBulges.removeAll();
     for (int j = 0; j + 1 < pts.length(); ++j)
-      segs.append(dropped[static_cast<size_t>(j)] ? nullptr : Arx_offsetSeg(pts[j], pts[j + 1], bulgeAt(bulges, j), side, distance));
+      segs.append(dropped[static_cast<size_t>(j)] ? nullptr : Arx_offsetSeg(pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j), side, distance));
     for (int j = 0; j < segs.length(); ++j) {
       AcGePoint3d a, b;
       if (!Arx_getNewSegPoint(segs, j, a, b)) continue;
       Arx_dragSeg(segs[j], &a, nullptr);
       Arx_dragSeg(segs[j], nullptr, &b);
-      if (!Arx_isSameDirection(segs[j], pts[j], pts[j + 1], bulgeAt(bulges, j))) {
+      if (!Arx_isSameDirection(segs[j], pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j))) {
         delete segs[j];
         segs[j] = nullptr;
         dropped[static_cast<size_t>(j)] = true;

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "base/ArxPolyline.h"
+#include "base/PathLists.h"
+#include "base/PolylineKinds.h"
 #include "base/turns.h"
 #include "db/open.h"
 #include "db/polyline.h"
@@ -13,12 +15,8 @@
 
 namespace {
 
-constexpr double kStraight = 1e-6;
-
 AcGePoint2d flat(const AcGePoint3d& p) { return AcGePoint2d(p.x, p.y); }
 AcGePoint3d ground(const AcGePoint2d& p) { return AcGePoint3d(p.x, p.y, 0); }
-
-double bulgeAt(const AcArray<double>& bulges, int i) { return i < bulges.length() ? bulges[i] : 0.0; }
 
 const AcGeLineSeg2d* asLine(const AcGeCurve2d* seg) {
   return seg && seg->type() == AcGe::kLineSeg2d ? static_cast<const AcGeLineSeg2d*>(seg) : nullptr;
@@ -36,28 +34,22 @@ AcGePoint3d nearer(int count, const AcGePoint2d& p1, const AcGePoint2d& p2, cons
 }
 
 // The vertices of a 2D polyline with their bulges, each vertex opened for read in turn; false when one
-// cannot be opened.
+// cannot be opened (the vertices before it are read).
 bool readVertices(const AcDb2dPolyline& polyline, AcArray<AcGePoint3d>& points, AcArray<double>& bulges) {
-  std::unique_ptr<AcDbObjectIterator> it(polyline.vertexIterator());
-  for (it->start(); !it->done(); it->step()) {
-    if (it->objectId().isNull()) {
-      const auto* vertex = static_cast<const AcDb2dVertex*>(it->entity());
-      points.append(vertex->position());
-      bulges.append(vertex->bulge());
-      continue;
-    }
-    AcDbObjectPointer<AcDb2dVertex> vertex(it->objectId(), AcDb::kForRead);
-    if (!vertex) return false;
+  bool whole = true;
+  PolylineKinds::forEachVertex<AcDb2dVertex>(polyline, AcDb::kForRead, [&](const AcDb2dVertex* vertex) {
+    if (!vertex) whole = false;
+    if (!whole) return;
     points.append(vertex->position());
     bulges.append(vertex->bulge());
-  }
-  return true;
+  });
+  return whole;
 }
 
 }  // namespace
 
 AcGeCurve2d* ArxPolyline::Arx_CreateSeg(AcGePoint3d start, AcGePoint3d end, double bulge) {
-  if (std::fabs(bulge) < kStraight) return new AcGeLineSeg2d(flat(start), flat(end));
+  if (ArxPath::isStraight(bulge)) return new AcGeLineSeg2d(flat(start), flat(end));
   return new AcGeCircArc2d(flat(start), flat(end), bulge);
 }
 
@@ -144,7 +136,7 @@ AcGeCurve2d* ArxPolyline::Arx_findNearSeg(AcGePoint3d point, const AcArray<AcGeP
   std::unique_ptr<AcGeCurve2d> best;
   double bestDistance = 0;
   for (int i = 0; i + 1 < pts.length(); ++i) {
-    std::unique_ptr<AcGeCurve2d> seg(Arx_CreateSeg(pts[i], pts[i + 1], bulgeAt(bulges, i)));
+    std::unique_ptr<AcGeCurve2d> seg(Arx_CreateSeg(pts[i], pts[i + 1], ArxPath::bulgeAt(bulges, i)));
     const double distance = seg->distanceTo(flat(point));
     if (!best || distance < bestDistance) {
       best = std::move(seg);
@@ -195,7 +187,7 @@ int ArxPolyline::Arx_getOffsetDir(AcGePoint3d point, AcArray<AcGePoint3d> pts, A
 }
 
 int ArxPolyline::Arx_isSameDirection(const AcGeCurve2d* seg, AcGePoint3d p1, AcGePoint3d p2, double bulge) {
-  if (std::fabs(bulge) < kStraight) {
+  if (ArxPath::isStraight(bulge)) {
     const AcGeLineSeg2d* line = asLine(seg);
     if (!line) return 0;
     return line->direction().isEqualTo((flat(p2) - flat(p1)).normal()) ? 1 : 0;

@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "base/ArxPolyline.h"
+#include "base/PathLists.h"
 #include "base/turns.h"
 
 namespace {
 
+// The spacing takes only bulges below this for straight, as the polyline itself draws them.
 constexpr double kStraight = 1e-10;
-
-double bulgeAt(const AcArray<double>& bulges, int i) { return i < bulges.length() ? bulges[i] : 0.0; }
 
 // Walks a segment of the length from one end: calls place(p) at the positions step − carry, then every
 // step further while within the length, and leaves the carry as the length walked past the last point.
@@ -70,7 +70,7 @@ void walkPath(const AcArray<AcGePoint3d>& pts, const AcArray<double>& bulges, do
   for (int k = 0; k < segments; ++k) {
     const int j = fromEnd ? segments - 1 - k : k;
     const AcGePoint2d a(pts[j].x, pts[j].y), b(pts[j + 1].x, pts[j + 1].y);
-    const double bulge = bulgeAt(bulges, j);
+    const double bulge = ArxPath::bulgeAt(bulges, j);
     AcArray<AcGePoint3d> placed;
     if (std::fabs(bulge) < kStraight || a.isEqualTo(b)) {
       const AcGeLineSeg2d seg(a, b);

@@ -5,6 +5,7 @@
 
 #include "base/ArxEntity.h"
 #include "base/ArxJudgeClass.h"
+#include "base/PathLists.h"
 #include "ge/bulge.h"
 
 namespace {
@@ -22,8 +23,6 @@ bool paramAt(const AcDbCurve& curve, const AcGePoint3d& point, double& param) {
   return curve.getClosestPointTo(point, onCurve, false) == Acad::eOk &&
          curve.getParamAtPoint(onCurve, param) == Acad::eOk;
 }
-
-double bulgeAt(const AcArray<double>& bulges, int i) { return i < bulges.length() ? bulges[i] : 0.0; }
 
 }  // namespace
 
@@ -69,7 +68,7 @@ AcArray<AcGePoint3d> selectionPolygon(const AcArray<AcGePoint3d>& points, const 
   const int n = points.length();
   for (int i = 0; i < n; ++i) {
     polygon.append(points[i]);
-    const double bulge = bulgeAt(bulges, i);
+    const double bulge = ArxPath::bulgeAt(bulges, i);
     const AcGePoint2d a = flat[i], b = flat[(i + 1) % n];
     if (AcGeBulge::isStraight(bulge) || a.isEqualTo(b)) continue;
     const AcGePoint2d centre = AcGeBulge::center(a, b, bulge);
