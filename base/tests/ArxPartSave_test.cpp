@@ -374,3 +374,21 @@ TEST(PartSave, TrimmingCutsAwayWhatLiesInside) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PartSave, BoundarySelectsInWorldPlaceWhateverTheUcs) {
+  Drawing d;
+  acedSetCurrentUCS(AcGeMatrix3d::translation({500, -200, 0}) * AcGeMatrix3d::rotation(0.6, AcGeVector3d::kZAxis));
+  const AcDbObjectId boundary = d.boundary(kSquare);
+  d.add(line({50, 50, 0}, {150, 50, 0}));
+  d.add(line({200, 50, 0}, {300, 50, 0}));
+  AcArray<AcDbObjectId> ids;
+  ASSERT_EQ(ArxPartSave::Arx_InterceptPark(boundary, ids), 1);
+  EXPECT_EQ(describe(ids), std::vector<std::string>{"LINE (50,50)(100,50)"});
+  acedSetCurrentUCS(AcGeMatrix3d());
+  EXPECT_EQ(ArxPartSave::Arx_InterceptPark(AcDbObjectId(), ids), 0);
+  EXPECT_TRUE(ids.isEmpty());
+}
+
+}  // namespace
