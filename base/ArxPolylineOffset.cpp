@@ -18,6 +18,21 @@ void deleteAll(AcArray<AcGeCurve2d*>& segs) {
   }
 }
 
+// Whether trimming turned an offset arc round. Its sense of turning survives any trim, so the order of its
+// trimmed ends tells: each is placed along the untrimmed arc, an end beyond the arc counted to the nearer
+// of its two ends (the rest of the circle split evenly between them); the end must not come before the
+// start.
+bool arcTurnedRound(const AcGeCurve2d* untrimmed, const AcGePoint3d& start, const AcGePoint3d& end) {
+  if (!untrimmed || untrimmed->type() != AcGe::kCircArc2d) return false;
+  const auto* arc = static_cast<const AcGeCircArc2d*>(untrimmed);
+  const double beyond = arc->sweep() + (AcGe::kTwoPi - arc->sweep()) / 2;
+  auto along = [&](const AcGePoint3d& p) {
+    const double angle = arc->angleParam(AcGePoint2d(p.x, p.y)) - arc->startAng();
+    return angle > beyond ? angle - AcGe::kTwoPi : angle;
+  };
+  return along(end) < along(start);
+}
+
 }  // namespace
 
 AcGeCurve2d* ArxPolyline::Arx_offsetSeg(AcGePoint3d start, AcGePoint3d end, double bulge, int side,
@@ -73,7 +88,8 @@ int ArxPolyline::Arx_offsetPline(AcArray<AcGePoint3d> pts, AcArray<double> bulge
   outBulges.removeAll();
   const int side = Arx_getOffsetDir(sidePoint, pts, bulges);
   if (side == 0) return 0;
-  // A segment that its trimmed ends turn round is left out, and its neighbours must then meet each other:
+  // A segment that its trimmed ends turn round is left out (an arc keeps its sense of turning, so for arcs
+  // the order of the ends tells), and its neighbours must then meet each other:
   // the segment before it was already trimmed against it. So the trimming starts again without the
   // segments found turned round, until none is.
   std::vector<bool> dropped(pts.length() > 1 ? pts.length() - 1 : 0, false);
@@ -89,9 +105,11 @@ int ArxPolyline::Arx_offsetPline(AcArray<AcGePoint3d> pts, AcArray<double> bulge
     for (int j = 0; j < segs.length(); ++j) {
       AcGePoint3d a, b;
       if (!Arx_getNewSegPoint(segs, j, a, b)) continue;
+      const std::unique_ptr<AcGeCurve2d> untrimmed(segs[j]->copy());
       Arx_dragSeg(segs[j], &a, nullptr);
       Arx_dragSeg(segs[j], nullptr, &b);
-      if (!Arx_isSameDirection(segs[j], pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j))) {
+      if (!Arx_isSameDirection(segs[j], pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j)) ||
+          arcTurnedRound(untrimmed.get(), a, b)) {
         delete segs[j];
         segs[j] = nullptr;
         dropped[static_cast<size_t>(j)] = true;

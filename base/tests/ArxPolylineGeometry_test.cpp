@@ -196,6 +196,10 @@ TEST(PolylineGeometry, OffsetPathsMeetAtTrimmedCorners) {
   const Path tight{{{0, 0, 0}, {10, 0, 0}, {12, 2, 0}, {12, 12, 0}}, {0, kQuarterBulge, 0, 0}};
   // A chamfered corner: the short chamfer turns round when offset inwards by 2.
   const Path chamfer{{{0, 0, 0}, {10, 0, 0}, {11, 1, 0}, {11, 10, 0}}, {0, 0, 0, 0}};
+  // A V with a small clockwise arc at its foot, bulging up into the V: offset into the V by 2 the arc grows
+  // and its trimmed ends cross over; it is left out and the two sides meet at (0.5, 2√2 − 0.5).
+  const Path vee{{{-10, 10, 0}, {0, 0, 0}, {1, 0, 0}, {11, 10, 0}}, {0, -0.2, 0, 0}};
+  const double r2 = std::sqrt(2.0);
   const OffsetCase cases[] = {
       {"inner corner", ell, {5, 1, 0}, 1, 1, {{0, 1, 0}, {9, 1, 0}, {9, 10, 0}}, {0, 0, 0}},
       {"outer corner", ell, {5, -1, 0}, 1, 1, {{0, -1, 0}, {11, -1, 0}, {11, 10, 0}}, {0, 0, 0}},
@@ -205,6 +209,8 @@ TEST(PolylineGeometry, OffsetPathsMeetAtTrimmedCorners) {
        {0, kQuarterBulge, 0, 0}},
       {"arc vanishing inside", tight, {5, 1, 0}, 3, 1, {{0, 3, 0}, {9, 3, 0}, {9, 12, 0}}, {0, 0, 0}},
       {"chamfer turned round", chamfer, {5, 1, 0}, 2, 1, {{0, 2, 0}, {9, 2, 0}, {9, 10, 0}}, {0, 0, 0}},
+      {"arc turned round", vee, {0.5, 5, 0}, 2, 1, {{-10 + r2, 10 + r2, 0}, {0.5, 2 * r2 - 0.5, 0}, {11 - r2, 10 + r2, 0}},
+       {0, 0, 0}},
       {"side point on the path", ell, {5, 0, 0}, 1, 0, {}, {}},
       {"one point", Path{{{0, 0, 0}}, {0}}, {5, 1, 0}, 1, 0, {}, {}},
   };
