@@ -100,8 +100,10 @@ int ArxPolyline::Arx_offsetPline(AcArray<AcGePoint3d> pts, AcArray<double> bulge
     segs.removeAll();
     outPts.removeAll();
     outBulges.removeAll();
-    for (int j = 0; j + 1 < pts.length(); ++j)
-      segs.append(dropped[static_cast<size_t>(j)] ? nullptr : Arx_offsetSeg(pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j), side, distance));
+    for (int j = 0; j + 1 < pts.length(); ++j) {
+      const bool left = dropped[static_cast<size_t>(j)];
+      segs.append(left ? nullptr : Arx_offsetSeg(pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j), side, distance));
+    }
     for (int j = 0; j < segs.length(); ++j) {
       AcGePoint3d a, b;
       if (!Arx_getNewSegPoint(segs, j, a, b)) continue;

@@ -47,7 +47,8 @@ TEST_F(Arcs, CurveElementsOfRoadArcs) {
   // distance is the corner's distance from the centre, 10·√2, less the radius.
   const ElementCase cases[] = {
       {"world", AcGeMatrix3d(), {0, 0, 0}, {10, 10, 0}, {0, 10, 0}, 10, 10 * std::sqrt(2.0) - 10, {10, 0, 0}},
-      {"moved and turned UCS", AcGeMatrix3d::translation({100, 50, 0}) * AcGeMatrix3d::rotation(0.7, AcGeVector3d::kZAxis),
+      {"moved and turned UCS",
+       AcGeMatrix3d::translation({100, 50, 0}) * AcGeMatrix3d::rotation(0.7, AcGeVector3d::kZAxis),
        {0, 0, 0}, {10, 10, 0}, {0, 10, 0}, 10, 10 * std::sqrt(2.0) - 10, {10, 0, 0}},
       // 60 degrees of a radius-20 arc: tangent length R·tan(30°), external distance R/cos(30°) − R.
       {"sixty degrees", AcGeMatrix3d(), {20, 0, 0}, {10, 10 * std::sqrt(3.0), 0}, {0, 0, 0}, 20 * std::tan(kPi / 6),
