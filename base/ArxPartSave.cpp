@@ -1,0 +1,319 @@
+#include "base/ArxPartSave.h"
+
+#include <memory>
+#include <vector>
+
+#include "base/ArxArc.h"
+#include "base/ArxEntity.h"
+#include "base/ArxJudgeClass.h"
+#include "base/ArxLine.h"
+#include "base/ArxPolyline.h"
+#include "base/ArxSelectEntity.h"
+#include "base/ArxTransClass.h"
+#include "base/BoundaryCut.h"
+#include "db/arc.h"
+#include "db/blockref.h"
+#include "db/circle.h"
+#include "db/line.h"
+#include "db/open.h"
+#include "db/polyline.h"
+#include "db/polyline2d.h"
+#include "db/polyline3d.h"
+#include "ed/display.h"
+
+KORVEL_BASE_STATIC_CLASS_DEFINE(ArxPartSave)
+
+namespace {
+
+using Ids = AcArray<AcDbObjectId>;
+
+// What cutting one entity gave: the new pieces, or the word that the entity is to be copied whole (it
+// does not meet the boundary and lies inside, or it could not be cut).
+struct Clipped {
+  bool whole = false;
+  Ids pieces;
+};
+
+AcDbObjectId wholeCopy(AcDbObjectId id) {
+  AcDbObjectId copy;
+  ArxEntity::Arx_CopyEntity(id, copy);
+  return copy;
+}
+
+// Appends an entity made here to model space with the general properties of the entity it came from.
+AcDbObjectId appendFrom(AcDbEntity* entity, AcDbObjectId source) {
+  AcDbObjectId id;
+  ArxEntity::Arx_addToModelSpace(entity, id);
+  if (entity->isDatabaseResident()) {
+    entity->close();
+  } else {
+    delete entity;
+  }
+  if (!id.isNull()) ArxEntity::Arx_SetPropertiesFrom(source, id);
+  return id;
+}
+
+// An arc as a two-vertex polyline with its bulge.
+AcDbObjectId arcPiece(AcDbArc* arc, AcDbObjectId source) {
+  AcArray<AcGePoint3d> pts;
+  AcArray<double> bulges;
+  ArxArc::Arx_TransArcToPolyline(arc, pts, bulges);
+  const AcDbObjectId id = ArxPolyline::Arx_CreatePolyine(pts, bulges);
+  if (!id.isNull()) ArxEntity::Arx_SetPropertiesFrom(source, id);
+  return id;
+}
+
+// Cuts the curve and keeps the inside pieces, each made into an entity by `make`. A curve that does not
+// meet the boundary is copied whole when it lies inside; one met more often than `most` times (when given)
+// is copied whole uncut.
+template <typename Make>
+Clipped clip(const AcDbCurve& curve, AcDbObjectId boundary, int most, Make&& make) {
+  Clipped result;
+  int crossings = 0;
+  std::vector<BoundaryPiece> pieces;
+  if (!cutAtBoundary(curve, boundary, crossings, pieces) || (most > 0 && crossings > most)) {
+    result.whole = true;
+    return result;
+  }
+  if (crossings == 0) {
+    result.whole = curveInside(curve, boundary);
+    return result;
+  }
+  for (BoundaryPiece& piece : pieces) {
+    if (!piece.inside) continue;
+    const AcDbObjectId id = make(piece.curve);
+    if (!id.isNull()) result.pieces.append(id);
+  }
+  return result;
+}
+
+// A line met more than twice is copied whole.
+Clipped clipLine(AcDbObjectId id, AcDbObjectId boundary) {
+  AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
+  if (!line) return Clipped{true, {}};
+  return clip(*line, boundary, 2, [&](std::unique_ptr<AcDbCurve>& piece) {
+    const auto* part = AcDbLine::cast(piece.get());
+    const AcDbObjectId made = ArxLine::Arx_CreateLine(part->startPoint(), part->endPoint());
+    if (!made.isNull()) ArxEntity::Arx_SetPropertiesFrom(id, made);
+    return made;
+  });
+}
+
+Clipped clipArc(AcDbObjectId id, AcDbObjectId boundary) {
+  AcDbObjectPointer<AcDbArc> arc(id, AcDb::kForRead);
+  if (!arc) return Clipped{};
+  return clip(*arc, boundary, 0, [&](std::unique_ptr<AcDbCurve>& piece) {
+    return arcPiece(AcDbArc::cast(piece.get()), id);
+  });
+}
+
+// A circle is cut only where it crosses the boundary exactly twice.
+Clipped clipCircle(AcDbObjectId id, AcDbObjectId boundary) {
+  AcDbObjectPointer<AcDbCircle> circle(id, AcDb::kForRead);
+  if (!circle) return Clipped{true, {}};
+  AcArray<AcGePoint3d> points;
+  ArxEntity::Arx_GetintersectPtOfent(circle.object(), boundary, points, 0);
+  if (points.length() != 0 && points.length() != 2) return Clipped{true, {}};
+  return clip(*circle, boundary, 2, [&](std::unique_ptr<AcDbCurve>& piece) {
+    return arcPiece(AcDbArc::cast(piece.get()), id);
+  });
+}
+
+// The same outline as a lightweight polyline outside the drawing, so that it can be cut into pieces.
+std::unique_ptr<AcDbPolyline> asLightweight(const AcDb2dPolyline& old, AcDbObjectId id) {
+  AcArray<AcGePoint3d> pts;
+  AcArray<double> bulges, starts, ends;
+  ArxPolyline::Arx_TakeAllPLinePtArr(id, pts, bulges);
+  ArxPolyline::Arx_TakeAllPLineWidthArr(id, starts, ends);
+  auto shape = std::make_unique<AcDbPolyline>();
+  for (int i = 0; i < pts.length(); ++i) {
+    const double start = i < starts.length() ? starts[i] : 0.0, end = i < ends.length() ? ends[i] : 0.0;
+    shape->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(pts[i].x, pts[i].y), bulges[i], start, end);
+  }
+  shape->setNormal(old.normal());
+  shape->setElevation(old.elevation());
+  shape->setClosed(old.isClosed());
+  return shape;
+}
+
+// Lightweight and 2D polylines give lightweight pieces, with their widths; a 3D polyline that meets the
+// boundary is copied whole.
+Clipped clipPolyline(AcDbObjectId id, AcDbObjectId boundary) {
+  AcDbObjectPointer<AcDbCurve> curve(id, AcDb::kForRead);
+  if (!curve) return Clipped{};
+  std::unique_ptr<AcDbPolyline> converted;
+  const AcDbCurve* shape = curve.object();
+  if (const auto* old = AcDb2dPolyline::cast(shape)) {
+    converted = asLightweight(*old, id);
+    shape = converted.get();
+  } else if (AcDb3dPolyline::cast(shape)) {
+    AcArray<AcGePoint3d> points;
+    ArxEntity::Arx_GetintersectPtOfent(curve.object(), boundary, points, 0);
+    return Clipped{!points.isEmpty() || curveInside(*shape, boundary), {}};
+  }
+  return clip(*shape, boundary, 0, [&](std::unique_ptr<AcDbCurve>& piece) { return appendFrom(piece.release(), id); });
+}
+
+// The ids of a cut, or of a whole copy when the entity is to be copied whole.
+void collect(const Clipped& clipped, AcDbObjectId source, Ids& ids) {
+  if (clipped.whole) {
+    const AcDbObjectId copy = wholeCopy(source);
+    if (!copy.isNull()) ids.append(copy);
+    return;
+  }
+  ids.append(clipped.pieces);
+}
+
+bool extentsInside(AcDbObjectId id, AcDbObjectId boundary, bool anyCorner) {
+  AcDbExtents box;
+  {
+    AcDbEntityPointer entity(id, AcDb::kForRead);
+    if (!entity || entity->getGeomExtents(box) != Acad::eOk) return false;
+  }
+  const bool low = ArxJudgeClass::Arx_JudgePointInRegion(box.minPoint(), boundary) == 1;
+  const bool high = ArxJudgeClass::Arx_JudgePointInRegion(box.maxPoint(), boundary) == 1;
+  if (!anyCorner) return low && high;
+  const AcGePoint3d centre = box.minPoint() + (box.maxPoint() - box.minPoint()) / 2;
+  return low || high || ArxJudgeClass::Arx_JudgePointInRegion(centre, boundary) == 1;
+}
+
+// One entity of an exploded block reference, already in the drawing: kept, replaced by its inside pieces
+// or erased.
+void clipExploded(AcDbObjectId id, AcDbObjectId boundary, Ids& ids) {
+  Clipped clipped;
+  if (ArxJudgeClass::Arx_JudgeIsAcDbLine(id)) {
+    clipped = clipLine(id, boundary);
+  } else if (ArxJudgeClass::Arx_JudgeIsAcDbCircle(id)) {
+    clipped = clipCircle(id, boundary);
+  } else if (ArxJudgeClass::Arx_JudgeIsPolyline(id)) {
+    clipped = clipPolyline(id, boundary);
+  } else if (ArxJudgeClass::Arx_JudgeIsAcDbArc(id)) {
+    clipped = clipArc(id, boundary);
+  } else {
+    // Texts, hatches and the rest are not cut: kept when they lie (mostly) inside.
+    AcArray<AcGePoint3d> points;
+    ArxEntity::Arx_GetintersectPtOfent(id, boundary, points, 0);
+    clipped.whole = !points.isEmpty() || extentsInside(id, boundary, true);
+  }
+  if (clipped.whole) {
+    ids.append(id);
+    return;
+  }
+  ids.append(clipped.pieces);
+  ArxEntity::Arx_EraseEntity(id);
+}
+
+}  // namespace
+
+int ArxPartSave::InterceptLine(AcDbObjectId line, AcDbObjectId boundary, AcDbObjectId& id) {
+  id = AcDbObjectId();
+  AcArray<AcGePoint3d> points;
+  ArxEntity::Arx_GetintersectPtOfent(line, boundary, points, 0);
+  const Clipped clipped = clipLine(line, boundary);
+  if (clipped.whole && points.isEmpty()) id = wholeCopy(line);
+  if (!clipped.pieces.isEmpty()) id = clipped.pieces.last();
+  return id.isNull() ? 0 : 1;
+}
+
+int ArxPartSave::InterceptPLine(AcDbObjectId polyline, AcDbObjectId boundary, AcArray<AcDbObjectId>& ids) {
+  ids.removeAll();
+  if (!ArxJudgeClass::Arx_JudgeIsPolyline(polyline)) return 0;
+  collect(clipPolyline(polyline, boundary), polyline, ids);
+  return 1;
+}
+
+int ArxPartSave::InterceptArc(AcDbObjectId arc, AcDbObjectId boundary, AcArray<AcDbObjectId>& ids) {
+  ids.removeAll();
+  if (!ArxJudgeClass::Arx_JudgeIsAcDbArc(arc)) return 0;
+  collect(clipArc(arc, boundary), arc, ids);
+  return 1;
+}
+
+int ArxPartSave::InterceptCircle(AcDbObjectId circle, AcDbObjectId boundary, AcDbObjectId& id) {
+  id = AcDbObjectId();
+  AcArray<AcGePoint3d> points;
+  ArxEntity::Arx_GetintersectPtOfent(circle, boundary, points, 0);
+  const Clipped clipped = clipCircle(circle, boundary);
+  if (clipped.whole && points.isEmpty()) id = wholeCopy(circle);
+  if (!clipped.pieces.isEmpty()) id = clipped.pieces.first();
+  return id.isNull() ? 0 : 1;
+}
+
+int ArxPartSave::InterceptBlockRef(AcDbObjectId blockRef, AcDbObjectId boundary, AcArray<AcDbObjectId>& ids) {
+  ids.removeAll();
+  const AcDbObjectId copy = wholeCopy(blockRef);
+  if (copy.isNull()) return 0;
+  if (extentsInside(copy, boundary, false)) {
+    ids.append(copy);
+    return 1;
+  }
+  CString layer;
+  ArxEntity::Arx_GetEntLayer(blockRef, layer);
+  AcDbVoidPtrArray parts;
+  {
+    AcDbEntityPointer reference(copy, AcDb::kForRead);
+    if (reference) reference->explode(parts);
+  }
+  ArxEntity::Arx_EraseEntity(copy);
+  for (void* part : parts) {
+    auto* entity = static_cast<AcDbEntity*>(part);
+    AcDbObjectId id;
+    ArxEntity::Arx_addToModelSpace(entity, id);
+    if (entity->isDatabaseResident()) {
+      entity->close();
+    } else {
+      delete entity;
+    }
+    if (id.isNull()) continue;
+    ArxEntity::Arx_ChangeEntLayer(id, layer);
+    clipExploded(id, boundary, ids);
+  }
+  return 1;
+}
+
+int ArxPartSave::InterceptRasterImage(AcDbObjectId image, AcDbObjectId boundary, AcDbObjectId& id) {
+  id = AcDbObjectId();
+  AcArray<AcGePoint3d> points;
+  ArxEntity::Arx_GetintersectPtOfent(image, boundary, points, 0);
+  if (points.isEmpty()) id = wholeCopy(image);
+  return id.isNull() ? 0 : 1;
+}
+
+int ArxPartSave::InterceptMline(AcDbObjectId, AcDbObjectId, AcDbObjectId&) { return 0; }
+
+int ArxPartSave::Arx_InterceptPark(AcDbObjectId boundary, AcArray<AcDbObjectId>& ids) {
+  ids.removeAll();
+  AcArray<AcGePoint3d> vertices;
+  AcArray<double> bulges;
+  if (!ArxPolyline::Arx_TakeAllPLinePtArr(boundary, vertices, bulges)) return 0;
+  AcArray<AcGePoint3d> polygon = selectionPolygon(vertices, bulges);
+  for (AcGePoint3d& point : polygon) point = ArxTransClass::Arx_WcsToUcsPoint(point);
+  AcArray<AcDbObjectId> selected;
+  ArxSelectEntity::Arx_SelectEntOfPointArr(polygon, selected);
+
+  acedSetStatusBarProgressMeter(L"正在处理...", 0, selected.length());
+  for (int i = 0; i < selected.length(); ++i) {
+    acedSetStatusBarProgressMeterPos(i);
+    const AcDbObjectId id = selected[i];
+    if (ArxJudgeClass::Arx_JudgeIsAcDbMline(id)) {
+      collect(Clipped{true, {}}, id, ids);
+    } else if (ArxJudgeClass::Arx_JudgeIsAcDbLine(id)) {
+      collect(clipLine(id, boundary), id, ids);
+    } else if (ArxJudgeClass::Arx_JudgeIsPolyline(id)) {
+      if (id == boundary || ArxJudgeClass::JudgeIsPLSame(id, boundary)) continue;
+      collect(clipPolyline(id, boundary), id, ids);
+    } else if (ArxJudgeClass::Arx_JudgeIsAcDbArc(id)) {
+      collect(clipArc(id, boundary), id, ids);
+    } else if (ArxJudgeClass::Arx_JudgeIsAcDbCircle(id)) {
+      collect(clipCircle(id, boundary), id, ids);
+    } else if (ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(id)) {
+      AcArray<AcDbObjectId> parts;
+      InterceptBlockRef(id, boundary, parts);
+      ids.append(parts);
+    } else {
+      collect(Clipped{true, {}}, id, ids);
+    }
+  }
+  acedRestoreStatusBar();
+  return 1;
+}
