@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/turns.h"
 #include "ed/ucs.h"
 #include "ge/line2d.h"
 #include "ge/matrix3d.h"
@@ -13,8 +14,6 @@ KORVEL_BASE_STATIC_CLASS_DEFINE(ArxCalculate)
 
 namespace {
 
-constexpr double kFullTurn = 6.2831852;
-constexpr double kQuarterTurn = 1.5707963;
 constexpr double kRandMax = 32767.0;
 
 template <typename T>
@@ -29,13 +28,13 @@ AcGeLine2d bisector(const AcGePoint3d& from, const AcGePoint3d& to) {
   const AcGePoint2d start(from.x, from.y);
   const AcGePoint2d mid = start + (AcGePoint2d(to.x, to.y) - start) * 0.5;
   AcGeVector2d half = start - mid;
-  half.rotateBy(kQuarterTurn);
+  half.rotateBy(ArxTurn::kQuarter);
   return AcGeLine2d(mid, mid + half);
 }
 
 }  // namespace
 
-double ArxCalculate::Arx_getRandAngle() { return std::rand() * kFullTurn / kRandMax; }
+double ArxCalculate::Arx_getRandAngle() { return std::rand() * ArxTurn::kFull / kRandMax; }
 
 double ArxCalculate::Arx_getRandNum(double a, double b) { return std::rand() * (b - a) / kRandMax + a; }
 

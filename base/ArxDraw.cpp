@@ -10,6 +10,8 @@
 #include "base/ArxPolyline.h"
 #include "base/ArxSystemVar.h"
 #include "base/ArxTransClass.h"
+#include "base/DrawPoints.h"
+#include "base/turns.h"
 #include "ed/geomutil.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
@@ -20,13 +22,7 @@ KORVEL_BASE_STATIC_CLASS_DEFINE(ArxDraw)
 
 namespace {
 
-AcGePoint3d pointOf(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
-
-double angleOf(const AcGePoint3d& from, const AcGePoint3d& to) {
-  ads_point a = {from.x, from.y, from.z};
-  ads_point b = {to.x, to.y, to.z};
-  return acutAngle(a, b);
-}
+using namespace DrawPoints;
 
 bool isKeyword(const ACHAR* input, const ACHAR* keyword) { return korvel::equalsNoCase(input, keyword); }
 
@@ -140,7 +136,7 @@ class RelativeOrtho {
     const AcGePoint3d& before = outline.vertices[outline.vertices.length() - 2];
     ArxSystemVar::Arx_setSysVar(L"ORTHOMODE", 1);
     ArxSystemVar::Arx_setSysVar(L"OSMODE", 0);
-    ArxSystemVar::Arx_setSysVar(L"SNAPANG", angleOf(before, last) + 1.5707963);
+    ArxSystemVar::Arx_setSysVar(L"SNAPANG", angleOf(before, last) + ArxTurn::kQuarter);
     ArxSystemVar::Arx_setSysVar(L"SNAPBASE", AcGePoint2d(last.x, last.y));
   }
   RelativeOrtho(const RelativeOrtho&) = delete;

@@ -6,6 +6,8 @@
 #include "base/ArxPolyline.h"
 #include "base/ArxSystemVar.h"
 #include "base/ArxTransClass.h"
+#include "base/DrawPoints.h"
+#include "base/turns.h"
 #include "db/curve.h"
 #include "db/entname.h"
 #include "db/line.h"
@@ -20,19 +22,7 @@
 
 namespace {
 
-AcGePoint3d pointOf(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
-
-double angleOf(const AcGePoint3d& from, const AcGePoint3d& to) {
-  ads_point a = {from.x, from.y, from.z};
-  ads_point b = {to.x, to.y, to.z};
-  return acutAngle(a, b);
-}
-
-AcGePoint3d polar(const AcGePoint3d& from, double angle, double distance) {
-  ads_point a = {from.x, from.y, from.z}, out;
-  acutPolar(a, angle, distance, out);
-  return pointOf(out);
-}
+using namespace DrawPoints;
 
 AcGePoint3d flat(const AcGePoint3d& p) { return AcGePoint3d(p.x, p.y, 0.0); }
 
@@ -158,7 +148,7 @@ int ArxDraw::Arx_getPtOfReferToLine(AcGePoint3d& pt) {
     return 1;
   }
   double turn = std::fabs(first.angle - second.angle);
-  if (turn < 0.0001 || std::fabs(turn - 3.1415926) < 0.0001) {
+  if (turn < 0.0001 || std::fabs(turn - ArxTurn::kHalf) < 0.0001) {
     snap.osModeAtEnd = 0;
     return 0;
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/ArxEntity.h"
+#include "base/tests/drawing_fixture.h"
 #include "db/arc.h"
 #include "db/database.h"
 #include "db/line.h"
@@ -16,23 +17,7 @@ namespace {
 using P = AcGePoint3d;
 constexpr double kPi = 3.14159265358979323846;
 
-struct Arcs : ::testing::Test {
-  AcDbDatabase db;
-  void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    acedSetCurrentUCS(AcGeMatrix3d());
-  }
-  void TearDown() override {
-    acedSetCurrentUCS(AcGeMatrix3d());
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  }
-  AcDbObjectId add(AcDbEntity* entity) {
-    AcDbObjectId id;
-    EXPECT_EQ(ArxEntity::Arx_addToModelSpace(entity, id), Acad::eOk);
-    entity->close();
-    return id;
-  }
-};
+using Arcs = DrawingFixture;
 
 struct ElementCase {
   const char* name;
