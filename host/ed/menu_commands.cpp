@@ -1,7 +1,8 @@
 // MENU and REINIT. The host has no menus or command aliases of its own to
 // load: MENU checks that the customization file exists and records its name
 // (MENUNAME, without the extension); REINIT takes the reinitialization
-// request in RE-INIT and clears it.
+// request in RE-INIT and clears it; TOOLBAR, the toolbar customization
+// dialog, has nothing to show without a screen.
 #include <filesystem>
 #include <string>
 
@@ -40,6 +41,7 @@ void reinitCommand() { setSysVarShort(L"RE-INIT", 0); }
 void registerMenuCommands(CommandLine& line) {
   line.registerHostCommand(L"MENU", menuCommand, false);
   line.registerHostCommand(L"REINIT", reinitCommand, false);
+  line.registerHostCommand(L"TOOLBAR", [] {}, false);
 }
 
 }  // namespace korvel

@@ -1,5 +1,7 @@
 // -VIEW with its preset directions: the view keeps its centre and size and
-// looks along the preset direction (world), untwisted.
+// looks along the preset direction (world), untwisted. DDVPOINT, the
+// viewpoint dialog, has nothing to show without a screen and changes
+// nothing.
 #include <string>
 
 #include "ed/cmdline.h"
@@ -54,6 +56,9 @@ void viewCommand() {
 
 }  // namespace
 
-void registerViewPresetCommand(CommandLine& line) { line.registerHostCommand(L"-VIEW", viewCommand, false); }
+void registerViewPresetCommand(CommandLine& line) {
+  line.registerHostCommand(L"-VIEW", viewCommand, false);
+  line.registerHostCommand(L"DDVPOINT", [] {}, false);
+}
 
 }  // namespace korvel

@@ -56,12 +56,21 @@ void undoFirst() {
   undo(L"1");
 }
 
+// Adds a line, then sends "UNDO" "E" without a "BE" and "UNDO" "1".
+void strayEnd() {
+  korvel::setSysVarShort(L"CMDECHO", 0);
+  addLine({30, 30, 0}, {40, 40, 0});
+  undo(L"E");
+  undo(L"1");
+}
+
 class Undo : public DrawingSession {
  protected:
   void SetUp() override {
     DrawingSession::SetUp();
     acedRegCmds->addCommand(L"UNDOTESTS", L"STEPTHENUNDO", L"STEPTHENUNDO", 3, stepThenUndo);
     acedRegCmds->addCommand(L"UNDOTESTS", L"UNDOFIRST", L"UNDOFIRST", 3, undoFirst);
+    acedRegCmds->addCommand(L"UNDOTESTS", L"STRAYEND", L"STRAYEND", 3, strayEnd);
     kept = addLine({0, 0, 0}, {1, 0, 0});
     moved = addLine({0, 1, 0}, {1, 1, 0});
     erased = addLine({0, 2, 0}, {1, 2, 0});
@@ -105,11 +114,14 @@ TEST_F(Undo, TypedGroupSpansCommands) {
   EXPECT_EQ(drawingText(), before);
 }
 
-TEST_F(Undo, EndWithoutBeginKeepsTheCommandWhole) {
-  // A stray "UNDO" "E" inside a command must not close the command's own step.
-  script(L"UNDO\nE\nCIRCLE\n0,0\n3\nU\n");
+TEST_F(Undo, EndWithoutBeginInsideACommandEndsNothing) {
+  // The stray "UNDO" "E" must not close the command's own step, so the
+  // command has no step of its own for "UNDO" "1" to take back.
+  script(L"LINE\n9,9\n8,8\n\nSTRAYEND\n");
   line().runCommandLoop();
-  EXPECT_EQ(lastEntity(), erased);
+  AcDbObjectPointer<AcDbLine> line(lastEntity(), AcDb::kForRead);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->startPoint(), AcGePoint3d(30, 30, 0));
 }
 
 }  // namespace
