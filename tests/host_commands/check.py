@@ -3,7 +3,9 @@
 check.py offset OUT.dxf          offsets to both sides, checked against hand-computed geometry
 check.py trim OUT.dxf            the trimmed crossing and the half circle
 check.py same BASE.dxf OUT.dxf   two drawings hold the same entities, handle by handle
+check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
 """
+import os
 import math
 import sys
 
@@ -78,6 +80,15 @@ def main():
         base, base_errors = entities(sys.argv[2])
         errors += base_errors
         compare([(g[:2], g[2]) for g in got], [(b[:2], b[2]) for b in base], errors)
+    elif mode == "fitted":
+        doc = ezdxf.readfile(sys.argv[2])
+        plines = [e for e in doc.modelspace() if e.dxftype() == "POLYLINE"]
+        if len(plines) != 1 or not plines[0].dxf.flags & 2:
+            errors.append(f"expected one fit-curve polyline, got {got}")
+        if "PLOMUCS" not in doc.ucs or not close(tuple(doc.ucs.get("PLOMUCS").dxf.origin), (10, 10, 0)):
+            errors.append("UCS PLOMUCS missing or misplaced")
+        if not os.path.exists(os.path.join(os.path.dirname(sys.argv[2]), "view_and_edit.sld")):
+            errors.append("no slide written")
     else:
         expected = OFFSET if mode == "offset" else TRIM
         compare([(g[1], g[2]) for g in got], expected, errors)
