@@ -83,8 +83,6 @@ std::vector<UcsState>& previousUcs() {
   return stack;
 }
 
-AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
 AcDbObjectId currentName() {
   AcDbDatabase* db = workingDb();
   return db ? db->ucsname() : AcDbObjectId();
