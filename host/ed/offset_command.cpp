@@ -148,14 +148,13 @@ void offsetCommand() {
   bool through = distance < 0;
 
   AcDbDatabase* db = workingDb();
-  int made = 0;
   for (;;) {
     AcDbObjectId id;
     bool undo = false;
     if (!pickObject(id, undo)) return;
     if (undo) {
-      if (made > 0 && db && db->undoLastGroup()) --made;
-      else commandMessage(L"\n没有可放弃的操作。");
+      if (!db || !db->undoLastGroup())
+        commandMessage(L"\n没有可放弃的操作。");
       continue;
     }
     AcDbObjectPointer<AcDbCurve> curve(id, AcDb::kForRead);
@@ -180,7 +179,6 @@ void offsetCommand() {
     }
     UndoStep step;
     addCopies(std::move(copies), *curve);
-    ++made;
   }
 }
 

@@ -63,7 +63,6 @@ void peditCommand() {
     return;
   }
   AcDbDatabase* db = workingDb();
-  int made = 0;
   for (;;) {
     acedInitGet(0, L"Close Open Fit Decurve Undo");
     ACHAR kw[32];
@@ -71,13 +70,21 @@ void peditCommand() {
     if (status != RTNORM) return;
     std::wstring option = kw;
     if (option == L"Undo") {
-      if (made > 0 && db && db->undoLastGroup()) --made;
-      else commandMessage(L"\n没有可放弃的操作。");
+      if (!db || !db->undoLastGroup())
+        commandMessage(L"\n没有可放弃的操作。");
       continue;
     }
-    UndoStep step;
-    if (applyOption(id, option)) ++made;
-    else commandMessage(L"\n该选项不适用于此多段线。");
+    bool applied = false;
+    int steps = db ? db->undoGroupCount() : 0;
+    {
+      UndoStep step;
+      applied = applyOption(id, option);
+    }
+    // An option that did not apply leaves no step for Undo to meet.
+    if (!applied) {
+      if (db && db->undoGroupCount() > steps) db->undoLastGroup();
+      commandMessage(L"\n该选项不适用于此多段线。");
+    }
   }
 }
 

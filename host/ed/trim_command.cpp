@@ -163,15 +163,14 @@ void trimCommand() {
   auto edges = cuttingEdges();
   if (!edges) return;
   AcDbDatabase* db = workingDb();
-  int made = 0;
   for (;;) {
     acedInitGet(0, L"Undo");
     ads_name name;
     ads_point at;
     int status = acedEntSel(L"\n选择要修剪的对象，或 [放弃(U)]: ", name, at);
     if (status == RTKWORD) {
-      if (made > 0 && db && db->undoLastGroup()) --made;
-      else commandMessage(L"\n没有可放弃的操作。");
+      if (!db || !db->undoLastGroup())
+        commandMessage(L"\n没有可放弃的操作。");
       continue;
     }
     if (status == RTCAN || CommandLine::instance().ended()) return;
@@ -181,8 +180,7 @@ void trimCommand() {
     }
     AcDbObjectId id;
     if (acdbGetObjectId(id, name) != Acad::eOk) continue;
-    if (trimAt(id, ucsToWorld(at), *edges)) ++made;
-    else commandMessage(L"\n对象未与剪切边相交。");
+    if (!trimAt(id, ucsToWorld(at), *edges)) commandMessage(L"\n对象未与剪切边相交。");
   }
 }
 

@@ -87,4 +87,13 @@ TEST_F(Offset, ThroughAPointFromTheCommandLine) {
   EXPECT_NEAR(made->endPoint().y, -7.0, 1e-12);
 }
 
+TEST_F(Offset, UndoKeywordTakesBackTheLastCopyOfThisCommandOnly) {
+  AcDbObjectId source = squareWithArc();
+  script(L"OFFSET\n10\n50,0\n50,50\nU\nU\n\n");
+  line().runCommandLoop();
+  EXPECT_FALSE(line().failed());
+  EXPECT_EQ(lastEntity(), source);
+  EXPECT_NE(output.find(L"没有可放弃的操作。"), std::wstring::npos);
+}
+
 }  // namespace
