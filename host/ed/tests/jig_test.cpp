@@ -10,7 +10,7 @@
 #include "db/open.h"
 #include "ed/jig.h"
 #include "ed/ucs.h"
-#include "session.h"
+#include "command_fixtures.h"
 
 namespace {
 
@@ -59,22 +59,7 @@ class LineJig : public AcEdJig {
   AcGePoint3d end_;
 };
 
-class Jigs : public Session {
- protected:
-  void SetUp() override {
-    Session::SetUp();
-    db_ = std::make_unique<AcDbDatabase>(true);
-    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
-  }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    db_.reset();
-    Session::TearDown();
-  }
-
- private:
-  std::unique_ptr<AcDbDatabase> db_;
-};
+using Jigs = DrawingSession;
 
 TEST_F(Jigs, SamplesUpdateAndAPointEndsTheDrag) {
   script(L"drag 1,1\ndrag 2,2\n3,4\n");
