@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "base/close_guard.h"
+#include "base/turns.h"
 #include "db/database.h"
 #include "db/open.h"
 #include "db/ucs.h"
@@ -14,7 +15,7 @@ KORVEL_BASE_STATIC_CLASS_DEFINE(ArxUCS)
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+constexpr double kDegree = ArxTurn::kHalf / 180.0;
 
 bool openUcsTable(CloseGuard<AcDbUCSTable>& table) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
