@@ -26,28 +26,13 @@
 #include "ed/ssget.h"
 #include "ed/sysvars.h"
 #include "ed/ucs.h"
+#include "ed/undo_group.h"
 #include "ge/circarc2d.h"
 
 namespace korvel {
 namespace {
 
 AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
-// Groups what one command changes into one undo step.
-class UndoGroup {
- public:
-  UndoGroup() : db_(workingDb()) {
-    if (db_) db_->beginUndoGroup();
-  }
-  ~UndoGroup() {
-    if (db_) db_->endUndoGroup();
-  }
-  UndoGroup(const UndoGroup&) = delete;
-  UndoGroup& operator=(const UndoGroup&) = delete;
-
- private:
-  AcDbDatabase* db_;
-};
 
 AcGePoint3d toWorld(const ads_point p) {
   resbuf from, to;

@@ -5,5 +5,7 @@ void registerHostCommands(CommandLine& line) {
   registerViewCommands(line);
   registerUcsCommands(line);
   registerDrawCommands(line);
+  registerBoundaryCommands(line);
+  registerHatchCommands(line);
 }
 }  // namespace korvel

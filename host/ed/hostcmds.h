@@ -6,5 +6,7 @@ class CommandLine;
 void registerViewCommands(CommandLine& line);
 void registerUcsCommands(CommandLine& line);
 void registerDrawCommands(CommandLine& line);
+void registerBoundaryCommands(CommandLine& line);
+void registerHatchCommands(CommandLine& line);
 void registerHostCommands(CommandLine& line);
 }  // namespace korvel
