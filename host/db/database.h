@@ -165,6 +165,11 @@ class AcDbDatabase : public AcRxObject {
                                                     const AcGePoint3d& corner2) {
     return spatialIndex_.query(block, corner1, corner2);
   }
+  // A box around every entity of the block (x and y; it may be larger than
+  // the entities' own extents); false for a block without entities.
+  bool spaceBounds(AcDbObjectId block, AcGePoint3d& lower, AcGePoint3d& upper) {
+    return spatialIndex_.bounds(block, lower, upper);
+  }
   // The object may have changed in a way the index cannot see (undo put
   // another copy in its place).
   void noteSpatialChange(AcDbStub* stub) { spatialIndex_.noteChanged(stub); }

@@ -54,6 +54,18 @@ std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const
   return found;
 }
 
+bool AcDbSpatialIndex::bounds(AcDbObjectId block, AcGePoint3d& lower, AcGePoint3d& upper) {
+  if (block.database() != &db_) return false;
+  catchUp();
+  auto it = spaces_.find(block.stub());
+  if (it == spaces_.end()) return false;
+  const korvel::Box2d all = it->second.tree.bounds();
+  if (!all.isProper()) return false;
+  lower.set(all.x0, all.y0, 0.0);
+  upper.set(all.x1, all.y1, 0.0);
+  return true;
+}
+
 void AcDbSpatialIndex::catchUp() {
   if (stale_) {
     rebuild();

@@ -41,6 +41,9 @@ class AcDbSpatialIndex {
   // by the two corners (touching counts), in the block's own order. Erased
   // entities and entities without extents are not in the index.
   std::vector<AcDbIndexedEntity> query(AcDbObjectId block, const AcGePoint3d& corner1, const AcGePoint3d& corner2);
+  // A box (x and y) around every entity of `block` that the index holds; false
+  // when it holds none.
+  bool bounds(AcDbObjectId block, AcGePoint3d& lower, AcGePoint3d& upper);
 
  private:
   struct Slot;

@@ -15,6 +15,8 @@ namespace {
 // The first box looked at, as a share of the drawing's size; it doubles
 // until the region found lies inside it.
 constexpr double kFirstBoxShare = 1e-4;
+// Doublings before the search gives up (a drawing with unbounded entities).
+constexpr int kMaxDoublings = 80;
 
 struct Pieces {
   std::vector<AcGeBoundary::Piece> pieces;
@@ -63,8 +65,9 @@ std::optional<TracedRegion> traceRegionAround(AcDbDatabase* db, const AcGePoint2
   if (!all.isValid()) return std::nullopt;
   all.addPoint(point);
   double size = all.minPoint().distanceTo(all.maxPoint());
+  if (!std::isfinite(size)) size = 1.0;  // rays or xlines: grow from the point alone
   double half = std::max(size * kFirstBoxShare, AcGeBoundary::toleranceFor(size));
-  for (;;) {
+  for (int step = 0; step < kMaxDoublings; ++step) {
     AcGeExtents2d box(point, point);
     box.expandBy(half);
     bool whole = inside(all, box);
@@ -80,6 +83,7 @@ std::optional<TracedRegion> traceRegionAround(AcDbDatabase* db, const AcGePoint2
     if (whole) return std::nullopt;
     half *= 2;
   }
+  return std::nullopt;
 }
 
 std::vector<TracedLoop> traceOutlines(const AcDbObjectIdArray& ids) {

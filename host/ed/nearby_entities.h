@@ -11,7 +11,8 @@ namespace korvel {
 // The live model-space entities whose extents meet the box (world XY), in
 // creation order.
 std::vector<AcDbObjectId> modelSpaceEntitiesMeeting(AcDbDatabase* db, const AcGeExtents2d& box);
-// The box of every model-space entity (world XY); invalid for an empty space.
+// A box around every model-space entity (world XY; it may be larger than
+// their extents); invalid for an empty space.
 AcGeExtents2d modelSpaceExtents(AcDbDatabase* db);
 
 }  // namespace korvel

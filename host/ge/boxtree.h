@@ -63,6 +63,18 @@ class BoxTree {
     buildLevels();
   }
 
+  // A box around every live box (boxes removed since the last packing may
+  // still widen it); not proper when the tree holds none.
+  Box2d bounds() const {
+    const double inf = HUGE_VAL;
+    Box2d all{inf, inf, -inf, -inf};
+    if (!levelCount_.empty())
+      for (size_t n = 0; n < levelCount_.back(); ++n) all.add(nodes_[levelStart_.back() + n]);
+    for (size_t i = packed_; i < items_.size(); ++i)
+      if (items_[i].live) all.add(items_[i].box);
+    return all;
+  }
+
   // visit(payload, box) for every live box that meets `query`.
   template <typename Visit>
   void query(const Box2d& query, Visit&& visit) const {

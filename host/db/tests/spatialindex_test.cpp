@@ -87,6 +87,18 @@ TEST_F(SpatialIndex, FindsWhatMeetsTheBoxInCreationOrderWithExtents) {
   EXPECT_EQ(found(other, db.modelSpaceId(), {0, 0, 0}, {10, 10, 0}), Ids{});
 }
 
+TEST_F(SpatialIndex, BoundsHoldEveryEntityOfTheSpace) {
+  P lower, upper;
+  EXPECT_FALSE(db.spaceBounds(db.modelSpaceId(), lower, upper));
+  line(P(0, 0, 0), P(10, 5, 0));
+  circle(P(-3, 20, 0), 2);
+  ASSERT_TRUE(db.spaceBounds(db.modelSpaceId(), lower, upper));
+  EXPECT_LE(lower.x, -5);
+  EXPECT_LE(lower.y, 0);
+  EXPECT_GE(upper.x, 10);
+  EXPECT_GE(upper.y, 22);
+}
+
 TEST_F(SpatialIndex, FollowsMovesErasuresAndUnerasures) {
   const AcDbObjectId a = line({0, 0, 0}, {1, 0, 0});
   const AcDbObjectId b = line({0, 1, 0}, {1, 1, 0});

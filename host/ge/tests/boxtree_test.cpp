@@ -67,3 +67,20 @@ TEST(BoxTree, AgreesWithAPlainLookThroughInsertsRemovalsAndPacking) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoxTree, BoundsHoldEveryLiveBox) {
+  BoxTree<int> tree;
+  EXPECT_FALSE(tree.bounds().isProper());
+  for (int i = 0; i < 100; ++i) tree.insert({double(i), double(-i), double(i) + 1, double(-i) + 2}, i);
+  tree.pack([](int, size_t) {});
+  tree.insert({-5, 0, -4, 1}, 100);
+  const Box2d all = tree.bounds();
+  EXPECT_EQ(all.x0, -5);
+  EXPECT_EQ(all.y0, -99);
+  EXPECT_EQ(all.x1, 100);
+  EXPECT_EQ(all.y1, 2);
+}
+
+}  // namespace
