@@ -79,8 +79,7 @@ std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch) {
         loop.bulges.append(piece.bulge);
       }
     }
-    if (loop.vertices.length() < 2) continue;
-    loop.area = AcGeBulge::area(loop.vertices, loop.bulges, true);
+    if (loop.vertices.length() >= 2) loop.area = AcGeBulge::area(loop.vertices, loop.bulges, true);
     loops.push_back(std::move(loop));
   }
   return loops;

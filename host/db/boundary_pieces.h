@@ -14,5 +14,6 @@ class AcDbHatch;
 // appended) for an entity that bounds nothing (texts, rays, xlines...).
 bool acdbBoundaryPieces(const AcDbEntity* entity, int source, std::vector<AcGeBoundary::Piece>& pieces);
 
-// The hatch's loops as outlines in its own plane, in loop order.
+// The hatch's loops as outlines in its own plane, one per loop in loop order
+// (a loop that is no outline gives one without vertices).
 std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch);

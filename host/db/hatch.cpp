@@ -320,7 +320,8 @@ AcGeCurve2d* AcDbHatch::curveOf(const Edge& e) {
       return new AcGeLineSeg2d(e.a, e.b);
     case kCirArc:
       if (e.ccw) return new AcGeCircArc2d(e.a, e.radius, e.start, e.end);
-      return new AcGeCircArc2d(e.a, e.radius, AcGe::kTwoPi - e.end, AcGe::kTwoPi - e.start, AcGeVector2d::kXAxis, true);
+      // A clockwise edge keeps its angles as the clockwise arc measures them.
+      return new AcGeCircArc2d(e.a, e.radius, e.start, e.end, AcGeVector2d::kXAxis, true);
     case kEllArc: {
       AcGeVector2d major(e.b.x, e.b.y);
       double a = major.length();

@@ -98,3 +98,27 @@ TEST_F(HatchDrawing, ObjectsThatCloseNothingGiveNoLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HatchEdges, ClockwiseArcComesBackWithItsEnds) {
+  AcDbHatch hatch;
+  AcGeCircArc2d cw(AcGePoint2d(10, 0), AcGePoint2d(0, 10), -std::tan(M_PI / 8));
+  AcGeVoidPointerArray edges;
+  edges.append(&cw);
+  AcGeIntArray types;
+  types.append(AcDbHatch::kCirArc);
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal, edges, types), Acad::eOk);
+  AcGeVoidPointerArray back;
+  AcGeIntArray backTypes;
+  Adesk::Int32 loopType = 0;
+  ASSERT_EQ(hatch.getLoopAt(0, loopType, back, backTypes), Acad::eOk);
+  ASSERT_EQ(back.length(), 1);
+  auto* arc = static_cast<AcGeCircArc2d*>(back[0]);
+  EXPECT_TRUE(arc->isClockWise());
+  EXPECT_TRUE(arc->startPoint().isEqualTo(AcGePoint2d(10, 0), AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(arc->endPoint().isEqualTo(AcGePoint2d(0, 10), AcGeTol(1e-9, 1e-9)));
+  delete arc;
+}
+
+}  // namespace
