@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <memory>
 
+#include "db/boundary_pieces.h"
 #include "db/open.h"
 #include "ge/circarc2d.h"
 #include "ge/ellipArc2d.h"
@@ -15,10 +16,12 @@ ACDB_REGISTER_CLASS(AcDbHatch)
 
 namespace {
 AcDbHatch::BoundaryConverter gConverter = nullptr;
+AcDbHatch::PatternEvaluator gEvaluator = nullptr;
 constexpr double kRadToDeg = 180.0 / AcGe::kPi;
 }  // namespace
 
 void AcDbHatch::setBoundaryConverter(BoundaryConverter convert) { gConverter = convert; }
+void AcDbHatch::setPatternEvaluator(PatternEvaluator evaluate) { gEvaluator = evaluate; }
 
 AcDbHatch::AcDbHatch() = default;
 
@@ -270,12 +273,33 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectI
                              : appendLoop(loopType, geometry.edges, geometry.edgeTypes);
   for (void* edge : geometry.edges) delete static_cast<AcGeCurve2d*>(edge);
   if (es != Acad::eOk) return es;
-  loops_.back().sources = ids;
+  attachSources(loops_.back(), ids);
+  return Acad::eOk;
+}
+
+void AcDbHatch::attachSources(Loop& loop, const AcDbObjectIdArray& ids) {
+  loop.sources = ids;
   for (const AcDbObjectId& id : ids)
     if (associative_ && id.isValid() && objectId().isValid()) {
       AcDbObjectPointer<AcDbEntity> source(id, AcDb::kForWrite);
       if (source.openStatus() == Acad::eOk) source->addPersistentReactor(objectId());
     }
+}
+
+Acad::ErrorStatus AcDbHatch::setAssocObjIdsAt(int index, const AcDbObjectIdArray& ids) {
+  if (index < 0 || index >= numLoops()) return Acad::eInvalidIndex;
+  attachSources(loops_[static_cast<size_t>(index)], ids);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
+  if (loops_.empty()) return Acad::eDegenerateGeometry;
+  if (solid_ || !gEvaluator) return Acad::eOk;
+  return gEvaluator(*this);
+}
+
+Acad::ErrorStatus AcDbHatch::getArea(double& area) const {
+  area = AcGeBoundary::nestedArea(acdbHatchOutlines(*this));
   return Acad::eOk;
 }
 
@@ -296,7 +320,8 @@ AcGeCurve2d* AcDbHatch::curveOf(const Edge& e) {
       return new AcGeLineSeg2d(e.a, e.b);
     case kCirArc:
       if (e.ccw) return new AcGeCircArc2d(e.a, e.radius, e.start, e.end);
-      return new AcGeCircArc2d(e.a, e.radius, AcGe::kTwoPi - e.end, AcGe::kTwoPi - e.start, AcGeVector2d::kXAxis, true);
+      // A clockwise edge keeps its angles as the clockwise arc measures them.
+      return new AcGeCircArc2d(e.a, e.radius, e.start, e.end, AcGeVector2d::kXAxis, true);
     case kEllArc: {
       AcGeVector2d major(e.b.x, e.b.y);
       double a = major.length();

@@ -60,7 +60,22 @@ class AcDbHatch : public AcDbEntity {
   Acad::ErrorStatus getLoopAt(int index, Adesk::Int32& loopType, AcGeVoidPointerArray& edges, AcGeIntArray& edgeTypes) const;
   Acad::ErrorStatus removeLoopAt(int index);
   Acad::ErrorStatus getAssocObjIdsAt(int index, AcDbObjectIdArray& ids) const;
+  // The boundary objects of a loop made from geometry; an associative hatch
+  // in the drawing is told of their changes.
+  Acad::ErrorStatus setAssocObjIdsAt(int index, const AcDbObjectIdArray& ids);
   Acad::ErrorStatus getAssocObjIds(AcDbObjectIdArray& ids) const;
+
+  // Whether the fill can be drawn: eOk for a solid fill or a pattern that is
+  // found and not too dense for the loops (eHatchTooDense otherwise, and
+  // eKeyNotFound for a pattern no pattern file defines); eDegenerateGeometry
+  // without loops.
+  Acad::ErrorStatus evaluateHatch(bool underEstimateNumLines = false);
+  // The filled area: loops nested in an odd number of others are holes.
+  Acad::ErrorStatus getArea(double& area) const;
+
+  // What the pattern library provides for evaluateHatch.
+  using PatternEvaluator = Acad::ErrorStatus (*)(const AcDbHatch& hatch);
+  static void setPatternEvaluator(PatternEvaluator evaluate);
 
   // What the curve library provides for appendLoop(ids): the boundary of the
   // objects as a polyline loop (isPolyline) or as edges.
@@ -100,6 +115,7 @@ class AcDbHatch : public AcDbEntity {
   };
   static void fileEdge(AcDbDxfFiler& f, Edge& e);
   void fileLoop(AcDbDxfFiler& f, Loop& loop);
+  void attachSources(Loop& loop, const AcDbObjectIdArray& ids);
   static bool edgeFrom(const AcGeCurve2d* curve, int type, Edge& e);
   static AcGeCurve2d* curveOf(const Edge& e);
   AcGePoint3d toWorld(const AcGePoint2d& p) const;

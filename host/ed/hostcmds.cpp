@@ -13,5 +13,7 @@ void registerHostCommands(CommandLine& line) {
   registerSlideCommands(line);
   registerMenuCommands(line);
   registerViewPresetCommand(line);
+  registerBoundaryCommands(line);
+  registerHatchCommands(line);
 }
 }  // namespace korvel

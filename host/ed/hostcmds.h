@@ -14,5 +14,7 @@ void registerInsertCommand(CommandLine& line);
 void registerSlideCommands(CommandLine& line);
 void registerMenuCommands(CommandLine& line);
 void registerViewPresetCommand(CommandLine& line);
+void registerBoundaryCommands(CommandLine& line);
+void registerHatchCommands(CommandLine& line);
 void registerHostCommands(CommandLine& line);
 }  // namespace korvel

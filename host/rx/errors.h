@@ -71,6 +71,9 @@ enum ErrorStatus {
   eHadMultipleReaders,
   eCannotNestBlockDefs,
   eSubSelectionSetEmpty,
+  // A hatch pattern too dense for its boundary: the fill would draw without
+  // end or beyond the host's limit.
+  eHatchTooDense = 420,
 };
 }  // namespace Acad
 

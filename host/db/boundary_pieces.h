@@ -1,0 +1,19 @@
+#pragma once
+// Drawing entities as the pieces that bound regions and hatches: lines, arcs,
+// circles, ellipses, splines and the three kinds of polyline, seen from above
+// (world XY). Lightweight polylines keep their bulges; ellipses and splines
+// become chords.
+#include <vector>
+
+#include "db/entity.h"
+#include "ge/boundary_region.h"
+
+class AcDbHatch;
+
+// Appends the entity's pieces, each marked with `source`; false (nothing
+// appended) for an entity that bounds nothing (texts, rays, xlines...).
+bool acdbBoundaryPieces(const AcDbEntity* entity, int source, std::vector<AcGeBoundary::Piece>& pieces);
+
+// The hatch's loops as outlines in its own plane, one per loop in loop order
+// (a loop that is no outline gives one without vertices).
+std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch);

@@ -1,0 +1,200 @@
+// HATCH and -BHATCH (BHATCH alike): fills bounded by chosen objects or by the
+// regions around picked points, islands left empty (normal style). The hatch
+// is associative and keeps the ids of its boundary objects. A pattern comes
+// from the pattern files on the search path; a pattern too dense for the
+// area, or one no file defines, is refused and nothing is made.
+//
+//   HATCH:   pattern name [, scale, angle], objects, Enter.
+//   -BHATCH: internal points, or P (pattern name [, scale, angle]) and
+//            S (objects, Enter), until Enter.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/blocktable.h"
+#include "db/entname.h"
+#include "db/hatch.h"
+#include "db/open.h"
+#include "ed/boundary_search.h"
+#include "ed/cmdline.h"
+#include "ed/command_support.h"
+#include "ed/hostcmds.h"
+#include "ed/prompts.h"
+#include "ed/selset.h"
+#include "ed/ssget.h"
+#include "ed/sysvars.h"
+#include "rx/nocase.h"
+
+namespace korvel {
+namespace {
+
+constexpr double kDegrees = 180.0 / AcGe::kPi;
+
+// The fill to make; the last one chosen is remembered in HPNAME, HPSCALE and
+// HPANG (radians).
+struct Fill {
+  std::wstring pattern;
+  double scale = 1.0;
+  double angle = 0.0;
+  bool solid() const { return equalsNoCase(pattern, L"SOLID"); }
+};
+
+Fill lastFill() {
+  Fill fill;
+  fill.pattern = sysVar(L"HPNAME").value_or(SysVarValue{}).stringValue;
+  fill.scale = sysVarReal(L"HPSCALE");
+  fill.angle = sysVarReal(L"HPANG");
+  return fill;
+}
+
+void rememberFill(const Fill& fill) {
+  SysVarValue value;
+  value.type = VarType::kString;
+  value.stringValue = fill.pattern;
+  setSysVarInternal(L"HPNAME", value);
+  value.type = VarType::kReal;
+  value.realValue = fill.scale;
+  setSysVarInternal(L"HPSCALE", value);
+  value.realValue = fill.angle;
+  setSysVarInternal(L"HPANG", value);
+}
+
+// The pattern name, and for a pattern its scale and angle; false on a cancel.
+bool askFill(Fill& fill) {
+  std::wstring prompt = L"\n输入图案名或 [实体(S)] <" + fill.pattern + L">: ";
+  ACHAR name[kPromptTextBuffer];
+  if (acedGetString(0, prompt.c_str(), name, kPromptTextBuffer) != RTNORM) return false;
+  std::wstring typed = name;
+  if (equalsNoCase(typed, L"S")) typed = L"SOLID";
+  if (!typed.empty()) fill.pattern = typed;
+  if (!fill.solid()) {
+    double scale = fill.scale, angle = fill.angle;
+    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+    prompt = L"\n指定图案缩放比例 <" + numberText(fill.scale) + L">: ";
+    int status = acedGetReal(prompt.c_str(), &scale);
+    if (status != RTNORM && status != RTNONE) return false;
+    prompt = L"\n指定图案角度 <" + numberText(fill.angle * kDegrees) + L">: ";
+    status = acedGetAngle(nullptr, prompt.c_str(), &angle);
+    if (status != RTNORM && status != RTNONE) return false;
+    fill.scale = scale;
+    fill.angle = angle;
+  }
+  rememberFill(fill);
+  return true;
+}
+
+// The objects the user selects; false on a cancel.
+bool selectObjects(AcDbObjectIdArray& ids) {
+  ads_name ss;
+  int status = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss);
+  if (status == RTCAN) return false;
+  if (status != RTNORM) return true;
+  Adesk::Int32 n = 0;
+  acedSSLength(ss, &n);
+  for (Adesk::Int32 i = 0; i < n; ++i) {
+    ads_name e;
+    AcDbObjectId id;
+    if (acedSSName(ss, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk) ids.append(id);
+  }
+  acedSSFree(ss);
+  return true;
+}
+
+void addRegion(const TracedRegion& region, std::vector<TracedLoop>& loops) {
+  loops.push_back(region.outer);
+  loops.insert(loops.end(), region.islands.begin(), region.islands.end());
+}
+
+std::wstring refusal(Acad::ErrorStatus es, const Fill& fill) {
+  switch (es) {
+    case Acad::eHatchTooDense:
+      return L"\n图案填充间距太密，或短划尺寸太小。";
+    case Acad::eKeyNotFound:
+      return L"\n未找到图案 \"" + fill.pattern + L"\"。";
+    default:
+      return L"\n无法创建图案填充。";
+  }
+}
+
+void makeHatch(const Fill& fill, const std::vector<TracedLoop>& loops) {
+  CommandLine& line = CommandLine::instance();
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
+  if (loops.empty()) {
+    line.prompt(L"\n未找到有效的图案填充边界。");
+    return;
+  }
+  auto hatch = std::make_unique<AcDbHatch>();
+  hatch->setDatabaseDefaults(db);
+  hatch->setNormal(AcGeVector3d::kZAxis);
+  hatch->setElevation(0.0);
+  hatch->setAssociative(true);
+  if (!fill.solid()) {
+    hatch->setPatternScale(fill.scale);
+    hatch->setPatternAngle(fill.angle);
+  }
+  hatch->setPattern(AcDbHatch::kPreDefined, fill.pattern.c_str());
+  hatch->setHatchStyle(AcDbHatch::kNormal);
+  std::vector<AcGeBoundary::Loop> outlines;
+  for (const TracedLoop& loop : loops) outlines.push_back(loop.loop);
+  for (size_t i = 0; i < loops.size(); ++i) {
+    Adesk::Int32 type = AcGeBoundary::nestingDepth(outlines, i) == 0 ? AcDbHatch::kExternal | AcDbHatch::kOutermost
+                                                                     : AcDbHatch::kDefault;
+    hatch->appendLoop(type, loops[i].loop.vertices, loops[i].loop.bulges);
+  }
+  if (Acad::ErrorStatus es = hatch->evaluateHatch(); es != Acad::eOk) {
+    line.prompt(refusal(es, fill));
+    return;
+  }
+  UndoStep step;
+  // The boundary objects take the hatch as their reactor, so the hatch must be in the drawing first.
+  AcDbObjectPointer<AcDbHatch> made(appendEntity(hatch.release()), AcDb::kForWrite);
+  if (made.openStatus() != Acad::eOk) return;
+  for (size_t i = 0; i < loops.size(); ++i) made->setAssocObjIdsAt(static_cast<int>(i), loops[i].sources);
+}
+
+void hatchCommand() {
+  Fill fill = lastFill();
+  if (!askFill(fill)) return;
+  AcDbObjectIdArray ids;
+  if (!selectObjects(ids)) return;
+  makeHatch(fill, traceOutlines(ids));
+}
+
+void bhatchCommand() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  Fill fill = lastFill();
+  std::vector<TracedLoop> loops;
+  for (;;) {
+    acedInitGet(0, L"Properties Select");
+    ads_point p;
+    int status = acedGetPoint(nullptr, L"\n拾取内部点或 [特性(P)/选择对象(S)]: ", p);
+    if (status == RTNONE) break;
+    if (status == RTKWORD) {
+      ACHAR kw[32];
+      acedGetInput(kw, 32);
+      AcDbObjectIdArray ids;
+      if (std::wstring(kw) == L"Properties" ? !askFill(fill) : !selectObjects(ids)) return;
+      for (TracedLoop& loop : traceOutlines(ids)) loops.push_back(std::move(loop));
+      continue;
+    }
+    if (status != RTNORM) return;
+    AcGePoint3d world = pickedPointToWorld(p);
+    if (auto region = traceRegionAround(db, AcGePoint2d(world.x, world.y)))
+      addRegion(*region, loops);
+    else
+      CommandLine::instance().prompt(L"\n未找到有效的图案填充边界。");
+  }
+  makeHatch(fill, loops);
+}
+
+}  // namespace
+
+void registerHatchCommands(CommandLine& line) {
+  line.registerHostCommand(L"HATCH", hatchCommand);
+  line.registerHostCommand(L"-BHATCH", bhatchCommand);
+  line.registerHostCommand(L"BHATCH", bhatchCommand);
+}
+
+}  // namespace korvel

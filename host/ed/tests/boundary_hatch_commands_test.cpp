@@ -1,0 +1,196 @@
+// -BOUNDARY, _HATCH and -BHATCH as the modules send them through acedCommand,
+// with the result taken as the drawing's newest entity.
+#include <cmath>
+#include <filesystem>
+
+#include "db/arc.h"
+#include "db/blocktable.h"
+#include "db/circle.h"
+#include "db/database.h"
+#include "db/entname.h"
+#include "db/hatch.h"
+#include "db/open.h"
+#include "db/polyline.h"
+#include "ed/selset.h"
+#include "session.h"
+#include "win/module.h"
+
+namespace {
+
+// Under the half circle (centre (50, -20), radius 40) that crosses the
+// rectangle's bottom edge.
+const double kCap = 1600 * std::acos(0.5) - 20 * std::sqrt(1200.0);
+const double kIsland = 25 * M_PI;
+
+class BoundaryHatch : public Session {
+ protected:
+  void SetUp() override {
+    Session::SetUp();
+    db_ = std::make_unique<AcDbDatabase>(true);
+    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    korvelSetInstallFolder((std::filesystem::path(KORVEL_BINARY_DIR) / "install").wstring());
+    auto* rect = new AcDbPolyline();
+    const AcGePoint2d corners[] = {{0, 0}, {100, 0}, {100, 60}, {0, 60}};
+    for (unsigned i = 0; i < 4; ++i) rect->addVertexAt(i, corners[i]);
+    rect->setClosed(true);
+    rectangle = append(rect);
+    arc = append(new AcDbArc(AcGePoint3d(50, -20, 0), 40, 0, M_PI));
+    island = append(new AcDbCircle(AcGePoint3d(80, 45, 0), AcGeVector3d::kZAxis, 5));
+  }
+
+  AcDbObjectId append(AcDbEntity* entity) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
+    entity->close();
+    return id;
+  }
+
+  static AcDbObjectId last() {
+    ads_name name;
+    AcDbObjectId id;
+    if (acdbEntLast(name) == RTNORM) acdbGetObjectId(id, name);
+    return id;
+  }
+
+  // A selection set of the ids, freed when the test ends.
+  const Adesk::IntPtr* set(std::initializer_list<AcDbObjectId> ids) {
+    acedSSAdd(nullptr, nullptr, ss_);
+    for (const AcDbObjectId& id : ids) {
+      ads_name e;
+      acdbGetAdsName(e, id);
+      acedSSAdd(e, ss_, ss_);
+    }
+    return ss_;
+  }
+  void TearDown() override {
+    acedSSFree(ss_);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    Session::TearDown();
+  }
+
+  AcDbObjectId rectangle, arc, island;
+
+ private:
+  ads_name ss_ = {0, 0};
+  std::unique_ptr<AcDbDatabase> db_;
+};
+
+double hatchArea(AcDbObjectId id) {
+  AcDbObjectPointer<AcDbHatch> hatch(id, AcDb::kForRead);
+  double area = -1;
+  if (hatch) hatch->getArea(area);
+  return area;
+}
+
+TEST_F(BoundaryHatch, BoundaryAroundAPointIsTheNewestPolylineWithItsIslandBefore) {
+  AcDbObjectId before = last();
+  ads_point p = {20, 50, 0};
+  ASSERT_EQ(acedCommand(RTSTR, L"-boundary", RTPOINT, p, RTSTR, L"", 0), RTNORM);
+  AcDbObjectPointer<AcDbPolyline> outline(last(), AcDb::kForRead);
+  ASSERT_TRUE(outline);
+  EXPECT_TRUE(outline->isClosed());
+  double area = 0;
+  outline->getArea(area);
+  EXPECT_NEAR(area, 6000 - kCap, 1e-6);
+  int arcs = 0;
+  for (unsigned i = 0; i < outline->numVerts(); ++i) {
+    double b = 0;
+    outline->getBulgeAt(i, b);
+    arcs += b != 0;
+  }
+  EXPECT_EQ(arcs, 1);
+  AcDbObjectIdArray ids;
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(acdbHostApplicationServices()->workingDatabase()->modelSpaceId(),
+                                                  AcDb::kForRead);
+    ids = space->entityIds();
+  }
+  ASSERT_EQ(ids.length(), 5);
+  EXPECT_NE(ids[3], before);
+  AcDbObjectPointer<AcDbPolyline> islandOutline(ids[3], AcDb::kForRead);
+  ASSERT_TRUE(islandOutline);
+  islandOutline->getArea(area);
+  EXPECT_NEAR(area, kIsland, 1e-6);
+}
+
+TEST_F(BoundaryHatch, AnswerThePromptCannotTakeIsAskedAgain) {
+  ads_point p = {50, 10, 0};
+  ASSERT_EQ(acedCommand(RTSTR, L"-boundary", RTPOINT, p, RTSTR, L"Y", RTSTR, L"", 0), RTNORM);
+  AcDbObjectPointer<AcDbPolyline> outline(last(), AcDb::kForRead);
+  ASSERT_TRUE(outline);
+  double area = 0;
+  outline->getArea(area);
+  EXPECT_NEAR(area, kCap, 1e-6);
+}
+
+TEST_F(BoundaryHatch, NothingIsMadeWhereNoOutlineEnclosesThePoint) {
+  AcDbObjectId before = last();
+  const ads_point points[] = {{150, 30, 0}, {50, -10, 0}};
+  for (const ads_point& p : points) {
+    ASSERT_EQ(acedCommand(RTSTR, L"-boundary", RTPOINT, p, RTSTR, L"", 0), RTNORM);
+    EXPECT_EQ(last(), before);
+  }
+  ads_point outside = {150, 30, 0};
+  ASSERT_EQ(acedCommand(RTSTR, L"-bhatch", RTPOINT, outside, RTSTR, L"", 0), RTNORM);
+  EXPECT_EQ(last(), before);
+}
+
+TEST_F(BoundaryHatch, SolidHatchOverSelectedObjectsLeavesInnerOutlinesEmpty) {
+  ASSERT_EQ(acedCommand(RTSTR, L"_HATCH", RTSTR, L"SOLID", RTPICKS, set({rectangle, island}), RTSTR, L"", 0), RTNORM);
+  AcDbObjectId id = last();
+  EXPECT_NEAR(hatchArea(id), 6000 - kIsland, 1e-6);
+  AcDbObjectPointer<AcDbHatch> hatch(id, AcDb::kForRead);
+  ASSERT_TRUE(hatch);
+  EXPECT_TRUE(hatch->isSolidFill());
+  EXPECT_TRUE(hatch->associative());
+  AcDbObjectIdArray assoc;
+  hatch->getAssocObjIds(assoc);
+  EXPECT_EQ(assoc.length(), 2);
+  EXPECT_TRUE(assoc.contains(rectangle) && assoc.contains(island));
+}
+
+TEST_F(BoundaryHatch, PatternHatchOverSelectedObjectsTakesNameScaleAndDegrees) {
+  ASSERT_EQ(acedCommand(RTSTR, L"-bhatch", RTSTR, L"P", RTSTR, L"AR-CONC", RTREAL, 50.0, RTREAL, 45.0, RTSTR, L"S",
+                        RTPICKS, set({rectangle}), RTSTR, L"", RTSTR, L"", 0),
+            RTNORM);
+  AcDbObjectPointer<AcDbHatch> hatch(last(), AcDb::kForRead);
+  ASSERT_TRUE(hatch);
+  EXPECT_STREQ(hatch->patternName(), L"AR-CONC");
+  EXPECT_DOUBLE_EQ(hatch->patternScale(), 50.0);
+  EXPECT_NEAR(hatch->patternAngle(), M_PI / 4, 1e-12);
+  double area = 0;
+  hatch->getArea(area);
+  EXPECT_NEAR(area, 6000, 1e-6);
+}
+
+TEST_F(BoundaryHatch, HatchAtAPointHasTheRegionsIslands) {
+  ads_point p = {20, 50, 0};
+  ASSERT_EQ(acedCommand(RTSTR, L"-bhatch", RTSTR, L"P", RTSTR, L"LINE", RTREAL, 1.0, RTREAL, 0.0, RTPOINT, p, RTSTR,
+                        L"", 0),
+            RTNORM);
+  AcDbObjectId id = last();
+  EXPECT_NEAR(hatchArea(id), 6000 - kCap - kIsland, 1e-6);
+  AcDbObjectPointer<AcDbHatch> hatch(id, AcDb::kForRead);
+  ASSERT_TRUE(hatch);
+  EXPECT_EQ(hatch->numLoops(), 2);
+  AcDbObjectIdArray assoc;
+  hatch->getAssocObjIdsAt(0, assoc);
+  EXPECT_TRUE(assoc.contains(rectangle) && assoc.contains(arc));
+}
+
+TEST_F(BoundaryHatch, PatternTooDenseOrUnknownMakesNothing) {
+  AcDbObjectId before = last();
+  const wchar_t* patterns[] = {L"LINE", L"NO-SUCH-PATTERN"};
+  const double scales[] = {1e-4, 1.0};
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_EQ(acedCommand(RTSTR, L"-bhatch", RTSTR, L"P", RTSTR, patterns[k], RTREAL, scales[k], RTREAL, 0.0, RTSTR,
+                          L"S", RTPICKS, set({rectangle}), RTSTR, L"", RTSTR, L"", 0),
+              RTNORM);
+    EXPECT_EQ(last(), before) << patterns[k];
+  }
+  EXPECT_NE(output.find(L"图案填充间距太密"), std::wstring::npos);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+// The pattern check behind AcDbHatch::evaluateHatch: the pattern is looked up
+// on the hatch pattern search path of the install folder, and a fill too
+// dense for the extents of the loops is refused.
+#include <filesystem>
+
+#include "db/extents.h"
+#include "db/hatch.h"
+#include "gi/hatch_pattern_density.h"
+#include "gi/hatch_pattern_file.h"
+#include "win/module.h"
+
+namespace {
+
+Acad::ErrorStatus evaluatePattern(const AcDbHatch& hatch) {
+  gi::HatchPattern pattern;
+  const std::filesystem::path install(korvelInstallFolder());
+  if (Acad::ErrorStatus es = gi::findHatchPattern(hatch.patternName(), gi::hatchPatternSearchPath(install), pattern);
+      es != Acad::eOk)
+    return es;
+  AcDbExtents extents;
+  if (hatch.getGeomExtents(extents) != Acad::eOk) return Acad::eDegenerateGeometry;
+  const AcGePoint3d& lo = extents.minPoint();
+  const AcGePoint3d& hi = extents.maxPoint();
+  if (gi::isHatchTooDense(pattern, hatch.patternScale(), hatch.patternAngle(), {lo.x, lo.y}, {hi.x, hi.y}))
+    return Acad::eHatchTooDense;
+  return Acad::eOk;
+}
+
+[[maybe_unused]] const bool kEvaluatorRegistered = (AcDbHatch::setPatternEvaluator(evaluatePattern), true);
+
+}  // namespace
