@@ -21,17 +21,21 @@ AcDbBlockTableRecord* blockOf(const AcDbStub* stub) {
 }  // namespace
 
 void AcDbSpatialIndex::noteChanged(AcDbStub* stub) {
-  if (stale_ || !stub) return;
-  if (changedSet_.insert(stub).second) changed_.push_back(stub);
+  if (stale_ || !stub || stub->spatialPending) return;
+  stub->spatialPending = true;
+  changed_.push_back(stub);
 }
 
 void AcDbSpatialIndex::invalidate() {
   stale_ = true;
+  for (AcDbStub* stub : changed_) stub->spatialPending = false;
+  for (Slot& slot : slots_)
+    if (slot.entity) slot.entity->spatialSlot = 0;
   changed_.clear();
-  changedSet_.clear();
   changedDefinitions_.clear();
   spaces_.clear();
   slots_.clear();
+  freeSlots_.clear();
   nextOrder_ = 0;
 }
 
@@ -62,7 +66,7 @@ void AcDbSpatialIndex::catchUp() {
   if (changed_.empty()) return;
   std::vector<AcDbStub*> changed;
   changed.swap(changed_);
-  changedSet_.clear();
+  for (AcDbStub* stub : changed) stub->spatialPending = false;
   for (AcDbStub* stub : changed) {
     refreshStub(stub);
     // Still open for write: it may change again before it is closed.
@@ -80,6 +84,7 @@ void AcDbSpatialIndex::rebuild() {
     for (const AcDbObjectId& blockId : table->recordIds()) {
       const AcDbBlockTableRecord* block = blockOf(blockId.stub());
       if (!block) continue;
+      spaceOf(blockId.stub()).tree.reserve(static_cast<size_t>(block->entityIds().length()));
       for (const AcDbObjectId& id : block->entityIds()) {
         if (!id.stub()) continue;
         Slot& slot = slotOf(id.stub(), blockId.stub());
@@ -150,11 +155,13 @@ void AcDbSpatialIndex::unindex(Slot& slot) {
 }
 
 void AcDbSpatialIndex::forget(AcDbStub* entity) {
-  auto it = slots_.find(entity);
-  if (it == slots_.end()) return;
-  unindex(it->second);
-  if (spaceOf(it->second.space).isDefinition) changedDefinitions_.insert(it->second.space);
-  slots_.erase(it);
+  Slot* slot = findSlot(entity);
+  if (!slot) return;
+  unindex(*slot);
+  if (spaceOf(slot->space).isDefinition) changedDefinitions_.insert(slot->space);
+  freeSlots_.push_back(entity->spatialSlot - 1);
+  entity->spatialSlot = 0;
+  *slot = Slot();
 }
 
 void AcDbSpatialIndex::refreshReferences() {
@@ -166,8 +173,8 @@ void AcDbSpatialIndex::refreshReferences() {
     changedDefinitions_.clear();
     if (wave.empty()) break;
     std::vector<Slot*> showing;
-    for (auto& [stub, slot] : slots_)
-      if (slot.references && wave.count(slot.references)) showing.push_back(&slot);
+    for (Slot& slot : slots_)
+      if (slot.entity && slot.references && wave.count(slot.references)) showing.push_back(&slot);
     for (Slot* slot : showing) refreshEntity(slot->entity, slot->space);
   }
   changedDefinitions_.clear();
@@ -182,13 +189,27 @@ AcDbSpatialIndex::Space& AcDbSpatialIndex::spaceOf(AcDbStub* block) {
   return it->second;
 }
 
+AcDbSpatialIndex::Slot* AcDbSpatialIndex::findSlot(const AcDbStub* entity) {
+  const size_t n = entity->spatialSlot;
+  // A stub that came over from another database may still carry that index's number.
+  if (n == 0 || n > slots_.size() || slots_[n - 1].entity != entity) return nullptr;
+  return &slots_[n - 1];
+}
+
 AcDbSpatialIndex::Slot& AcDbSpatialIndex::slotOf(AcDbStub* entity, AcDbStub* space) {
-  auto [it, made] = slots_.try_emplace(entity);
-  Slot& slot = it->second;
-  if (made) {
-    slot.entity = entity;
-    slot.space = space;
-    slot.order = ++nextOrder_;
+  if (Slot* known = findSlot(entity)) return *known;
+  size_t n;
+  if (freeSlots_.empty()) {
+    n = slots_.size();
+    slots_.emplace_back();
+  } else {
+    n = freeSlots_.back();
+    freeSlots_.pop_back();
   }
+  Slot& slot = slots_[n];
+  slot.entity = entity;
+  slot.space = space;
+  slot.order = ++nextOrder_;
+  entity->spatialSlot = n + 1;
   return slot;
 }
