@@ -1,6 +1,7 @@
 #include "db/spatialindex.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "db/blockref.h"
 #include "db/blocktable.h"
@@ -50,11 +51,13 @@ std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const
   if (tree.needsPacking()) tree.pack([](Slot* slot, size_t handle) { slot->handle = handle; });
   const korvel::Box2d box{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y),
                           std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)};
-  std::vector<const Slot*> hits;
-  tree.query(box, [&hits](const Slot* slot, const korvel::Box2d&) { hits.push_back(slot); });
-  std::sort(hits.begin(), hits.end(), [](const Slot* a, const Slot* b) { return a->order < b->order; });
+  std::vector<std::pair<const Slot*, korvel::Box2d>> hits;
+  tree.query(box, [&hits](const Slot* slot, const korvel::Box2d& extents) { hits.emplace_back(slot, extents); });
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first->order < b.first->order; });
   found.reserve(hits.size());
-  for (const Slot* slot : hits) found.push_back({AcDbObjectId(slot->entity), slot->extents});
+  for (const auto& [slot, flat] : hits)
+    found.push_back({AcDbObjectId(slot->entity),
+                     AcDbExtents({flat.x0, flat.y0, slot->zLow}, {flat.x1, flat.y1, slot->zHigh})});
   return found;
 }
 
@@ -143,7 +146,8 @@ void AcDbSpatialIndex::index(Slot& slot) {
   if (entity->getGeomExtents(extents) != Acad::eOk) return;
   const korvel::Box2d box = flat(extents);
   if (!box.isProper()) return;
-  slot.extents = extents;
+  slot.zLow = extents.minPoint().z;
+  slot.zHigh = extents.maxPoint().z;
   slot.handle = spaceOf(slot.space).tree.insert(box, &slot);
   slot.indexed = true;
 }

@@ -57,7 +57,7 @@ class AcDbSpatialIndex {
     unsigned long long order = 0;  // rises along the block's entity list
     size_t handle = 0;             // in the space's tree, when indexed
     bool indexed = false;
-    AcDbExtents extents;
+    double zLow = 0.0, zHigh = 0.0;  // the extents in z; the tree holds them in x and y
     AcDbStub* references = nullptr;  // the block a block reference shows
   };
 
