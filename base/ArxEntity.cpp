@@ -3,9 +3,9 @@
 #include "base/ArxJudgeClass.h"
 #include "base/ArxLayer.h"
 #include "base/ArxSystemVar.h"
-#include "base/LinetypeLoader.h"
 #include "db/database.h"
 #include "db/entname.h"
+#include "db/linetypefile.h"
 #include "db/sortents.h"
 #include "ed/display.h"
 #include "ed/prompts.h"
@@ -263,8 +263,8 @@ int ArxEntity::Arx_FindLTFromName(CString name, AcDbObjectId& id) {
 
 int ArxEntity::Arx_GetLineType(CString name, AcDbObjectId& id) {
   id.setNull();
-  if (!Arx_JudgeExistLineType(name) && LinetypeLoader::load(name, L"acad.lin") != Acad::eOk)
-    LinetypeLoader::load(name, L"acadiso.lin");
+  if (!Arx_JudgeExistLineType(name) && acdbLoadLineTypeFile(name, L"acad.lin", working()) != Acad::eOk)
+    acdbLoadLineTypeFile(name, L"acadiso.lin", working());
   return Arx_FindLTFromName(name, id);
 }
 

@@ -17,6 +17,10 @@ struct AcDbStub {
   AcDbObject* object = nullptr;  // null for a handle referenced before its object was read, or after undo of its creation
   AcDbHandle handle;
   bool erased = false;
+  // The spatial index's bookkeeping (db/spatialindex.h): whether the object
+  // waits to be read again, and where the index keeps its entity (0: nowhere).
+  bool spatialPending = false;
+  size_t spatialSlot = 0;
 };
 
 class AcDbObjectId {

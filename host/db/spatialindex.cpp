@@ -1,6 +1,7 @@
 #include "db/spatialindex.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "db/blockref.h"
 #include "db/blocktable.h"
@@ -21,17 +22,21 @@ AcDbBlockTableRecord* blockOf(const AcDbStub* stub) {
 }  // namespace
 
 void AcDbSpatialIndex::noteChanged(AcDbStub* stub) {
-  if (stale_ || !stub) return;
-  if (changedSet_.insert(stub).second) changed_.push_back(stub);
+  if (stale_ || !stub || stub->spatialPending) return;
+  stub->spatialPending = true;
+  changed_.push_back(stub);
 }
 
 void AcDbSpatialIndex::invalidate() {
   stale_ = true;
+  for (AcDbStub* stub : changed_) stub->spatialPending = false;
+  for (Slot& slot : slots_)
+    if (slot.entity) slot.entity->spatialSlot = 0;
   changed_.clear();
-  changedSet_.clear();
   changedDefinitions_.clear();
   spaces_.clear();
   slots_.clear();
+  freeSlots_.clear();
   nextOrder_ = 0;
 }
 
@@ -46,11 +51,13 @@ std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const
   if (tree.needsPacking()) tree.pack([](Slot* slot, size_t handle) { slot->handle = handle; });
   const korvel::Box2d box{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y),
                           std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)};
-  std::vector<const Slot*> hits;
-  tree.query(box, [&hits](const Slot* slot, const korvel::Box2d&) { hits.push_back(slot); });
-  std::sort(hits.begin(), hits.end(), [](const Slot* a, const Slot* b) { return a->order < b->order; });
+  std::vector<std::pair<const Slot*, korvel::Box2d>> hits;
+  tree.query(box, [&hits](const Slot* slot, const korvel::Box2d& extents) { hits.emplace_back(slot, extents); });
+  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first->order < b.first->order; });
   found.reserve(hits.size());
-  for (const Slot* slot : hits) found.push_back({AcDbObjectId(slot->entity), slot->extents});
+  for (const auto& [slot, flat] : hits)
+    found.push_back({AcDbObjectId(slot->entity),
+                     AcDbExtents({flat.x0, flat.y0, slot->zLow}, {flat.x1, flat.y1, slot->zHigh})});
   return found;
 }
 
@@ -74,7 +81,7 @@ void AcDbSpatialIndex::catchUp() {
   if (changed_.empty()) return;
   std::vector<AcDbStub*> changed;
   changed.swap(changed_);
-  changedSet_.clear();
+  for (AcDbStub* stub : changed) stub->spatialPending = false;
   for (AcDbStub* stub : changed) {
     refreshStub(stub);
     // Still open for write: it may change again before it is closed.
@@ -92,6 +99,7 @@ void AcDbSpatialIndex::rebuild() {
     for (const AcDbObjectId& blockId : table->recordIds()) {
       const AcDbBlockTableRecord* block = blockOf(blockId.stub());
       if (!block) continue;
+      spaceOf(blockId.stub()).tree.reserve(static_cast<size_t>(block->entityIds().length()));
       for (const AcDbObjectId& id : block->entityIds()) {
         if (!id.stub()) continue;
         Slot& slot = slotOf(id.stub(), blockId.stub());
@@ -150,7 +158,8 @@ void AcDbSpatialIndex::index(Slot& slot) {
   if (entity->getGeomExtents(extents) != Acad::eOk) return;
   const korvel::Box2d box = flat(extents);
   if (!box.isProper()) return;
-  slot.extents = extents;
+  slot.zLow = extents.minPoint().z;
+  slot.zHigh = extents.maxPoint().z;
   slot.handle = spaceOf(slot.space).tree.insert(box, &slot);
   slot.indexed = true;
 }
@@ -162,11 +171,13 @@ void AcDbSpatialIndex::unindex(Slot& slot) {
 }
 
 void AcDbSpatialIndex::forget(AcDbStub* entity) {
-  auto it = slots_.find(entity);
-  if (it == slots_.end()) return;
-  unindex(it->second);
-  if (spaceOf(it->second.space).isDefinition) changedDefinitions_.insert(it->second.space);
-  slots_.erase(it);
+  Slot* slot = findSlot(entity);
+  if (!slot) return;
+  unindex(*slot);
+  if (spaceOf(slot->space).isDefinition) changedDefinitions_.insert(slot->space);
+  freeSlots_.push_back(entity->spatialSlot - 1);
+  entity->spatialSlot = 0;
+  *slot = Slot();
 }
 
 void AcDbSpatialIndex::refreshReferences() {
@@ -178,8 +189,8 @@ void AcDbSpatialIndex::refreshReferences() {
     changedDefinitions_.clear();
     if (wave.empty()) break;
     std::vector<Slot*> showing;
-    for (auto& [stub, slot] : slots_)
-      if (slot.references && wave.count(slot.references)) showing.push_back(&slot);
+    for (Slot& slot : slots_)
+      if (slot.entity && slot.references && wave.count(slot.references)) showing.push_back(&slot);
     for (Slot* slot : showing) refreshEntity(slot->entity, slot->space);
   }
   changedDefinitions_.clear();
@@ -194,13 +205,27 @@ AcDbSpatialIndex::Space& AcDbSpatialIndex::spaceOf(AcDbStub* block) {
   return it->second;
 }
 
+AcDbSpatialIndex::Slot* AcDbSpatialIndex::findSlot(const AcDbStub* entity) {
+  const size_t n = entity->spatialSlot;
+  // A stub that came over from another database may still carry that index's number.
+  if (n == 0 || n > slots_.size() || slots_[n - 1].entity != entity) return nullptr;
+  return &slots_[n - 1];
+}
+
 AcDbSpatialIndex::Slot& AcDbSpatialIndex::slotOf(AcDbStub* entity, AcDbStub* space) {
-  auto [it, made] = slots_.try_emplace(entity);
-  Slot& slot = it->second;
-  if (made) {
-    slot.entity = entity;
-    slot.space = space;
-    slot.order = ++nextOrder_;
+  if (Slot* known = findSlot(entity)) return *known;
+  size_t n;
+  if (freeSlots_.empty()) {
+    n = slots_.size();
+    slots_.emplace_back();
+  } else {
+    n = freeSlots_.back();
+    freeSlots_.pop_back();
   }
+  Slot& slot = slots_[n];
+  slot.entity = entity;
+  slot.space = space;
+  slot.order = ++nextOrder_;
+  entity->spatialSlot = n + 1;
   return slot;
 }

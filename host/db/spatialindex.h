@@ -10,6 +10,7 @@
 // the extents of those entities again; a change to a vertex or an attribute
 // counts for the entity that owns it, and a change inside a block definition
 // for every reference to that block (and to blocks that hold such references).
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -51,14 +52,15 @@ class AcDbSpatialIndex {
     korvel::BoxTree<Slot*> tree;
     bool isDefinition = false;  // a block definition, which references show
   };
-  // What the index knows of one entity of a block, erased or not.
+  // What the index knows of one entity of a block, erased or not; the
+  // entity's stub names its slot.
   struct Slot {
     AcDbStub* entity = nullptr;
     AcDbStub* space = nullptr;
     unsigned long long order = 0;  // rises along the block's entity list
     size_t handle = 0;             // in the space's tree, when indexed
     bool indexed = false;
-    AcDbExtents extents;
+    double zLow = 0.0, zHigh = 0.0;  // the extents in z; the tree holds them in x and y
     AcDbStub* references = nullptr;  // the block a block reference shows
   };
 
@@ -73,14 +75,15 @@ class AcDbSpatialIndex {
   // References to changed block definitions, and the blocks holding them, read again.
   void refreshReferences();
   Space& spaceOf(AcDbStub* block);
+  Slot* findSlot(const AcDbStub* entity);
   Slot& slotOf(AcDbStub* entity, AcDbStub* space);
 
   AcDbDatabase& db_;
   bool stale_ = true;
   std::vector<AcDbStub*> changed_;
-  std::unordered_set<AcDbStub*> changedSet_;
   std::unordered_set<AcDbStub*> changedDefinitions_;
   std::unordered_map<AcDbStub*, Space> spaces_;
-  std::unordered_map<AcDbStub*, Slot> slots_;
+  std::deque<Slot> slots_;          // slot n is named by spatialSlot n + 1
+  std::vector<size_t> freeSlots_;   // slots of forgotten entities, for reuse
   unsigned long long nextOrder_ = 0;
 };

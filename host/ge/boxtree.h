@@ -48,15 +48,13 @@ class BoxTree {
     return (waiting > kSlack && waiting * 8 > packed_) || (dead_ > kSlack && dead_ * 4 > packed_);
   }
 
+  void reserve(size_t count) { items_.reserve(count); }
+
   // Packs the live boxes into the tree; moved(payload, handle) tells each its new handle.
   template <typename Moved>
   void pack(Moved&& moved) {
-    std::vector<Item> live;
-    live.reserve(liveCount());
-    for (Item& item : items_)
-      if (item.live) live.push_back(std::move(item));
-    sortTiles(live);
-    items_ = std::move(live);
+    std::erase_if(items_, [](const Item& item) { return !item.live; });
+    sortTiles(items_);
     packed_ = items_.size();
     dead_ = 0;
     for (size_t i = 0; i < items_.size(); ++i) moved(items_[i].payload, i);

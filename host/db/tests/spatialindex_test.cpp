@@ -9,6 +9,7 @@
 #include "db/circle.h"
 #include "db/database.h"
 #include "db/line.h"
+#include "db/polyline.h"
 #include "db/polyline2d.h"
 #include "ui/text_codec.h"
 
@@ -177,6 +178,28 @@ TEST_F(SpatialIndex, AVertexChangeMovesItsPolyline) {
     open->setPosition(P(2, 80, 0));
   }
   EXPECT_EQ(found({1, 70, 0}, {3, 90, 0}), Ids{id});
+}
+
+TEST_F(SpatialIndex, AConvertedPolylineStaysUnderItsIdAndUndoesBack) {
+  auto* lightweight = new AcDbPolyline();
+  lightweight->addVertexAt(0, AcGePoint2d(0, 0), 1.0);
+  lightweight->addVertexAt(1, AcGePoint2d(10, 0));
+  const AcDbObjectId id = append(db.modelSpaceId(), lightweight);
+  // The bulge takes the arc 5 below the chord.
+  EXPECT_EQ(found({5, -5, 0}, {5, -4, 0}), Ids{id});
+  db.beginUndoGroup();
+  {
+    AcDbObjectPointer<AcDbPolyline> open(id, AcDb::kForWrite);
+    AcDb2dPolyline* converted = nullptr;
+    ASSERT_EQ(open->convertTo(converted, true), Acad::eOk);
+    converted->close();
+  }
+  db.endUndoGroup();
+  EXPECT_EQ(found({-100, -100, 0}, {100, 100, 0}), Ids{id});
+  EXPECT_EQ(found({5, -5, 0}, {5, -4, 0}), Ids{id});
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(found({-100, -100, 0}, {100, 100, 0}), Ids{id});
+  EXPECT_EQ(found({5, -5, 0}, {5, -4, 0}), Ids{id});
 }
 
 TEST_F(SpatialIndex, AChangeInsideABlockMovesItsReferencesAndTheirHolders) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "db/blocktable.h"
@@ -180,6 +183,35 @@ TEST_F(DatabaseSelectionTest, SelectionsFollowMovesErasuresAndUndo) {
   ads_name ss;
   ASSERT_EQ(acedSSGet(L"F", fence.get(), nullptr, nullptr, ss), RTNORM);
   EXPECT_EQ(selected(ss), std::vector<AcDbObjectId>{ids_[1]});
+}
+
+TEST_F(DatabaseSelectionTest, ALoadedDrawingSelectsAsTheSavedOneDid) {
+  {
+    AcDbObjectPointer<SelBox> box(ids_[1], AcDb::kForWrite);
+    box->lo.set(2, 2, 0);
+    box->hi.set(3, 3, 0);
+  }
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("korvel_selection_" + std::to_string(::getpid()) + ".dxf");
+  ASSERT_EQ(db_->saveAs(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
+  auto loaded = std::make_unique<AcDbDatabase>(false, true);
+  ASSERT_EQ(loaded->readDwgFile(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
+  std::filesystem::remove(path);
+  acdbHostApplicationServices()->setWorkingDatabase(loaded.get());
+  ads_name ss;
+  ads_point a = {-1, -1, 0}, b = {10, 10, 0};
+  ASSERT_EQ(acedSSGet(L"W", a, b, nullptr, ss), RTNORM);
+  const std::vector<AcDbObjectId> both = selected(ss);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].handle(), ids_[0].handle());
+  EXPECT_EQ(both[1].handle(), ids_[1].handle());
+  {
+    AcDbEntityPointer first(both[0], AcDb::kForWrite);
+    ASSERT_EQ(first->erase(), Acad::eOk);
+  }
+  ASSERT_EQ(acedSSGet(L"C", a, b, nullptr, ss), RTNORM);
+  EXPECT_EQ(selected(ss), std::vector<AcDbObjectId>{both[1]});
+  acdbHostApplicationServices()->setWorkingDatabase(db_.get());
 }
 
 TEST_F(DatabaseSelectionTest, WindowsAgreeWithAPlainLookAtEveryEntity) {

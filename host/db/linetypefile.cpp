@@ -1,12 +1,10 @@
-#include "base/LinetypeLoader.h"
+#include "db/linetypefile.h"
 
 #include <cmath>
 
 #include "db/database.h"
 #include "gi/linetype_file.h"
 #include "win/module.h"
-
-namespace LinetypeLoader {
 
 namespace {
 
@@ -26,26 +24,23 @@ AcDbLinetypeTableRecord* makeRecord(const gi::Linetype& type) {
 
 }  // namespace
 
-Acad::ErrorStatus load(const CString& name, const ACHAR* fileName) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+Acad::ErrorStatus acdbLoadLineTypeFile(const ACHAR* name, const ACHAR* fileName, AcDbDatabase* db) {
   if (!db) return Acad::eNoDatabase;
+  if (!name || !fileName) return Acad::eInvalidInput;
   const auto path = gi::findLinetypeFile(fileName, gi::linetypeSearchPath(korvelInstallFolder()));
   if (path.empty()) return Acad::eFileNotFound;
   std::vector<gi::Linetype> types;
   if (Acad::ErrorStatus es = gi::readLinetypeFile(path, types); es != Acad::eOk) return es;
-  const gi::Linetype* type = gi::findLinetype(types, name.GetString());
+  const gi::Linetype* type = gi::findLinetype(types, name);
   if (!type) return Acad::eKeyNotFound;
   AcDbObjectPointer<AcDbLinetypeTable> table(db->linetypeTableId(), AcDb::kForWrite);
   if (!table) return table.openStatus();
   if (table->has(type->name.c_str())) return Acad::eOk;
   AcDbLinetypeTableRecord* record = makeRecord(*type);
-  Acad::ErrorStatus es = table->add(record);
-  if (es != Acad::eOk) {
+  if (Acad::ErrorStatus es = table->add(record); es != Acad::eOk) {
     delete record;
     return es;
   }
   record->close();
   return Acad::eOk;
 }
-
-}  // namespace LinetypeLoader
