@@ -370,6 +370,12 @@ AcGePlanarRegion::AcGePlanarRegion(const AcGeRegionLoop& outline) {
   loops_.push_back(area > 0 ? loop : loop.reversed());
 }
 
+AcGePlanarRegion AcGePlanarRegion::fromLoops(std::vector<AcGeRegionLoop> loops) {
+  AcGePlanarRegion region;
+  region.loops_ = std::move(loops);
+  return region;
+}
+
 double AcGePlanarRegion::area() const {
   double sum = 0;
   for (const AcGeRegionLoop& loop : loops_) sum += loop.area();

@@ -29,6 +29,8 @@ class AcGePlanarRegion {
   AcGePlanarRegion() = default;
   // The area inside one closed outline, turned counter-clockwise; empty when the outline encloses no area.
   explicit AcGePlanarRegion(const AcGeRegionLoop& outline);
+  // Loops taken as they are: outer ones counter-clockwise, holes clockwise, none crossing another.
+  static AcGePlanarRegion fromLoops(std::vector<AcGeRegionLoop> loops);
 
   const std::vector<AcGeRegionLoop>& loops() const { return loops_; }
   bool isEmpty() const { return loops_.empty(); }
