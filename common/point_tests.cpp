@@ -36,7 +36,7 @@ void edgeOutline(const AcGeVoidPointerArray& edges, AcArray<AcGePoint3d>& points
   }
 }
 
-// The loop as points at z = 0 with their bulges; false when it cannot be read.
+// The loop as points at z = 0 with their bulges (none for an edge loop's chords); false when it cannot be read.
 bool loopOutline(const AcDbHatch& hatch, int index, AcArray<AcGePoint3d>& points, AcArray<double>& bulges) {
   Adesk::Int32 type = 0;
   if (hatch.loopTypeAt(index) & AcDbHatch::kPolyline) {
@@ -50,8 +50,6 @@ bool loopOutline(const AcDbHatch& hatch, int index, AcArray<AcGePoint3d>& points
   if (hatch.getLoopAt(index, type, edges, edgeTypes) != Acad::eOk) return false;
   edgeOutline(edges, points);
   for (int i = 0; i < edges.length(); ++i) delete static_cast<AcGeCurve2d*>(edges[i]);
-  bulges.setLogicalLength(points.length());
-  for (int k = 0; k < bulges.length(); ++k) bulges[k] = 0.0;
   return true;
 }
 

@@ -35,7 +35,9 @@ class CommonRegions : public DrawingFixture {
     AcDbObjectPointer<AcDbRegion> region(id);
     double a = -1;
     EXPECT_TRUE(region);
-    if (region) EXPECT_EQ(region->getArea(a), Acad::eOk);
+    if (region) {
+      EXPECT_EQ(region->getArea(a), Acad::eOk);
+    }
     return a;
   }
   int regionCount() {
