@@ -2,6 +2,7 @@
 
 #include "base/ArxDistionary.h"
 #include "base/ArxEntity.h"
+#include "base/tests/drawing_fixture.h"
 #include "common/drag_translate.h"
 #include "common/drawing_scale.h"
 #include "common/point_tests.h"
@@ -19,22 +20,8 @@
 
 namespace {
 
-class DrawingHelpers : public testing::Test {
+class DrawingHelpers : public DrawingFixture {
  protected:
-  void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db_);
-    acedSetCurrentUCS(AcGeMatrix3d());
-  }
-  void TearDown() override {
-    acedSetCurrentUCS(AcGeMatrix3d());
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  }
-  AcDbObjectId add(AcDbEntity* entity) {
-    AcDbObjectId id;
-    ArxEntity::Arx_addToModelSpace(entity, id);
-    entity->close();
-    return id;
-  }
   int liveEntities() {
     AcDbObjectPointer<AcDbBlockTableRecord> space(db_.modelSpaceId());
     int count = 0;
@@ -45,7 +32,6 @@ class DrawingHelpers : public testing::Test {
     ASSERT_EQ(ArxDistionary::Arx_AddNamedObjDict(L"系统初始化", L"比例字高", items), 1);
     acutRelRb(items);
   }
-  AcDbDatabase db_;
 };
 
 TEST_F(DrawingHelpers, DrawingScaleDefaultsWithoutTheRecord) {
