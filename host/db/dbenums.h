@@ -7,6 +7,7 @@ enum OpenMode { kNotOpen = -1, kForRead = 0, kForWrite = 1, kForNotify = 2 };
 // Which operands of intersectWith are extended: lines to infinite lines, arcs
 // to full circles, elliptic arcs to full ellipses.
 enum Intersect { kOnBothOperands = 0, kExtendThis = 1, kExtendArg = 2, kExtendBoth = 3 };
+enum BoolOperType { kBoolUnite = 0, kBoolIntersect = 1, kBoolSubtract = 2 };
 
 enum Visibility { kVisible = 0, kInvisible = 1 };
 

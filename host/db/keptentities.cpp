@@ -1,9 +1,7 @@
 #include "db/keptentities.h"
 
-ACRX_DXF_DEFINE_MEMBERS(AcDbRegion, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, REGION, AcDb);
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dSolid, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, 3DSOLID, AcDb);
 ACRX_DXF_DEFINE_MEMBERS(AcDbMline, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINE, AcDb);
-ACDB_REGISTER_CLASS(AcDbRegion)
 ACDB_REGISTER_CLASS(AcDb3dSolid)
 ACDB_REGISTER_CLASS(AcDbMline)
 
@@ -16,11 +14,6 @@ Acad::ErrorStatus fileKept(AcDbDxfFiler& f, AcDbProxyGroups& data) {
   return f.filerStatus();
 }
 }  // namespace
-
-Acad::ErrorStatus AcDbRegion::dxfFields(AcDbDxfFiler& f) {
-  AcDbEntity::dxfFields(f);
-  return fileKept(f, data_);
-}
 
 Acad::ErrorStatus AcDb3dSolid::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);

@@ -1,18 +1,10 @@
 #pragma once
-// Regions, 3D solids and multilines: the host keeps their drawing-file data
-// as it was read (or as a module built it) and writes it back unchanged;
-// they take part in type tests, properties, erase and copy.
+// 3D solids and multilines: the host keeps their drawing-file data as it was
+// read (or as a module built it) and writes it back unchanged; they take part
+// in type tests, properties, erase and copy. Regions (db/region.h) do the same
+// for regions read from other programs' files.
 #include "db/proxy.h"
-
-class AcDbRegion : public AcDbEntity {
- public:
-  ACRX_DECLARE_MEMBERS(AcDbRegion);
-  AcDbRegion() = default;
-  ACDB_DXF_FIELDS(AcDbRegion)
-
- private:
-  AcDbProxyGroups data_;
-};
+#include "db/region.h"
 
 class AcDb3dSolid : public AcDbEntity {
  public:
