@@ -7,6 +7,7 @@
 
 #include "base/ArxEntity.h"
 #include "base/ArxSystemVar.h"
+#include "base/tests/drawing_fixture.h"
 #include "db/arc.h"
 #include "db/circle.h"
 #include "db/database.h"
@@ -24,26 +25,19 @@
 
 namespace {
 
-struct Hatches : ::testing::Test {
-  AcDbDatabase db;
+struct Hatches : DrawingFixture {
   std::wstring output;
   korvel::OutputSink previous;
   void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    DrawingFixture::SetUp();
     korvelSetInstallFolder(std::filesystem::path(KORVEL_INSTALL_IMAGE).wstring());
     previous = korvel::setOutputSink([this](const std::wstring& text) { output += text; });
   }
   void TearDown() override {
     korvel::setOutputSink(previous);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    DrawingFixture::TearDown();
   }
 
-  AcDbObjectId add(AcDbEntity* entity) {
-    AcDbObjectId id;
-    EXPECT_EQ(ArxEntity::Arx_addToModelSpace(entity, id), Acad::eOk);
-    entity->close();
-    return id;
-  }
   // A closed rectangle, its first side bulged by `bulge`.
   AcDbObjectId rectangle(double x, double y, double w, double h, double bulge = 0.0) {
     auto* pline = new AcDbPolyline();

@@ -1,9 +1,11 @@
 #include "ed/command_support.h"
 
 #include "db/blocktable.h"
+#include "db/entname.h"
 #include "db/open.h"
 #include "ed/cmdline.h"
 #include "ed/prompts.h"
+#include "ed/selset.h"
 #include "ed/ucs.h"
 
 namespace korvel {
@@ -52,6 +54,18 @@ AcDbObjectId appendEntity(AcDbEntity* entity, AcDbObjectId block, bool currentPr
 void eraseEntity(AcDbObjectId id) {
   AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
   if (entity) entity->erase();
+}
+
+std::vector<AcDbObjectId> selectionSetIds(const ads_name ss) {
+  std::vector<AcDbObjectId> ids;
+  Adesk::Int32 n = 0;
+  acedSSLength(ss, &n);
+  for (Adesk::Int32 i = 0; i < n; ++i) {
+    ads_name e;
+    AcDbObjectId id;
+    if (acedSSName(ss, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk) ids.push_back(id);
+  }
+  return ids;
 }
 
 void commandMessage(const std::wstring& text) { CommandLine::instance().prompt(text); }

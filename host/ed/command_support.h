@@ -3,6 +3,7 @@
 // user's coordinate system, appending new entities and the undo step of a
 // part of a command.
 #include <string>
+#include <vector>
 
 #include "db/database.h"
 #include "db/entity.h"
@@ -25,6 +26,9 @@ void toAds(const AcGePoint3d& p, ads_point out);
 AcDbObjectId appendEntity(AcDbEntity* entity, AcDbObjectId block = AcDbObjectId(), bool currentProperties = true);
 
 void eraseEntity(AcDbObjectId id);
+
+// The entities of a selection set, in its order.
+std::vector<AcDbObjectId> selectionSetIds(const ads_name ss);
 
 // A message of a host command; silent, like its prompts, while the command
 // runs from acedCommand with CMDECHO 0.

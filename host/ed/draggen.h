@@ -7,8 +7,6 @@
 // are the cursor positions before the input that ends the drag.
 #include "rx/resbuf.h"
 
-using ads_matrix = ads_real[4][4];
-
 // The cursor point and the point returned are in the current UCS.
 int acedDragGen(const ads_name ss, const ACHAR* prompt, int cursor, int (*scnf)(ads_point pt, ads_matrix mt),
                 ads_point result);

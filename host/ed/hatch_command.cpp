@@ -90,13 +90,7 @@ bool selectObjects(AcDbObjectIdArray& ids) {
   int status = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss);
   if (status == RTCAN) return false;
   if (status != RTNORM) return true;
-  Adesk::Int32 n = 0;
-  acedSSLength(ss, &n);
-  for (Adesk::Int32 i = 0; i < n; ++i) {
-    ads_name e;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk) ids.append(id);
-  }
+  for (const AcDbObjectId& id : selectionSetIds(ss)) ids.append(id);
   acedSSFree(ss);
   return true;
 }

@@ -27,18 +27,6 @@
 namespace korvel {
 namespace {
 
-std::vector<AcDbObjectId> idsOf(const ads_name ss) {
-  std::vector<AcDbObjectId> ids;
-  Adesk::Int32 n = 0;
-  acedSSLength(ss, &n);
-  for (Adesk::Int32 i = 0; i < n; ++i) {
-    ads_name e;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk) ids.push_back(id);
-  }
-  return ids;
-}
-
 // The cutting edges: the user's selection, or, when Enter selects nothing,
 // every entity of the drawing.
 std::optional<std::vector<AcDbObjectId>> cuttingEdges() {
@@ -47,7 +35,7 @@ std::optional<std::vector<AcDbObjectId>> cuttingEdges() {
   int status = acedSSGet(nullptr, nullptr, nullptr, nullptr, ss);
   if (status == RTCAN) return std::nullopt;
   if (status != RTNORM && acedSSGet(L"X", nullptr, nullptr, nullptr, ss) != RTNORM) return std::vector<AcDbObjectId>{};
-  std::vector<AcDbObjectId> ids = idsOf(ss);
+  std::vector<AcDbObjectId> ids = selectionSetIds(ss);
   acedSSFree(ss);
   return ids;
 }
