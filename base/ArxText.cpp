@@ -77,7 +77,9 @@ int ArxText::Arx_GetTextStyle(CString styleName, AcDbObjectId& styleId) {
   styleId.setNull();
   CloseGuard<AcDbTextStyleTable> table;
   if (!openStyles(table, AcDb::kForWrite)) return 0;
-  if (table->getAt(styleName, styleId) == Acad::eOk) return 1;
+  const Acad::ErrorStatus found = table->getAt(styleName, styleId);
+  if (found == Acad::eOk) return 1;
+  if (found != Acad::eKeyNotFound) return 0;
   auto* style = new AcDbTextStyleTableRecord;
   if (style->setName(styleName) != Acad::eOk || style->setFont(L"宋体", false, false, 0, 0) != Acad::eOk ||
       style->setTextSize(4) != Acad::eOk || table->add(styleId, style) != Acad::eOk) {

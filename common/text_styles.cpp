@@ -34,7 +34,9 @@ int GetOrCreateTextStyle(CString name, AcDbObjectId& id) {
   id.setNull();
   StylesGuard styles{openStyles()};
   if (!styles.table) return 0;
-  if (styles.table->getAt(name, id) == Acad::eOk) return 1;
+  const Acad::ErrorStatus found = styles.table->getAt(name, id);
+  if (found == Acad::eOk) return 1;
+  if (found != Acad::eKeyNotFound) return 0;
   AcDbObjectPointer<AcDbTextStyleTableRecord> style;
   style.create();
   if (style->setName(name) != Acad::eOk || style->setFileName(L"宋体") != Acad::eOk ||
