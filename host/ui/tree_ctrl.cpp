@@ -416,7 +416,9 @@ void CTreeCtrl::OnKillFocus(CWnd*) {
 
 bool CTreeCtrl::korvelUserAction(const KorvelAction& action, const std::vector<std::wstring>& fields,
                                  std::wstring& whyNot) {
-  if (action.verb != L"tree" && action.verb != L"select") return CWnd::korvelUserAction(action, fields, whyNot);
+  const bool pick = action.verb == L"tree" || action.verb == L"select";
+  if (!pick && action.verb != L"dblclick" && action.verb != L"rclick")
+    return CWnd::korvelUserAction(action, fields, whyNot);
   std::wstring path = fields.size() > 1 ? fields[1] : L"";
   HTREEITEM item = korvelFindPath(path);
   if (!item) {
@@ -432,9 +434,24 @@ bool CTreeCtrl::korvelUserAction(const KorvelAction& action, const std::vector<s
   CPoint point = label.CenterPoint();
   ClientToScreen(&point);
   korvelSetCursorPos(point);
+  if (action.verb == L"rclick") {
+    // The press reaches the tree's own handler first (a derived tree shows its menu there).
+    SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(label.CenterPoint().x, label.CenterPoint().y));
+    return true;
+  }
   SetFocus();
   NMHDR click{nullptr, 0, NM_CLICK};
   NotifyParent(click);
   select(item, TVC_BYMOUSE);
+  if (action.verb == L"dblclick") {
+    // The parent hears of the double click first; unless it answers non-zero, the item expands or collapses.
+    NMHDR twice{nullptr, 0, NM_DBLCLK};
+    if (NotifyParent(twice) == 0 && valid(item) && !item->children.empty()) {
+      if (item->state & TVIS_EXPANDED)
+        item->state &= ~TVIS_EXPANDED;
+      else
+        expandByUser(item);
+    }
+  }
   return true;
 }

@@ -4,7 +4,10 @@
 // PATH") sends TVN_SELCHANGING (a non-zero answer keeps the old selection)
 // and TVN_SELCHANGED, as the desktop control does; a user's pick also sends
 // NM_CLICK first and expands the item's ancestors with TVN_ITEMEXPANDING and
-// TVN_ITEMEXPANDED. Hit tests follow a fixed layout: rows of 16 pixels, 19
+// TVN_ITEMEXPANDED. "@dblclick ID PATH" picks the item, sends NM_DBLCLK
+// and then expands or collapses it; "@rclick ID PATH" presses the right
+// button on the item's label (WM_RBUTTONDOWN to the tree, no selection).
+// Hit tests follow a fixed layout: rows of 16 pixels, 19
 // pixels of indent per level, a 16-pixel image when the tree has an image
 // list, labels 7 pixels per character (14 for CJK and full-width ones).
 #include <memory>
