@@ -11,6 +11,7 @@
 // pixels of indent per level, a 16-pixel image when the tree has an image
 // list, labels 7 pixels per character (14 for CJK and full-width ones).
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "ui/common_controls.h"
@@ -127,7 +128,8 @@ class CTreeCtrl : public CWnd {
   CImageList* SetImageList(CImageList* images, int kind);
   CImageList* GetImageList(int kind) const { return kind == TVSIL_NORMAL ? images_ : nullptr; }
 
-  // The item reached by a path of item texts separated by "/" or "\\".
+  // The item reached by a path of item texts separated by "/" or "\\"; an
+  // item whose text holds a separator is reached by its whole text.
   HTREEITEM korvelFindPath(const std::wstring& path) const;
   bool korvelUserAction(const KorvelAction& action, const std::vector<std::wstring>& fields,
                         std::wstring& whyNot) override;
@@ -148,6 +150,7 @@ class CTreeCtrl : public CWnd {
   int rowOf(HTREEITEM item) const;
   int levelOf(HTREEITEM item) const;
   void expandByUser(HTREEITEM item);
+  HTREEITEM findBelow(HTREEITEM at, std::wstring_view rest) const;
 
   std::unique_ptr<KorvelTreeItem> root_;
   HTREEITEM selected_ = nullptr;

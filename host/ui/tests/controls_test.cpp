@@ -245,3 +245,17 @@ TEST(TreeCtrl, DoubleAndRightClicksByScript) {
   EXPECT_EQ(tree.GetSelectedItem(), nullptr);
   EXPECT_FALSE(tree.korvelUserAction(right, {L"1035", L"立面"}, whyNot));
 }
+
+TEST(TreeCtrl, PathsReachTextsHoldingSeparators) {
+  RecordingParent parent;
+  CTreeCtrl tree;
+  tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &parent, 1035);
+  HTREEITEM root = tree.InsertItem(L"平面");
+  HTREEITEM odd = tree.InsertItem(L"a/b ..\\c", root);
+  HTREEITEM a = tree.InsertItem(L"a", root);
+  HTREEITEM b = tree.InsertItem(L"b", a);
+  EXPECT_EQ(tree.korvelFindPath(L"平面/a/b ..\\c"), odd);
+  EXPECT_EQ(tree.korvelFindPath(L"平面\\a/b"), b);
+  EXPECT_EQ(tree.korvelFindPath(L"平面/A/B"), b);
+  EXPECT_EQ(tree.korvelFindPath(L"平面/a/c"), nullptr);
+}
