@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "db/database.h"
 #include "ed/cmdline.h"
+#include "ui/output_sink.h"
 #include "ui/resources.h"
 
 AcApDocument::AcApDocument() : title_(L"Drawing1.dwg"), inputPoints_(this) {}
@@ -32,6 +34,10 @@ void AcApDocManager::closeDocument() {
   if (!current_) return;
   for (AcApDocManagerReactor* r : std::vector(reactors_)) r->documentToBeDestroyed(current_.get());
   current_.reset();
+  if (!opened_) return;
+  if (acdbHostApplicationServices()->workingDatabase() == opened_.get())
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  opened_.reset();
 }
 
 Acad::ErrorStatus AcApDocManager::setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode, bool) {
@@ -78,6 +84,20 @@ void AcApDocManager::executeInApplicationContext(void (*procAddr)(void*), void* 
   ++appContext_;
   procAddr(pData);
   --appContext_;
+}
+
+Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName) {
+  if (!isApplicationContext()) return Acad::eNotApplicable;
+  if (!fileName || !*fileName) return Acad::eInvalidInput;
+  auto drawing = std::make_unique<AcDbDatabase>(false);
+  if (const Acad::ErrorStatus es = drawing->readDwgFile(fileName); es != Acad::eOk) return es;
+  AcApDocument* doc = newDocument();
+  doc->setDatabase(drawing.get());
+  doc->setFileName(fileName);
+  acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
+  opened_ = std::move(drawing);
+  korvelShow(std::wstring(L"[open] ") + fileName);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool, bool, bool) {
