@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include "ui/message_box.h"
+
 namespace {
 
 constexpr const wchar_t* kInsertFailed = L"插入失败";
@@ -179,4 +181,29 @@ int CBlockLibraryDatabase::UpdateBlockRecord(CString table, CString oldType, CSt
 int CBlockLibraryDatabase::RenameBlockCategory(CString table, CString oldType, CString newType) {
   return ChangeEvery(AdoQuery(L"SELECT * FROM %t where 类型=?").table(table).value(text(oldType)), table, L"类型",
                      newType);
+}
+
+int CBlockLibraryDatabase::BeginChanges() {
+  if (!m_nConnected) return 0;
+  try {
+    m_pConnection->BeginTrans();
+    return 1;
+  } catch (const _com_error&) {
+    return 0;
+  }
+}
+
+void CBlockLibraryDatabase::CommitChanges() {
+  try {
+    m_pConnection->CommitTrans();
+  } catch (const _com_error&) {
+    korvelMessageBox(nullptr, kChangeFailed, kChangeCaption, MB_OK);
+  }
+}
+
+void CBlockLibraryDatabase::RollbackChanges() {
+  try {
+    m_pConnection->RollbackTrans();
+  } catch (const _com_error&) {
+  }
 }

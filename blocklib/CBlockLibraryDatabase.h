@@ -29,6 +29,12 @@ class CBlockLibraryDatabase : public CDatabaseOper {
   // Every block of category `oldType` moves to `newType`; 1 also when there was none.
   int RenameBlockCategory(CString table, CString oldType, CString newType);
 
+  // Changes made between BeginChanges and CommitChanges reach the catalogue
+  // together; after RollbackChanges none of them does. 0 when not connected.
+  int BeginChanges();
+  void CommitChanges();
+  void RollbackChanges();
+
   // The catalogue file this object has open ("" when none).
   CString ConnectionString() const { return m_strConnect; }
 
