@@ -49,4 +49,7 @@ class KORVEL_BASE_EXPORT ArxJudgeClass {
   static int Arx_JudgeisModuleLoaded(CString moduleName);
   // 1 when a crossing selection of the unit square centred on the point finds the entity.
   static int Arx_JudgePointOnEnt2(AcGePoint3d point, AcDbObjectId entity);
+  // 1 when the two polylines (lightweight or 2D) have the same corners, in any order and direction, open
+  // or closed; the arcs between them are not compared.
+  static int JudgeIsPLSame(AcDbObjectId first, AcDbObjectId second);
 };

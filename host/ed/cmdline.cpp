@@ -123,7 +123,7 @@ std::optional<std::wstring> CommandLine::takeAction() {
   return action;
 }
 
-Answer CommandLine::next() {
+Answer CommandLine::next(bool samples) {
   while (!arguments_.empty()) {
     Answer a = arguments_.front();
     arguments_.pop_front();
@@ -159,7 +159,12 @@ Answer CommandLine::next() {
         return cancelAnswer();
       }
       if (AcApDocument* doc = acDocManager->curDocument()) doc->inputPointManager()->notify(*p);
-      continue;
+      if (!samples) continue;
+      Answer a;
+      a.kind = Answer::Kind::kSample;
+      a.text = t;
+      a.cursor = *p;
+      return a;
     }
     return textAnswer(*line);
   }

@@ -7,6 +7,7 @@
 // from the input source (a script or the terminal). A script line
 // "drag x,y" is a cursor sample, told to the input-point monitors; a line
 // starting with "@" acts on a dialog and is taken only by takeAction().
+// A jig or a drag asks for cursor samples too: they are answers to it.
 #include <deque>
 #include <functional>
 #include <istream>
@@ -44,9 +45,11 @@ class LineSource : public InputSource {
 };
 
 struct Answer {
-  enum class Kind { kText, kEnter, kCancel, kName, kPicks, kAction };
+  enum class Kind { kText, kEnter, kCancel, kName, kPicks, kAction, kSample };
   Kind kind = Kind::kCancel;
   std::wstring text;
+  // The cursor (UCS) of a sample.
+  AcGePoint3d cursor;
   ads_name name = {0, 0};
   // Handed over by acedCommand rather than typed.
   bool argument = false;
@@ -66,8 +69,9 @@ class CommandLine {
   bool interactive() const { return source_ && !source_->echoes(); }
 
   // The next answer for a prompt. At the end of input, and after a failure,
-  // every prompt is answered with a cancel.
-  Answer next();
+  // every prompt is answered with a cancel. Cursor samples are told to the
+  // input-point monitors, and are answers themselves only when samples is set.
+  Answer next(bool samples = false);
   // Returns the rest of a line to be read next (a blank ends a string that
   // may not contain blanks).
   void pushBack(const std::wstring& text);

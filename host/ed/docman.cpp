@@ -4,11 +4,14 @@
 #include <filesystem>
 
 #include "db/database.h"
+#include "db/transaction.h"
 #include "ed/cmdline.h"
 #include "ui/output_sink.h"
 #include "ui/resources.h"
 
 AcApDocument::AcApDocument() : title_(L"Drawing1.dwg"), inputPoints_(this) {}
+
+AcDbTransactionManager* AcApDocument::transactionManager() const { return acdbTransactionManagerOf(database_); }
 
 void AcApDocument::setFileName(const std::wstring& path) {
   fileName_ = path;

@@ -12,6 +12,7 @@
 #include "ui/win_types.h"
 
 class AcDbDatabase;
+class AcDbTransactionManager;
 
 namespace AcAp {
 enum DocLockMode {
@@ -36,6 +37,8 @@ class AcApDocument {
   AcAp::DocLockMode lockMode(bool bIncludeMyLocks = true) const;
   AcAp::DocLockMode myLockMode() const { return lockMode(); }
   AcEdInputPointManager* inputPointManager() { return &inputPoints_; }
+  // The transaction manager of the document's drawing; none without one.
+  AcDbTransactionManager* transactionManager() const;
   // Locks held on the document (nested lockDocument calls count).
   int lockDepth() const { return static_cast<int>(locks_.size()); }
 

@@ -66,6 +66,24 @@ void acutPolar(const ads_point pt, ads_real angle, ads_real dist, ads_point resu
   result[2] = pt[2];
 }
 
+int acdbInters(const ads_point from1, const ads_point to1, const ads_point from2, const ads_point to2, int teston,
+               ads_point result) {
+  double d1x = to1[0] - from1[0], d1y = to1[1] - from1[1];
+  double d2x = to2[0] - from2[0], d2y = to2[1] - from2[1];
+  double cross = d1x * d2y - d1y * d2x;
+  double scale = std::hypot(d1x, d1y) * std::hypot(d2x, d2y);
+  if (scale == 0.0 || std::fabs(cross) <= 1e-10 * scale) return RTNONE;
+  double ex = from2[0] - from1[0], ey = from2[1] - from1[1];
+  double t = (ex * d2y - ey * d2x) / cross;
+  double u = (ex * d1y - ey * d1x) / cross;
+  constexpr double kOn = 1e-10;
+  if (teston && (t < -kOn || t > 1 + kOn || u < -kOn || u > 1 + kOn)) return RTNONE;
+  result[0] = from1[0] + t * d1x;
+  result[1] = from1[1] + t * d1y;
+  result[2] = from1[2] + t * (to1[2] - from1[2]);
+  return RTNORM;
+}
+
 int acdbRToS(ads_real val, int unit, int prec, ACHAR* str, size_t bufLen) {
   if (unit == -1) unit = korvel::sysVarShort(L"LUNITS");
   if (prec == -1) prec = korvel::sysVarShort(L"LUPREC");

@@ -66,15 +66,17 @@ KeywordList::KeywordList(const std::wstring& spec) {
   if (globals_.size() != locals_.size()) globals_ = locals_;
 }
 
+std::optional<size_t> KeywordList::index(const std::wstring& input) const {
+  bool global = !input.empty() && input[0] == L'_';
+  int i = global ? findKeyword(globals_, input.substr(1)) : findKeyword(locals_, input);
+  if (i < 0) return std::nullopt;
+  return static_cast<size_t>(i);
+}
+
 std::optional<std::wstring> KeywordList::match(const std::wstring& input) const {
-  if (!input.empty() && input[0] == L'_') {
-    int i = findKeyword(globals_, input.substr(1));
-    if (i >= 0) return globals_[static_cast<size_t>(i)];
-    return std::nullopt;
-  }
-  int i = findKeyword(locals_, input);
-  if (i >= 0) return globals_[static_cast<size_t>(i)];
-  return std::nullopt;
+  auto i = index(input);
+  if (!i) return std::nullopt;
+  return globals_[*i];
 }
 
 }  // namespace korvel

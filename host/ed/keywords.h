@@ -25,6 +25,8 @@ class KeywordList {
   // wins over an abbreviation, the earlier keyword over a later one. Input
   // starting with "_" is compared with the global names.
   std::optional<std::wstring> match(const std::wstring& input) const;
+  // The position in the list of the keyword the input selects.
+  std::optional<size_t> index(const std::wstring& input) const;
 
  private:
   std::vector<std::wstring> locals_;

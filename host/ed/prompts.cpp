@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ed/cmdline.h"
 #include "ed/docman.h"
@@ -16,13 +17,8 @@
 namespace korvel {
 namespace {
 
-struct InitGet {
-  int flags = 0;
-  KeywordList keywords;
-};
-
-InitGet& pendingInitGet() {
-  static InitGet pending;
+InputControls& pendingInitGet() {
+  static InputControls pending;
   return pending;
 }
 
@@ -49,14 +45,15 @@ double normalizedAngle(double a) {
 
 class Prompt {
  public:
-  Prompt(Kind kind, const ACHAR* text, const double* base) : kind_(kind), text_(text ? text : L"") {
+  Prompt(Kind kind, const ACHAR* text, const double* base) : Prompt(kind, text, base, takeInputControls(), false) {}
+  // A drag's prompt: cursor samples answer it too.
+  Prompt(Kind kind, const ACHAR* text, const double* base, InputControls controls, bool samples)
+      : kind_(kind), text_(text ? text : L""), init_(std::move(controls)), samples_(samples) {
     if (base) base_ = AcGePoint3d(base[0], base[1], base[2]);
     hasBase_ = base != nullptr;
-    init_ = pendingInitGet();
-    pendingInitGet() = InitGet{};
   }
 
-  int run();
+  int run(bool show = true);
 
   AcGePoint3d point;
   double real = 0.0;
@@ -64,6 +61,10 @@ class Prompt {
   std::wstring text;
   // An entity or a selection set handed over by name (acedCommand).
   std::optional<Answer> named;
+  // The answer was a cursor sample; point holds it, and real the distance or
+  // angle from the base point.
+  bool sampled = false;
+  int keyword = -1;
 
  private:
   Outcome interpret(const std::wstring& answer);
@@ -80,20 +81,26 @@ class Prompt {
   bool keywords() const { return !init_.keywords.empty(); }
   // A second point for a distance or angle typed as points, from this one.
   int secondPoint(const AcGePoint3d& first, AcGePoint3d& second);
+  double angleBetween(const AcGePoint3d& from, const AcGePoint3d& to) const;
+  void takeSample(const AcGePoint3d& cursor);
 
   Kind kind_;
   std::wstring text_;
   AcGePoint3d base_;
   bool hasBase_ = false;
-  InitGet init_;
+  InputControls init_;
+  bool samples_ = false;
 };
 
-int Prompt::run() {
+int Prompt::run(bool show) {
   CommandLine& line = CommandLine::instance();
-  line.prompt(text_);
+  if (show) line.prompt(text_);
   for (;;) {
-    Answer a = line.next();
+    Answer a = line.next(samples_);
     switch (a.kind) {
+      case Answer::Kind::kSample:
+        takeSample(a.cursor);
+        return RTNORM;
       case Answer::Kind::kCancel:
         if (!line.failed()) line.echo(L"*取消*");
         line.noteCancel();
@@ -184,8 +191,9 @@ std::wstring Prompt::signMessage(double value) const {
 }
 
 Outcome Prompt::keywordOr(const std::wstring& answer, const std::wstring& message) {
-  if (auto kw = init_.keywords.match(trim(answer))) {
-    lastInput() = *kw;
+  if (auto i = init_.keywords.index(trim(answer))) {
+    lastInput() = *init_.keywords.match(trim(answer));
+    keyword = static_cast<int>(*i);
     return Outcome{RTKWORD, L""};
   }
   if (has(RSG_OTHER)) {
@@ -249,8 +257,19 @@ Outcome Prompt::distanceAnswer(const std::wstring& answer) {
   return {};
 }
 
-Outcome Prompt::angleAnswer(const std::wstring& answer) {
+double Prompt::angleBetween(const AcGePoint3d& from, const AcGePoint3d& to) const {
   double angBase = kind_ == Kind::kOrient ? 0.0 : sysVarReal(L"ANGBASE");
+  return normalizedAngle(std::atan2(to.y - from.y, to.x - from.x) - angBase);
+}
+
+void Prompt::takeSample(const AcGePoint3d& cursor) {
+  sampled = true;
+  point = cursor;
+  if (kind_ == Kind::kDist) real = base_.distanceTo(cursor);
+  if (kind_ == Kind::kAngle) real = angleBetween(base_, cursor);
+}
+
+Outcome Prompt::angleAnswer(const std::wstring& answer) {
   if (auto n = parseNumber(answer)) {
     real = normalizedAngle(*n * std::numbers::pi / 180.0 + (kind_ == Kind::kOrient ? sysVarReal(L"ANGBASE") : 0.0));
     return {};
@@ -264,7 +283,7 @@ Outcome Prompt::angleAnswer(const std::wstring& answer) {
     int status = secondPoint(from, to);
     if (status != RTNORM) return Outcome{status, L""};
   }
-  real = normalizedAngle(std::atan2(to.y - from.y, to.x - from.x) - angBase);
+  real = angleBetween(from, to);
   return {};
 }
 
@@ -324,6 +343,27 @@ int realPrompt(Kind kind, const ads_point base, const ACHAR* text, ads_real* res
 
 }  // namespace
 
+InputControls takeInputControls() {
+  InputControls controls = std::move(pendingInitGet());
+  pendingInitGet() = InputControls{};
+  return controls;
+}
+
+DragAnswer promptDrag(DragValue what, const std::wstring& text, bool show, const AcGePoint3d* base,
+                      const InputControls& controls) {
+  Kind kind = what == DragValue::kDist ? Kind::kDist : what == DragValue::kAngle ? Kind::kAngle : Kind::kPoint;
+  AcGePoint3d from = base ? *base : sysVarPoint(L"LASTPOINT");
+  ads_point b = {from.x, from.y, from.z};
+  Prompt p(kind, text.c_str(), b, controls, true);
+  DragAnswer answer;
+  answer.status = p.run(show);
+  answer.sample = p.sampled;
+  answer.point = p.point;
+  answer.value = p.real;
+  answer.keyword = p.keyword;
+  return answer;
+}
+
 int promptEntity(const ACHAR* text, EntityAnswer& out) {
   Prompt p(Kind::kEntity, text, nullptr);
   int status = p.run();
@@ -344,7 +384,7 @@ int promptEntity(const ACHAR* text, EntityAnswer& out) {
 using korvel::Kind;
 
 int acedInitGet(int val, const ACHAR* kwl) {
-  korvel::pendingInitGet() = korvel::InitGet{val, korvel::KeywordList(kwl ? kwl : L"")};
+  korvel::pendingInitGet() = korvel::InputControls{val, korvel::KeywordList(kwl ? kwl : L"")};
   return RTNORM;
 }
 

@@ -6,6 +6,9 @@
 // script it ends the run.
 #include <cstddef>
 
+#include <string>
+
+#include "ed/keywords.h"
 #include "ge/point3d.h"
 #include "rx/resbuf.h"
 
@@ -57,4 +60,33 @@ struct EntityAnswer {
 // Prompts as acedGetPoint does (the pending acedInitGet applies), also
 // taking names; RTNORM, RTKWORD, RTNONE or RTCAN.
 int promptEntity(const ACHAR* text, EntityAnswer& out);
+
+// What a prompt accepts besides its kind of value: acedInitGet's flags and
+// keywords.
+struct InputControls {
+  int flags = 0;
+  KeywordList keywords;
+};
+// The pending acedInitGet, which is then spent as a prompt would spend it.
+InputControls takeInputControls();
+
+// One input of a drag (a jig or acedDragGen): a cursor sample ("drag x,y")
+// or the input that ends the drag.
+enum class DragValue { kPoint, kDist, kAngle };
+struct DragAnswer {
+  // RTNORM, RTKWORD (acedGetInput has the keyword), RTNONE or RTCAN.
+  int status = RTCAN;
+  bool sample = false;
+  // The point given or sampled (UCS); a distance or an angle from the base
+  // point to it, or the number typed.
+  AcGePoint3d point;
+  double value = 0.0;
+  // The keyword's position in the list; -1 for other text.
+  int keyword = -1;
+};
+// Reads the next input of a drag. The prompt is printed first when show is
+// set, and again after a refused answer at a terminal. Distances and angles
+// are measured from base (UCS), LASTPOINT when there is none.
+DragAnswer promptDrag(DragValue what, const std::wstring& text, bool show, const AcGePoint3d* base,
+                      const InputControls& controls);
 }  // namespace korvel

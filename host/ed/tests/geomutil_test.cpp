@@ -16,6 +16,18 @@ TEST(GeomUtil, AnglesDistancesAndPolarPoints) {
   EXPECT_NEAR(c[1], 1, 1e-15);
 }
 
+TEST(GeomUtil, IntersWithAndWithoutTheSegmentTest) {
+  ads_point a = {0, 0, 0}, b = {2, 0, 2}, c = {3, -1, 0}, d = {3, 1, 0}, p;
+  // The lines meet at x 3, beyond the first segment; z follows the first line.
+  ASSERT_EQ(acdbInters(a, b, c, d, 0, p), RTNORM);
+  EXPECT_DOUBLE_EQ(p[0], 3);
+  EXPECT_DOUBLE_EQ(p[1], 0);
+  EXPECT_DOUBLE_EQ(p[2], 3);
+  EXPECT_EQ(acdbInters(a, b, c, d, 1, p), RTNONE);
+  ads_point e = {0, 1, 0}, f = {5, 1, 0};
+  EXPECT_EQ(acdbInters(a, b, e, f, 0, p), RTNONE);
+}
+
 struct TextCase {
   double value;
   int unit;
