@@ -39,6 +39,7 @@ AcDbDatabase::~AcDbDatabase() {
 }
 
 void AcDbDatabase::destroyAll() {
+  spatialIndex_.invalidate();
   modelSpace_.setNull();
   paperSpace_.setNull();
   journal_.clear();
@@ -67,6 +68,7 @@ void AcDbDatabase::attachRaw(AcDbStub* stub, AcDbObject* obj) {
   stub->object = obj;
   obj->attachStub(stub);
   obj->setOpenState(0, false);
+  spatialIndex_.noteChanged(stub);
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj) {
@@ -78,6 +80,7 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
   obj->attachStub(stub);
   obj->setOpenState(0, true);
   journal_.recordCreated(stub);
+  spatialIndex_.noteChanged(stub);
   id = AcDbObjectId(stub);
   obj->subAddedToDatabase();
   return Acad::eOk;
@@ -124,6 +127,7 @@ Acad::ErrorStatus AcDbDatabase::beforeWriteOpen(AcDbStub* stub) {
   if (!stub->object) return Acad::ePermanentlyErased;
   bool journaled = journal_.isRecording() && !journal_.isRecorded(stub);
   if (journaled) journal_.recordModified(stub, snapshot(stub->object), stub->erased);
+  spatialIndex_.noteChanged(stub);
   return Acad::eOk;
 }
 
@@ -136,6 +140,7 @@ void AcDbDatabase::setErasedWithJournal(AcDbObjectId id, bool erased) {
   stub->object->getOwnedIds(owned);
   if (!stub->object->extensionDictionary().isNull()) owned.append(stub->object->extensionDictionary());
   stub->erased = erased;
+  spatialIndex_.noteChanged(stub);
   for (const AcDbObjectId& sub : owned) setErasedWithJournal(sub, erased);
 }
 
@@ -459,6 +464,7 @@ void AcDbDatabase::swapContents(AcDbDatabase& other) {
   celweight_ = other.celweight_;
   header_ = std::move(other.header_);
   other.header_.clear();
+  other.spatialIndex_.invalidate();
 }
 
 // ---- Files ----

@@ -17,6 +17,7 @@
 #include "db/layer.h"
 #include "db/linetype.h"
 #include "db/regapp.h"
+#include "db/spatialindex.h"
 #include "db/textstyle.h"
 #include "db/transaction.h"
 #include "db/ucs.h"
@@ -136,6 +137,10 @@ class AcDbDatabase : public AcRxObject {
   void forEachStub(Visit&& visit) const {
     for (const AcDbStub& stub : stubs_) visit(stub);
   }
+  template <typename Visit>
+  void forEachStub(Visit&& visit) {
+    for (AcDbStub& stub : stubs_) visit(stub);
+  }
   // Names to ids, as entities and the DXF reader need them.
   AcDbObjectId layerIdForName(std::wstring_view name, bool createIfMissing);
   AcDbObjectId linetypeIdForName(std::wstring_view name, bool createIfMissing);
@@ -150,6 +155,19 @@ class AcDbDatabase : public AcRxObject {
   bool lastUndoGroupIsEmpty() const { return journal_.lastGroupIsEmpty(); }
   bool isUndoing() const { return journal_.isUndoing(); }
   void clearUndo() { journal_.clear(); }
+
+  // ---- Spatial index ----
+  // The entities of a block (model space, paper space or a block definition)
+  // whose extents meet, in x and y, the box spanned by the two corners
+  // (touching counts), with those extents, in the block's own order. Erased
+  // entities and entities without extents are left out.
+  std::vector<AcDbIndexedEntity> entitiesMeetingBox(AcDbObjectId block, const AcGePoint3d& corner1,
+                                                    const AcGePoint3d& corner2) {
+    return spatialIndex_.query(block, corner1, corner2);
+  }
+  // The object may have changed in a way the index cannot see (undo put
+  // another copy in its place).
+  void noteSpatialChange(AcDbStub* stub) { spatialIndex_.noteChanged(stub); }
 
   // ---- Transactions ----
   AcDbTransactionManager* transactionManager() { return &transactions_; }
@@ -252,6 +270,7 @@ class AcDbDatabase : public AcRxObject {
   std::wstring lastFileError_;
   mutable AcDbObjectId modelSpace_, paperSpace_;
   AcDbTransactionManager transactions_{this};
+  AcDbSpatialIndex spatialIndex_{*this};
 };
 
 // The services of the host application: which database is the working one.

@@ -1,6 +1,7 @@
 #include "db/undo.h"
 
 #include "db/blocktable.h"
+#include "db/database.h"
 #include "db/entity.h"
 #include "db/symtable.h"
 
@@ -38,6 +39,7 @@ void AcDbUndoJournal::recordCreated(AcDbStub* stub) {
 void AcDbUndoJournal::undoRecord(Record& record) {
   AcDbStub* stub = record.stub;
   AcDbObject* live = stub->object;
+  if (stub->database) stub->database->noteSpatialChange(stub);
   if (!record.before) {
     // A created object leaves its owner's list and the database; its stub
     // stays, so the handle is never given out again.

@@ -53,6 +53,36 @@ void eachWithBox(const std::function<void(AcDbObjectId, AcDbEntity*, const Box&)
   }
 }
 
+// A little room around an area whose own tests are not plain box comparisons,
+// so that rounding in those tests never finds what the index left out.
+Box padded(Box area) {
+  const double size = std::max({std::fabs(area.x0), std::fabs(area.y0), std::fabs(area.x1), std::fabs(area.y1)});
+  const double pad = 1e-9 * (1.0 + size);
+  return {area.x0 - pad, area.y0 - pad, area.x1 + pad, area.y1 + pad};
+}
+
+Box boxAround(const std::vector<AcGePoint3d>& points) {
+  Box box{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const AcGePoint3d& p : points)
+    box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+  return box;
+}
+
+// Each live model-space entity whose extents meet the area (as the drawing's
+// spatial index finds them) and pass `wanted`, opened for read, in creation order.
+void eachWanted(const Box& area, const std::function<bool(const Box&)>& wanted,
+                const std::function<void(AcDbObjectId, AcDbEntity*)>& f) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
+  for (const AcDbIndexedEntity& hit :
+       db->entitiesMeetingBox(db->modelSpaceId(), {area.x0, area.y0, 0.0}, {area.x1, area.y1, 0.0})) {
+    if (!wanted(boxOf(hit.extents.minPoint(), hit.extents.maxPoint()))) continue;
+    AcDbEntityPointer ent(hit.id, AcDb::kForRead);
+    if (ent.openStatus() != Acad::eOk) continue;
+    f(hit.id, ent.object());
+  }
+}
+
 bool insidePolygon(double x, double y, const std::vector<AcGePoint3d>& poly) {
   bool inside = false;
   for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
@@ -118,32 +148,33 @@ bool passesOne(AcDbEntity* ent, const resbuf*& rb) {
 }  // namespace
 
 std::vector<EntityName> DatabaseSelection::inWindow(const AcGePoint3d& a, const AcGePoint3d& b, bool crossing) {
-  Box window = boxOf(a, b);
+  const Box window = boxOf(a, b);
   std::vector<EntityName> found;
-  eachWithBox([&](AcDbObjectId id, AcDbEntity*, const Box& box) {
-    if (crossing ? box.overlaps(window) : box.inside(window)) found.push_back(nameOf(id));
-  });
+  eachWanted(
+      window, [&](const Box& box) { return crossing ? box.overlaps(window) : box.inside(window); },
+      [&](AcDbObjectId id, AcDbEntity*) { found.push_back(nameOf(id)); });
   return found;
 }
 
 std::vector<EntityName> DatabaseSelection::inPolygon(const std::vector<AcGePoint3d>& polygon, bool crossing) {
   std::vector<EntityName> found;
   if (polygon.size() < 3) return found;
-  eachWithBox([&](AcDbObjectId id, AcDbEntity*, const Box& box) {
-    if (crossing ? boxMeetsPolygon(box, polygon) : boxInsidePolygon(box, polygon)) found.push_back(nameOf(id));
-  });
+  eachWanted(
+      padded(boxAround(polygon)),
+      [&](const Box& box) { return crossing ? boxMeetsPolygon(box, polygon) : boxInsidePolygon(box, polygon); },
+      [&](AcDbObjectId id, AcDbEntity*) { found.push_back(nameOf(id)); });
   return found;
 }
 
 std::vector<EntityName> DatabaseSelection::onFence(const std::vector<AcGePoint3d>& fence) {
   std::vector<EntityName> found;
-  eachWithBox([&](AcDbObjectId id, AcDbEntity*, const Box& box) {
+  if (fence.size() < 2) return found;
+  auto crossed = [&](const Box& box) {
     for (size_t i = 0; i + 1 < fence.size(); ++i)
-      if (segmentMeetsBox(fence[i], fence[i + 1], box)) {
-        found.push_back(nameOf(id));
-        return;
-      }
-  });
+      if (segmentMeetsBox(fence[i], fence[i + 1], box)) return true;
+    return false;
+  };
+  eachWanted(padded(boxAround(fence)), crossed, [&](AcDbObjectId id, AcDbEntity*) { found.push_back(nameOf(id)); });
   return found;
 }
 
@@ -170,9 +201,12 @@ std::optional<EntityName> DatabaseSelection::last() {
 // as it is drawn on top.
 std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double aperture) {
   std::optional<EntityName> hit;
-  eachWithBox([&](AcDbObjectId id, AcDbEntity* ent, const Box& box) {
-    Box wide{box.x0 - aperture, box.y0 - aperture, box.x1 + aperture, box.y1 + aperture};
-    if (!wide.contains(point.x, point.y)) return;
+  auto near = [&](const Box& box) {
+    const Box wide{box.x0 - aperture, box.y0 - aperture, box.x1 + aperture, box.y1 + aperture};
+    return wide.contains(point.x, point.y);
+  };
+  const Box square = boxOf({point.x - aperture, point.y - aperture, 0.0}, {point.x + aperture, point.y + aperture, 0.0});
+  eachWanted(padded(square), near, [&](AcDbObjectId id, AcDbEntity* ent) {
     if (AcDbCurve* curve = AcDbCurve::cast(ent)) {
       AcGePoint3d on;
       AcGePoint3d flat(point.x, point.y, 0.0);

@@ -10,7 +10,9 @@ namespace korvel {
 // Inside a window means the entity's extents lie inside it, which is exact.
 // Crossing windows, polygons and fences are judged by the extents too (an
 // entity counts when its extents reach the area or the fence), which can
-// take an entity whose box, but not whose curve, meets the area.
+// take an entity whose box, but not whose curve, meets the area. The
+// drawing's spatial index names the entities near the area; only those are
+// opened and judged.
 class DatabaseSelection : public SelectionWorld {
  public:
   std::vector<EntityName> inWindow(const AcGePoint3d& a, const AcGePoint3d& b, bool crossing) override;

@@ -11,11 +11,25 @@
 #include "ed/ssget.h"
 #include "session.h"
 
-// An axis-aligned box: enough geometry for selection by extents.
+// An axis-aligned box: enough geometry for selection by extents. Its corners
+// go through the dwg filer, so undo puts them back.
 class SelBox : public AcDbEntity {
  public:
   ACRX_DECLARE_MEMBERS(SelBox);
   AcGePoint3d lo, hi;
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
+    if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f); es != Acad::eOk) return es;
+    f->writePoint3d(lo);
+    f->writePoint3d(hi);
+    return f->filerStatus();
+  }
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
+    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(f); es != Acad::eOk) return es;
+    f->readPoint3d(&lo);
+    f->readPoint3d(&hi);
+    return f->filerStatus();
+  }
 
  protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& e) const override {
@@ -116,6 +130,94 @@ TEST_F(DatabaseSelectionTest, FenceAndPolygons) {
   ResbufChain square(acutBuildList(RTPOINT, s0, RTPOINT, s1, RTPOINT, s2, RTPOINT, s3, 0));
   ASSERT_EQ(acedSSGet(L"WP", square.get(), nullptr, nullptr, ss), RTNORM);
   EXPECT_EQ(selected(ss), std::vector<AcDbObjectId>{ids_[0]});
+}
+
+TEST_F(DatabaseSelectionTest, SelectionsFollowMovesErasuresAndUndo) {
+  auto place = [](AcDbObjectId id, const AcGePoint3d& lo, const AcGePoint3d& hi) {
+    AcDbObjectPointer<SelBox> box(id, AcDb::kForWrite, true);
+    ASSERT_TRUE(box);
+    box->lo = lo;
+    box->hi = hi;
+  };
+  auto erase = [](AcDbObjectId id, bool erasing) {
+    AcDbEntityPointer ent(id, AcDb::kForWrite, true);
+    ASSERT_EQ(ent->erase(erasing), Acad::eOk);
+  };
+  auto window = [this](const wchar_t* mode) {
+    ads_name ss;
+    ads_point a = {-1, -1, 0}, b = {10, 10, 0};
+    return acedSSGet(mode, a, b, nullptr, ss) == RTNORM ? selected(ss) : std::vector<AcDbObjectId>{};
+  };
+  auto pick = [this](const wchar_t* at) {
+    script(at);
+    ads_name e;
+    ads_point p;
+    AcDbObjectId id;
+    if (acedEntSel(nullptr, e, p) == RTNORM) acdbGetObjectId(id, e);
+    return id;
+  };
+  EXPECT_EQ(window(L"W"), std::vector<AcDbObjectId>{ids_[0]});
+  // The second box moves over the first: both inside, in creation order, and the newer one picked.
+  place(ids_[1], {0.25, 0.25, 0}, {2, 2, 0});
+  EXPECT_EQ(window(L"W"), ids_);
+  EXPECT_EQ(pick(L"0.5,0.5\n"), ids_[1]);
+  erase(ids_[1], true);
+  EXPECT_EQ(window(L"C"), std::vector<AcDbObjectId>{ids_[0]});
+  EXPECT_EQ(pick(L"0.5,0.5\n"), ids_[0]);
+  erase(ids_[1], false);
+  EXPECT_EQ(window(L"C"), ids_);
+
+  db_->beginUndoGroup();
+  place(ids_[0], {50, 50, 0}, {51, 51, 0});
+  erase(ids_[1], true);
+  add({3, 3, 0}, {4, 4, 0});
+  EXPECT_EQ(window(L"C"), std::vector<AcDbObjectId>{ids_[2]});
+  db_->endUndoGroup();
+  ASSERT_TRUE(db_->undoLastGroup());
+  EXPECT_EQ(window(L"W"), (std::vector<AcDbObjectId>{ids_[0], ids_[1]}));
+  const double f0[3] = {1.5, -5, 0}, f1[3] = {1.5, 5, 0};
+  ResbufChain fence(acutBuildList(RTPOINT, f0, RTPOINT, f1, 0));
+  ads_name ss;
+  ASSERT_EQ(acedSSGet(L"F", fence.get(), nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(selected(ss), std::vector<AcDbObjectId>{ids_[1]});
+}
+
+TEST_F(DatabaseSelectionTest, WindowsAgreeWithAPlainLookAtEveryEntity) {
+  unsigned state = 11;
+  auto next = [&state](unsigned range) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<double>((state >> 8) % range);
+  };
+  for (int i = 0; i < 1500; ++i) {
+    const double x = next(300), y = next(300);
+    add({x, y, 0}, {x + next(12), y + next(12), 0});
+  }
+  for (int round = 0; round < 30; ++round) {
+    for (int k = 0; k < 40; ++k) {
+      AcDbObjectPointer<SelBox> box(ids_[static_cast<size_t>(next(static_cast<unsigned>(ids_.size())))],
+                                    AcDb::kForWrite, true);
+      if (next(3) == 0) {
+        box->erase(!box->isErased());
+        continue;
+      }
+      const double x = next(300), y = next(300);
+      box->lo.set(x, y, 0);
+      box->hi.set(x + next(12), y + next(12), 0);
+    }
+    ads_point a = {next(300), next(300), 0}, b = {next(300), next(300), 0};
+    const double x0 = std::min(a[0], b[0]), y0 = std::min(a[1], b[1]), x1 = std::max(a[0], b[0]),
+                 y1 = std::max(a[1], b[1]);
+    std::vector<AcDbObjectId> inside, crossing;
+    for (const AcDbObjectId& id : ids_) {
+      AcDbObjectPointer<SelBox> box(id, AcDb::kForRead);
+      if (!box) continue;
+      if (box->lo.x >= x0 && box->hi.x <= x1 && box->lo.y >= y0 && box->hi.y <= y1) inside.push_back(id);
+      if (box->lo.x <= x1 && box->hi.x >= x0 && box->lo.y <= y1 && box->hi.y >= y0) crossing.push_back(id);
+    }
+    ads_name ss;
+    EXPECT_EQ(acedSSGet(L"W", a, b, nullptr, ss) == RTNORM ? selected(ss) : std::vector<AcDbObjectId>{}, inside);
+    EXPECT_EQ(acedSSGet(L"C", a, b, nullptr, ss) == RTNORM ? selected(ss) : std::vector<AcDbObjectId>{}, crossing);
+  }
 }
 
 TEST_F(DatabaseSelectionTest, ZoomExtentsShowsTheWholeDrawing) {

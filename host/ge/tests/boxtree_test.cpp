@@ -1,0 +1,69 @@
+#include "ge/boxtree.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace {
+
+using korvel::Box2d;
+using korvel::BoxTree;
+
+std::set<int> hits(const BoxTree<int>& tree, const Box2d& query) {
+  std::set<int> out;
+  tree.query(query, [&out](int payload, const Box2d&) { out.insert(payload); });
+  return out;
+}
+
+TEST(BoxTree, TouchingCountsAndUnboundedBoxesAreFound) {
+  BoxTree<int> tree;
+  const double inf = std::numeric_limits<double>::infinity();
+  tree.insert({0, 0, 1, 1}, 1);
+  tree.insert({-inf, 5, inf, 5}, 2);
+  tree.insert({3, 3, 4, 4}, 3);
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(hits(tree, {1, 1, 2, 2}), std::set<int>{1});
+    EXPECT_EQ(hits(tree, {100, 4, 101, 6}), std::set<int>{2});
+    EXPECT_EQ(hits(tree, {1.5, 1.5, 2.5, 2.5}), std::set<int>{});
+    EXPECT_EQ(hits(tree, {-1, -1, 10, 10}), (std::set<int>{1, 2, 3}));
+    tree.pack([](int, size_t) {});
+  }
+}
+
+TEST(BoxTree, AgreesWithAPlainLookThroughInsertsRemovalsAndPacking) {
+  BoxTree<int> tree;
+  std::vector<Box2d> boxes;
+  std::vector<size_t> handles;
+  std::vector<bool> live;
+  unsigned state = 3;
+  auto next = [&state](unsigned range) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<double>((state >> 8) % range);
+  };
+  for (int round = 0; round < 200; ++round) {
+    for (int k = 0; k < 50; ++k) {
+      const double x = next(1000), y = next(1000);
+      const Box2d box{x, y, x + next(30), y + next(30)};
+      handles.push_back(tree.insert(box, static_cast<int>(boxes.size())));
+      boxes.push_back(box);
+      live.push_back(true);
+    }
+    for (int k = 0; k < 20; ++k) {
+      const auto victim = static_cast<size_t>(next(static_cast<unsigned>(boxes.size())));
+      if (!live[victim]) continue;
+      tree.remove(handles[victim]);
+      live[victim] = false;
+    }
+    if (tree.needsPacking()) tree.pack([&handles](int payload, size_t handle) { handles[payload] = handle; });
+    const double x = next(1000), y = next(1000);
+    const Box2d query{x, y, x + next(200), y + next(200)};
+    std::set<int> expected;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      if (live[i] && boxes[i].meets(query)) expected.insert(static_cast<int>(i));
+    ASSERT_EQ(hits(tree, query), expected) << "round " << round;
+  }
+}
+
+}  // namespace
