@@ -1,6 +1,7 @@
 #pragma once
 // Small numeric and plane-geometry calculations: random angles and numbers, circle centres, turning
-// sense, sorts, rounding, maxima, id-list reversal and the bounding box of points in the current UCS.
+// sense, sorts, rounding, maxima, id-list reversal, the bounding box of points in the current UCS, and
+// points inside and outside closed polylines.
 #include "base/base_export.h"
 #include "db/objectid.h"
 #include "ge/arrays.h"
@@ -29,6 +30,14 @@ class KORVEL_BASE_EXPORT ArxCalculate {
   // The lower-left and upper-right corners, in world coordinates, of the points' box taken along the
   // axes of the current UCS (z 0 in the UCS). Always answers 0.
   static int Arx_getPLinePointOfLBRT(AcArray<AcGePoint3d> points, AcGePoint3d& lowerLeft, AcGePoint3d& upperRight);
+  // A point inside the closed polyline: for three vertices the point halfway from the first side's
+  // midpoint to the third vertex; otherwise the first midpoint of two vertices that are not neighbours
+  // found inside. Only x and y are set. On failure the point holds the last candidate tried (unchanged
+  // for fewer than three vertices).
+  static int Arx_GetPointInRegion(AcDbObjectId polyline, AcGePoint3d& point);
+  // A point outside the closed polyline: from the inside point, down (along -y) past a crossing of the
+  // outline. Only x and y are set; unchanged when no inside point is found.
+  static int Arx_GetPointOutRegion(AcDbObjectId polyline, AcGePoint3d& point);
   // Reverses the order of the ids.
   static void Arx_converseIdArr(AcArray<AcDbObjectId>& ids);
 };

@@ -1,11 +1,12 @@
 #include "base/ArxJudgeClass.h"
 
+#include "base/OutlineHeight.h"
+
 #include "db/arc.h"
 #include "db/blockref.h"
 #include "db/circle.h"
 #include "db/curve.h"
 #include "db/ellipse.h"
-#include "db/extents.h"
 #include "db/hatch.h"
 #include "db/keptentities.h"
 #include "db/line.h"
@@ -44,16 +45,6 @@ int crossings(const AcGePoint3d& point, const AcGeVector3d& direction, AcDbObjec
   AcGePoint3dArray points;
   if (ray.intersectWith(entity, AcDb::kOnBothOperands, points) != Acad::eOk) return -1;
   return points.length();
-}
-
-// The height at which the rays run: the outline's own when it lies level
-// (an elevated contour or outline), else the ground plane.
-double rayHeight(AcDbObjectId id) {
-  AcDbObjectPointer<AcDbEntity> entity(id);
-  AcDbExtents extents;
-  if (!entity || entity->getGeomExtents(extents) != Acad::eOk) return 0.0;
-  double low = extents.minPoint().z, high = extents.maxPoint().z;
-  return high - low <= AcGeContext::gTol.equalPoint() ? low : 0.0;
 }
 
 int intersects(AcDbObjectId first, AcDbObjectId second, AcDb::Intersect mode) {
@@ -122,7 +113,7 @@ int ArxJudgeClass::Arx_JudgeIsIntersectNExt(AcDbObjectId first, AcDbObjectId sec
 }
 
 int ArxJudgeClass::Arx_JudgePointInRegion(AcGePoint3d point, AcDbObjectId curve) {
-  point.z = rayHeight(curve);
+  point.z = OutlineHeight::of(curve);
   if (crossings(point, AcGeVector3d(-1.05, -1.1, 0.0), curve) % 2 == 1) return 1;
   return crossings(point, AcGeVector3d(1.12, 1.11, 0.0), curve) % 2 == 1 ? 1 : 0;
 }

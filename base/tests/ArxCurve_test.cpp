@@ -5,15 +5,17 @@
 #include <numbers>
 
 #include "base/ArxLayer.h"
-#include "base/tests/test_curves.h"
+#include "base/tests/drawing_fixture.h"
+#include "db/circle.h"
 #include "db/layer.h"
+#include "db/line.h"
 
 namespace {
 
-using ArxCurveTest = CurveDrawing;
+using ArxCurveTest = DrawingFixture;
 
 TEST_F(ArxCurveTest, EndMidAndClosestPoints) {
-  const AcDbObjectId line = add(new TestSegment({0, 0, 0}, {10, 0, 0}));
+  const AcDbObjectId line = add(new AcDbLine({0, 0, 0}, {10, 0, 0}));
   AcGePoint3d start, end, mid, closest;
   EXPECT_EQ(ArxCurve::Arx_GetCurveSEPoint(line, start, end), 1);
   EXPECT_EQ(start, AcGePoint3d(0, 0, 0));
@@ -25,14 +27,14 @@ TEST_F(ArxCurveTest, EndMidAndClosestPoints) {
 }
 
 TEST_F(ArxCurveTest, AreaOfAClosedCurve) {
-  const AcDbObjectId circle = add(new TestCircle({0, 0, 0}, 2));
+  const AcDbObjectId circle = add(new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 2));
   double area = -1;
   EXPECT_EQ(ArxCurve::Arx_GetCurveArea(circle, area), 1);
   EXPECT_DOUBLE_EQ(area, 4 * std::numbers::pi);
 }
 
 TEST_F(ArxCurveTest, PointsAtEqualDistancesStopShortOfTheEnd) {
-  const AcDbObjectId line = add(new TestSegment({0, 0, 0}, {10, 0, 0}));
+  const AcDbObjectId line = add(new AcDbLine({0, 0, 0}, {10, 0, 0}));
   struct Case {
     double step;
     int result;
@@ -52,7 +54,7 @@ TEST_F(ArxCurveTest, PointsAtEqualDistancesStopShortOfTheEnd) {
 }
 
 TEST_F(ArxCurveTest, ClosedCurveIsMeasuredByItsEndParameter) {
-  const AcDbObjectId circle = add(new TestCircle({0, 0, 0}, 10 / std::numbers::pi));
+  const AcDbObjectId circle = add(new AcDbCircle({0, 0, 0}, AcGeVector3d::kZAxis, 10 / std::numbers::pi));
   AcArray<AcGePoint3d> points;
   ASSERT_EQ(ArxCurve::Arx_TakePartPoint(circle, 5, points), 1);
   ASSERT_EQ(points.length(), 3);

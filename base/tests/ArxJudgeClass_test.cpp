@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/ArxLayer.h"
-#include "base/tests/test_curves.h"
+#include "base/tests/drawing_fixture.h"
 #include "db/arc.h"
 #include "db/attdef.h"
 #include "db/circle.h"
@@ -50,10 +50,10 @@ TEST(ArxJudgeClass, NoModuleIsLoadedInATestProgram) {
 
 namespace {
 
-using ArxJudgeDrawing = CurveDrawing;
+using ArxJudgeDrawing = DrawingFixture;
 
 TEST_F(ArxJudgeDrawing, CurveTestOnCurvesAndOtherIds) {
-  const AcDbObjectId line = add(new TestSegment({0, 0, 0}, {1, 0, 0}));
+  const AcDbObjectId line = add(new AcDbLine({0, 0, 0}, {1, 0, 0}));
   AcDbObjectId layer;
   ASSERT_EQ(ArxLayer::Arx_CreateLayer(L"L", layer), 1);
   EXPECT_EQ(ArxJudgeClass::Arx_JudgeIsAcDbCurve(line), 1);
@@ -67,7 +67,7 @@ TEST_F(ArxJudgeDrawing, CurveTestOnCurvesAndOtherIds) {
 }
 
 TEST_F(ArxJudgeDrawing, PointOnCurveWithin1e6) {
-  const AcDbObjectId line = add(new TestSegment({0, 0, 0}, {10, 0, 0}));
+  const AcDbObjectId line = add(new AcDbLine({0, 0, 0}, {10, 0, 0}));
   struct Case {
     AcGePoint3d point;
     int expected;
@@ -78,12 +78,14 @@ TEST_F(ArxJudgeDrawing, PointOnCurveWithin1e6) {
   ASSERT_EQ(ArxLayer::Arx_CreateLayer(L"L", layer), 1);
   EXPECT_EQ(ArxJudgeClass::Arx_JudgePointOnEnt({0, 0, 0}, layer), 0);
   EXPECT_EQ(ArxJudgeClass::Arx_JudgePointOnEnt({0, 0, 0}, AcDbObjectId::kNull), 0);
+  EXPECT_EQ(ArxJudgeClass::Arx_JudgePointOnEnt({0, 0, 0}, add(new AcDbText({0, 0, 0}, L"树"))), 0);
+  EXPECT_EQ(ArxJudgeClass::Arx_JudgePointOnEnt({0, 0, 0}, erased(new AcDbLine({0, 0, 0}, {1, 0, 0}))), 0);
 }
 
 TEST_F(ArxJudgeDrawing, LinesThatMeetOnlyWhenExtended) {
-  const AcDbObjectId a = add(new TestSegment({0, 0, 0}, {1, 0, 0}));
-  const AcDbObjectId b = add(new TestSegment({5, -1, 0}, {5, 1, 0}));
-  const AcDbObjectId c = add(new TestSegment({0.5, -1, 0}, {0.5, 1, 0}));
+  const AcDbObjectId a = add(new AcDbLine({0, 0, 0}, {1, 0, 0}));
+  const AcDbObjectId b = add(new AcDbLine({5, -1, 0}, {5, 1, 0}));
+  const AcDbObjectId c = add(new AcDbLine({0.5, -1, 0}, {0.5, 1, 0}));
   EXPECT_EQ(ArxJudgeClass::Arx_JudgeIsIntersect(a, b), 1);
   EXPECT_EQ(ArxJudgeClass::Arx_JudgeIsIntersectNExt(a, b), 0);
   EXPECT_EQ(ArxJudgeClass::Arx_JudgeIsIntersectNExt(a, c), 1);
@@ -95,7 +97,7 @@ TEST_F(ArxJudgeDrawing, LinesThatMeetOnlyWhenExtended) {
 
 namespace {
 
-using ArxJudgeTypes = CurveDrawing;
+using ArxJudgeTypes = DrawingFixture;
 
 AcDbPolyline* square(double side, double elevation = 0.0) {
   auto* outline = new AcDbPolyline();

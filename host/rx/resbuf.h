@@ -7,6 +7,8 @@
 
 using ads_real = double;
 using ads_point = ads_real[3];
+// A 4 × 4 transform, row by row: the translation in the last column.
+using ads_matrix = ads_real[4][4];
 using ads_name = Adesk::IntPtr[2];
 using ads_namep = Adesk::IntPtr*;
 using ads_pointp = ads_real*;

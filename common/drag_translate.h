@@ -1,0 +1,12 @@
+#pragma once
+// The drag callback that moves dragged objects with the cursor, from the module's drag base point.
+#include "ge/point3d.h"
+#include "rx/resbuf.h"
+
+// The reference point of what a command drags, in UCS coordinates: set before the drag starts and to the
+// picked point when it ends. Each module that compiles this code has its own.
+extern AcGePoint3d DragBasePoint;
+
+// The translation from the drag base point to the cursor (both converted from the UCS to the world), as an
+// affine matrix. Always RTNORM.
+int DragTranslateCallback(ads_point cursor, ads_matrix matrix);

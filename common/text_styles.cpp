@@ -1,0 +1,69 @@
+#include "common/text_styles.h"
+
+#include "db/database.h"
+#include "db/open.h"
+#include "db/textstyle.h"
+
+namespace {
+
+AcDbTextStyleTable* openStyles() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbTextStyleTable* table = nullptr;
+  if (!db || db->getTextStyleTable(table, AcDb::kForWrite) != Acad::eOk) return nullptr;
+  return table;
+}
+
+// Closes the table when it leaves scope.
+struct StylesGuard {
+  AcDbTextStyleTable* table;
+  ~StylesGuard() {
+    if (table) table->close();
+  }
+};
+
+// An SHX font is a font file; anything else a TrueType typeface, which then replaces any font file's say.
+Acad::ErrorStatus setStyleFont(AcDbTextStyleTableRecord& style, const CString& font) {
+  if (font.Find(L".SHX") < 0) return style.setFont(font, false, false, 0, 0);
+  style.setFont(L"", false, false, 0, 0);
+  return style.setFileName(font);
+}
+
+}  // namespace
+
+int GetOrCreateTextStyle(CString name, AcDbObjectId& id) {
+  id.setNull();
+  StylesGuard styles{openStyles()};
+  if (!styles.table) return 0;
+  if (styles.table->getAt(name, id) == Acad::eOk) return 1;
+  AcDbObjectPointer<AcDbTextStyleTableRecord> style;
+  style.create();
+  if (style->setName(name) != Acad::eOk || style->setFileName(L"宋体") != Acad::eOk ||
+      styles.table->add(id, style.object()) != Acad::eOk) {
+    id.setNull();
+    return 0;
+  }
+  return 1;
+}
+
+int SetupTextStyle(CString name, CString font, double height) {
+  StylesGuard styles{openStyles()};
+  if (!styles.table) return 0;
+  font.MakeUpper();
+  AcDbObjectId id;
+  const Acad::ErrorStatus found = styles.table->getAt(name, id);
+  if (found == Acad::eOk) {
+    AcDbObjectPointer<AcDbTextStyleTableRecord> style(id, AcDb::kForWrite);
+    if (!style) return 1;
+    const Acad::ErrorStatus set = setStyleFont(*style.object(), font);
+    style->setTextSize(height);
+    return set == Acad::eOk ? 1 : 0;
+  }
+  if (found != Acad::eKeyNotFound) return 0;
+  AcDbObjectPointer<AcDbTextStyleTableRecord> style;
+  style.create();
+  if (style->setName(name) != Acad::eOk) return 0;
+  setStyleFont(*style.object(), font);
+  style->setTextSize(height);
+  style->setXScale(0.8);
+  return styles.table->add(id, style.object()) == Acad::eOk ? 1 : 0;
+}
