@@ -10,6 +10,9 @@
 #include "blocklib/CBlockLibraryDatabase.h"
 #include "blocklib/CTKTreeCtrl.h"
 #include "common/CDWGStatic.h"
+#include "db/objectid.h"
+#include "ge/point3d.h"
+#include "ge/scale3d.h"
 #include "ui/acui_dialog.h"
 #include "ui/button.h"
 
@@ -78,6 +81,12 @@ class CDlgVendrix : public CResizableDialog {
   void ShowSlidesFrom(int first);
   int BlockIndex(HTREEITEM leaf) const;
   LRESULT OnLButtonDownMessage(WPARAM wParam, LPARAM lParam);
+  // The blocks of a 3D category go through the host's INSERT at the insertion point (UCS).
+  void InsertWithHostCommand(const CString& blockName, const AcGePoint3d& insertion);
+  // Places further references of `block` where the user points, until Done (the browser
+  // closes) or Esc/Enter (it comes back); with `scaleAfterward` the scale is set after placing.
+  void PlaceAgain(AcDbObjectId last, AcDbObjectId block, const AcGeScale3d& factors, double rotation,
+                  bool scaleAfterward);
   void OnPreviewDblClk() { OnInsert(); }
   void HideForEditor();
   void BackFromEditor();
