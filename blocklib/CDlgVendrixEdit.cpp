@@ -2,6 +2,7 @@
 // changed and deleted in the catalogue, with the tree and the category's
 // block lists kept in step.
 #include <algorithm>
+#include <filesystem>
 
 #include "blocklib/CDlgAddItem.h"
 #include "blocklib/CDlgAddMetafile.h"
@@ -32,9 +33,13 @@ CString fileNameOf(const CString& path) {
   return korvelNameStaysInside(name.GetString()) ? name : CString();
 }
 
-// Copies `from` to the library copy `to` unless they are the same file, replacing a file of that name.
+// Copies `from` to the library copy `to` unless they are the same file (by
+// name, or the same file reached another way), replacing a file of that name.
 void copyIntoLibrary(const CString& from, const CString& to) {
-  if (from.CompareNoCase(to) != 0) CopyFile(from, to, FALSE);
+  if (from.CompareNoCase(to) == 0) return;
+  std::error_code ec;
+  if (std::filesystem::equivalent(korvelHostPath(from.GetString()), korvelHostPath(to.GetString()), ec)) return;
+  CopyFile(from, to, FALSE);
 }
 
 }  // namespace
