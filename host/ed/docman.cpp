@@ -15,7 +15,10 @@ AcDbTransactionManager* AcApDocument::transactionManager() const { return acdbTr
 
 void AcApDocument::setFileName(const std::wstring& path) {
   fileName_ = path;
-  title_ = std::filesystem::path(path).filename().wstring();
+  // The name after the last folder separator; wide text never goes through
+  // the C library's narrow conversion, which fails on CJK names.
+  const std::size_t slash = path.find_last_of(L"/\\");
+  title_ = slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
 AcAp::DocLockMode AcApDocument::lockMode(bool) const { return locks_.empty() ? AcAp::kNotLocked : locks_.back(); }

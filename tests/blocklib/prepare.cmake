@@ -9,6 +9,13 @@ file(WRITE ${DEST}/registry "KORVEL-REGISTRY 1
 key \"HKEY_LOCAL_MACHINE\" \"SOFTWARE\" \"Brenmoor\" \"KORVEL\" \"V6\"
 value \"installPath\" sz \"${DEST}/install/\"
 ")
+# A drawing handed over through the registry, and modules left out, when asked for.
+if(HANDOVER)
+  file(APPEND ${DEST}/registry "value \"vendrixPath\" sz \"${DEST}/install/${HANDOVER}\"\n")
+endif()
+if(WITHOUT)
+  file(REMOVE ${DEST}/install/${WITHOUT})
+endif()
 # A drawing and its slide outside the library, for the scripts that add a block.
 file(MAKE_DIRECTORY ${DEST}/外部)
 file(COPY_FILE ${DATA}/图库/BENCH_PM08A.dxf ${DEST}/外部/长凳.dxf)

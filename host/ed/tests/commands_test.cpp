@@ -188,6 +188,9 @@ TEST(DocumentManager, OpensADrawingFromTheApplicationContextOnly) {
   EXPECT_EQ(call.status, Acad::eOk);
   ASSERT_NE(acDocManager->curDocument(), nullptr);
   EXPECT_EQ(std::wstring(acDocManager->curDocument()->fileName()), file.wstring());
+  EXPECT_EQ(std::wstring(acDocManager->curDocument()->docTitle()), L"korvel-open-test.dxf");
+  acDocManager->curDocument()->setFileName(L"D:\\图库\\平面树.dwg");
+  EXPECT_EQ(std::wstring(acDocManager->curDocument()->docTitle()), L"平面树.dwg");
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), acDocManager->curDocument()->database());
   call.path = (file.parent_path() / "korvel-no-such-drawing.dxf").wstring();
   acDocManager->executeInApplicationContext(
