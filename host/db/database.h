@@ -151,8 +151,9 @@ class AcDbDatabase : public AcRxObject {
   void beginUndoGroup() { journal_.beginGroup(); }
   void endUndoGroup() { journal_.endGroup(); }
   bool undoLastGroup();
+  // Steps that undoLastGroup can take back at the current level.
   int undoGroupCount() const { return journal_.groupCount(); }
-  bool lastUndoGroupIsEmpty() const { return journal_.lastGroupIsEmpty(); }
+  int undoDepth() const { return journal_.openDepth(); }
   bool isUndoing() const { return journal_.isUndoing(); }
   void clearUndo() { journal_.clear(); }
 

@@ -5,35 +5,46 @@
 #include "db/entity.h"
 #include "db/symtable.h"
 
-void AcDbUndoJournal::beginGroup() {
-  if (depth_++ == 0) groups_.emplace_back();
-}
+void AcDbUndoJournal::beginGroup() { open_.push_back(Open{records_.size(), {}}); }
 
 void AcDbUndoJournal::endGroup() {
-  if (depth_ > 0) --depth_;
+  if (open_.empty()) return;
+  Open closed = std::move(open_.back());
+  open_.pop_back();
+  while (!steps_.empty() && steps_.back().begin >= closed.begin) steps_.pop_back();
+  if (records_.size() > closed.begin) steps_.push_back(Step{closed.begin, records_.size()});
+  // What the inner group recorded is recorded for the group around it too:
+  // undoing always runs from a step's start to the newest change.
+  if (!open_.empty()) open_.back().recorded.merge(closed.recorded);
+}
+
+int AcDbUndoJournal::groupCount() const {
+  int n = 0;
+  for (auto it = steps_.rbegin(); it != steps_.rend() && it->begin >= levelBegin(); ++it) ++n;
+  return n;
 }
 
 void AcDbUndoJournal::clear() {
-  groups_.clear();
-  depth_ = 0;
+  records_.clear();
+  open_.clear();
+  steps_.clear();
 }
 
-bool AcDbUndoJournal::isRecorded(AcDbStub* stub) const {
-  return !groups_.empty() && groups_.back().recorded.count(stub) > 0;
+bool AcDbUndoJournal::isRecorded(AcDbStub* stub) const { return !open_.empty() && open_.back().recorded.count(stub) > 0; }
+
+void AcDbUndoJournal::add(Record record) {
+  open_.back().recorded.insert(record.stub);
+  records_.push_back(std::move(record));
 }
 
 void AcDbUndoJournal::recordModified(AcDbStub* stub, std::unique_ptr<AcDbObject> before, bool erasedBefore) {
   if (!isRecording() || isRecorded(stub)) return;
-  Group& g = groups_.back();
-  g.recorded.insert(stub);
-  g.records.push_back({stub, std::move(before), erasedBefore});
+  add(Record{stub, std::move(before), erasedBefore});
 }
 
 void AcDbUndoJournal::recordCreated(AcDbStub* stub) {
   if (!isRecording()) return;
-  Group& g = groups_.back();
-  g.recorded.insert(stub);
-  g.records.push_back({stub, nullptr, false});
+  add(Record{stub, nullptr, false});
 }
 
 void AcDbUndoJournal::undoRecord(Record& record) {
@@ -69,12 +80,17 @@ void AcDbUndoJournal::undoRecord(Record& record) {
 }
 
 bool AcDbUndoJournal::undoLastGroup() {
-  depth_ = 0;
-  if (groups_.empty()) return false;
-  Group g = std::move(groups_.back());
-  groups_.pop_back();
+  if (steps_.empty() || steps_.back().begin < levelBegin()) return false;
+  size_t begin = steps_.back().begin;
+  steps_.pop_back();
   undoing_ = true;
-  for (auto it = g.records.rbegin(); it != g.records.rend(); ++it) undoRecord(*it);
+  for (size_t k = records_.size(); k-- > begin;) undoRecord(records_[k]);
   undoing_ = false;
+  records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(begin), records_.end());
+  // The open groups forget what they recorded in the part taken back.
+  for (Open& g : open_) {
+    g.recorded.clear();
+    for (size_t k = g.begin; k < records_.size(); ++k) g.recorded.insert(records_[k].stub);
+  }
   return true;
 }

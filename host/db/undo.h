@@ -1,9 +1,21 @@
 #pragma once
-// The undo journal of a database. Between beginGroup and endGroup it keeps,
-// for each object opened for write (or erased through its owner), a copy of
-// the object as it was before the group touched it, once per group, and the
-// objects the group created. undoLastGroup puts every copy back and removes
-// the created objects, newest change first, so the drawing is as it was.
+// The undo journal of a database. While a group is open it keeps, for each
+// object opened for write (or erased through its owner), a copy of the
+// object as it was before the group touched it, once per group, and the
+// objects the group created.
+//
+// Groups nest: a command is a group, and the steps it marks inside
+// ("UNDO" "BE" ... "UNDO" "E", or a host command it runs) are groups within
+// it. A group that closes takes in the steps closed inside it, so that once
+// a command has ended, undoing takes back the whole command. A group that
+// recorded nothing leaves no step behind.
+//
+// undoLastGroup takes back the newest step of the innermost open group (at
+// the outside, the newest command) together with every change made after
+// that step began, newest change first, so the drawing is as it was before
+// the step. It never reaches a step older than the innermost open group:
+// inside a command that has closed no step of its own it does nothing.
+#include <cstddef>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -12,15 +24,15 @@
 
 class AcDbUndoJournal {
  public:
-  bool isRecording() const { return depth_ > 0 && !undoing_; }
+  bool isRecording() const { return !open_.empty() && !undoing_; }
   bool isUndoing() const { return undoing_; }
-  // Groups nest; only the outermost pair makes a group.
   void beginGroup();
+  // Closes the innermost open group; nothing when none is open.
   void endGroup();
-  int groupCount() const { return static_cast<int>(groups_.size()); }
-  // Whether the newest group recorded anything.
-  bool lastGroupIsEmpty() const { return groups_.empty() || groups_.back().records.empty(); }
-  // Takes back the newest closed group (closing an open one first); false when there is none.
+  // Open groups (0 outside any command or group).
+  int openDepth() const { return static_cast<int>(open_.size()); }
+  // Steps that undoLastGroup can take back at the current level.
+  int groupCount() const;
   bool undoLastGroup();
   void clear();
 
@@ -35,13 +47,21 @@ class AcDbUndoJournal {
     std::unique_ptr<AcDbObject> before;  // null for a created object
     bool erasedBefore = false;
   };
-  struct Group {
-    std::vector<Record> records;
+  struct Open {
+    size_t begin = 0;
     std::unordered_set<AcDbStub*> recorded;
   };
+  struct Step {
+    size_t begin = 0;
+    size_t end = 0;
+  };
   static void undoRecord(Record& record);
+  size_t levelBegin() const { return open_.empty() ? 0 : open_.back().begin; }
+  void add(Record record);
 
-  std::vector<Group> groups_;
-  int depth_ = 0;
+  // Every change of the open groups and of the closed steps, oldest first.
+  std::vector<Record> records_;
+  std::vector<Open> open_;
+  std::vector<Step> steps_;
   bool undoing_ = false;
 };

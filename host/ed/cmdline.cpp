@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdarg>
 
+#include "db/database.h"
 #include "ed/cmdstack.h"
 #include "ed/docman.h"
 #include "ed/editor.h"
@@ -182,24 +183,56 @@ void CommandLine::echo(const std::wstring& text) {
   if (echoes()) writeOutput(text);
 }
 
-void CommandLine::registerHostCommand(const std::wstring& name, HostCommand command) {
-  for (auto& [n, c] : hostCommands_)
-    if (equalsNoCase(n, name)) {
-      c = std::move(command);
+void CommandLine::registerHostCommand(const std::wstring& name, HostCommand command, bool undoable) {
+  for (Registered& r : hostCommands_)
+    if (equalsNoCase(r.name, name)) {
+      r.command = std::move(command);
+      r.undoable = undoable;
       return;
     }
-  hostCommands_.emplace_back(upperCase(name), std::move(command));
+  hostCommands_.push_back(Registered{upperCase(name), std::move(command), undoable});
 }
 
-void CommandLine::runNamed(const std::wstring& globalName, const std::function<void()>& body) {
+namespace {
+// Makes a command one undo step of the drawing it starts in: the step
+// opens before the command runs and closes, with any group the command
+// left open inside it, when it ends.
+class CommandUndoStep {
+ public:
+  CommandUndoStep(bool undoable, std::vector<int>& depths)
+      : db_(undoable ? acdbHostApplicationServices()->workingDatabase() : nullptr), depths_(depths) {
+    if (!db_) return;
+    outer_ = db_->undoDepth();
+    db_->beginUndoGroup();
+    depths_.push_back(db_->undoDepth());
+  }
+  ~CommandUndoStep() {
+    if (!db_) return;
+    depths_.pop_back();
+    while (db_->undoDepth() > outer_) db_->endUndoGroup();
+  }
+  CommandUndoStep(const CommandUndoStep&) = delete;
+  CommandUndoStep& operator=(const CommandUndoStep&) = delete;
+
+ private:
+  AcDbDatabase* db_;
+  std::vector<int>& depths_;
+  int outer_ = 0;
+};
+}  // namespace
+
+void CommandLine::runNamed(const std::wstring& globalName, const std::function<void()>& body, bool undoable) {
   bool outerCancelled = cancelled_;
   cancelled_ = false;
   acedEditor->notifyCommandWillStart(globalName.c_str());
   bool threw = false;
-  try {
-    body();
-  } catch (...) {
-    threw = true;
+  {
+    CommandUndoStep step(undoable, commandUndoDepths_);
+    try {
+      body();
+    } catch (...) {
+      threw = true;
+    }
   }
   if (threw) {
     acutPrintf(L"\n命令 %s 失败。", globalName.c_str());
@@ -223,13 +256,13 @@ bool CommandLine::runCommand(const std::wstring& typed) {
     AcEdCommand* c = acedRegCmds->lookupCmd(name.c_str(), global);
     if (!c) c = acedRegCmds->lookupCmd(name.c_str(), !global);
     if (c) {
-      runNamed(c->globalName, c->function);
+      runNamed(c->globalName, c->function, true);
       return true;
     }
-    for (const auto& entry : hostCommands_)
-      if (equalsNoCase(entry.first, name)) {
-        HostCommand command = entry.second;
-        runNamed(entry.first, command);
+    for (const Registered& entry : hostCommands_)
+      if (equalsNoCase(entry.name, name)) {
+        Registered command = entry;
+        runNamed(command.name, command.command, command.undoable);
         return true;
       }
   }

@@ -98,7 +98,13 @@ class CommandLine {
   bool runCommand(const std::wstring& typed);
   // Reads and runs commands until the input ends or the run fails.
   void runCommandLoop();
-  void registerHostCommand(const std::wstring& name, HostCommand command);
+  // A host command is one undo step unless it is not `undoable` (UNDO and
+  // U themselves, which work on the steps).
+  void registerHostCommand(const std::wstring& name, HostCommand command, bool undoable = true);
+  // The undo depth at which the running command's own steps begin: UNDO
+  // neither ends nor takes back a group opened outside it. 0 at the
+  // command prompt.
+  int commandUndoDepth() const { return commandUndoDepths_.empty() ? 0 : commandUndoDepths_.back(); }
 
   // Runs a host command with these answers first (acedCommand). RTNORM,
   // RTCAN when it was cancelled, RTERROR for an unknown command.
@@ -113,13 +119,20 @@ class CommandLine {
  private:
   std::optional<std::wstring> readRaw();
   std::optional<std::wstring> peekRaw();
-  void runNamed(const std::wstring& globalName, const std::function<void()>& body);
+  void runNamed(const std::wstring& globalName, const std::function<void()>& body, bool undoable);
+
+  struct Registered {
+    std::wstring name;
+    HostCommand command;
+    bool undoable = true;
+  };
 
   InputSource* source_ = nullptr;
   std::deque<std::wstring> lookahead_;
   std::deque<std::wstring> typed_;
   std::deque<Answer> arguments_;
-  std::vector<std::pair<std::wstring, HostCommand>> hostCommands_;
+  std::vector<Registered> hostCommands_;
+  std::vector<int> commandUndoDepths_;
   std::wstring failure_;
   bool ended_ = false;
   bool cancelled_ = false;

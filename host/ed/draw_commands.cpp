@@ -18,6 +18,7 @@
 #include "db/spline.h"
 #include "db/text.h"
 #include "ed/cmdline.h"
+#include "ed/command_support.h"
 #include "ed/hostcmds.h"
 #include "ed/pline_builder.h"
 #include "ed/printf.h"
@@ -31,77 +32,13 @@
 namespace korvel {
 namespace {
 
-AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabase(); }
-
-// Groups what one command changes into one undo step.
-class UndoGroup {
- public:
-  UndoGroup() : db_(workingDb()) {
-    if (db_) db_->beginUndoGroup();
-  }
-  ~UndoGroup() {
-    if (db_) db_->endUndoGroup();
-  }
-  UndoGroup(const UndoGroup&) = delete;
-  UndoGroup& operator=(const UndoGroup&) = delete;
-
- private:
-  AcDbDatabase* db_;
-};
-
-AcGePoint3d toWorld(const ads_point p) {
-  resbuf from, to;
-  from.restype = RTSHORT;
-  from.resval.rint = 1;
-  to.restype = RTSHORT;
-  to.resval.rint = 0;
-  ads_point w;
-  if (acedTrans(p, &from, &to, 0, w) != RTNORM) return {p[0], p[1], p[2]};
-  return {w[0], w[1], w[2]};
-}
-
-void toAds(const AcGePoint3d& p, ads_point out) {
-  out[0] = p.x;
-  out[1] = p.y;
-  out[2] = p.z;
-}
-
-// Appends the entity to model space; the entity is deleted when that fails.
-AcDbObjectId append(AcDbEntity* entity) {
-  AcDbDatabase* db = workingDb();
-  AcDbObjectId id;
-  if (!db) {
-    delete entity;
-    return id;
-  }
-  entity->setDatabaseDefaults(db);
-  AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForWrite);
-  if (!space || space->appendAcDbEntity(id, entity) != Acad::eOk) {
-    delete entity;
-    return AcDbObjectId();
-  }
-  entity->close();
-  return id;
-}
-
-void erase(AcDbObjectId id) {
-  AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
-  if (entity) entity->erase();
-}
-
-std::wstring keyword() {
-  ACHAR kw[32];
-  acedGetInput(kw, 32);
-  return kw;
-}
-
 // ---- LINE ----
 
 void lineCommand() {
-  UndoGroup group;
+  UndoStep step;
   ads_point first;
   if (acedGetPoint(nullptr, L"\n指定第一个点: ", first) != RTNORM) return;
-  std::vector<AcGePoint3d> points{toWorld(first)};
+  std::vector<AcGePoint3d> points{ucsToWorld(first)};
   std::vector<AcGePoint3d> ucsPoints{{first[0], first[1], first[2]}};
   std::vector<AcDbObjectId> segments;
   for (;;) {
@@ -113,21 +50,21 @@ void lineCommand() {
                                                          : L"\n指定下一点或 [放弃(U)]: ",
                               next);
     if (status == RTKWORD) {
-      std::wstring kw = keyword();
+      std::wstring kw = lastKeyword();
       if (kw == L"Undo") {
         if (segments.empty()) continue;
-        erase(segments.back());
+        eraseEntity(segments.back());
         segments.pop_back();
         points.pop_back();
         ucsPoints.pop_back();
         continue;
       }
-      segments.push_back(append(new AcDbLine(points.back(), points.front())));
+      segments.push_back(appendEntity(new AcDbLine(points.back(), points.front())));
       return;
     }
     if (status != RTNORM) return;
-    AcGePoint3d end = toWorld(next);
-    segments.push_back(append(new AcDbLine(points.back(), end)));
+    AcGePoint3d end = ucsToWorld(next);
+    segments.push_back(appendEntity(new AcDbLine(points.back(), end)));
     points.push_back(end);
     ucsPoints.push_back({next[0], next[1], next[2]});
   }
@@ -147,7 +84,7 @@ int plinePrompt(const PolylineBuilder& builder, const ads_point last, ads_point 
     prompt = canClose ? L"\n指定下一点或 [圆弧(A)/闭合(C)/放弃(U)]: " : L"\n指定下一点或 [圆弧(A)/放弃(U)]: ";
   }
   int status = acedGetPoint(last, prompt, point);
-  if (status == RTKWORD) kw = keyword();
+  if (status == RTKWORD) kw = lastKeyword();
   return status;
 }
 
@@ -158,16 +95,16 @@ void appendPolyline(const PolylineBuilder& builder, double elevation) {
   for (const auto& v : builder.vertices()) pline->addVertexAt(i++, v.point, v.bulge);
   pline->setClosed(builder.closed());
   pline->setElevation(elevation);
-  append(pline);
+  appendEntity(pline);
 }
 
 void plineCommand() {
-  UndoGroup group;
+  UndoStep step;
   ads_point start;
   if (acedGetPoint(nullptr, L"\n指定起点: ", start) != RTNORM) return;
   acutPrintf(L"\n当前线宽为 0.0000");
   PolylineBuilder builder;
-  AcGePoint3d first = toWorld(start);
+  AcGePoint3d first = ucsToWorld(start);
   builder.addPoint({first.x, first.y});
   ads_point last = {start[0], start[1], start[2]};
   for (;;) {
@@ -193,7 +130,7 @@ void plineCommand() {
     }
     if (status == RTCAN) return;
     if (status != RTNORM) break;
-    AcGePoint3d p = toWorld(next);
+    AcGePoint3d p = ucsToWorld(next);
     builder.addPoint({p.x, p.y});
     toAds({next[0], next[1], next[2]}, last);
   }
@@ -203,22 +140,22 @@ void plineCommand() {
 // ---- CIRCLE and ARC ----
 
 void circleCommand() {
-  UndoGroup group;
+  UndoStep step;
   ads_point center;
   if (acedGetPoint(nullptr, L"\n指定圆的圆心: ", center) != RTNORM) return;
   ads_real radius = 0;
   acedInitGet(RSG_NONULL | RSG_NOZERO | RSG_NONEG, nullptr);
   if (acedGetDist(center, L"\n指定圆的半径: ", &radius) != RTNORM) return;
-  append(new AcDbCircle(toWorld(center), AcGeVector3d(0, 0, 1), radius));
+  appendEntity(new AcDbCircle(ucsToWorld(center), AcGeVector3d(0, 0, 1), radius));
 }
 
 void arcCommand() {
-  UndoGroup group;
+  UndoStep step;
   ads_point p1, p2, p3;
   if (acedGetPoint(nullptr, L"\n指定圆弧的起点: ", p1) != RTNORM) return;
   if (acedGetPoint(p1, L"\n指定圆弧的第二个点: ", p2) != RTNORM) return;
   if (acedGetPoint(p2, L"\n指定圆弧的端点: ", p3) != RTNORM) return;
-  AcGePoint3d a = toWorld(p1), b = toWorld(p2), c = toWorld(p3);
+  AcGePoint3d a = ucsToWorld(p1), b = ucsToWorld(p2), c = ucsToWorld(p3);
   AcGeCircArc2d arc;
   if (!arc.set({a.x, a.y}, {b.x, b.y}, {c.x, c.y})) {
     acutPrintf(L"\n三点共线，无法创建圆弧。");
@@ -229,13 +166,13 @@ void arcCommand() {
   if (arc.isClockWise()) std::swap(from, to);
   AcGePoint2d m = arc.center();
   double start = std::atan2(from.y - m.y, from.x - m.x), end = std::atan2(to.y - m.y, to.x - m.x);
-  append(new AcDbArc({m.x, m.y, a.z}, arc.radius(), start, end));
+  appendEntity(new AcDbArc({m.x, m.y, a.z}, arc.radius(), start, end));
 }
 
 // ---- TEXT ----
 
 void textCommand() {
-  UndoGroup group;
+  UndoStep step;
   ads_point start;
   if (acedGetPoint(nullptr, L"\n指定文字的起点: ", start) != RTNORM) return;
   double height = sysVarReal(L"TEXTSIZE");
@@ -253,19 +190,19 @@ void textCommand() {
   size.type = VarType::kReal;
   size.realValue = height;
   setSysVarInternal(L"TEXTSIZE", size);
-  auto* entity = new AcDbText(toWorld(start), text, workingDb() ? workingDb()->textstyle() : AcDbObjectId(), height,
+  auto* entity = new AcDbText(ucsToWorld(start), text, workingDb() ? workingDb()->textstyle() : AcDbObjectId(), height,
                               rotation);
-  append(entity);
+  appendEntity(entity);
 }
 
 // ---- SPLINE ----
 
 void splineCommand() {
-  UndoGroup group;
+  UndoStep step;
   ads_point first;
   if (acedGetPoint(nullptr, L"\n指定第一个点: ", first) != RTNORM) return;
   AcGePoint3dArray fit;
-  fit.append(toWorld(first));
+  fit.append(ucsToWorld(first));
   std::vector<std::vector<double>> ucs{{first[0], first[1], first[2]}};
   for (;;) {
     bool canUndo = fit.length() >= 2;
@@ -279,11 +216,11 @@ void splineCommand() {
     }
     if (status == RTCAN) return;
     if (status != RTNORM) break;
-    fit.append(toWorld(next));
+    fit.append(ucsToWorld(next));
     ucs.push_back({next[0], next[1], next[2]});
   }
   if (fit.length() < 2) return;
-  append(new AcDbSpline(fit));
+  appendEntity(new AcDbSpline(fit));
 }
 
 // ---- ERASE ----
@@ -291,13 +228,13 @@ void splineCommand() {
 void eraseCommand() {
   ads_name ss;
   if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
-  UndoGroup group;
+  UndoStep step;
   Adesk::Int32 n = 0;
   acedSSLength(ss, &n);
   for (Adesk::Int32 i = 0; i < n; ++i) {
     ads_name e;
     AcDbObjectId id;
-    if (acedSSName(ss, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk) erase(id);
+    if (acedSSName(ss, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk) eraseEntity(id);
   }
   acedSSFree(ss);
 }

@@ -5,5 +5,13 @@ void registerHostCommands(CommandLine& line) {
   registerViewCommands(line);
   registerUcsCommands(line);
   registerDrawCommands(line);
+  registerUndoCommands(line);
+  registerOffsetCommand(line);
+  registerTrimCommand(line);
+  registerPeditCommand(line);
+  registerInsertCommand(line);
+  registerSlideCommands(line);
+  registerMenuCommands(line);
+  registerViewPresetCommand(line);
 }
 }  // namespace korvel

@@ -78,6 +78,8 @@ std::vector<Default> defaults() {
       {L"LENSLENGTH", realValue(50.0), true},
       {L"LUNITS", shortValue(2), false},
       {L"LUPREC", shortValue(4), false},
+      {L"MENUNAME", stringValue(L"acad"), true},
+      {L"OFFSETDIST", realValue(-1.0), false},
       {L"ORTHOMODE", shortValue(0), false},
       {L"OSMODE", shortValue(4133), false},
       {L"PICKBOX", shortValue(3), false},

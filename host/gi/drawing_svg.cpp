@@ -37,7 +37,7 @@ std::string entityColour(const AcDbEntity& entity, const AcDbLayerTableRecord* l
 
 }  // namespace
 
-std::string drawingSvg(AcDbDatabase& db) {
+Picture drawingPicture(AcDbDatabase& db) {
   Picture picture;
   PictureWorldDraw draw(picture);
   AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId());
@@ -57,8 +57,10 @@ std::string drawingSvg(AcDbDatabase& db) {
       delete it;
     }
   }
-  return picture.toSvg();
+  return picture;
 }
+
+std::string drawingSvg(AcDbDatabase& db) { return drawingPicture(db).toSvg(); }
 
 std::string writeDrawingSvg(AcDbDatabase& db, const std::string& path) {
   return korvelWriteFileAtomically(path, drawingSvg(db));

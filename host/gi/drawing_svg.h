@@ -7,6 +7,10 @@
 class AcDbDatabase;
 
 namespace gi {
+class Picture;
+
+// What the drawing's model space shows, as drawn by its entities.
+Picture drawingPicture(AcDbDatabase& db);
 
 // Writes the picture atomically. Empty on success, else a one-line reason.
 std::string writeDrawingSvg(AcDbDatabase& db, const std::string& path);

@@ -2,7 +2,12 @@
 
 #include <numbers>
 
+#include "db/database.h"
+#include "db/open.h"
+#include "db/ucs.h"
+#include "ed/sysvars.h"
 #include "ed/ucs.h"
+#include "command_fixtures.h"
 #include "session.h"
 
 namespace {
@@ -63,6 +68,55 @@ TEST_F(Ucs, RefusedAcedCommandValueCancelsOnlyThatCommand) {
   EXPECT_EQ(acedCommand(RTSTR, L"UCS", RTSTR, L"Z", RTSTR, L"ZOOM", 0), RTCAN);
   EXPECT_FALSE(line().failed());
   EXPECT_NE(output.find(L"无效的选项关键字。"), std::wstring::npos);
+}
+
+AcGePoint3d ucsOrigin() {
+  AcGeMatrix3d m;
+  acedGetCurrentUCS(m);
+  AcGePoint3d o;
+  AcGeVector3d x, y, z;
+  m.getCoordSystem(o, x, y, z);
+  return o;
+}
+
+AcDbObjectId currentUcsRecord() { return acdbHostApplicationServices()->workingDatabase()->ucsname(); }
+
+using NamedUcs = DrawingSession;
+
+TEST_F(NamedUcs, SavedUcsIsRestoredByNameAndWorldClearsTheName) {
+  script(L"UCS\nO\n5,6\nUCS\nS\nPLOMUCS\nUCS\nW\n");
+  line().runCommandLoop();
+  EXPECT_FALSE(line().failed());
+  EXPECT_EQ(ucsOrigin(), AcGePoint3d(0, 0, 0));
+  EXPECT_TRUE(currentUcsRecord().isNull());
+  korvel::setSysVarShort(L"CMDECHO", 0);
+  ASSERT_EQ(acedCommand(RTSTR, L"UCS", RTSTR, L"R", RTSTR, L"PLOMUCS", 0), RTNORM);
+  EXPECT_EQ(ucsOrigin(), AcGePoint3d(5, 6, 0));
+  EXPECT_EQ(korvel::sysVar(L"UCSNAME")->stringValue, L"PLOMUCS");
+  ASSERT_EQ(acedCommand(RTSTR, L"UCS", RTSTR, L"P", 0), RTNORM);
+  EXPECT_EQ(ucsOrigin(), AcGePoint3d(0, 0, 0));
+  EXPECT_TRUE(currentUcsRecord().isNull());
+}
+
+TEST_F(NamedUcs, ApplyTakesTheChangedRecordOfTheCurrentNamedUcs) {
+  korvel::setSysVarShort(L"CMDECHO", 0);
+  ASSERT_EQ(acedCommand(RTSTR, L"UCS", RTSTR, L"S", RTSTR, L"MINE", 0), RTNORM);
+  ASSERT_FALSE(currentUcsRecord().isNull());
+  {
+    AcDbObjectPointer<AcDbUCSTableRecord> record(currentUcsRecord(), AcDb::kForWrite);
+    ASSERT_TRUE(record);
+    record->setOrigin({3, 4, 0});
+  }
+  EXPECT_EQ(ucsOrigin(), AcGePoint3d(0, 0, 0));
+  ASSERT_EQ(acedCommand(RTSTR, L"UCS", RTSTR, L"a", RTSTR, L"", 0), RTNORM);
+  EXPECT_EQ(ucsOrigin(), AcGePoint3d(3, 4, 0));
+}
+
+TEST_F(NamedUcs, RestoringAMissingNameKeepsTheUcs) {
+  script(L"UCS\nR\nNOSUCH\n");
+  line().runCommandLoop();
+  EXPECT_NE(output.find(L"找不到 UCS \"NOSUCH\"。"), std::wstring::npos);
+  EXPECT_EQ(ucsOrigin(), AcGePoint3d(0, 0, 0));
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+// The undo journal's nested steps: a command holds the steps it marks,
+// takes back only those, and becomes one step itself when it ends.
+#include <gtest/gtest.h>
+
+#include "db/database.h"
+#include "test_entity.h"
+
+namespace {
+
+struct Journal : ::testing::Test {
+  AcDbDatabase db;
+  void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
+  void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+
+  AcDbObjectId add(const wchar_t* label) {
+    AcDbBlockTableRecord* space = nullptr;
+    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    auto* m = new TestMarker();
+    m->label = label;
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, m), Acad::eOk);
+    m->close();
+    space->close();
+    return id;
+  }
+  void relabel(AcDbObjectId id, const wchar_t* label) {
+    AcDbObjectPointer<TestMarker> m(id, AcDb::kForWrite);
+    m->label = label;
+  }
+  std::wstring label(AcDbObjectId id) {
+    AcDbObjectPointer<TestMarker> m(id, AcDb::kForRead);
+    return m ? m->label : L"(gone)";
+  }
+};
+
+TEST_F(Journal, StepsInsideACommandAreTakenBackOneByOne) {
+  AcDbObjectId before = add(L"before");
+  db.beginUndoGroup();  // the command
+  db.beginUndoGroup();
+  AcDbObjectId a = add(L"a");
+  relabel(before, L"first");
+  db.endUndoGroup();
+  db.beginUndoGroup();
+  relabel(before, L"second");
+  AcDbObjectId b = add(L"b");
+  db.endUndoGroup();
+  EXPECT_EQ(db.undoGroupCount(), 2);
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(label(b), L"(gone)");
+  EXPECT_EQ(label(before), L"first");
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(label(a), L"(gone)");
+  EXPECT_EQ(label(before), L"before");
+  // Nothing more of this command to take back; the outside stays.
+  EXPECT_FALSE(db.undoLastGroup());
+  db.endUndoGroup();
+}
+
+TEST_F(Journal, AnEndedCommandIsOneStep) {
+  AcDbObjectId kept = add(L"kept");
+  db.beginUndoGroup();
+  relabel(kept, L"changed");
+  db.beginUndoGroup();
+  add(L"inner");
+  db.endUndoGroup();
+  AcDbObjectId direct = add(L"direct");
+  db.endUndoGroup();
+  EXPECT_EQ(db.undoGroupCount(), 1);
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(label(kept), L"kept");
+  EXPECT_EQ(label(direct), L"(gone)");
+  EXPECT_FALSE(db.undoLastGroup());
+}
+
+TEST_F(Journal, ChangesOutsideAnyStepAreNotTakenBack) {
+  db.beginUndoGroup();
+  db.beginUndoGroup();
+  db.endUndoGroup();  // an empty step leaves nothing behind
+  AcDbObjectId direct = add(L"direct");
+  EXPECT_EQ(db.undoGroupCount(), 0);
+  EXPECT_FALSE(db.undoLastGroup());
+  EXPECT_EQ(label(direct), L"direct");
+  db.endUndoGroup();
+}
+
+TEST_F(Journal, UndoingAStepTakesBackLaterChangesOfTheCommand) {
+  AcDbObjectId kept = add(L"kept");
+  db.beginUndoGroup();
+  db.beginUndoGroup();
+  relabel(kept, L"step");
+  db.endUndoGroup();
+  relabel(kept, L"after");
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(label(kept), L"kept");
+  // The command records the object again when it next changes it.
+  relabel(kept, L"again");
+  db.endUndoGroup();
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(label(kept), L"kept");
+}
+
+}  // namespace

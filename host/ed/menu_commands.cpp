@@ -1,0 +1,47 @@
+// MENU and REINIT. The host has no menus or command aliases of its own to
+// load: MENU checks that the customization file exists and records its name
+// (MENUNAME, without the extension); REINIT takes the reinitialization
+// request in RE-INIT and clears it; TOOLBAR, the toolbar customization
+// dialog, has nothing to show without a screen.
+#include <filesystem>
+#include <string>
+
+#include "ed/cmdline.h"
+#include "ed/command_support.h"
+#include "ed/hostcmds.h"
+#include "ed/prompts.h"
+#include "ed/sysvars.h"
+#include "win/paths.h"
+
+namespace korvel {
+namespace {
+
+void menuCommand() {
+  ACHAR name[1024];
+  if (acedGetString(1, L"\n输入要加载的自定义文件名: ", name, 1024) != RTNORM || name[0] == 0) return;
+  std::wstring file = name;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(korvelHostPath(file), ec)) {
+    commandMessage(L"\n找不到自定义文件 \"" + file + L"\"。");
+    return;
+  }
+  size_t slash = file.find_last_of(L"\\/");
+  size_t dot = file.find_last_of(L'.');
+  if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) file.erase(dot);
+  SysVarValue v;
+  v.type = VarType::kString;
+  v.stringValue = file;
+  setSysVarInternal(L"MENUNAME", v);
+}
+
+void reinitCommand() { setSysVarShort(L"RE-INIT", 0); }
+
+}  // namespace
+
+void registerMenuCommands(CommandLine& line) {
+  line.registerHostCommand(L"MENU", menuCommand, false);
+  line.registerHostCommand(L"REINIT", reinitCommand, false);
+  line.registerHostCommand(L"TOOLBAR", [] {}, false);
+}
+
+}  // namespace korvel

@@ -1,0 +1,42 @@
+// MSLIDE: writes a slide of the current view (VSMIN to VSMAX on a screen of
+// SCREENSIZE pixels) to a file; ".sld" is added to a name without it.
+#include <string>
+
+#include "ed/cmdline.h"
+#include "ed/command_support.h"
+#include "ed/hostcmds.h"
+#include "ed/prompts.h"
+#include "ed/sysvars.h"
+#include "gi/drawing_slide.h"
+#include "ui/text_codec.h"
+#include "win/paths.h"
+
+namespace korvel {
+namespace {
+
+std::wstring withSlideExtension(std::wstring name) {
+  size_t slash = name.find_last_of(L"\\/");
+  size_t dot = name.find_last_of(L'.');
+  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) name += L".sld";
+  return name;
+}
+
+void mslideCommand() {
+  ACHAR name[1024];
+  if (acedGetString(1, L"\n输入幻灯片文件名: ", name, 1024) != RTNORM || name[0] == 0) return;
+  AcDbDatabase* db = workingDb();
+  if (!db) return;
+  std::wstring file = withSlideExtension(name);
+  AcGePoint3d low = sysVarPoint(L"VSMIN"), high = sysVarPoint(L"VSMAX"), screen = sysVarPoint(L"SCREENSIZE");
+  gi::Slide slide = gi::drawingSlide(*db, {low.x, low.y}, {high.x, high.y}, static_cast<int>(screen.x),
+                                     static_cast<int>(screen.y));
+  gi::SlideError error;
+  if (slide.write(korvelHostPath(file), &error) != Acad::eOk)
+    commandMessage(L"\n无法写入幻灯片文件 \"" + file + L"\": " + korvelFromUtf8(error.message));
+}
+
+}  // namespace
+
+void registerSlideCommands(CommandLine& line) { line.registerHostCommand(L"MSLIDE", mslideCommand, false); }
+
+}  // namespace korvel

@@ -1,0 +1,59 @@
+// UNDO and U: take back the drawing's undo steps. "UNDO" "BE" opens a group
+// that "UNDO" "E" closes, so that what happens in between is one step;
+// "UNDO" n takes back the newest n steps. Inside a command, only the steps
+// that command made can be taken back: an undo with none does nothing.
+#include <string>
+
+#include "db/database.h"
+#include "ed/cmdline.h"
+#include "ed/command_support.h"
+#include "ed/hostcmds.h"
+#include "ed/prompts.h"
+
+namespace korvel {
+namespace {
+
+// Closes the groups opened inside the running command, so that a step
+// begun and not yet ended is taken back whole.
+void endOpenGroups(AcDbDatabase* db) {
+  while (db->undoDepth() > CommandLine::instance().commandUndoDepth()) db->endUndoGroup();
+}
+
+void undoSteps(int count) {
+  AcDbDatabase* db = workingDb();
+  if (!db) return;
+  endOpenGroups(db);
+  int done = 0;
+  while (done < count && db->undoLastGroup()) ++done;
+  if (done == 0) commandMessage(L"\n没有可放弃的操作。");
+}
+
+void undoCommand() {
+  acedInitGet(RSG_NOZERO | RSG_NONEG, L"BEgin End");
+  int count = 1;
+  int status = acedGetInt(L"\n输入要放弃的操作数目或 [开始(BE)/结束(E)] <1>: ", &count);
+  if (status == RTNONE) count = 1;
+  else if (status == RTKWORD) {
+    ACHAR kw[16];
+    acedGetInput(kw, 16);
+    AcDbDatabase* db = workingDb();
+    if (!db) return;
+    if (std::wstring(kw) == L"BEgin") return db->beginUndoGroup();
+    if (db->undoDepth() > CommandLine::instance().commandUndoDepth()) return db->endUndoGroup();
+    return;
+  } else if (status != RTNORM) {
+    return;
+  }
+  undoSteps(count);
+}
+
+void uCommand() { undoSteps(1); }
+
+}  // namespace
+
+void registerUndoCommands(CommandLine& line) {
+  line.registerHostCommand(L"UNDO", undoCommand, false);
+  line.registerHostCommand(L"U", uCommand, false);
+}
+
+}  // namespace korvel

@@ -1,0 +1,50 @@
+#include "gi/drawing_slide.h"
+
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "gi/drawing_svg.h"
+#include "gi/picture.h"
+#include "gi/slide_svg.h"
+#include "gi/slide_view.h"
+
+namespace gi {
+
+namespace {
+bool parseRgb(const std::string& rgb, int out[3]) {
+  if (rgb.size() != 7 || rgb[0] != '#') return false;
+  for (int k = 0; k < 3; ++k) out[k] = static_cast<int>(std::strtol(rgb.substr(1 + 2 * k, 2).c_str(), nullptr, 16));
+  return true;
+}
+}  // namespace
+
+int nearestColourIndex(const std::string& rgb) {
+  int want[3];
+  if (!parseRgb(rgb, want)) return 7;
+  int best = 7;
+  long bestDistance = std::numeric_limits<long>::max();
+  for (int index = 1; index <= 255; ++index) {
+    int have[3];
+    if (!parseRgb(slideColourRgb(index), have)) continue;
+    long d = 0;
+    for (int k = 0; k < 3; ++k) d += static_cast<long>(want[k] - have[k]) * (want[k] - have[k]);
+    if (d < bestDistance) bestDistance = d, best = index;
+  }
+  return best;
+}
+
+Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint2d& corner2, int width, int height) {
+  SlideView view(corner1, corner2, width, height);
+  Picture picture = drawingPicture(db);
+  for (const PictureShape& shape : picture.shapes()) {
+    int colour = nearestColourIndex(shape.rgb);
+    if (shape.kind == PictureShape::Kind::kStroke)
+      for (size_t i = 1; i < shape.points.size(); ++i) view.addLine(shape.points[i - 1], shape.points[i], colour);
+    else if (shape.kind == PictureShape::Kind::kFill && shape.points.size() >= 3)
+      view.addFill(shape.points, colour);
+  }
+  return view.slide();
+}
+
+}  // namespace gi

@@ -1,0 +1,15 @@
+#pragma once
+// A slide of what a window of the drawing's model space shows: each entity
+// draws itself (as for the drawing's SVG picture) and its strokes and fills
+// become slide vectors and fills in its colour, fitted into a screen of
+// width x height pixels. Texts are left out of slides.
+#include "ge/point2d.h"
+#include "gi/slide_file.h"
+
+class AcDbDatabase;
+
+namespace gi {
+Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint2d& corner2, int width, int height);
+// The colour index whose slide colour is nearest the "#rrggbb" colour.
+int nearestColourIndex(const std::string& rgb);
+}  // namespace gi

@@ -1,0 +1,101 @@
+"""Checks drawings that korvelcad saved from the host-command scripts.
+
+check.py offset OUT.dxf          offsets to both sides, checked against hand-computed geometry
+check.py trim OUT.dxf            the trimmed crossing and the half circle
+check.py same BASE.dxf OUT.dxf   two drawings hold the same entities, handle by handle
+check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
+"""
+import os
+import math
+import sys
+
+import ezdxf
+
+
+def close(a, b):
+    return len(a) == len(b) and all(math.isclose(x, y, abs_tol=1e-9) for x, y in zip(a, b))
+
+
+def describe(e):
+    t = e.dxftype()
+    if t == "LINE":
+        return (t, tuple(e.dxf.start)[:2] + tuple(e.dxf.end)[:2])
+    if t == "LWPOLYLINE":
+        return (t, tuple(c for p in e.get_points("xyb") for c in p) + (float(e.closed),))
+    if t == "POLYLINE":
+        return (t, tuple(c for v in e.vertices for c in tuple(v.dxf.location)[:2] + (v.dxf.bulge,)) + (float(e.dxf.flags),))
+    if t == "CIRCLE":
+        return (t, tuple(e.dxf.center)[:2] + (e.dxf.radius,))
+    if t == "ARC":
+        return (t, tuple(e.dxf.center)[:2] + (e.dxf.radius, e.dxf.start_angle, e.dxf.end_angle))
+    return (t, ())
+
+
+def entities(path):
+    doc = ezdxf.readfile(path)
+    errors = ["audit reports errors"] if doc.audit().has_errors else []
+    return [(e.dxf.handle,) + describe(e) for e in doc.modelspace()], errors
+
+
+def compare(got, expected, errors):
+    if len(got) != len(expected):
+        errors.append(f"{len(got)} entities, expected {len(expected)}: {got}")
+    for g, x in zip(got, expected):
+        if g[0] != x[0] or not close(g[1], x[1]):
+            errors.append(f"got {g}, expected {x}")
+
+
+SQUARE = (0, 0, 0, 100, 0, 1, 100, 100, 0, 0, 100, 0, 1)
+OFFSET = [
+    ("LWPOLYLINE", SQUARE),
+    # Inwards by 10: the sides move in, the half circle keeps its centre (100,50) with radius 40.
+    ("LWPOLYLINE", (10, 10, 0, 100, 10, 1, 100, 90, 0, 10, 90, 0, 1)),
+    # Outwards by 10: radius 60.
+    ("LWPOLYLINE", (-10, -10, 0, 100, -10, 1, 100, 110, 0, -10, 110, 0, 1)),
+    # An open polyline: a line, then a half circle to the left (centre (400,50), radius 50).
+    ("LWPOLYLINE", (300, 0, 0, 400, 0, 1, 400, 100, 0, 0)),
+    # Offset 5 to its left, inside the arc: radius 45.
+    ("LWPOLYLINE", (300, 5, 0, 400, 5, 1, 400, 95, 0, 0)),
+    ("CIRCLE", (600, 0, 5)),
+]
+
+TRIM = [
+    ("LINE", (-50, 0, 0, 0)),
+    ("LINE", (-50, 10, 0, 10)),
+    ("LINE", (0, -50, 0, 0)),
+    ("LINE", (10, -50, 10, 0)),
+    ("ARC", (100, 0, 20, 180, 0)),
+    ("LINE", (70, 0, 130, 0)),
+    ("LINE", (10, 0, 50, 0)),
+    ("LINE", (10, 10, 50, 10)),
+    ("LINE", (0, 10, 0, 50)),
+    ("LINE", (10, 10, 10, 50)),
+]
+
+
+def main():
+    mode = sys.argv[1]
+    got, errors = entities(sys.argv[-1])
+    if mode == "same":
+        base, base_errors = entities(sys.argv[2])
+        errors += base_errors
+        compare([(g[:2], g[2]) for g in got], [(b[:2], b[2]) for b in base], errors)
+    elif mode == "fitted":
+        doc = ezdxf.readfile(sys.argv[2])
+        plines = [e for e in doc.modelspace() if e.dxftype() == "POLYLINE"]
+        if len(plines) != 1 or not plines[0].dxf.flags & 2:
+            errors.append(f"expected one fit-curve polyline, got {got}")
+        if "PLOMUCS" not in doc.ucs or not close(tuple(doc.ucs.get("PLOMUCS").dxf.origin), (10, 10, 0)):
+            errors.append("UCS PLOMUCS missing or misplaced")
+        if not os.path.exists(os.path.join(os.path.dirname(sys.argv[2]), "view_and_edit.sld")):
+            errors.append("no slide written")
+    else:
+        expected = OFFSET if mode == "offset" else TRIM
+        compare([(g[1], g[2]) for g in got], expected, errors)
+    if errors:
+        print("\n".join(errors))
+        sys.exit(1)
+    print("ok")
+
+
+main()
