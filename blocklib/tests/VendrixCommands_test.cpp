@@ -24,7 +24,7 @@ TEST_F(CommandTable, FiftyThreeCommandsInTheirOrder) {
               {1, L"INSERTPARTERRE", L"平面\\园林绿化\\花坛", L"\n花坛:"},
               {15, L"INSERTSWTREE", L"三维\\绿化\\三维树", L"\n三维树:"},
               {23, L"DEFINEVENDRIX", nullptr, L"\n自定义:"},
-              {33, L"INSERTLMVDRAWING", L"立面\\竖向详图\\道路详图", L"\n竖向详图:"},
+              {34, L"INSERTLMVDRAWING", L"立面\\竖向详图\\道路详图", L"\n竖向详图:"},
               {46, L"INSERTZARCHSKETCH", L"平面\\做法图\\建筑小品Z", L"\n建筑小品:"},
               {47, L"INSERTZBORDER", L"平面\\做法图\\花坛Z", L"\n花坛:"},
               {52, L"INSERTZPUMPDETAILDRAW", L"平面\\做法图\\水泵详图", L"\n水泵详图:"}};
