@@ -1,7 +1,7 @@
 #include "blocklib/CDlgAddItem.h"
 
 #include "blocklib/resource.h"
-#include "common/OnLButtonDownMoveDialog.h"
+#include "blocklib/library_tree.h"
 #include "ui/ddx.h"
 
 CDlgAddItem::CDlgAddItem(CWnd* pParent) : CAcUiDialog(IDD_ADDITEM, pParent) {
@@ -30,9 +30,7 @@ void CDlgAddItem::DoDataExchange(CDataExchange* pDX) {
 }
 
 LRESULT CDlgAddItem::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
-  OnLButtonDownMoveDialog(*this, static_cast<UINT>(wParam),
-                          CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-  return 0;
+  return MoveDialogOnPress(*this, wParam, lParam);
 }
 
 BOOL CDlgAddItem::OnInitDialog() {

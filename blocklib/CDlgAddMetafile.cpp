@@ -5,7 +5,7 @@
 #include "base/ArxSelectEntity.h"
 #include "base/ArxSystemVar.h"
 #include "blocklib/resource.h"
-#include "common/OnLButtonDownMoveDialog.h"
+#include "blocklib/library_tree.h"
 #include "common/install_path.h"
 #include "db/database.h"
 #include "ed/cmdline.h"
@@ -78,9 +78,7 @@ void CDlgAddMetafile::DoDataExchange(CDataExchange* pDX) {
 }
 
 LRESULT CDlgAddMetafile::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
-  OnLButtonDownMoveDialog(*this, static_cast<UINT>(wParam),
-                          CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-  return 0;
+  return MoveDialogOnPress(*this, wParam, lParam);
 }
 
 BOOL CDlgAddMetafile::OnInitDialog() {

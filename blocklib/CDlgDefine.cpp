@@ -2,7 +2,7 @@
 
 #include "blocklib/CBlockLibraryDatabase.h"
 #include "blocklib/resource.h"
-#include "common/OnLButtonDownMoveDialog.h"
+#include "blocklib/library_tree.h"
 #include "common/install_path.h"
 #include "ui/ddx.h"
 
@@ -60,9 +60,7 @@ void CDlgDefine::DoDataExchange(CDataExchange* pDX) {
 }
 
 LRESULT CDlgDefine::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
-  OnLButtonDownMoveDialog(*this, static_cast<UINT>(wParam),
-                          CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-  return 0;
+  return MoveDialogOnPress(*this, wParam, lParam);
 }
 
 BOOL CDlgDefine::OnInitDialog() {
@@ -90,10 +88,10 @@ void CDlgDefine::FillLevel1Combo(CString root) {
   if (!db.OpenMdb(path)) return;
   m_arrIds.removeAll();
   CStringArray names;
-  if (db.GetIdsAndNames(L"一级关联", m_arrIds, names)) {
+  if (db.GetIdsAndNames(kLevel1Table, m_arrIds, names)) {
     addNames(m_cmbLevel1, names);
     CStringArray level2;
-    if (m_arrIds.length() > 0 && db.GetNamesByParentId(L"二级关联", m_arrIds[0], level2)) addNames(m_cmbLevel2, level2);
+    if (m_arrIds.length() > 0 && db.GetNamesByParentId(kLevel2Table, m_arrIds[0], level2)) addNames(m_cmbLevel2, level2);
   }
   db.CloseConnection();
 }
@@ -115,7 +113,7 @@ void CDlgDefine::FillLevel2Combo(CString level1) {
   if (!db.OpenMdb(path)) return;
   const int at = m_cmbLevel1.GetCurSel();
   CStringArray names;
-  if (at >= 0 && at < m_arrIds.length() && db.GetNamesByParentId(L"二级关联", m_arrIds[at], names))
+  if (at >= 0 && at < m_arrIds.length() && db.GetNamesByParentId(kLevel2Table, m_arrIds[at], names))
     addNames(m_cmbLevel2, names);
   db.CloseConnection();
 }

@@ -4,7 +4,7 @@
 
 #include "base/ArkFind.h"
 #include "blocklib/resource.h"
-#include "common/OnLButtonDownMoveDialog.h"
+#include "blocklib/library_tree.h"
 #include "common/install_path.h"
 #include "ui/ddx.h"
 #include "ui/message_box.h"
@@ -13,15 +13,6 @@
 namespace {
 
 constexpr const wchar_t* kRootNames[] = {L"平面", L"立面", L"三维"};
-constexpr const wchar_t* kLevel1Table = L"一级关联";
-constexpr const wchar_t* kLevel2Table = L"二级关联";
-constexpr const wchar_t* kBlockTable = L"DwgSld";
-
-HTREEITEM appendItem(CTreeCtrl& tree, const CString& text, HTREEITEM parent, long data, int image = 0,
-                     int selectedImage = 1) {
-  return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, text, image, selectedImage, 0, 0,
-                         static_cast<LPARAM>(data), parent, TVI_LAST);
-}
 
 // The text before the first backslash, trimmed, and what follows it; false without a backslash.
 bool splitFirst(const CString& path, CString& head, CString& rest) {
@@ -96,7 +87,7 @@ BOOL CDlgVendrix::OnInitDialog() {
   m_strLibraryPath = m_strInstallPath + L"图库\\";
   m_imageList.Create(IDB_TREE_IMAGES, 16, 0, RGB(255, 255, 255), 3);
   m_tree.SetImageList(&m_imageList, TVSIL_NORMAL);
-  for (int i = 0; i < 3; ++i) m_hRoots[i] = appendItem(m_tree, kRootNames[i], TVI_ROOT, 0);
+  for (int i = 0; i < 3; ++i) m_hRoots[i] = AppendLibraryItem(m_tree, kRootNames[i], TVI_ROOT, 0);
   m_preview.SetBackColor(0);
   for (CDWGStatic& thumb : m_thumbs) thumb.SetBackColor(0);
   AddAnchor(IDC_TREE, TOP_LEFT, BOTTOM_RIGHT);
@@ -107,9 +98,7 @@ BOOL CDlgVendrix::OnInitDialog() {
 }
 
 LRESULT CDlgVendrix::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
-  OnLButtonDownMoveDialog(*this, static_cast<UINT>(wParam),
-                          CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-  return 0;
+  return MoveDialogOnPress(*this, wParam, lParam);
 }
 
 CDlgVendrix::Kind CDlgVendrix::KindOf(HTREEITEM item) const {
@@ -145,14 +134,14 @@ int CDlgVendrix::LoadLevel1(HTREEITEM root) {
   AcArray<int> ids;
   CStringArray names;
   if (!m_db.GetIdsAndNames(kLevel1Table, ids, names)) return 0;
-  for (INT_PTR i = 0; i < names.GetSize(); ++i) appendItem(m_tree, names[i], root, ids[static_cast<int>(i)]);
+  for (INT_PTR i = 0; i < names.GetSize(); ++i) AppendLibraryItem(m_tree, names[i], root, ids[static_cast<int>(i)]);
   return 1;
 }
 
 int CDlgVendrix::LoadLevel2(HTREEITEM level1) {
   CStringArray names;
   if (!m_db.GetNamesByParentId(kLevel2Table, static_cast<int>(m_tree.GetItemData(level1)), names)) return 0;
-  for (INT_PTR i = 0; i < names.GetSize(); ++i) appendItem(m_tree, names[i], level1, 0);
+  for (INT_PTR i = 0; i < names.GetSize(); ++i) AppendLibraryItem(m_tree, names[i], level1, 0);
   return 1;
 }
 
@@ -162,7 +151,7 @@ int CDlgVendrix::LoadBlocks(HTREEITEM category, const CString& type, bool addLea
   m_strCategory = m_tree.GetItemText(category);
   if (!addLeaves) return 1;
   for (INT_PTR k = 0; k < m_arrBlockNames.GetSize(); ++k)
-    appendItem(m_tree, m_arrBlockNames[k], category, -static_cast<long>(k + 1), 2, 2);
+    AppendLibraryItem(m_tree, m_arrBlockNames[k], category, -static_cast<long>(k + 1));
   return 1;
 }
 
@@ -176,7 +165,7 @@ void CDlgVendrix::SelectCategoryPath(CString path) {
   AcArray<int> ids;
   CStringArray level1Names;
   if (!m_db.GetIdsAndNames(kLevel1Table, ids, level1Names)) return;
-  for (INT_PTR i = 0; i < level1Names.GetSize(); ++i) appendItem(m_tree, level1Names[i], root, ids[static_cast<int>(i)]);
+  for (INT_PTR i = 0; i < level1Names.GetSize(); ++i) AppendLibraryItem(m_tree, level1Names[i], root, ids[static_cast<int>(i)]);
   m_tree.Expand(root, TVE_EXPAND);
 
   CString level1Name, level2Name;
@@ -189,7 +178,7 @@ void CDlgVendrix::SelectCategoryPath(CString path) {
   if (!level1) return;
   CStringArray level2Names;
   if (!m_db.GetNamesByParentId(kLevel2Table, static_cast<int>(m_tree.GetItemData(level1)), level2Names)) return;
-  for (INT_PTR i = 0; i < level2Names.GetSize(); ++i) appendItem(m_tree, level2Names[i], level1, 0);
+  for (INT_PTR i = 0; i < level2Names.GetSize(); ++i) AppendLibraryItem(m_tree, level2Names[i], level1, 0);
   m_tree.Expand(level1, TVE_EXPAND);
 
   const long found = level2Name.IsEmpty() ? -1 : ArkFind::Arx_FindstrInstrArr(level2Name, level2Names);

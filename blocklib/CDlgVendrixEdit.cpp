@@ -8,29 +8,26 @@
 #include "blocklib/CDlgAddMetafile.h"
 #include "blocklib/CDlgVendrix.h"
 #include "blocklib/VendrixResources.h"
+#include "blocklib/library_tree.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 #include "win/paths.h"
 
 namespace {
 
-constexpr const wchar_t* kLevel1Table = L"一级关联";
-constexpr const wchar_t* kLevel2Table = L"二级关联";
-constexpr const wchar_t* kBlockTable = L"DwgSld";
-
-HTREEITEM appendCategory(CTreeCtrl& tree, const CString& text, HTREEITEM parent, long data) {
-  return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, text, 0, 1, 0, 0,
-                         static_cast<LPARAM>(data), parent, TVI_LAST);
+// The part of a chosen path after its last folder separator ("\\", or "/"
+// as this system's own paths have them); the whole path when it has none.
+CString fileNamePart(const CString& path) {
+  const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
+  return slash < 0 ? path : path.Mid(slash + 1);
 }
 
-// The file name of a chosen path: the part after its last folder separator
-// ("\\", or "/" as this system's own paths have them); empty when the path
-// has no separator or the name would not stay inside the library folder.
+// The library file name of a chosen path; empty when the path has no
+// separator or the name would not stay inside the library folder.
 CString fileNameOf(const CString& path) {
-  const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-  if (slash < 0) return CString();
-  const CString name = path.Mid(slash + 1);
-  return korvelNameStaysInside(name.GetString()) ? name : CString();
+  const bool separated = path.FindOneOf(L"\\/") >= 0;
+  const CString name = fileNamePart(path);
+  return separated && korvelNameStaysInside(name.GetString()) ? name : CString();
 }
 
 // Copies `from` to the library copy `to` unless they are the same file (by
@@ -74,7 +71,7 @@ void CDlgVendrix::AddCategory(HTREEITEM item) {
     const int id = static_cast<int>(m_tree.GetItemData(item));
     if (!m_db.AddLevel2Category(kLevel2Table, id, name)) return;
     if (m_tree.ItemHasChildren(item)) {
-      m_tree.SelectItem(appendCategory(m_tree, name, item, 0));
+      m_tree.SelectItem(AppendLibraryItem(m_tree, name, item, 0));
     } else {
       LoadLevel2(item);
       m_tree.Expand(item, TVE_EXPAND);
@@ -91,7 +88,7 @@ void CDlgVendrix::AddCategory(HTREEITEM item) {
       for (INT_PTR i = names.GetSize(); i-- > 0 && id == 0;)
         if (names[i] == name) id = ids[static_cast<int>(i)];
     }
-    appendCategory(m_tree, name, item, id);
+    AppendLibraryItem(m_tree, name, item, id);
   } else {
     LoadLevel1(item);
     m_tree.Expand(item, TVE_EXPAND);
@@ -186,8 +183,7 @@ void CDlgVendrix::AddBlock(HTREEITEM item) {
             m_arrDwgFiles.Add(dwgFile);
             m_arrSldFiles.Add(sldFile);
             m_tree.SetFocus();
-            HTREEITEM leaf = m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, dialog.m_strName,
-                                               2, 2, 0, 0, static_cast<LPARAM>(-(count + 1)), item, TVI_LAST);
+            HTREEITEM leaf = AppendLibraryItem(m_tree, dialog.m_strName, item, -(count + 1));
             if (!leaf) {
               m_arrBlockNames.RemoveAt(m_arrBlockNames.GetSize() - 1);
               m_arrDwgFiles.RemoveAt(m_arrDwgFiles.GetSize() - 1);
@@ -217,12 +213,8 @@ void CDlgVendrix::ModifyBlock(HTREEITEM item) {
   dialog.m_strDwgPath = m_strLibraryPath + m_arrDwgFiles[index];
   dialog.m_strSldPath = m_strLibraryPath + m_arrSldFiles[index];
   if (dialog.DoModal() != IDOK) return;
-  const auto nameOf = [](const CString& path) {
-    const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-    return slash < 0 ? path : path.Mid(slash + 1);
-  };
-  const CString dwgFile = nameOf(dialog.m_strDwgPath);
-  const CString sldFile = nameOf(dialog.m_strSldPath);
+  const CString dwgFile = fileNamePart(dialog.m_strDwgPath);
+  const CString sldFile = fileNamePart(dialog.m_strSldPath);
   // The catalogue names files of the library folder only: a name that would
   // lead out of it, or a copy that did not arrive, leaves the row as it was.
   const bool inside = korvelNameStaysInside(dwgFile.GetString()) && korvelNameStaysInside(sldFile.GetString());
