@@ -79,13 +79,16 @@ int main(int argc, char** argv) {
   line.runCommandLoop();
 
   // A run that failed saves nothing: the drawing on disk stays as it was.
+  // What is saved is the current drawing: a module may have opened another one.
+  AcApDocument* current = acDocManager->curDocument();
+  AcDbDatabase* drawing = current && current->database() ? current->database() : db.get();
   int status = 0;
   if (line.failed()) {
     status = failWith(korvelToUtf8(line.failure()), 1);
-  } else if (!o.save.empty() && db->saveAs(korvelFromUtf8(o.save).c_str()) != Acad::eOk) {
-    status = failWith("cannot save " + o.save + ": " + korvelToUtf8(db->lastFileError()), 1);
+  } else if (!o.save.empty() && drawing->saveAs(korvelFromUtf8(o.save).c_str()) != Acad::eOk) {
+    status = failWith("cannot save " + o.save + ": " + korvelToUtf8(drawing->lastFileError()), 1);
   } else if (!o.svg.empty()) {
-    if (std::string why = gi::writeDrawingSvg(*db, o.svg); !why.empty()) status = failWith("cannot write " + o.svg + ": " + why, 1);
+    if (std::string why = gi::writeDrawingSvg(*drawing, o.svg); !why.empty()) status = failWith("cannot write " + o.svg + ": " + why, 1);
   }
   acrxDynamicLinker->unloadAll();
   acDocManager->closeDocument();

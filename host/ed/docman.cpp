@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "db/database.h"
 #include "db/transaction.h"
 #include "ed/cmdline.h"
+#include "ui/output_sink.h"
 #include "ui/resources.h"
 
 AcApDocument::AcApDocument() : title_(L"Drawing1.dwg"), inputPoints_(this) {}
@@ -13,7 +15,10 @@ AcDbTransactionManager* AcApDocument::transactionManager() const { return acdbTr
 
 void AcApDocument::setFileName(const std::wstring& path) {
   fileName_ = path;
-  title_ = std::filesystem::path(path).filename().wstring();
+  // The name after the last folder separator; wide text never goes through
+  // the C library's narrow conversion, which fails on CJK names.
+  const std::size_t slash = path.find_last_of(L"/\\");
+  title_ = slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
 AcAp::DocLockMode AcApDocument::lockMode(bool) const { return locks_.empty() ? AcAp::kNotLocked : locks_.back(); }
@@ -35,6 +40,10 @@ void AcApDocManager::closeDocument() {
   if (!current_) return;
   for (AcApDocManagerReactor* r : std::vector(reactors_)) r->documentToBeDestroyed(current_.get());
   current_.reset();
+  if (!opened_) return;
+  if (acdbHostApplicationServices()->workingDatabase() == opened_.get())
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  opened_.reset();
 }
 
 Acad::ErrorStatus AcApDocManager::setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode, bool) {
@@ -81,6 +90,20 @@ void AcApDocManager::executeInApplicationContext(void (*procAddr)(void*), void* 
   ++appContext_;
   procAddr(pData);
   --appContext_;
+}
+
+Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName) {
+  if (!isApplicationContext()) return Acad::eNotApplicable;
+  if (!fileName || !*fileName) return Acad::eInvalidInput;
+  auto drawing = std::make_unique<AcDbDatabase>(false);
+  if (const Acad::ErrorStatus es = drawing->readDwgFile(fileName); es != Acad::eOk) return es;
+  AcApDocument* doc = newDocument();
+  doc->setDatabase(drawing.get());
+  doc->setFileName(fileName);
+  acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
+  opened_ = std::move(drawing);
+  korvelShow(std::wstring(L"[open] ") + fileName);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool, bool, bool) {

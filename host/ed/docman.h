@@ -85,6 +85,10 @@ class AcApDocManager {
 
   void executeInApplicationContext(void (*procAddr)(void*), void* pData);
   bool isApplicationContext() const { return appContext_ > 0; }
+  // From the application context only: reads the drawing and makes it the
+  // current document (and the working database) in place of the one before;
+  // the manager keeps the drawing until the document closes.
+  Acad::ErrorStatus appContextOpenDocument(const ACHAR* fileName);
 
   // Queues text as if typed at the command line, run after the current
   // command: words are separated by blanks or line ends.
@@ -103,6 +107,7 @@ class AcApDocManager {
 
  private:
   std::unique_ptr<AcApDocument> current_;
+  std::unique_ptr<AcDbDatabase> opened_;  // the drawing appContextOpenDocument read
   std::vector<HINSTANCE> resources_;  // the handles each push replaced
   std::vector<AcApDocManagerReactor*> reactors_;
   int appContext_ = 0;

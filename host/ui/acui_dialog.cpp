@@ -89,3 +89,13 @@ void CResizableDialog::OnDestroy() {
   }
   CAcUiDialog::OnDestroy();
 }
+
+void CAcUiDialog::CompleteEditorCommand(BOOL restoreDialogs) {
+  editorCommand_ = false;
+  if (restoreDialogs) ShowWindow(SW_SHOW);
+}
+
+void CAcUiDialog::CancelEditorCommand() {
+  editorCommand_ = false;
+  EndDialog(IDCANCEL);
+}

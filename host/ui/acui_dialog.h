@@ -17,9 +17,21 @@ class CAdUiBaseDialog : public CDialog {
   BOOL PreTranslateMessage(MSG* message) override { return CDialog::PreTranslateMessage(message); }
 };
 
+// While a modal dialog asks for points or entities in the drawing it hands the
+// screen to the editor: BeginEditorCommand, then the prompts (read from the
+// command line, as the dialog's own actions are), then CompleteEditorCommand
+// to come back or CancelEditorCommand to end the dialog with IDCANCEL. The
+// caller hides and shows the window itself.
 class CAcUiDialog : public CAdUiBaseDialog {
  public:
   using CAdUiBaseDialog::CAdUiBaseDialog;
+  void BeginEditorCommand() { editorCommand_ = true; }
+  void CompleteEditorCommand(BOOL restoreDialogs = TRUE);
+  void CancelEditorCommand();
+  bool korvelInEditorCommand() const { return editorCommand_; }
+
+ private:
+  bool editorCommand_ = false;
 };
 
 // Where resizable dialogs keep their placement between runs: a profile of

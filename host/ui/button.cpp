@@ -103,8 +103,10 @@ BOOL CStatic::Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, 
 
 bool CStatic::korvelUserAction(const KorvelAction& action, const std::vector<std::wstring>& fields,
                                std::wstring& whyNot) {
-  // Only a static with SS_NOTIFY tells its parent about clicks.
-  if (action.verb != L"click" || !(style_ & SS_NOTIFY)) return CWnd::korvelUserAction(action, fields, whyNot);
-  NotifyParent(STN_CLICKED);
+  // Only a static with SS_NOTIFY tells its parent about clicks and double clicks.
+  const bool twice = action.verb == L"dblclick";
+  if ((action.verb != L"click" && !twice) || !(style_ & SS_NOTIFY))
+    return CWnd::korvelUserAction(action, fields, whyNot);
+  NotifyParent(twice ? STN_DBLCLK : STN_CLICKED);
   return true;
 }

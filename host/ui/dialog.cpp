@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "rx/nocase.h"
 #include "ui/controls.h"
 #include "ui/ddx.h"
 #include "ui/menu.h"
@@ -149,6 +150,20 @@ CWnd* CDialog::findControl(int id) {
   return found.empty() ? nullptr : found.front();
 }
 
+namespace {
+
+// The keys "@key ID NAME" can press, by name without regard to case.
+UINT virtualKey(const std::wstring& name) {
+  static const std::pair<const wchar_t*, UINT> keys[] = {{L"left", VK_LEFT},   {L"right", VK_RIGHT}, {L"up", VK_UP},
+                                                        {L"down", VK_DOWN},   {L"escape", VK_ESCAPE}};
+  for (const auto& [keyName, code] : keys) {
+    if (korvel::equalsNoCase(name, keyName)) return code;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void CDialog::applyAction(const std::wstring& line) {
   auto& source = korvelInputSource();
   auto action = korvelParseAction(line);
@@ -175,11 +190,18 @@ void CDialog::applyAction(const std::wstring& line) {
   CRect r;
   control->GetWindowRect(&r);
   korvelSetCursorPos(r.CenterPoint());
-  if (action->verb == L"click") {
-    MSG press{control->m_hWnd, WM_LBUTTONDOWN, 0, 0, r.CenterPoint()};
+  if (action->verb == L"click" || action->verb == L"key") {
+    UINT key = 0;
+    if (action->verb == L"key" && !(key = virtualKey(fields[1]))) return source.rejectAction(line, L"no key " + fields[1]);
+    MSG press{control->m_hWnd, key ? WM_KEYDOWN : WM_LBUTTONDOWN, key, 0, r.CenterPoint()};
     for (CWnd* w = control; w; w = w->GetParent()) {
       if (w->PreTranslateMessage(&press)) return;
       if (w == this) break;
+    }
+    // A key that no window took on its way goes to the control that has it.
+    if (key) {
+      control->SendMessage(WM_KEYDOWN, key, 0);
+      return;
     }
   }
   std::wstring whyNot;

@@ -4,6 +4,7 @@
 //   @set ID TEXT       @select ID INDEX|TEXT   @check ID 0|1   @click ID
 //   @cell ID ROW COL TEXT   @tree ID PATH   @msgbox yes|no|ok|cancel|abort|retry|ignore
 //   @file PATH         @folder PATH
+//   @dblclick ID [PATH]   @rclick ID PATH   @key ID left|right|up|down|escape
 // The script reader implements this over the script: peekAction shows the
 // next line when it is an action (and nothing when the next line is ordinary
 // command input or the script has ended), takeAction consumes it.

@@ -374,22 +374,36 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
   return found;
 }
 
-HTREEITEM CTreeCtrl::korvelFindPath(const std::wstring& path) const {
-  HTREEITEM at = TVI_ROOT;
-  CString rest = path.c_str();
-  rest.Replace(L'\\', L'/');
-  int pos = 0;
-  for (CString part = rest.Tokenize(L"/", pos); pos != -1; part = rest.Tokenize(L"/", pos)) {
-    const auto& children = childrenOf(at);
-    auto exact = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c->text == part; });
-    if (exact == children.end()) {
-      exact = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c->text.CompareNoCase(part) == 0; });
-    }
-    if (exact == children.end()) return nullptr;
-    at = exact->get();
-  }
-  return at == TVI_ROOT ? nullptr : at;
+namespace {
+
+bool isPathSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
+
+// Whether `text` is the start of `rest`, up to its end or a separator.
+bool startsPath(const CString& text, std::wstring_view rest, bool noCase) {
+  if (text.GetLength() > static_cast<int>(rest.size())) return false;
+  const std::wstring_view head = rest.substr(0, static_cast<std::size_t>(text.GetLength()));
+  const bool same = noCase ? CString(std::wstring(head).c_str()).CompareNoCase(text) == 0 : head == std::wstring_view(text.GetString());
+  return same && (head.size() == rest.size() || isPathSeparator(rest[head.size()]));
 }
+
+}  // namespace
+
+// Each level takes the child whose text starts the rest of the path, so that
+// texts holding separators are found too; exact case first, then any case.
+HTREEITEM CTreeCtrl::findBelow(HTREEITEM at, std::wstring_view rest) const {
+  while (!rest.empty() && isPathSeparator(rest.front())) rest.remove_prefix(1);
+  if (rest.empty()) return at == TVI_ROOT ? nullptr : at;
+  for (bool noCase : {false, true}) {
+    for (const auto& child : childrenOf(at)) {
+      if (!startsPath(child->text, rest, noCase)) continue;
+      if (HTREEITEM found = findBelow(child.get(), rest.substr(static_cast<std::size_t>(child->text.GetLength()))))
+        return found;
+    }
+  }
+  return nullptr;
+}
+
+HTREEITEM CTreeCtrl::korvelFindPath(const std::wstring& path) const { return findBelow(TVI_ROOT, path); }
 
 void CTreeCtrl::expandByUser(HTREEITEM item) {
   if (item->state & TVIS_EXPANDED) return;
@@ -416,7 +430,9 @@ void CTreeCtrl::OnKillFocus(CWnd*) {
 
 bool CTreeCtrl::korvelUserAction(const KorvelAction& action, const std::vector<std::wstring>& fields,
                                  std::wstring& whyNot) {
-  if (action.verb != L"tree" && action.verb != L"select") return CWnd::korvelUserAction(action, fields, whyNot);
+  const bool pick = action.verb == L"tree" || action.verb == L"select";
+  if (!pick && action.verb != L"dblclick" && action.verb != L"rclick")
+    return CWnd::korvelUserAction(action, fields, whyNot);
   std::wstring path = fields.size() > 1 ? fields[1] : L"";
   HTREEITEM item = korvelFindPath(path);
   if (!item) {
@@ -432,9 +448,24 @@ bool CTreeCtrl::korvelUserAction(const KorvelAction& action, const std::vector<s
   CPoint point = label.CenterPoint();
   ClientToScreen(&point);
   korvelSetCursorPos(point);
+  if (action.verb == L"rclick") {
+    // The press reaches the tree's own handler first (a derived tree shows its menu there).
+    SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(label.CenterPoint().x, label.CenterPoint().y));
+    return true;
+  }
   SetFocus();
   NMHDR click{nullptr, 0, NM_CLICK};
   NotifyParent(click);
   select(item, TVC_BYMOUSE);
+  if (action.verb == L"dblclick") {
+    // The parent hears of the double click first; unless it answers non-zero, the item expands or collapses.
+    NMHDR twice{nullptr, 0, NM_DBLCLK};
+    if (NotifyParent(twice) == 0 && valid(item) && !item->children.empty()) {
+      if (item->state & TVIS_EXPANDED)
+        item->state &= ~TVIS_EXPANDED;
+      else
+        expandByUser(item);
+    }
+  }
   return true;
 }

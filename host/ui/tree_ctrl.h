@@ -4,10 +4,14 @@
 // PATH") sends TVN_SELCHANGING (a non-zero answer keeps the old selection)
 // and TVN_SELCHANGED, as the desktop control does; a user's pick also sends
 // NM_CLICK first and expands the item's ancestors with TVN_ITEMEXPANDING and
-// TVN_ITEMEXPANDED. Hit tests follow a fixed layout: rows of 16 pixels, 19
+// TVN_ITEMEXPANDED. "@dblclick ID PATH" picks the item, sends NM_DBLCLK
+// and then expands or collapses it; "@rclick ID PATH" presses the right
+// button on the item's label (WM_RBUTTONDOWN to the tree, no selection).
+// Hit tests follow a fixed layout: rows of 16 pixels, 19
 // pixels of indent per level, a 16-pixel image when the tree has an image
 // list, labels 7 pixels per character (14 for CJK and full-width ones).
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "ui/common_controls.h"
@@ -124,7 +128,8 @@ class CTreeCtrl : public CWnd {
   CImageList* SetImageList(CImageList* images, int kind);
   CImageList* GetImageList(int kind) const { return kind == TVSIL_NORMAL ? images_ : nullptr; }
 
-  // The item reached by a path of item texts separated by "/" or "\\".
+  // The item reached by a path of item texts separated by "/" or "\\"; an
+  // item whose text holds a separator is reached by its whole text.
   HTREEITEM korvelFindPath(const std::wstring& path) const;
   bool korvelUserAction(const KorvelAction& action, const std::vector<std::wstring>& fields,
                         std::wstring& whyNot) override;
@@ -145,6 +150,7 @@ class CTreeCtrl : public CWnd {
   int rowOf(HTREEITEM item) const;
   int levelOf(HTREEITEM item) const;
   void expandByUser(HTREEITEM item);
+  HTREEITEM findBelow(HTREEITEM at, std::wstring_view rest) const;
 
   std::unique_ptr<KorvelTreeItem> root_;
   HTREEITEM selected_ = nullptr;

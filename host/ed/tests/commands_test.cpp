@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
+#include "db/database.h"
 #include "ed/cmdstack.h"
+#include "ed/docman.h"
 #include "ed/editor.h"
 #include "ed/prompts.h"
 #include "session.h"
@@ -161,6 +165,44 @@ TEST(DocumentManager, LocksAndResourceHandlesBalance) {
   EXPECT_TRUE(inContext);
   EXPECT_FALSE(acDocManager->isApplicationContext());
   acDocManager->closeDocument();
+}
+
+TEST(DocumentManager, OpensADrawingFromTheApplicationContextOnly) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "korvel-open-test.dxf";
+  {
+    AcDbDatabase drawing(true, true);
+    ASSERT_EQ(drawing.saveAs(file.wstring().c_str()), Acad::eOk);
+  }
+  acDocManager->newDocument();
+  EXPECT_EQ(acDocManager->appContextOpenDocument(file.wstring().c_str()), Acad::eNotApplicable);
+  struct Call {
+    std::wstring path;
+    Acad::ErrorStatus status = Acad::eOk;
+  } call{file.wstring()};
+  acDocManager->executeInApplicationContext(
+      [](void* p) {
+        auto* c = static_cast<Call*>(p);
+        c->status = acDocManager->appContextOpenDocument(c->path.c_str());
+      },
+      &call);
+  EXPECT_EQ(call.status, Acad::eOk);
+  ASSERT_NE(acDocManager->curDocument(), nullptr);
+  EXPECT_EQ(std::wstring(acDocManager->curDocument()->fileName()), file.wstring());
+  EXPECT_EQ(std::wstring(acDocManager->curDocument()->docTitle()), L"korvel-open-test.dxf");
+  acDocManager->curDocument()->setFileName(L"D:\\图库\\平面树.dwg");
+  EXPECT_EQ(std::wstring(acDocManager->curDocument()->docTitle()), L"平面树.dwg");
+  EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), acDocManager->curDocument()->database());
+  call.path = (file.parent_path() / "korvel-no-such-drawing.dxf").wstring();
+  acDocManager->executeInApplicationContext(
+      [](void* p) {
+        auto* c = static_cast<Call*>(p);
+        c->status = acDocManager->appContextOpenDocument(c->path.c_str());
+      },
+      &call);
+  EXPECT_NE(call.status, Acad::eOk);
+  acDocManager->closeDocument();
+  EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "recording_parent.h"
 #include "ui/combo_box.h"
 #include "ui/common_controls.h"
@@ -220,3 +222,40 @@ TEST(ProgressCtrl, RangeClampsAndStepWraps) {
 }
 
 }  // namespace
+
+TEST(TreeCtrl, DoubleAndRightClicksByScript) {
+  RecordingParent parent;
+  CTreeCtrl tree;
+  tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS, CRect(0, 0, 200, 200), &parent, 1035);
+  HTREEITEM a = tree.InsertItem(L"平面");
+  tree.InsertItem(L"园林绿化", a);
+  std::wstring whyNot;
+  KorvelAction twice{L"dblclick", L"1035 平面"};
+  ASSERT_TRUE(tree.korvelUserAction(twice, {L"1035", L"平面"}, whyNot)) << whyNot;
+  EXPECT_EQ(tree.GetSelectedItem(), a);
+  EXPECT_TRUE(tree.GetItemState(a, TVIS_EXPANDED) & TVIS_EXPANDED);
+  EXPECT_NE(std::find(parent.events.begin(), parent.events.end(), L"1035 NM_DBLCLK"), parent.events.end());
+  // A second double click collapses it again.
+  ASSERT_TRUE(tree.korvelUserAction(twice, {L"1035", L"平面"}, whyNot));
+  EXPECT_FALSE(tree.GetItemState(a, TVIS_EXPANDED) & TVIS_EXPANDED);
+  // A right press does not move the selection.
+  tree.SelectItem(nullptr);
+  KorvelAction right{L"rclick", L"1035 平面/园林绿化"};
+  ASSERT_TRUE(tree.korvelUserAction(right, {L"1035", L"平面/园林绿化"}, whyNot));
+  EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+  EXPECT_FALSE(tree.korvelUserAction(right, {L"1035", L"立面"}, whyNot));
+}
+
+TEST(TreeCtrl, PathsReachTextsHoldingSeparators) {
+  RecordingParent parent;
+  CTreeCtrl tree;
+  tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &parent, 1035);
+  HTREEITEM root = tree.InsertItem(L"平面");
+  HTREEITEM odd = tree.InsertItem(L"a/b ..\\c", root);
+  HTREEITEM a = tree.InsertItem(L"a", root);
+  HTREEITEM b = tree.InsertItem(L"b", a);
+  EXPECT_EQ(tree.korvelFindPath(L"平面/a/b ..\\c"), odd);
+  EXPECT_EQ(tree.korvelFindPath(L"平面\\a/b"), b);
+  EXPECT_EQ(tree.korvelFindPath(L"平面/A/B"), b);
+  EXPECT_EQ(tree.korvelFindPath(L"平面/a/c"), nullptr);
+}

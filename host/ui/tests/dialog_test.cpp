@@ -181,3 +181,27 @@ TEST_F(DialogTest, DataExchangeRejectsTextThatIsNotANumber) {
 }
 
 }  // namespace
+
+namespace {
+
+class KeyDialog : public CDialog {
+ public:
+  KeyDialog() : CDialog(kDialog) {}
+  std::vector<UINT> keys;
+  BOOL PreTranslateMessage(MSG* message) override {
+    if (message->message == WM_KEYDOWN) keys.push_back(static_cast<UINT>(message->wParam));
+    return FALSE;
+  }
+};
+
+}  // namespace
+
+TEST_F(DialogTest, KeysPassThroughTheDialogOnTheirWay) {
+  KorvelQueuedInput input{L"@key 1003 right", L"@key 1003 Left", L"@key 1003 pagedown", L"@click 2"};
+  KorvelInputScope scope(input);
+  KeyDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  EXPECT_EQ(dialog.keys, (std::vector<UINT>{VK_RIGHT, VK_LEFT}));
+  ASSERT_EQ(input.rejected().size(), 1u);
+  EXPECT_EQ(input.rejected()[0], L"@key 1003 pagedown: no key pagedown");
+}

@@ -35,6 +35,7 @@ class RecordingParent : public CWnd {
   static std::wstring name(UINT code) {
     switch (code) {
       case NM_CLICK: return L"NM_CLICK";
+      case NM_DBLCLK: return L"NM_DBLCLK";
       case NM_SETFOCUS: return L"NM_SETFOCUS";
       case NM_KILLFOCUS: return L"NM_KILLFOCUS";
       case TVN_SELCHANGING: return L"TVN_SELCHANGING";

@@ -1,0 +1,81 @@
+// The browser's category lookups on a library of 5,000 blocks in 200
+// categories, with the library schema's indexes and without them, side by
+// side: "RATIO library_category_lookup <without / with>".
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "ado/ado.h"
+#include "ado/createcatalogue.h"
+#include "ui/text_codec.h"
+
+namespace {
+
+std::string schema(bool indexes) {
+  std::ifstream in(std::filesystem::path(KORVEL_SOURCE_DIR) / "data" / "catalogues" / "图库结构.sql");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string sql = text.str();
+  return indexes ? sql : std::regex_replace(sql, std::regex("CREATE INDEX[^;]*;"), "");
+}
+
+std::filesystem::path makeLibrary(bool indexes) {
+  const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-library";
+  std::filesystem::create_directories(folder);
+  std::string rows = schema(indexes) + "\nINSERT INTO 一级关联 (名称) VALUES ('一级');\nINSERT INTO 二级关联 (名称, 关联号) VALUES ";
+  for (int c = 0; c < 200; ++c) rows += (c ? ",('类" : "('类") + std::to_string(c) + "', 1)";
+  rows += ";\nINSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES ";
+  for (int b = 0; b < 5000; ++b) {
+    const std::string n = std::to_string(b);
+    rows += (b ? ",('类" : "('类") + std::to_string(b % 200) + "','块" + n + "','B" + n + ".DWG','B" + n + ".SLD')";
+  }
+  const auto sql = folder / "library.sql";
+  std::ofstream(sql) << rows << ";\n";
+  const auto db = folder / (indexes ? "with.db" : "without.db");
+  std::filesystem::remove(db);
+  if (!korvelCreateCatalogue(sql.string(), db.string()).empty()) std::abort();
+  return db;
+}
+
+// Lists the blocks of every category once, as choosing each category in the browser does.
+double listEveryCategory(const std::filesystem::path& db) {
+  _ConnectionPtr connection;
+  connection.CreateInstance(L"ADODB.Connection");
+  connection->Open(_variant_t((L"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + korvelFromUtf8(db.string())).c_str()));
+  _RecordsetPtr rs;
+  rs.CreateInstance(L"ADODB.Recordset");
+  const auto start = std::chrono::steady_clock::now();
+  long rows = 0;
+  for (int c = 0; c < 200; ++c) {
+    const std::wstring type = L"类" + std::to_wstring(c);
+    rs->Open(AdoQuery(L"SELECT * FROM %t Where 类型=?").table(L"DwgSld").value(_variant_t(type.c_str())), connection,
+             adOpenDynamic, adLockOptimistic, adCmdText);
+    for (rs->MoveFirst(); !rs->adoEOF; rs->MoveNext()) ++rows;
+    rs->Close();
+  }
+  benchmark::DoNotOptimize(rows);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_LibraryCategoryLookup(benchmark::State& state) {
+  const auto with = makeLibrary(true);
+  const auto without = makeLibrary(false);
+  double withTime = 0, withoutTime = 0;
+  for (auto _ : state) {
+    withTime = listEveryCategory(with);
+    withoutTime = listEveryCategory(without);
+  }
+  std::printf("RATIO library_category_lookup %.2f\n", withoutTime / withTime);
+  std::filesystem::remove_all(with.parent_path());
+}
+BENCHMARK(BM_LibraryCategoryLookup)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

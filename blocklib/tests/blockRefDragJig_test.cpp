@@ -1,0 +1,84 @@
+#include "blocklib/blockRefDragJig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+#include "base/ArxSystemVar.h"
+#include "base/CArxBlock.h"
+#include "db/database.h"
+#include "ed/cmdline.h"
+#include "ed/docman.h"
+#include "ed/printf.h"
+#include "ed/sysvars.h"
+#include "ed/ucs.h"
+#include "ui/text_codec.h"
+
+namespace {
+
+class JigTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    acdbHostApplicationServices()->setWorkingDatabase(&db_);
+    acedSetCurrentUCS(AcGeMatrix3d());
+    previous_ = korvel::setOutputSink([this](const std::wstring& text) { output += text; });
+    korvel::resetSysVars();
+    acDocManager->newDocument()->setDatabase(&db_);
+  }
+  void TearDown() override {
+    korvel::CommandLine::instance().setSource(nullptr);
+    acDocManager->closeDocument();
+    korvel::setOutputSink(previous_);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  }
+  // Runs the jig from the base point (0,0) with the reference point at `reach` on the answers.
+  std::pair<double, double> drag(double reach, const std::wstring& answers) {
+    stream_.str(korvelToUtf8(answers));
+    stream_.clear();
+    source_ = std::make_unique<korvel::LineSource>(stream_, true);
+    korvel::CommandLine::instance().setSource(source_.get());
+    blockRefDragJig jig;
+    jig.Init(AcGePoint3d(0, 0, 0), AcGePoint3d(reach, 0, 0), AcDbObjectId());
+    jig.doIt();
+    return {jig.m_dScale, jig.m_dAngle};
+  }
+
+  AcDbDatabase db_;
+  std::wstring output;
+  std::istringstream stream_;
+  std::unique_ptr<korvel::LineSource> source_;
+  korvel::OutputSink previous_;
+};
+
+TEST_F(JigTest, ScaleAndAngleByCursorOrTyped) {
+  struct Case {
+    double reach;
+    const wchar_t* answers;
+    double scale;
+    double angle;
+  } cases[] = {
+      {1000, L"drag 500,0\n2000,0\ndrag 0,500\n0,1000\n", 2.0, std::atan2(1.0, 0.0)},
+      {1000, L"1000,0\n-10,0\n", 1.0, std::atan2(0.0, -1.0)},
+      {1000, L"S\n2.5\nA\n90\n", 2.5, 90 * 3.1415926 / 180},
+      {1000, L"S\n\nA\n\n", 1.0, 0.0},
+      {1000, L"drag 3000,0\n\n\n", 1.0, 0.0},
+      // A block that reaches nothing to the right keeps scale 1 whatever the cursor does.
+      {0, L"3000,0\n0,1000\n", 1.0, std::atan2(1.0, 0.0)},
+  };
+  for (const Case& c : cases) {
+    const auto [scale, angle] = drag(c.reach, c.answers);
+    EXPECT_NEAR(scale, c.scale, 1e-9) << c.answers;
+    EXPECT_NEAR(angle, c.angle, 1e-9) << c.answers;
+  }
+  int coords = 0;
+  ArxSystemVar::Arx_getSysVar(L"COORDS", coords);
+  EXPECT_EQ(coords, 2);
+  EXPECT_NE(output.find(L"指定插入比例[S]:"), std::wstring::npos);
+  EXPECT_NE(output.find(L"插入比例<1.0>:"), std::wstring::npos);
+  EXPECT_NE(output.find(L"指定插入角度[A]:"), std::wstring::npos);
+  EXPECT_NE(output.find(L"插入角度<0.0>:"), std::wstring::npos);
+}
+
+}  // namespace
