@@ -197,23 +197,34 @@ std::optional<EntityName> DatabaseSelection::last() {
 }
 
 // A curve is hit when it passes within the aperture; another entity when
-// the point lies in its extents widened by the aperture. The newest hit wins,
-// as it is drawn on top.
+// the point lies in its extents widened by the aperture. Of several hits the
+// one nearest the point wins (a curve by its closest point, another entity
+// by its extents), so that a pick names the entity under it whatever the
+// zoom; among equally near hits the newest wins, as it is drawn on top.
 std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double aperture) {
   std::optional<EntityName> hit;
+  double nearest = 0.0;
   auto near = [&](const Box& box) {
     const Box wide{box.x0 - aperture, box.y0 - aperture, box.x1 + aperture, box.y1 + aperture};
     return wide.contains(point.x, point.y);
   };
   const Box square = boxOf({point.x - aperture, point.y - aperture, 0.0}, {point.x + aperture, point.y + aperture, 0.0});
   eachWanted(padded(square), near, [&](AcDbObjectId id, AcDbEntity* ent) {
+    double distance = 0.0;
     if (AcDbCurve* curve = AcDbCurve::cast(ent)) {
       AcGePoint3d on;
-      AcGePoint3d flat(point.x, point.y, 0.0);
       if (curve->getClosestPointTo(point, on) != Acad::eOk) return;
-      if (std::fabs(on.x - flat.x) > aperture || std::fabs(on.y - flat.y) > aperture) return;
+      const double dx = std::fabs(on.x - point.x), dy = std::fabs(on.y - point.y);
+      if (dx > aperture || dy > aperture) return;
+      distance = std::hypot(dx, dy);
+    } else if (AcDbExtents extents; ent->getGeomExtents(extents) == Acad::eOk) {
+      const double dx = std::max({extents.minPoint().x - point.x, 0.0, point.x - extents.maxPoint().x});
+      const double dy = std::max({extents.minPoint().y - point.y, 0.0, point.y - extents.maxPoint().y});
+      distance = std::hypot(dx, dy);
     }
+    if (hit && distance > nearest + AcGeContext::gTol.equalPoint()) return;
     hit = nameOf(id);
+    nearest = distance;
   });
   return hit;
 }

@@ -9,9 +9,11 @@
 #include "db/database.h"
 #include "db/entity.h"
 #include "db/entname.h"
+#include "db/line.h"
 #include "db/open.h"
 #include "ed/selset.h"
 #include "ed/ssget.h"
+#include "ed/sysvars.h"
 #include "session.h"
 
 // An axis-aligned box: enough geometry for selection by extents. Its corners
@@ -121,6 +123,42 @@ TEST_F(DatabaseSelectionTest, PicksFindTheEntityUnderThePoint) {
   acdbGetObjectId(id, e);
   EXPECT_EQ(id, ids_[0]);
   EXPECT_EQ(acedEntSel(nullptr, e, p), RTERROR);
+}
+
+// However wide the pick box (a zoomed-out view), a pick names the entity
+// nearest the point; of equally near ones the newest, drawn on top.
+TEST_F(DatabaseSelectionTest, APickInAWidePickBoxTakesTheNearestEntity) {
+  auto line = [&](double x) {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db_->modelSpaceId(), AcDb::kForWrite);
+    auto* l = new AcDbLine(AcGePoint3d(x, -10, 0), AcGePoint3d(x, 10, 0));
+    l->setDatabaseDefaults(db_.get());
+    AcDbObjectId id;
+    EXPECT_EQ(space->appendAcDbEntity(id, l), Acad::eOk);
+    l->close();
+    return id;
+  };
+  const AcDbObjectId older = line(30), newer = line(40);
+  resbuf wide;
+  wide.restype = RTSHORT;
+  wide.resval.rint = 30000;
+  ASSERT_EQ(acedSetVar(L"PICKBOX", &wide), RTNORM);
+  struct Case {
+    const wchar_t* pick;
+    AcDbObjectId expected;
+  } cases[] = {{L"31,0\n", older}, {L"39,0\n", newer}, {L"35,0\n", newer}, {L"0.5,0.5\n", ids_[0]}};
+  for (const Case& c : cases) {
+    script(c.pick);
+    ads_name e;
+    ads_point p;
+    ASSERT_EQ(acedEntSel(nullptr, e, p), RTNORM) << c.pick;
+    AcDbObjectId id;
+    acdbGetObjectId(id, e);
+    EXPECT_EQ(id, c.expected) << c.pick;
+  }
+  resbuf usual;
+  usual.restype = RTSHORT;
+  usual.resval.rint = 3;
+  acedSetVar(L"PICKBOX", &usual);
 }
 
 TEST_F(DatabaseSelectionTest, FenceAndPolygons) {
