@@ -17,6 +17,7 @@
 #include "db/polyline3d.h"
 #include "db/ray.h"
 #include "db/spline.h"
+#include "db/tests/drawing_test.h"
 #include "db/xline.h"
 #include "testing/python_script.h"
 #include "testing/temp_folder.h"
@@ -46,26 +47,16 @@ std::string ezdxfReport(const std::string& path) {
                          {path});
 }
 
-struct CurveFile : ::testing::Test {
-  AcDbDatabase db;
+struct CurveFile : DrawingTest {
   std::string path = tempPath("a.dxf"), again = tempPath("b.dxf");
   void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    DrawingTest::SetUp();
     db.registerApp(L"KORVEL_TEST");
   }
   void TearDown() override {
     if (HasFailure()) return;
     std::remove(path.c_str());
     std::remove(again.c_str());
-  }
-  AcDbObjectId append(AcDbEntity* e) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
-    e->close();
-    space->close();
-    return id;
   }
   void drawEveryCurve() {
     append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 5)));
