@@ -241,13 +241,7 @@ void AcDb2dPolyline::getShape(bool extend, AcDbCurveShape& shape) const {
 }
 
 Acad::ErrorStatus AcDb2dPolyline::getArea(double& area) const {
-  AcGePoint2dArray points;
-  AcGeDoubleArray bulges;
-  for (const AcGePolyVertex2d& v : outline()) {
-    points.append(v.point);
-    bulges.append(v.bulge);
-  }
-  area = std::fabs(AcGeBulge::area(points, bulges, closed_));
+  area = acdbOutlineArea(outline(), closed_);
   return Acad::eOk;
 }
 

@@ -5,7 +5,6 @@
 
 #include "db/line.h"
 #include "db/polyline.h"
-#include "ge/bulge.h"
 #include "ge/compositeCurve3d.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, AcDb);
@@ -134,13 +133,9 @@ Acad::ErrorStatus AcDb3dPolyline::getArea(double& area) const {
     return Acad::eOk;
   }
   if (!AcGePlane::fitPoints(pts, plane)) return Acad::eNotApplicable;
-  AcGePoint2dArray flat;
-  AcGeDoubleArray bulges;
-  for (const AcGePoint3d& p : pts) {
-    flat.append(plane.paramOf(p));
-    bulges.append(0.0);
-  }
-  area = std::fabs(AcGeBulge::area(flat, bulges, true));
+  AcGePolyVertex2dArray flat;
+  for (const AcGePoint3d& p : pts) flat.append(AcGePolyVertex2d{plane.paramOf(p), 0.0});
+  area = acdbOutlineArea(flat, true);
   return Acad::eOk;
 }
 
