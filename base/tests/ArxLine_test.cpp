@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/ArxEntity.h"
+#include "base/tests/drawing_fixture.h"
 #include "db/circle.h"
 #include "db/database.h"
 #include "db/line.h"
@@ -17,32 +17,12 @@ using P = AcGePoint3d;
 
 bool near(const P& a, const P& b) { return a.isEqualTo(b, AcGeTol()); }
 
-struct Lines : ::testing::Test {
-  AcDbDatabase db;
-  void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    acedSetCurrentUCS(AcGeMatrix3d());
-  }
-  void TearDown() override {
-    acedSetCurrentUCS(AcGeMatrix3d());
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  }
-
-  AcDbObjectId add(AcDbEntity* entity) {
-    AcDbObjectId id;
-    EXPECT_EQ(ArxEntity::Arx_addToModelSpace(entity, id), Acad::eOk);
-    entity->close();
-    return id;
-  }
+struct Lines : DrawingFixture {
   AcDbObjectId circle(const P& centre, double radius) {
     return add(new AcDbCircle(centre, AcGeVector3d::kZAxis, radius));
   }
   AcDbObjectId line(const P& a, const P& b) { return add(new AcDbLine(a, b)); }
-  AcDbObjectId erasedLine() {
-    AcDbObjectId id = line({0, 0, 0}, {1, 0, 0});
-    EXPECT_EQ(ArxEntity::Arx_EraseEntity(id), 1);
-    return id;
-  }
+  AcDbObjectId erasedLine() { return erased(new AcDbLine(P(0, 0, 0), P(1, 0, 0))); }
 };
 
 // Two point pairs, and what each operation over them should answer.
@@ -234,7 +214,7 @@ TEST_F(Lines, CreatedLinesCarryTheirProperties) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made->colorIndex(), e.colorIndex);
     EXPECT_EQ(made->lineWeight(), e.weight);
-    EXPECT_EQ(made->linetypeId(), db.continuousLinetype());
+    EXPECT_EQ(made->linetypeId(), db_.continuousLinetype());
   }
 }
 

@@ -2,20 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "base/tests/drawing_fixture.h"
 #include "db/database.h"
 
 namespace {
 
-struct Xdata : ::testing::Test {
-  AcDbDatabase db;
+struct Xdata : DrawingFixture {
   AcDbObjectId target;
   void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    target = db.layerZero();
+    DrawingFixture::SetUp();
+    target = db_.layerZero();
   }
-  void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
   bool registered(const ACHAR* app) {
-    AcDbObjectPointer<AcDbRegAppTable> table(db.regAppTableId());
+    AcDbObjectPointer<AcDbRegAppTable> table(db_.regAppTableId());
     return table->has(app);
   }
 };
@@ -76,7 +75,7 @@ TEST_F(Xdata, DeleteRemovesOnlyThatApplication) {
 TEST_F(Xdata, ObjectsThatCannotBeOpenedFail) {
   AcDbObjectId erased;
   {
-    AcDbObjectPointer<AcDbLayerTable> table(db.layerTableId(), AcDb::kForWrite);
+    AcDbObjectPointer<AcDbLayerTable> table(db_.layerTableId(), AcDb::kForWrite);
     auto* layer = new AcDbLayerTableRecord();
     layer->setName(L"gone");
     ASSERT_EQ(table->add(erased, layer), Acad::eOk);

@@ -2,18 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "base/tests/drawing_fixture.h"
 #include "db/database.h"
 
 namespace {
 
-struct ExtensionRecords : ::testing::Test {
-  AcDbDatabase db;
+struct ExtensionRecords : DrawingFixture {
   AcDbObjectId target;
   void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-    target = db.layerZero();
+    DrawingFixture::SetUp();
+    target = db_.layerZero();
   }
-  void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
   AcDbObjectId extensionDictionary() {
     AcDbObjectPointer<AcDbObject> obj(target);
     return obj->extensionDictionary();

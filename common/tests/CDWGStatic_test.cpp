@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "gi/slide_file.h"
 #include "parent_window.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 
 namespace {
@@ -16,8 +15,6 @@ namespace {
 class DwgStaticTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-preview-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
     preview_.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 90), &parent_, 1022);
     gi::Slide slide;
     slide.width = 100;
@@ -27,16 +24,13 @@ class DwgStaticTest : public testing::Test {
     std::ofstream(folder_ / "轿车.dxf") << "0\nEOF\n";
     std::ofstream(folder_ / "卡车.dxf") << "0\nEOF\n";
   }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
   // As the library names its drawings: backslashes, ".dwg".
   CString dwg(const wchar_t* name) const {
     return CString((korvelFromUtf8(folder_.string()) + L"\\" + name).c_str());
   }
 
-  std::filesystem::path folder_;
+  TempFolder temp_{"korvel-preview"};
+  const std::filesystem::path folder_ = temp_.path();
   ParentWindow parent_;
   CDWGStatic preview_;
 };

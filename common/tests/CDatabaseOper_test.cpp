@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "testing/temp_folder.h"
 #include "ui/input_source.h"
 #include "ui/output_sink.h"
 #include "ui/text_codec.h"
@@ -33,8 +32,6 @@ CStringArray array(const Texts& values) {
 class DatabaseOperTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-common-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
     const std::string sql = (folder_ / "平面.sql").string();
     std::ofstream(sql) << R"(
 CREATE TABLE 一级关联 (ID INTEGER PRIMARY KEY AUTOINCREMENT, 名称 TEXT);
@@ -52,10 +49,6 @@ INSERT INTO DwgSld VALUES
 )";
     ASSERT_EQ(korvelCreateCatalogue(sql, (folder_ / "平面.db").string()), "");
   }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
 
   CString mdb() const { return CString((korvelFromUtf8(folder_.string()) + L"\\平面.mdb").c_str()); }
 
@@ -67,7 +60,8 @@ INSERT INTO DwgSld VALUES
     return texts(values);
   }
 
-  std::filesystem::path folder_;
+  TempFolder temp_{"korvel-common"};
+  const std::filesystem::path folder_ = temp_.path();
   CDatabaseOper db_;
   bool boxShown(const wchar_t* text) const { return output_.text().find(text) != std::wstring::npos; }
 

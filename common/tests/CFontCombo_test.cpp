@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "parent_window.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 #include "win/module.h"
 
@@ -18,18 +17,12 @@ using Texts = std::vector<std::wstring>;
 class FontComboTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-fonts-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
     std::filesystem::create_directory(folder_ / "Fonts");
     for (const char* name : {"txt.shx", "hztxt.SHX", "a1.shx", "b2.shx", "c3.shx", "d4.shx", "e5.shx", "readme.txt"})
       std::ofstream(folder_ / "Fonts" / name) << "shape";
     korvelSetInstallFolder(korvelFromUtf8(folder_.string()));
     combo_.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(0, 0, 120, 20), &parent_, 1017);
     combo_.InitFontList();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
   }
   Texts items() const {
     Texts out;
@@ -41,7 +34,8 @@ class FontComboTest : public testing::Test {
     return out;
   }
 
-  std::filesystem::path folder_;
+  TempFolder temp_{"korvel-fonts"};
+  const std::filesystem::path folder_ = temp_.path();
   ParentWindow parent_;
   CFontCombo combo_;
 };

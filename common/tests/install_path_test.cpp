@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/ArxRegedit.h"
+#include "testing/temp_folder.h"
 #include "win/registry.h"
-#include "win/tests/tempfolder.h"
 
 namespace {
 

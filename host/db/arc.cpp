@@ -16,29 +16,14 @@ AcDbArc::AcDbArc(const AcGePoint3d& center, double radius, double startAngle, do
 
 AcDbArc::AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle,
                  double endAngle)
-    : center_(center),
-      radius_(radius),
-      normal_(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal()),
+    : AcDbCircularCurve(center, normal, radius),
       start_(AcGeAngle::normalize(startAngle)),
       end_(AcGeAngle::normalize(endAngle)) {}
 
 // Like the circle's, with the angles (degrees in the file) in a subclass of their own.
 Acad::ErrorStatus AcDbArc::dxfFields(AcDbDxfFiler& f) {
   if (Acad::ErrorStatus es = AcDbCurve::dxfFields(f); es != Acad::eOk) return es;
-  f.subclass(L"AcDbCircle");
-  f.real(39, thickness_, 0.0);
-  if (f.filerType() == AcDb::kFileFiler) {
-    AcGePoint3d ocs = center_;
-    if (f.isWriting()) ocs.transformBy(acdbOcsPlane(normal_).worldToPlane());
-    f.point(10, ocs);
-    f.real(40, radius_);
-    f.vector(210, normal_, AcGeVector3d::kZAxis);
-    if (f.isReading()) center_ = ocs.transformBy(acdbOcsPlane(normal_).planeToWorld());
-  } else {
-    f.point(10, center_);
-    f.real(40, radius_);
-    f.vector(210, normal_, AcGeVector3d::kZAxis);
-  }
+  fileCircleFields(f);
   f.subclass(L"AcDbArc");
   acdbFileAngle(f, 50, start_);
   acdbFileAngle(f, 51, end_);
@@ -47,28 +32,6 @@ Acad::ErrorStatus AcDbArc::dxfFields(AcDbDxfFiler& f) {
     end_ = AcGeAngle::normalize(end_);
   }
   return f.filerStatus();
-}
-
-Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& center) {
-  center_ = center;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbArc::setRadius(double radius) {
-  if (!(radius > 0.0)) return Acad::eInvalidInput;
-  radius_ = radius;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& normal) {
-  if (normal.isZeroLength()) return Acad::eInvalidInput;
-  normal_ = normal.normal();
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbArc::setThickness(double thickness) {
-  thickness_ = thickness;
-  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
@@ -88,11 +51,7 @@ double AcDbArc::totalAngle() const {
 }
 
 std::unique_ptr<AcGeCurve3d> AcDbArc::geCurve() const {
-  if (!(radius_ > 0.0)) return nullptr;
-  AcGePoint3d origin;
-  AcGeVector3d u, v;
-  acdbOcsPlane(normal_).getCoordSystem(origin, u, v);
-  return std::make_unique<AcGeCircArc3d>(center_, normal_, u, radius_, start_, start_ + totalAngle());
+  return geArc(start_, start_ + totalAngle());
 }
 
 Acad::ErrorStatus AcDbArc::getArea(double& area) const {
@@ -101,24 +60,10 @@ Acad::ErrorStatus AcDbArc::getArea(double& area) const {
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbArc::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-  if (!(radius_ + offsetDist > 0.0)) return Acad::eInvalidOffset;
-  auto* copy = AcDbArc::cast(clone());
-  copy->radius_ = radius_ + offsetDist;
-  offsetCurves.append(copy);
-  return Acad::eOk;
-}
-
 Acad::ErrorStatus AcDbArc::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const {
   double from = start_, to = start_ + totalAngle();
-  std::vector<double> cuts{from};
-  std::vector<double> sorted(params.begin(), params.end());
-  std::sort(sorted.begin(), sorted.end());
-  for (double p : sorted) {
-    if (p < from - 1e-9 || p > to + 1e-9) return Acad::eInvalidInput;
-    if (p > cuts.back() + 1e-12 && p < to - 1e-12) cuts.push_back(p);
-  }
-  cuts.push_back(to);
+  std::vector<double> cuts;
+  if (!acdbSplitCuts(from, to, params, cuts)) return Acad::eInvalidInput;
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     auto* piece = AcDbArc::cast(clone());
     piece->start_ = AcGeAngle::normalize(cuts[i]);
@@ -171,10 +116,7 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& xform) {
   AcGePoint3d s = c->startPoint(), e = c->endPoint();
   s.transformBy(xform);
   e.transformBy(xform);
-  center_.transformBy(xform);
-  AcGeVector3d n = normal_;
-  n.transformBy(xform);
-  normal_ = n.normal();
+  transformCircle(xform);
   // A mirror turns the arc clockwise about the new normal: it now runs from
   // the image of its end to the image of its start.
   if (xform.det() < 0.0) std::swap(s, e);
@@ -182,7 +124,5 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& xform) {
   AcGePoint2d cs = plane.paramOf(center_);
   start_ = AcGeAngle::of(cs, plane.paramOf(s));
   end_ = AcGeAngle::of(cs, plane.paramOf(e));
-  radius_ *= xform.scale();
-  thickness_ *= xform.scale();
   return Acad::eOk;
 }

@@ -2,17 +2,11 @@
 
 #include <cwchar>
 
+#include "rx/text_copy.h"
+
 ACRX_DXF_DEFINE_MEMBERS(AcDbAttributeDefinition, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTDEF,
                         AcDb);
 ACDB_REGISTER_CLASS(AcDbAttributeDefinition)
-
-namespace {
-ACHAR* copyOf(const std::wstring& s) {
-  auto* out = new ACHAR[s.size() + 1];
-  std::wmemcpy(out, s.c_str(), s.size() + 1);
-  return out;
-}
-}  // namespace
 
 AcDbAttributeDefinition::AcDbAttributeDefinition() = default;
 
@@ -35,8 +29,8 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfFields(AcDbDxfFiler& f) {
   return f.filerStatus();
 }
 
-ACHAR* AcDbAttributeDefinition::tag() const { return copyOf(tag_); }
-ACHAR* AcDbAttributeDefinition::prompt() const { return copyOf(prompt_); }
+ACHAR* AcDbAttributeDefinition::tag() const { return korvelNewText(tag_); }
+ACHAR* AcDbAttributeDefinition::prompt() const { return korvelNewText(prompt_); }
 
 Acad::ErrorStatus AcDbAttributeDefinition::setTag(const ACHAR* tag) {
   if (!tag || !*tag || std::wcschr(tag, L' ')) return Acad::eInvalidInput;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "db/attdef.h"
+#include "rx/text_copy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbAttribute, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTRIB, AcDb);
 ACDB_REGISTER_CLASS(AcDbAttribute)
@@ -27,11 +28,7 @@ Acad::ErrorStatus AcDbAttribute::dxfFields(AcDbDxfFiler& f) {
   return f.filerStatus();
 }
 
-ACHAR* AcDbAttribute::tag() const {
-  auto* out = new ACHAR[tag_.size() + 1];
-  std::wmemcpy(out, tag_.c_str(), tag_.size() + 1);
-  return out;
-}
+ACHAR* AcDbAttribute::tag() const { return korvelNewText(tag_); }
 
 Acad::ErrorStatus AcDbAttribute::setTag(const ACHAR* tag) {
   if (!tag || !*tag || std::wcschr(tag, L' ')) return Acad::eInvalidInput;

@@ -12,70 +12,22 @@ ACDB_REGISTER_CLASS(AcDbCircle)
 AcDbCircle::AcDbCircle() = default;
 
 AcDbCircle::AcDbCircle(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
-    : center_(center), radius_(radius), normal_(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal()) {}
+    : AcDbCircularCurve(center, normal, radius) {}
 
-// The file holds the centre in object coordinates.
 Acad::ErrorStatus AcDbCircle::dxfFields(AcDbDxfFiler& f) {
   if (Acad::ErrorStatus es = AcDbCurve::dxfFields(f); es != Acad::eOk) return es;
-  f.subclass(L"AcDbCircle");
-  f.real(39, thickness_, 0.0);
-  if (f.filerType() == AcDb::kFileFiler) {
-    AcGePoint3d ocs = center_;
-    if (f.isWriting()) ocs.transformBy(acdbOcsPlane(normal_).worldToPlane());
-    f.point(10, ocs);
-    f.real(40, radius_);
-    f.vector(210, normal_, AcGeVector3d::kZAxis);
-    if (f.isReading()) center_ = ocs.transformBy(acdbOcsPlane(normal_).planeToWorld());
-  } else {
-    f.point(10, center_);
-    f.real(40, radius_);
-    f.vector(210, normal_, AcGeVector3d::kZAxis);
-  }
+  fileCircleFields(f);
   return f.filerStatus();
-}
-
-Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& center) {
-  center_ = center;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbCircle::setRadius(double radius) {
-  if (!(radius > 0.0)) return Acad::eInvalidInput;
-  radius_ = radius;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
-  if (normal.isZeroLength()) return Acad::eInvalidInput;
-  normal_ = normal.normal();
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbCircle::setThickness(double thickness) {
-  thickness_ = thickness;
-  return Acad::eOk;
 }
 
 double AcDbCircle::circumference() const { return AcGe::kTwoPi * radius_; }
 
 std::unique_ptr<AcGeCurve3d> AcDbCircle::geCurve() const {
-  if (!(radius_ > 0.0)) return nullptr;
-  AcGePoint3d origin;
-  AcGeVector3d u, v;
-  acdbOcsPlane(normal_).getCoordSystem(origin, u, v);
-  return std::make_unique<AcGeCircArc3d>(center_, normal_, u, radius_, 0.0, AcGe::kTwoPi);
+  return geArc(0.0, AcGe::kTwoPi);
 }
 
 Acad::ErrorStatus AcDbCircle::getArea(double& area) const {
   area = AcGe::kPi * radius_ * radius_;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDbCircle::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-  if (!(radius_ + offsetDist > 0.0)) return Acad::eInvalidOffset;
-  auto* copy = AcDbCircle::cast(clone());
-  copy->radius_ = radius_ + offsetDist;
-  offsetCurves.append(copy);
   return Acad::eOk;
 }
 
@@ -103,11 +55,6 @@ Acad::ErrorStatus AcDbCircle::reverseCurve() {
 
 Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& xform) {
   if (!xform.isUniScaledOrtho()) return Acad::eNotApplicable;
-  center_.transformBy(xform);
-  AcGeVector3d n = normal_;
-  n.transformBy(xform);
-  normal_ = n.normal();
-  radius_ *= xform.scale();
-  thickness_ *= xform.scale();
+  transformCircle(xform);
   return Acad::eOk;
 }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "rx/text_copy.h"
+
 void acutDelString(ACHAR*& text) {
   delete[] text;
   text = nullptr;
@@ -79,8 +81,7 @@ Acad::ErrorStatus AcDbDxfDwgFiler::readString(ACHAR** value) {
   std::wstring text;
   Acad::ErrorStatus es = readString(text);
   if (!value) return es;
-  *value = new ACHAR[text.size() + 1];
-  std::wmemcpy(*value, text.c_str(), text.size() + 1);
+  *value = korvelNewText(text);
   return es;
 }
 

@@ -136,14 +136,8 @@ Acad::ErrorStatus AcDbEllipse::getOffsetCurves(double offsetDist, AcDbVoidPtrArr
 
 Acad::ErrorStatus AcDbEllipse::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const {
   double from = start_, to = endOfSweep();
-  std::vector<double> cuts{from};
-  std::vector<double> sorted(params.begin(), params.end());
-  std::sort(sorted.begin(), sorted.end());
-  for (double p : sorted) {
-    if (p < from - 1e-9 || p > to + 1e-9) return Acad::eInvalidInput;
-    if (p > cuts.back() + 1e-12 && p < to - 1e-12) cuts.push_back(p);
-  }
-  cuts.push_back(to);
+  std::vector<double> cuts;
+  if (!acdbSplitCuts(from, to, params, cuts)) return Acad::eInvalidInput;
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     auto* piece = AcDbEllipse::cast(clone());
     piece->start_ = normalizedParam(cuts[i]);
@@ -156,12 +150,16 @@ Acad::ErrorStatus AcDbEllipse::getSplitCurves(const AcGeDoubleArray& params, AcD
 // The normal turns over; with the same major axis the parameters of the
 // old points become 2π − t.
 Acad::ErrorStatus AcDbEllipse::reverseCurve() {
-  double s = start_, e = endOfSweep();
   normal_ = -normal_;
+  mirrorParams();
+  return Acad::eOk;
+}
+
+void AcDbEllipse::mirrorParams() {
+  double s = start_, e = endOfSweep();
   start_ = normalizedParam(AcGe::kTwoPi - e);
   end_ = normalizedParam(AcGe::kTwoPi - s);
   if (end_ <= start_) end_ += AcGe::kTwoPi;
-  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbEllipse::subTransformBy(const AcGeMatrix3d& xform) {
@@ -173,11 +171,6 @@ Acad::ErrorStatus AcDbEllipse::subTransformBy(const AcGeMatrix3d& xform) {
   normal_ = n.normal();
   // Mirrored, the minor axis (normal × major) points the other way: the
   // same points lie at −t.
-  if (xform.det() < 0.0) {
-    double s = start_, e = endOfSweep();
-    start_ = normalizedParam(AcGe::kTwoPi - e);
-    end_ = normalizedParam(AcGe::kTwoPi - s);
-    if (end_ <= start_) end_ += AcGe::kTwoPi;
-  }
+  if (xform.det() < 0.0) mirrorParams();
   return Acad::eOk;
 }

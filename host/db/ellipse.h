@@ -54,6 +54,8 @@ class AcDbEllipse : public AcDbGeCurveEntity {
 
  private:
   double endOfSweep() const;
+  // With the minor axis turned the other way the same points lie at 2π − t.
+  void mirrorParams();
 
   AcGePoint3d center_;
   AcGeVector3d normal_ = AcGeVector3d::kZAxis;

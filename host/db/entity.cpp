@@ -7,16 +7,11 @@
 #include "db/names.h"
 #include "db/open.h"
 #include "db/symtable.h"
+#include "rx/text_copy.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbEntity, AcDbObject);
 
 namespace {
-
-ACHAR* newCopy(const std::wstring& s) {
-  auto* out = new ACHAR[s.size() + 1];
-  std::wmemcpy(out, s.c_str(), s.size() + 1);
-  return out;
-}
 
 AcDbDatabase* databaseFor(const AcDbObject* obj) {
   return obj->database() ? obj->database() : acdbHostApplicationServices()->workingDatabase();
@@ -92,11 +87,11 @@ Acad::ErrorStatus AcDbEntity::dxfFields(AcDbDxfFiler& f) {
   return f.filerStatus();
 }
 
-ACHAR* AcDbEntity::layer() const { return newCopy(layerName()); }
+ACHAR* AcDbEntity::layer() const { return korvelNewText(layerName()); }
 
 std::wstring AcDbEntity::layerName() const { return acdbSymbolName(layerId_); }
 
-ACHAR* AcDbEntity::linetype() const { return newCopy(linetypeName()); }
+ACHAR* AcDbEntity::linetype() const { return korvelNewText(linetypeName()); }
 
 std::wstring AcDbEntity::linetypeName() const { return acdbSymbolName(linetypeId_); }
 

@@ -222,6 +222,18 @@ AcGePlane acdbOcsPlane(const AcGeVector3d& normal, double elevation) {
   return AcGePlane(AcGePoint3d::kOrigin + n * elevation, n);
 }
 
+bool acdbSplitCuts(double from, double to, const AcGeDoubleArray& params, std::vector<double>& cuts) {
+  cuts.assign(1, from);
+  std::vector<double> sorted(params.begin(), params.end());
+  std::sort(sorted.begin(), sorted.end());
+  for (double p : sorted) {
+    if (p < from - 1e-9 || p > to + 1e-9) return false;
+    if (p > cuts.back() + 1e-12 && p < to - 1e-12) cuts.push_back(p);
+  }
+  cuts.push_back(to);
+  return true;
+}
+
 void acdbFileAngle(AcDbDxfFiler& f, int code, double& radians) {
   double degrees = radians * 180.0 / AcGe::kPi;
   f.real(code, degrees);

@@ -77,5 +77,10 @@ std::unique_ptr<AcGeCurve3d> acdbExtendedGeCurve(const AcGeCurve3d& curve);
 // The object coordinate system of a normal (arbitrary-axis rule) as a plane
 // at a height along the normal: plane coordinates are object coordinates.
 AcGePlane acdbOcsPlane(const AcGeVector3d& normal, double elevation = 0.0);
+// Where a curve running over [from, to] is cut at the parameters given: from,
+// the parameters in order (within 1e-12 of the previous cut or of an end
+// they add nothing), then to. False, with cuts unfinished, when a parameter
+// lies outside [from, to] by more than 1e-9.
+bool acdbSplitCuts(double from, double to, const AcGeDoubleArray& params, std::vector<double>& cuts);
 // Degrees in a drawing file, radians in memory; the value is always written.
 void acdbFileAngle(AcDbDxfFiler& f, int code, double& radians);

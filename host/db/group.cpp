@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/dictionary.h"
+#include "rx/text_copy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbGroup, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, GROUP, AcDb);
 ACDB_REGISTER_CLASS(AcDbGroup)
@@ -55,9 +56,7 @@ std::wstring AcDbGroup::name() const {
 }
 
 Acad::ErrorStatus AcDbGroup::getName(ACHAR*& out) const {
-  std::wstring key = name();
-  out = new ACHAR[key.size() + 1];
-  std::wmemcpy(out, key.c_str(), key.size() + 1);
+  out = korvelNewText(name());
   return Acad::eOk;
 }
 

@@ -6,6 +6,7 @@
 
 #include "db/database.h"
 #include "db/textmetric.h"
+#include "rx/text_copy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, AcDb);
 ACDB_REGISTER_CLASS(AcDbMText)
@@ -121,11 +122,7 @@ Acad::ErrorStatus AcDbMText::setTextStyle(AcDbObjectId style) {
   return Acad::eOk;
 }
 
-ACHAR* AcDbMText::contents() const {
-  auto* out = new ACHAR[contents_.size() + 1];
-  std::wmemcpy(out, contents_.c_str(), contents_.size() + 1);
-  return out;
-}
+ACHAR* AcDbMText::contents() const { return korvelNewText(contents_); }
 
 Acad::ErrorStatus AcDbMText::setContents(const ACHAR* text) {
   contents_ = text ? text : L"";

@@ -66,6 +66,16 @@ void acdbOutlineShape(const AcGePolyVertex2dArray& outline, bool closed, const A
   shape.insert(shape.begin(), std::move(main));
 }
 
+double acdbOutlineArea(const AcGePolyVertex2dArray& outline, bool closed) {
+  AcGePoint2dArray points;
+  AcGeDoubleArray bulges;
+  for (const AcGePolyVertex2d& v : outline) {
+    points.append(v.point);
+    bulges.append(v.bulge);
+  }
+  return std::fabs(AcGeBulge::area(points, bulges, closed));
+}
+
 void acdbExplodeOutline(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane,
                         const AcDbEntity* from, AcDbVoidPtrArray& entities) {
   int n = outline.length();
@@ -319,13 +329,7 @@ void AcDbPolyline::getShape(bool extend, AcDbCurveShape& shape) const {
 }
 
 Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
-  AcGePoint2dArray points;
-  AcGeDoubleArray bulges;
-  for (const AcGePolyVertex2d& v : verts_) {
-    points.append(v.point);
-    bulges.append(v.bulge);
-  }
-  area = std::fabs(AcGeBulge::area(points, bulges, closed_));
+  area = acdbOutlineArea(outline(), closed_);
   return Acad::eOk;
 }
 

@@ -124,6 +124,9 @@ class AcDbPolyline : public AcDbGeCurveEntity {
 // the outline is at parameter i.
 void acdbOutlineShape(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane, bool extend,
                       AcDbCurveShape& shape);
+// The area of an outline (bulges counted) without its sign, closed by its
+// closing segment when `closed`, else by a straight chord.
+double acdbOutlineArea(const AcGePolyVertex2dArray& outline, bool closed);
 // The lines and arcs of an outline, with the properties of `from`.
 void acdbExplodeOutline(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane,
                         const AcDbEntity* from, AcDbVoidPtrArray& entities);

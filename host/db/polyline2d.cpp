@@ -7,8 +7,6 @@
 #include "ge/angle.h"
 #include "ge/bulge.h"
 #include "ge/compositeCurve3d.h"
-#include "ge/knotVector.h"
-#include "ge/nurbCurve3d.h"
 #include "ge/offset2d.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb2dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, AcDb);
@@ -17,37 +15,9 @@ ACDB_REGISTER_CLASS(AcDb2dPolyline)
 namespace {
 
 enum PolylineFlag { kClosedFlag = 1, kCurveFitFlag = 2, kSplineFitFlag = 4, kPlinegenFlag = 128 };
-constexpr int kSegmentsPerSpan = 8;
 
 bool isGenerated(const AcDb2dVertex& v) {
   return v.vertexType() == AcDb::k2dSplineFitVertex || v.vertexType() == AcDb::k2dCurveFitVertex;
-}
-
-// Points of the uniform B-spline of the given degree over the control
-// points (clamped when open, wrapped round when closed).
-std::vector<AcGePoint2d> splinePoints(std::vector<AcGePoint2d> control, int degree, bool closed) {
-  AcGePoint3dArray cps;
-  if (closed)
-    for (int k = 0; k < degree; ++k) control.push_back(control[static_cast<size_t>(k)]);
-  for (const AcGePoint2d& p : control) cps.append(AcGePoint3d(p.x, p.y, 0.0));
-  int n = cps.length();
-  AcGeDoubleArray knots;
-  for (int k = 0; k < n + degree + 1; ++k) {
-    if (closed)
-      knots.append(k);
-    else
-      knots.append(std::clamp(k - degree, 0, n - degree));
-  }
-  AcGeNurbCurve3d curve(degree, AcGeKnotVector(knots), cps);
-  AcGeInterval r = curve.interval();
-  int steps = kSegmentsPerSpan * static_cast<int>(std::lround(r.length()));
-  std::vector<AcGePoint2d> out;
-  for (int k = 0; k <= steps; ++k) {
-    if (closed && k == steps) break;
-    AcGePoint3d p = curve.evalPoint(r.lowerBound() + r.length() * k / steps);
-    out.emplace_back(p.x, p.y);
-  }
-  return out;
 }
 
 }  // namespace
@@ -57,7 +27,7 @@ AcDb2dPolyline::AcDb2dPolyline() = default;
 AcDb2dPolyline::AcDb2dPolyline(AcDb::Poly2dType type, const AcGePoint3dArray& vertices, double elevation,
                                bool closed, double defaultStartWidth, double defaultEndWidth,
                                const AcGeDoubleArray* bulges)
-    : closed_(closed), defaultStart_(defaultStartWidth), defaultEnd_(defaultEndWidth), elevation_(elevation) {
+    : AcDbVertexPolyline(closed), defaultStart_(defaultStartWidth), defaultEnd_(defaultEndWidth), elevation_(elevation) {
   for (int i = 0; i < vertices.length(); ++i) {
     double bulge = bulges && i < bulges->length() ? (*bulges)[i] : 0.0;
     AcGePoint3d p(vertices[i].x, vertices[i].y, elevation);
@@ -155,26 +125,13 @@ Acad::ErrorStatus AcDb2dPolyline::convertToPolyType(AcDb::Poly2dType type) {
   degree = std::min<int>(degree, static_cast<int>(n) - 1);
   if (degree < 1) return Acad::eOk;
   forEachVertexForWrite([](AcDbVertex& v) { static_cast<AcDb2dVertex&>(v).setVertexType(AcDb::k2dSplineCtlVertex); });
-  for (const AcGePoint2d& p : splinePoints(points, degree, closed_)) {
+  std::vector<AcGePoint3d> control;
+  for (const AcGePoint2d& p : points) control.emplace_back(p.x, p.y, 0.0);
+  for (const AcGePoint3d& p : splineFitPoints(control, degree, closed_)) {
     auto* fit = new AcDb2dVertex(AcGePoint3d(p.x, p.y, elevation_));
     fit->setVertexType(AcDb::k2dSplineFitVertex);
-    AcDbObjectId id;
-    if (addVertex(id, fit, AcDbObjectId(), true) != Acad::eOk) {
-      delete fit;
-      continue;
-    }
-    if (isDatabaseResident()) fit->close();
+    appendFitVertex(fit);
   }
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDb2dPolyline::makeClosed() {
-  closed_ = true;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDb2dPolyline::makeOpen() {
-  closed_ = false;
   return Acad::eOk;
 }
 
@@ -249,15 +206,12 @@ Acad::ErrorStatus AcDb2dPolyline::appendVertex(AcDbObjectId& id, AcDb2dVertex* v
 
 Acad::ErrorStatus AcDb2dPolyline::insertVertexAt(AcDbObjectId& newId, AcDbObjectId indexVertexId,
                                                  AcDb2dVertex* vertex) {
-  if (!isDatabaseResident()) return Acad::eNotInDatabase;
-  return addVertex(newId, vertex, indexVertexId, false);
+  return insertVertex(newId, indexVertexId, vertex);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::openVertex(AcDb2dVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
                                              bool openErased) const {
-  vertex = nullptr;
-  if (!seq_.ids.contains(id)) return Acad::eInvalidInput;
-  return acdbOpenObject(vertex, id, mode, openErased);
+  return openOwnVertex(vertex, id, mode, openErased);
 }
 
 AcGePoint3d AcDb2dPolyline::vertexPosition(const AcDb2dVertex& vertex) const {
@@ -287,13 +241,7 @@ void AcDb2dPolyline::getShape(bool extend, AcDbCurveShape& shape) const {
 }
 
 Acad::ErrorStatus AcDb2dPolyline::getArea(double& area) const {
-  AcGePoint2dArray points;
-  AcGeDoubleArray bulges;
-  for (const AcGePolyVertex2d& v : outline()) {
-    points.append(v.point);
-    bulges.append(v.bulge);
-  }
-  area = std::fabs(AcGeBulge::area(points, bulges, closed_));
+  area = acdbOutlineArea(outline(), closed_);
   return Acad::eOk;
 }
 

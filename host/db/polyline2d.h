@@ -28,9 +28,6 @@ class AcDb2dPolyline : public AcDbVertexPolyline {
   // along the direction from its neighbour before to the one after; the
   // simple type drops generated vertices.
   Acad::ErrorStatus convertToPolyType(AcDb::Poly2dType type);
-  Acad::ErrorStatus makeClosed();
-  Acad::ErrorStatus makeOpen();
-  bool isClosed() const override { return closed_; }
   double defaultStartWidth() const { return defaultStart_; }
   Acad::ErrorStatus setDefaultStartWidth(double width);
   double defaultEndWidth() const { return defaultEnd_; }
@@ -73,7 +70,6 @@ class AcDb2dPolyline : public AcDbVertexPolyline {
 
  private:
   AcDb::Poly2dType type_ = AcDb::k2dSimplePoly;
-  bool closed_ = false;
   bool plinegen_ = false;
   double defaultStart_ = 0.0;
   double defaultEnd_ = 0.0;

@@ -5,10 +5,7 @@
 
 #include "db/line.h"
 #include "db/polyline.h"
-#include "ge/bulge.h"
 #include "ge/compositeCurve3d.h"
-#include "ge/knotVector.h"
-#include "ge/nurbCurve3d.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POLYLINE, AcDb);
 ACDB_REGISTER_CLASS(AcDb3dPolyline)
@@ -16,30 +13,13 @@ ACDB_REGISTER_CLASS(AcDb3dPolyline)
 namespace {
 
 enum PolylineFlag { kClosedFlag = 1, kSplineFitFlag = 4, kPolyline3dFlag = 8 };
-constexpr int kSegmentsPerSpan = 8;
-
-std::vector<AcGePoint3d> splinePoints(std::vector<AcGePoint3d> control, int degree, bool closed) {
-  if (closed)
-    for (int k = 0; k < degree; ++k) control.push_back(control[static_cast<size_t>(k)]);
-  AcGePoint3dArray cps;
-  for (const AcGePoint3d& p : control) cps.append(p);
-  int n = cps.length();
-  AcGeDoubleArray knots;
-  for (int k = 0; k < n + degree + 1; ++k) knots.append(closed ? k : std::clamp(k - degree, 0, n - degree));
-  AcGeNurbCurve3d curve(degree, AcGeKnotVector(knots), cps);
-  AcGeInterval r = curve.interval();
-  int steps = kSegmentsPerSpan * static_cast<int>(std::lround(r.length()));
-  std::vector<AcGePoint3d> out;
-  for (int k = 0; k < steps + (closed ? 0 : 1); ++k) out.push_back(curve.evalPoint(r.lowerBound() + r.length() * k / steps));
-  return out;
-}
 
 }  // namespace
 
 AcDb3dPolyline::AcDb3dPolyline() = default;
 
 AcDb3dPolyline::AcDb3dPolyline(AcDb::Poly3dType type, const AcGePoint3dArray& vertices, bool closed)
-    : closed_(closed) {
+    : AcDbVertexPolyline(closed) {
   for (const AcGePoint3d& p : vertices) appendVertex(new AcDb3dPolylineVertex(p));
   if (type != AcDb::k3dSimplePoly) convertToPolyType(type);
 }
@@ -81,26 +61,11 @@ Acad::ErrorStatus AcDb3dPolyline::convertToPolyType(AcDb::Poly3dType type) {
   int degree = std::min<int>(type == AcDb::k3dQuadSplinePoly ? 2 : 3, static_cast<int>(control.size()) - 1);
   if (degree < 1) return Acad::eOk;
   forEachVertexForWrite([](AcDbVertex& v) { static_cast<AcDb3dPolylineVertex&>(v).setVertexType(AcDb::k3dControlVertex); });
-  for (const AcGePoint3d& p : splinePoints(control, degree, closed_)) {
+  for (const AcGePoint3d& p : splineFitPoints(control, degree, closed_)) {
     auto* fit = new AcDb3dPolylineVertex(p);
     fit->setVertexType(AcDb::k3dFitVertex);
-    AcDbObjectId id;
-    if (addVertex(id, fit, AcDbObjectId(), true) != Acad::eOk) {
-      delete fit;
-      continue;
-    }
-    if (isDatabaseResident()) fit->close();
+    appendFitVertex(fit);
   }
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDb3dPolyline::makeClosed() {
-  closed_ = true;
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcDb3dPolyline::makeOpen() {
-  closed_ = false;
   return Acad::eOk;
 }
 
@@ -115,15 +80,12 @@ Acad::ErrorStatus AcDb3dPolyline::appendVertex(AcDbObjectId& id, AcDb3dPolylineV
 
 Acad::ErrorStatus AcDb3dPolyline::insertVertexAt(AcDbObjectId& newId, AcDbObjectId indexVertexId,
                                                  AcDb3dPolylineVertex* vertex) {
-  if (!isDatabaseResident()) return Acad::eNotInDatabase;
-  return addVertex(newId, vertex, indexVertexId, false);
+  return insertVertex(newId, indexVertexId, vertex);
 }
 
 Acad::ErrorStatus AcDb3dPolyline::openVertex(AcDb3dPolylineVertex*& vertex, AcDbObjectId id, AcDb::OpenMode mode,
                                              bool openErased) const {
-  vertex = nullptr;
-  if (!seq_.ids.contains(id)) return Acad::eInvalidInput;
-  return acdbOpenObject(vertex, id, mode, openErased);
+  return openOwnVertex(vertex, id, mode, openErased);
 }
 
 AcGePoint3dArray AcDb3dPolyline::points() const {
@@ -171,13 +133,9 @@ Acad::ErrorStatus AcDb3dPolyline::getArea(double& area) const {
     return Acad::eOk;
   }
   if (!AcGePlane::fitPoints(pts, plane)) return Acad::eNotApplicable;
-  AcGePoint2dArray flat;
-  AcGeDoubleArray bulges;
-  for (const AcGePoint3d& p : pts) {
-    flat.append(plane.paramOf(p));
-    bulges.append(0.0);
-  }
-  area = std::fabs(AcGeBulge::area(flat, bulges, true));
+  AcGePolyVertex2dArray flat;
+  for (const AcGePoint3d& p : pts) flat.append(AcGePolyVertex2d{plane.paramOf(p), 0.0});
+  area = acdbOutlineArea(flat, true);
   return Acad::eOk;
 }
 

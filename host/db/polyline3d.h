@@ -19,9 +19,6 @@ class AcDb3dPolyline : public AcDbVertexPolyline {
   AcDb::Poly3dType polyType() const { return type_; }
   Acad::ErrorStatus setPolyType(AcDb::Poly3dType type);
   Acad::ErrorStatus convertToPolyType(AcDb::Poly3dType type);
-  Acad::ErrorStatus makeClosed();
-  Acad::ErrorStatus makeOpen();
-  bool isClosed() const override { return closed_; }
 
   Acad::ErrorStatus appendVertex(AcDb3dPolylineVertex* vertex);
   Acad::ErrorStatus appendVertex(AcDbObjectId& id, AcDb3dPolylineVertex* vertex);
@@ -44,5 +41,4 @@ class AcDb3dPolyline : public AcDbVertexPolyline {
 
  private:
   AcDb::Poly3dType type_ = AcDb::k3dSimplePoly;
-  bool closed_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/names.h"
+#include "rx/text_copy.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTableRecord, AcDbObject);
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbSymbolTable, AcDbObject);
@@ -33,8 +34,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::dxfFields(AcDbDxfFiler& f) {
 void AcDbSymbolTableRecord::setDefaultsForDatabase(AcDbDatabase*) {}
 
 Acad::ErrorStatus AcDbSymbolTableRecord::getName(ACHAR*& name) const {
-  name = new ACHAR[name_.size() + 1];
-  std::wmemcpy(name, name_.c_str(), name_.size() + 1);
+  name = korvelNewText(name_);
   return Acad::eOk;
 }
 

@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/textmetric.h"
 #include "gi/world_draw.h"
+#include "rx/text_copy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TEXT, AcDb);
 ACDB_REGISTER_CLASS(AcDbText)
@@ -131,11 +132,7 @@ Acad::ErrorStatus AcDbText::setVerticalMode(AcDb::TextVertMode mode) {
   return adjustAlignment();
 }
 
-ACHAR* AcDbText::textString() const {
-  auto* out = new ACHAR[text_.size() + 1];
-  std::wmemcpy(out, text_.c_str(), text_.size() + 1);
-  return out;
-}
+ACHAR* AcDbText::textString() const { return korvelNewText(text_); }
 
 Acad::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
   text_ = text ? text : L"";

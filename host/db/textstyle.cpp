@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cwchar>
 
+#include "rx/text_copy.h"
+
 ACRX_DXF_DEFINE_MEMBERS(AcDbTextStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         0, STYLE, AcDb);
 ACRX_CONS_DEFINE_MEMBERS(AcDbTextStyleTable, AcDbSymbolTable, 0);
@@ -102,8 +104,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::font(ACHAR*& typeface, bool& bold, b
   std::wstring face;
   Adesk::Int32 flags = 0;
   readFont(*this, face, flags);
-  typeface = new ACHAR[face.size() + 1];
-  std::wmemcpy(typeface, face.c_str(), face.size() + 1);
+  typeface = korvelNewText(face);
   pitchAndFamily = flags & 0xFF;
   charset = (flags >> 8) & 0xFF;
   italic = (flags >> 24) & 1;

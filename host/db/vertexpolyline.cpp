@@ -1,6 +1,11 @@
 #include "db/vertexpolyline.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "db/database.h"
+#include "ge/knotVector.h"
+#include "ge/nurbCurve3d.h"
 
 AcDbVertexPolyline::AcDbVertexPolyline() = default;
 
@@ -68,4 +73,46 @@ Acad::ErrorStatus AcDbVertexPolyline::addVertex(AcDbObjectId& id, AcDbVertex* ve
   if (Acad::ErrorStatus es = database()->addAcDbObject(id, vertex); es != Acad::eOk) return es;
   seq_.ids.insertAt(at, id);
   return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbVertexPolyline::insertVertex(AcDbObjectId& newId, AcDbObjectId after, AcDbVertex* vertex) {
+  if (!isDatabaseResident()) return Acad::eNotInDatabase;
+  return addVertex(newId, vertex, after, false);
+}
+
+void AcDbVertexPolyline::appendFitVertex(AcDbVertex* vertex) {
+  AcDbObjectId id;
+  if (addVertex(id, vertex, AcDbObjectId(), true) != Acad::eOk) {
+    delete vertex;
+    return;
+  }
+  if (isDatabaseResident()) vertex->close();
+}
+
+Acad::ErrorStatus AcDbVertexPolyline::makeClosed() {
+  closed_ = true;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbVertexPolyline::makeOpen() {
+  closed_ = false;
+  return Acad::eOk;
+}
+
+std::vector<AcGePoint3d> AcDbVertexPolyline::splineFitPoints(std::vector<AcGePoint3d> control, int degree,
+                                                             bool closed) {
+  constexpr int kSegmentsPerSpan = 8;
+  if (closed)
+    for (int k = 0; k < degree; ++k) control.push_back(control[static_cast<size_t>(k)]);
+  AcGePoint3dArray cps;
+  for (const AcGePoint3d& p : control) cps.append(p);
+  int n = cps.length();
+  AcGeDoubleArray knots;
+  for (int k = 0; k < n + degree + 1; ++k) knots.append(closed ? k : std::clamp(k - degree, 0, n - degree));
+  AcGeNurbCurve3d curve(degree, AcGeKnotVector(knots), cps);
+  AcGeInterval r = curve.interval();
+  int steps = kSegmentsPerSpan * static_cast<int>(std::lround(r.length()));
+  std::vector<AcGePoint3d> out;
+  for (int k = 0; k < steps + (closed ? 0 : 1); ++k) out.push_back(curve.evalPoint(r.lowerBound() + r.length() * k / steps));
+  return out;
 }

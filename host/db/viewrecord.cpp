@@ -16,6 +16,13 @@ AcDbAbstractViewTableRecord::AcDbAbstractViewTableRecord() = default;
 
 Acad::ErrorStatus AcDbAbstractViewTableRecord::dxfFields(AcDbDxfFiler& f) { return AcDbSymbolTableRecord::dxfFields(f); }
 
+void AcDbAbstractViewTableRecord::setViewModeBits(Adesk::Int16 mode) {
+  setPerspectiveEnabled(mode & 1);
+  setFrontClipEnabled(mode & 2);
+  setBackClipEnabled(mode & 4);
+  setFrontClipAtEye(!(mode & 16));
+}
+
 AcDbViewTableRecord::AcDbViewTableRecord() = default;
 
 Acad::ErrorStatus AcDbViewTableRecord::dxfFields(AcDbDxfFiler& f) {
@@ -51,10 +58,7 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfFields(AcDbDxfFiler& f) {
     setFrontClipDistance(front);
     setBackClipDistance(back);
     setViewTwist(twist);
-    setPerspectiveEnabled(mode & 1);
-    setFrontClipEnabled(mode & 2);
-    setBackClipEnabled(mode & 4);
-    setFrontClipAtEye(!(mode & 16));
+    setViewModeBits(mode);
   }
   return f.filerStatus();
 }
@@ -101,10 +105,7 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfFields(AcDbDxfFiler& f) {
     setFrontClipDistance(front);
     setBackClipDistance(back);
     setViewTwist(twist);
-    setPerspectiveEnabled(mode & 1);
-    setFrontClipEnabled(mode & 2);
-    setBackClipEnabled(mode & 4);
-    setFrontClipAtEye(!(mode & 16));
+    setViewModeBits(mode);
   }
   return f.filerStatus();
 }

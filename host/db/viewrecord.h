@@ -39,6 +39,8 @@ class AcDbAbstractViewTableRecord : public AcDbSymbolTableRecord {
 
  protected:
   Adesk::Int16 viewMode() const { return viewMode_; }
+  // The perspective and clipping bits of a view mode as a file holds it.
+  void setViewModeBits(Adesk::Int16 mode);
 
  private:
   void setMode(Adesk::Int16 bit, bool on) { viewMode_ = static_cast<Adesk::Int16>(on ? viewMode_ | bit : viewMode_ & ~bit); }

@@ -1,30 +1,14 @@
 #pragma once
-// AcDbXline: an unbounded line through its base point along its direction. Its parameter is the signed distance from the base point.
-// The direction is kept as it was given (callers hand over vectors that are
-// not of unit length); geometry uses only its direction, never its length.
-#include "db/gecurve_entity.h"
+// AcDbXline: an unbounded line through its base point along its direction
+// (see AcDbUnboundedLine). Its parameter is the signed distance from the
+// base point.
+#include "db/unbounded_line.h"
 
-class AcDbXline : public AcDbGeCurveEntity {
+class AcDbXline : public AcDbUnboundedLine {
  public:
   ACRX_DECLARE_MEMBERS(AcDbXline);
   AcDbXline();
   ACDB_DXF_FIELDS(AcDbXline)
 
-  AcGePoint3d basePoint() const { return base_; }
-  void setBasePoint(const AcGePoint3d& point) { base_ = point; }
-  AcGeVector3d unitDir() const { return dir_; }
-  void setUnitDir(const AcGeVector3d& direction) { dir_ = direction; }
-  AcGePoint3d secondPoint() const { return base_ + dir_; }
-  void setSecondPoint(const AcGePoint3d& point) { dir_ = point - base_; }
-
   std::unique_ptr<AcGeCurve3d> geCurve() const override;
-  bool isPlanar() const override { return true; }
-  Acad::ErrorStatus getArea(double& area) const override;
-
- protected:
-  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-
- private:
-  AcGePoint3d base_;
-  AcGeVector3d dir_ = AcGeVector3d::kXAxis;
 };

@@ -7,6 +7,7 @@
 
 #include "rx/array.h"
 #include "rx/nocase.h"
+#include "rx/text_copy.h"
 #include "win/module.h"
 #include "win/paths.h"
 
@@ -188,9 +189,7 @@ bool acrxUnloadApp(const ACHAR* appName, bool) { return acrxDynamicLinker->unloa
 void* acrxLoadedApps() {
   auto* apps = new AcArray<void*>();
   for (const std::wstring& name : acrxDynamicLinker->loadedAppNames()) {
-    auto* copy = new ACHAR[name.size() + 1];
-    std::copy(name.c_str(), name.c_str() + name.size() + 1, copy);
-    apps->append(copy);
+    apps->append(korvelNewText(name));
   }
   return apps;
 }

@@ -173,16 +173,28 @@ void CFile::Flush() {
   if (stream_) std::fflush(stream_);
 }
 
-CString CFile::GetFileName() const {
-  int slash = std::max(path_.ReverseFind(L'\\'), path_.ReverseFind(L'/'));
-  return path_.Mid(slash + 1);
+namespace {
+
+int lastSeparator(const CString& path) { return std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/')); }
+
+}  // namespace
+
+CString korvelFolderOf(const CString& path) {
+  int slash = lastSeparator(path);
+  return slash < 0 ? CString() : path.Left(slash);
 }
 
-CString CFile::GetFileTitle() const {
-  CString name = GetFileName();
+CString korvelFileNameOf(const CString& path) { return path.Mid(lastSeparator(path) + 1); }
+
+CString korvelFileTitleOf(const CString& path) {
+  CString name = korvelFileNameOf(path);
   int dot = name.ReverseFind(L'.');
   return dot < 0 ? name : name.Left(dot);
 }
+
+CString CFile::GetFileName() const { return korvelFileNameOf(path_); }
+
+CString CFile::GetFileTitle() const { return korvelFileTitleOf(path_); }
 
 void CFile::Remove(LPCTSTR fileName) {
   std::string native = korvelHostPath(fileName);
@@ -285,8 +297,7 @@ bool CStdioFileEx::IsFileUnicode(const CString& fileName) {
 BOOL CFileFind::FindFile(LPCTSTR pattern, DWORD) {
   Close();
   CString full = pattern && *pattern ? pattern : L"*.*";
-  int slash = std::max(full.ReverseFind(L'\\'), full.ReverseFind(L'/'));
-  root_ = slash < 0 ? CString() : full.Left(slash);
+  root_ = korvelFolderOf(full);
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(full, &found);
   if (search == INVALID_HANDLE_VALUE) return FALSE;

@@ -16,6 +16,13 @@
 #include "ui/cstring.h"
 #include "ui/object.h"
 
+// The parts of a path written with "\\" or "/": the folder before its last
+// separator (empty when it has none), the name after it, and that name
+// without its extension.
+CString korvelFolderOf(const CString& path);
+CString korvelFileNameOf(const CString& path);
+CString korvelFileTitleOf(const CString& path);
+
 class CFileException : public CObject {
  public:
   enum Cause { none, genericException, fileNotFound, badPath, tooManyOpenFiles, accessDenied, invalidFile,

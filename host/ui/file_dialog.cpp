@@ -1,5 +1,6 @@
 #include "ui/file_dialog.h"
 
+#include "ui/file.h"
 #include "ui/input_source.h"
 #include "ui/output_sink.h"
 #include "ui/resources.h"
@@ -54,10 +55,7 @@ INT_PTR CFileDialog::DoModal() {
   return IDOK;
 }
 
-CString CFileDialog::GetFileName() const {
-  int slash = std::max(path_.ReverseFind(L'\\'), path_.ReverseFind(L'/'));
-  return path_.Mid(slash + 1);
-}
+CString CFileDialog::GetFileName() const { return korvelFileNameOf(path_); }
 
 CString CFileDialog::GetFileExt() const {
   CString name = GetFileName();
@@ -65,16 +63,9 @@ CString CFileDialog::GetFileExt() const {
   return dot < 0 ? CString() : name.Mid(dot + 1);
 }
 
-CString CFileDialog::GetFileTitle() const {
-  CString name = GetFileName();
-  int dot = name.ReverseFind(L'.');
-  return dot < 0 ? name : name.Left(dot);
-}
+CString CFileDialog::GetFileTitle() const { return korvelFileTitleOf(path_); }
 
-CString CFileDialog::GetFolderPath() const {
-  int slash = std::max(path_.ReverseFind(L'\\'), path_.ReverseFind(L'/'));
-  return slash < 0 ? CString() : path_.Left(slash);
-}
+CString CFileDialog::GetFolderPath() const { return korvelFolderOf(path_); }
 
 CBrowseForFolder::CBrowseForFolder(HWND owner, const void*, LPCTSTR title) : owner_(owner), title_(title) {}
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// Appends one character's UTF-8 bytes (a surrogate or a value beyond
+// U+10FFFF, which UTF-8 cannot hold, as U+FFFD).
+void korvelAppendUtf8(std::string& out, char32_t c);
 std::string korvelToUtf8(std::wstring_view text);
 std::wstring korvelFromUtf8(std::string_view bytes);
 // Empty when the bytes are not well-formed UTF-8.

@@ -99,26 +99,24 @@ HTREEITEM CTreeCtrl::InsertItem(UINT mask, LPCTSTR text, int image, int selected
 
 void CTreeCtrl::deleteChildren(Children& children) {
   while (!children.empty()) {
-    KorvelTreeItem* item = children.back().get();
-    deleteChildren(item->children);
-    NMTREEVIEW nm{};
-    nm.hdr.code = TVN_DELETEITEM;
-    fillItem(item, nm.itemOld);
-    NotifyParent(nm.hdr);
-    if (selected_ == item) selected_ = nullptr;
+    deleteSubtree(children.back().get());
     children.pop_back();
   }
 }
 
-BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
-  if (item == TVI_ROOT) return DeleteAllItems();
-  if (!valid(item)) return FALSE;
+void CTreeCtrl::deleteSubtree(HTREEITEM item) {
   deleteChildren(item->children);
   NMTREEVIEW nm{};
   nm.hdr.code = TVN_DELETEITEM;
   fillItem(item, nm.itemOld);
   NotifyParent(nm.hdr);
   if (selected_ == item) selected_ = nullptr;
+}
+
+BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
+  if (item == TVI_ROOT) return DeleteAllItems();
+  if (!valid(item)) return FALSE;
+  deleteSubtree(item);
   std::erase_if(item->parent->children, [item](const auto& c) { return c.get() == item; });
   Invalidate();
   return TRUE;

@@ -147,6 +147,9 @@ class CTreeCtrl : public CWnd {
   bool select(HTREEITEM item, UINT action);
   void fillItem(HTREEITEM item, TVITEM& out) const;
   void deleteChildren(Children& children);
+  // Deletes the item's children, then tells the parent the item goes (the
+  // caller takes it out of its parent's list).
+  void deleteSubtree(HTREEITEM item);
   int rowOf(HTREEITEM item) const;
   int levelOf(HTREEITEM item) const;
   void expandByUser(HTREEITEM item);

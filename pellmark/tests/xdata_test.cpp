@@ -3,9 +3,7 @@
 // read. Records sit on xrecords here; the class treats every drawing object alike.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,20 +12,19 @@
 #include "db/open.h"
 #include "db/xrecord.h"
 #include "pellmark/app_xdata.h"
+#include "testing/python_script.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 
 namespace {
 
 struct Drawing : ::testing::Test {
   AcDbDatabase db;
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("pellmark-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".dxf");
+  TempFolder folder{"pellmark"};
+  std::filesystem::path path = folder.path() / "drawing.dxf";
 
   void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    std::filesystem::remove(path);
-  }
+  void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
   AcDbObjectId addObject(const ACHAR* name) {
     AcDbDictionary* dict = nullptr;
@@ -80,24 +77,14 @@ struct Drawing : ::testing::Test {
 // What an outside reader (ezdxf) finds: its audit's error count, then the xdata items of the object with the
 // handle under the application, one "code:value" line each.
 std::string outsideView(const std::filesystem::path& drawing, AcDbHandle handle, const std::string& app) {
-  std::filesystem::path script = drawing.parent_path() / (drawing.stem().string() + ".py");
-  std::ofstream(script) << "import sys, ezdxf\n"
-                           "doc = ezdxf.readfile(sys.argv[1])\n"
-                           "print('errors', len(doc.audit().errors))\n"
-                           "for tag in doc.entitydb[sys.argv[2]].get_xdata(sys.argv[3]):\n"
-                           "    print(f'{tag.code}:{tag.value}')\n";
   ACHAR hex[32];
   handle.getIntoAsciiBuffer(hex, 32);
-  std::string cmd = std::string(KORVEL_PYTHON) + " '" + script.string() + "' '" + drawing.string() + "' " +
-                    korvelToUtf8(hex) + " '" + app + "' 2>&1";
-  std::string out;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    pclose(p);
-  }
-  std::filesystem::remove(script);
-  return out;
+  return runPythonScript("import sys, ezdxf\n"
+                         "doc = ezdxf.readfile(sys.argv[1])\n"
+                         "print('errors', len(doc.audit().errors))\n"
+                         "for tag in doc.entitydb[sys.argv[2]].get_xdata(sys.argv[3]):\n"
+                         "    print(f'{tag.code}:{tag.value}')\n",
+                         {drawing.string(), korvelToUtf8(hex), app});
 }
 
 const std::vector<std::pair<const ACHAR*, const ACHAR*>> kRoadRecord = {

@@ -6,16 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "ado/ado.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 
 class CatalogueTest : public testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-ado-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
     const std::string sql = (folder_ / "平面.sql").string();
     std::ofstream(sql) << R"(
 CREATE TABLE 一级关联 (ID INTEGER PRIMARY KEY AUTOINCREMENT, 名称 TEXT);
@@ -29,10 +26,6 @@ INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件, 面积, 日期) VALUES
   ('立面灯', '立面灯01', '立面灯01.DWG', NULL, 0.5, '2024-05-02 13:30:00');
 )";
     ASSERT_EQ(korvelCreateCatalogue(sql, (folder_ / "平面.db").string()), "");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
   }
 
   // As the modules build it: install folder, backslashes, ".mdb".
@@ -66,5 +59,6 @@ INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件, 面积, 日期) VALUES
     return values;
   }
 
-  std::filesystem::path folder_;
+  TempFolder temp_{"korvel-ado"};
+  const std::filesystem::path folder_ = temp_.path();
 };

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "db/arc.h"
@@ -19,7 +17,10 @@
 #include "db/polyline3d.h"
 #include "db/ray.h"
 #include "db/spline.h"
+#include "db/tests/drawing_test.h"
 #include "db/xline.h"
+#include "testing/python_script.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -33,55 +34,29 @@ std::string tempPath(const char* name) {
 
 std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // python3-ezdxf reads the file, audits it and lists the entity types.
 std::string ezdxfReport(const std::string& path) {
-  std::string script = tempPath("audit.py");
-  std::ofstream(script) << "import sys, ezdxf\n"
-                           "doc = ezdxf.readfile(sys.argv[1])\n"
-                           "a = doc.audit()\n"
-                           "for e in a.errors: print(e.message)\n"
-                           "print('errors', len(a.errors))\n"
-                           "print(' '.join(e.dxftype() for e in doc.modelspace()))\n"
-                           "pl = doc.modelspace().query('POLYLINE')\n"
-                           "print(' '.join(str(len(p.vertices)) for p in pl))\n";
-  std::string cmd = std::string(KORVEL_PYTHON) + " " + script + " " + path + " 2>&1";
-  std::string report;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) report += buf;
-    pclose(p);
-  }
-  std::remove(script.c_str());
-  return report;
+  return runPythonScript("import sys, ezdxf\n"
+                         "doc = ezdxf.readfile(sys.argv[1])\n"
+                         "a = doc.audit()\n"
+                         "for e in a.errors: print(e.message)\n"
+                         "print('errors', len(a.errors))\n"
+                         "print(' '.join(e.dxftype() for e in doc.modelspace()))\n"
+                         "pl = doc.modelspace().query('POLYLINE')\n"
+                         "print(' '.join(str(len(p.vertices)) for p in pl))\n",
+                         {path});
 }
 
-struct CurveFile : ::testing::Test {
-  AcDbDatabase db;
+struct CurveFile : DrawingTest {
   std::string path = tempPath("a.dxf"), again = tempPath("b.dxf");
   void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    DrawingTest::SetUp();
     db.registerApp(L"KORVEL_TEST");
   }
   void TearDown() override {
     if (HasFailure()) return;
     std::remove(path.c_str());
     std::remove(again.c_str());
-  }
-  AcDbObjectId append(AcDbEntity* e) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
-    e->close();
-    space->close();
-    return id;
   }
   void drawEveryCurve() {
     append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(3, 4, 5)));
@@ -138,7 +113,7 @@ TEST_F(CurveFile, EveryCurveSurvivesSaveAndLoad) {
   ASSERT_EQ(loaded.readDwgFile(wide(path).c_str()), Acad::eOk);
   acdbHostApplicationServices()->setWorkingDatabase(&loaded);
   ASSERT_EQ(loaded.saveAs(wide(again).c_str()), Acad::eOk);
-  EXPECT_TRUE(slurp(path) == slurp(again)) << "diff " << path << " " << again;
+  EXPECT_TRUE(readText(path) == readText(again)) << "diff " << path << " " << again;
 
   AcDbBlockTableRecord* space = nullptr;
   ASSERT_EQ(acdbOpenObject(space, loaded.modelSpaceId()), Acad::eOk);

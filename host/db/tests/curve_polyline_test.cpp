@@ -10,6 +10,7 @@
 #include "db/polyline.h"
 #include "db/polyline2d.h"
 #include "db/polyline3d.h"
+#include "db/tests/drawing_test.h"
 
 namespace {
 
@@ -130,20 +131,10 @@ TEST(CurvePolyline, SegmentsAndSplits) {
   EXPECT_NEAR(bulge, std::tan(kPi / 8), 1e-12);
 }
 
-struct InDrawing : ::testing::Test {
-  AcDbDatabase db;
+struct InDrawing : DrawingTest {
   void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    DrawingTest::SetUp();
     db.registerApp(L"KORVEL_TEST");
-  }
-  AcDbObjectId append(AcDbEntity* e) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
-    e->close();
-    space->close();
-    return id;
   }
 };
 

@@ -11,23 +11,11 @@
 #include "db/sortents.h"
 #include "db/textmetric.h"
 #include "db/xrecord.h"
+#include "db/tests/drawing_test.h"
 
 namespace {
 
-struct Entities : ::testing::Test {
-  AcDbDatabase db;
-  void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
-
-  AcDbObjectId append(AcDbEntity* e, AcDbObjectId block = AcDbObjectId()) {
-    AcDbBlockTableRecord* space = nullptr;
-    EXPECT_EQ(acdbOpenObject(space, block.isNull() ? db.modelSpaceId() : block, AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(space->appendAcDbEntity(id, e), Acad::eOk);
-    e->close();
-    space->close();
-    return id;
-  }
-};
+using Entities = DrawingTest;
 
 struct Metric {
   const wchar_t* text;

@@ -11,6 +11,7 @@
 #include "db/proxy.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
+#include "testing/python_script.h"
 
 // A module-style entity whose own data goes only through the dwg filer.
 class RoundTripMark : public AcDbEntity {
@@ -60,21 +61,12 @@ std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()
 
 // python3-ezdxf reads the file and audits it; returns its report.
 std::string ezdxfAudit(const std::string& path) {
-  std::string script = tempPath("audit.py");
-  std::ofstream(script) << "import sys, ezdxf\n"
-                           "doc = ezdxf.readfile(sys.argv[1])\n"
-                           "a = doc.audit()\n"
-                           "for e in a.errors: print(e.message)\n"
-                           "print('errors', len(a.errors), 'entities', len(doc.modelspace()))\n";
-  std::string cmd = std::string(KORVEL_PYTHON) + " " + script + " " + path + " 2>&1";
-  std::string report;
-  if (FILE* p = popen(cmd.c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) report += buf;
-    pclose(p);
-  }
-  std::remove(script.c_str());
-  return report;
+  return runPythonScript("import sys, ezdxf\n"
+                         "doc = ezdxf.readfile(sys.argv[1])\n"
+                         "a = doc.audit()\n"
+                         "for e in a.errors: print(e.message)\n"
+                         "print('errors', len(a.errors), 'entities', len(doc.modelspace()))\n",
+                         {path});
 }
 
 struct DxfFile : ::testing::Test {

@@ -9,6 +9,7 @@
 #include "ui/message_box.h"
 #include "ui/output_sink.h"
 #include "ui/resources.h"
+#include "ui/tests/dialog_fixture.h"
 
 namespace {
 
@@ -23,11 +24,7 @@ constexpr int kApply = 1007;
 constexpr int kHidden = 1008;
 
 void registerTemplate() {
-  DialogTemplate t;
-  t.id = kDialog;
-  t.caption = L"绘制草坪";
-  t.cx = 200, t.cy = 120;
-  t.controls = {
+  registerTestDialog(kDialog, L"绘制草坪", 200, 120, {
       {kName, ControlKind::Edit, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 80, 12},
       {kKind, ControlKind::ComboBox, L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_TABSTOP, 10, 30, 80, 60,
        {L"乔木", L"灌木"}},
@@ -39,8 +36,7 @@ void registerTemplate() {
       {kHidden, ControlKind::PushButton, L"隐藏", WS_CHILD, 60, 80, 40, 14},
       {IDOK, ControlKind::PushButton, L"确定", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 100, 100, 40, 14},
       {IDCANCEL, ControlKind::PushButton, L"取消", WS_CHILD | WS_VISIBLE, 150, 100, 40, 14},
-  };
-  korvelAddDialogTemplate(korvelModuleHandle(L"ui_tests"), t);
+  });
 }
 
 class LawnDialog : public CDialog {
@@ -98,12 +94,7 @@ class LawnDialog : public CDialog {
   void OnRadioB() { events.push_back(L"radio B"); }
 };
 
-class DialogTest : public ::testing::Test {
- protected:
-  void SetUp() override { registerTemplate(); }
-  KorvelCapturedOutput output;
-  KorvelOutputScope outputScope{output};
-};
+using DialogTest = DialogFixture<registerTemplate>;
 
 TEST_F(DialogTest, QueuedActionsDriveTheDialogAndDataComesBack) {
   KorvelQueuedInput input{L"@set 1001 花坛", L"@select 1002 灌木", L"@check 1004 0", L"@check 1006 1", L"@click 1"};

@@ -128,4 +128,21 @@ TEST_F(FileTest, FindFileListsMatchesInNameOrder) {
   EXPECT_FALSE(finder.FindFile((root() + L"\\nothing\\*.*").c_str()));
 }
 
+TEST(PathParts, FolderNameAndTitleSplitAtTheLastSlashOfEitherKind) {
+  struct Case {
+    const wchar_t *path, *folder, *name, *title;
+  };
+  const Case cases[] = {
+      {L"C:\\园林\\图库\\花坛.dwg", L"C:\\园林\\图库", L"花坛.dwg", L"花坛"},
+      {L"/tmp/a\\b/c.tar.gz", L"/tmp/a\\b", L"c.tar.gz", L"c.tar"},
+      {L"readme", L"", L"readme", L"readme"},
+      {L"folder\\", L"folder", L"", L""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(korvelFolderOf(c.path), CString(c.folder)) << c.path;
+    EXPECT_EQ(korvelFileNameOf(c.path), CString(c.name)) << c.path;
+    EXPECT_EQ(korvelFileTitleOf(c.path), CString(c.title)) << c.path;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/message_box.h"
 #include "ui/output_sink.h"
 #include "ui/resources.h"
+#include "ui/tests/dialog_fixture.h"
 #include "ui/win_thread.h"
 
 namespace {
@@ -18,26 +19,16 @@ constexpr UINT kProgress = 0x3F4;
 constexpr UINT kFinished = 0x3F6;
 
 void registerTemplate() {
-  DialogTemplate t;
-  t.id = kDialog;
-  t.caption = L"安装";
-  t.cx = 200, t.cy = 100;
-  t.controls = {
+  registerTestDialog(kDialog, L"安装", 200, 100, {
       {kGo, ControlKind::PushButton, L"开始", WS_CHILD | WS_VISIBLE, 10, 10, 40, 14},
       {kGrid, ControlKind::Grid, L"", WS_CHILD | WS_VISIBLE, 10, 30, 100, 50},
       {IDOK, ControlKind::PushButton, L"确定", WS_CHILD | WS_VISIBLE, 100, 80, 40, 14},
-  };
-  korvelAddDialogTemplate(korvelModuleHandle(L"ui_tests"), t);
-  korvelAddMenuTemplate(korvelModuleHandle(L"ui_tests"), 244,
+  });
+  korvelAddMenuTemplate(uiTestsModule(), 244,
                         {{0, L"\u3000文件", MF_POPUP, {{301, L"导出", MF_STRING, {}}, {302, L"删除", MF_GRAYED, {}}}}});
 }
 
-class RuntimeTest : public ::testing::Test {
- protected:
-  void SetUp() override { registerTemplate(); }
-  KorvelCapturedOutput output;
-  KorvelOutputScope outputScope{output};
-};
+using RuntimeTest = DialogFixture<registerTemplate>;
 
 class TimerDialog : public CDialog {
  public:
@@ -189,7 +180,7 @@ TEST_F(RuntimeTest, ChoosersAnswerFromTheInputOrCancel) {
   EXPECT_EQ(open.GetPathName(), L"D:\\图库\\tree.dwg");
   EXPECT_EQ(open.GetFileTitle(), L"tree");
   EXPECT_EQ(open.GetFolderPath(), L"D:\\图库");
-  korvelAddString(korvelModuleHandle(L"ui_tests"), 101, L"选择保存路径...");
+  korvelAddString(uiTestsModule(), 101, L"选择保存路径...");
   CBrowseForFolder browse(nullptr, nullptr, 101u);
   ASSERT_TRUE(browse.SelectFolder());
   EXPECT_EQ(browse.GetSelectedFolder(), L"/tmp/out");

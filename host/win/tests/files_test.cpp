@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <set>
 
-#include "tempfolder.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 #include "win/files.h"
 #include "win/findfile.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tempfolder.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 #include "win/paths.h"
 

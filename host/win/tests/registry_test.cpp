@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tempfolder.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/regkeyguard.h"

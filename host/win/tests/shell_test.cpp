@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tempfolder.h"
+#include "testing/temp_folder.h"
 #include "ui/resources.h"
 #include "ui/text_codec.h"
 #include "win/module.h"

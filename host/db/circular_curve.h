@@ -1,0 +1,43 @@
+#pragma once
+// AcDbCircularCurve: what circles and arcs share: a centre (world
+// coordinates), a radius, a normal and a thickness, filed as the circle's
+// fields in a drawing file, and the circular arc in host/ge that carries them.
+#include <memory>
+
+#include "db/gecurve_entity.h"
+
+class AcGeCircArc3d;
+
+class AcDbCircularCurve : public AcDbGeCurveEntity {
+ public:
+  AcGePoint3d center() const { return center_; }
+  Acad::ErrorStatus setCenter(const AcGePoint3d& center);
+  double radius() const { return radius_; }
+  Acad::ErrorStatus setRadius(double radius);
+  AcGeVector3d normal() const { return normal_; }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+  double thickness() const { return thickness_; }
+  Acad::ErrorStatus setThickness(double thickness);
+
+  bool isPlanar() const override { return true; }
+  // A positive distance grows the radius.
+  Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
+
+ protected:
+  AcDbCircularCurve() = default;
+  AcDbCircularCurve(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
+
+  // The subclass AcDbCircle: the file holds the centre in object coordinates.
+  void fileCircleFields(AcDbDxfFiler& f);
+  // The arc from one angle to the other about the normal, the angles counted
+  // from the object X axis; null when the radius is not positive.
+  std::unique_ptr<AcGeCircArc3d> geArc(double startAngle, double endAngle) const;
+  // Moves the centre and turns the normal; the radius and the thickness take
+  // the scale. The caller has checked that the transform is uniformly scaled.
+  void transformCircle(const AcGeMatrix3d& xform);
+
+  AcGePoint3d center_;
+  double radius_ = 0.0;
+  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+  double thickness_ = 0.0;
+};
