@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
-#include "win/tests/tempfolder.h"
 
 namespace fs = std::filesystem;
 

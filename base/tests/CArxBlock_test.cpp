@@ -12,8 +12,8 @@
 #include "db/database.h"
 #include "db/line.h"
 #include "db/open.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
-#include "win/tests/tempfolder.h"
 
 namespace fs = std::filesystem;
 

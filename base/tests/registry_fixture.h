@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "testing/temp_folder.h"
 #include "win/registry.h"
 #include "win/regkeyguard.h"
-#include "win/tests/tempfolder.h"
 
 class RegistryFixture : public testing::Test {
  protected:

@@ -8,6 +8,7 @@
 
 #include "base/ArxSystemVar.h"
 #include "base/CArxBlock.h"
+#include "base/tests/script_fixture.h"
 #include "db/database.h"
 #include "ed/cmdline.h"
 #include "ed/docman.h"
@@ -18,38 +19,16 @@
 
 namespace {
 
-class JigTest : public testing::Test {
+class JigTest : public ScriptFixture {
  protected:
-  void SetUp() override {
-    acdbHostApplicationServices()->setWorkingDatabase(&db_);
-    acedSetCurrentUCS(AcGeMatrix3d());
-    previous_ = korvel::setOutputSink([this](const std::wstring& text) { output += text; });
-    korvel::resetSysVars();
-    acDocManager->newDocument()->setDatabase(&db_);
-  }
-  void TearDown() override {
-    korvel::CommandLine::instance().setSource(nullptr);
-    acDocManager->closeDocument();
-    korvel::setOutputSink(previous_);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  }
   // Runs the jig from the base point (0,0) with the reference point at `reach` on the answers.
   std::pair<double, double> drag(double reach, const std::wstring& answers) {
-    stream_.str(korvelToUtf8(answers));
-    stream_.clear();
-    source_ = std::make_unique<korvel::LineSource>(stream_, true);
-    korvel::CommandLine::instance().setSource(source_.get());
+    script(answers);
     blockRefDragJig jig;
     jig.Init(AcGePoint3d(0, 0, 0), AcGePoint3d(reach, 0, 0), AcDbObjectId());
     jig.doIt();
     return {jig.m_dScale, jig.m_dAngle};
   }
-
-  AcDbDatabase db_;
-  std::wstring output;
-  std::istringstream stream_;
-  std::unique_ptr<korvel::LineSource> source_;
-  korvel::OutputSink previous_;
 };
 
 TEST_F(JigTest, ScaleAndAngleByCursorOrTyped) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scratch_folder.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 
 using gi::DefinitionError;
@@ -121,7 +121,7 @@ TEST(HatchPatternFile, PatternFolderFilesDefineThePatternOfTheirName) {
 }
 
 TEST(HatchPatternFile, SearchPathOrderAndDamage) {
-  ScratchFolder folder;
+  TempFolder folder;
   const auto first = folder.path() / "first";
   const auto second = folder.path() / "second";
   folder.write("first/Stripes.PAT", "*STRIPES, own file\n0, 0,0, 0,2\n");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scratch_folder.h"
+#include "testing/temp_folder.h"
 
 using gi::Slide;
 using gi::SlideError;
@@ -101,7 +101,7 @@ TEST(SlideFile, NearbyVectorsUseTheShortRecords) {
 }
 
 TEST(SlideFile, WriteThenReadGivesTheSameSlide) {
-  ScratchFolder folder;
+  TempFolder folder;
   const auto path = folder.path() / "亭.sld";
   const Slide slide = sampleSlide();
   ASSERT_EQ(slide.write(path), Acad::eOk);
@@ -201,7 +201,7 @@ TEST(SlideFile, EveryTruncationIsRefused) {
 }
 
 TEST(SlideFile, InvalidSlidesAreNotWrittenAndLeaveTheOldFile) {
-  ScratchFolder folder;
+  TempFolder folder;
   const auto path = folder.write("old.sld", "previous contents");
   struct Case {
     const char* what;
@@ -255,7 +255,7 @@ TEST(SlideFile, InvalidSlidesAreNotWrittenAndLeaveTheOldFile) {
 }
 
 TEST(SlideFile, MissingFilesAndFoldersAreReported) {
-  ScratchFolder folder;
+  TempFolder folder;
   Slide slide;
   SlideError error;
   EXPECT_EQ(Slide::read(folder.path() / "none.sld", slide, &error), Acad::eFileNotFound);

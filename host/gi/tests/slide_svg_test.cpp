@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "scratch_folder.h"
+#include "testing/temp_folder.h"
 
 using gi::Slide;
 using gi::SlideFill;
@@ -33,7 +33,7 @@ TEST(SlideSvg, DrawsVectorsAndFillsTurnedUpright) {
 }
 
 TEST(SlideSvg, IsWellFormedXmlAtAnyRequestedSize) {
-  ScratchFolder folder;
+  TempFolder folder;
   const auto file = folder.write("slide.svg", gi::slideToSvg(twoRecordSlide(), 120, 90));
   const std::string command = std::string(KORVEL_PYTHON) +
                               " -c \"import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])\" '" +
