@@ -193,11 +193,14 @@ int CBlockLibraryDatabase::BeginChanges() {
   }
 }
 
-void CBlockLibraryDatabase::CommitChanges() {
+int CBlockLibraryDatabase::CommitChanges() {
   try {
     m_pConnection->CommitTrans();
+    return 1;
   } catch (const _com_error&) {
+    RollbackChanges();
     korvelMessageBox(nullptr, kChangeFailed, kChangeCaption, MB_OK);
+    return 0;
   }
 }
 

@@ -30,9 +30,10 @@ class CBlockLibraryDatabase : public CDatabaseOper {
   int RenameBlockCategory(CString table, CString oldType, CString newType);
 
   // Changes made between BeginChanges and CommitChanges reach the catalogue
-  // together; after RollbackChanges none of them does. 0 when not connected.
+  // together; after RollbackChanges none of them does. 0 when not connected;
+  // a commit that fails takes every change back and answers 0.
   int BeginChanges();
-  void CommitChanges();
+  int CommitChanges();
   void RollbackChanges();
 
   // The catalogue file this object has open ("" when none).

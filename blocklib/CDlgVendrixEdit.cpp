@@ -114,7 +114,7 @@ void CDlgVendrix::RenameCategory(HTREEITEM item) {
   if (!m_db.BeginChanges()) return;
   if (m_db.RenameLevel2Category(kLevel2Table, parentId, oldName, newName) &&
       m_db.RenameBlockCategory(kBlockTable, oldName, newName)) {
-    m_db.CommitChanges();
+    if (!m_db.CommitChanges()) return;
     m_tree.SetItemText(item, newName);
     if (item == m_hCategory) m_strCategory = newName;
     return;

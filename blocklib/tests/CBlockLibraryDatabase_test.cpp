@@ -136,6 +136,17 @@ TEST_F(CatalogueTest, ChangesMadeTogetherCanBeTakenBack) {
   EXPECT_EQ(column(L"二级关联", L"名称"), (Texts{L"花坛", L"平面树1", L"花坛", L"指北针"}));
 }
 
+TEST_F(CatalogueTest, ACommitThatFailsAnswersZeroAndShowsTheBox) {
+  KorvelQueuedInput input;
+  KorvelInputScope scope(input);
+  EXPECT_EQ(db_.CommitChanges(), 0);
+  EXPECT_FALSE(output_.text().empty());
+  ASSERT_EQ(db_.BeginChanges(), 1);
+  EXPECT_EQ(db_.RenameBlockCategory(L"DwgSld", L"花坛", L"花池"), 1);
+  EXPECT_EQ(db_.CommitChanges(), 1);
+  EXPECT_EQ(blocksOf(L"花池").size(), 2u);
+}
+
 TEST_F(CatalogueTest, ARefusedStatementShowsTheRoutinesBox) {
   KorvelQueuedInput input;
   KorvelInputScope scope(input);
