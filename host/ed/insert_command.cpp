@@ -1,7 +1,7 @@
 // INSERT: a reference to a block of the drawing, asked for by name, then
 // the insertion point, the scales (factors, or a corner of a box) and the
-// rotation. Values that
-// acedCommand does not give (or gives as a pause) are asked of the user.
+// rotation. Values that acedCommand does not give (or gives as a pause) are
+// asked of the user.
 // The block's variable attributes come with their default values.
 #include <cmath>
 #include <string>

@@ -65,6 +65,15 @@ TEST_F(SplineCommand, CloseRunsBackToTheFirstPointAlongOneTangent) {
   EXPECT_NE(output.find(L"指定切向: "), std::wstring::npos);
 }
 
+TEST_F(SplineCommand, CloseAfterPickingTheFirstPointAgain) {
+  script(L"spline\n0,0\n10,0\n10,10\n0,0\nC\n\n");
+  line().runCommandLoop();
+  ASSERT_FALSE(line().failed()) << line().failure();
+  FitData f = fitDataOf(lastEntity());
+  EXPECT_EQ(f.points.length(), 4);
+  EXPECT_EQ(f.points[3], f.points[0]);
+}
+
 TEST_F(SplineCommand, ClosedTangentMayBeGiven) {
   script(L"spline\n0,0\n10,0\n10,10\nC\n0,5\n");
   line().runCommandLoop();
