@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "ed/aliases.h"
 #include "ed/cmdline.h"
 #include "ed/dialoginput.h"
 #include "ed/docman.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   line.setSource(source.get());
   korvel::DialogConnection dialogs;
   korvelSetInstallFolder(korvelFromUtf8(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
+  korvel::loadCommandAliases();
   if (!o.noModules) korvelcad::loadModules();
   line.runCommandLoop();
 

@@ -1,5 +1,6 @@
 #include "db/database.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "db/layout.h"
@@ -72,6 +73,28 @@ void AcDbDatabase::attachRaw(AcDbStub* stub, AcDbObject* obj) {
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj) {
+  Acad::ErrorStatus es = addObject(id, obj);
+  if (es == Acad::eOk) notifyAppended(obj);
+  return es;
+}
+
+void AcDbDatabase::addReactor(AcDbDatabaseReactor* reactor) {
+  if (reactor && std::find(reactors_.begin(), reactors_.end(), reactor) == reactors_.end())
+    reactors_.push_back(reactor);
+}
+
+void AcDbDatabase::removeReactor(AcDbDatabaseReactor* reactor) {
+  reactors_.erase(std::remove(reactors_.begin(), reactors_.end(), reactor), reactors_.end());
+}
+
+// A reactor may remove itself (or another) while it is told.
+void AcDbDatabase::notifyAppended(const AcDbObject* obj) {
+  std::vector<AcDbDatabaseReactor*> told = reactors_;
+  for (AcDbDatabaseReactor* r : told)
+    if (std::find(reactors_.begin(), reactors_.end(), r) != reactors_.end()) r->objectAppended(this, obj);
+}
+
+Acad::ErrorStatus AcDbDatabase::addObject(AcDbObjectId& id, AcDbObject* obj) {
   id.setNull();
   if (!obj) return Acad::eNullObjectPointer;
   if (obj->isDatabaseResident()) return Acad::eAlreadyInDb;
@@ -103,8 +126,9 @@ Acad::ErrorStatus AcDbDatabase::appendEntity(AcDbBlockTableRecord* block, AcDbEn
   if (entity->layerId().isNull()) entity->setLayer(clayer_.isNull() ? layerZero() : clayer_, false, true);
   if (entity->linetypeId().isNull()) entity->setLinetype(celtype_.isNull() ? byLayerLinetype() : celtype_, false);
   entity->setOwnerIdRaw(block->objectId());
-  if (Acad::ErrorStatus es = addAcDbObject(id, entity); es != Acad::eOk) return es;
+  if (Acad::ErrorStatus es = addObject(id, entity); es != Acad::eOk) return es;
   block->appendEntityRaw(id);
+  notifyAppended(entity);
   return Acad::eOk;
 }
 

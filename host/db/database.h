@@ -10,8 +10,10 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 #include "db/blocktable.h"
+#include "db/dbreactor.h"
 #include "db/dictionary.h"
 #include "db/dimstyle.h"
 #include "db/layer.h"
@@ -147,6 +149,12 @@ class AcDbDatabase : public AcRxObject {
   bool isRegisteredApp(const ACHAR* name) const;
   Acad::ErrorStatus registerApp(const ACHAR* name);
 
+  // ---- Reactors ----
+  // Adding a reactor twice keeps one entry; removing one that is not there
+  // does nothing. The database does not own its reactors.
+  void addReactor(AcDbDatabaseReactor* reactor);
+  void removeReactor(AcDbDatabaseReactor* reactor);
+
   // ---- Undo ----
   void beginUndoGroup() { journal_.beginGroup(); }
   void endUndoGroup() { journal_.endGroup(); }
@@ -259,6 +267,8 @@ class AcDbDatabase : public AcRxObject {
   AcDbObjectId ensureDictionaryEntry(AcDbObjectId dict, const ACHAR* key, AcDbObject* (*make)());
   std::unique_ptr<AcDbObject> snapshot(const AcDbObject* obj) const;
   void destroyAll();
+  Acad::ErrorStatus addObject(AcDbObjectId& id, AcDbObject* obj);
+  void notifyAppended(const AcDbObject* obj);
 
   std::deque<AcDbStub> stubs_;
   std::unordered_map<Adesk::UInt64, AcDbStub*> byHandle_;
@@ -277,6 +287,7 @@ class AcDbDatabase : public AcRxObject {
   mutable AcDbObjectId modelSpace_, paperSpace_;
   AcDbTransactionManager transactions_{this};
   AcDbSpatialIndex spatialIndex_{*this};
+  std::vector<AcDbDatabaseReactor*> reactors_;
 };
 
 // The services of the host application: which database is the working one.

@@ -4,6 +4,7 @@
 #include <cstdarg>
 
 #include "db/database.h"
+#include "ed/aliases.h"
 #include "ed/cmdstack.h"
 #include "ed/docman.h"
 #include "ed/editor.h"
@@ -99,14 +100,16 @@ void CommandLine::queueTyped(const std::wstring& text) {
   std::wstring word;
   for (wchar_t c : text) {
     if (c == L' ' || c == L'\n' || c == L'\r') {
-      typed_.push_back(word);
+      typed_.push_back(textAnswer(word));
       word.clear();
     } else {
       word += c;
     }
   }
-  if (!word.empty()) typed_.push_back(word);
+  if (!word.empty()) typed_.push_back(textAnswer(word));
 }
+
+void CommandLine::queueCancel() { typed_.push_back(cancelAnswer()); }
 
 std::optional<std::wstring> CommandLine::peekAction() {
   if (!arguments_.empty() || !typed_.empty()) return std::nullopt;
@@ -125,17 +128,21 @@ std::optional<std::wstring> CommandLine::takeAction() {
 }
 
 Answer CommandLine::next(bool samples) {
+  lastFromArguments_ = false;
   while (!arguments_.empty()) {
     Answer a = arguments_.front();
     arguments_.pop_front();
     // A lone backslash pauses for the user's own answer.
-    if (!(a.kind == Answer::Kind::kText && a.text == L"\\")) return a;
+    if (!(a.kind == Answer::Kind::kText && a.text == L"\\")) {
+      lastFromArguments_ = true;
+      return a;
+    }
     break;
   }
   if (!typed_.empty()) {
-    std::wstring word = typed_.front();
+    Answer a = typed_.front();
     typed_.pop_front();
-    return textAnswer(word);
+    return a;
   }
   for (;;) {
     if (failed() || ended_) return cancelAnswer();
@@ -245,6 +252,22 @@ void CommandLine::runNamed(const std::wstring& globalName, const std::function<v
   cancelled_ = outerCancelled || cancelled_;
 }
 
+bool CommandLine::runNamedCommand(const std::wstring& name, bool global) {
+  AcEdCommand* c = acedRegCmds->lookupCmd(name.c_str(), global);
+  if (!c) c = acedRegCmds->lookupCmd(name.c_str(), !global);
+  if (c) {
+    runNamed(c->globalName, c->function, true);
+    return true;
+  }
+  for (const Registered& entry : hostCommands_)
+    if (equalsNoCase(entry.name, name)) {
+      Registered command = entry;
+      runNamed(command.name, command.command, command.undoable);
+      return true;
+    }
+  return false;
+}
+
 bool CommandLine::runCommand(const std::wstring& typed) {
   std::wstring name = trim(typed);
   bool global = false;
@@ -253,18 +276,10 @@ bool CommandLine::runCommand(const std::wstring& typed) {
     name.erase(0, 1);
   }
   if (!name.empty()) {
-    AcEdCommand* c = acedRegCmds->lookupCmd(name.c_str(), global);
-    if (!c) c = acedRegCmds->lookupCmd(name.c_str(), !global);
-    if (c) {
-      runNamed(c->globalName, c->function, true);
+    if (runNamedCommand(name, global)) return true;
+    // An alias runs its command when no command has the name itself.
+    if (auto command = CommandAliases::instance().commandFor(name); command && runNamedCommand(*command, global))
       return true;
-    }
-    for (const Registered& entry : hostCommands_)
-      if (equalsNoCase(entry.name, name)) {
-        Registered command = entry;
-        runNamed(command.name, command.command, command.undoable);
-        return true;
-      }
   }
   acutPrintf(L"\n未知命令“%s”。按 F1 查看帮助。", upperCase(trim(typed)).c_str());
   acedEditor->notifyUnknownCommand(name.c_str());

@@ -80,6 +80,9 @@ class CommandLine {
   std::optional<std::wstring> peekAction();
   std::optional<std::wstring> takeAction();
   void queueTyped(const std::wstring& text);
+  // Esc typed into a command-line window: the prompt that asks next is
+  // cancelled, as Esc at the keyboard would cancel it.
+  void queueCancel();
 
   // Ends the run: nothing more is read, and the reason is kept for the exit.
   void fail(const std::wstring& reason);
@@ -93,8 +96,9 @@ class CommandLine {
   void echo(const std::wstring& text);
 
   // Runs a command by the name the user typed ("_" and "." prefixes
-  // ignored): a registered command, else a host command. False for an
-  // unknown name, after the host's message.
+  // ignored): a registered command, else a host command, else the command
+  // of an alias (ed/aliases.h). False for an unknown name, after the host's
+  // message.
   bool runCommand(const std::wstring& typed);
   // Reads and runs commands until the input ends or the run fails.
   void runCommandLoop();
@@ -115,11 +119,17 @@ class CommandLine {
   // Drops what acedCommand still had to give, when a host command refused
   // one of its values.
   void dropArguments() { arguments_.clear(); }
+  // Whether the last answer was the last value acedCommand handed over: a
+  // command whose list ended there finishes without asking the user more.
+  bool argumentsEndedWithLastAnswer() const { return lastFromArguments_ && arguments_.empty(); }
+  bool lastAnswerWasArgument() const { return lastFromArguments_; }
 
  private:
   std::optional<std::wstring> readRaw();
   std::optional<std::wstring> peekRaw();
   void runNamed(const std::wstring& globalName, const std::function<void()>& body, bool undoable);
+  // A registered or host command of that name; false when there is none.
+  bool runNamedCommand(const std::wstring& name, bool global);
 
   struct Registered {
     std::wstring name;
@@ -129,13 +139,14 @@ class CommandLine {
 
   InputSource* source_ = nullptr;
   std::deque<std::wstring> lookahead_;
-  std::deque<std::wstring> typed_;
+  std::deque<Answer> typed_;
   std::deque<Answer> arguments_;
   std::vector<Registered> hostCommands_;
   std::vector<int> commandUndoDepths_;
   std::wstring failure_;
   bool ended_ = false;
   bool cancelled_ = false;
+  bool lastFromArguments_ = false;
   int quiet_ = 0;
 };
 

@@ -197,30 +197,100 @@ void textCommand() {
 
 // ---- SPLINE ----
 
+// A tangent asked at `base` (UCS): the direction to the point the user gives,
+// or none (zero) on Enter. Nothing is asked once acedCommand has handed over
+// its last value: the spline is finished with the tangents it has.
+bool splineTangent(const ads_point base, const ACHAR* prompt, AcGeVector3d& tangent) {
+  tangent = AcGeVector3d();
+  if (CommandLine::instance().argumentsEndedWithLastAnswer()) return true;
+  ads_point to;
+  int status = acedGetPoint(base, prompt, to);
+  if (status == RTNONE) return true;
+  if (status != RTNORM) return false;
+  tangent = ucsToWorld(to) - ucsToWorld(base);
+  return true;
+}
+
+// Fit points, their UCS copies for the rubber band, and the fit tolerance.
+struct SplineInput {
+  AcGePoint3dArray fit;
+  std::vector<std::vector<double>> ucs;
+  double tolerance = 0.0;
+  bool closed = false;
+};
+
+// Reads the points after the first until Enter or Close; false on cancel.
+bool readSplinePoints(SplineInput& in) {
+  for (;;) {
+    int n = in.fit.length();
+    const ACHAR* prompt = n >= 3   ? L"\n输入下一个点或 [闭合(C)/拟合公差(F)/放弃(U)] <起点切向>: "
+                          : n == 2 ? L"\n输入下一个点或 [拟合公差(F)/放弃(U)] <起点切向>: "
+                                   : L"\n输入下一个点: ";
+    acedInitGet(0, n >= 3 ? L"Close Fit Undo" : n == 2 ? L"Fit Undo" : nullptr);
+    ads_point next;
+    int status = acedGetPoint(in.ucs.back().data(), prompt, next);
+    if (status == RTKWORD) {
+      std::wstring kw = lastKeyword();
+      if (kw == L"Close") {
+        in.closed = true;
+        return true;
+      }
+      if (kw == L"Fit") {
+        wchar_t ask[64];
+        std::swprintf(ask, 64, L"\n指定拟合公差 <%.4f>: ", in.tolerance);
+        acedInitGet(RSG_NONEG, nullptr);
+        double tolerance = in.tolerance;
+        status = acedGetDist(nullptr, ask, &tolerance);
+        if (status == RTNORM) in.tolerance = tolerance;
+        else if (status != RTNONE) return false;
+        continue;
+      }
+      in.fit.removeLast();
+      in.ucs.pop_back();
+      continue;
+    }
+    if (status == RTCAN) return false;
+    if (status != RTNORM) return true;
+    in.fit.append(ucsToWorld(next));
+    in.ucs.push_back({next[0], next[1], next[2]});
+  }
+}
+
+// A closed spline runs back to its first point, leaving and arriving along
+// one tangent: by default the direction from the last point to the second.
+// A last point picked on the first is not repeated; a loop needs three
+// points besides.
+AcDbSpline* closedSpline(SplineInput& in) {
+  if (in.fit.last().isEqualTo(in.fit[0])) in.fit.removeLast();
+  if (in.fit.length() < 3) return nullptr;
+  ads_point first = {in.ucs[0][0], in.ucs[0][1], in.ucs[0][2]};
+  AcGeVector3d tangent;
+  if (!splineTangent(first, L"\n指定切向: ", tangent)) return nullptr;
+  if (tangent.isZeroLength()) tangent = in.fit[1] - in.fit[in.fit.length() - 1];
+  in.fit.append(in.fit[0]);
+  return new AcDbSpline(in.fit, tangent, tangent, 4, in.tolerance);
+}
+
 void splineCommand() {
   UndoStep step;
   ads_point first;
   if (acedGetPoint(nullptr, L"\n指定第一个点: ", first) != RTNORM) return;
-  AcGePoint3dArray fit;
-  fit.append(ucsToWorld(first));
-  std::vector<std::vector<double>> ucs{{first[0], first[1], first[2]}};
-  for (;;) {
-    bool canUndo = fit.length() >= 2;
-    acedInitGet(0, canUndo ? L"Undo" : nullptr);
-    ads_point next;
-    int status = acedGetPoint(ucs.back().data(), canUndo ? L"\n输入下一个点或 [放弃(U)]: " : L"\n输入下一个点: ", next);
-    if (status == RTKWORD) {
-      fit.removeLast();
-      ucs.pop_back();
-      continue;
-    }
-    if (status == RTCAN) return;
-    if (status != RTNORM) break;
-    fit.append(ucsToWorld(next));
-    ucs.push_back({next[0], next[1], next[2]});
+  SplineInput in;
+  in.fit.append(ucsToWorld(first));
+  in.ucs.push_back({first[0], first[1], first[2]});
+  if (!readSplinePoints(in) || in.fit.length() < 2) return;
+  AcDbSpline* spline = nullptr;
+  if (in.closed) {
+    spline = closedSpline(in);
+  } else {
+    AcGeVector3d start, end;
+    if (!splineTangent(in.ucs.front().data(), L"\n指定起点切向: ", start) ||
+        !splineTangent(in.ucs.back().data(), L"\n指定端点切向: ", end))
+      return;
+    // An end without a tangent is left free.
+    spline = new AcDbSpline(in.fit, start, end, 4, in.tolerance);
   }
-  if (fit.length() < 2) return;
-  appendEntity(new AcDbSpline(fit));
+  if (spline) appendEntity(spline);
 }
 
 // ---- ERASE ----

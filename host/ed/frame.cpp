@@ -19,6 +19,7 @@ class CommandLineWindow : public CWnd {
   void type(wchar_t c) {
     if (c == 27) {
       word_.clear();
+      korvel::CommandLine::instance().queueCancel();
     } else if (c == L' ' || c == L'\r' || c == L'\n') {
       korvel::CommandLine::instance().queueTyped(word_ + L" ");
       word_.clear();

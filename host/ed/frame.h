@@ -2,7 +2,8 @@
 // The host's stand-in windows: the main window that dialogs take as their
 // parent, and the command-line windows that modules type into. Characters
 // sent to a command-line window (WM_CHAR) are typed at the command line: a
-// blank or Enter ends a word, Esc drops what was typed so far.
+// blank or Enter ends a word, Esc drops what was typed so far and cancels
+// the prompt that asks next (the running command), as Esc at the keyboard.
 #include "ui/wnd.h"
 
 CWnd* acedGetAcadFrame();

@@ -1,11 +1,12 @@
-// MENU and REINIT. The host has no menus or command aliases of its own to
-// load: MENU checks that the customization file exists and records its name
-// (MENUNAME, without the extension); REINIT takes the reinitialization
-// request in RE-INIT and clears it; TOOLBAR, the toolbar customization
+// MENU and REINIT. The host has no menus of its own to load: MENU checks
+// that the customization file exists and records its name (MENUNAME,
+// without the extension); REINIT takes the reinitialization request in
+// RE-INIT (16: read the command aliases again) and clears it; TOOLBAR, the toolbar customization
 // dialog, has nothing to show without a screen.
 #include <filesystem>
 #include <string>
 
+#include "ed/aliases.h"
 #include "ed/cmdline.h"
 #include "ed/command_support.h"
 #include "ed/hostcmds.h"
@@ -34,7 +35,11 @@ void menuCommand() {
   setSysVarInternal(L"MENUNAME", v);
 }
 
-void reinitCommand() { setSysVarShort(L"RE-INIT", 0); }
+// RE-INIT 16 asks for the alias file to be read again.
+void reinitCommand() {
+  if (sysVarShort(L"RE-INIT") & 16) loadCommandAliases();
+  setSysVarShort(L"RE-INIT", 0);
+}
 
 }  // namespace
 

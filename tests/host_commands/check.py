@@ -4,6 +4,7 @@ check.py offset OUT.dxf          offsets to both sides, checked against hand-com
 check.py trim OUT.dxf            the trimmed crossing and the half circle
 check.py same BASE.dxf OUT.dxf   two drawings hold the same entities, handle by handle
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
+check.py options OUT.dxf         a closed spline, a spline with tangents and tolerance, two scaled references
 """
 import os
 import math
@@ -73,8 +74,43 @@ TRIM = [
 ]
 
 
+def unit(v):
+    n = math.hypot(*v)
+    return tuple(c / n for c in v)
+
+
+def check_options(path):
+    doc = ezdxf.readfile(path)
+    problems = ["audit reports errors"] if doc.audit().has_errors else []
+    splines = [e for e in doc.modelspace() if e.dxftype() == "SPLINE"]
+    inserts = [e for e in doc.modelspace() if e.dxftype() == "INSERT"]
+    if len(splines) != 2 or len(inserts) != 2:
+        return problems + [f"{len(splines)} splines and {len(inserts)} references"]
+    closed, open_ = splines
+    fit = [tuple(p)[:2] for p in closed.fit_points]
+    if not closed.closed or len(fit) != 5 or fit[0] != fit[-1]:
+        problems.append(f"closed spline: flags {closed.dxf.flags}, fit points {fit}")
+    if not math.isclose(open_.dxf.fit_tolerance, 0.5):
+        problems.append(f"fit tolerance {open_.dxf.fit_tolerance}")
+    tangents = [unit(tuple(open_.dxf.get(k))[:2]) if open_.dxf.hasattr(k) else None
+                for k in ("start_tangent", "end_tangent")]
+    if tangents[0] is None or tangents[1] is None or not close(tangents[0], (0, 1)) or not close(tangents[1], (0, -1)):
+        problems.append(f"tangents {tangents}")
+    corner, xyz = inserts
+    scales = [(e.dxf.xscale, e.dxf.yscale, e.dxf.zscale) for e in inserts]
+    if not close(scales[0], (4, 6, 4)) or not close(tuple(corner.dxf.insert)[:2], (200, 0)):
+        problems.append(f"corner reference {scales[0]} at {tuple(corner.dxf.insert)}")
+    if not close(scales[1], (2, 3, 4)) or not math.isclose(xyz.dxf.rotation, 45):
+        problems.append(f"XYZ reference {scales[1]} rotated {xyz.dxf.rotation}")
+    return problems
+
+
 def main():
     mode = sys.argv[1]
+    if mode == "options":
+        problems = check_options(sys.argv[2])
+        print("\n".join(problems) or "ok")
+        sys.exit(1 if problems else 0)
     got, errors = entities(sys.argv[-1])
     if mode == "same":
         base, base_errors = entities(sys.argv[2])

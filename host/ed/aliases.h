@@ -1,0 +1,31 @@
+#pragma once
+// Command aliases, read from the alias file acad.pgp in the install
+// folder's "Arx" folder (the system's alias editor writes its sections
+// there). A line "ALIAS,   *COMMAND" makes ALIAS run COMMAND; comment lines
+// (";..."), blank lines and lines without "*" are skipped; a later line
+// for an alias overrides an earlier one. The file is in
+// the desktop's ANSI code page (936).
+#include <map>
+#include <optional>
+#include <string>
+
+namespace korvel {
+
+class CommandAliases {
+ public:
+  static CommandAliases& instance();
+  // Replaces the aliases with those of the file; a missing or unreadable
+  // file leaves none.
+  void load(const std::string& path);
+  void loadFromText(const std::wstring& text);
+  // The command an alias names (compared without regard to case).
+  std::optional<std::wstring> commandFor(const std::wstring& alias) const;
+
+ private:
+  std::map<std::wstring, std::wstring> aliases_;
+};
+
+// Reads the install folder's alias file (at start and when REINIT asks for it).
+void loadCommandAliases();
+
+}  // namespace korvel

@@ -1,0 +1,125 @@
+// Command aliases from the install folder's alias file, read at start and
+// again on REINIT.
+#include "ed/aliases.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "command_fixtures.h"
+#include "db/circle.h"
+#include "session.h"
+#include "ui/text_codec.h"
+#include "win/module.h"
+
+namespace {
+
+using korvel::CommandAliases;
+
+TEST(CommandAliasFile, LinesWithAStarNameTheirCommand) {
+  CommandAliases aliases;
+  aliases.loadFromText(
+      L";  AutoCAD's own aliases\r\n"
+      L"C,        *CIRCLE\r\n"
+      L"EXPLORER, START EXPLORER, 1,,\r\n"
+      L";开始绿化\r\n"
+      L"sc,        *TREESCHEDULE\r\n"
+      L"c,        *CIRCLE2\r\n"
+      L"BAD\r\n"
+      L"X,        *TWO WORDS\r\n"
+      L";结束绿化\r\n");
+  struct Case {
+    const wchar_t* alias;
+    const wchar_t* command;  // null: no alias
+  };
+  const Case cases[] = {{L"SC", L"TREESCHEDULE"}, {L"sc", L"TREESCHEDULE"}, {L"C", L"CIRCLE2"},
+                        {L"EXPLORER", nullptr},   {L"BAD", nullptr},          {L"X", nullptr},
+                        {L";开始绿化", nullptr}};
+  for (const Case& c : cases) {
+    auto command = aliases.commandFor(c.alias);
+    if (c.command) {
+      ASSERT_TRUE(command) << c.alias;
+      EXPECT_EQ(*command, c.command);
+    } else {
+      EXPECT_FALSE(command) << c.alias;
+    }
+  }
+}
+
+class Aliases : public DrawingSession {
+ protected:
+  void SetUp() override {
+    DrawingSession::SetUp();
+    folder_ = std::filesystem::temp_directory_path() / ("korvel_aliases_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_ / "Arx");
+    previousInstall_ = korvelInstallFolder();
+    korvelSetInstallFolder(korvelFromUtf8(folder_.string()));
+  }
+  void TearDown() override {
+    korvelSetInstallFolder(previousInstall_);
+    CommandAliases::instance().loadFromText(L"");
+    std::filesystem::remove_all(folder_);
+    DrawingSession::TearDown();
+  }
+  // The alias file as the alias editor writes it: ANSI text, CR LF lines.
+  void writeAliasFile(const std::wstring& text) {
+    std::ofstream out(folder_ / "Arx" / "acad.pgp", std::ios::binary);
+    out << korvelToGbk(text);
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::wstring previousInstall_;
+};
+
+TEST_F(Aliases, ATypedAliasRunsItsCommand) {
+  writeAliasFile(L";开始绿化\r\nYQ,        *CIRCLE\r\n;结束绿化\r\n");
+  korvel::loadCommandAliases();
+  script(L"yq\n5,5\n2\n");
+  line().runCommandLoop();
+  ASSERT_FALSE(line().failed()) << line().failure();
+  AcDbObjectPointer<AcDbCircle> circle(lastEntity(), AcDb::kForRead);
+  ASSERT_TRUE(circle);
+  EXPECT_DOUBLE_EQ(circle->radius(), 2.0);
+}
+
+TEST_F(Aliases, CommandNamesComeBeforeAliases) {
+  writeAliasFile(L"LINE,        *CIRCLE\r\n");
+  korvel::loadCommandAliases();
+  script(L"line\n0,0\n3,0\n\n");
+  line().runCommandLoop();
+  ASSERT_FALSE(line().failed()) << line().failure();
+  EXPECT_TRUE(AcDbObjectPointer<AcDbLine>(lastEntity(), AcDb::kForRead));
+}
+
+TEST_F(Aliases, ReinitWithSixteenReadsTheFileAgain) {
+  writeAliasFile(L"YQ,        *CIRCLE\r\n");
+  korvel::loadCommandAliases();
+  writeAliasFile(L"YX,        *CIRCLE\r\n");
+  korvel::setSysVarShort(L"CMDECHO", 0);
+  // Without the request the aliases stay as they were.
+  ASSERT_EQ(acedCommand(RTSTR, L"REINIT", 0), RTNORM);
+  EXPECT_TRUE(CommandAliases::instance().commandFor(L"YQ"));
+  korvel::setSysVarShort(L"RE-INIT", 16);
+  ASSERT_EQ(acedCommand(RTSTR, L"REINIT", 0), RTNORM);
+  EXPECT_FALSE(CommandAliases::instance().commandFor(L"YQ"));
+  EXPECT_EQ(CommandAliases::instance().commandFor(L"yx"), std::wstring(L"CIRCLE"));
+  EXPECT_EQ(korvel::sysVarShort(L"RE-INIT"), 0);
+}
+
+TEST_F(Aliases, AMissingFileLeavesNoAliases) {
+  writeAliasFile(L"YQ,        *CIRCLE\r\n");
+  korvel::loadCommandAliases();
+  std::filesystem::remove(std::filesystem::path(korvelToUtf8(korvelInstallFolder())) / "Arx" / "acad.pgp");
+  korvel::loadCommandAliases();
+  EXPECT_FALSE(CommandAliases::instance().commandFor(L"YQ"));
+  script(L"yq\n");
+  line().runCommandLoop();
+  EXPECT_TRUE(line().failed());
+}
+
+}  // namespace
