@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "db/blocktable.h"
+#include "db/database.h"
+#include "db/hatch.h"
+#include "db/open.h"
+#include "gi/drawing_slide.h"
 #include "gi/slide_view.h"
 
 using gi::SlideFill;
@@ -68,6 +73,27 @@ TEST(SlideConcaveFill, ClockwiseConcaveOutlineToo) {
   long covered = 0;
   for (const auto& record : view.slide().records) covered += twiceArea(std::get<SlideFill>(record).vertices);
   EXPECT_EQ(covered, 2 * 2000);
+}
+
+TEST(SlideConcaveFill, LShapedSolidHatchOfADrawing) {
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  {
+    auto* hatch = new AcDbHatch();
+    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal,
+                                AcGePoint2dArray{{60, 0}, {60, 20}, {20, 20}, {20, 60}, {0, 60}, {0, 0}},
+                                AcGeDoubleArray()),
+              Acad::eOk);
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
+    hatch->close();
+  }
+  const gi::Slide slide = gi::drawingSlide(db, {0, 0}, {100, 100}, 101, 101);
+  long covered = 0;
+  for (const auto& record : slide.records) covered += twiceArea(std::get<SlideFill>(record).vertices);
+  EXPECT_EQ(covered, 2 * 2000);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
 }  // namespace
