@@ -44,7 +44,11 @@ void AcDbHatch::fileEdge(AcDbDxfFiler& f, Edge& e) {
       f.real(51, t);
       e.start = s / kRadToDeg;
       e.end = t / kRadToDeg;
-      f.boolean(73, e.ccw, true);
+      // Always written, as other readers expect; an edge without it runs
+      // counter-clockwise.
+      Adesk::Int16 ccw = e.ccw ? 1 : 0;
+      f.integer(73, ccw);
+      e.ccw = ccw != 0;
       return;
     }
     default: {
@@ -327,7 +331,10 @@ AcGeCurve2d* AcDbHatch::curveOf(const Edge& e) {
       double a = major.length();
       if (a <= 0.0) return nullptr;
       AcGeVector2d unit = major / a;
-      return new AcGeEllipArc2d(e.a, unit, AcGeVector2d(-unit.y, unit.x), a, a * e.radius, e.start, e.end);
+      // A clockwise edge runs with the minor axis turned over, its angles
+      // measured in that sense, as for circular arcs.
+      AcGeVector2d minor(-unit.y, unit.x);
+      return new AcGeEllipArc2d(e.a, unit, e.ccw ? minor : -minor, a, a * e.radius, e.start, e.end);
     }
     default:
       if (e.rational) return new AcGeNurbCurve2d(e.degree, AcGeKnotVector(e.knots), e.controlPoints, e.weights, e.periodic);

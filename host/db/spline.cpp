@@ -243,6 +243,31 @@ Acad::ErrorStatus AcDbSpline::getSpline(AcDbSpline*& spline) const {
   return spline ? Acad::eOk : Acad::eNotApplicable;
 }
 
+Acad::ErrorStatus AcDbSpline::getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const {
+  if (!curve_.isValid()) return Acad::eDegenerateGeometry;
+  AcGeInterval range = curve_.interval();
+  std::vector<double> cuts;
+  if (!acdbSplitCuts(range.lowerBound(), range.upperBound(), params, cuts)) return Acad::eInvalidInput;
+  std::vector<AcGeNurbCurve3d> pieces;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    AcGeNurbCurve3d piece = AcGeNurbCurve3d(curve_).hardTrimByParams(cuts[i], cuts[i + 1]);
+    // A sliver between cuts that meet on one knot is no piece.
+    if (piece.interval().length() <= cuts[i + 1] - cuts[i] + 1e-9) pieces.push_back(std::move(piece));
+  }
+  if (isClosed() && pieces.size() > 1) {
+    pieces.back().joinWith(pieces.front());
+    pieces.erase(pieces.begin());
+  }
+  for (const AcGeNurbCurve3d& piece : pieces) {
+    auto* spline = AcDbSpline::cast(clone());
+    spline->curve_ = piece;
+    spline->tangentsExist_ = false;
+    spline->fitTolerance_ = 0.0;
+    curves.append(spline);
+  }
+  return Acad::eOk;
+}
+
 // Fit points run backwards (tangents turned round); control data likewise
 // with the knots mirrored.
 Acad::ErrorStatus AcDbSpline::reverseCurve() {

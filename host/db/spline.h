@@ -54,6 +54,11 @@ class AcDbSpline : public AcDbGeCurveEntity {
   // A planar spline's offset, as a spline through sampled offset points.
   Acad::ErrorStatus getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const override;
   Acad::ErrorStatus getSpline(AcDbSpline*& spline) const override;
+  // Pieces between the parameters, as splines of control points (a piece
+  // has no fit points of its own); a closed spline opens at the cuts, its
+  // last piece running on through the start.
+  using AcDbGeCurveEntity::getSplitCurves;
+  Acad::ErrorStatus getSplitCurves(const AcGeDoubleArray& params, AcDbVoidPtrArray& curves) const override;
   Acad::ErrorStatus reverseCurve() override;
 
  protected:

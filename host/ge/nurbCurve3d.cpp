@@ -88,6 +88,20 @@ void AcGeNurbCurve3d::getDefinitionData(int& degree, bool& rational, bool& perio
   for (double w : def_.weights) weights.append(w);
 }
 
+AcGeNurbCurve3d& AcGeNurbCurve3d::hardTrimByParams(double newStartParam, double newEndParam) {
+  if (!(newStartParam >= def_.startParam() && newEndParam <= def_.endParam())) return *this;
+  AcGeNurbs::Definition piece = def_.segment(newStartParam, newEndParam);
+  if (!piece.isValid()) return *this;
+  def_ = std::move(piece);
+  fitPoints_.removeAll();
+  return *this;
+}
+
+AcGeNurbCurve3d& AcGeNurbCurve3d::joinWith(const AcGeNurbCurve3d& curve) {
+  if (def_.join(curve.def_)) fitPoints_.removeAll();
+  return *this;
+}
+
 bool AcGeNurbCurve3d::getFitPointAt(int i, AcGePoint3d& point) const {
   if (i < 0 || i >= fitPoints_.length()) return false;
   point = fitPoints_[i];

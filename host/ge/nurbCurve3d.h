@@ -51,6 +51,15 @@ class AcGeNurbCurve3d : public AcGeCurve3d {
   void getDefinitionData(int& degree, bool& rational, bool& periodic, AcGeKnotVector& knots, AcGePoint3dArray& controlPoints,
                          AcGeDoubleArray& weights) const;
 
+  // The curve cut down to [newStartParam, newEndParam] (within its range,
+  // start before end), its control data made anew so that it ends there;
+  // the fit data goes. Unchanged when the parameters do not allow it.
+  AcGeNurbCurve3d& hardTrimByParams(double newStartParam, double newEndParam);
+  // This curve followed by one that starts where it ends (both of the same
+  // degree and ending at knots of full multiplicity, as trimmed curves do);
+  // the parameters run on. The fit data goes. Unchanged when they do not fit.
+  AcGeNurbCurve3d& joinWith(const AcGeNurbCurve3d& curve);
+
   bool hasFitData() const { return !fitPoints_.isEmpty(); }
   int numFitPoints() const { return fitPoints_.length(); }
   bool getFitPointAt(int i, AcGePoint3d& point) const;

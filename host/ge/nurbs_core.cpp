@@ -227,4 +227,108 @@ bool Definition::fit(std::vector<double> q, const double* startTangent, const do
   return interpolate(pts, dim, s, e, knots, points);
 }
 
+std::vector<double> Definition::homogeneous() const {
+  const int n = count(), hd = dim + 1;
+  std::vector<double> h(static_cast<size_t>(n) * hd);
+  for (int i = 0; i < n; ++i) {
+    const double w = weights.empty() ? 1.0 : weights[i];
+    for (int c = 0; c < dim; ++c) h[i * hd + c] = points[i * dim + c] * w;
+    h[i * hd + dim] = w;
+  }
+  return h;
+}
+
+void Definition::setHomogeneous(const std::vector<double>& h, bool rational) {
+  const int hd = dim + 1, n = static_cast<int>(h.size()) / hd;
+  points.assign(static_cast<size_t>(n) * dim, 0.0);
+  weights.clear();
+  for (int i = 0; i < n; ++i) {
+    const double w = h[i * hd + dim];
+    for (int c = 0; c < dim; ++c) points[i * dim + c] = rational ? h[i * hd + c] / w : h[i * hd + c];
+    if (rational) weights.push_back(w);
+  }
+}
+
+namespace {
+
+// Boehm's knot insertion, once, on homogeneous control points (hd
+// coordinates each): the curve stays the same.
+void insertKnot(int p, double u, std::vector<double>& U, std::vector<double>& H, int hd) {
+  const int n = static_cast<int>(H.size()) / hd;
+  const int k = findSpan(n, p, u, U);
+  std::vector<double> Q(static_cast<size_t>(n + 1) * hd);
+  for (int i = 0; i <= n; ++i)
+    for (int c = 0; c < hd; ++c) {
+      if (i <= k - p) {
+        Q[i * hd + c] = H[i * hd + c];
+      } else if (i > k) {
+        Q[i * hd + c] = H[(i - 1) * hd + c];
+      } else {
+        const double a = (u - U[i]) / (U[i + p] - U[i]);
+        Q[i * hd + c] = a * H[i * hd + c] + (1.0 - a) * H[(i - 1) * hd + c];
+      }
+    }
+  U.insert(U.begin() + k + 1, u);
+  H = std::move(Q);
+}
+
+// Inserts u (taken as a knot it lies within eps of) until it occurs at
+// least p times; returns the knot value used.
+double raiseKnot(int p, double u, double eps, std::vector<double>& U, std::vector<double>& H, int hd) {
+  for (double knot : U)
+    if (std::fabs(knot - u) <= eps) u = knot;
+  int multiplicity = static_cast<int>(std::count(U.begin(), U.end(), u));
+  for (; multiplicity < p; ++multiplicity) insertKnot(p, u, U, H, hd);
+  return u;
+}
+
+}  // namespace
+
+Definition Definition::segment(double from, double to) const {
+  Definition out;
+  out.degree = degree;
+  out.dim = dim;
+  if (!isValid() || !(from < to)) return out;
+  const int hd = dim + 1, p = degree;
+  std::vector<double> U = knots, H = homogeneous();
+  const double eps = 1e-10 * (1.0 + std::fabs(U.back() - U.front()));
+  from = raiseKnot(p, from, eps, U, H, hd);
+  to = raiseKnot(p, to, eps, U, H, hd);
+  if (!(from < to)) return out;
+  // The last p copies of `from` and the first p of `to` bound the piece;
+  // the control point before the first copy of those is where it starts.
+  const int lastFrom = static_cast<int>(std::upper_bound(U.begin(), U.end(), from) - U.begin()) - 1;
+  const int firstTo = static_cast<int>(std::lower_bound(U.begin(), U.end(), to) - U.begin());
+  const int begin = lastFrom - p + 1;
+  out.knots.push_back(from);
+  out.knots.insert(out.knots.end(), U.begin() + begin, U.begin() + firstTo + p);
+  out.knots.push_back(to);
+  std::vector<double> piece(H.begin() + static_cast<long>(begin - 1) * hd, H.begin() + static_cast<long>(firstTo) * hd);
+  out.setHomogeneous(piece, !weights.empty());
+  return out;
+}
+
+bool Definition::join(const Definition& next) {
+  if (!isValid() || !next.isValid() || next.degree != degree || next.dim != dim) return false;
+  const int p = degree, hd = dim + 1;
+  const auto fullAtEnd = [p](const std::vector<double>& U, bool atStart) {
+    for (int i = 1; i <= p; ++i)
+      if ((atStart ? U[i] != U[0] : U[U.size() - 1 - i] != U.back())) return false;
+    return true;
+  };
+  if (!fullAtEnd(knots, false) || !fullAtEnd(next.knots, true)) return false;
+  std::vector<double> H = homogeneous(), G = next.homogeneous();
+  // A rational curve is the same with all its weights scaled: the two meet
+  // with one weight.
+  const double scale = H.back() / G[dim];
+  const double shift = knots.back() - next.knots.front();
+  H.insert(H.end(), G.begin() + hd, G.end());
+  for (size_t i = H.size() - (G.size() - hd); i < H.size(); ++i) H[i] *= scale;
+  knots.pop_back();
+  for (size_t i = static_cast<size_t>(p) + 1; i < next.knots.size(); ++i) knots.push_back(next.knots[i] + shift);
+  setHomogeneous(H, !weights.empty() || !next.weights.empty());
+  periodic = false;
+  return true;
+}
+
 }  // namespace AcGeNurbs

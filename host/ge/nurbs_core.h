@@ -54,6 +54,20 @@ struct Definition {
   // without tangents gets one tangent across its seam. False when fewer
   // than two distinct points remain.
   bool fit(std::vector<double> points, const double* startTangent, const double* endTangent, double tol);
+  // The curve over [from, to] (from < to, both within the range) on its
+  // own: knots are inserted until the curve runs through a control point at
+  // each end, and what lies beyond is dropped. Not periodic.
+  Definition segment(double from, double to) const;
+  // Appends `next`, which starts where this curve ends; both must end on a
+  // knot of full multiplicity (as segments do) and share degree and
+  // dimension. Its parameters continue this curve's. False (unchanged)
+  // otherwise.
+  bool join(const Definition& next);
+
+ private:
+  // Control points with their weights multiplied in, the weight after them.
+  std::vector<double> homogeneous() const;
+  void setHomogeneous(const std::vector<double>& h, bool rational);
 };
 
 }  // namespace AcGeNurbs

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
@@ -16,6 +17,11 @@ bool parseRgb(const std::string& rgb, int out[3]) {
   if (rgb.size() != 7 || rgb[0] != '#') return false;
   for (int k = 0; k < 3; ++k) out[k] = static_cast<int>(std::strtol(rgb.substr(1 + 2 * k, 2).c_str(), nullptr, 16));
   return true;
+}
+std::vector<std::vector<AcGePoint2d>> outlinesOf(const PictureShape& fill) {
+  std::vector<std::vector<AcGePoint2d>> rings{fill.points};
+  rings.insert(rings.end(), fill.islands.begin(), fill.islands.end());
+  return rings;
 }
 }  // namespace
 
@@ -41,8 +47,12 @@ Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint
     int colour = nearestColourIndex(shape.rgb);
     if (shape.kind == PictureShape::Kind::kStroke)
       for (size_t i = 1; i < shape.points.size(); ++i) view.addLine(shape.points[i - 1], shape.points[i], colour);
-    else if (shape.kind == PictureShape::Kind::kFill && shape.points.size() >= 3)
+    else if (shape.kind == PictureShape::Kind::kFill && shape.islands.empty() && shape.points.size() >= 3)
       view.addFill(shape.points, colour);
+    else if (shape.kind == PictureShape::Kind::kFill)
+      // Fill records hold no holes: a fill with islands shows its outlines.
+      for (const auto& ring : outlinesOf(shape))
+        for (size_t i = 0; i < ring.size(); ++i) view.addLine(ring[i], ring[(i + 1) % ring.size()], colour);
   }
   return view.slide();
 }

@@ -4,8 +4,10 @@
 
 #include "db/blocktable.h"
 #include "db/database.h"
+#include "db/hatch.h"
 #include "db/layer.h"
 #include "db/open.h"
+#include "gi/hatch_picture.h"
 #include "gi/picture_world_draw.h"
 #include "gi/slide_svg.h"
 #include "win/atomicfile.h"
@@ -51,7 +53,13 @@ Picture drawingPicture(AcDbDatabase& db) {
         if (!entity) continue;
         AcDbObjectPointer<AcDbLayerTableRecord> layer(entity->layerId());
         if (!shown(*entity, layer)) continue;
-        draw.setEntityColour(entityColour(*entity, layer));
+        const std::string colour = entityColour(*entity, layer);
+        // A hatch's fill and pattern need its loops as a whole, not primitives.
+        if (const AcDbHatch* hatch = AcDbHatch::cast(entity.object())) {
+          addHatchToPicture(*hatch, colour, picture);
+          continue;
+        }
+        draw.setEntityColour(colour);
         entity->worldDraw(&draw);
       }
       delete it;

@@ -48,6 +48,8 @@ void Picture::add(PictureShape shape) {
     addTextBox(extents_, shape);
   } else {
     for (const AcGePoint2d& p : shape.points) extents_.addPoint(p);
+    for (const auto& island : shape.islands)
+      for (const AcGePoint2d& p : island) extents_.addPoint(p);
   }
   shapes_.push_back(std::move(shape));
 }
@@ -61,6 +63,11 @@ std::string Picture::toSvg(double pixels) const {
   double width = w * scale + 2 * margin, height = h * scale + 2 * margin;
   auto sx = [&](double x) { return number((x - ext.minPoint().x) * scale + margin); };
   auto sy = [&](double y) { return number((ext.maxPoint().y - y) * scale + margin); };
+  auto outlinePath = [&](const std::vector<AcGePoint2d>& pts) {
+    std::string out;
+    for (size_t i = 0; i < pts.size(); ++i) out += (i == 0 ? "M" : "L") + sx(pts[i].x) + "," + sy(pts[i].y) + " ";
+    return out + "Z ";
+  };
   auto pointList = [&](const std::vector<AcGePoint2d>& pts) {
     std::string out;
     for (const AcGePoint2d& p : pts) out += sx(p.x) + "," + sy(p.y) + " ";
@@ -78,7 +85,13 @@ std::string Picture::toSvg(double pixels) const {
                "\"/>\n";
         break;
       case PictureShape::Kind::kFill:
-        svg += "<polygon fill=\"" + s.rgb + "\" stroke=\"none\" points=\"" + pointList(s.points) + "\"/>\n";
+        if (s.islands.empty()) {
+          svg += "<polygon fill=\"" + s.rgb + "\" stroke=\"none\" points=\"" + pointList(s.points) + "\"/>\n";
+          break;
+        }
+        svg += "<path fill=\"" + s.rgb + "\" fill-rule=\"evenodd\" stroke=\"none\" d=\"" + outlinePath(s.points);
+        for (const auto& island : s.islands) svg += outlinePath(island);
+        svg += "\"/>\n";
         break;
       case PictureShape::Kind::kText: {
         const AcGePoint2d& p = s.points.front();

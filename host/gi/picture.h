@@ -15,6 +15,9 @@ struct PictureShape {
   std::string rgb = "#ffffff";       // "#rrggbb"
   double width = 0.0;                // stroke width in drawing units; 0 is a hairline
   std::vector<AcGePoint2d> points;   // kStroke, kFill; the text's insertion point for kText
+  // kFill: further outlines filled with `points` by the even-odd rule (holes,
+  // and islands within them filled again).
+  std::vector<std::vector<AcGePoint2d>> islands;
   std::wstring text;
   double height = 0.0;               // text height
   double rotation = 0.0;             // text direction, radians from the X axis

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ge/polygon_triangles.h"
+
 namespace gi {
 namespace {
 
@@ -107,6 +109,15 @@ void SlideView::addFill(const std::vector<AcGePoint2d>& polygon, int colour) {
   }
   while (pixels.size() > 1 && pixels.front() == pixels.back()) pixels.pop_back();
   if (pixels.size() < 3) return;
+  std::vector<AcGePoint2d> corners;
+  for (const SlidePoint& p : pixels) corners.emplace_back(p.x, p.y);
+  // A fill record holds a convex piece: a concave outline goes as the
+  // triangles that cover exactly it.
+  if (!AcGePolygon::isConvex(corners)) {
+    for (const auto& t : AcGePolygon::triangles(corners))
+      slide_.records.push_back(SlideFill{{pixels[t[0]], pixels[t[1]], pixels[t[2]]}, colour});
+    return;
+  }
   // Fan pieces share the first vertex and their neighbour's last edge.
   for (std::size_t start = 1; start + 1 < pixels.size(); start += kMaxFillVertices - 2) {
     SlideFill fill{{pixels.front()}, colour};

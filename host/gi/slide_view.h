@@ -17,8 +17,9 @@ class SlideView {
 
   void addLine(const AcGePoint2d& from, const AcGePoint2d& to, int colour);
 
-  // A convex polygon; a polygon of more vertices than a fill record holds is
-  // laid as a fan of fills from its first vertex.
+  // A polygon without holes, clipped to the screen. A convex one of more
+  // vertices than a fill record holds is laid as a fan of fills from its
+  // first vertex; a concave one as the triangles that cover it.
   void addFill(const std::vector<AcGePoint2d>& polygon, int colour);
 
   const Slide& slide() const { return slide_; }

@@ -1,0 +1,155 @@
+#include "gi/hatch_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "db/boundary_pieces.h"
+#include "db/hatch.h"
+#include "ge/circarc2d.h"
+#include "ge/matrix3d.h"
+#include "gi/hatch_pattern_file.h"
+#include "gi/picture.h"
+#include "win/module.h"
+
+namespace gi {
+namespace {
+
+using Ring = std::vector<AcGePoint2d>;
+
+constexpr double kArcStep = 5.0 * AcGe::kPi / 180.0;
+// More lines than this in one family are not drawn (the fill would be a blot).
+constexpr double kMaxFamilyLines = 20000.0;
+
+// The loops as closed runs of points in world XY, arcs in steps of 5 degrees.
+std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
+  const bool flat = hatch.normal().isEqualTo(AcGeVector3d::kZAxis);
+  const AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(hatch.normal());
+  auto world = [&](const AcGePoint2d& p) {
+    AcGePoint3d q(p.x, p.y, hatch.elevation());
+    if (!flat) q.transformBy(toWorld);
+    return AcGePoint2d(q.x, q.y);
+  };
+  std::vector<Ring> rings;
+  for (const AcGeBoundary::Loop& loop : acdbHatchOutlines(hatch)) {
+    const int n = loop.vertices.length();
+    if (n < 2) continue;
+    Ring ring;
+    for (int k = 0; k < n; ++k) {
+      const AcGePoint2d& from = loop.vertices[k];
+      const AcGePoint2d& to = loop.vertices[(k + 1) % n];
+      ring.push_back(world(from));
+      const double bulge = k < loop.bulges.length() ? loop.bulges[k] : 0.0;
+      if (bulge == 0.0) continue;
+      AcGeCircArc2d arc(from, to, bulge, true);
+      const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(arc.sweep()) / kArcStep)));
+      for (int s = 1; s < steps; ++s)
+        ring.push_back(world(arc.evalPoint(arc.startAng() + arc.sweep() * s / steps)));
+    }
+    rings.push_back(std::move(ring));
+  }
+  return rings;
+}
+
+// The stretches of the line base + t·along inside the rings by the even-odd
+// rule, as pairs of t. A vertex on the line counts on the side it lies
+// towards, so crossings through vertices are counted once.
+std::vector<double> insideStretches(const std::vector<Ring>& rings, const AcGePoint2d& base, const AcGeVector2d& along) {
+  const AcGeVector2d across = along.perpVector();
+  std::vector<double> ts;
+  for (const Ring& ring : rings)
+    for (size_t i = 0; i < ring.size(); ++i) {
+      const AcGePoint2d& a = ring[i];
+      const AcGePoint2d& b = ring[(i + 1) % ring.size()];
+      const double da = (a - base).dotProduct(across), db = (b - base).dotProduct(across);
+      if ((da > 0.0) == (db > 0.0)) continue;
+      const AcGePoint2d at = a + (b - a) * (da / (da - db));
+      ts.push_back((at - base).dotProduct(along));
+    }
+  std::sort(ts.begin(), ts.end());
+  if (ts.size() % 2) ts.pop_back();
+  return ts;
+}
+
+void addStroke(Picture& picture, const std::string& rgb, const AcGePoint2d& from, const AcGePoint2d& to) {
+  PictureShape shape;
+  shape.kind = PictureShape::Kind::kStroke;
+  shape.rgb = rgb;
+  shape.points = {from, to};
+  picture.add(std::move(shape));
+}
+
+// The family's lines over the rings' box, cut to the rings and to its dashes.
+void addFamily(const PatternFamily& family, double scale, double angle, const std::vector<Ring>& rings,
+               const std::string& rgb, Picture& picture) {
+  const double direction = family.angle * AcGe::kPi / 180.0 + angle;
+  const AcGeVector2d along(std::cos(direction), std::sin(direction));
+  const AcGeVector2d across = along.perpVector();
+  const AcGePoint2d origin = AcGePoint2d(family.origin.x * scale, family.origin.y * scale).rotateBy(angle);
+  const AcGeVector2d step = along * (family.offset.x * scale) + across * (family.offset.y * scale);
+  const double spacing = step.dotProduct(across);
+  if (std::fabs(spacing) < 1e-12) return;
+  double lo = INFINITY, hi = -INFINITY;
+  for (const Ring& ring : rings)
+    for (const AcGePoint2d& p : ring) {
+      const double d = (p - origin).dotProduct(across) / spacing;
+      lo = std::min(lo, d), hi = std::max(hi, d);
+    }
+  if (!(hi - lo < kMaxFamilyLines)) return;
+  std::vector<double> dashes;
+  double period = 0.0;
+  for (double d : family.dashes) dashes.push_back(d * scale), period += std::fabs(d * scale);
+  for (double k = std::ceil(lo); k <= hi; ++k) {
+    const AcGePoint2d base = origin + step * k;
+    const std::vector<double> ts = insideStretches(rings, base, along);
+    for (size_t i = 0; i + 1 < ts.size(); i += 2) {
+      const double from = ts[i], to = ts[i + 1];
+      if (dashes.empty() || !(period > 0.0)) {
+        addStroke(picture, rgb, base + along * from, base + along * to);
+        continue;
+      }
+      if ((to - from) / period > kMaxFamilyLines) continue;
+      for (double start = std::floor(from / period) * period; start < to; start += period) {
+        double at = start;
+        for (double dash : dashes) {
+          const double a = std::max(at, from), b = std::min(at + std::fabs(dash), to);
+          if (dash > 0.0 && b > a) addStroke(picture, rgb, base + along * a, base + along * b);
+          at += std::fabs(dash);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& picture) {
+  std::vector<Ring> rings = hatchRings(hatch);
+  if (rings.empty()) return;
+  if (hatch.isSolidFill()) {
+    PictureShape fill;
+    fill.kind = PictureShape::Kind::kFill;
+    fill.rgb = rgb;
+    fill.points = std::move(rings.front());
+    fill.islands.assign(rings.begin() + 1, rings.end());
+    picture.add(std::move(fill));
+    return;
+  }
+  HatchPattern pattern;
+  const std::filesystem::path install(korvelInstallFolder());
+  if (findHatchPattern(hatch.patternName(), hatchPatternSearchPath(install), pattern) != Acad::eOk) {
+    for (Ring& ring : rings) {
+      ring.push_back(ring.front());
+      PictureShape outline;
+      outline.rgb = rgb;
+      outline.points = std::move(ring);
+      picture.add(std::move(outline));
+    }
+    return;
+  }
+  for (const PatternFamily& family : pattern.families)
+    addFamily(family, hatch.patternScale(), hatch.patternAngle(), rings, rgb, picture);
+}
+
+}  // namespace gi

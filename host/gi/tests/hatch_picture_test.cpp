@@ -1,0 +1,92 @@
+// Hatches in the drawing's picture: a solid fill with an island as one
+// even-odd path, a LINE pattern as its lines inside the loop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "db/blocktable.h"
+#include "db/database.h"
+#include "db/hatch.h"
+#include "db/open.h"
+#include "gi/drawing_svg.h"
+#include "gi/picture.h"
+#include "win/module.h"
+
+namespace {
+
+AcGePoint2dArray square(double x, double y, double side) {
+  return AcGePoint2dArray{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+}
+
+struct HatchPicture : ::testing::Test {
+  AcDbDatabase db;
+  void SetUp() override {
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    korvelSetInstallFolder((std::filesystem::path(KORVEL_BINARY_DIR) / "install").wstring());
+  }
+  void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+  void add(AcDbHatch* hatch) {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
+    hatch->close();
+  }
+};
+
+TEST_F(HatchPicture, SolidFillWithAnIslandIsOneEvenOddPath) {
+  auto* hatch = new AcDbHatch();
+  hatch->setColorIndex(1);
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, square(0, 0, 10), AcGeDoubleArray()), Acad::eOk);
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kDefault, square(4, 4, 2), AcGeDoubleArray()), Acad::eOk);
+  add(hatch);
+  gi::Picture picture = gi::drawingPicture(db);
+  ASSERT_EQ(picture.shapes().size(), 1u);
+  const gi::PictureShape& fill = picture.shapes()[0];
+  EXPECT_EQ(fill.kind, gi::PictureShape::Kind::kFill);
+  EXPECT_EQ(fill.rgb, "#ff0000");
+  EXPECT_EQ(fill.points.size(), 4u);
+  ASSERT_EQ(fill.islands.size(), 1u);
+  EXPECT_EQ(fill.islands[0].size(), 4u);
+
+  const std::string svg = picture.toSvg();
+  const size_t path = svg.find("<path fill=\"#ff0000\" fill-rule=\"evenodd\"");
+  ASSERT_NE(path, std::string::npos) << svg;
+  const std::string element = svg.substr(path, svg.find("/>", path) - path);
+  size_t outlines = 0;
+  for (size_t at = element.find('M'); at != std::string::npos; at = element.find('M', at + 1)) ++outlines;
+  EXPECT_EQ(outlines, 2u) << element;
+  EXPECT_EQ(svg.find("<polygon"), std::string::npos);
+}
+
+TEST_F(HatchPicture, LinePatternDrawsItsLinesInsideTheLoop) {
+  // LINE: horizontal lines 0.125 apart; at scale 10, 1.25 apart.
+  auto* hatch = new AcDbHatch();
+  ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"LINE"), Acad::eOk);
+  ASSERT_EQ(hatch->setPatternScale(10.0), Acad::eOk);
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, square(20, 0, 10), AcGeDoubleArray()), Acad::eOk);
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kDefault, square(24, 4, 2), AcGeDoubleArray()), Acad::eOk);
+  add(hatch);
+  gi::Picture picture = gi::drawingPicture(db);
+  int crossingIsland = 0;
+  for (const gi::PictureShape& s : picture.shapes()) {
+    ASSERT_EQ(s.kind, gi::PictureShape::Kind::kStroke);
+    ASSERT_EQ(s.points.size(), 2u);
+    const AcGePoint2d &a = s.points[0], &b = s.points[1];
+    EXPECT_DOUBLE_EQ(a.y, b.y) << "horizontal";
+    EXPECT_NEAR(std::remainder(a.y, 1.25), 0.0, 1e-9) << a.y;
+    EXPECT_GE(std::min(a.x, b.x), 20.0 - 1e-9);
+    EXPECT_LE(std::max(a.x, b.x), 30.0 + 1e-9);
+    // Lines across the island stop at it: none runs through (25, y).
+    if (a.y > 4 && a.y < 6) {
+      ++crossingIsland;
+      EXPECT_FALSE(std::min(a.x, b.x) < 25 && std::max(a.x, b.x) > 25) << a.y;
+    }
+  }
+  EXPECT_GE(picture.shapes().size(), 8u);
+  EXPECT_EQ(crossingIsland, 2) << "the line at y = 5 in two pieces, one each side of the island";
+  EXPECT_NE(picture.toSvg().find("<polyline"), std::string::npos);
+}
+
+}  // namespace
