@@ -157,7 +157,7 @@ void CArxDrawTable::DrawTableText(AcArray<AcDbObjectId>& ids) {
       const CString cell = next < cells_.GetSize() ? cells_[next] : CString();
       ++next;
       if (!cell.IsEmpty()) {
-        const AcDbObjectId id = drawText({left + colWidths_[c] * 0.5, y, 0.0}, cell, textHeight_, 2);
+        const AcDbObjectId id = drawText({left + colWidths_[c] * 0.5, y, base.z}, cell, textHeight_, 2);
         if (!group.isNull() && !id.isNull()) ArxGroup::Arx_addEntToGroup(id, group);
         ids.append(id);
       }

@@ -191,6 +191,17 @@ TEST_F(DrawTableTest, NoWidthsOrHeightsDrawZeroLengthFrameLines) {
   EXPECT_EQ(b, AcGePoint2d(3, 4));
 }
 
+TEST_F(DrawTableTest, ElevatedBasePointRaisesCellTextsWithTheCaptionAndNote) {
+  CArxDrawTable table;
+  example(table);
+  table.SetDrawBasePoint({100, 50, 7});
+  AcArray<AcDbObjectId> ids;
+  table.DrawTable(ids);
+  ASSERT_EQ(ids.length(), 4 + 3 + 6 + 2);
+  for (int k = 7; k < ids.length(); ++k) EXPECT_DOUBLE_EQ(textAt(ids[k]).z, 7) << k;
+  EXPECT_LT(textAt(ids[7]).distanceTo({105, 46, 7}), 1e-9);
+}
+
 TEST_F(DrawTableTest, NamedRotatedUcsTurnsTheGridAndTheTexts) {
   CStringArray names = strings({L"斜"});
   AcArray<AcGePoint3d> origins;
