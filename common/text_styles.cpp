@@ -55,7 +55,7 @@ int SetupTextStyle(CString name, CString font, double height) {
   const Acad::ErrorStatus found = styles.table->getAt(name, id);
   if (found == Acad::eOk) {
     AcDbObjectPointer<AcDbTextStyleTableRecord> style(id, AcDb::kForWrite);
-    if (!style) return 1;
+    if (!style) return 0;
     const Acad::ErrorStatus set = setStyleFont(*style.object(), font);
     style->setTextSize(height);
     return set == Acad::eOk ? 1 : 0;

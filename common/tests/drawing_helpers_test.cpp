@@ -100,6 +100,20 @@ TEST_F(DrawingHelpers, SetupTextStyleCreatesThenSwitchesFonts) {
   EXPECT_EQ(arial->typeface(), L"ARIAL_SHX");
 }
 
+TEST_F(DrawingHelpers, SetupTextStyleFailsWhenTheStyleCannotBeOpenedForWrite) {
+  ASSERT_EQ(SetupTextStyle(L"表", L"txt.shx", 3.5), 1);
+  AcDbObjectId id;
+  ASSERT_EQ(GetOrCreateTextStyle(L"表", id), 1);
+  {
+    AcDbObjectPointer<AcDbTextStyleTableRecord> reader(id);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(SetupTextStyle(L"表", L"宋体", 5), 0);
+  }
+  AcDbObjectPointer<AcDbTextStyleTableRecord> style(id);
+  EXPECT_EQ(style->fontFile(), L"TXT.SHX");
+  EXPECT_DOUBLE_EQ(style->textSize(), 3.5);
+}
+
 TEST_F(DrawingHelpers, DragMovesFromTheBasePointToTheCursor) {
   ASSERT_TRUE(acedSetCurrentUCS(AcGeMatrix3d::translation({100, 0, 0})));
   DragBasePoint = AcGePoint3d(1, 2, 0);
