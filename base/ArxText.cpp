@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/ArxEntity.h"
+#include "base/TextStyleTable.h"
 #include "base/close_guard.h"
 #include "db/database.h"
 #include "db/mtext.h"
@@ -14,11 +15,6 @@
 KORVEL_BASE_STATIC_CLASS_DEFINE(ArxText)
 
 namespace {
-
-bool openStyles(CloseGuard<AcDbTextStyleTable>& table, AcDb::OpenMode mode) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  return db && db->getTextStyleTable(table.put(), mode) == Acad::eOk;
-}
 
 struct Justification {
   AcDb::TextHorzMode horizontal;
@@ -74,27 +70,16 @@ int ArxText::Arx_CreateText(AcGePoint3d position, CString text, double height, d
 }
 
 int ArxText::Arx_GetTextStyle(CString styleName, AcDbObjectId& styleId) {
-  styleId.setNull();
-  CloseGuard<AcDbTextStyleTable> table;
-  if (!openStyles(table, AcDb::kForWrite)) return 0;
-  const Acad::ErrorStatus found = table->getAt(styleName, styleId);
-  if (found == Acad::eOk) return 1;
-  if (found != Acad::eKeyNotFound) return 0;
-  auto* style = new AcDbTextStyleTableRecord;
-  if (style->setName(styleName) != Acad::eOk || style->setFont(L"宋体", false, false, 0, 0) != Acad::eOk ||
-      style->setTextSize(4) != Acad::eOk || table->add(styleId, style) != Acad::eOk) {
-    delete style;
-    styleId.setNull();
-    return 0;
-  }
-  style->close();
-  return 1;
+  return findOrAddTextStyle(styleName, styleId, [](AcDbTextStyleTableRecord& style) {
+    const Acad::ErrorStatus font = style.setFont(L"宋体", false, false, 0, 0);
+    return font != Acad::eOk ? font : style.setTextSize(4);
+  });
 }
 
 int ArxText::Arx_GetTextStyleFontName(CString styleName, CString& fontName) {
   fontName = L"txt.shx";
   CloseGuard<AcDbTextStyleTable> table;
-  if (!openStyles(table, AcDb::kForRead)) return 0;
+  if (!openTextStyles(table, AcDb::kForRead)) return 0;
   CloseGuard<AcDbTextStyleTableRecord> style;
   if (table->getAt(styleName, style.put(), AcDb::kForRead) == Acad::eOk) {
     fontName = CString(style->typeface());
@@ -107,7 +92,7 @@ int ArxText::Arx_GetTextStyleFontName(CString styleName, CString& fontName) {
 void ArxText::Arx_GetCTextStyleNameArr(CStringArray& names) {
   names.RemoveAll();
   CloseGuard<AcDbTextStyleTable> table;
-  if (!openStyles(table, AcDb::kForRead)) return;
+  if (!openTextStyles(table, AcDb::kForRead)) return;
   for (AcDbObjectId id : table->recordIds()) {
     if (id.isErased()) continue;
     AcDbObjectPointer<AcDbTextStyleTableRecord> style(id, AcDb::kForRead);

@@ -1,25 +1,10 @@
 #include "common/text_styles.h"
 
-#include "db/database.h"
+#include "base/TextStyleTable.h"
 #include "db/open.h"
 #include "db/textstyle.h"
 
 namespace {
-
-AcDbTextStyleTable* openStyles() {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  AcDbTextStyleTable* table = nullptr;
-  if (!db || db->getTextStyleTable(table, AcDb::kForWrite) != Acad::eOk) return nullptr;
-  return table;
-}
-
-// Closes the table when it leaves scope.
-struct StylesGuard {
-  AcDbTextStyleTable* table;
-  ~StylesGuard() {
-    if (table) table->close();
-  }
-};
 
 // An SHX font is a font file; anything else a TrueType typeface, which then replaces any font file's say.
 Acad::ErrorStatus setStyleFont(AcDbTextStyleTableRecord& style, const CString& font) {
@@ -31,28 +16,15 @@ Acad::ErrorStatus setStyleFont(AcDbTextStyleTableRecord& style, const CString& f
 }  // namespace
 
 int GetOrCreateTextStyle(CString name, AcDbObjectId& id) {
-  id.setNull();
-  StylesGuard styles{openStyles()};
-  if (!styles.table) return 0;
-  const Acad::ErrorStatus found = styles.table->getAt(name, id);
-  if (found == Acad::eOk) return 1;
-  if (found != Acad::eKeyNotFound) return 0;
-  AcDbObjectPointer<AcDbTextStyleTableRecord> style;
-  style.create();
-  if (style->setName(name) != Acad::eOk || style->setFileName(L"宋体") != Acad::eOk ||
-      styles.table->add(id, style.object()) != Acad::eOk) {
-    id.setNull();
-    return 0;
-  }
-  return 1;
+  return findOrAddTextStyle(name, id, [](AcDbTextStyleTableRecord& style) { return style.setFileName(L"宋体"); });
 }
 
 int SetupTextStyle(CString name, CString font, double height) {
-  StylesGuard styles{openStyles()};
-  if (!styles.table) return 0;
+  CloseGuard<AcDbTextStyleTable> styles;
+  if (!openTextStyles(styles, AcDb::kForWrite)) return 0;
   font.MakeUpper();
   AcDbObjectId id;
-  const Acad::ErrorStatus found = styles.table->getAt(name, id);
+  const Acad::ErrorStatus found = styles->getAt(name, id);
   if (found == Acad::eOk) {
     AcDbObjectPointer<AcDbTextStyleTableRecord> style(id, AcDb::kForWrite);
     if (!style) return 0;
@@ -67,5 +39,5 @@ int SetupTextStyle(CString name, CString font, double height) {
   setStyleFont(*style.object(), font);
   style->setTextSize(height);
   style->setXScale(0.8);
-  return styles.table->add(id, style.object()) == Acad::eOk ? 1 : 0;
+  return styles->add(id, style.object()) == Acad::eOk ? 1 : 0;
 }
