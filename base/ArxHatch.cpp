@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "base/ArxEntity.h"
 #include "base/ArxLine.h"
@@ -21,7 +20,7 @@
 #include "ed/printf.h"
 #include "ed/selset.h"
 #include "ge/circarc2d.h"
-#include "ge/compositeCurve2d.h"
+#include "ge/boundary_region.h"
 #include "ge/ellipArc2d.h"
 #include "ge/lineseg2d.h"
 
@@ -65,11 +64,7 @@ int hatchArrayByCommand(const AcArray<AcDbObjectId>& boundaries, const Colour& c
   hatch.setNull();
   if (boundaries.isEmpty()) return 0;
   ads_name set;
-  acedSSAdd(nullptr, nullptr, set);
-  for (const AcDbObjectId& id : boundaries) {
-    ads_name e;
-    if (acdbGetAdsName(e, id) == Acad::eOk) acedSSAdd(e, set, set);
-  }
+  ArxEntity::Arx_addIdArrToSS(boundaries, set);
   int result = hatchByCommand(RTPICKS, set, colour, hatch);
   acedSSFree(set);
   return result;
@@ -137,47 +132,8 @@ AcArray<AcDbObjectId> single(AcDbObjectId id) {
   return ids;
 }
 
-// A loop's area as the loop itself gives it: a polyline loop through a temporary polyline (bulges only
-// when every vertex has one), an edge loop through the chain of its edges.
-double loopArea(const AcDbHatch& hatch, int index) {
-  Adesk::Int32 type = 0;
-  if (hatch.loopTypeAt(index) & AcDbHatch::kPolyline) {
-    AcGePoint2dArray vertices;
-    AcGeDoubleArray bulges;
-    hatch.getLoopAt(index, type, vertices, bulges);
-    bool withBulges = bulges.length() == vertices.length();
-    AcDbPolyline pline;
-    for (int i = 0; i < vertices.length(); ++i)
-      pline.addVertexAt(static_cast<unsigned int>(i), vertices[i], withBulges ? bulges[i] : 0.0);
-    double area = 0.0;
-    pline.getArea(area);
-    return std::abs(area);
-  }
-  AcGeVoidPointerArray edges;
-  AcGeIntArray edgeTypes;
-  hatch.getLoopAt(index, type, edges, edgeTypes);
-  AcGeCurve2dArray curves;
-  for (void* edge : edges) curves.append(static_cast<AcGeCurve2d*>(edge));
-  double area = 0.0;
-  if (!curves.isEmpty()) {
-    AcGeCompositeCurve2d chain(curves);
-    AcGeInterval range = chain.interval();
-    chain.area(range.lowerBound(), range.upperBound(), area);
-  }
-  for (AcGeCurve2d* curve : curves) delete curve;
-  return std::abs(area);
-}
-
 // Loop by loop: a loop inside an odd number of others is an island and takes its area away.
-double loopsArea(const AcDbHatch& hatch) {
-  std::vector<AcGeBoundary::Loop> outlines = acdbHatchOutlines(hatch);
-  double total = 0.0;
-  for (int i = 0; i < hatch.numLoops(); ++i) {
-    bool island = static_cast<size_t>(i) < outlines.size() && AcGeBoundary::nestingDepth(outlines, i) % 2 == 1;
-    total += (island ? -1.0 : 1.0) * loopArea(hatch, i);
-  }
-  return total;
-}
+double loopsArea(const AcDbHatch& hatch) { return AcGeBoundary::nestedArea(acdbHatchOutlines(hatch)); }
 
 double boundaryObjectsArea(const AcDbHatch& hatch) {
   AcDbObjectIdArray ids;
@@ -329,7 +285,7 @@ int ArxHatch::Arx_CalAreaOfHatch(AcDbObjectId hatch, double& area) {
 
 int ArxHatch::Arx_GetBoundOfHatch(AcDbObjectId hatch, AcArray<AcDbObjectId>& ids) {
   ids.removeAll();
-  AcDbObjectPointer<AcDbHatch> h(hatch, AcDb::kForWrite);
+  AcDbObjectPointer<AcDbHatch> h(hatch, AcDb::kForRead);
   if (h.openStatus() != Acad::eOk) return 0;
   for (int i = 0; i < h->numLoops(); ++i) {
     if (h->loopTypeAt(i) & AcDbHatch::kPolyline)
