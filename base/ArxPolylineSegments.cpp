@@ -11,6 +11,7 @@
 #include "db/polyline.h"
 #include "db/polyline2d.h"
 #include "ge/angle.h"
+#include "ge/bulge.h"
 #include "ge/line2d.h"
 
 namespace {
@@ -93,7 +94,7 @@ void ArxPolyline::Arx_getSegVertex(const AcGeCurve2d* seg, AcGePoint3d& start, A
 double ArxPolyline::Arx_getBulge(const AcGeCurve2d* seg) {
   const AcGeCircArc2d* arc = asArc(seg);
   if (!arc) return 0;
-  const double bulge = std::tan(arc->sweep() / 4);
+  const double bulge = AcGeBulge::fromSweep(arc->sweep());
   return arc->isClockWise() ? -bulge : bulge;
 }
 
@@ -113,7 +114,7 @@ void ArxPolyline::Arx_dragSeg(AcGeCurve2d* seg, AcGePoint3d* newStart, AcGePoint
   const double endAngle = AcGeAngle::of(arc->center(), flat(end));
   double sweep = clockwise ? startAngle - endAngle : endAngle - startAngle;
   if (sweep < 0) sweep += ArxTurn::kFull;
-  const double bulge = std::tan(sweep / 4);
+  const double bulge = AcGeBulge::fromSweep(sweep);
   arc->set(flat(start), flat(end), clockwise ? -bulge : bulge);
 }
 

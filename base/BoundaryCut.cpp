@@ -70,7 +70,7 @@ AcArray<AcGePoint3d> selectionPolygon(const AcArray<AcGePoint3d>& points, const 
     polygon.append(points[i]);
     const double bulge = ArxPath::bulgeAt(bulges, i);
     const AcGePoint2d a = flat[i], b = flat[(i + 1) % n];
-    if (AcGeBulge::isStraight(bulge) || a.isEqualTo(b)) continue;
+    if (ArxPath::isStraight(bulge) || a.isEqualTo(b)) continue;
     const AcGePoint2d centre = AcGeBulge::center(a, b, bulge);
     const double radius = AcGeBulge::radius(a, b, bulge);
     const double sweep = AcGeBulge::sweep(bulge);
