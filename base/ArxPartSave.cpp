@@ -28,10 +28,11 @@ namespace {
 using Ids = AcArray<AcDbObjectId>;
 
 // What cutting one entity gave: the new pieces, or the word that the entity is to be copied whole (it
-// does not meet the boundary and lies inside, or it could not be cut).
+// does not meet the boundary and lies inside, or it could not be cut), and how often it met the boundary.
 struct Clipped {
   bool whole = false;
   Ids pieces;
+  int crossings = 0;
 };
 
 AcDbObjectId wholeCopy(AcDbObjectId id) {
@@ -63,19 +64,21 @@ AcDbObjectId arcPiece(AcDbArc* arc, AcDbObjectId source) {
   return id;
 }
 
+bool anyCrossings(int) { return true; }
+
 // Cuts the curve and keeps the inside pieces, each made into an entity by `make`. A curve that does not
-// meet the boundary is copied whole when it lies inside; one met more often than `most` times (when given)
-// is copied whole uncut.
+// meet the boundary is copied whole when it lies inside; one met a number of times that `cuttable`
+// refuses is copied whole uncut.
 template <typename Make>
-Clipped clip(const AcDbCurve& curve, AcDbObjectId boundary, int most, Make&& make) {
+Clipped clip(const AcDbCurve& curve, AcDbObjectId boundary, bool (*cuttable)(int), Make&& make) {
   Clipped result;
-  int crossings = 0;
   std::vector<BoundaryPiece> pieces;
-  if (!cutAtBoundary(curve, boundary, crossings, pieces) || (most > 0 && crossings > most)) {
+  const bool cut = cutAtBoundary(curve, boundary, result.crossings, pieces);
+  if (!cut || !cuttable(result.crossings)) {
     result.whole = true;
     return result;
   }
-  if (crossings == 0) {
+  if (result.crossings == 0) {
     result.whole = curveInside(curve, boundary);
     return result;
   }
@@ -90,8 +93,8 @@ Clipped clip(const AcDbCurve& curve, AcDbObjectId boundary, int most, Make&& mak
 // A line met more than twice is copied whole.
 Clipped clipLine(AcDbObjectId id, AcDbObjectId boundary) {
   AcDbObjectPointer<AcDbLine> line(id, AcDb::kForRead);
-  if (!line) return Clipped{true, {}};
-  return clip(*line, boundary, 2, [&](std::unique_ptr<AcDbCurve>& piece) {
+  if (!line) return Clipped{true, {}, 0};
+  return clip(*line, boundary, [](int crossings) { return crossings <= 2; }, [&](std::unique_ptr<AcDbCurve>& piece) {
     const auto* part = AcDbLine::cast(piece.get());
     const AcDbObjectId made = ArxLine::Arx_CreateLine(part->startPoint(), part->endPoint());
     if (!made.isNull()) ArxEntity::Arx_SetPropertiesFrom(id, made);
@@ -102,7 +105,7 @@ Clipped clipLine(AcDbObjectId id, AcDbObjectId boundary) {
 Clipped clipArc(AcDbObjectId id, AcDbObjectId boundary) {
   AcDbObjectPointer<AcDbArc> arc(id, AcDb::kForRead);
   if (!arc) return Clipped{};
-  return clip(*arc, boundary, 0, [&](std::unique_ptr<AcDbCurve>& piece) {
+  return clip(*arc, boundary, anyCrossings, [&](std::unique_ptr<AcDbCurve>& piece) {
     return arcPiece(AcDbArc::cast(piece.get()), id);
   });
 }
@@ -110,11 +113,8 @@ Clipped clipArc(AcDbObjectId id, AcDbObjectId boundary) {
 // A circle is cut only where it crosses the boundary exactly twice.
 Clipped clipCircle(AcDbObjectId id, AcDbObjectId boundary) {
   AcDbObjectPointer<AcDbCircle> circle(id, AcDb::kForRead);
-  if (!circle) return Clipped{true, {}};
-  AcArray<AcGePoint3d> points;
-  ArxEntity::Arx_GetintersectPtOfent(circle.object(), boundary, points, 0);
-  if (points.length() != 0 && points.length() != 2) return Clipped{true, {}};
-  return clip(*circle, boundary, 2, [&](std::unique_ptr<AcDbCurve>& piece) {
+  if (!circle) return Clipped{true, {}, 0};
+  return clip(*circle, boundary, [](int crossings) { return crossings == 0 || crossings == 2; }, [&](std::unique_ptr<AcDbCurve>& piece) {
     return arcPiece(AcDbArc::cast(piece.get()), id);
   });
 }
@@ -149,9 +149,9 @@ Clipped clipPolyline(AcDbObjectId id, AcDbObjectId boundary) {
   } else if (AcDb3dPolyline::cast(shape)) {
     AcArray<AcGePoint3d> points;
     ArxEntity::Arx_GetintersectPtOfent(curve.object(), boundary, points, 0);
-    return Clipped{!points.isEmpty() || curveInside(*shape, boundary), {}};
+    return Clipped{!points.isEmpty() || curveInside(*shape, boundary), {}, 0};
   }
-  return clip(*shape, boundary, 0, [&](std::unique_ptr<AcDbCurve>& piece) { return appendFrom(piece.release(), id); });
+  return clip(*shape, boundary, anyCrossings, [&](std::unique_ptr<AcDbCurve>& piece) { return appendFrom(piece.release(), id); });
 }
 
 // The ids of a cut, or of a whole copy when the entity is to be copied whole.
@@ -207,10 +207,8 @@ void clipExploded(AcDbObjectId id, AcDbObjectId boundary, Ids& ids) {
 
 int ArxPartSave::InterceptLine(AcDbObjectId line, AcDbObjectId boundary, AcDbObjectId& id) {
   id = AcDbObjectId();
-  AcArray<AcGePoint3d> points;
-  ArxEntity::Arx_GetintersectPtOfent(line, boundary, points, 0);
   const Clipped clipped = clipLine(line, boundary);
-  if (clipped.whole && points.isEmpty()) id = wholeCopy(line);
+  if (clipped.whole && clipped.crossings == 0) id = wholeCopy(line);
   if (!clipped.pieces.isEmpty()) id = clipped.pieces.last();
   return id.isNull() ? 0 : 1;
 }
@@ -231,10 +229,8 @@ int ArxPartSave::InterceptArc(AcDbObjectId arc, AcDbObjectId boundary, AcArray<A
 
 int ArxPartSave::InterceptCircle(AcDbObjectId circle, AcDbObjectId boundary, AcDbObjectId& id) {
   id = AcDbObjectId();
-  AcArray<AcGePoint3d> points;
-  ArxEntity::Arx_GetintersectPtOfent(circle, boundary, points, 0);
   const Clipped clipped = clipCircle(circle, boundary);
-  if (clipped.whole && points.isEmpty()) id = wholeCopy(circle);
+  if (clipped.whole && clipped.crossings == 0) id = wholeCopy(circle);
   if (!clipped.pieces.isEmpty()) id = clipped.pieces.first();
   return id.isNull() ? 0 : 1;
 }
@@ -295,9 +291,7 @@ int ArxPartSave::Arx_InterceptPark(AcDbObjectId boundary, AcArray<AcDbObjectId>&
   for (int i = 0; i < selected.length(); ++i) {
     acedSetStatusBarProgressMeterPos(i);
     const AcDbObjectId id = selected[i];
-    if (ArxJudgeClass::Arx_JudgeIsAcDbMline(id)) {
-      collect(Clipped{true, {}}, id, ids);
-    } else if (ArxJudgeClass::Arx_JudgeIsAcDbLine(id)) {
+    if (ArxJudgeClass::Arx_JudgeIsAcDbLine(id)) {
       collect(clipLine(id, boundary), id, ids);
     } else if (ArxJudgeClass::Arx_JudgeIsPolyline(id)) {
       if (id == boundary || ArxJudgeClass::JudgeIsPLSame(id, boundary)) continue;
@@ -311,7 +305,7 @@ int ArxPartSave::Arx_InterceptPark(AcDbObjectId boundary, AcArray<AcDbObjectId>&
       InterceptBlockRef(id, boundary, parts);
       ids.append(parts);
     } else {
-      collect(Clipped{true, {}}, id, ids);
+      collect(Clipped{true, {}, 0}, id, ids);
     }
   }
   acedRestoreStatusBar();

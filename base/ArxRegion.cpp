@@ -60,9 +60,9 @@ AcDbObjectId ArxRegion::Arx_CreateCommonRegion(AcArray<AcDbObjectId> curves) {
   if (curves.isEmpty()) return AcDbObjectId();
   Regions regions = regionsOf(curves);
   if (regions.empty()) return AcDbObjectId();
-  AcDbRegion& outline = *regions.front();
-  for (size_t i = 1; i < regions.size(); ++i) outline.booleanOper(AcDb::kBoolSubtract, regions[i].get());
-  return appendToModelSpace(copyOf(outline));
+  std::unique_ptr<AcDbRegion> outline = std::move(regions.front());
+  for (size_t i = 1; i < regions.size(); ++i) outline->booleanOper(AcDb::kBoolSubtract, regions[i].get());
+  return appendToModelSpace(std::move(outline));
 }
 
 AcDbObjectId ArxRegion::Arx_CreateCommonRegion(AcDbObjectId curve, AcArray<AcDbObjectId> curves) {
