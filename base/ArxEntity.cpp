@@ -3,6 +3,7 @@
 #include "base/ArxJudgeClass.h"
 #include "base/ArxLayer.h"
 #include "base/ArxSystemVar.h"
+#include "base/ModelSpaceAppend.h"
 #include "db/database.h"
 #include "db/entname.h"
 #include "db/linetypefile.h"
@@ -43,12 +44,7 @@ int copyWith(AcDbObjectId source, const AcGeMatrix3d& xform, AcDbObjectId& copy)
     AcDbEntityPointer ent(source, AcDb::kForRead);
     if (!ent || ent->getTransformedCopy(xform, made) != Acad::eOk || !made) return 0;
   }
-  ArxEntity::Arx_addToModelSpace(made, copy);
-  if (made->isDatabaseResident()) {
-    made->close();
-  } else {
-    delete made;
-  }
+  copy = appendToModelSpace(std::unique_ptr<AcDbEntity>(made));
   return copy.isNull() ? 0 : 1;
 }
 

@@ -6,6 +6,7 @@
 #include "base/ArxEntity.h"
 #include "base/ArxLine.h"
 #include "base/ArxSystemVar.h"
+#include "base/ModelSpaceAppend.h"
 #include "db/arc.h"
 #include "db/boundary_pieces.h"
 #include "db/circle.h"
@@ -89,9 +90,8 @@ std::unique_ptr<AcDbHatch> newHatch() {
 
 // Appends the hatch to model space; 1 when it went in (then it is closed), else it is deleted.
 int appendHatch(std::unique_ptr<AcDbHatch> hatch, AcDbObjectId& id) {
-  if (ArxEntity::Arx_addToModelSpace(hatch.get(), id) != Acad::eOk) return 0;
-  hatch.release()->close();
-  return 1;
+  id = appendToModelSpace(std::move(hatch));
+  return id.isNull() ? 0 : 1;
 }
 
 template <typename Colour>
@@ -149,16 +149,6 @@ double boundaryObjectsArea(const AcDbHatch& hatch) {
 
 AcGePoint3d flat(const AcGePoint2d& p) { return {p.x, p.y, 0.0}; }
 
-AcDbObjectId appendEntity(AcDbEntity* entity) {
-  AcDbObjectId id;
-  if (ArxEntity::Arx_addToModelSpace(entity, id) == Acad::eOk) {
-    entity->close();
-  } else {
-    delete entity;
-  }
-  return id;
-}
-
 AcDbObjectId rebuildPolylineLoop(const AcDbHatch& hatch, int index) {
   Adesk::Int32 type = 0;
   AcGePoint2dArray vertices;
@@ -168,7 +158,7 @@ AcDbObjectId rebuildPolylineLoop(const AcDbHatch& hatch, int index) {
   for (int i = 0; i < vertices.length(); ++i)
     pline->addVertexAt(static_cast<unsigned int>(i), vertices[i], i < bulges.length() ? bulges[i] : 0.0, 0.0, 0.0);
   pline->setLinetype(L"Continuous");
-  return appendEntity(pline);
+  return appendToModelSpace(std::unique_ptr<AcDbEntity>(pline));
 }
 
 AcDbEntity* arcEntity(const AcGeCircArc2d& arc) {
@@ -214,7 +204,7 @@ void rebuildEdgeLoop(const AcDbHatch& hatch, int index, AcArray<AcDbObjectId>& i
     } else if (edgeTypes[k] == AcDbHatch::kEllArc) {
       if (auto* ellipse = dynamic_cast<const AcGeEllipArc2d*>(edge.get())) entity = ellipseEntity(*ellipse);
     }
-    if (entity) ids.append(appendEntity(entity));
+    if (entity) ids.append(appendToModelSpace(std::unique_ptr<AcDbEntity>(entity)));
   }
 }
 

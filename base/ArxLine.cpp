@@ -1,6 +1,7 @@
 #include "base/ArxLine.h"
 
 #include "base/ArxEntity.h"
+#include "base/ModelSpaceAppend.h"
 #include "db/line.h"
 #include "db/open.h"
 #include "db/polyline.h"
@@ -47,14 +48,7 @@ int segmentsMeet(const AcGePoint3d& a1, const AcGePoint3d& a2, const AcGePoint3d
 }
 
 AcDbObjectId appendLine(AcDbLine* line) {
-  AcDbObjectId id;
-  ArxEntity::Arx_addToModelSpace(line, id);
-  if (line->isDatabaseResident()) {
-    line->close();
-  } else {
-    delete line;
-  }
-  return id;
+  return appendToModelSpace(std::unique_ptr<AcDbEntity>(line));
 }
 
 AcDbLine* continuousLine(const AcGePoint3d& start, const AcGePoint3d& end) {

@@ -11,6 +11,7 @@
 #include "base/ArxSelectEntity.h"
 #include "base/ArxTransClass.h"
 #include "base/BoundaryCut.h"
+#include "base/ModelSpaceAppend.h"
 #include "db/arc.h"
 #include "db/blockref.h"
 #include "db/circle.h"
@@ -42,14 +43,8 @@ AcDbObjectId wholeCopy(AcDbObjectId id) {
 }
 
 // Appends an entity made here to model space with the general properties of the entity it came from.
-AcDbObjectId appendFrom(AcDbEntity* entity, AcDbObjectId source) {
-  AcDbObjectId id;
-  ArxEntity::Arx_addToModelSpace(entity, id);
-  if (entity->isDatabaseResident()) {
-    entity->close();
-  } else {
-    delete entity;
-  }
+AcDbObjectId appendFrom(std::unique_ptr<AcDbEntity> entity, AcDbObjectId source) {
+  const AcDbObjectId id = appendToModelSpace(std::move(entity));
   if (!id.isNull()) ArxEntity::Arx_SetPropertiesFrom(source, id);
   return id;
 }
@@ -151,7 +146,7 @@ Clipped clipPolyline(AcDbObjectId id, AcDbObjectId boundary) {
     ArxEntity::Arx_GetintersectPtOfent(curve.object(), boundary, points, 0);
     return Clipped{!points.isEmpty() || curveInside(*shape, boundary), {}, 0};
   }
-  return clip(*shape, boundary, anyCrossings, [&](std::unique_ptr<AcDbCurve>& piece) { return appendFrom(piece.release(), id); });
+  return clip(*shape, boundary, anyCrossings, [&](std::unique_ptr<AcDbCurve>& piece) { return appendFrom(std::move(piece), id); });
 }
 
 // The ids of a cut, or of a whole copy when the entity is to be copied whole.
@@ -252,14 +247,7 @@ int ArxPartSave::InterceptBlockRef(AcDbObjectId blockRef, AcDbObjectId boundary,
   }
   ArxEntity::Arx_EraseEntity(copy);
   for (void* part : parts) {
-    auto* entity = static_cast<AcDbEntity*>(part);
-    AcDbObjectId id;
-    ArxEntity::Arx_addToModelSpace(entity, id);
-    if (entity->isDatabaseResident()) {
-      entity->close();
-    } else {
-      delete entity;
-    }
+    const AcDbObjectId id = appendToModelSpace(std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(part)));
     if (id.isNull()) continue;
     ArxEntity::Arx_ChangeEntLayer(id, layer);
     clipExploded(id, boundary, ids);

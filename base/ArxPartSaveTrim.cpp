@@ -8,6 +8,7 @@
 #include "base/ArxLine.h"
 #include "base/ArxPartSave.h"
 #include "base/BoundaryCut.h"
+#include "base/ModelSpaceAppend.h"
 #include "base/turns.h"
 #include "db/arc.h"
 #include "db/circle.h"
@@ -58,14 +59,7 @@ int keepOutside(AcDbObjectId boundary, AcDbObjectId id, Reshape&& reshape) {
     reshape(*curve, *outside.front());
   }
   for (size_t i = 1; i < outside.size(); ++i) {
-    AcDbObjectId made;
-    auto* extra = Curve::cast(outside[i]->clone());
-    ArxEntity::Arx_addToModelSpace(extra, made);
-    if (extra->isDatabaseResident()) {
-      extra->close();
-    } else {
-      delete extra;
-    }
+    const AcDbObjectId made = appendToModelSpace(std::unique_ptr<AcDbEntity>(Curve::cast(outside[i]->clone())));
     if (!made.isNull()) ArxEntity::Arx_SetPropertiesFrom(id, made);
   }
   return 1;

@@ -1,6 +1,7 @@
 // Lightweight polylines made in model space.
 #include "base/ArxEntity.h"
 #include "base/ArxPolyline.h"
+#include "base/ModelSpaceAppend.h"
 #include "db/open.h"
 #include "db/polyline.h"
 
@@ -24,13 +25,7 @@ AcDbPolyline* newPolyline(const AcArray<AcGePoint2d>& points, const AcArray<doub
 // Appends the polyline to model space and closes it, then draws it at once. The null id when the append
 // failed; the polyline is then deleted.
 AcDbObjectId append(AcDbPolyline* polyline) {
-  AcDbObjectId id;
-  ArxEntity::Arx_addToModelSpace(polyline, id);
-  if (!polyline->isDatabaseResident()) {
-    delete polyline;
-    return AcDbObjectId();
-  }
-  polyline->close();
+  const AcDbObjectId id = appendToModelSpace(std::unique_ptr<AcDbEntity>(polyline));
   if (id.isNull()) return id;
   AcDbObjectPointer<AcDbPolyline> drawn(id);
   if (drawn) drawn->draw();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/ArxEntity.h"
+#include "base/ModelSpaceAppend.h"
 #include "db/open.h"
 #include "db/region.h"
 
@@ -36,18 +37,6 @@ std::unique_ptr<AcDbRegion> united(Regions regions) {
   std::unique_ptr<AcDbRegion> first = std::move(regions.front());
   for (size_t i = 1; i < regions.size(); ++i) first->booleanOper(AcDb::kBoolUnite, regions[i].get());
   return first;
-}
-
-AcDbObjectId appendToModelSpace(std::unique_ptr<AcDbRegion> region) {
-  AcDbObjectId id;
-  if (!region) return id;
-  ArxEntity::Arx_addToModelSpace(region.get(), id);
-  AcDbRegion* appended = region.release();
-  if (appended->isDatabaseResident())
-    appended->close();
-  else
-    delete appended;
-  return id;
 }
 
 std::unique_ptr<AcDbRegion> copyOf(const AcDbRegion& region) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/ArxEntity.h"
+#include "base/ModelSpaceAppend.h"
 #include "base/close_guard.h"
 #include "db/blockref.h"
 #include "db/database.h"
@@ -29,10 +30,7 @@ AcDbObjectId addReference(AcDbObjectId block, const AcGePoint3d& position, const
   if (reference->setBlockTableRecord(block) != Acad::eOk || reference->setPosition(position) != Acad::eOk ||
       reference->setRotation(rotation) != Acad::eOk || reference->setScaleFactors(scale) != Acad::eOk)
     return AcDbObjectId::kNull;
-  AcDbObjectId id;
-  ArxEntity::Arx_addToModelSpace(reference.get(), id);
-  if (reference->isDatabaseResident()) reference.release()->close();
-  return id;
+  return appendToModelSpace(std::move(reference));
 }
 
 AcDbObjectId insertBlock(const CString& path, const CString& name, const AcGePoint3d& position,
