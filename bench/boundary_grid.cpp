@@ -16,7 +16,6 @@
 #include "db/blocktable.h"
 #include "db/circle.h"
 #include "db/database.h"
-#include "db/entname.h"
 #include "db/line.h"
 #include "db/open.h"
 #include "db/polyline.h"
@@ -85,43 +84,61 @@ Grid& grid(int entities) {
   return it->second;
 }
 
-// One -BOUNDARY at the pick point; what it made is erased again, so the
-// drawing stays the same from call to call.
-bool boundaryOnce(const Grid& g) {
-  ads_name before;
-  acdbEntLast(before);
+int entityCount(const Grid& g) {
+  AcDbObjectPointer<AcDbBlockTableRecord> space(g.db->modelSpaceId(), AcDb::kForRead);
+  return space->entityIds().length();
+}
+
+// One -BOUNDARY at the pick point; true when it made an entity.
+bool traceOnce(const Grid& g, int before) {
   ads_point p = {g.pick.x, g.pick.y, 0};
   acedCommand(RTSTR, L"-BOUNDARY", RTPOINT, p, RTSTR, L"", 0);
-  ads_name last;
-  bool made = acdbEntLast(last) == RTNORM && !(last[0] == before[0] && last[1] == before[1]);
-  AcDbObjectPointer<AcDbBlockTableRecord> space(g.db->modelSpaceId(), AcDb::kForRead);
-  AcDbObjectIdArray ids = space->entityIds();
-  space.close();
-  for (int k = ids.length() - 1; k >= 0 && made; --k) {
-    AcDbEntityPointer e(ids[k], AcDb::kForWrite);
-    if (!e || !AcDbPolyline::cast(e.object())) break;
-    ads_name n;
-    acdbGetAdsName(n, ids[k]);
-    if (n[0] == before[0] && n[1] == before[1]) break;
-    e->erase();
+  return entityCount(g) > before;
+}
+
+// Erases what the command appended after the first `before` entities, so the drawing stays the same from
+// call to call; only those entities are visited, whatever the size of the drawing.
+void eraseMadeSince(const Grid& g, int before) {
+  AcDbObjectIdArray made;
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(g.db->modelSpaceId(), AcDb::kForRead);
+    const AcDbObjectIdArray& ids = space->entityIds();
+    for (int k = before; k < ids.length(); ++k) made.append(ids[k]);
   }
-  return made;
+  for (const AcDbObjectId& id : made) {
+    AcDbEntityPointer e(id, AcDb::kForWrite);
+    if (e) e->erase();
+  }
 }
 
 double secondsPerCall(int entities) {
   Grid& g = grid(entities);
   korvel::setSysVarShort(L"CMDECHO", 0);
-  boundaryOnce(g);  // the index is built on the first query
-  auto t0 = std::chrono::steady_clock::now();
-  for (int k = 0; k < kCallsPerRun; ++k) boundaryOnce(g);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kCallsPerRun;
+  int before = entityCount(g);
+  traceOnce(g, before);  // the index is built on the first query
+  eraseMadeSince(g, before);
+  std::chrono::steady_clock::duration timed{};
+  for (int k = 0; k < kCallsPerRun; ++k) {
+    before = entityCount(g);
+    auto t0 = std::chrono::steady_clock::now();
+    traceOnce(g, before);
+    timed += std::chrono::steady_clock::now() - t0;
+    eraseMadeSince(g, before);
+  }
+  return std::chrono::duration<double>(timed).count() / kCallsPerRun;
 }
 
 void BM_Boundary(benchmark::State& state) {
   Grid& g = grid(static_cast<int>(state.range(0)));
   korvel::setSysVarShort(L"CMDECHO", 0);
-  for (auto _ : state)
-    if (!boundaryOnce(g)) state.SkipWithError("no boundary traced");
+  for (auto _ : state) {
+    const int before = entityCount(g);
+    const bool made = traceOnce(g, before);
+    state.PauseTiming();
+    eraseMadeSince(g, before);
+    state.ResumeTiming();
+    if (!made) state.SkipWithError("no boundary traced");
+  }
 }
 BENCHMARK(BM_Boundary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
