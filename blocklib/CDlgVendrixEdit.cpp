@@ -1,7 +1,6 @@
 // The browser as the library's editor: categories and blocks added, renamed,
 // changed and deleted in the catalogue, with the tree and the category's
 // block lists kept in step.
-#include <algorithm>
 #include <filesystem>
 
 #include "blocklib/CDlgAddItem.h"
@@ -9,24 +8,18 @@
 #include "blocklib/CDlgVendrix.h"
 #include "blocklib/VendrixResources.h"
 #include "blocklib/library_tree.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 #include "win/paths.h"
 
 namespace {
 
-// The part of a chosen path after its last folder separator ("\\", or "/"
-// as this system's own paths have them); the whole path when it has none.
-CString fileNamePart(const CString& path) {
-  const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-  return slash < 0 ? path : path.Mid(slash + 1);
-}
-
 // The library file name of a chosen path; empty when the path has no
 // separator or the name would not stay inside the library folder.
 CString fileNameOf(const CString& path) {
   const bool separated = path.FindOneOf(L"\\/") >= 0;
-  const CString name = fileNamePart(path);
+  const CString name = korvelFileNameOf(path);
   return separated && korvelNameStaysInside(name.GetString()) ? name : CString();
 }
 
@@ -213,8 +206,8 @@ void CDlgVendrix::ModifyBlock(HTREEITEM item) {
   dialog.m_strDwgPath = m_strLibraryPath + m_arrDwgFiles[index];
   dialog.m_strSldPath = m_strLibraryPath + m_arrSldFiles[index];
   if (dialog.DoModal() != IDOK) return;
-  const CString dwgFile = fileNamePart(dialog.m_strDwgPath);
-  const CString sldFile = fileNamePart(dialog.m_strSldPath);
+  const CString dwgFile = korvelFileNameOf(dialog.m_strDwgPath);
+  const CString sldFile = korvelFileNameOf(dialog.m_strSldPath);
   // The catalogue names files of the library folder only: a name that would
   // lead out of it, or a copy that did not arrive, leaves the row as it was.
   const bool inside = korvelNameStaysInside(dwgFile.GetString()) && korvelNameStaysInside(sldFile.GetString());

@@ -23,6 +23,7 @@
 #include "ed/draggen.h"
 #include "ed/prompts.h"
 #include "ed/selset.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 
@@ -65,10 +66,7 @@ void CDlgVendrix::InsertSelectedBlock(CString file) {
     MessageBox(L"对应的Dwg文件不存在(可能是图库不全的缘故)!", L"插入图块", MB_OK);
     return BackFromEditor();
   }
-  if (blockName.IsEmpty()) {
-    blockName = path.Mid(path.ReverseFind(L'\\') + 1);
-    blockName = blockName.Left(blockName.GetLength() - 4);
-  }
+  if (blockName.IsEmpty()) blockName = korvelFileTitleOf(path);
   AcDbObjectId block;
   if (!CArxBlock::Arx_getBlockFromName(blockName, block)) block = CArxBlock::Arx_wblockInster(path, blockName);
   if (block.isNull()) return BackFromEditor();
