@@ -173,8 +173,7 @@ void CDlgVendrix::SelectCategoryPath(CString path) {
   level2Name.Trim();
   const long at = ArkFind::Arx_FindstrInstrArr(level1Name, level1Names);
   if (at < 0) return;
-  HTREEITEM level1 = m_tree.GetChildItem(root);
-  for (long i = 0; i < at && level1; ++i) level1 = m_tree.GetNextSiblingItem(level1);
+  HTREEITEM level1 = NthChildItem(m_tree, root, at);
   if (!level1) return;
   CStringArray level2Names;
   if (!m_db.GetNamesByParentId(kLevel2Table, static_cast<int>(m_tree.GetItemData(level1)), level2Names)) return;
@@ -183,8 +182,7 @@ void CDlgVendrix::SelectCategoryPath(CString path) {
 
   const long found = level2Name.IsEmpty() ? -1 : ArkFind::Arx_FindstrInstrArr(level2Name, level2Names);
   if (found < 0) return;
-  HTREEITEM category = m_tree.GetChildItem(level1);
-  for (long i = 0; i < found && category; ++i) category = m_tree.GetNextSiblingItem(category);
+  HTREEITEM category = NthChildItem(m_tree, level1, found);
   if (!category || !LoadBlocks(category, level2Name, true)) return;
   m_tree.Expand(category, TVE_EXPAND);
   if (HTREEITEM first = m_tree.GetChildItem(category)) m_tree.SelectItem(first);
@@ -258,11 +256,7 @@ void CDlgVendrix::ShowThumbnails(const CStringArray& files) {
   m_nCurrentThumb = 0;
   const int count = static_cast<int>(std::min<INT_PTR>(kThumbnails, files.GetSize()));
   for (int k = 0; k < count; ++k) {
-    CString name = files[k];
-    name.MakeUpper();
-    if (const int sld = name.Find(L".SLD"); sld >= 0) name = name.Left(sld);
-    if (name.Find(L".DWG") < 0) name += L".DWG";
-    const CString path = m_strLibraryPath + name;
+    const CString path = m_strLibraryPath + LibraryDwgName(files[k]);
     m_thumbs[k].SetDwgFile(path);
     if (k == 0) {
       m_thumbs[0].SetBackColor(kMarkColour);
@@ -278,13 +272,9 @@ void CDlgVendrix::OnThumbnailClicked(UINT id) {
   CString path = m_thumbs[clicked].GetDwgFile();
   if (!path.IsEmpty()) m_preview.SetDwgFile(path);
   m_nCurrentThumb = clicked;
-  path.MakeUpper();
   for (INT_PTR k = 0; k < m_arrDwgFiles.GetSize(); ++k) {
-    CString file = m_arrDwgFiles[k];
-    file.MakeUpper();
-    if (file.IsEmpty() || path.Find(file) < 0) continue;
-    HTREEITEM leaf = m_hCategory ? m_tree.GetChildItem(m_hCategory) : nullptr;
-    for (INT_PTR i = 0; i < k && leaf; ++i) leaf = m_tree.GetNextSiblingItem(leaf);
+    if (!IsLibraryDrawing(path, m_strLibraryPath, m_arrDwgFiles[k])) continue;
+    HTREEITEM leaf = NthChildItem(m_tree, m_hCategory, k);
     if (!leaf) return;
     m_tree.SetFocus();
     m_bReactToSelection = false;

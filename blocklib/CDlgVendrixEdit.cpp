@@ -244,12 +244,9 @@ void CDlgVendrix::DeleteSelectedBlock(CString path) {
     MessageBox(L"命令出错!", L"删除图块", MB_OK);
     return;
   }
-  file.MakeUpper();
   CDWGStatic* shown = nullptr;
   for (CDWGStatic& thumb : m_thumbs) {
-    CString thumbPath = thumb.GetDwgFile();
-    thumbPath.MakeUpper();
-    if (thumbPath.Find(file) >= 0) {
+    if (IsLibraryDrawing(thumb.GetDwgFile(), m_strLibraryPath, file)) {
       shown = &thumb;
       break;
     }

@@ -1,5 +1,6 @@
 #include "blocklib/CDlgVendrix.h"
 
+#include "blocklib/library_tree.h"
 #include "browser_fixture.h"
 
 namespace {
@@ -109,6 +110,37 @@ TEST_F(FifteenBlocks, AThumbnailClickMarksItAndSelectsItsBlock) {
     EXPECT_EQ(b.selected(), L"平面/常用/指北针/针12");
     EXPECT_EQ(b.Preview().GetDwgFile(), library() + L"N12.DWG");
   });
+}
+
+// A drawing whose name ends in another block's name is not that block's.
+TEST_F(BrowserTest, AThumbnailClickMatchesTheWholeFileName) {
+  replaceCatalogue("平面", R"(
+INSERT INTO 一级关联 (名称) VALUES ('常用');
+INSERT INTO 二级关联 (名称, 关联号) VALUES ('树', 1);
+INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES
+  ('树', '树', 'TREE_SW01A.DWG', 'TREE_SW01A.SLD'), ('树', '电树', 'ELTREE_SW01A.DWG', 'ELTREE_SW01A.SLD');
+)");
+  run(L"平面\\常用\\树", {L"@click 1024"}, [](ProbedBrowser& b) {
+    EXPECT_EQ(b.marked(), std::vector<int>{1});
+    EXPECT_EQ(b.selected(), L"平面/常用/树/电树");
+  });
+}
+
+TEST(LibraryDrawing, TheWholeNameAfterTheLibraryFolderCounts) {
+  const CString folder = L"C:\\安装\\图库\\";
+  const struct {
+    const wchar_t* path;
+    const wchar_t* file;
+    bool same;
+  } cases[] = {
+      {L"C:\\安装\\图库\\TREE_SW01A.DWG", L"tree_sw01a.dwg", true},
+      {L"c:\\安装\\图库\\TREE_SW01A.DWG", L"TREE_SW01A.SLD", true},
+      {L"C:\\安装\\图库\\ELTREE_SW01A.DWG", L"TREE_SW01A.DWG", false},
+      {L"C:\\安装\\图库\\TREE_SW01A.DWG", L"EE_SW01A.DWG", false},
+      {L"D:\\其他\\TREE_SW01A.DWG", L"TREE_SW01A.DWG", false},
+      {L"C:\\安装\\图库\\TREE_SW01A.DWG", L"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsLibraryDrawing(c.path, folder, c.file), c.same) << c.path << L" " << c.file;
 }
 
 TEST_F(BrowserTest, SlideNamesStandForTheirDrawings) {
