@@ -169,19 +169,15 @@ void CDlgVendrix::AddBlock(HTREEITEM item) {
         if (_waccess(dwgCopy, 0) == 0 && _waccess(sldCopy, 0) == 0) {
           OpenRootDatabase(item);
           if (m_db.AddBlockRecord(kBlockTable, category, dialog.m_strName, dwgFile, sldFile)) {
-            int count = 0;
-            for (HTREEITEM leaf = m_tree.GetChildItem(item); leaf; leaf = m_tree.GetNextSiblingItem(leaf)) ++count;
-            m_strCategory = category;
-            m_arrBlockNames.Add(dialog.m_strName);
-            m_arrDwgFiles.Add(dwgFile);
-            m_arrSldFiles.Add(sldFile);
+            // The lists may hold another category's blocks: the chosen one's
+            // are read again, with the new row last. A category whose leaves
+            // were never shown gets them all, so leaves and lists stay in step.
+            const bool shown = m_tree.ItemHasChildren(item);
+            LoadBlocks(item, category, !shown);
             m_tree.SetFocus();
-            HTREEITEM leaf = AppendLibraryItem(m_tree, dialog.m_strName, item, -(count + 1));
-            if (!leaf) {
-              m_arrBlockNames.RemoveAt(m_arrBlockNames.GetSize() - 1);
-              m_arrDwgFiles.RemoveAt(m_arrDwgFiles.GetSize() - 1);
-              m_arrSldFiles.RemoveAt(m_arrSldFiles.GetSize() - 1);
-            }
+            HTREEITEM leaf = shown ? AppendLibraryItem(m_tree, dialog.m_strName, item,
+                                                       -static_cast<long>(m_arrBlockNames.GetSize()))
+                                   : NthChildItem(m_tree, item, m_arrBlockNames.GetSize() - 1);
             m_tree.SelectItem(leaf);
             m_tree.Invalidate();
           } else {
