@@ -82,24 +82,15 @@ TEST_F(FifteenBlocks, TwelveThumbnailsFromTheSelectedBlockOn) {
 }
 
 TEST_F(FifteenBlocks, TheRightArrowWalksTheFilledThumbnailsRound) {
-  run(L"平面\\常用\\指北针", {L"@tree 1035 平面/常用/指北针/针11"}, [](ProbedBrowser&) {});
-  std::vector<std::wstring> walk(5, L"@key 1035 right");
   std::vector<int> visited;
   for (std::size_t n = 1; n <= 5; ++n) {
-    KorvelQueuedInput input;
-    input.push(L"@tree 1035 平面/常用/指北针/针11");
-    for (std::size_t i = 0; i < n; ++i) input.push(L"@key 1035 right");
-    input.push(L"@click 2");
-    KorvelInputScope scope(input);
-    VendrixResourceScope resources;
-    ProbedBrowser b;
-    b.m_strPresetPath = L"平面\\常用\\指北针";
-    b.probe = [&](ProbedBrowser& p) {
+    std::vector<std::wstring> actions{L"@tree 1035 平面/常用/指北针/针11"};
+    actions.insert(actions.end(), n, L"@key 1035 right");
+    run(L"平面\\常用\\指北针", actions, [&](ProbedBrowser& p) {
       visited.push_back(p.marked().at(0));
       EXPECT_EQ(p.Preview().GetDwgFile(), p.Thumbnail(p.marked()[0]).GetDwgFile());
       EXPECT_EQ(p.selected(), L"平面/常用/指北针/针11");
-    };
-    b.DoModal();
+    });
   }
   EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4, 0}));
 }
