@@ -7,6 +7,7 @@
 #include "blocklib/CDlgAddMetafile.h"
 #include "blocklib/CDlgVendrix.h"
 #include "blocklib/VendrixResources.h"
+#include "blocklib/dialog_support.h"
 #include "blocklib/library_tree.h"
 #include "ui/file.h"
 #include "ui/message_box.h"
@@ -154,7 +155,7 @@ void CDlgVendrix::AddBlock(HTREEITEM item) {
   if (!item) return;
   const CString category = m_tree.GetItemText(item);
   m_hCategory = item;
-  HideForEditor();
+  HideForEditor(*this);
   {
     VendrixResourceScope resources;
     CDlgAddMetafile dialog(this);
@@ -187,7 +188,7 @@ void CDlgVendrix::AddBlock(HTREEITEM item) {
       }
     }
   }
-  BackFromEditor();
+  BackFromEditor(*this);
 }
 
 void CDlgVendrix::ModifyBlock(HTREEITEM item) {
