@@ -4,11 +4,11 @@
 
 #include "base/ArxSelectEntity.h"
 #include "base/ArxSystemVar.h"
+#include "base/CArxBlock.h"
 #include "blocklib/resource.h"
 #include "blocklib/dialog_support.h"
 #include "blocklib/library_tree.h"
 #include "common/install_path.h"
-#include "db/database.h"
 #include "ed/cmdline.h"
 #include "ed/getfile.h"
 #include "ed/prompts.h"
@@ -169,14 +169,7 @@ void CDlgAddMetafile::MakeDwgFromCurrentDrawing() {
     AcGePoint3d base(0, 0, 0);
     if (acedGetPoint(nullptr, L"\n指定基准点:", picked) == RTNORM) base.set(picked[0], picked[1], picked[2]);
     ArxSystemVar::Arx_setSysVar(L"OSMODE", osmode);
-    AcDbDatabase* out = nullptr;
-    AcDbObjectIdArray selected;
-    for (int i = 0; i < ids.length(); ++i) selected.append(ids[i]);
-    if (acdbHostApplicationServices()->workingDatabase()->wblock(out, selected, base) == Acad::eOk && out) {
-      out->saveAs(path, true, AcDb::kDHL_1024);
-      delete out;
-      m_editDwg.SetWindowText(path);
-    }
+    if (CArxBlock::Arx_WBlock(path, base, ids)) m_editDwg.SetWindowText(path);
   }
   BackFromEditor(*this);
 }
