@@ -1,6 +1,7 @@
 // The browser's category lookups on a library of 5,000 blocks in 200
-// categories, with the library schema's indexes and without them, side by
-// side: "RATIO library_category_lookup <without / with>".
+// categories, with the library schema's indexes and without them, timed over
+// rounds that alternate which side goes first:
+// "RATIO library_category_lookup <without / with>".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 
 #include "ado/ado.h"
 #include "ado/createcatalogue.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 
 namespace {
@@ -25,9 +27,7 @@ std::string schema(bool indexes) {
   return indexes ? sql : std::regex_replace(sql, std::regex("CREATE INDEX[^;]*;"), "");
 }
 
-std::filesystem::path makeLibrary(bool indexes) {
-  const auto folder = std::filesystem::temp_directory_path() / "korvel-bench-library";
-  std::filesystem::create_directories(folder);
+std::filesystem::path makeLibrary(const std::filesystem::path& folder, bool indexes) {
   std::string rows = schema(indexes) + "\nINSERT INTO 一级关联 (名称) VALUES ('一级');\nINSERT INTO 二级关联 (名称, 关联号) VALUES ";
   for (int c = 0; c < 200; ++c) rows += (c ? ",('类" : "('类") + std::to_string(c) + "', 1)";
   rows += ";\nINSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES ";
@@ -38,7 +38,6 @@ std::filesystem::path makeLibrary(bool indexes) {
   const auto sql = folder / "library.sql";
   std::ofstream(sql) << rows << ";\n";
   const auto db = folder / (indexes ? "with.db" : "without.db");
-  std::filesystem::remove(db);
   if (!korvelCreateCatalogue(sql.string(), db.string()).empty()) std::abort();
   return db;
 }
@@ -63,16 +62,25 @@ double listEveryCategory(const std::filesystem::path& db) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+constexpr int kRounds = 6;
+
 void BM_LibraryCategoryLookup(benchmark::State& state) {
-  const auto with = makeLibrary(true);
-  const auto without = makeLibrary(false);
+  const TempFolder folder("korvel-bench-library");
+  const auto with = makeLibrary(folder.path(), true);
+  const auto without = makeLibrary(folder.path(), false);
   double withTime = 0, withoutTime = 0;
   for (auto _ : state) {
-    withTime = listEveryCategory(with);
-    withoutTime = listEveryCategory(without);
+    for (int round = 0; round < kRounds; ++round) {
+      if (round % 2 == 0) {
+        withTime += listEveryCategory(with);
+        withoutTime += listEveryCategory(without);
+      } else {
+        withoutTime += listEveryCategory(without);
+        withTime += listEveryCategory(with);
+      }
+    }
   }
   std::printf("RATIO library_category_lookup %.2f\n", withoutTime / withTime);
-  std::filesystem::remove_all(with.parent_path());
 }
 BENCHMARK(BM_LibraryCategoryLookup)->Iterations(1)->Unit(benchmark::kMillisecond);
 

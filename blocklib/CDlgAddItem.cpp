@@ -1,6 +1,7 @@
 #include "blocklib/CDlgAddItem.h"
 
 #include "blocklib/resource.h"
+#include "blocklib/dialog_support.h"
 #include "blocklib/library_tree.h"
 #include "ui/ddx.h"
 
@@ -35,10 +36,7 @@ LRESULT CDlgAddItem::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 
 BOOL CDlgAddItem::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
-  if (CWnd* parent = GetParent()) {
-    SetIcon(parent->GetIcon(TRUE), TRUE);
-    SetIcon(parent->GetIcon(FALSE), FALSE);
-  }
+  TakeParentIcons(*this);
   SetWindowText(m_nMode == 2 ? L"修改名称" : L"增加项目");
   return TRUE;
 }

@@ -4,10 +4,11 @@
 
 #include "base/ArxSelectEntity.h"
 #include "base/ArxSystemVar.h"
+#include "base/CArxBlock.h"
 #include "blocklib/resource.h"
+#include "blocklib/dialog_support.h"
 #include "blocklib/library_tree.h"
 #include "common/install_path.h"
-#include "db/database.h"
 #include "ed/cmdline.h"
 #include "ed/getfile.h"
 #include "ed/prompts.h"
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr int kSnapEndMidNearest = 515;
-
-CString textOf(const CEdit& box) {
-  CString text;
-  box.GetWindowText(text);
-  return text;
-}
 
 void selectAll(CEdit& box) {
   box.SetFocus();
@@ -83,10 +78,7 @@ LRESULT CDlgAddMetafile::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 
 BOOL CDlgAddMetafile::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
-  if (CWnd* parent = GetParent()) {
-    SetIcon(parent->GetIcon(TRUE), TRUE);
-    SetIcon(parent->GetIcon(FALSE), FALSE);
-  }
+  TakeParentIcons(*this);
   CheckRadioButton(IDC_SOURCE_FILE, IDC_SOURCE_DRAWING, IDC_SOURCE_FILE);
   if (m_strName.IsEmpty()) {
     m_editName.SetWindowText(L"图块1");
@@ -101,16 +93,16 @@ BOOL CDlgAddMetafile::OnInitDialog() {
 }
 
 void CDlgAddMetafile::OnOK() {
-  m_strName = textOf(m_editName);
+  m_strName = WindowTextOf(m_editName);
   if (m_strName.IsEmpty()) return;
-  m_strDwgPath = textOf(m_editDwg);
+  m_strDwgPath = WindowTextOf(m_editDwg);
   CString upper = m_strDwgPath;
   upper.MakeUpper();
   if (m_strDwgPath.IsEmpty() || upper.Find(L".DWG") < 0) {
     selectAll(m_editDwg);
     return;
   }
-  m_strSldPath = textOf(m_editSld);
+  m_strSldPath = WindowTextOf(m_editSld);
   EndDialog(IDOK);
 }
 
@@ -125,7 +117,7 @@ void CDlgAddMetafile::OnSourceCurrentDrawing() {
 }
 
 void CDlgAddMetafile::Browse(CEdit& box, const wchar_t* title, const wchar_t* extension) {
-  CString start = textOf(box);
+  CString start = WindowTextOf(box);
   if (start.IsEmpty()) GetInstallPath(start);
   std::unique_ptr<resbuf, int (*)(resbuf*)> chosen(acutNewRb(RTSTR), acutRelRb);
   if (acedGetFileD(title, start, extension, 0, chosen.get()) == RTNORM && chosen->resval.rstring)
@@ -147,7 +139,7 @@ void CDlgAddMetafile::OnBrowseSld() {
 }
 
 CString CDlgAddMetafile::LibraryFileFor(const wchar_t* extension) {
-  const CString name = textOf(m_editName);
+  const CString name = WindowTextOf(m_editName);
   // The name becomes a file of the library folder: it may not lead out of it.
   const bool plain = !name.IsEmpty() && name.FindOneOf(L"\\/") < 0 && korvelNameStaysInside(name.GetString());
   if (!plain) {
@@ -164,17 +156,10 @@ CString CDlgAddMetafile::LibraryFileFor(const wchar_t* extension) {
   return path;
 }
 
-void CDlgAddMetafile::HideForEditor() {
-  BeginEditorCommand();
-  ShowWindow(SW_HIDE);
-}
-
-void CDlgAddMetafile::BackFromEditor() { CompleteEditorCommand(TRUE); }
-
 void CDlgAddMetafile::MakeDwgFromCurrentDrawing() {
   const CString path = LibraryFileFor(L".DWG");
   if (path.IsEmpty()) return;
-  HideForEditor();
+  HideForEditor(*this);
   AcArray<AcDbObjectId> ids;
   if (ArxSelectEntity::Arx_SelectEntity(ids) && ids.length() > 0) {
     int osmode = 0;
@@ -184,22 +169,15 @@ void CDlgAddMetafile::MakeDwgFromCurrentDrawing() {
     AcGePoint3d base(0, 0, 0);
     if (acedGetPoint(nullptr, L"\n指定基准点:", picked) == RTNORM) base.set(picked[0], picked[1], picked[2]);
     ArxSystemVar::Arx_setSysVar(L"OSMODE", osmode);
-    AcDbDatabase* out = nullptr;
-    AcDbObjectIdArray selected;
-    for (int i = 0; i < ids.length(); ++i) selected.append(ids[i]);
-    if (acdbHostApplicationServices()->workingDatabase()->wblock(out, selected, base) == Acad::eOk && out) {
-      out->saveAs(path, true, AcDb::kDHL_1024);
-      delete out;
-      m_editDwg.SetWindowText(path);
-    }
+    if (CArxBlock::Arx_WBlock(path, base, ids)) m_editDwg.SetWindowText(path);
   }
-  BackFromEditor();
+  BackFromEditor(*this);
 }
 
 void CDlgAddMetafile::MakeSldFromCurrentDrawing() {
   const CString path = LibraryFileFor(L".SLD");
   if (path.IsEmpty()) return;
-  HideForEditor();
+  HideForEditor(*this);
   acutPrintf(L"\n确定幻灯片显示范围:");
   ads_point first, second;
   if (acedGetPoint(nullptr, L"\n指定左上角:", first) == RTNORM &&
@@ -213,5 +191,5 @@ void CDlgAddMetafile::MakeSldFromCurrentDrawing() {
     ArxSystemVar::Arx_setSysVar(L"CMDECHO", echo);
     m_editSld.SetWindowText(path);
   }
-  BackFromEditor();
+  BackFromEditor(*this);
 }

@@ -37,8 +37,6 @@ class CDlgAddMetafile : public CAcUiDialog {
   // when the name is empty or is not a plain file name.
   CString LibraryFileFor(const wchar_t* extension);
   void Browse(CEdit& box, const wchar_t* title, const wchar_t* extension);
-  void HideForEditor();
-  void BackFromEditor();
 
   CButton m_btnBrowseSld;
   CButton m_btnBrowseDwg;

@@ -2,6 +2,7 @@
 
 #include "blocklib/CBlockLibraryDatabase.h"
 #include "blocklib/resource.h"
+#include "blocklib/dialog_support.h"
 #include "blocklib/library_tree.h"
 #include "common/install_path.h"
 #include "ui/ddx.h"
@@ -11,12 +12,6 @@ namespace {
 void addNames(CComboBox& combo, const CStringArray& names) {
   for (INT_PTR i = 0; i < names.GetSize(); ++i) combo.AddString(names[i]);
   if (combo.GetCount() > 0) combo.SetCurSel(0);
-}
-
-CString textOf(const CComboBox& combo) {
-  CString text;
-  combo.GetWindowText(text);
-  return text;
 }
 
 }  // namespace
@@ -65,10 +60,7 @@ LRESULT CDlgDefine::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 
 BOOL CDlgDefine::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
-  if (CWnd* parent = GetParent()) {
-    SetIcon(parent->GetIcon(TRUE), TRUE);
-    SetIcon(parent->GetIcon(FALSE), FALSE);
-  }
+  TakeParentIcons(*this);
   m_cmbRoot.SetCurSel(0);
   m_strRoot = L"平面";
   CString install;
@@ -109,7 +101,7 @@ void CDlgDefine::FillLevel2Combo(CString level1) {
   m_cmbLevel2.ResetContent();
   CBlockLibraryDatabase db;
   CString path;
-  path.Format(L"%s%s.mdb", m_strDatabasePath.GetString(), textOf(m_cmbRoot).GetString());
+  path.Format(L"%s%s.mdb", m_strDatabasePath.GetString(), WindowTextOf(m_cmbRoot).GetString());
   if (!db.OpenMdb(path)) return;
   const int at = m_cmbLevel1.GetCurSel();
   CStringArray names;
@@ -118,14 +110,14 @@ void CDlgDefine::FillLevel2Combo(CString level1) {
   db.CloseConnection();
 }
 
-void CDlgDefine::OnSelChangeRoot() { FillLevel1Combo(textOf(m_cmbRoot)); }
+void CDlgDefine::OnSelChangeRoot() { FillLevel1Combo(WindowTextOf(m_cmbRoot)); }
 
-void CDlgDefine::OnSelChangeLevel1() { FillLevel2Combo(textOf(m_cmbLevel1)); }
+void CDlgDefine::OnSelChangeLevel1() { FillLevel2Combo(WindowTextOf(m_cmbLevel1)); }
 
 void CDlgDefine::OnOK() {
-  m_strRoot = textOf(m_cmbRoot);
-  m_strLevel1 = textOf(m_cmbLevel1);
-  m_strLevel2 = textOf(m_cmbLevel2);
+  m_strRoot = WindowTextOf(m_cmbRoot);
+  m_strLevel1 = WindowTextOf(m_cmbLevel1);
+  m_strLevel2 = WindowTextOf(m_cmbLevel2);
   CComboBox* lists[] = {&m_cmbRoot, &m_cmbLevel1, &m_cmbLevel2};
   const CString* names[] = {&m_strRoot, &m_strLevel1, &m_strLevel2};
   for (int i = 0; i < 3; ++i) {

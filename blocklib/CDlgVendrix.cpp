@@ -4,6 +4,7 @@
 
 #include "base/ArkFind.h"
 #include "blocklib/resource.h"
+#include "blocklib/dialog_support.h"
 #include "blocklib/library_tree.h"
 #include "common/install_path.h"
 #include "ui/ddx.h"
@@ -78,10 +79,7 @@ void CDlgVendrix::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgVendrix::OnInitDialog() {
   CResizableDialog::OnInitDialog();
-  if (CWnd* parent = GetParent()) {
-    SetIcon(parent->GetIcon(TRUE), TRUE);
-    SetIcon(parent->GetIcon(FALSE), FALSE);
-  }
+  TakeParentIcons(*this);
   // A missing value leaves the folder empty, as the installer's callers expect.
   GetInstallPath(m_strInstallPath);
   m_strLibraryPath = m_strInstallPath + L"图库\\";
@@ -130,16 +128,14 @@ void CDlgVendrix::OpenRootDatabase(HTREEITEM item) {
   m_strOpenCatalogue = m_db.IsConnected() ? path : CString();
 }
 
-int CDlgVendrix::LoadLevel1(HTREEITEM root) {
+int CDlgVendrix::LoadLevel1(HTREEITEM root, CStringArray& names) {
   AcArray<int> ids;
-  CStringArray names;
   if (!m_db.GetIdsAndNames(kLevel1Table, ids, names)) return 0;
   for (INT_PTR i = 0; i < names.GetSize(); ++i) AppendLibraryItem(m_tree, names[i], root, ids[static_cast<int>(i)]);
   return 1;
 }
 
-int CDlgVendrix::LoadLevel2(HTREEITEM level1) {
-  CStringArray names;
+int CDlgVendrix::LoadLevel2(HTREEITEM level1, CStringArray& names) {
   if (!m_db.GetNamesByParentId(kLevel2Table, static_cast<int>(m_tree.GetItemData(level1)), names)) return 0;
   for (INT_PTR i = 0; i < names.GetSize(); ++i) AppendLibraryItem(m_tree, names[i], level1, 0);
   return 1;
@@ -162,10 +158,8 @@ void CDlgVendrix::SelectCategoryPath(CString path) {
   if (_waccess(catalogue, 0) != 0 || !m_db.OpenMdb(catalogue)) return;
   m_strOpenCatalogue = catalogue;
   HTREEITEM root = rootName == L"平面" ? m_hRoots[0] : rootName == L"立面" ? m_hRoots[1] : m_hRoots[2];
-  AcArray<int> ids;
   CStringArray level1Names;
-  if (!m_db.GetIdsAndNames(kLevel1Table, ids, level1Names)) return;
-  for (INT_PTR i = 0; i < level1Names.GetSize(); ++i) AppendLibraryItem(m_tree, level1Names[i], root, ids[static_cast<int>(i)]);
+  if (!LoadLevel1(root, level1Names)) return;
   m_tree.Expand(root, TVE_EXPAND);
 
   CString level1Name, level2Name;
@@ -173,18 +167,15 @@ void CDlgVendrix::SelectCategoryPath(CString path) {
   level2Name.Trim();
   const long at = ArkFind::Arx_FindstrInstrArr(level1Name, level1Names);
   if (at < 0) return;
-  HTREEITEM level1 = m_tree.GetChildItem(root);
-  for (long i = 0; i < at && level1; ++i) level1 = m_tree.GetNextSiblingItem(level1);
+  HTREEITEM level1 = NthChildItem(m_tree, root, at);
   if (!level1) return;
   CStringArray level2Names;
-  if (!m_db.GetNamesByParentId(kLevel2Table, static_cast<int>(m_tree.GetItemData(level1)), level2Names)) return;
-  for (INT_PTR i = 0; i < level2Names.GetSize(); ++i) AppendLibraryItem(m_tree, level2Names[i], level1, 0);
+  if (!LoadLevel2(level1, level2Names)) return;
   m_tree.Expand(level1, TVE_EXPAND);
 
   const long found = level2Name.IsEmpty() ? -1 : ArkFind::Arx_FindstrInstrArr(level2Name, level2Names);
   if (found < 0) return;
-  HTREEITEM category = m_tree.GetChildItem(level1);
-  for (long i = 0; i < found && category; ++i) category = m_tree.GetNextSiblingItem(category);
+  HTREEITEM category = NthChildItem(m_tree, level1, found);
   if (!category || !LoadBlocks(category, level2Name, true)) return;
   m_tree.Expand(category, TVE_EXPAND);
   if (HTREEITEM first = m_tree.GetChildItem(category)) m_tree.SelectItem(first);
@@ -258,11 +249,7 @@ void CDlgVendrix::ShowThumbnails(const CStringArray& files) {
   m_nCurrentThumb = 0;
   const int count = static_cast<int>(std::min<INT_PTR>(kThumbnails, files.GetSize()));
   for (int k = 0; k < count; ++k) {
-    CString name = files[k];
-    name.MakeUpper();
-    if (const int sld = name.Find(L".SLD"); sld >= 0) name = name.Left(sld);
-    if (name.Find(L".DWG") < 0) name += L".DWG";
-    const CString path = m_strLibraryPath + name;
+    const CString path = m_strLibraryPath + LibraryDwgName(files[k]);
     m_thumbs[k].SetDwgFile(path);
     if (k == 0) {
       m_thumbs[0].SetBackColor(kMarkColour);
@@ -278,13 +265,9 @@ void CDlgVendrix::OnThumbnailClicked(UINT id) {
   CString path = m_thumbs[clicked].GetDwgFile();
   if (!path.IsEmpty()) m_preview.SetDwgFile(path);
   m_nCurrentThumb = clicked;
-  path.MakeUpper();
   for (INT_PTR k = 0; k < m_arrDwgFiles.GetSize(); ++k) {
-    CString file = m_arrDwgFiles[k];
-    file.MakeUpper();
-    if (file.IsEmpty() || path.Find(file) < 0) continue;
-    HTREEITEM leaf = m_hCategory ? m_tree.GetChildItem(m_hCategory) : nullptr;
-    for (INT_PTR i = 0; i < k && leaf; ++i) leaf = m_tree.GetNextSiblingItem(leaf);
+    if (!IsLibraryDrawing(path, m_strLibraryPath, m_arrDwgFiles[k])) continue;
+    HTREEITEM leaf = NthChildItem(m_tree, m_hCategory, k);
     if (!leaf) return;
     m_tree.SetFocus();
     m_bReactToSelection = false;
@@ -320,16 +303,9 @@ void CDlgVendrix::OnInsert() {
   const CString path = m_preview.GetDwgFile();
   const int at = path.IsEmpty() ? -1 : path.Find(m_strLibraryPath);
   if (at < 0) return;
-  HideForEditor();
+  HideForEditor(*this);
   InsertSelectedBlock(path.Mid(at + m_strLibraryPath.GetLength()));
 }
-
-void CDlgVendrix::HideForEditor() {
-  BeginEditorCommand();
-  ShowWindow(SW_HIDE);
-}
-
-void CDlgVendrix::BackFromEditor() { CompleteEditorCommand(TRUE); }
 
 BOOL CDlgVendrix::OnCommand(WPARAM wParam, LPARAM lParam) {
   CTKTreeCtrl& tree = m_tree;
@@ -353,14 +329,14 @@ BOOL CDlgVendrix::OnCommand(WPARAM wParam, LPARAM lParam) {
       break;
     case ID_INSERT_BLOCK:
       if (loadedBlock()) {
-        HideForEditor();
+        HideForEditor(*this);
         InsertSelectedBlock(m_arrDwgFiles[BlockIndex(item)]);
       }
       break;
     case ID_MODIFY_BLOCK:
-      HideForEditor();
+      HideForEditor(*this);
       ModifyBlock(item);
-      BackFromEditor();
+      BackFromEditor(*this);
       break;
     default:
       break;

@@ -72,9 +72,18 @@ class CDlgVendrix : public CResizableDialog {
   Kind KindOf(HTREEITEM item) const;
   CString CataloguePath(const CString& root) const;
   HTREEITEM RootOf(HTREEITEM item) const;
-  // Appends the level-1 categories of the open catalogue under `root`; 0 when the read fails.
-  int LoadLevel1(HTREEITEM root);
-  int LoadLevel2(HTREEITEM level1);
+  // Appends the level-1 categories of the open catalogue under `root`, their names
+  // also in `names`; 0 when the read fails. LoadLevel2 does so for a level-1 category.
+  int LoadLevel1(HTREEITEM root, CStringArray& names);
+  int LoadLevel1(HTREEITEM root) {
+    CStringArray names;
+    return LoadLevel1(root, names);
+  }
+  int LoadLevel2(HTREEITEM level1, CStringArray& names);
+  int LoadLevel2(HTREEITEM level1) {
+    CStringArray names;
+    return LoadLevel2(level1, names);
+  }
   // Reads the category's blocks into the lists and makes it current; with `addLeaves` also appends its leaves.
   int LoadBlocks(HTREEITEM category, const CString& type, bool addLeaves);
   void RenumberLeaves(HTREEITEM category);
@@ -88,8 +97,6 @@ class CDlgVendrix : public CResizableDialog {
   void PlaceAgain(AcDbObjectId last, AcDbObjectId block, const AcGeScale3d& factors, double rotation,
                   bool scaleAfterward);
   void OnPreviewDblClk() { OnInsert(); }
-  void HideForEditor();
-  void BackFromEditor();
 
   CBlockLibraryDatabase m_db;
   CString m_strOpenCatalogue;

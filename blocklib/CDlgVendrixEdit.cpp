@@ -1,32 +1,26 @@
 // The browser as the library's editor: categories and blocks added, renamed,
 // changed and deleted in the catalogue, with the tree and the category's
 // block lists kept in step.
-#include <algorithm>
 #include <filesystem>
 
 #include "blocklib/CDlgAddItem.h"
 #include "blocklib/CDlgAddMetafile.h"
 #include "blocklib/CDlgVendrix.h"
 #include "blocklib/VendrixResources.h"
+#include "blocklib/dialog_support.h"
 #include "blocklib/library_tree.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 #include "win/paths.h"
 
 namespace {
 
-// The part of a chosen path after its last folder separator ("\\", or "/"
-// as this system's own paths have them); the whole path when it has none.
-CString fileNamePart(const CString& path) {
-  const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-  return slash < 0 ? path : path.Mid(slash + 1);
-}
-
 // The library file name of a chosen path; empty when the path has no
 // separator or the name would not stay inside the library folder.
 CString fileNameOf(const CString& path) {
   const bool separated = path.FindOneOf(L"\\/") >= 0;
-  const CString name = fileNamePart(path);
+  const CString name = korvelFileNameOf(path);
   return separated && korvelNameStaysInside(name.GetString()) ? name : CString();
 }
 
@@ -161,7 +155,7 @@ void CDlgVendrix::AddBlock(HTREEITEM item) {
   if (!item) return;
   const CString category = m_tree.GetItemText(item);
   m_hCategory = item;
-  HideForEditor();
+  HideForEditor(*this);
   {
     VendrixResourceScope resources;
     CDlgAddMetafile dialog(this);
@@ -176,19 +170,15 @@ void CDlgVendrix::AddBlock(HTREEITEM item) {
         if (_waccess(dwgCopy, 0) == 0 && _waccess(sldCopy, 0) == 0) {
           OpenRootDatabase(item);
           if (m_db.AddBlockRecord(kBlockTable, category, dialog.m_strName, dwgFile, sldFile)) {
-            int count = 0;
-            for (HTREEITEM leaf = m_tree.GetChildItem(item); leaf; leaf = m_tree.GetNextSiblingItem(leaf)) ++count;
-            m_strCategory = category;
-            m_arrBlockNames.Add(dialog.m_strName);
-            m_arrDwgFiles.Add(dwgFile);
-            m_arrSldFiles.Add(sldFile);
+            // The lists may hold another category's blocks: the chosen one's
+            // are read again, with the new row last. A category whose leaves
+            // were never shown gets them all, so leaves and lists stay in step.
+            const bool shown = m_tree.ItemHasChildren(item);
+            LoadBlocks(item, category, !shown);
             m_tree.SetFocus();
-            HTREEITEM leaf = AppendLibraryItem(m_tree, dialog.m_strName, item, -(count + 1));
-            if (!leaf) {
-              m_arrBlockNames.RemoveAt(m_arrBlockNames.GetSize() - 1);
-              m_arrDwgFiles.RemoveAt(m_arrDwgFiles.GetSize() - 1);
-              m_arrSldFiles.RemoveAt(m_arrSldFiles.GetSize() - 1);
-            }
+            HTREEITEM leaf = shown ? AppendLibraryItem(m_tree, dialog.m_strName, item,
+                                                       -static_cast<long>(m_arrBlockNames.GetSize()))
+                                   : NthChildItem(m_tree, item, m_arrBlockNames.GetSize() - 1);
             m_tree.SelectItem(leaf);
             m_tree.Invalidate();
           } else {
@@ -198,7 +188,7 @@ void CDlgVendrix::AddBlock(HTREEITEM item) {
       }
     }
   }
-  BackFromEditor();
+  BackFromEditor(*this);
 }
 
 void CDlgVendrix::ModifyBlock(HTREEITEM item) {
@@ -213,8 +203,8 @@ void CDlgVendrix::ModifyBlock(HTREEITEM item) {
   dialog.m_strDwgPath = m_strLibraryPath + m_arrDwgFiles[index];
   dialog.m_strSldPath = m_strLibraryPath + m_arrSldFiles[index];
   if (dialog.DoModal() != IDOK) return;
-  const CString dwgFile = fileNamePart(dialog.m_strDwgPath);
-  const CString sldFile = fileNamePart(dialog.m_strSldPath);
+  const CString dwgFile = korvelFileNameOf(dialog.m_strDwgPath);
+  const CString sldFile = korvelFileNameOf(dialog.m_strSldPath);
   // The catalogue names files of the library folder only: a name that would
   // lead out of it, or a copy that did not arrive, leaves the row as it was.
   const bool inside = korvelNameStaysInside(dwgFile.GetString()) && korvelNameStaysInside(sldFile.GetString());
@@ -251,12 +241,9 @@ void CDlgVendrix::DeleteSelectedBlock(CString path) {
     MessageBox(L"命令出错!", L"删除图块", MB_OK);
     return;
   }
-  file.MakeUpper();
   CDWGStatic* shown = nullptr;
   for (CDWGStatic& thumb : m_thumbs) {
-    CString thumbPath = thumb.GetDwgFile();
-    thumbPath.MakeUpper();
-    if (thumbPath.Find(file) >= 0) {
+    if (IsLibraryDrawing(thumb.GetDwgFile(), m_strLibraryPath, file)) {
       shown = &thumb;
       break;
     }

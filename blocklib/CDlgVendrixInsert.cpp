@@ -13,6 +13,7 @@
 #include "base/ArxUCS.h"
 #include "base/CArxBlock.h"
 #include "blocklib/CDlgVendrix.h"
+#include "blocklib/dialog_support.h"
 #include "blocklib/blockRefDragJig.h"
 #include "common/drag_translate.h"
 #include "db/blockref.h"
@@ -23,6 +24,7 @@
 #include "ed/draggen.h"
 #include "ed/prompts.h"
 #include "ed/selset.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 
@@ -56,22 +58,19 @@ void CDlgVendrix::InsertSelectedBlock(CString file) {
   INT_PTR at = -1;
   for (INT_PTR k = 0; k < m_arrDwgFiles.GetSize() && at < 0; ++k)
     if (m_arrDwgFiles[k].CompareNoCase(file) == 0) at = k;
-  if (at < 0) return BackFromEditor();
+  if (at < 0) return BackFromEditor(*this);
   CString name = m_arrDwgFiles[at];
   name.MakeUpper();
   if (name.Find(L".DWG") < 0) name += L".DWG";
   const CString path = m_strLibraryPath + name;
   if (_waccess(path, 0) != 0) {
     MessageBox(L"对应的Dwg文件不存在(可能是图库不全的缘故)!", L"插入图块", MB_OK);
-    return BackFromEditor();
+    return BackFromEditor(*this);
   }
-  if (blockName.IsEmpty()) {
-    blockName = path.Mid(path.ReverseFind(L'\\') + 1);
-    blockName = blockName.Left(blockName.GetLength() - 4);
-  }
+  if (blockName.IsEmpty()) blockName = korvelFileTitleOf(path);
   AcDbObjectId block;
   if (!CArxBlock::Arx_getBlockFromName(blockName, block)) block = CArxBlock::Arx_wblockInster(path, blockName);
-  if (block.isNull()) return BackFromEditor();
+  if (block.isNull()) return BackFromEditor(*this);
 
   double ucsXAngle = 0.0;
   ArxUCS::Arx_getcCoordinateXangle(ucsXAngle);
@@ -80,7 +79,7 @@ void CDlgVendrix::InsertSelectedBlock(CString file) {
   AcGePoint3d insertion;
   const int status = dragReference(first, L"\n指定插入点:", insertion);
   ArxEntity::Arx_EraseEntity(first);
-  if (status == RTCAN) return BackFromEditor();
+  if (status == RTCAN) return BackFromEditor(*this);
   if (status == RTNORM) DragBasePoint = insertion;
   insertion = DragBasePoint;
 
@@ -93,7 +92,7 @@ void CDlgVendrix::InsertSelectedBlock(CString file) {
     AcDbObjectPointer<AcDbBlockReference> ref(measure, AcDb::kForRead);
     if (!ref) {
       ArxEntity::Arx_EraseEntity(measure);
-      return BackFromEditor();
+      return BackFromEditor(*this);
     }
     ref->geomExtentsBestFit(extents);
   }
@@ -120,17 +119,17 @@ void CDlgVendrix::InsertWithHostCommand(const CString& blockName, const AcGePoin
   acedCommand(RTSTR, L"_insert", RTSTR, blockName.GetString(), RT3DPOINT, at, RTSTR, L"\\", RTSTR, L"\\", 0);
   ads_name last;
   AcDbObjectId placed;
-  if (acdbEntLast(last) != RTNORM || acdbGetObjectId(placed, last) != Acad::eOk) return BackFromEditor();
+  if (acdbEntLast(last) != RTNORM || acdbGetObjectId(placed, last) != Acad::eOk) return BackFromEditor(*this);
   CString placedName;
   if (!ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(placed) || !CArxBlock::Arx_getBlockName(placed, placedName) ||
       placedName.CompareNoCase(blockName) != 0)
-    return BackFromEditor();
+    return BackFromEditor(*this);
   AcGeScale3d factors;
   double rotation = 0.0;
   AcDbObjectId block;
   {
     AcDbObjectPointer<AcDbBlockReference> ref(placed, AcDb::kForRead);
-    if (!ref) return BackFromEditor();
+    if (!ref) return BackFromEditor(*this);
     factors = ref->scaleFactors();
     rotation = ref->rotation();
     block = ref->blockTableRecord();
@@ -146,7 +145,7 @@ void CDlgVendrix::PlaceAgain(AcDbObjectId last, AcDbObjectId block, const AcGeSc
     const int status = dragReference(last, L"\n指定插入点[退出<D>]:", picked);
     DragBasePoint = status == RTNORM ? picked : ucsPositionOf(last);
     if (status == RTKWORD) return CancelEditorCommand();
-    if (status != RTNORM) return BackFromEditor();
+    if (status != RTNORM) return BackFromEditor(*this);
     const AcGePoint3d position = ArxTransClass::Arx_UcsToWcsPoint(picked);
     if (!scaleAfterward) {
       last = CArxBlock::Arx_addblockspace(block, position, factors.sx, rotation);

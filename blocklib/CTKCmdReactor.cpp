@@ -1,12 +1,11 @@
 #include "blocklib/CTKCmdReactor.h"
 
 #include "base/ArxRegedit.h"
+#include "common/install_path.h"
 #include "ed/docman.h"
 #include "win/files.h"
 
 namespace {
-
-constexpr const wchar_t* kProductKey = L"SOFTWARE\\Brenmoor\\KORVEL\\V6";
 
 // The path waiting for the application-context callback.
 std::wstring handOverPath;
@@ -19,11 +18,11 @@ void OpenDrawingInAppContextProc(void* path) {
 
 void CTKCmdReactor::CheckHandOver(const ACHAR*) {
   CString path;
-  ArxRegedit::Arx_GetValueToReg(kProductKey, L"vendrixPath", path);
+  ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"vendrixPath", path);
   if (path.IsEmpty()) return;
   // Emptied before the drawing opens, so that each hand-over opens once; a
   // value that cannot be emptied opens nothing, or it would open after every command.
-  if (!ArxRegedit::Arx_SetValueToReg(kProductKey, L"vendrixPath", L"")) return;
+  if (!ArxRegedit::Arx_SetValueToReg(kProductRegistryKey, L"vendrixPath", L"")) return;
   if (_waccess(path, 0) == 0) OpenDrawingInAppContext(path.GetString());
 }
 

@@ -13,7 +13,7 @@ template <int Row>
 void CmdInsertLibraryBlock();
 
 // Command, preset category and prompt, in the order of registration.
-const VendrixCommand kCommands[] = {
+constexpr VendrixCommand kCommands[] = {
     {L"VENDRIX", nullptr, L"\n图库中心:", CmdVendrix},
     {L"INSERTPARTERRE", L"平面\\园林绿化\\花坛", L"\n花坛:", CmdInsertLibraryBlock<1>},
     {L"INSERTPMTREE", L"平面\\园林绿化\\平面树1", L"\n平面树1:", CmdInsertLibraryBlock<2>},
@@ -77,6 +77,10 @@ void CmdInsertLibraryBlock() {
 
 }  // namespace
 
+// The row of DEFINEVENDRIX, the one command between the INSERT rows that opens no category.
+constexpr int kDefineRow = 23;
+static_assert(kCommands[kDefineRow].function == CmdDefineVendrix && !kCommands[kDefineRow].preset);
+
 std::span<const VendrixCommand> VendrixCommandTable() { return kCommands; }
 
 void RunVendrixBrowser(const wchar_t* preset) {
@@ -92,7 +96,7 @@ void CmdVendrix() {
 }
 
 void CmdDefineVendrix() {
-  acutPrintf(L"\n自定义:");
+  acutPrintf(L"%s", kCommands[kDefineRow].prompt);
   VendrixResourceScope resources;
   CDlgDefine chooser(acedGetAcadFrame());
   if (chooser.DoModal() != IDOK) return;

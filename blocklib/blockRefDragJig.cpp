@@ -4,15 +4,10 @@
 
 #include "base/ArxSystemVar.h"
 #include "base/ArxUCS.h"
+#include "base/turns.h"
 #include "ed/geomutil.h"
 #include "ed/prompts.h"
 #include "ge/tolerance.h"
-
-namespace {
-
-constexpr double kHalfTurn = 3.1415926;
-
-}  // namespace
 
 blockRefDragJig::blockRefDragJig() {
   ArxUCS::Arx_getcCoordinateXangle(m_dUcsXAngle);
@@ -76,8 +71,9 @@ AcEdJig::DragStatus blockRefDragJig::SampleAngle() {
   AcGePoint3d point;
   const DragStatus status = acquirePoint(point);
   if (status == kCancel || status == kNull) {
+    // Esc or Enter leaves the block square to the current UCS, as it started.
     m_currentPoint = m_referencePoint;
-    m_dAngle = 0.0;
+    m_dAngle = m_dUcsXAngle;
     m_reference->setRotation(m_dAngle);
     return status;
   }
@@ -88,12 +84,12 @@ AcEdJig::DragStatus blockRefDragJig::SampleAngle() {
   }
   ads_real degrees = 0.0;
   if (acedGetReal(L"\n插入角度<0.0>:", &degrees) == RTNORM) {
-    const double radians = degrees * kHalfTurn / 180.0;
+    const double radians = degrees * ArxTurn::kHalf / 180.0;
     m_currentPoint.set(m_basePoint.x + 10.0 * std::cos(radians), m_basePoint.y + 10.0 * std::sin(radians), 0.0);
     m_dAngle = radians + m_dUcsXAngle;
   } else {
     m_currentPoint = m_referencePoint;
-    m_dAngle = 0.0;
+    m_dAngle = m_dUcsXAngle;
   }
   m_reference->setRotation(m_dAngle);
   return status;

@@ -3,7 +3,7 @@
 #include "base/ArxRegedit.h"
 
 int GetInstallPath(CString& path) {
-  if (!ArxRegedit::Arx_GetValueToReg(L"SOFTWARE\\Brenmoor\\KORVEL\\V6", L"installPath", path)) return 0;
+  if (!ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"installPath", path)) return 0;
   if (path.IsEmpty() || path[path.GetLength() - 1] != L'\\') path += L'\\';
   return 1;
 }

@@ -48,6 +48,33 @@ INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES
   EXPECT_TRUE(std::filesystem::exists(install_ / "图库" / "NORTH_PM15B.dxf"));
 }
 
+// A block added to a category other than the one last shown goes into that
+// category's lists, and its leaf takes the place after the category's blocks.
+TEST_F(BrowserTest, ABlockAddedToAnotherCategoryJoinsItsOwnBlocks) {
+  replaceCatalogue("平面", R"(
+INSERT INTO 一级关联 (名称) VALUES ('常用');
+INSERT INTO 二级关联 (名称, 关联号) VALUES ('指北针', 1), ('比例尺', 1);
+INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES
+  ('指北针', '甲', 'NORTH_PM15A.DWG', 'NORTH_PM15A.SLD'), ('指北针', '乙', 'NORTH_PM15B.DWG', 'NORTH_PM15B.SLD'),
+  ('比例尺', '丁', 'SCALE_PM16B.DWG', 'SCALE_PM16B.SLD');
+)");
+  const std::wstring dwg = (library() + L"SCALE_PM16A.DWG").str();
+  const std::wstring sld = (library() + L"SCALE_PM16A.SLD").str();
+  run(L"平面\\常用\\指北针",
+      {L"@rclick 1035 平面/常用/比例尺", L"@click 4107", L"@set 1008 新块", L"@set 1001 " + dwg,
+       L"@set 1002 " + sld, L"@click 1"},
+      [](ProbedBrowser& b) {
+        EXPECT_EQ(b.CurrentCategory(), CString(L"比例尺"));
+        ASSERT_EQ(b.BlockNames().GetSize(), 2);
+        EXPECT_EQ(b.BlockNames()[1], CString(L"新块"));
+        EXPECT_EQ(b.DwgFiles()[1], CString(L"SCALE_PM16A.DWG"));
+        EXPECT_EQ(b.children(L"平面/常用/指北针"), (Texts{L"甲", L"乙"}));
+        EXPECT_EQ(b.children(L"平面/常用/比例尺"), (Texts{L"丁", L"新块"}));
+        EXPECT_EQ(b.dataOf(L"平面/常用/比例尺/新块"), -2);
+        EXPECT_EQ(b.selected(), L"平面/常用/比例尺/新块");
+      });
+}
+
 class InsertTest : public BrowserTest {
  protected:
   void SetUp() override {

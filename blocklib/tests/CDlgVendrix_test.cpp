@@ -1,5 +1,6 @@
 #include "blocklib/CDlgVendrix.h"
 
+#include "blocklib/library_tree.h"
 #include "browser_fixture.h"
 
 namespace {
@@ -81,24 +82,15 @@ TEST_F(FifteenBlocks, TwelveThumbnailsFromTheSelectedBlockOn) {
 }
 
 TEST_F(FifteenBlocks, TheRightArrowWalksTheFilledThumbnailsRound) {
-  run(L"平面\\常用\\指北针", {L"@tree 1035 平面/常用/指北针/针11"}, [](ProbedBrowser&) {});
-  std::vector<std::wstring> walk(5, L"@key 1035 right");
   std::vector<int> visited;
   for (std::size_t n = 1; n <= 5; ++n) {
-    KorvelQueuedInput input;
-    input.push(L"@tree 1035 平面/常用/指北针/针11");
-    for (std::size_t i = 0; i < n; ++i) input.push(L"@key 1035 right");
-    input.push(L"@click 2");
-    KorvelInputScope scope(input);
-    VendrixResourceScope resources;
-    ProbedBrowser b;
-    b.m_strPresetPath = L"平面\\常用\\指北针";
-    b.probe = [&](ProbedBrowser& p) {
+    std::vector<std::wstring> actions{L"@tree 1035 平面/常用/指北针/针11"};
+    actions.insert(actions.end(), n, L"@key 1035 right");
+    run(L"平面\\常用\\指北针", actions, [&](ProbedBrowser& p) {
       visited.push_back(p.marked().at(0));
       EXPECT_EQ(p.Preview().GetDwgFile(), p.Thumbnail(p.marked()[0]).GetDwgFile());
       EXPECT_EQ(p.selected(), L"平面/常用/指北针/针11");
-    };
-    b.DoModal();
+    });
   }
   EXPECT_EQ(visited, (std::vector<int>{1, 2, 3, 4, 0}));
 }
@@ -109,6 +101,37 @@ TEST_F(FifteenBlocks, AThumbnailClickMarksItAndSelectsItsBlock) {
     EXPECT_EQ(b.selected(), L"平面/常用/指北针/针12");
     EXPECT_EQ(b.Preview().GetDwgFile(), library() + L"N12.DWG");
   });
+}
+
+// A drawing whose name ends in another block's name is not that block's.
+TEST_F(BrowserTest, AThumbnailClickMatchesTheWholeFileName) {
+  replaceCatalogue("平面", R"(
+INSERT INTO 一级关联 (名称) VALUES ('常用');
+INSERT INTO 二级关联 (名称, 关联号) VALUES ('树', 1);
+INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES
+  ('树', '树', 'TREE_SW01A.DWG', 'TREE_SW01A.SLD'), ('树', '电树', 'ELTREE_SW01A.DWG', 'ELTREE_SW01A.SLD');
+)");
+  run(L"平面\\常用\\树", {L"@click 1024"}, [](ProbedBrowser& b) {
+    EXPECT_EQ(b.marked(), std::vector<int>{1});
+    EXPECT_EQ(b.selected(), L"平面/常用/树/电树");
+  });
+}
+
+TEST(LibraryDrawing, TheWholeNameAfterTheLibraryFolderCounts) {
+  const CString folder = L"C:\\安装\\图库\\";
+  const struct {
+    const wchar_t* path;
+    const wchar_t* file;
+    bool same;
+  } cases[] = {
+      {L"C:\\安装\\图库\\TREE_SW01A.DWG", L"tree_sw01a.dwg", true},
+      {L"c:\\安装\\图库\\TREE_SW01A.DWG", L"TREE_SW01A.SLD", true},
+      {L"C:\\安装\\图库\\ELTREE_SW01A.DWG", L"TREE_SW01A.DWG", false},
+      {L"C:\\安装\\图库\\TREE_SW01A.DWG", L"EE_SW01A.DWG", false},
+      {L"D:\\其他\\TREE_SW01A.DWG", L"TREE_SW01A.DWG", false},
+      {L"C:\\安装\\图库\\TREE_SW01A.DWG", L"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsLibraryDrawing(c.path, folder, c.file), c.same) << c.path << L" " << c.file;
 }
 
 TEST_F(BrowserTest, SlideNamesStandForTheirDrawings) {

@@ -2,14 +2,13 @@
 
 #include "base/ArxRegedit.h"
 #include "blocklib/VendrixCommands.h"
+#include "common/install_path.h"
 #include "db/database.h"
 #include "ed/docman.h"
 #include "library_fixture.h"
 #include "ui/input_source.h"
 
 namespace {
-
-constexpr const wchar_t* kProductKey = L"SOFTWARE\\Brenmoor\\KORVEL\\V6";
 
 class HandOverTest : public LibraryTest {
  protected:
@@ -23,7 +22,7 @@ class HandOverTest : public LibraryTest {
   }
   CString handedOver() {
     CString value;
-    ArxRegedit::Arx_GetValueToReg(kProductKey, L"vendrixPath", value);
+    ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"vendrixPath", value);
     return value;
   }
 };
@@ -35,7 +34,7 @@ TEST_F(HandOverTest, AHandedOverDrawingOpensOnceAfterTheNextCommand) {
   std::filesystem::copy_file(install_ / "图库" / "TREE_PM02A.dxf", folder / "交来的图.dxf");
   const std::wstring path = korvelFromUtf8((folder / "交来的图.DWG").string());
   ASSERT_GT(path.size(), 100u);
-  ASSERT_EQ(ArxRegedit::Arx_SetValueToReg(kProductKey, L"vendrixPath", path.c_str()), 1);
+  ASSERT_EQ(ArxRegedit::Arx_SetValueToReg(kProductRegistryKey, L"vendrixPath", path.c_str()), 1);
   CTKCmdReactor reactor;
   reactor.commandEnded(L"LINE");
   EXPECT_EQ(std::wstring(acDocManager->curDocument()->fileName()), path);
@@ -46,7 +45,7 @@ TEST_F(HandOverTest, AHandedOverDrawingOpensOnceAfterTheNextCommand) {
 }
 
 TEST_F(HandOverTest, AMissingDrawingIsDroppedQuietly) {
-  ASSERT_EQ(ArxRegedit::Arx_SetValueToReg(kProductKey, L"vendrixPath", L"D:\\没有\\这个.dwg"), 1);
+  ASSERT_EQ(ArxRegedit::Arx_SetValueToReg(kProductRegistryKey, L"vendrixPath", L"D:\\没有\\这个.dwg"), 1);
   AcApDocument* before = acDocManager->curDocument();
   CTKCmdReactor reactor;
   reactor.commandFailed(L"X");

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "base/ArxSystemVar.h"
+#include "base/ArxUCS.h"
 #include "base/CArxBlock.h"
+#include "base/turns.h"
 #include "base/tests/script_fixture.h"
 #include "db/database.h"
 #include "ed/cmdline.h"
@@ -40,7 +42,7 @@ TEST_F(JigTest, ScaleAndAngleByCursorOrTyped) {
   } cases[] = {
       {1000, L"drag 500,0\n2000,0\ndrag 0,500\n0,1000\n", 2.0, std::atan2(1.0, 0.0)},
       {1000, L"1000,0\n-10,0\n", 1.0, std::atan2(0.0, -1.0)},
-      {1000, L"S\n2.5\nA\n90\n", 2.5, 90 * 3.1415926 / 180},
+      {1000, L"S\n2.5\nA\n90\n", 2.5, 90 * ArxTurn::kHalf / 180},
       {1000, L"S\n\nA\n\n", 1.0, 0.0},
       {1000, L"drag 3000,0\n\n\n", 1.0, 0.0},
       // A block that reaches nothing to the right keeps scale 1 whatever the cursor does.
@@ -58,6 +60,29 @@ TEST_F(JigTest, ScaleAndAngleByCursorOrTyped) {
   EXPECT_NE(output.find(L"插入比例<1.0>:"), std::wstring::npos);
   EXPECT_NE(output.find(L"指定插入角度[A]:"), std::wstring::npos);
   EXPECT_NE(output.find(L"插入角度<0.0>:"), std::wstring::npos);
+}
+
+// Under a rotated UCS the jig starts square to it; Enter, Esc or a refused
+// typed angle leave the block there instead of turning it to the world's X.
+TEST_F(JigTest, RefusedAngleKeepsTheUcsAngle) {
+  CStringArray names;
+  names.Add(L"转角");
+  AcArray<AcGePoint3d> origins;
+  origins.append(AcGePoint3d(2, 3, 0));
+  AcArray<double> angles;
+  angles.append(30.0);
+  ASSERT_EQ(ArxUCS::Arx_setAllCoordinate(names, origins, angles), 1);
+  AcDbObjectId ucs;
+  ASSERT_EQ(ArxUCS::Arx_getCoordinate(L"转角", ucs), 1);
+  ASSERT_EQ(db_.setUcsname(ucs), Acad::eOk);
+  double ucsAngle = 0.0;
+  ASSERT_EQ(ArxUCS::Arx_getcCoordinateXangle(ucsAngle), 1);
+  ASSERT_NEAR(ucsAngle, 30 * ArxTurn::kHalf / 180, 1e-4);
+  for (const wchar_t* answers : {L"drag 3000,0\n\n\n", L"S\n\nA\n\n"}) {
+    const auto [scale, angle] = drag(1000, answers);
+    EXPECT_NEAR(scale, 1.0, 1e-9) << answers;
+    EXPECT_NEAR(angle, ucsAngle, 1e-9) << answers;
+  }
 }
 
 }  // namespace

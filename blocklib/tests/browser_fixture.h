@@ -1,8 +1,8 @@
 #pragma once
 // Runs the browser on queued actions and looks at it as the user leaves it.
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "blocklib/CDlgVendrix.h"
 #include "library_fixture.h"
@@ -49,7 +49,7 @@ class ProbedBrowser : public CDlgVendrix {
 class BrowserTest : public LibraryTest {
  protected:
   // Runs the browser (at `preset`) on the actions, then @click 2; `probe` sees it before it closes.
-  void run(const wchar_t* preset, std::initializer_list<std::wstring> actions,
+  void run(const wchar_t* preset, const std::vector<std::wstring>& actions,
            std::function<void(ProbedBrowser&)> probe) {
     KorvelQueuedInput input;
     for (const std::wstring& a : actions) input.push(a);

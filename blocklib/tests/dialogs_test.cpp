@@ -118,7 +118,7 @@ TEST_F(DialogsTest, ANameThatLeadsOutOfTheLibraryMakesNoFile) {
   const auto count = [](const std::filesystem::path& folder) {
     return std::distance(std::filesystem::recursive_directory_iterator(folder), std::filesystem::recursive_directory_iterator());
   };
-  const auto before = count(root_);
+  const auto before = count(folder_.path());
   for (const wchar_t* name : {L"..\\外面", L"a/b", L"..", L"/tmp/x"}) {
     CDlgAddMetafile entry;
     EXPECT_EQ(run(entry, {L"@check 1015 1", L"@set 1008 " + std::wstring(name), L"@click 1005", L"@msgbox ok",
@@ -126,7 +126,7 @@ TEST_F(DialogsTest, ANameThatLeadsOutOfTheLibraryMakesNoFile) {
               IDCANCEL);
   }
   EXPECT_NE(output_.text().find(L"图块名称不能含有路径!"), std::wstring::npos);
-  EXPECT_EQ(count(root_), before);
+  EXPECT_EQ(count(folder_.path()), before);
 }
 
 TEST_F(DialogsTest, TheNameDialogWantsAName) {

@@ -9,43 +9,32 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "ado/createcatalogue.h"
+#include "base/ArxRegedit.h"
 #include "blocklib/VendrixResources.h"
+#include "common/install_path.h"
+#include "testing/temp_folder.h"
 #include "ui/output_sink.h"
 #include "ui/text_codec.h"
 #include "win/registry.h"
-#include "win/regkeyguard.h"
 
 class LibraryTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvel-blocklib-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
-    install_ = root_ / "安装";
+    install_ = folder_.path() / "安装";
     const std::filesystem::path image = KORVEL_INSTALL_IMAGE;
     std::filesystem::create_directories(install_ / "Database");
     for (const char* root : {"平面", "立面", "三维"})
       std::filesystem::copy_file(image / "Database" / (std::string(root) + ".db"), install_ / "Database" / (std::string(root) + ".db"));
     std::filesystem::copy(image / "图库", install_ / "图库", std::filesystem::copy_options::recursive);
-    korvelSetRegistryPath((root_ / "registry").string());
+    korvelSetRegistryPath((folder_.path() / "registry").string());
     std::wstring value = korvelFromUtf8(install_.string()) + L"\\";
-    RegKeyGuard key;
-    ASSERT_EQ(RegCreateKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Brenmoor\\KORVEL\\V6", key.put()), ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExW(key.get(), L"installPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                             static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
-              ERROR_SUCCESS);
+    ASSERT_EQ(ArxRegedit::Arx_SetValueToReg(kProductRegistryKey, L"installPath", value.c_str()), 1);
     AddVendrixResources();
   }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-  }
-
   // A catalogue of the library schema with the given rows, in place of the root's own.
   void replaceCatalogue(const std::string& root, const std::string& rows) {
-    const std::filesystem::path sql = root_ / "rows.sql";
+    const std::filesystem::path sql = folder_.path() / "rows.sql";
     std::ifstream schema(std::filesystem::path(KORVEL_SOURCE_DIR) / "data" / "catalogues" / "图库结构.sql");
     std::ofstream(sql) << schema.rdbuf() << '\n' << rows;
     const std::filesystem::path db = install_ / "Database" / (root + ".db");
@@ -58,7 +47,7 @@ class LibraryTest : public testing::Test {
   }
   CString library() const { return CString((korvelFromUtf8(install_.string()) + L"\\图库\\").c_str()); }
 
-  std::filesystem::path root_;
+  TempFolder folder_{"korvel-blocklib"};
   std::filesystem::path install_;
   KorvelCapturedOutput output_;
   KorvelOutputScope outputScope_{output_};
