@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "ado/ado.h"
 #include "ado/createcatalogue.h"
+#include "common/CDatabaseOper.h"
 #include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 
@@ -44,19 +44,14 @@ std::filesystem::path makeLibrary(const std::filesystem::path& folder, bool inde
 
 // Lists the blocks of every category once, as choosing each category in the browser does.
 double listEveryCategory(const std::filesystem::path& db) {
-  _ConnectionPtr connection;
-  connection.CreateInstance(L"ADODB.Connection");
-  connection->Open(_variant_t((L"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=" + korvelFromUtf8(db.string())).c_str()));
-  _RecordsetPtr rs;
-  rs.CreateInstance(L"ADODB.Recordset");
+  CDatabaseOper catalogue;
+  if (!catalogue.OpenMdb(korvelFromUtf8(db.string()).c_str())) std::abort();
   const auto start = std::chrono::steady_clock::now();
   long rows = 0;
   for (int c = 0; c < 200; ++c) {
-    const std::wstring type = L"类" + std::to_wstring(c);
-    rs->Open(AdoQuery(L"SELECT * FROM %t Where 类型=?").table(L"DwgSld").value(_variant_t(type.c_str())), connection,
-             adOpenDynamic, adLockOptimistic, adCmdText);
-    for (rs->MoveFirst(); !rs->adoEOF; rs->MoveNext()) ++rows;
-    rs->Close();
+    CStringArray names, dwgFiles, sldFiles;
+    catalogue.GetBlocksByType(L"DwgSld", (L"类" + std::to_wstring(c)).c_str(), names, dwgFiles, sldFiles);
+    rows += static_cast<long>(names.GetSize());
   }
   benchmark::DoNotOptimize(rows);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

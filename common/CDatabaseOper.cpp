@@ -95,7 +95,7 @@ int CDatabaseOper::GetNamesByParentId(CString table, int parentId, CStringArray&
   names.RemoveAll();
   if (!m_nConnected || table.IsEmpty()) return 0;
   return RunRead([&] {
-    OpenRecordset(AdoQuery(L"SELECT * FROM %t WHERE 关联号=? ").table(table).value(parentId));
+    OpenRecordset(AdoQuery(kNamesByParentIdQuery).table(table).value(parentId));
     for (m_pRecordset->MoveFirst(); !m_pRecordset->adoEOF; m_pRecordset->MoveNext()) {
       if (!isNull(m_pRecordset->GetCollect(L"名称"))) names.Add(FieldText(L"名称"));
     }
@@ -111,7 +111,7 @@ int CDatabaseOper::GetBlocksByType(CString table, CString type, CStringArray& na
   sldFiles.RemoveAll();
   if (!m_nConnected || table.IsEmpty()) return 0;
   return RunRead([&] {
-    OpenRecordset(AdoQuery(L"SELECT * FROM %t Where 类型=?").table(table).value(type));
+    OpenRecordset(AdoQuery(kBlocksByTypeQuery).table(table).value(type));
     for (m_pRecordset->MoveFirst(); !m_pRecordset->adoEOF; m_pRecordset->MoveNext()) {
       names.Add(FieldText(L"名称"));
       dwgFiles.Add(FieldText(L"Dwg文件"));

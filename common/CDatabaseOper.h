@@ -31,6 +31,10 @@ class CDatabaseOper {
   // ids and names stay in step.
   int GetIdsAndNames(CString table, AcArray<int>& ids, CStringArray& names);
   int GetNamesByParentId(CString table, int parentId, CStringArray& names);
+  // The queries behind the two lookups the browser makes on every choice, with
+  // the table as %t and the parent id or category bound.
+  static constexpr const wchar_t* kNamesByParentIdQuery = L"SELECT * FROM %t WHERE 关联号=? ";
+  static constexpr const wchar_t* kBlocksByTypeQuery = L"SELECT * FROM %t Where 类型=?";
   // One entry in each array per row (a NULL field reads as ""), so the
   // three arrays stay in step.
   int GetBlocksByType(CString table, CString type, CStringArray& names, CStringArray& dwgFiles,

@@ -174,12 +174,15 @@ TEST_F(CatalogueTest, CategoryLookupsUseTheIndexes) {
   EXPECT_EQ(names.GetSize(), 25);
   struct Case {
     const wchar_t* query;
+    const wchar_t* table;
     const wchar_t* index;
-  } cases[] = {{L"EXPLAIN QUERY PLAN SELECT * FROM DwgSld Where 类型=?", L"DwgSld_类型"},
-               {L"EXPLAIN QUERY PLAN SELECT * FROM 二级关联 WHERE 关联号=? ", L"二级关联_关联号"}};
+  } cases[] = {{CDatabaseOper::kBlocksByTypeQuery, L"DwgSld", L"DwgSld_类型"},
+               {CDatabaseOper::kNamesByParentIdQuery, L"二级关联", L"二级关联_关联号"}};
   for (const Case& c : cases) {
     CStringArray plan;
-    ASSERT_EQ(big.ReadColumn(AdoQuery(c.query).value(L"类7"), L"detail", plan), 1);
+    const std::wstring sql = std::wstring(L"EXPLAIN QUERY PLAN ") + c.query;
+    const AdoQuery explain = AdoQuery(sql.c_str()).table(c.table).value(L"类7");
+    ASSERT_EQ(big.ReadColumn(explain, L"detail", plan), 1);
     ASSERT_EQ(plan.GetSize(), 1);
     EXPECT_EQ(plan[0].Find(L"SEARCH"), 0) << plan[0].str();
     EXPECT_NE(plan[0].Find(CString(L"INDEX ") + c.index), -1) << plan[0].str();
