@@ -43,7 +43,14 @@ void AcApDocManager::closeDocument() {
   if (!opened_) return;
   if (acdbHostApplicationServices()->workingDatabase() == opened_.get())
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  opened_.reset();
+  if (holds_ > 0)
+    replaced_.push_back(std::move(opened_));
+  else
+    opened_.reset();
+}
+
+void AcApDocManager::releaseReplacedDrawings() {
+  if (holds_ > 0 && --holds_ == 0) replaced_.clear();
 }
 
 Acad::ErrorStatus AcApDocManager::setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode, bool) {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "db/database.h"
+#include "ed/cmdline.h"
 #include "ed/cmdstack.h"
 #include "ed/docman.h"
 #include "ed/editor.h"
 #include "ed/prompts.h"
 #include "session.h"
+#include "testing/temp_folder.h"
 #include "ui/resources.h"
 
 namespace {
@@ -168,7 +170,8 @@ TEST(DocumentManager, LocksAndResourceHandlesBalance) {
 }
 
 TEST(DocumentManager, OpensADrawingFromTheApplicationContextOnly) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "korvel-open-test.dxf";
+  const TempFolder folder("korvel-open");
+  const std::filesystem::path file = folder.path() / "korvel-open-test.dxf";
   {
     AcDbDatabase drawing(true, true);
     ASSERT_EQ(drawing.saveAs(file.wstring().c_str()), Acad::eOk);
@@ -202,7 +205,62 @@ TEST(DocumentManager, OpensADrawingFromTheApplicationContextOnly) {
   EXPECT_NE(call.status, Acad::eOk);
   acDocManager->closeDocument();
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
-  std::filesystem::remove(file);
+}
+
+// Tells when a drawing is destroyed.
+class Liveness : public AcDbDatabaseReactor {
+ public:
+  void goodbye(const AcDbDatabase*) override { alive = false; }
+  bool alive = true;
+};
+
+Acad::ErrorStatus openInApplicationContext(const std::wstring& path) {
+  struct Call {
+    std::wstring path;
+    Acad::ErrorStatus status = Acad::eOk;
+  } call{path};
+  acDocManager->executeInApplicationContext(
+      [](void* p) {
+        auto* c = static_cast<Call*>(p);
+        c->status = acDocManager->appContextOpenDocument(c->path.c_str());
+      },
+      &call);
+  return call.status;
+}
+
+TEST(DocumentManager, KeepsTheDrawingsACommandReplacesUntilTheOutermostCommandEnds) {
+  const TempFolder folder("korvel-reopen");
+  const std::wstring file = std::filesystem::path(folder.file("reopen.dxf")).wstring();
+  {
+    AcDbDatabase drawing(true, true);
+    ASSERT_EQ(drawing.saveAs(file.c_str()), Acad::eOk);
+  }
+  acDocManager->newDocument();
+  ASSERT_EQ(openInApplicationContext(file), Acad::eOk);
+  Liveness first;
+  acdbHostApplicationServices()->workingDatabase()->addReactor(&first);
+  static Liveness* firstSeen = nullptr;
+  static Liveness second;
+  static std::vector<bool> seenAlive;
+  firstSeen = &first;
+  second.alive = true;
+  seenAlive.clear();
+  static std::wstring path;
+  path = file;
+  korvel::CommandLine::instance().registerHostCommand(L"KORVELREOPEN", [] {
+    ASSERT_EQ(openInApplicationContext(path), Acad::eOk);
+    acdbHostApplicationServices()->workingDatabase()->addReactor(&second);
+    ASSERT_EQ(openInApplicationContext(path), Acad::eOk);
+    seenAlive = {firstSeen->alive, second.alive};
+  });
+  korvel::CommandLine::instance().registerHostCommand(L"KORVELOUTER",
+                                                      [] { acedCommand(RTSTR, L"KORVELREOPEN", 0); });
+  EXPECT_EQ(acedCommand(RTSTR, L"KORVELOUTER", 0), RTNORM);
+  EXPECT_EQ(seenAlive, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(first.alive);
+  EXPECT_FALSE(second.alive);
+  EXPECT_NE(acdbHostApplicationServices()->workingDatabase(), nullptr);
+  acDocManager->closeDocument();
 }
 
 }  // namespace
