@@ -46,7 +46,7 @@ void boundaryCommand() {
       continue;
     }
     if (status != RTNORM) return;
-    AcGePoint3d world = pickedPointToWorld(p);
+    AcGePoint3d world = ucsToWorld(p);
     auto region = traceRegionAround(db, AcGePoint2d(world.x, world.y));
     if (!region) {
       line.prompt(L"\n未找到有效的边界。");
