@@ -299,13 +299,7 @@ void eraseCommand() {
   ads_name ss;
   if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
   UndoStep step;
-  Adesk::Int32 n = 0;
-  acedSSLength(ss, &n);
-  for (Adesk::Int32 i = 0; i < n; ++i) {
-    ads_name e;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk) eraseEntity(id);
-  }
+  for (const AcDbObjectId& id : selectionSetIds(ss)) eraseEntity(id);
   acedSSFree(ss);
 }
 

@@ -34,11 +34,10 @@ void undoCommand() {
   int status = acedGetInt(L"\n输入要放弃的操作数目或 [开始(BE)/结束(E)] <1>: ", &count);
   if (status == RTNONE) count = 1;
   else if (status == RTKWORD) {
-    ACHAR kw[16];
-    acedGetInput(kw, 16);
+    const std::wstring keyword = lastKeyword();
     AcDbDatabase* db = workingDb();
     if (!db) return;
-    if (std::wstring(kw) == L"BEgin") return db->beginUndoGroup();
+    if (keyword == L"BEgin") return db->beginUndoGroup();
     if (db->undoDepth() > CommandLine::instance().commandUndoDepth()) return db->endUndoGroup();
     return;
   } else if (status != RTNORM) {
