@@ -54,7 +54,6 @@ void boundaryCommand() {
     }
     picked.push_back({std::move(*region), world.z});
   }
-  UndoStep step;
   int made = 0;
   for (const Picked& pick : picked) {
     for (const TracedLoop& island : pick.region.islands) made += appendOutline(island.loop, pick.elevation);

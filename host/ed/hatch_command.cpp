@@ -141,7 +141,6 @@ void makeHatch(const Fill& fill, const std::vector<TracedLoop>& loops) {
     line.prompt(refusal(es, fill));
     return;
   }
-  UndoStep step;
   // The boundary objects take the hatch as their reactor, so the hatch must be in the drawing first.
   AcDbObjectPointer<AcDbHatch> made(appendEntity(hatch.release()), AcDb::kForWrite);
   if (made.openStatus() != Acad::eOk) return;
