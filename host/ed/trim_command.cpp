@@ -152,15 +152,13 @@ bool trimAt(AcDbObjectId id, const AcGePoint3d& pick, std::vector<AcDbObjectId>&
 void trimCommand() {
   auto edges = cuttingEdges();
   if (!edges) return;
-  AcDbDatabase* db = workingDb();
   for (;;) {
     acedInitGet(0, L"Undo");
     ads_name name;
     ads_point at;
     int status = acedEntSel(L"\n选择要修剪的对象，或 [放弃(U)]: ", name, at);
     if (status == RTKWORD) {
-      if (!db || !db->undoLastGroup())
-        commandMessage(L"\n没有可放弃的操作。");
+      undoSteps(1);
       continue;
     }
     if (status == RTCAN || CommandLine::instance().ended()) return;

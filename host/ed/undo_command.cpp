@@ -13,21 +13,6 @@
 namespace korvel {
 namespace {
 
-// Closes the groups opened inside the running command, so that a step
-// begun and not yet ended is taken back whole.
-void endOpenGroups(AcDbDatabase* db) {
-  while (db->undoDepth() > CommandLine::instance().commandUndoDepth()) db->endUndoGroup();
-}
-
-void undoSteps(int count) {
-  AcDbDatabase* db = workingDb();
-  if (!db) return;
-  endOpenGroups(db);
-  int done = 0;
-  while (done < count && db->undoLastGroup()) ++done;
-  if (done == 0) commandMessage(L"\n没有可放弃的操作。");
-}
-
 void undoCommand() {
   acedInitGet(RSG_NOZERO | RSG_NONEG, L"BEgin End");
   int count = 1;
