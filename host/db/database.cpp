@@ -34,7 +34,6 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
 }
 
 AcDbDatabase::~AcDbDatabase() {
-  for (AcDbDatabaseReactor* r : std::vector(reactors_)) r->goodbye(this);
   if (acdbHostApplicationServices()->workingDatabase() == this)
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   destroyAll();

@@ -3,7 +3,6 @@
 // AcDbDatabase::addReactor. objectAppended comes once for every object added
 // to the database (an entity after it sits in its block), while the object
 // is still open for write; objects read from a file are not announced.
-// goodbye comes once, when the database is destroyed.
 #include "rx/object.h"
 
 class AcDbDatabase;
@@ -16,6 +15,4 @@ class AcDbDatabaseReactor : public AcRxObject {
     (void)db;
     (void)dbObj;
   }
-  // The database is being destroyed; it must not be used after this.
-  virtual void goodbye(const AcDbDatabase* db) { (void)db; }
 };

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "db/blocktable.h"
 #include "db/database.h"
+#include "db/line.h"
+#include "db/open.h"
 #include "ed/cmdline.h"
 #include "ed/cmdstack.h"
 #include "ed/docman.h"
@@ -207,12 +210,25 @@ TEST(DocumentManager, OpensADrawingFromTheApplicationContextOnly) {
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
 }
 
-// Tells when a drawing is destroyed.
-class Liveness : public AcDbDatabaseReactor {
+// A line that tells when it is destroyed, as it is with its drawing.
+class WatchedLine : public AcDbLine {
  public:
-  void goodbye(const AcDbDatabase*) override { alive = false; }
-  bool alive = true;
+  explicit WatchedLine(bool& alive) : alive_(alive) { alive_ = true; }
+  ~WatchedLine() override { alive_ = false; }
+
+ private:
+  bool& alive_;
 };
+
+// Puts a watched line into the working drawing, whose life it then tells.
+void watchWorkingDrawing(bool& alive) {
+  AcDbObjectPointer<AcDbBlockTableRecord> space(acdbHostApplicationServices()->workingDatabase()->modelSpaceId(),
+                                                AcDb::kForWrite);
+  auto* line = new WatchedLine(alive);
+  AcDbObjectId id;
+  ASSERT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+  line->close();
+}
 
 Acad::ErrorStatus openInApplicationContext(const std::wstring& path) {
   struct Call {
@@ -237,28 +253,24 @@ TEST(DocumentManager, KeepsTheDrawingsACommandReplacesUntilTheOutermostCommandEn
   }
   acDocManager->newDocument();
   ASSERT_EQ(openInApplicationContext(file), Acad::eOk);
-  Liveness first;
-  acdbHostApplicationServices()->workingDatabase()->addReactor(&first);
-  static Liveness* firstSeen = nullptr;
-  static Liveness second;
+  static bool firstAlive = false, secondAlive = false;
   static std::vector<bool> seenAlive;
-  firstSeen = &first;
-  second.alive = true;
+  watchWorkingDrawing(firstAlive);
   seenAlive.clear();
   static std::wstring path;
   path = file;
   korvel::CommandLine::instance().registerHostCommand(L"KORVELREOPEN", [] {
     ASSERT_EQ(openInApplicationContext(path), Acad::eOk);
-    acdbHostApplicationServices()->workingDatabase()->addReactor(&second);
+    watchWorkingDrawing(secondAlive);
     ASSERT_EQ(openInApplicationContext(path), Acad::eOk);
-    seenAlive = {firstSeen->alive, second.alive};
+    seenAlive = {firstAlive, secondAlive};
   });
   korvel::CommandLine::instance().registerHostCommand(L"KORVELOUTER",
                                                       [] { acedCommand(RTSTR, L"KORVELREOPEN", 0); });
   EXPECT_EQ(acedCommand(RTSTR, L"KORVELOUTER", 0), RTNORM);
   EXPECT_EQ(seenAlive, (std::vector<bool>{true, true}));
-  EXPECT_FALSE(first.alive);
-  EXPECT_FALSE(second.alive);
+  EXPECT_FALSE(firstAlive);
+  EXPECT_FALSE(secondAlive);
   EXPECT_NE(acdbHostApplicationServices()->workingDatabase(), nullptr);
   acDocManager->closeDocument();
 }
