@@ -85,9 +85,8 @@ std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch) {
   return loops;
 }
 
-// What a hatch loop made from boundary objects is: the one outline their
-// pieces make together.
-Acad::ErrorStatus acdbBoundaryOutline(const AcDbObjectIdArray& ids, AcGePoint2dArray& vertices, AcGeDoubleArray& bulges) {
+Acad::ErrorStatus acdbBoundaryOutline(const AcDbObjectIdArray& ids, AcGePoint2dArray& vertices,
+                                      AcGeDoubleArray& bulges) {
   std::vector<AcGeBoundary::Piece> pieces;
   double magnitude = 0.0;
   for (const AcDbObjectId& id : ids) {

@@ -20,4 +20,5 @@ std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch);
 
 // The one outline the objects' pieces make together, as a loop of bulged
 // vertices: eInvalidInput when they make none, eAmbiguousInput when more.
-Acad::ErrorStatus acdbBoundaryOutline(const AcDbObjectIdArray& ids, AcGePoint2dArray& vertices, AcGeDoubleArray& bulges);
+Acad::ErrorStatus acdbBoundaryOutline(const AcDbObjectIdArray& ids, AcGePoint2dArray& vertices,
+                                      AcGeDoubleArray& bulges);

@@ -55,7 +55,8 @@ std::vector<EntityName> window(const AcGePoint3d& a, const AcGePoint3d& b, bool 
   SelectionWorld* world = worldSlot();
   if (!world) return {};
   if (ucsIsWorld()) return world->inWindow(a, b, crossing);
-  std::vector<AcGePoint3d> corners = {ucsToWorld(a), ucsToWorld({b.x, a.y, a.z}), ucsToWorld(b), ucsToWorld({a.x, b.y, a.z})};
+  std::vector<AcGePoint3d> corners = {ucsToWorld(a), ucsToWorld({b.x, a.y, a.z}), ucsToWorld(b),
+                                      ucsToWorld({a.x, b.y, a.z})};
   return world->inPolygon(corners, crossing);
 }
 
@@ -63,7 +64,8 @@ std::vector<AcGePoint3d> pointsOf(const resbuf* list) {
   std::vector<AcGePoint3d> points;
   for (const resbuf* rb = list; rb; rb = rb->rbnext)
     if (rb->restype == RTPOINT || rb->restype == RT3DPOINT)
-      points.push_back(ucsToWorld({rb->resval.rpoint[0], rb->resval.rpoint[1], rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0}));
+      points.push_back(ucsToWorld(
+          {rb->resval.rpoint[0], rb->resval.rpoint[1], rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0}));
   return points;
 }
 

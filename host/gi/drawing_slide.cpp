@@ -36,7 +36,8 @@ int nearestColourIndex(const std::string& rgb) {
   };
   static const std::array<Entry, 256> palette = [] {
     std::array<Entry, 256> entries;
-    for (int index = 1; index <= 255; ++index) entries[index].valid = parseRgb(slideColourRgb(index), entries[index].rgb);
+    for (int index = 1; index <= 255; ++index)
+      entries[index].valid = parseRgb(slideColourRgb(index), entries[index].rgb);
     return entries;
   }();
   int best = 7;
