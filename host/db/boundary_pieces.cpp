@@ -85,11 +85,8 @@ std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch) {
   return loops;
 }
 
-namespace {
-
-// What a hatch loop made from boundary objects is: the one outline their
-// pieces make together.
-Acad::ErrorStatus loopFromObjects(const AcDbHatch&, const AcDbObjectIdArray& ids, AcDbHatch::LoopGeometry& loop) {
+Acad::ErrorStatus acdbBoundaryOutline(const AcDbObjectIdArray& ids, AcGePoint2dArray& vertices,
+                                      AcGeDoubleArray& bulges) {
   std::vector<AcGeBoundary::Piece> pieces;
   double magnitude = 0.0;
   for (const AcDbObjectId& id : ids) {
@@ -102,12 +99,7 @@ Acad::ErrorStatus loopFromObjects(const AcDbHatch&, const AcDbObjectIdArray& ids
   std::vector<AcGeBoundary::Loop> outlines = AcGeBoundary::outlines(pieces, AcGeBoundary::toleranceFor(magnitude));
   if (outlines.empty()) return Acad::eInvalidInput;
   if (outlines.size() > 1) return Acad::eAmbiguousInput;
-  loop.isPolyline = true;
-  loop.vertices = outlines[0].vertices;
-  loop.bulges = outlines[0].bulges;
+  vertices = outlines[0].vertices;
+  bulges = outlines[0].bulges;
   return Acad::eOk;
 }
-
-[[maybe_unused]] const bool kConverterRegistered = (AcDbHatch::setBoundaryConverter(loopFromObjects), true);
-
-}  // namespace

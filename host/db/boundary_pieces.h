@@ -17,3 +17,8 @@ bool acdbBoundaryPieces(const AcDbEntity* entity, int source, std::vector<AcGeBo
 // The hatch's loops as outlines in its own plane, one per loop in loop order
 // (a loop that is no outline gives one without vertices).
 std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch);
+
+// The one outline the objects' pieces make together, as a loop of bulged
+// vertices: eInvalidInput when they make none, eAmbiguousInput when more.
+Acad::ErrorStatus acdbBoundaryOutline(const AcDbObjectIdArray& ids, AcGePoint2dArray& vertices,
+                                      AcGeDoubleArray& bulges);

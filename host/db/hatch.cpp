@@ -10,18 +10,14 @@
 #include "ge/ellipArc2d.h"
 #include "ge/lineseg2d.h"
 #include "ge/nurbCurve2d.h"
+#include "gi/hatch_evaluation.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, AcDb);
 ACDB_REGISTER_CLASS(AcDbHatch)
 
 namespace {
-AcDbHatch::BoundaryConverter gConverter = nullptr;
-AcDbHatch::PatternEvaluator gEvaluator = nullptr;
 constexpr double kRadToDeg = 180.0 / AcGe::kPi;
 }  // namespace
-
-void AcDbHatch::setBoundaryConverter(BoundaryConverter convert) { gConverter = convert; }
-void AcDbHatch::setPatternEvaluator(PatternEvaluator evaluate) { gEvaluator = evaluate; }
 
 AcDbHatch::AcDbHatch() = default;
 
@@ -269,13 +265,10 @@ Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcGeVoidPoi
 
 Acad::ErrorStatus AcDbHatch::appendLoop(Adesk::Int32 loopType, const AcDbObjectIdArray& ids) {
   if (ids.isEmpty()) return Acad::eInvalidInput;
-  if (!gConverter) return Acad::eNotImplementedYet;
-  LoopGeometry geometry;
-  Acad::ErrorStatus es = gConverter(*this, ids, geometry);
-  if (es == Acad::eOk)
-    es = geometry.isPolyline ? appendLoop(loopType, geometry.vertices, geometry.bulges)
-                             : appendLoop(loopType, geometry.edges, geometry.edgeTypes);
-  for (void* edge : geometry.edges) delete static_cast<AcGeCurve2d*>(edge);
+  AcGePoint2dArray vertices;
+  AcGeDoubleArray bulges;
+  Acad::ErrorStatus es = acdbBoundaryOutline(ids, vertices, bulges);
+  if (es == Acad::eOk) es = appendLoop(loopType, vertices, bulges);
   if (es != Acad::eOk) return es;
   attachSources(loops_.back(), ids);
   return Acad::eOk;
@@ -298,8 +291,8 @@ Acad::ErrorStatus AcDbHatch::setAssocObjIdsAt(int index, const AcDbObjectIdArray
 
 Acad::ErrorStatus AcDbHatch::evaluateHatch(bool) {
   if (loops_.empty()) return Acad::eDegenerateGeometry;
-  if (solid_ || !gEvaluator) return Acad::eOk;
-  return gEvaluator(*this);
+  if (solid_) return Acad::eOk;
+  return gi::evaluateHatchPattern(*this);
 }
 
 Acad::ErrorStatus AcDbHatch::getArea(double& area) const {

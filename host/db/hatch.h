@@ -73,23 +73,6 @@ class AcDbHatch : public AcDbEntity {
   // The filled area: loops nested in an odd number of others are holes.
   Acad::ErrorStatus getArea(double& area) const;
 
-  // What the pattern library provides for evaluateHatch.
-  using PatternEvaluator = Acad::ErrorStatus (*)(const AcDbHatch& hatch);
-  static void setPatternEvaluator(PatternEvaluator evaluate);
-
-  // What the curve library provides for appendLoop(ids): the boundary of the
-  // objects as a polyline loop (isPolyline) or as edges.
-  struct LoopGeometry {
-    bool isPolyline = true;
-    AcGePoint2dArray vertices;
-    AcGeDoubleArray bulges;
-    AcGeVoidPointerArray edges;
-    AcGeIntArray edgeTypes;
-  };
-  using BoundaryConverter = Acad::ErrorStatus (*)(const AcDbHatch& hatch, const AcDbObjectIdArray& ids,
-                                                  LoopGeometry& loop);
-  static void setBoundaryConverter(BoundaryConverter convert);
-
  protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 

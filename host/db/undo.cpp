@@ -12,7 +12,7 @@ void AcDbUndoJournal::endGroup() {
   Open closed = std::move(open_.back());
   open_.pop_back();
   while (!steps_.empty() && steps_.back().begin >= closed.begin) steps_.pop_back();
-  if (records_.size() > closed.begin) steps_.push_back(Step{closed.begin, records_.size()});
+  if (records_.size() > closed.begin) steps_.push_back(Step{closed.begin});
   // What the inner group recorded is recorded for the group around it too:
   // undoing always runs from a step's start to the newest change.
   if (!open_.empty()) open_.back().recorded.merge(closed.recorded);

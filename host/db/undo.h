@@ -52,8 +52,7 @@ class AcDbUndoJournal {
     std::unordered_set<AcDbStub*> recorded;
   };
   struct Step {
-    size_t begin = 0;
-    size_t end = 0;
+    size_t begin = 0;  // a step runs from here to the newest change
   };
   static void undoRecord(Record& record);
   size_t levelBegin() const { return open_.empty() ? 0 : open_.back().begin; }

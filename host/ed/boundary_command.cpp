@@ -46,7 +46,7 @@ void boundaryCommand() {
       continue;
     }
     if (status != RTNORM) return;
-    AcGePoint3d world = pickedPointToWorld(p);
+    AcGePoint3d world = ucsToWorld(p);
     auto region = traceRegionAround(db, AcGePoint2d(world.x, world.y));
     if (!region) {
       line.prompt(L"\n未找到有效的边界。");
@@ -54,7 +54,6 @@ void boundaryCommand() {
     }
     picked.push_back({std::move(*region), world.z});
   }
-  UndoStep step;
   int made = 0;
   for (const Picked& pick : picked) {
     for (const TracedLoop& island : pick.region.islands) made += appendOutline(island.loop, pick.elevation);

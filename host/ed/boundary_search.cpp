@@ -94,11 +94,4 @@ std::vector<TracedLoop> traceOutlines(const AcDbObjectIdArray& ids) {
   return loops;
 }
 
-AcGePoint3d pickedPointToWorld(const ads_point point) {
-  AcGeMatrix3d ucs;
-  AcGePoint3d p(point[0], point[1], point[2]);
-  if (acedGetCurrentUCS(ucs)) p.transformBy(ucs);
-  return p;
-}
-
 }  // namespace korvel

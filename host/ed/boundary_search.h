@@ -31,7 +31,4 @@ std::optional<TracedRegion> traceRegionAround(AcDbDatabase* db, const AcGePoint2
 // meet or cross); empty when they close nothing.
 std::vector<TracedLoop> traceOutlines(const AcDbObjectIdArray& ids);
 
-// A point picked in the current UCS, in world coordinates.
-AcGePoint3d pickedPointToWorld(const ads_point point);
-
 }  // namespace korvel

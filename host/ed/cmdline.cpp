@@ -203,20 +203,24 @@ void CommandLine::registerHostCommand(const std::wstring& name, HostCommand comm
 namespace {
 // Makes a command one undo step of the drawing it starts in: the step
 // opens before the command runs and closes, with any group the command
-// left open inside it, when it ends.
+// left open inside it, when it ends. A drawing the command replaces by
+// opening another stays alive until the outermost command ends.
 class CommandUndoStep {
  public:
   CommandUndoStep(bool undoable, std::vector<int>& depths)
       : db_(undoable ? acdbHostApplicationServices()->workingDatabase() : nullptr), depths_(depths) {
+    acDocManager->holdReplacedDrawings();
     if (!db_) return;
     outer_ = db_->undoDepth();
     db_->beginUndoGroup();
     depths_.push_back(db_->undoDepth());
   }
   ~CommandUndoStep() {
-    if (!db_) return;
-    depths_.pop_back();
-    while (db_->undoDepth() > outer_) db_->endUndoGroup();
+    if (db_) {
+      depths_.pop_back();
+      while (db_->undoDepth() > outer_) db_->endUndoGroup();
+    }
+    acDocManager->releaseReplacedDrawings();
   }
   CommandUndoStep(const CommandUndoStep&) = delete;
   CommandUndoStep& operator=(const CommandUndoStep&) = delete;

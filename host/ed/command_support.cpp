@@ -70,6 +70,25 @@ std::vector<AcDbObjectId> selectionSetIds(const ads_name ss) {
 
 void commandMessage(const std::wstring& text) { CommandLine::instance().prompt(text); }
 
+namespace {
+
+// Closes the groups opened inside the running command, so that a step
+// begun and not yet ended is taken back whole.
+void endOpenGroups(AcDbDatabase* db) {
+  while (db->undoDepth() > CommandLine::instance().commandUndoDepth()) db->endUndoGroup();
+}
+
+}  // namespace
+
+void undoSteps(int count) {
+  AcDbDatabase* db = workingDb();
+  if (!db) return;
+  endOpenGroups(db);
+  int done = 0;
+  while (done < count && db->undoLastGroup()) ++done;
+  if (done == 0) commandMessage(L"\n没有可放弃的操作。");
+}
+
 std::wstring lastKeyword() {
   ACHAR kw[64];
   acedGetInput(kw, 64);

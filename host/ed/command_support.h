@@ -37,6 +37,11 @@ void commandMessage(const std::wstring& text);
 // The keyword the last prompt returned (after RTKWORD).
 std::wstring lastKeyword();
 
+// Takes back the newest `count` undo steps of the working drawing, after
+// closing the groups the running command left open; inside a command only
+// its own steps. Says so when there is none.
+void undoSteps(int count);
+
 // Groups what a command, or one step of it, changes into one undo step.
 class UndoStep {
  public:

@@ -39,20 +39,6 @@ AcDbObjectIdArray spaceEntities(AcDbObjectId spaceId) {
   return space->entityIds();
 }
 
-// Each live model-space entity with its extents, in creation order.
-void eachWithBox(const std::function<void(AcDbObjectId, AcDbEntity*, const Box&)>& f) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (!db) return;
-  AcDbObjectIdArray ids = spaceEntities(db->modelSpaceId());
-  for (int i = 0; i < ids.length(); ++i) {
-    AcDbEntityPointer ent(ids[i], AcDb::kForRead);
-    if (ent.openStatus() != Acad::eOk) continue;
-    AcDbExtents ext;
-    if (ent->getGeomExtents(ext) != Acad::eOk) continue;
-    f(ids[i], ent.object(), boxOf(ext.minPoint(), ext.maxPoint()));
-  }
-}
-
 // A little room around an area whose own tests are not plain box comparisons,
 // so that rounding in those tests never finds what the index left out.
 Box padded(Box area) {
@@ -69,18 +55,15 @@ Box boxAround(const std::vector<AcGePoint3d>& points) {
 }
 
 // Each live model-space entity whose extents meet the area (as the drawing's
-// spatial index finds them) and pass `wanted`, opened for read, in creation order.
+// spatial index finds them) and pass `wanted`, in creation order; only the
+// index's entry is given, so a caller that needs the entity opens it.
 void eachWanted(const Box& area, const std::function<bool(const Box&)>& wanted,
-                const std::function<void(AcDbObjectId, AcDbEntity*)>& f) {
+                const std::function<void(const AcDbIndexedEntity&)>& f) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return;
   for (const AcDbIndexedEntity& hit :
-       db->entitiesMeetingBox(db->modelSpaceId(), {area.x0, area.y0, 0.0}, {area.x1, area.y1, 0.0})) {
-    if (!wanted(boxOf(hit.extents.minPoint(), hit.extents.maxPoint()))) continue;
-    AcDbEntityPointer ent(hit.id, AcDb::kForRead);
-    if (ent.openStatus() != Acad::eOk) continue;
-    f(hit.id, ent.object());
-  }
+       db->entitiesMeetingBox(db->modelSpaceId(), {area.x0, area.y0, 0.0}, {area.x1, area.y1, 0.0}))
+    if (wanted(boxOf(hit.extents.minPoint(), hit.extents.maxPoint()))) f(hit);
 }
 
 bool insidePolygon(double x, double y, const std::vector<AcGePoint3d>& poly) {
@@ -152,7 +135,7 @@ std::vector<EntityName> DatabaseSelection::inWindow(const AcGePoint3d& a, const 
   std::vector<EntityName> found;
   eachWanted(
       window, [&](const Box& box) { return crossing ? box.overlaps(window) : box.inside(window); },
-      [&](AcDbObjectId id, AcDbEntity*) { found.push_back(nameOf(id)); });
+      [&](const AcDbIndexedEntity& hit) { found.push_back(nameOf(hit.id)); });
   return found;
 }
 
@@ -162,7 +145,7 @@ std::vector<EntityName> DatabaseSelection::inPolygon(const std::vector<AcGePoint
   eachWanted(
       padded(boxAround(polygon)),
       [&](const Box& box) { return crossing ? boxMeetsPolygon(box, polygon) : boxInsidePolygon(box, polygon); },
-      [&](AcDbObjectId id, AcDbEntity*) { found.push_back(nameOf(id)); });
+      [&](const AcDbIndexedEntity& hit) { found.push_back(nameOf(hit.id)); });
   return found;
 }
 
@@ -174,7 +157,7 @@ std::vector<EntityName> DatabaseSelection::onFence(const std::vector<AcGePoint3d
       if (segmentMeetsBox(fence[i], fence[i + 1], box)) return true;
     return false;
   };
-  eachWanted(padded(boxAround(fence)), crossed, [&](AcDbObjectId id, AcDbEntity*) { found.push_back(nameOf(id)); });
+  eachWanted(padded(boxAround(fence)), crossed, [&](const AcDbIndexedEntity& hit) { found.push_back(nameOf(hit.id)); });
   return found;
 }
 
@@ -209,34 +192,28 @@ std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double
     return wide.contains(point.x, point.y);
   };
   const Box square = boxOf({point.x - aperture, point.y - aperture, 0.0}, {point.x + aperture, point.y + aperture, 0.0});
-  eachWanted(padded(square), near, [&](AcDbObjectId id, AcDbEntity* ent) {
+  eachWanted(padded(square), near, [&](const AcDbIndexedEntity& entry) {
+    AcDbEntityPointer ent(entry.id, AcDb::kForRead);
+    if (ent.openStatus() != Acad::eOk) return;
     double distance = 0.0;
-    if (AcDbCurve* curve = AcDbCurve::cast(ent)) {
+    if (AcDbCurve* curve = AcDbCurve::cast(ent.object())) {
       AcGePoint3d on;
       if (curve->getClosestPointTo(point, on) != Acad::eOk) return;
       const double dx = std::fabs(on.x - point.x), dy = std::fabs(on.y - point.y);
       if (dx > aperture || dy > aperture) return;
       distance = std::hypot(dx, dy);
-    } else if (AcDbExtents extents; ent->getGeomExtents(extents) == Acad::eOk) {
-      const double dx = std::max({extents.minPoint().x - point.x, 0.0, point.x - extents.maxPoint().x});
-      const double dy = std::max({extents.minPoint().y - point.y, 0.0, point.y - extents.maxPoint().y});
+    } else {
+      const AcGePoint3d& lo = entry.extents.minPoint();
+      const AcGePoint3d& hi = entry.extents.maxPoint();
+      const double dx = std::max({lo.x - point.x, 0.0, point.x - hi.x});
+      const double dy = std::max({lo.y - point.y, 0.0, point.y - hi.y});
       distance = std::hypot(dx, dy);
     }
     if (hit && distance > nearest + AcGeContext::gTol.equalPoint()) return;
-    hit = nameOf(id);
+    hit = nameOf(entry.id);
     nearest = distance;
   });
   return hit;
-}
-
-std::optional<std::pair<AcGePoint3d, AcGePoint3d>> modelSpaceExtents() {
-  std::optional<Box> all;
-  eachWithBox([&](AcDbObjectId, AcDbEntity*, const Box& b) {
-    all = all ? Box{std::min(all->x0, b.x0), std::min(all->y0, b.y0), std::max(all->x1, b.x1), std::max(all->y1, b.y1)}
-              : b;
-  });
-  if (!all) return std::nullopt;
-  return std::make_pair(AcGePoint3d(all->x0, all->y0, 0.0), AcGePoint3d(all->x1, all->y1, 0.0));
 }
 
 bool DatabaseSelection::passes(const EntityName& entity, const resbuf* filter) {

@@ -1,7 +1,6 @@
 #pragma once
 // Selection answered by the working database: the default selection world.
 #include <optional>
-#include <utility>
 
 #include "ed/selworld.h"
 
@@ -26,9 +25,5 @@ class DatabaseSelection : public SelectionWorld {
   // must hold. Any other group code matches nothing.
   bool passes(const EntityName& entity, const resbuf* filter) override;
 };
-
-// The extents of the working drawing's model space (lower and upper
-// corner), or none when it holds nothing with extents.
-std::optional<std::pair<AcGePoint3d, AcGePoint3d>> modelSpaceExtents();
 
 }  // namespace korvel

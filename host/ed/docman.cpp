@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "ed/cmdline.h"
+#include "ui/file.h"
 #include "ui/output_sink.h"
 #include "ui/resources.h"
 
@@ -15,10 +16,7 @@ AcDbTransactionManager* AcApDocument::transactionManager() const { return acdbTr
 
 void AcApDocument::setFileName(const std::wstring& path) {
   fileName_ = path;
-  // The name after the last folder separator; wide text never goes through
-  // the C library's narrow conversion, which fails on CJK names.
-  const std::size_t slash = path.find_last_of(L"/\\");
-  title_ = slash == std::wstring::npos ? path : path.substr(slash + 1);
+  title_ = korvelFileNameOf(path.c_str()).GetString();
 }
 
 AcAp::DocLockMode AcApDocument::lockMode(bool) const { return locks_.empty() ? AcAp::kNotLocked : locks_.back(); }
@@ -43,7 +41,14 @@ void AcApDocManager::closeDocument() {
   if (!opened_) return;
   if (acdbHostApplicationServices()->workingDatabase() == opened_.get())
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  opened_.reset();
+  if (holds_ > 0)
+    replaced_.push_back(std::move(opened_));
+  else
+    opened_.reset();
+}
+
+void AcApDocManager::releaseReplacedDrawings() {
+  if (holds_ > 0 && --holds_ == 0) replaced_.clear();
 }
 
 Acad::ErrorStatus AcApDocManager::setCurDocument(AcApDocument* doc, AcAp::DocLockMode mode, bool) {

@@ -103,11 +103,18 @@ class AcApDocManager {
   AcApDocument* newDocument();
   void closeDocument();
 
+  // While held (a command is running), a drawing the manager replaces stays
+  // alive, since the command may still use it; the last release frees them.
+  void holdReplacedDrawings() { ++holds_; }
+  void releaseReplacedDrawings();
+
   static AcApDocManager& instance();
 
  private:
   std::unique_ptr<AcApDocument> current_;
   std::unique_ptr<AcDbDatabase> opened_;  // the drawing appContextOpenDocument read
+  std::vector<std::unique_ptr<AcDbDatabase>> replaced_;  // drawings kept until the holds end
+  int holds_ = 0;
   std::vector<HINSTANCE> resources_;  // the handles each push replaced
   std::vector<AcApDocManagerReactor*> reactors_;
   int appContext_ = 0;

@@ -35,7 +35,6 @@ namespace {
 // ---- LINE ----
 
 void lineCommand() {
-  UndoStep step;
   ads_point first;
   if (acedGetPoint(nullptr, L"\n指定第一个点: ", first) != RTNORM) return;
   std::vector<AcGePoint3d> points{ucsToWorld(first)};
@@ -99,7 +98,6 @@ void appendPolyline(const PolylineBuilder& builder, double elevation) {
 }
 
 void plineCommand() {
-  UndoStep step;
   ads_point start;
   if (acedGetPoint(nullptr, L"\n指定起点: ", start) != RTNORM) return;
   acutPrintf(L"\n当前线宽为 0.0000");
@@ -140,7 +138,6 @@ void plineCommand() {
 // ---- CIRCLE and ARC ----
 
 void circleCommand() {
-  UndoStep step;
   ads_point center;
   if (acedGetPoint(nullptr, L"\n指定圆的圆心: ", center) != RTNORM) return;
   ads_real radius = 0;
@@ -150,7 +147,6 @@ void circleCommand() {
 }
 
 void arcCommand() {
-  UndoStep step;
   ads_point p1, p2, p3;
   if (acedGetPoint(nullptr, L"\n指定圆弧的起点: ", p1) != RTNORM) return;
   if (acedGetPoint(p1, L"\n指定圆弧的第二个点: ", p2) != RTNORM) return;
@@ -172,7 +168,6 @@ void arcCommand() {
 // ---- TEXT ----
 
 void textCommand() {
-  UndoStep step;
   ads_point start;
   if (acedGetPoint(nullptr, L"\n指定文字的起点: ", start) != RTNORM) return;
   double height = sysVarReal(L"TEXTSIZE");
@@ -272,7 +267,6 @@ AcDbSpline* closedSpline(SplineInput& in) {
 }
 
 void splineCommand() {
-  UndoStep step;
   ads_point first;
   if (acedGetPoint(nullptr, L"\n指定第一个点: ", first) != RTNORM) return;
   SplineInput in;
@@ -298,14 +292,7 @@ void splineCommand() {
 void eraseCommand() {
   ads_name ss;
   if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
-  UndoStep step;
-  Adesk::Int32 n = 0;
-  acedSSLength(ss, &n);
-  for (Adesk::Int32 i = 0; i < n; ++i) {
-    ads_name e;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, e) == RTNORM && acdbGetObjectId(id, e) == Acad::eOk) eraseEntity(id);
-  }
+  for (const AcDbObjectId& id : selectionSetIds(ss)) eraseEntity(id);
   acedSSFree(ss);
 }
 

@@ -141,7 +141,6 @@ void makeHatch(const Fill& fill, const std::vector<TracedLoop>& loops) {
     line.prompt(refusal(es, fill));
     return;
   }
-  UndoStep step;
   // The boundary objects take the hatch as their reactor, so the hatch must be in the drawing first.
   AcDbObjectPointer<AcDbHatch> made(appendEntity(hatch.release()), AcDb::kForWrite);
   if (made.openStatus() != Acad::eOk) return;
@@ -166,15 +165,13 @@ void bhatchCommand() {
     int status = acedGetPoint(nullptr, L"\n拾取内部点或 [特性(P)/选择对象(S)]: ", p);
     if (status == RTNONE) break;
     if (status == RTKWORD) {
-      ACHAR kw[32];
-      acedGetInput(kw, 32);
       AcDbObjectIdArray ids;
-      if (std::wstring(kw) == L"Properties" ? !askFill(fill) : !selectObjects(ids)) return;
+      if (lastKeyword() == L"Properties" ? !askFill(fill) : !selectObjects(ids)) return;
       for (TracedLoop& loop : traceOutlines(ids)) loops.push_back(std::move(loop));
       continue;
     }
     if (status != RTNORM) return;
-    AcGePoint3d world = pickedPointToWorld(p);
+    AcGePoint3d world = ucsToWorld(p);
     if (auto region = traceRegionAround(db, AcGePoint2d(world.x, world.y)))
       addRegion(*region, loops);
     else

@@ -76,7 +76,7 @@ std::optional<size_t> KeywordList::index(const std::wstring& input) const {
 std::optional<std::wstring> KeywordList::match(const std::wstring& input) const {
   auto i = index(input);
   if (!i) return std::nullopt;
-  return globals_[*i];
+  return global(*i);
 }
 
 }  // namespace korvel

@@ -27,6 +27,8 @@ class KeywordList {
   std::optional<std::wstring> match(const std::wstring& input) const;
   // The position in the list of the keyword the input selects.
   std::optional<size_t> index(const std::wstring& input) const;
+  // The global name of the keyword at a position index gave.
+  const std::wstring& global(size_t i) const { return globals_[i]; }
 
  private:
   std::vector<std::wstring> locals_;

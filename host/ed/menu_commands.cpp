@@ -12,6 +12,7 @@
 #include "ed/hostcmds.h"
 #include "ed/prompts.h"
 #include "ed/sysvars.h"
+#include "ui/file.h"
 #include "win/paths.h"
 
 namespace korvel {
@@ -26,9 +27,9 @@ void menuCommand() {
     commandMessage(L"\n找不到自定义文件 \"" + file + L"\"。");
     return;
   }
-  size_t slash = file.find_last_of(L"\\/");
-  size_t dot = file.find_last_of(L'.');
-  if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) file.erase(dot);
+  // The name without its extension, in its folder.
+  const CString fileName = korvelFileNameOf(file.c_str());
+  file.resize(file.size() - static_cast<size_t>(fileName.GetLength() - korvelFileTitleOf(fileName).GetLength()));
   SysVarValue v;
   v.type = VarType::kString;
   v.stringValue = file;

@@ -147,14 +147,12 @@ void offsetCommand() {
   setSysVarInternal(L"OFFSETDIST", v);
   bool through = distance < 0;
 
-  AcDbDatabase* db = workingDb();
   for (;;) {
     AcDbObjectId id;
     bool undo = false;
     if (!pickObject(id, undo)) return;
     if (undo) {
-      if (!db || !db->undoLastGroup())
-        commandMessage(L"\n没有可放弃的操作。");
+      undoSteps(1);
       continue;
     }
     AcDbObjectPointer<AcDbCurve> curve(id, AcDb::kForRead);

@@ -70,8 +70,7 @@ void peditCommand() {
     if (status != RTNORM) return;
     std::wstring option = kw;
     if (option == L"Undo") {
-      if (!db || !db->undoLastGroup())
-        commandMessage(L"\n没有可放弃的操作。");
+      undoSteps(1);
       continue;
     }
     bool applied = false;

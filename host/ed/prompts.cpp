@@ -192,7 +192,7 @@ std::wstring Prompt::signMessage(double value) const {
 
 Outcome Prompt::keywordOr(const std::wstring& answer, const std::wstring& message) {
   if (auto i = init_.keywords.index(trim(answer))) {
-    lastInput() = *init_.keywords.match(trim(answer));
+    lastInput() = init_.keywords.global(*i);
     keyword = static_cast<int>(*i);
     return Outcome{RTKWORD, L""};
   }

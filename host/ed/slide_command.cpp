@@ -8,6 +8,7 @@
 #include "ed/prompts.h"
 #include "ed/sysvars.h"
 #include "gi/drawing_slide.h"
+#include "ui/file.h"
 #include "ui/text_codec.h"
 #include "win/paths.h"
 
@@ -15,9 +16,7 @@ namespace korvel {
 namespace {
 
 std::wstring withSlideExtension(std::wstring name) {
-  size_t slash = name.find_last_of(L"\\/");
-  size_t dot = name.find_last_of(L'.');
-  if (dot == std::wstring::npos || (slash != std::wstring::npos && dot < slash)) name += L".sld";
+  if (korvelFileTitleOf(name.c_str()) == korvelFileNameOf(name.c_str())) name += L".sld";
   return name;
 }
 

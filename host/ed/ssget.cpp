@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "ed/command_support.h"
 #include "ed/dbselection.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
@@ -25,13 +26,6 @@ SelectionWorld*& worldSlot() {
 std::vector<EntityName>& previousSelection() {
   static std::vector<EntityName> previous;
   return previous;
-}
-
-AcGePoint3d toWorld(const AcGePoint3d& ucs) {
-  AcGeMatrix3d m;
-  acedGetCurrentUCS(m);
-  AcGePoint3d p = ucs;
-  return p.transformBy(m);
 }
 
 bool ucsIsWorld() {
@@ -61,7 +55,8 @@ std::vector<EntityName> window(const AcGePoint3d& a, const AcGePoint3d& b, bool 
   SelectionWorld* world = worldSlot();
   if (!world) return {};
   if (ucsIsWorld()) return world->inWindow(a, b, crossing);
-  std::vector<AcGePoint3d> corners = {toWorld(a), toWorld({b.x, a.y, a.z}), toWorld(b), toWorld({a.x, b.y, a.z})};
+  std::vector<AcGePoint3d> corners = {ucsToWorld(a), ucsToWorld({b.x, a.y, a.z}), ucsToWorld(b),
+                                      ucsToWorld({a.x, b.y, a.z})};
   return world->inPolygon(corners, crossing);
 }
 
@@ -69,7 +64,8 @@ std::vector<AcGePoint3d> pointsOf(const resbuf* list) {
   std::vector<AcGePoint3d> points;
   for (const resbuf* rb = list; rb; rb = rb->rbnext)
     if (rb->restype == RTPOINT || rb->restype == RT3DPOINT)
-      points.push_back(toWorld({rb->resval.rpoint[0], rb->resval.rpoint[1], rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0}));
+      points.push_back(ucsToWorld(
+          {rb->resval.rpoint[0], rb->resval.rpoint[1], rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0}));
   return points;
 }
 
@@ -141,7 +137,7 @@ void Selector::take(const std::vector<EntityName>& found) {
 
 int Selector::pick(const AcGePoint3d& p) {
   SelectionWorld* world = worldSlot();
-  if (auto hit = world ? world->at(toWorld(p), aperture()) : std::nullopt) {
+  if (auto hit = world ? world->at(ucsToWorld(p), aperture()) : std::nullopt) {
     take({*hit});
     return RTNORM;
   }
@@ -180,7 +176,7 @@ int Selector::polygonOption(bool crossing, bool fence) {
     }
     if (status == RTNORM) points.push_back({p[0], p[1], p[2]});
   }
-  for (AcGePoint3d& q : points) q = toWorld(q);
+  for (AcGePoint3d& q : points) q = ucsToWorld(q);
   SelectionWorld* world = worldSlot();
   if (!world) return RTNORM;
   take(fence ? world->onFence(points) : world->inPolygon(points, crossing));
@@ -276,7 +272,7 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres) {
     return RTNORM;
   }
   korvel::SelectionWorld* world = korvel::selectionWorld();
-  auto hit = a.kind == korvel::EntityAnswer::kPoint && world ? world->at(korvel::toWorld(a.point), korvel::aperture())
+  auto hit = a.kind == korvel::EntityAnswer::kPoint && world ? world->at(korvel::ucsToWorld(a.point), korvel::aperture())
                                                              : std::nullopt;
   if (!hit) {
     korvel::setSysVarShort(L"ERRNO", 7);

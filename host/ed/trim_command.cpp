@@ -126,15 +126,8 @@ bool trimAt(AcDbObjectId id, const AcGePoint3d& pick, std::vector<AcDbObjectId>&
     curve->erase();
     return true;
   }
-  resbuf* xdata = curve->xData();
-  AcDbObjectId block = curve->blockId();
-  for (size_t i = 1; i < kept.size(); ++i) {
-    kept[i]->setPropertiesFrom(curve);
-    if (xdata) kept[i]->setXData(xdata);
-    AcDbObjectId added = appendEntity(kept[i].release(), block, false);
-    if (isEdge && added.isValid()) edges.push_back(added);
-  }
-  if (xdata) acutRelRb(xdata);
+  // The first piece takes the curve's place before any other piece is
+  // added, so a failed hand-over leaves the drawing as it was.
   AcDbCurve* first = kept.front().release();
   first->setPropertiesFrom(curve);
   if (curve->handOverTo(first) != Acad::eOk) {
@@ -143,6 +136,15 @@ bool trimAt(AcDbObjectId id, const AcGePoint3d& pick, std::vector<AcDbObjectId>&
   }
   open.release();
   delete curve;
+  resbuf* xdata = first->xData();
+  AcDbObjectId block = first->blockId();
+  for (size_t i = 1; i < kept.size(); ++i) {
+    kept[i]->setPropertiesFrom(first);
+    if (xdata) kept[i]->setXData(xdata);
+    AcDbObjectId added = appendEntity(kept[i].release(), block, false);
+    if (isEdge && added.isValid()) edges.push_back(added);
+  }
+  if (xdata) acutRelRb(xdata);
   first->close();
   return true;
 }
@@ -150,15 +152,13 @@ bool trimAt(AcDbObjectId id, const AcGePoint3d& pick, std::vector<AcDbObjectId>&
 void trimCommand() {
   auto edges = cuttingEdges();
   if (!edges) return;
-  AcDbDatabase* db = workingDb();
   for (;;) {
     acedInitGet(0, L"Undo");
     ads_name name;
     ads_point at;
     int status = acedEntSel(L"\n选择要修剪的对象，或 [放弃(U)]: ", name, at);
     if (status == RTKWORD) {
-      if (!db || !db->undoLastGroup())
-        commandMessage(L"\n没有可放弃的操作。");
+      undoSteps(1);
       continue;
     }
     if (status == RTCAN || CommandLine::instance().ended()) return;

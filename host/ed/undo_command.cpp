@@ -13,32 +13,16 @@
 namespace korvel {
 namespace {
 
-// Closes the groups opened inside the running command, so that a step
-// begun and not yet ended is taken back whole.
-void endOpenGroups(AcDbDatabase* db) {
-  while (db->undoDepth() > CommandLine::instance().commandUndoDepth()) db->endUndoGroup();
-}
-
-void undoSteps(int count) {
-  AcDbDatabase* db = workingDb();
-  if (!db) return;
-  endOpenGroups(db);
-  int done = 0;
-  while (done < count && db->undoLastGroup()) ++done;
-  if (done == 0) commandMessage(L"\n没有可放弃的操作。");
-}
-
 void undoCommand() {
   acedInitGet(RSG_NOZERO | RSG_NONEG, L"BEgin End");
   int count = 1;
   int status = acedGetInt(L"\n输入要放弃的操作数目或 [开始(BE)/结束(E)] <1>: ", &count);
   if (status == RTNONE) count = 1;
   else if (status == RTKWORD) {
-    ACHAR kw[16];
-    acedGetInput(kw, 16);
+    const std::wstring keyword = lastKeyword();
     AcDbDatabase* db = workingDb();
     if (!db) return;
-    if (std::wstring(kw) == L"BEgin") return db->beginUndoGroup();
+    if (keyword == L"BEgin") return db->beginUndoGroup();
     if (db->undoDepth() > CommandLine::instance().commandUndoDepth()) return db->endUndoGroup();
     return;
   } else if (status != RTNORM) {

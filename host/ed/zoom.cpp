@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ed/cmdline.h"
-#include "ed/dbselection.h"
 #include "ed/hostcmds.h"
+#include "ed/nearby_entities.h"
 #include "ed/prompts.h"
 #include "ed/sysvars.h"
 
@@ -68,7 +68,9 @@ void zoomWindow() {
 // All and Extents both show what the drawing holds; with nothing drawn the
 // view stays.
 void zoomExtents() {
-  if (auto box = modelSpaceExtents()) zoomToCorners(box->first, box->second);
+  const AcGeExtents2d box = modelSpaceExtents(acdbHostApplicationServices()->workingDatabase());
+  if (box.isValid())
+    zoomToCorners({box.minPoint().x, box.minPoint().y, 0.0}, {box.maxPoint().x, box.maxPoint().y, 0.0});
 }
 
 void zoomCenter() {

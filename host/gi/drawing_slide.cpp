@@ -1,5 +1,6 @@
 #include "gi/drawing_slide.h"
 
+#include <array>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -28,11 +29,22 @@ std::vector<std::vector<AcGePoint2d>> outlinesOf(const PictureShape& fill) {
 int nearestColourIndex(const std::string& rgb) {
   int want[3];
   if (!parseRgb(rgb, want)) return 7;
+  // The palette parsed once; an entry that does not parse is never nearest.
+  struct Entry {
+    bool valid = false;
+    int rgb[3] = {0, 0, 0};
+  };
+  static const std::array<Entry, 256> palette = [] {
+    std::array<Entry, 256> entries;
+    for (int index = 1; index <= 255; ++index)
+      entries[index].valid = parseRgb(slideColourRgb(index), entries[index].rgb);
+    return entries;
+  }();
   int best = 7;
   long bestDistance = std::numeric_limits<long>::max();
   for (int index = 1; index <= 255; ++index) {
-    int have[3];
-    if (!parseRgb(slideColourRgb(index), have)) continue;
+    if (!palette[index].valid) continue;
+    const int* have = palette[index].rgb;
     long d = 0;
     for (int k = 0; k < 3; ++k) d += static_cast<long>(want[k] - have[k]) * (want[k] - have[k]);
     if (d < bestDistance) bestDistance = d, best = index;

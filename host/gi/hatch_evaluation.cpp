@@ -1,6 +1,5 @@
-// The pattern check behind AcDbHatch::evaluateHatch: the pattern is looked up
-// on the hatch pattern search path of the install folder, and a fill too
-// dense for the extents of the loops is refused.
+#include "gi/hatch_evaluation.h"
+
 #include <filesystem>
 
 #include "db/extents.h"
@@ -9,9 +8,9 @@
 #include "gi/hatch_pattern_file.h"
 #include "win/module.h"
 
-namespace {
+namespace gi {
 
-Acad::ErrorStatus evaluatePattern(const AcDbHatch& hatch) {
+Acad::ErrorStatus evaluateHatchPattern(const AcDbHatch& hatch) {
   gi::HatchPattern pattern;
   const std::filesystem::path install(korvelInstallFolder());
   if (Acad::ErrorStatus es = gi::findHatchPattern(hatch.patternName(), gi::hatchPatternSearchPath(install), pattern);
@@ -26,6 +25,4 @@ Acad::ErrorStatus evaluatePattern(const AcDbHatch& hatch) {
   return Acad::eOk;
 }
 
-[[maybe_unused]] const bool kEvaluatorRegistered = (AcDbHatch::setPatternEvaluator(evaluatePattern), true);
-
-}  // namespace
+}  // namespace gi

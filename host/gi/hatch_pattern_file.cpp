@@ -1,6 +1,10 @@
 #include "gi/hatch_pattern_file.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -26,13 +30,48 @@ Acad::ErrorStatus parseFamily(const DefinitionLine& line, PatternFamily& family,
   return Acad::eOk;
 }
 
+// What reading a pattern file gave, kept with the file's time and size.
+struct ParsedFile {
+  std::filesystem::file_time_type time;
+  std::uintmax_t size = 0;
+  Acad::ErrorStatus status = Acad::eOk;
+  DefinitionError error;
+  std::vector<HatchPattern> patterns;
+};
+
+// The file read and parsed once, and again only after its time or size
+// changes (every hatch drawn or checked looks its pattern up).
+std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) {
+  static std::mutex guard;
+  static std::map<std::filesystem::path, std::shared_ptr<const ParsedFile>> cache;
+  std::error_code timeError, sizeError;
+  const std::filesystem::file_time_type time = std::filesystem::last_write_time(file, timeError);
+  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+  const bool known = !timeError && !sizeError;
+  std::lock_guard lock(guard);
+  if (auto it = cache.find(file); known && it != cache.end() && it->second->time == time && it->second->size == size)
+    return it->second;
+  auto parsed = std::make_shared<ParsedFile>();
+  parsed->time = time;
+  parsed->size = size;
+  parsed->status = readHatchPatternFile(file, parsed->patterns, &parsed->error);
+  if (known)
+    cache[file] = parsed;
+  else
+    cache.erase(file);
+  return parsed;
+}
+
 Acad::ErrorStatus readAndFind(const std::filesystem::path& file, std::wstring_view name, HatchPattern& pattern,
                               DefinitionError* error, bool& found) {
-  std::vector<HatchPattern> patterns;
-  if (Acad::ErrorStatus es = readHatchPatternFile(file, patterns, error); es != Acad::eOk) return es;
-  for (HatchPattern& candidate : patterns) {
+  const std::shared_ptr<const ParsedFile> parsed = parsedFile(file);
+  if (parsed->status != Acad::eOk) {
+    if (error) *error = parsed->error;
+    return parsed->status;
+  }
+  for (const HatchPattern& candidate : parsed->patterns) {
     if (sameNameNoCase(candidate.name, name)) {
-      pattern = std::move(candidate);
+      pattern = candidate;
       found = true;
       break;
     }

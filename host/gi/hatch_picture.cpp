@@ -9,6 +9,7 @@
 #include "db/hatch.h"
 #include "ge/circarc2d.h"
 #include "ge/matrix3d.h"
+#include "gi/hatch_pattern_density.h"
 #include "gi/hatch_pattern_file.h"
 #include "gi/picture.h"
 #include "win/module.h"
@@ -19,8 +20,6 @@ namespace {
 using Ring = std::vector<AcGePoint2d>;
 
 constexpr double kArcStep = 5.0 * AcGe::kPi / 180.0;
-// More lines than this in one family are not drawn (the fill would be a blot).
-constexpr double kMaxFamilyLines = 20000.0;
 
 // The loops as closed runs of points in world XY, arcs in steps of 5 degrees.
 std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
@@ -96,7 +95,7 @@ void addFamily(const PatternFamily& family, double scale, double angle, const st
       const double d = (p - origin).dotProduct(across) / spacing;
       lo = std::min(lo, d), hi = std::max(hi, d);
     }
-  if (!(hi - lo < kMaxFamilyLines)) return;
+  if (!(hi - lo < INFINITY)) return;
   std::vector<double> dashes;
   double period = 0.0;
   for (double d : family.dashes) dashes.push_back(d * scale), period += std::fabs(d * scale);
@@ -109,7 +108,6 @@ void addFamily(const PatternFamily& family, double scale, double angle, const st
         addStroke(picture, rgb, base + along * from, base + along * to);
         continue;
       }
-      if ((to - from) / period > kMaxFamilyLines) continue;
       for (double start = std::floor(from / period) * period; start < to; start += period) {
         double at = start;
         for (double dash : dashes) {
@@ -148,6 +146,15 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
     }
     return;
   }
+  // A pattern too dense for the loops' extents draws nothing, as the hatch's
+  // own evaluation refuses it.
+  AcGePoint2d lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
+  for (const Ring& ring : rings)
+    for (const AcGePoint2d& p : ring) {
+      lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y));
+      hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
+    }
+  if (isHatchTooDense(pattern, hatch.patternScale(), hatch.patternAngle(), lo, hi)) return;
   for (const PatternFamily& family : pattern.families)
     addFamily(family, hatch.patternScale(), hatch.patternAngle(), rings, rgb, picture);
 }

@@ -403,14 +403,15 @@ HTREEITEM CTreeCtrl::findBelow(HTREEITEM at, std::wstring_view rest) const {
 
 HTREEITEM CTreeCtrl::korvelFindPath(const std::wstring& path) const { return findBelow(TVI_ROOT, path); }
 
-void CTreeCtrl::expandByUser(HTREEITEM item) {
-  if (item->state & TVIS_EXPANDED) return;
+void CTreeCtrl::expandByUser(HTREEITEM item, UINT action) {
+  const bool expand = action == TVE_EXPAND;
+  if (((item->state & TVIS_EXPANDED) != 0) == expand) return;
   NMTREEVIEW nm{};
   nm.hdr.code = TVN_ITEMEXPANDING;
-  nm.action = TVE_EXPAND;
+  nm.action = action;
   fillItem(item, nm.itemNew);
   if (NotifyParent(nm.hdr) != 0) return;
-  item->state |= TVIS_EXPANDED;
+  item->state = expand ? item->state | TVIS_EXPANDED : item->state & ~TVIS_EXPANDED;
   nm.hdr.code = TVN_ITEMEXPANDED;
   fillItem(item, nm.itemNew);
   NotifyParent(nm.hdr);
@@ -458,12 +459,8 @@ bool CTreeCtrl::korvelUserAction(const KorvelAction& action, const std::vector<s
   if (action.verb == L"dblclick") {
     // The parent hears of the double click first; unless it answers non-zero, the item expands or collapses.
     NMHDR twice{nullptr, 0, NM_DBLCLK};
-    if (NotifyParent(twice) == 0 && valid(item) && !item->children.empty()) {
-      if (item->state & TVIS_EXPANDED)
-        item->state &= ~TVIS_EXPANDED;
-      else
-        expandByUser(item);
-    }
+    if (NotifyParent(twice) == 0 && valid(item) && !item->children.empty())
+      expandByUser(item, item->state & TVIS_EXPANDED ? TVE_COLLAPSE : TVE_EXPAND);
   }
   return true;
 }

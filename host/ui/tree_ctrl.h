@@ -152,7 +152,9 @@ class CTreeCtrl : public CWnd {
   void deleteSubtree(HTREEITEM item);
   int rowOf(HTREEITEM item) const;
   int levelOf(HTREEITEM item) const;
-  void expandByUser(HTREEITEM item);
+  // Expands (TVE_EXPAND) or collapses (TVE_COLLAPSE) the item as the user
+  // does: the parent hears TVN_ITEMEXPANDING, may refuse, then TVN_ITEMEXPANDED.
+  void expandByUser(HTREEITEM item, UINT action = TVE_EXPAND);
   HTREEITEM findBelow(HTREEITEM at, std::wstring_view rest) const;
 
   std::unique_ptr<KorvelTreeItem> root_;

@@ -1,7 +1,6 @@
 #include "db/linetypefile.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "db/database.h"
 #include "ui/text_codec.h"
 #include "win/module.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -20,16 +20,14 @@ class LinetypeFile : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = korvelInstallFolder();
-    folder_ = fs::temp_directory_path() / ("korvel_lin_" + std::to_string(::getpid()));
-    fs::create_directories(folder_ / "Support");
-    korvelSetInstallFolder(korvelFromUtf8(folder_.string()));
+    fs::create_directories(folder_.path() / "Support");
+    korvelSetInstallFolder(korvelFromUtf8(folder_.path().string()));
   }
   void TearDown() override {
     korvelSetInstallFolder(previous_);
-    fs::remove_all(folder_);
   }
   void write(const std::string& name, const std::string& text) {
-    std::ofstream(folder_ / "Support" / name, std::ios::binary) << text;
+    std::ofstream(folder_.path() / "Support" / name, std::ios::binary) << text;
   }
   int linetypeCount() {
     AcDbObjectPointer<AcDbLinetypeTable> table(db_.linetypeTableId(), AcDb::kForRead);
@@ -39,7 +37,7 @@ class LinetypeFile : public ::testing::Test {
   }
 
   AcDbDatabase db_;
-  fs::path folder_;
+  TempFolder folder_{"korvel-lin"};
   std::wstring previous_;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "db/polyline.h"
 #include "db/polyline2d.h"
 #include "ui/text_codec.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -234,14 +234,13 @@ TEST_F(SpatialIndex, ALoadedDrawingIsIndexedInItsOwnOrder) {
   line({5, 5, 0}, {6, 6, 0});
   const AcDbObjectId c = circle({0, 0, 0}, 1);
   erase(a, true);
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("korvel_spatial_" + std::to_string(::getpid()) + ".dxf");
+  const TempFolder folder("korvel-spatial");
+  const std::filesystem::path path = folder.path() / "spatial.dxf";
   ASSERT_EQ(db.saveAs(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
   // The database is asked before the file is read into it: what it knew then goes.
   AcDbDatabase loaded(false, true);
   EXPECT_EQ(found(loaded, loaded.modelSpaceId(), {-1, -1, 0}, {10, 10, 0}), Ids{});
   ASSERT_EQ(loaded.readDwgFile(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
-  std::filesystem::remove(path);
   const Ids hits = found(loaded, loaded.modelSpaceId(), {-1, -1, 0}, {10, 10, 0});
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[1].handle(), c.handle());

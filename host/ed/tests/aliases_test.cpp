@@ -8,13 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "command_fixtures.h"
 #include "db/circle.h"
 #include "session.h"
 #include "ui/text_codec.h"
 #include "win/module.h"
+#include "testing/temp_folder.h"
 
 namespace {
 
@@ -54,25 +54,23 @@ class Aliases : public DrawingSession {
  protected:
   void SetUp() override {
     DrawingSession::SetUp();
-    folder_ = std::filesystem::temp_directory_path() / ("korvel_aliases_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_ / "Arx");
+    std::filesystem::create_directories(folder_.path() / "Arx");
     previousInstall_ = korvelInstallFolder();
-    korvelSetInstallFolder(korvelFromUtf8(folder_.string()));
+    korvelSetInstallFolder(korvelFromUtf8(folder_.path().string()));
   }
   void TearDown() override {
     korvelSetInstallFolder(previousInstall_);
     CommandAliases::instance().loadFromText(L"");
-    std::filesystem::remove_all(folder_);
     DrawingSession::TearDown();
   }
   // The alias file as the alias editor writes it: ANSI text, CR LF lines.
   void writeAliasFile(const std::wstring& text) {
-    std::ofstream out(folder_ / "Arx" / "acad.pgp", std::ios::binary);
+    std::ofstream out(folder_.path() / "Arx" / "acad.pgp", std::ios::binary);
     out << korvelToGbk(text);
   }
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_{"korvel-aliases"};
   std::wstring previousInstall_;
 };
 

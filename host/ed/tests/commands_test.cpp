@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "db/blocktable.h"
 #include "db/database.h"
+#include "db/line.h"
+#include "db/open.h"
+#include "ed/cmdline.h"
 #include "ed/cmdstack.h"
 #include "ed/docman.h"
 #include "ed/editor.h"
 #include "ed/prompts.h"
 #include "session.h"
+#include "testing/temp_folder.h"
 #include "ui/resources.h"
 
 namespace {
@@ -168,7 +173,8 @@ TEST(DocumentManager, LocksAndResourceHandlesBalance) {
 }
 
 TEST(DocumentManager, OpensADrawingFromTheApplicationContextOnly) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "korvel-open-test.dxf";
+  const TempFolder folder("korvel-open");
+  const std::filesystem::path file = folder.path() / "korvel-open-test.dxf";
   {
     AcDbDatabase drawing(true, true);
     ASSERT_EQ(drawing.saveAs(file.wstring().c_str()), Acad::eOk);
@@ -202,7 +208,71 @@ TEST(DocumentManager, OpensADrawingFromTheApplicationContextOnly) {
   EXPECT_NE(call.status, Acad::eOk);
   acDocManager->closeDocument();
   EXPECT_EQ(acdbHostApplicationServices()->workingDatabase(), nullptr);
-  std::filesystem::remove(file);
+}
+
+// A line that tells when it is destroyed, as it is with its drawing.
+class WatchedLine : public AcDbLine {
+ public:
+  explicit WatchedLine(bool& alive) : alive_(alive) { alive_ = true; }
+  ~WatchedLine() override { alive_ = false; }
+
+ private:
+  bool& alive_;
+};
+
+// Puts a watched line into the working drawing, whose life it then tells.
+void watchWorkingDrawing(bool& alive) {
+  AcDbObjectPointer<AcDbBlockTableRecord> space(acdbHostApplicationServices()->workingDatabase()->modelSpaceId(),
+                                                AcDb::kForWrite);
+  auto* line = new WatchedLine(alive);
+  AcDbObjectId id;
+  ASSERT_EQ(space->appendAcDbEntity(id, line), Acad::eOk);
+  line->close();
+}
+
+Acad::ErrorStatus openInApplicationContext(const std::wstring& path) {
+  struct Call {
+    std::wstring path;
+    Acad::ErrorStatus status = Acad::eOk;
+  } call{path};
+  acDocManager->executeInApplicationContext(
+      [](void* p) {
+        auto* c = static_cast<Call*>(p);
+        c->status = acDocManager->appContextOpenDocument(c->path.c_str());
+      },
+      &call);
+  return call.status;
+}
+
+TEST(DocumentManager, KeepsTheDrawingsACommandReplacesUntilTheOutermostCommandEnds) {
+  const TempFolder folder("korvel-reopen");
+  const std::wstring file = std::filesystem::path(folder.file("reopen.dxf")).wstring();
+  {
+    AcDbDatabase drawing(true, true);
+    ASSERT_EQ(drawing.saveAs(file.c_str()), Acad::eOk);
+  }
+  acDocManager->newDocument();
+  ASSERT_EQ(openInApplicationContext(file), Acad::eOk);
+  static bool firstAlive = false, secondAlive = false;
+  static std::vector<bool> seenAlive;
+  watchWorkingDrawing(firstAlive);
+  seenAlive.clear();
+  static std::wstring path;
+  path = file;
+  korvel::CommandLine::instance().registerHostCommand(L"KORVELREOPEN", [] {
+    ASSERT_EQ(openInApplicationContext(path), Acad::eOk);
+    watchWorkingDrawing(secondAlive);
+    ASSERT_EQ(openInApplicationContext(path), Acad::eOk);
+    seenAlive = {firstAlive, secondAlive};
+  });
+  korvel::CommandLine::instance().registerHostCommand(L"KORVELOUTER",
+                                                      [] { acedCommand(RTSTR, L"KORVELREOPEN", 0); });
+  EXPECT_EQ(acedCommand(RTSTR, L"KORVELOUTER", 0), RTNORM);
+  EXPECT_EQ(seenAlive, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(firstAlive);
+  EXPECT_FALSE(secondAlive);
+  EXPECT_NE(acdbHostApplicationServices()->workingDatabase(), nullptr);
+  acDocManager->closeDocument();
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "ed/ssget.h"
 #include "ed/sysvars.h"
 #include "session.h"
+#include "testing/temp_folder.h"
 
 // An axis-aligned box: enough geometry for selection by extents. Its corners
 // go through the dwg filer, so undo puts them back.
@@ -229,12 +229,11 @@ TEST_F(DatabaseSelectionTest, ALoadedDrawingSelectsAsTheSavedOneDid) {
     box->lo.set(2, 2, 0);
     box->hi.set(3, 3, 0);
   }
-  const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("korvel_selection_" + std::to_string(::getpid()) + ".dxf");
+  const TempFolder folder("korvel-selection");
+  const std::filesystem::path path = folder.path() / "selection.dxf";
   ASSERT_EQ(db_->saveAs(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
   auto loaded = std::make_unique<AcDbDatabase>(false, true);
   ASSERT_EQ(loaded->readDwgFile(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
-  std::filesystem::remove(path);
   acdbHostApplicationServices()->setWorkingDatabase(loaded.get());
   ads_name ss;
   ads_point a = {-1, -1, 0}, b = {10, 10, 0};

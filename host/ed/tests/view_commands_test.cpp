@@ -7,6 +7,7 @@
 #include "command_fixtures.h"
 #include "gi/slide_file.h"
 #include "session.h"
+#include "testing/temp_folder.h"
 #include "ui/text_codec.h"
 
 namespace {
@@ -28,8 +29,8 @@ TEST_F(ViewCommands, PresetDirections) {
 
 TEST_F(ViewCommands, SlideOfTheWindowZoomedTo) {
   addLine({0, 0, 0}, {100, 100, 0});
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "korvel_mslide_test";
-  std::filesystem::create_directories(dir);
+  const TempFolder folder("korvel-mslide");
+  const std::filesystem::path& dir = folder.path();
   std::wstring path = korvelFromUtf8((dir / "窗口").string());
   ads_point a = {0, 0, 0}, b = {100, 100, 0};
   korvel::setSysVarShort(L"CMDECHO", 0);
@@ -44,11 +45,11 @@ TEST_F(ViewCommands, SlideOfTheWindowZoomedTo) {
   EXPECT_EQ(v.to.x - v.from.x, v.to.y - v.from.y);
   EXPECT_GT(v.to.x - v.from.x, 800);
   EXPECT_EQ(korvel::sysVarReal(L"VIEWSIZE"), 297.0);
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(ViewCommands, MenuRecordsAnExistingFileOnly) {
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "korvel_menu_test.cui";
+  const TempFolder folder("korvel-menu");
+  const std::filesystem::path file = folder.path() / "korvel_menu_test.cui";
   std::ofstream(file).put('\n');
   korvel::setSysVarShort(L"CMDECHO", 0);
   std::wstring name = korvelFromUtf8(file.string());
@@ -56,7 +57,6 @@ TEST_F(ViewCommands, MenuRecordsAnExistingFileOnly) {
   EXPECT_EQ(korvel::sysVar(L"MENUNAME")->stringValue, L"acad");
   acedCommand(RTSTR, L"MENU", RTSTR, name.c_str(), 0);
   EXPECT_EQ(korvel::sysVar(L"MENUNAME")->stringValue, name.substr(0, name.size() - 4));
-  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -145,4 +146,21 @@ TEST(HatchPatternFile, SearchPathOrderAndDamage) {
   EXPECT_EQ(gi::findHatchPattern(L"NONE", searchPath, pattern, &error), Acad::eInvalidInput);
   EXPECT_EQ(error.file, first / "zz-broken.pat");
   EXPECT_EQ(gi::findHatchPattern(L"NONE", {second / "missing"}, pattern, &error), Acad::eKeyNotFound);
+}
+
+TEST(HatchPatternFile, AChangedFileIsReadAgain) {
+  TempFolder folder;
+  const std::filesystem::path file = folder.write("changing.pat", "*CHANGING\n0, 0,0, 0,1\n");
+  const std::vector<std::filesystem::path> searchPath{folder.path()};
+  HatchPattern pattern;
+  ASSERT_EQ(gi::findHatchPattern(L"CHANGING", searchPath, pattern), Acad::eOk);
+  EXPECT_EQ(pattern.families.size(), 1u);
+  const auto before = std::filesystem::last_write_time(file);
+  folder.write("changing.pat", "*CHANGING\n0, 0,0, 0,1\n90, 0,0, 0,1\n");
+  std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
+  ASSERT_EQ(gi::findHatchPattern(L"CHANGING", searchPath, pattern), Acad::eOk);
+  EXPECT_EQ(pattern.families.size(), 2u);
+  folder.write("changing.pat", "*CHANGING\n");
+  std::filesystem::last_write_time(file, before + std::chrono::seconds(2));
+  EXPECT_EQ(gi::findHatchPattern(L"CHANGING", searchPath, pattern), Acad::eInvalidInput);
 }

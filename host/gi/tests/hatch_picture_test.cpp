@@ -89,4 +89,28 @@ TEST_F(HatchPicture, LinePatternDrawsItsLinesInsideTheLoop) {
   EXPECT_NE(picture.toSvg().find("<polyline"), std::string::npos);
 }
 
+TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
+  // LINE at scale 1: lines 0.125 apart, so 24,001 across a loop 3,000 high
+  // (accepted) and 1,600,001 across one 200,000 high (refused).
+  struct Case {
+    double height;
+    bool drawn;
+  };
+  for (const Case& c : {Case{3000.0, true}, Case{200000.0, false}}) {
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    auto* hatch = new AcDbHatch();
+    ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"LINE"), Acad::eOk);
+    const AcGePoint2dArray loop{{0, 0}, {10, 0}, {10, c.height}, {0, c.height}};
+    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, loop, AcGeDoubleArray()), Acad::eOk);
+    {
+      AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForWrite);
+      AcDbObjectId id;
+      ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
+      hatch->close();
+    }
+    EXPECT_EQ(gi::drawingPicture(drawing).shapes().empty(), !c.drawn) << c.height;
+  }
+}
+
 }  // namespace

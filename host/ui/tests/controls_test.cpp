@@ -235,9 +235,13 @@ TEST(TreeCtrl, DoubleAndRightClicksByScript) {
   EXPECT_EQ(tree.GetSelectedItem(), a);
   EXPECT_TRUE(tree.GetItemState(a, TVIS_EXPANDED) & TVIS_EXPANDED);
   EXPECT_NE(std::find(parent.events.begin(), parent.events.end(), L"1035 NM_DBLCLK"), parent.events.end());
-  // A second double click collapses it again.
+  // A second double click collapses it again, told to the parent as an expansion is.
+  parent.events.clear();
   ASSERT_TRUE(tree.korvelUserAction(twice, {L"1035", L"平面"}, whyNot));
   EXPECT_FALSE(tree.GetItemState(a, TVIS_EXPANDED) & TVIS_EXPANDED);
+  const auto dbl = std::find(parent.events.begin(), parent.events.end(), L"1035 NM_DBLCLK");
+  ASSERT_NE(dbl, parent.events.end());
+  EXPECT_EQ(Events(dbl + 1, parent.events.end()), (Events{L"1035 TVN_ITEMEXPANDING", L"1035 TVN_ITEMEXPANDED"}));
   // A right press does not move the selection.
   tree.SelectItem(nullptr);
   KorvelAction right{L"rclick", L"1035 平面/园林绿化"};
