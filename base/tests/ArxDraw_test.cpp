@@ -8,10 +8,11 @@
 
 #include "base/ArxPolyline.h"
 #include "db/blocktable.h"
+#include "db/circle.h"
 #include "db/line.h"
 #include "db/open.h"
 #include "db/polyline.h"
-#include "db/circle.h"
+#include "ed/display.h"
 #include "script_fixture.h"
 
 namespace {
@@ -260,10 +261,12 @@ TEST_F(Outlines, BuildingOutlineSquaresTheClosingCorner) {
 }
 
 TEST_F(Outlines, RefreshDisplayWithAndWithoutADocument) {
+  const int before = korvel::displayRecord().updates;
   ArxDraw::Arx_RefreshDisplay();
+  EXPECT_EQ(korvel::displayRecord().updates, before + 1);
   acDocManager->closeDocument();
   ArxDraw::Arx_RefreshDisplay();
-  SUCCEED();
+  EXPECT_EQ(korvel::displayRecord().updates, before + 2);
 }
 
 }  // namespace
