@@ -22,7 +22,7 @@
 #include "db/text.h"
 #include "db/xline.h"
 #include "rx/array.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 KORVEL_BASE_STATIC_CLASS_DEFINE(ArxJudgeClass)
 

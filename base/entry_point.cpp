@@ -1,7 +1,7 @@
 // The module's entry point. The base library registers nothing: it only lets the host unload it and
 // declares that it works with several open drawings.
 #include "rx/appmsg.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg == AcRx::kInitAppMsg) {

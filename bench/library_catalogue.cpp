@@ -15,7 +15,7 @@
 #include "ado/createcatalogue.h"
 #include "common/CDatabaseOper.h"
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

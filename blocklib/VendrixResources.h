@@ -1,7 +1,7 @@
 #pragma once
 // The block library's resources: its dialog templates and its string table,
 // registered under the module's own handle.
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 HINSTANCE VendrixResources();
 // Registers the templates and strings (again replaces them; harmless).

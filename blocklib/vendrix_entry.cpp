@@ -8,7 +8,7 @@
 #include "blocklib/VendrixResources.h"
 #include "ed/cmdstack.h"
 #include "rx/appmsg.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/module.h"
 #include "win/paths.h"
 

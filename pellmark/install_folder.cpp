@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/install_path.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace pellmark {
 

@@ -4,7 +4,7 @@
 
 #include "pellmark/install_folder.h"
 #include "pellmark/word_document.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

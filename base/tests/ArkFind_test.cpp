@@ -7,7 +7,7 @@
 #include <string>
 
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include "db/line.h"
 #include "db/open.h"
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/ArxJudgeClass.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 #include "win/module.h"
 
 namespace {

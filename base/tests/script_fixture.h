@@ -10,7 +10,7 @@
 #include "ed/docman.h"
 #include "ed/printf.h"
 #include "ed/sysvars.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 class ScriptFixture : public DrawingFixture {
  protected:

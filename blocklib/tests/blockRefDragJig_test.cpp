@@ -17,7 +17,7 @@
 #include "ed/printf.h"
 #include "ed/sysvars.h"
 #include "ed/ucs.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "common/install_path.h"
 #include "testing/temp_folder.h"
 #include "ui/output_sink.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/registry.h"
 
 class LibraryTest : public testing::Test {

@@ -8,7 +8,7 @@
 #include "gi/slide_file.h"
 #include "parent_window.h"
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

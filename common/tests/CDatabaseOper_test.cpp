@@ -10,7 +10,7 @@
 #include "testing/temp_folder.h"
 #include "ui/input_source.h"
 #include "ui/output_sink.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

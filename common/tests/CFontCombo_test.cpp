@@ -7,7 +7,7 @@
 
 #include "parent_window.h"
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/module.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "db/open.h"
 #include "db/polyline.h"
 #include "gi/slide_view.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

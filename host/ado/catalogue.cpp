@@ -7,7 +7,7 @@
 #include <cwctype>
 
 #include "ado/comerror.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/paths.h"
 
 namespace {

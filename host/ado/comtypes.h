@@ -1,7 +1,7 @@
 #pragma once
 // Result codes and value types of the component interfaces the catalogue
 // classes imitate.
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 using HRESULT = LONG;
 using VARTYPE = unsigned short;

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "ado/comerror.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "ed/docman.h"
 #include "gi/drawing_svg.h"
 #include "options.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 #include "startup.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/module.h"
 #include "win/registry.h"
 

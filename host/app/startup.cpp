@@ -1,6 +1,6 @@
 #include "startup.h"
 
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 namespace korvelcad {
 namespace {

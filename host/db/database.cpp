@@ -1,12 +1,9 @@
 #include "db/database.h"
 
 #include <algorithm>
-#include <filesystem>
 
+#include "db/drawing_format.h"
 #include "db/layout.h"
-#include "dxf/dxfreader.h"
-#include "dxf/dxftext.h"
-#include "dxf/dxfwriter.h"
 #include "db/names.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject);
@@ -493,40 +490,12 @@ void AcDbDatabase::swapContents(AcDbDatabase& other) {
 
 // ---- Files ----
 
-namespace {
-
-std::string narrow(const std::wstring& w) {
-  std::string out;
-  korvel::dxf::appendEncoded(out, w);
-  return out;
-}
-
-// Drawing files are DXF: "\" becomes "/", a ".dwg" name is read and written
-// as ".dxf", and a name not found as written is looked up without regard to case.
-std::string drawingPath(const ACHAR* fileName, bool forReading) {
-  std::wstring w = fileName ? fileName : L"";
-  for (wchar_t& c : w)
-    if (c == L'\\') c = L'/';
-  if (w.size() >= 4 && acdbNamesEqual(std::wstring_view(w).substr(w.size() - 4), L".dwg")) w.replace(w.size() - 4, 4, L".dxf");
-  std::string path = narrow(w);
-  if (!forReading || std::filesystem::exists(path)) return path;
-  std::filesystem::path p(path);
-  std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    std::wstring candidate = entry.path().filename().wstring();
-    if (acdbNamesEqual(candidate, p.filename().wstring())) return entry.path().string();
-  }
-  return path;
-}
-
-}  // namespace
-
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
   if (!fileName || !*fileName) return Acad::eInvalidInput;
-  std::string path = drawingPath(fileName, true);
+  const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
+  if (!format.read) return Acad::eNotImplementedYet;
   std::wstring error;
-  Acad::ErrorStatus es = korvel::dxf::loadDatabase(*this, path, error);
+  Acad::ErrorStatus es = format.read(*this, fileName, error);
   lastFileError_ = error;
   if (es == Acad::eOk) fileName_ = fileName;
   return es;
@@ -534,9 +503,10 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
 
 Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDwgVersion, const void*) {
   if (!fileName || !*fileName) return Acad::eInvalidInput;
-  std::string path = drawingPath(fileName, false);
+  const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
+  if (!format.write) return Acad::eNotImplementedYet;
   std::wstring error;
-  Acad::ErrorStatus es = korvel::dxf::saveDatabase(*this, path, error);
+  Acad::ErrorStatus es = format.write(*this, fileName, error);
   lastFileError_ = error;
   if (es == Acad::eOk) fileName_ = fileName;
   return es;

@@ -7,7 +7,7 @@
 #include "ge/circarc3d.h"
 #include "ge/ellipArc3d.h"
 #include "ge/line3d.h"
-#include "gi/world_draw.h"
+#include "db/world_draw.h"
 
 std::unique_ptr<AcGeCurve3d> acdbExtendedGeCurve(const AcGeCurve3d& curve) {
   if (curve.isKindOf(AcGe::kLinearEnt3d)) {

@@ -10,7 +10,7 @@
 #include "ge/ellipArc2d.h"
 #include "ge/lineseg2d.h"
 #include "ge/nurbCurve2d.h"
-#include "gi/hatch_evaluation.h"
+#include "db/hatch_evaluation.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, AcDb);
 ACDB_REGISTER_CLASS(AcDbHatch)

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "db/database.h"
-#include "gi/linetype_file.h"
+#include "patterns/linetype_file.h"
 #include "win/module.h"
 
 namespace {

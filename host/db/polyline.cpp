@@ -12,7 +12,7 @@
 #include "ge/compositeCurve3d.h"
 #include "ge/line2d.h"
 #include "ge/offset2d.h"
-#include "gi/world_draw.h"
+#include "db/world_draw.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbPolyline, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, LWPOLYLINE, AcDb);
 ACDB_REGISTER_CLASS(AcDbPolyline)

@@ -10,7 +10,7 @@
 #include "db/polyline.h"
 #include "db/polyline2d.h"
 #include "ge/bulge.h"
-#include "gi/world_draw.h"
+#include "db/world_draw.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbRegion, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, REGION, AcDb);
 ACDB_REGISTER_CLASS(AcDbRegion)

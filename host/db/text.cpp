@@ -5,7 +5,7 @@
 
 #include "db/database.h"
 #include "db/textmetric.h"
-#include "gi/world_draw.h"
+#include "db/world_draw.h"
 #include "rx/text_copy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TEXT, AcDb);

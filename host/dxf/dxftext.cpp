@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace korvel::dxf {
 

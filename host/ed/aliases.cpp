@@ -6,7 +6,7 @@
 
 #include "ed/inputparse.h"
 #include "rx/nocase.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/module.h"
 #include "win/paths.h"
 

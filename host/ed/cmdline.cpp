@@ -13,7 +13,7 @@
 #include "ed/printf.h"
 #include "ed/sysvars.h"
 #include "rx/nocase.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace korvel {
 

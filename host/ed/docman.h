@@ -9,7 +9,7 @@
 #include "ed/inputpoint.h"
 #include "rx/errors.h"
 #include "rx/types.h"
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 class AcDbDatabase;
 class AcDbTransactionManager;

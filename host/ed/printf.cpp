@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "rx/resbuf.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "ui/cstring.h"
 
 namespace korvel {

@@ -9,7 +9,7 @@
 #include "ed/sysvars.h"
 #include "gi/drawing_slide.h"
 #include "ui/file.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/paths.h"
 
 namespace korvel {

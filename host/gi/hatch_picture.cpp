@@ -9,8 +9,8 @@
 #include "db/hatch.h"
 #include "ge/circarc2d.h"
 #include "ge/matrix3d.h"
-#include "gi/hatch_pattern_density.h"
-#include "gi/hatch_pattern_file.h"
+#include "patterns/hatch_pattern_density.h"
+#include "patterns/hatch_pattern_file.h"
 #include "gi/picture.h"
 #include "win/module.h"
 

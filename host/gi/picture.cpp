@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "db/textmetric.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace gi {
 

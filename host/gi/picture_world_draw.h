@@ -2,7 +2,7 @@
 // A world draw that records what an entity draws into a Picture, seen from
 // above (world XY). Curves are kept as runs of points within the deviation.
 #include "gi/picture.h"
-#include "gi/world_draw.h"
+#include "db/world_draw.h"
 
 namespace gi {
 

@@ -1,6 +1,6 @@
 #include "office/encoding.h"
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace korvel::office {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Text encodings of office text files: UTF-8 or GBK (the desktop editor's ANSI code page). The conversions are the
-// host's (ui/text_codec.h); what this adds is telling a damaged file from a good one.
+// host's (rx/text_codec.h); what this adds is telling a damaged file from a good one.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace korvel::office {
 namespace fs = std::filesystem;

@@ -7,5 +7,5 @@
 #include "ui/map.h"
 #include "ui/object.h"
 #include "ui/resources.h"
-#include "ui/text_codec.h"
-#include "ui/win_types.h"
+#include "rx/text_codec.h"
+#include "win/base_types.h"

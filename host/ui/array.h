@@ -7,7 +7,7 @@
 
 #include "ui/cstring.h"
 #include "ui/object.h"
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 template <typename TYPE, typename ARG_TYPE = const TYPE&>
 class CArray {

@@ -3,7 +3,7 @@
 #include <cwctype>
 
 #include "ui/resources.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

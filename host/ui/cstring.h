@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 class CString;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/win_types.h"
+#include "win/base_types.h"
 #include "ui/window_styles.h"
 
 enum class ControlKind {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/findfile.h"
 #include "win/paths.h"
 

@@ -3,7 +3,7 @@
 // dialog units. Plain values; a rectangle's right and bottom are exclusive.
 #include <utility>
 
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 struct POINT {
   LONG x = 0;

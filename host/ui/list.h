@@ -5,7 +5,7 @@
 
 #include "ui/cstring.h"
 #include "ui/object.h"
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 struct KorvelPosition;
 using POSITION = KorvelPosition*;

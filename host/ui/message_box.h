@@ -4,7 +4,7 @@
 // yes|no|ok|cancel|abort|retry|ignore" action when that is the next action;
 // otherwise the box takes its default button (MB_DEFBUTTONn, else the first).
 #include "ui/cstring.h"
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 constexpr UINT MB_OK = 0x0000;
 constexpr UINT MB_OKCANCEL = 0x0001;

@@ -3,7 +3,7 @@
 // runtime sends, numbered as on the desktop so that modules' own numbers
 // (WM_USER + n, 0x3F4 ...) and code comparing raw values keep working.
 #include "ui/geometry_types.h"
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;

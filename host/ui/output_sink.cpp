@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdio>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 KorvelStdoutSink stdoutSink;

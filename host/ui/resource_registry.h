@@ -1,7 +1,7 @@
 #pragma once
-// Internal to host/ui: the process-wide table of modules and their resources.
+// Internal to host/ui: the process-wide table of modules' resources, kept by
+// the module handles that host/win gives out.
 #include <map>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -15,7 +15,6 @@ namespace korvel_ui {
 class ResourceRegistry {
  public:
   struct Module {
-    std::wstring name;
     std::map<UINT, std::wstring> strings;
     std::map<UINT, DialogTemplate> dialogs;
     std::map<UINT, std::vector<MenuItemTemplate>> menus;
@@ -24,7 +23,7 @@ class ResourceRegistry {
   static ResourceRegistry& instance();
   std::mutex& mutex() { return mutex_; }
 
-  HINSTANCE module(const wchar_t* name);
+  // The resources of a module handle; null when the handle names no module.
   Module* find(HINSTANCE handle);
   // The current resource module first, then the others in registration order.
   std::vector<Module*> searchOrder();
@@ -32,9 +31,8 @@ class ResourceRegistry {
   void setCurrent(HINSTANCE handle) { current_ = handle; }
 
  private:
-  static HINSTANCE handleOf(Module& m) { return reinterpret_cast<HINSTANCE>(&m); }
   std::mutex mutex_;
-  std::vector<std::unique_ptr<Module>> modules_;
+  std::map<HINSTANCE, Module> modules_;
   HINSTANCE current_ = nullptr;
 };
 

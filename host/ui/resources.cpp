@@ -9,30 +9,17 @@ ResourceRegistry& ResourceRegistry::instance() {
   return registry;
 }
 
-HINSTANCE ResourceRegistry::module(const wchar_t* name) {
-  std::lock_guard lock(mutex_);
-  std::wstring key = name ? name : L"";
-  for (auto& m : modules_) {
-    if (m->name == key) return handleOf(*m);
-  }
-  modules_.push_back(std::make_unique<Module>());
-  modules_.back()->name = key;
-  return handleOf(*modules_.back());
-}
-
 ResourceRegistry::Module* ResourceRegistry::find(HINSTANCE handle) {
-  for (auto& m : modules_) {
-    if (handleOf(*m) == handle) return m.get();
-  }
-  return nullptr;
+  if (!handle || !korvelModuleName(handle)) return nullptr;
+  return &modules_[handle];
 }
 
 std::vector<ResourceRegistry::Module*> ResourceRegistry::searchOrder() {
   std::vector<Module*> order;
   Module* current = find(current_);
   if (current) order.push_back(current);
-  for (auto& m : modules_) {
-    if (m.get() != current) order.push_back(m.get());
+  for (HINSTANCE handle : korvelModuleHandles()) {
+    if (handle != current_) order.push_back(find(handle));
   }
   return order;
 }
@@ -40,15 +27,6 @@ std::vector<ResourceRegistry::Module*> ResourceRegistry::searchOrder() {
 }  // namespace korvel_ui
 
 using korvel_ui::ResourceRegistry;
-
-HINSTANCE korvelModuleHandle(const wchar_t* name) { return ResourceRegistry::instance().module(name); }
-
-const wchar_t* korvelModuleName(HINSTANCE module) {
-  auto& r = ResourceRegistry::instance();
-  std::lock_guard lock(r.mutex());
-  auto* m = r.find(module);
-  return m ? m->name.c_str() : nullptr;
-}
 
 void korvelAddString(HINSTANCE module, UINT id, const wchar_t* text) {
   auto& r = ResourceRegistry::instance();

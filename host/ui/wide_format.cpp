@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/cstring.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

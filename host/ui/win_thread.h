@@ -9,7 +9,7 @@
 
 #include "ui/messages.h"
 #include "ui/object.h"
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 constexpr DWORD CREATE_SUSPENDED = 0x00000004;
 constexpr int THREAD_PRIORITY_NORMAL = 0;

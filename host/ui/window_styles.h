@@ -1,7 +1,7 @@
 #pragma once
 // Window and control styles a dialog template records, as the framework
 // numbers them.
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;

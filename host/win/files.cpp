@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/paths.h"
 #include "win/winerror.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/paths.h"
 
 namespace {

@@ -2,16 +2,32 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
-#include "ui/resources.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/paths.h"
 
 namespace {
 
 std::mutex folderMutex;
 std::wstring installFolder;
+
+// The module names, in the order they were first named. A handle is the
+// address of its name, which stays put as the list grows.
+struct ModuleNames {
+  std::mutex mutex;
+  std::vector<std::unique_ptr<std::wstring>> names;
+};
+
+ModuleNames& moduleNames() {
+  static ModuleNames modules;
+  return modules;
+}
+
+HINSTANCE handleOf(const std::wstring& name) {
+  return reinterpret_cast<HINSTANCE>(const_cast<std::wstring*>(&name));
+}
 
 std::wstring withSlash(std::wstring folder) {
   if (folder.empty() || folder.back() != L'/') folder += L'/';
@@ -24,6 +40,34 @@ std::wstring programFile() {
 }
 
 }  // namespace
+
+HINSTANCE korvelModuleHandle(const wchar_t* name) {
+  auto& modules = moduleNames();
+  std::lock_guard lock(modules.mutex);
+  const std::wstring key = name ? name : L"";
+  for (const auto& m : modules.names) {
+    if (*m == key) return handleOf(*m);
+  }
+  modules.names.push_back(std::make_unique<std::wstring>(key));
+  return handleOf(*modules.names.back());
+}
+
+const wchar_t* korvelModuleName(HINSTANCE module) {
+  auto& modules = moduleNames();
+  std::lock_guard lock(modules.mutex);
+  for (const auto& m : modules.names) {
+    if (handleOf(*m) == module) return m->c_str();
+  }
+  return nullptr;
+}
+
+std::vector<HINSTANCE> korvelModuleHandles() {
+  auto& modules = moduleNames();
+  std::lock_guard lock(modules.mutex);
+  std::vector<HINSTANCE> handles;
+  for (const auto& m : modules.names) handles.push_back(handleOf(*m));
+  return handles;
+}
 
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD bufferChars) {
   const wchar_t* moduleName = module ? korvelModuleName(module) : nullptr;

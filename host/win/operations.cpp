@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 std::mutex operationsMutex;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <cwctype>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/files.h"
 #include "win/operations.h"
 #include "win/recordtext.h"

@@ -2,7 +2,7 @@
 
 #include <cwctype>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/regtree.h"
 

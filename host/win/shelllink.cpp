@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/paths.h"
 #include "win/recordtext.h"

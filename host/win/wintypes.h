@@ -1,7 +1,7 @@
 #pragma once
 // The system-service types and status codes of the desktop system, on top of
-// the framework's scalar types (ui/win_types.h).
-#include "ui/win_types.h"
+// the framework's scalar types (win/base_types.h).
+#include "win/base_types.h"
 
 using LPBYTE = BYTE*;
 using LPDWORD = DWORD*;

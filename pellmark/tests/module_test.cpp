@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 #include "win/module.h"
 
 namespace {

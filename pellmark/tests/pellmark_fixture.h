@@ -9,7 +9,7 @@
 
 #include "office/tests/office_dump.h"
 #include "ui/array.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/registry.h"
 #include "win/regkeyguard.h"
 

@@ -14,7 +14,7 @@
 #include "pellmark/app_xdata.h"
 #include "testing/python_script.h"
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

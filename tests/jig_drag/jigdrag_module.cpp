@@ -14,7 +14,7 @@
 #include "ed/selset.h"
 #include "ed/ucs.h"
 #include "rx/appmsg.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 namespace {
 

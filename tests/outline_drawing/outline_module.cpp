@@ -4,7 +4,7 @@
 #include "ed/cmdstack.h"
 #include "ed/printf.h"
 #include "rx/appmsg.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "ado/ado.h"
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 class CatalogueTest : public testing::Test {
 protected:

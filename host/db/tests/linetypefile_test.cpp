@@ -7,7 +7,7 @@
 #include <string>
 
 #include "db/database.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/module.h"
 #include "testing/temp_folder.h"
 

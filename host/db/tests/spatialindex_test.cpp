@@ -10,7 +10,7 @@
 #include "db/line.h"
 #include "db/polyline.h"
 #include "db/polyline2d.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "testing/temp_folder.h"
 
 namespace {

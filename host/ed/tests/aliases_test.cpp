@@ -12,7 +12,7 @@
 #include "command_fixtures.h"
 #include "db/circle.h"
 #include "session.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/module.h"
 #include "testing/temp_folder.h"
 

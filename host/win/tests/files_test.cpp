@@ -4,7 +4,7 @@
 #include <set>
 
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/files.h"
 #include "win/findfile.h"
 

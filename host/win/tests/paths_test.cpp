@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/paths.h"
 
 namespace {

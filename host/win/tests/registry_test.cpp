@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/regkeyguard.h"
 

@@ -2,7 +2,7 @@
 
 #include "testing/temp_folder.h"
 #include "ui/resources.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 #include "win/module.h"
 #include "win/operations.h"
 #include "win/process.h"

@@ -12,7 +12,7 @@
 
 #include "ge/point2d.h"
 #include "ge/vector2d.h"
-#include "gi/pattern_lines.h"
+#include "patterns/pattern_lines.h"
 #include "rx/errors.h"
 
 namespace gi {

@@ -1,11 +1,11 @@
-#include "gi/hatch_evaluation.h"
+#include "db/hatch_evaluation.h"
 
 #include <filesystem>
 
 #include "db/extents.h"
 #include "db/hatch.h"
-#include "gi/hatch_pattern_density.h"
-#include "gi/hatch_pattern_file.h"
+#include "patterns/hatch_pattern_density.h"
+#include "patterns/hatch_pattern_file.h"
 #include "win/module.h"
 
 namespace gi {

@@ -1,4 +1,4 @@
-#include "gi/linetype_file.h"
+#include "patterns/linetype_file.h"
 
 #include <optional>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gi/pattern_lines.h"
+#include "patterns/pattern_lines.h"
 #include "rx/errors.h"
 
 namespace gi {

@@ -13,7 +13,7 @@
 // is an upper bound for the boundary inside them, so a fill that passes is
 // never larger than the limit. The solid fill draws no pieces and always passes.
 #include "ge/point2d.h"
-#include "gi/hatch_pattern_file.h"
+#include "patterns/hatch_pattern_file.h"
 
 namespace gi {
 

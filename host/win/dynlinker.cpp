@@ -1,4 +1,4 @@
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 #include <dlfcn.h>
 

@@ -1,4 +1,4 @@
-#include "gi/linetype_file.h"
+#include "patterns/linetype_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 using gi::DefinitionError;
 using gi::Linetype;

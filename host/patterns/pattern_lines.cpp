@@ -1,4 +1,4 @@
-#include "gi/pattern_lines.h"
+#include "patterns/pattern_lines.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace gi {
 namespace {

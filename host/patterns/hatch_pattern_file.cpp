@@ -1,4 +1,4 @@
-#include "gi/hatch_pattern_file.h"
+#include "patterns/hatch_pattern_file.h"
 
 #include <algorithm>
 #include <cstdint>

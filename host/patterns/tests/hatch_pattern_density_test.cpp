@@ -1,4 +1,4 @@
-#include "gi/hatch_pattern_density.h"
+#include "patterns/hatch_pattern_density.h"
 
 #include <gtest/gtest.h>
 

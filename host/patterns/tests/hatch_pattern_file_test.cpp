@@ -1,4 +1,4 @@
-#include "gi/hatch_pattern_file.h"
+#include "patterns/hatch_pattern_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 using gi::DefinitionError;
 using gi::HatchPattern;

@@ -1,4 +1,4 @@
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 #include <iconv.h>
 

@@ -1,0 +1,26 @@
+#pragma once
+// The drawing file format as the database sees it: readDwgFile and saveAs hand
+// the file name to the reader and writer that the format registers (host/dxf
+// registers its own when the host library loads), so that the database knows
+// no file format beyond the filer interface.
+#include <string>
+
+#include "rx/errors.h"
+#include "rx/types.h"
+
+class AcDbDatabase;
+
+namespace korvel {
+
+struct DrawingFileFormat {
+  // Reads the drawing `fileName` names into `db`; on failure `error` holds a
+  // one-line message.
+  Acad::ErrorStatus (*read)(AcDbDatabase& db, const ACHAR* fileName, std::wstring& error) = nullptr;
+  // Writes `db` to the file `fileName` names; on failure `error` says why.
+  Acad::ErrorStatus (*write)(AcDbDatabase& db, const ACHAR* fileName, std::wstring& error) = nullptr;
+};
+
+void setDrawingFileFormat(const DrawingFileFormat& format);
+const DrawingFileFormat& drawingFileFormat();
+
+}  // namespace korvel

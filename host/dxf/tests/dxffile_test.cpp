@@ -1,0 +1,56 @@
+// Drawing file names as the database's readDwgFile and saveAs take them: the
+// name is the file's own (UTF-8 on disk, "^" kept), ".dwg" means the ".dxf" of
+// the same name, "\" separates folders, and reading finds a name in any case.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "db/database.h"
+#include "rx/text_codec.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+struct NameCase {
+  const char* saved;   // the name given to saveAs, below the folder
+  const char* onDisk;  // the file that must then exist
+  const char* read;    // the name given to readDwgFile
+};
+
+class DrawingFileNames : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(DrawingFileNames, SaveAndReadByTheFilesOwnName) {
+  const NameCase& c = GetParam();
+  TempFolder folder("dxffile");
+  std::filesystem::create_directories(folder.path() / "sub");
+  const std::wstring base = korvelFromUtf8(folder.path().string()) + L"\\";
+
+  AcDbDatabase db;
+  const std::wstring saved = base + korvelFromUtf8(c.saved);
+  ASSERT_EQ(db.saveAs(saved.c_str()), Acad::eOk) << korvelToUtf8(db.lastFileError());
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / c.onDisk)) << c.onDisk;
+  EXPECT_EQ(db.filename(), saved);
+
+  AcDbDatabase back(false, true);
+  const std::wstring read = base + korvelFromUtf8(c.read);
+  ASSERT_EQ(back.readDwgFile(read.c_str()), Acad::eOk) << korvelToUtf8(back.lastFileError());
+  EXPECT_EQ(back.filename(), read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DrawingFileNames,
+                         ::testing::Values(NameCase{"plan.dxf", "plan.dxf", "plan.dxf"},
+                                           NameCase{"Site.DWG", "Site.dxf", "site.dwg"},
+                                           NameCase{"a^b.dwg", "a^b.dxf", "A^B.DXF"},
+                                           NameCase{"sub\\绿地.dwg", "sub/绿地.dxf", "sub\\绿地.DXF"}));
+
+TEST(DrawingFileNames, MissingFileIsAnErrorAndKeepsTheName) {
+  TempFolder folder("dxffile");
+  AcDbDatabase db(false, true);
+  const std::wstring missing = korvelFromUtf8(folder.file("none.dwg"));
+  EXPECT_NE(db.readDwgFile(missing.c_str()), Acad::eOk);
+  EXPECT_TRUE(db.filename().empty());
+  EXPECT_FALSE(db.lastFileError().empty());
+}
+
+}  // namespace
