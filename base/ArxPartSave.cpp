@@ -263,8 +263,6 @@ int ArxPartSave::InterceptRasterImage(AcDbObjectId image, AcDbObjectId boundary,
   return id.isNull() ? 0 : 1;
 }
 
-int ArxPartSave::InterceptMline(AcDbObjectId, AcDbObjectId, AcDbObjectId&) { return 0; }
-
 int ArxPartSave::Arx_InterceptPark(AcDbObjectId boundary, AcArray<AcDbObjectId>& ids) {
   ids.removeAll();
   AcArray<AcGePoint3d> vertices;

@@ -30,8 +30,6 @@ class KORVEL_BASE_EXPORT ArxPartSave {
   static int InterceptBlockRef(AcDbObjectId blockRef, AcDbObjectId boundary, AcArray<AcDbObjectId>& ids);
   // A whole copy of an image that the boundary does not cross.
   static int InterceptRasterImage(AcDbObjectId image, AcDbObjectId boundary, AcDbObjectId& id);
-  // Multilines are not cut; the id is left as it was.
-  static int InterceptMline(AcDbObjectId mline, AcDbObjectId boundary, AcDbObjectId& id);
 
   // The bulge of the part of the curve between two of its points, from the sagitta on their chord's
   // perpendicular bisector, with the sign of the curve's bulge; 0 when the bisector misses the curve.

@@ -282,11 +282,3 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres) {
   if (ptres) ptres[0] = a.point.x, ptres[1] = a.point.y, ptres[2] = a.point.z;
   return RTNORM;
 }
-
-int acedNEntSel(const ACHAR* str, ads_name entres, ads_point ptres, ads_point xformres[4], resbuf** refstkres) {
-  if (refstkres) *refstkres = nullptr;
-  if (xformres)
-    for (int r = 0; r < 4; ++r)
-      for (int c = 0; c < 3; ++c) xformres[r][c] = (r == c) ? 1.0 : 0.0;
-  return acedEntSel(str, entres, ptres);
-}

@@ -10,7 +10,3 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
 // RTNORM with the entity and the pick point (UCS); RTERROR for a pick that
 // hits nothing (ERRNO 7) or for Enter (ERRNO 52); RTCAN; RTKWORD.
 int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres);
-// Nested selection: the picked entity itself, with the identity transform
-// and no block-reference stack (picks inside blocks need the database's
-// block references).
-int acedNEntSel(const ACHAR* str, ads_name entres, ads_point ptres, ads_point xformres[4], resbuf** refstkres);
