@@ -61,6 +61,7 @@ class Tokenizer {
   // reading a large file never holds all of it in memory. They read again
   // from the file if touched.
   void releasePagesBehind(const char* base) { released_ = base; }
+  void keepPages() { released_ = nullptr; }
 
  private:
   static constexpr size_t kReleaseStep = 4u << 20, kKeepBehind = 1u << 20;
@@ -156,7 +157,10 @@ class Reader {
   // Objects the reader makes itself (a missing layer, model space) must not
   // take a handle that appears further on in the file.
   void reserveFileHandles() {
+    // The whole text stays mapped through this pass: the reading pass after
+    // it goes over it again.
     Tokenizer scan = tokens_;
+    scan.keepPages();
     Token t;
     std::wstring ignored;
     Adesk::UInt64 highest = 0;
