@@ -1,5 +1,7 @@
 #include "dxf/dxfwriter.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -438,8 +440,13 @@ Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::w
     if (!file) return "cannot create " + temporary;
     std::string piece;
     piece.reserve(kPieceBytes + (1u << 16));
+    // Each piece starts on its way to the disk while the next is made, so
+    // that the flush before the rename has little left to wait for.
     bool written = Writer(db, piece, [file](std::string_view text) {
-                     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+                     if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0)
+                       return false;
+                     ::sync_file_range(::fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+                     return true;
                    }).run();
     written = std::fclose(file) == 0 && written;
     return written ? std::string() : "cannot write " + temporary;
