@@ -273,33 +273,38 @@ class Writer {
       entry.first = obj;
       ++entry.second;
     });
-    for (const AcDbDxfClassRecord& r : db_.dxfClassRecords()) {
+    for (AcDbDxfClassRecord r : db_.dxfClassRecords()) {
       auto it = written.find(r.dxfName);
-      Adesk::Int64 count = it == written.end() ? 0 : it->second.second;
-      classRecord(r.dxfName, r.cppName, r.appName, r.proxyFlags, count, r.wasAProxy, r.isEntity);
+      r.instanceCount = it == written.end() ? 0 : it->second.second;
+      classRecord(r);
       if (it != written.end()) written.erase(it);
     }
     for (const auto& [type, entry] : written) {
       const AcDbObject* obj = entry.first;
       const AcRxClass* cls = obj->isA();
       bool proxy = cls == AcDbProxyEntity::desc() || cls == AcDbProxyObject::desc();
-      std::wstring app = cls->appName() && std::wstring_view(cls->appName()) != L"AcDb" ? cls->appName() : L"ObjectDBX Classes";
-      classRecord(type, proxy ? type : std::wstring(cls->name()), app, proxy ? 0 : cls->proxyFlags(), entry.second,
-                  proxy ? 1 : 0, AcDbEntity::cast(obj) ? 1 : 0);
+      AcDbDxfClassRecord r;
+      r.dxfName = type;
+      r.cppName = proxy ? type : std::wstring(cls->name());
+      r.appName = cls->appName() && std::wstring_view(cls->appName()) != L"AcDb" ? cls->appName() : L"ObjectDBX Classes";
+      r.proxyFlags = proxy ? 0 : cls->proxyFlags();
+      r.instanceCount = entry.second;
+      r.wasAProxy = proxy ? 1 : 0;
+      r.isEntity = AcDbEntity::cast(obj) ? 1 : 0;
+      classRecord(r);
     }
     endSection();
   }
 
-  void classRecord(const std::wstring& dxfName, const std::wstring& cppName, const std::wstring& app,
-                   Adesk::Int64 flags, Adesk::Int64 count, Adesk::Int64 wasAProxy, Adesk::Int64 isEntity) {
+  void classRecord(const AcDbDxfClassRecord& r) {
     pair(0, "CLASS");
-    text(1, dxfName);
-    text(2, cppName);
-    text(3, app);
-    integer(90, flags);
-    integer(91, count);
-    integer(280, wasAProxy);
-    integer(281, isEntity);
+    text(1, r.dxfName);
+    text(2, r.cppName);
+    text(3, r.appName);
+    integer(90, r.proxyFlags);
+    integer(91, r.instanceCount);
+    integer(280, r.wasAProxy);
+    integer(281, r.isEntity);
   }
 
   void tables() {

@@ -12,11 +12,11 @@
 #include "dxf/dxfreader.h"
 #include "dxf/dxftext.h"
 #include "dxf/dxfwriter.h"
-#include "ui/text_codec.h"
 
 namespace {
 
-std::string narrow(const std::wstring& w) { return korvelToUtf8(w); }
+// Messages are ASCII.
+std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 
 // A hatch whose one polyline loop is a circle of radius 10 made of two
 // half-circle bulges, with the given 73 group (none when empty).
