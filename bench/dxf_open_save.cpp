@@ -1,19 +1,31 @@
 // Opening and saving a 100,000-entity drawing, side by side with
-// python3-ezdxf's readfile and saveas on the same file. The ratios are
-// reported as counters: ezdxf time / our time, our memory / ezdxf memory.
+// python3-ezdxf's readfile and saveas on the same file: in this process, and
+// as the user meets it, korvelcad and python3 each as a whole process (wall
+// time and peak resident memory, as /usr/bin/time reports them). The ratios
+// are ezdxf time / our time and ezdxf memory / our memory.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <malloc.h>
 #include <fstream>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 #include "db/blockref.h"
+#include "db/circle.h"
 #include "db/database.h"
+#include "db/line.h"
 #include "db/point.h"
+#include "db/polyline.h"
 #include "db/text.h"
 
 namespace {
@@ -26,24 +38,52 @@ std::string benchPath(const char* name) {
 
 std::wstring wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 
-// Points, texts and block references on a few layers, with xdata on every tenth.
+AcDbEntity* sampleEntity(int k, AcDbObjectId block) {
+  AcGePoint3d at(k % 1000, k / 1000.0, 0);
+  switch (k % 5) {
+    case 0:
+      return new AcDbLine(at, at + AcGeVector3d(7.5, 3.25, 0));
+    case 1: {
+      auto* pline = new AcDbPolyline();
+      for (unsigned v = 0; v < 4; ++v)
+        pline->addVertexAt(v, AcGePoint2d(at.x + (v == 1 || v == 2 ? 4 : 0), at.y + (v >= 2 ? 3 : 0)), v == 1 ? 0.4142 : 0.0);
+      pline->setClosed(true);
+      return pline;
+    }
+    case 2:
+      return new AcDbCircle(at, AcGeVector3d::kZAxis, 1.5 + k % 7);
+    case 3:
+      return new AcDbText(at, L"香樟 乔木 12", AcDbObjectId(), 2.5, 0.3);
+    default:
+      return new AcDbBlockReference(at, block);
+  }
+}
+
+// Lines, bulged polylines, circles, Chinese texts and block references, with
+// xdata on every tenth.
 const std::string& sampleDrawing() {
   static const std::string path = [] {
     std::string p = benchPath("sample");
     AcDbDatabase db;
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     db.registerApp(L"KORVEL");
+    auto* tree = new AcDbBlockTableRecord();
+    tree->setName(L"树木");
+    AcDbObjectId block;
+    {
+      AcDbBlockTable* table = nullptr;
+      acdbOpenObject(table, db.blockTableId(), AcDb::kForWrite);
+      table->add(block, tree);
+      auto* circle = new AcDbCircle(AcGePoint3d(), AcGeVector3d::kZAxis, 2.0);
+      tree->appendAcDbEntity(circle);
+      circle->close();
+      tree->close();
+      table->close();
+    }
     AcDbBlockTableRecord* space = nullptr;
     acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
     for (int k = 0; k < kEntities; ++k) {
-      AcDbEntity* e = nullptr;
-      AcGePoint3d at(k % 1000, k / 1000.0, 0);
-      if (k % 3 == 0)
-        e = new AcDbPoint(at);
-      else if (k % 3 == 1)
-        e = new AcDbText(at, L"道路 12", AcDbObjectId(), 2.5, 0.3);
-      else
-        e = new AcDbBlockReference(at, db.paperSpaceId());
+      AcDbEntity* e = sampleEntity(k, block);
       space->appendAcDbEntity(e);
       e->setColorIndex(static_cast<Adesk::UInt16>(1 + k % 7));
       if (k % 10 == 0) {
@@ -123,6 +163,70 @@ void BM_DxfVersusEzdxf(benchmark::State& state) {
   std::remove(script.c_str());
 }
 BENCHMARK(BM_DxfVersusEzdxf)->Iterations(1)->Unit(benchmark::kSecond);
+
+struct ProcessCost {
+  double seconds = 0;
+  long peakKb = 0;
+};
+
+// Runs a program to its end with no input, as /usr/bin/time measures it:
+// wall time, and the peak resident memory wait4 reports.
+bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  auto t0 = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return false;
+  int status = 0;
+  struct rusage usage {};
+  if (wait4(pid, &status, 0, &usage) != pid) return false;
+  cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  cost.peakKb = usage.ru_maxrss;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// korvelcad opening and saving the drawing as a user runs it, against
+// python3 reading and saving it with ezdxf; the best of a few alternating
+// runs of each, so that a busy moment on the machine counts least.
+void BM_DxfProcessVersusEzdxf(benchmark::State& state) {
+  const std::string& path = sampleDrawing();
+  std::string out = benchPath("process");
+  std::string registry = benchPath("registry");
+  std::vector<std::string> ours = {KORVELCAD, path, "--save", out, "--registry", registry};
+  std::vector<std::string> theirs = {KORVEL_PYTHON, "-c",
+                                     "import sys, ezdxf\nezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", path, out};
+  for (auto _ : state) {
+    ProcessCost best{1e9, 0}, bestTheirs{1e9, 0};
+    for (int run = 0; run < 3; ++run) {
+      ProcessCost a, b;
+      if (!runProcess(ours, a) || !runProcess(theirs, b)) {
+        state.SkipWithError("a process failed");
+        break;
+      }
+      best.seconds = std::min(best.seconds, a.seconds);
+      best.peakKb = best.peakKb ? std::min(best.peakKb, a.peakKb) : a.peakKb;
+      bestTheirs.seconds = std::min(bestTheirs.seconds, b.seconds);
+      bestTheirs.peakKb = bestTheirs.peakKb ? std::min(bestTheirs.peakKb, b.peakKb) : b.peakKb;
+    }
+    state.counters["korvelcad_s"] = best.seconds;
+    state.counters["korvelcad_MB"] = best.peakKb / 1024.0;
+    state.counters["ezdxf_s"] = bestTheirs.seconds;
+    state.counters["ezdxf_MB"] = bestTheirs.peakKb / 1024.0;
+    std::printf("RATIO dxf_process_open_save_100k %.2f\nRATIO dxf_process_memory_100k %.2f\n",
+                bestTheirs.seconds / best.seconds,
+                best.peakKb > 0 ? static_cast<double>(bestTheirs.peakKb) / static_cast<double>(best.peakKb) : 0.0);
+  }
+  std::remove(out.c_str());
+  std::remove(registry.c_str());
+}
+BENCHMARK(BM_DxfProcessVersusEzdxf)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -1,9 +1,15 @@
 #include "common/install_path.h"
 
 #include "base/ArxRegedit.h"
+#include "win/module.h"
 
 int GetInstallPath(CString& path) {
-  if (!ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"installPath", path)) return 0;
+  if (!ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"installPath", path)) {
+    // Not installed yet: the folder the host runs with stands in, unrecorded.
+    std::wstring folder = korvelInstallFolder();
+    while (!folder.empty() && folder.back() == L'/') folder.pop_back();
+    path = folder.c_str();
+  }
   if (path.IsEmpty() || path[path.GetLength() - 1] != L'\\') path += L'\\';
   return 1;
 }

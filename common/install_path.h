@@ -1,10 +1,13 @@
 #pragma once
-// The system's install folder as the installer recorded it.
+// The system's install folder as the installer recorded it, or the one the
+// host runs with until the installer has recorded one.
 #include "ui/cstring.h"
 
 // The product's key under HKEY_LOCAL_MACHINE, where the installer records its values.
 inline constexpr const wchar_t* kProductRegistryKey = L"SOFTWARE\\Brenmoor\\KORVEL\\V6";
 
 // Reads HKEY_LOCAL_MACHINE kProductRegistryKey value "installPath" into `path` and makes it end
-// with a backslash. 1 on success; 0 with `path` "" when the value is missing.
+// with a backslash. When the value is missing, the host's install folder
+// (korvelInstallFolder: korvelcad's --install, else its build's image) is
+// given instead, and the registry is left as it is. Returns 1.
 int GetInstallPath(CString& path);

@@ -4,6 +4,7 @@
 
 #include "base/ArxRegedit.h"
 #include "testing/temp_folder.h"
+#include "win/module.h"
 #include "win/registry.h"
 
 namespace {
@@ -28,10 +29,13 @@ TEST_F(InstallPath, EndsWithOneBackslash) {
   }
 }
 
-TEST_F(InstallPath, MissingValueGivesNothing) {
+TEST_F(InstallPath, MissingValueGivesTheHostsInstallFolderUnrecorded) {
+  korvelSetInstallFolder(L"/opt/korvel/image/");
   CString path = L"old";
-  EXPECT_EQ(GetInstallPath(path), 0);
-  EXPECT_EQ(path, CString(L""));
+  EXPECT_EQ(GetInstallPath(path), 1);
+  EXPECT_EQ(path, CString(L"/opt/korvel/image\\"));
+  CString stored;
+  EXPECT_FALSE(ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"installPath", stored));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -41,9 +43,25 @@ std::unique_ptr<AcDbDatabase> openDrawing(const std::string& path, std::string& 
   return db;
 }
 
+// A large drawing is a great many small objects, and most of the cost of
+// making them is the page faults of a heap that grows 4 KB at a time. The C
+// library backs the heap with huge pages where the system allows them when
+// GLIBC_TUNABLES asks it to; it reads that only as a process starts, so
+// korvelcad starts itself once more with it set (and goes on as it is when
+// it cannot).
+void restartWithHugePageHeap(char** argv) {
+  constexpr const char* kSetting = "glibc.malloc.hugetlb=1";
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  if (tunables && std::strstr(tunables, "glibc.malloc.hugetlb")) return;
+  std::string value = tunables && *tunables ? std::string(tunables) + ":" + kSetting : kSetting;
+  if (::setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
+  ::execv("/proc/self/exe", argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  restartWithHugePageHeap(argv);
   korvelcad::ParsedOptions parsed = korvelcad::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fputs(korvelcad::usage(), stderr);
@@ -95,5 +113,8 @@ int main(int argc, char** argv) {
   acrxDynamicLinker->unloadAll();
   acDocManager->closeDocument();
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  // The process ends here: its memory goes back whole, far sooner than the
+  // drawing's objects would be freed one by one.
+  db.release();
   return status;
 }

@@ -485,6 +485,8 @@ void AcDbDatabase::swapContents(AcDbDatabase& other) {
   celweight_ = other.celweight_;
   header_ = std::move(other.header_);
   other.header_.clear();
+  classRecords_ = std::move(other.classRecords_);
+  other.classRecords_.clear();
   other.spatialIndex_.invalidate();
 }
 

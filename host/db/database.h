@@ -32,6 +32,13 @@ struct AcDbHeaderValue {
   std::variant<Adesk::Int64, double, std::wstring, AcGePoint3d> value;
 };
 
+// A record of a drawing file's CLASSES section as it was read, so that the
+// objects of its class keep their declaration when the drawing is saved.
+struct AcDbDxfClassRecord {
+  std::wstring dxfName, cppName, appName;
+  Adesk::Int64 proxyFlags = 0, instanceCount = 0, wasAProxy = 0, isEntity = 0;
+};
+
 class AcDbDatabase : public AcRxObject {
  public:
   ACRX_DECLARE_MEMBERS(AcDbDatabase);
@@ -121,6 +128,9 @@ class AcDbDatabase : public AcRxObject {
   const std::map<std::wstring, AcDbHeaderValue>& headerVariables() const { return header_; }
   const AcDbHeaderValue* headerVariable(const std::wstring& name) const;
   void setHeaderVariable(const std::wstring& name, AcDbHeaderValue value);
+  // The class records of the file the drawing was read from.
+  const std::vector<AcDbDxfClassRecord>& dxfClassRecords() const { return classRecords_; }
+  void setDxfClassRecords(std::vector<AcDbDxfClassRecord> records) { classRecords_ = std::move(records); }
 
   // ---- Objects ----
   // Adds an object (not yet in a database) with a new handle; it stays open
@@ -280,6 +290,7 @@ class AcDbDatabase : public AcRxObject {
   double celtscale_ = 1.0;
   AcDb::LineWeight celweight_ = AcDb::kLnWtByLayer;
   std::map<std::wstring, AcDbHeaderValue> header_;
+  std::vector<AcDbDxfClassRecord> classRecords_;
   AcDbUndoJournal journal_;
   AcDbObjectIdArray redraws_;
   std::wstring fileName_;

@@ -73,7 +73,10 @@ void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
     for (double b : loop.bulges) hasBulge = hasBulge || b != 0.0;
     Adesk::Int16 bulgeFlag = hasBulge ? 1 : 0;
     f.integer(72, bulgeFlag);
-    f.boolean(73, loop.closed, true);
+    // Loops are closed; a file that says otherwise means a straight
+    // closing segment, so the last vertex's bulge is dropped.
+    Adesk::Int16 closed = 1;
+    f.integer(73, closed);
     Adesk::Int32 n = loop.vertices.length();
     f.integer(93, n);
     f.records(10, n, [&](int k) {
@@ -84,6 +87,7 @@ void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
       f.point2d(10, loop.vertices[k]);
       if (bulgeFlag) f.real(42, loop.bulges[k]);
     });
+    if (f.isReading() && closed == 0 && !loop.bulges.isEmpty()) loop.bulges.last() = 0.0;
   } else {
     Adesk::Int32 n = static_cast<Adesk::Int32>(loop.edges.size());
     f.integer(93, n);

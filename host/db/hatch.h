@@ -92,7 +92,6 @@ class AcDbHatch : public AcDbEntity {
     Adesk::Int32 type = 0;
     AcGePoint2dArray vertices;
     AcGeDoubleArray bulges;
-    bool closed = true;
     std::vector<Edge> edges;
     AcDbObjectIdArray sources;
   };

@@ -5,9 +5,11 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "db/names.h"
 #include "db/proxy.h"
@@ -54,10 +56,27 @@ class Tokenizer {
     return &*peeked_;
   }
   size_t line() const { return line_; }
+  // For text mapped from a file (from `base`, page-aligned): the pages the
+  // tokenizer has left well behind are handed back as it goes, so that
+  // reading a large file never holds all of it in memory. They read again
+  // from the file if touched.
+  void releasePagesBehind(const char* base) { released_ = base; }
+  void keepPages() { released_ = nullptr; }
 
  private:
+  static constexpr size_t kReleaseStep = 4u << 20, kKeepBehind = 1u << 20;
+
+  void release() {
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto upTo = (reinterpret_cast<uintptr_t>(p_) - kKeepBehind) & ~(page - 1);
+    const auto from = reinterpret_cast<uintptr_t>(released_);
+    if (upTo <= from) return;
+    ::madvise(const_cast<char*>(released_), upTo - from, MADV_DONTNEED);
+    released_ = reinterpret_cast<const char*>(upTo);
+  }
   bool readLine(std::string_view& out) {
     if (p_ >= end_) return false;
+    if (released_ && static_cast<size_t>(p_ - released_) > kReleaseStep) release();
     const char* start = p_;
     while (p_ < end_ && *p_ != '\n') ++p_;
     out = std::string_view(start, static_cast<size_t>(p_ - start));
@@ -89,6 +108,7 @@ class Tokenizer {
 
   const char* p_;
   const char* end_;
+  const char* released_ = nullptr;
   size_t line_ = 0;
   std::optional<Token> peeked_;
 };
@@ -108,8 +128,10 @@ struct RawObject {
 
 class Reader {
  public:
-  Reader(AcDbDatabase& db, std::string_view text, std::wstring& error)
-      : db_(db), tokens_(text), error_(error), filer_(AcDbDxfFiler::Mode::kReading, AcDb::kFileFiler, &db) {}
+  Reader(AcDbDatabase& db, std::string_view text, std::wstring& error, bool mapped)
+      : db_(db), tokens_(text), error_(error), filer_(AcDbDxfFiler::Mode::kReading, AcDb::kFileFiler, &db) {
+    if (mapped) tokens_.releasePagesBehind(text.data());
+  }
 
   bool run() {
     reserveFileHandles();
@@ -135,7 +157,10 @@ class Reader {
   // Objects the reader makes itself (a missing layer, model space) must not
   // take a handle that appears further on in the file.
   void reserveFileHandles() {
+    // The whole text stays mapped through this pass: the reading pass after
+    // it goes over it again.
     Tokenizer scan = tokens_;
+    scan.keepPages();
     Token t;
     std::wstring ignored;
     Adesk::UInt64 highest = 0;
@@ -166,6 +191,7 @@ class Reader {
 
   bool section(std::string_view name) {
     if (name == "HEADER") return header();
+    if (name == "CLASSES") return classes();
     if (name == "TABLES") return tables();
     if (name == "BLOCKS") return blocks();
     if (name == "ENTITIES") return entities();
@@ -177,6 +203,42 @@ class Reader {
     Token t;
     while (tokens_.next(t, error_))
       if (t.code == 0 && trim(t.value) == "ENDSEC") return true;
+    return failEnd();
+  }
+
+  // ---- CLASSES ----
+  // The records are kept as read; the writer declares from them every
+  // class whose objects it writes.
+  bool classes() {
+    std::vector<AcDbDxfClassRecord> records;
+    Token t;
+    while (tokens_.next(t, error_)) {
+      if (t.code == 999) continue;
+      if (t.code == 0) {
+        std::string_view v = trim(t.value);
+        if (v == "ENDSEC") {
+          db_.setDxfClassRecords(std::move(records));
+          return true;
+        }
+        if (v != "CLASS") return fail(t.line, L"a class was expected");
+        records.emplace_back();
+        continue;
+      }
+      if (records.empty()) return fail(t.line, L"a class was expected");
+      AcDbDxfClassRecord& r = records.back();
+      if (t.code >= 1 && t.code <= 3) {
+        std::wstring& text = t.code == 1 ? r.dxfName : t.code == 2 ? r.cppName : r.appName;
+        text.clear();
+        decodeText(text, trim(t.value));
+        continue;
+      }
+      Adesk::Int64* number = t.code == 90    ? &r.proxyFlags
+                             : t.code == 91  ? &r.instanceCount
+                             : t.code == 280 ? &r.wasAProxy
+                             : t.code == 281 ? &r.isEntity
+                                             : nullptr;
+      if (number && !parseInt(t, *number)) return false;
+    }
     return failEnd();
   }
 
@@ -203,7 +265,16 @@ class Reader {
 
   bool headerValue(const std::wstring& var, const Token& t) {
     std::wstring key = acdbNameKey(var);
-    if (key == L"$ACADVER" || key == L"$ACADMAINTVER" || key == L"$DWGCODEPAGE") return true;
+    // Text before release 2007 (AC1021) is in the drawing's code page.
+    if (key == L"$ACADVER") {
+      legacy_ = trim(t.value) < std::string_view("AC1021");
+      return true;
+    }
+    if (key == L"$DWGCODEPAGE") {
+      codePage_ = codePageOf(trim(t.value));
+      return true;
+    }
+    if (key == L"$ACADMAINTVER") return true;
     AcDbHeaderValue value;
     value.code = t.code;
     std::wstring text;
@@ -228,7 +299,7 @@ class Reader {
         break;
       }
       default:
-        decodeInto(text, t.value);
+        decodeText(text, t.value);
         value.value = text;
     }
     if (key == L"$HANDSEED") {
@@ -260,6 +331,7 @@ class Reader {
   }
 
   // ---- Values ----
+  void decodeText(std::wstring& out, std::string_view line) { decodeInto(out, line, codePage_, legacy_); }
   bool parseReal(const Token& t, double& out) {
     std::string_view s = trim(t.value);
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -301,7 +373,7 @@ class Reader {
   // Reads the groups after "0 TYPE" up to the next 0 group into the filer.
   bool readObject(const Token& typeToken, RawObject& raw) {
     raw = RawObject();
-    decodeInto(raw.type, trim(typeToken.value));
+    decodeText(raw.type, trim(typeToken.value));
     raw.line = typeToken.line;
     filer_.reset(AcDbDxfFiler::Mode::kReading);
     resbuf* xdataTail = nullptr;
@@ -387,7 +459,7 @@ class Reader {
         break;
     }
     scratch_.clear();
-    decodeInto(scratch_, t.value);
+    decodeText(scratch_, t.value);
     filer_.setText(filer_.groups().back(), scratch_);
     return true;
   }
@@ -457,7 +529,7 @@ class Reader {
       }
       default: {
         scratch_.clear();
-        decodeInto(scratch_, t.value);
+        decodeText(scratch_, t.value);
         acutSetRbString(rb, scratch_.c_str());
       }
     }
@@ -764,19 +836,29 @@ class Reader {
   std::wstring& error_;
   AcDbDxfFiler filer_;
   std::wstring scratch_;
+  int codePage_ = 0;
+  bool legacy_ = false;
   std::unordered_map<std::wstring, std::wstring> namedSettings_;
 };
 
 }  // namespace
 
-Acad::ErrorStatus readDatabase(AcDbDatabase& db, std::string_view text, std::wstring& error) {
+namespace {
+
+Acad::ErrorStatus read(AcDbDatabase& db, std::string_view text, std::wstring& error, bool mapped) {
   error.clear();
   if (text.substr(0, 22) == "AutoCAD Binary DXF\r\n\x1a") {
     error = L"line 1: binary DXF files are not read";
     return Acad::eDwgNeedsRecovery;
   }
-  Reader reader(db, text, error);
+  Reader reader(db, text, error, mapped);
   return reader.run() ? Acad::eOk : Acad::eDwgNeedsRecovery;
+}
+
+}  // namespace
+
+Acad::ErrorStatus readDatabase(AcDbDatabase& db, std::string_view text, std::wstring& error) {
+  return read(db, text, error, false);
 }
 
 Acad::ErrorStatus loadDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
@@ -801,7 +883,7 @@ Acad::ErrorStatus loadDatabase(AcDbDatabase& db, const std::string& path, std::w
   }
   std::string_view text(static_cast<const char*>(mapped), size);
   AcDbDatabase fresh(false, true);
-  Acad::ErrorStatus es = readDatabase(fresh, text, error);
+  Acad::ErrorStatus es = read(fresh, text, error, size != 0);
   if (size) ::munmap(mapped, size);
   if (es != Acad::eOk) return es;
   db.swapContents(fresh);

@@ -1,5 +1,6 @@
 #include "dxf/dxftext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -37,7 +38,8 @@ void appendEncoded(std::string& out, std::wstring_view text) {
   }
 }
 
-void decodeInto(std::wstring& out, std::string_view line) {
+bool decodeInto(std::wstring& out, std::string_view line) {
+  bool allValid = true;
   size_t k = 0, n = line.size();
   while (k < n) {
     auto b = static_cast<unsigned char>(line[k]);
@@ -75,6 +77,7 @@ void decodeInto(std::wstring& out, std::string_view line) {
       c = (c << 6) | (cont & 0x3F);
     }
     if (!valid) {
+      allValid = false;
       out += static_cast<wchar_t>(b);
       ++k;
       continue;
@@ -82,6 +85,30 @@ void decodeInto(std::wstring& out, std::string_view line) {
     out += static_cast<wchar_t>(c);
     k += static_cast<size_t>(len);
   }
+  return allValid;
+}
+
+int codePageOf(std::string_view dwgCodePage) {
+  static const int known[] = {874, 932, 936, 949, 950, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258};
+  if (dwgCodePage.size() < 6 || !std::equal(dwgCodePage.begin(), dwgCodePage.begin() + 5, "ANSI_",
+                                            [](char a, char b) { return (a & ~0x20) == (b & ~0x20); }))
+    return 0;
+  int page = 0;
+  auto r = std::from_chars(dwgCodePage.data() + 5, dwgCodePage.data() + dwgCodePage.size(), page);
+  if (r.ec != std::errc() || r.ptr != dwgCodePage.data() + dwgCodePage.size()) return 0;
+  return std::find(std::begin(known), std::end(known), page) == std::end(known) ? 0 : page;
+}
+
+void decodeInto(std::wstring& out, std::string_view line, int codePage, bool legacy) {
+  bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (codePage == 0 || ascii) {
+    decodeInto(out, line);
+    return;
+  }
+  size_t mark = out.size();
+  if (!legacy && decodeInto(out, line)) return;
+  out.resize(mark);
+  decodeInto(out, korvelCodePageToUtf8(line, codePage));
 }
 
 void appendDouble(std::string& out, double value) {

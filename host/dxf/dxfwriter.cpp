@@ -1,8 +1,13 @@
 #include "dxf/dxfwriter.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <unordered_map>
 #include <vector>
-#include <set>
 
 #include "db/layout.h"
 #include "db/proxy.h"
@@ -13,11 +18,17 @@ namespace korvel::dxf {
 
 namespace {
 
+// Text is passed on in pieces of about this size when the writer streams.
+constexpr size_t kPieceBytes = 1u << 20;
+
 class Writer {
  public:
-  Writer(AcDbDatabase& db, std::string& out) : db_(db), out_(out), filer_(AcDbDxfFiler::Mode::kWriting, AcDb::kFileFiler, &db) {}
+  // With `sink`, the text goes to it piece by piece (out holds one piece at
+  // a time); sink answers false when it cannot take more.
+  Writer(AcDbDatabase& db, std::string& out, std::function<bool(std::string_view)> sink = {})
+      : db_(db), out_(out), sink_(std::move(sink)), filer_(AcDbDxfFiler::Mode::kWriting, AcDb::kFileFiler, &db) {}
 
-  void run() {
+  bool run() {
     header();
     classes();
     tables();
@@ -25,6 +36,8 @@ class Writer {
     entities();
     objects();
     pair(0, "EOF");
+    pass(0);
+    return ok_;
   }
 
  private:
@@ -137,8 +150,16 @@ class Writer {
     }
   }
 
+  // Hands the text to the sink once it holds at least `atLeast` bytes.
+  void pass(size_t atLeast) {
+    if (!sink_ || out_.size() < atLeast || out_.empty()) return;
+    ok_ = ok_ && sink_(out_);
+    out_.clear();
+  }
+
   // ---- One object: type, handle, reactors, extension dictionary, owner, data, xdata ----
   void object(AcDbObject* obj, const ACHAR* type, bool dimstyleHandle = false) {
+    pass(kPieceBytes);
     text(0, type);
     handle(dimstyleHandle ? 105 : 5, obj->handle());
     bool anyReactor = false;
@@ -216,25 +237,74 @@ class Writer {
     return name.empty() ? fallback : name;
   }
 
-  // Classes of module objects (and of proxies, under their original names).
+  // Types every reader knows without a class record: the entities and
+  // objects of releases before the CLASSES section declared new ones.
+  static bool builtinType(std::wstring_view type) {
+    static const std::wstring_view builtin[] = {
+        L"3DFACE",   L"3DSOLID", L"ARC",      L"ATTDEF",    L"ATTRIB",   L"BODY",     L"CIRCLE",
+        L"DIMENSION", L"ELLIPSE", L"INSERT",  L"LEADER",    L"LINE",     L"MLINE",    L"MTEXT",
+        L"OLEFRAME", L"POINT",   L"POLYLINE", L"RAY",       L"REGION",   L"SEQEND",   L"SHAPE",
+        L"SOLID",    L"SPLINE",  L"TEXT",     L"TOLERANCE", L"TRACE",    L"VERTEX",   L"VIEWPORT",
+        L"XLINE",    L"DICTIONARY", L"GROUP", L"MLINESTYLE"};
+    return std::find(std::begin(builtin), std::end(builtin), type) != std::end(builtin);
+  }
+
+  // A class record for every other type written: the record the drawing's
+  // file declared when there was one (all of those are kept), else one made
+  // from the host's class, with the count of objects written.
   void classes() {
     section("CLASSES");
-    std::set<std::wstring> seen;
+    std::map<std::wstring, std::pair<const AcDbObject*, Adesk::Int64>> written;
+    std::unordered_map<const AcRxClass*, bool> builtinClass;
     db_.forEachStub([&](const AcDbStub& stub) {
-      if (!stub.object || stub.erased) return;
-      const AcRxClass* cls = stub.object->isA();
-      if (!cls->dxfName() || !cls->appName() || std::wstring_view(cls->appName()) == L"AcDb") return;
-      if (!seen.insert(cls->dxfName()).second) return;
-      pair(0, "CLASS");
-      text(1, cls->dxfName());
-      text(2, cls->name());
-      text(3, cls->appName());
-      integer(90, cls->proxyFlags());
-      integer(91, 0);
-      integer(280, 0);
-      integer(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
+      const AcDbObject* obj = stub.object;
+      if (!obj || stub.erased) return;
+      const AcRxClass* cls = obj->isA();
+      bool proxy = cls == AcDbProxyEntity::desc() || cls == AcDbProxyObject::desc();
+      if (!proxy) {
+        auto [known, fresh] = builtinClass.try_emplace(cls, false);
+        if (fresh)
+          known->second = AcDbSymbolTable::cast(obj) || AcDbSymbolTableRecord::cast(obj) || builtinType(typeOf(obj));
+        if (known->second) return;
+      }
+      const ACHAR* type = typeOf(obj);
+      if (builtinType(type)) return;
+      auto& entry = written[type];
+      entry.first = obj;
+      ++entry.second;
     });
+    for (AcDbDxfClassRecord r : db_.dxfClassRecords()) {
+      auto it = written.find(r.dxfName);
+      r.instanceCount = it == written.end() ? 0 : it->second.second;
+      classRecord(r);
+      if (it != written.end()) written.erase(it);
+    }
+    for (const auto& [type, entry] : written) {
+      const AcDbObject* obj = entry.first;
+      const AcRxClass* cls = obj->isA();
+      bool proxy = cls == AcDbProxyEntity::desc() || cls == AcDbProxyObject::desc();
+      AcDbDxfClassRecord r;
+      r.dxfName = type;
+      r.cppName = proxy ? type : std::wstring(cls->name());
+      r.appName = cls->appName() && std::wstring_view(cls->appName()) != L"AcDb" ? cls->appName() : L"ObjectDBX Classes";
+      r.proxyFlags = proxy ? 0 : cls->proxyFlags();
+      r.instanceCount = entry.second;
+      r.wasAProxy = proxy ? 1 : 0;
+      r.isEntity = AcDbEntity::cast(obj) ? 1 : 0;
+      classRecord(r);
+    }
     endSection();
+  }
+
+  void classRecord(const AcDbDxfClassRecord& r) {
+    pair(0, "CLASS");
+    text(1, r.dxfName);
+    text(2, r.cppName);
+    text(3, r.appName);
+    integer(90, r.proxyFlags);
+    integer(91, r.instanceCount);
+    integer(280, r.wasAProxy);
+    integer(281, r.isEntity);
   }
 
   void tables() {
@@ -353,6 +423,8 @@ class Writer {
 
   AcDbDatabase& db_;
   std::string& out_;
+  std::function<bool(std::string_view)> sink_;
+  bool ok_ = true;
   AcDbDxfFiler filer_;
 };
 
@@ -365,10 +437,26 @@ void writeDatabase(AcDbDatabase& db, std::string& out) {
   Writer(db, out).run();
 }
 
+// The text goes to the file as it is made, so that a large drawing is never
+// held whole in memory.
 Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
-  std::string text;
-  writeDatabase(db, text);
-  if (korvelWriteFileAtomically(path, text).empty()) return Acad::eOk;
+  std::string reason = korvelSaveAtomically(path, [&db](const std::string& temporary) -> std::string {
+    std::FILE* file = std::fopen(temporary.c_str(), "wbe");
+    if (!file) return "cannot create " + temporary;
+    std::string piece;
+    piece.reserve(kPieceBytes + (1u << 16));
+    // Each piece starts on its way to the disk while the next is made, so
+    // that the flush before the rename has little left to wait for.
+    bool written = Writer(db, piece, [file](std::string_view text) {
+                     if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0)
+                       return false;
+                     ::sync_file_range(::fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+                     return true;
+                   }).run();
+    written = std::fclose(file) == 0 && written;
+    return written ? std::string() : "cannot write " + temporary;
+  });
+  if (reason.empty()) return Acad::eOk;
   error = L"cannot write the drawing file";
   return Acad::eFileAccessErr;
 }

@@ -10,7 +10,10 @@
 #include "db/curve.h"
 #include "db/entname.h"
 #include "db/extents.h"
+#include "db/hatch.h"
+#include "db/sortents.h"
 #include "db/open.h"
+#include "ed/hatch_pick.h"
 #include "ed/wcmatch.h"
 
 namespace korvel {
@@ -128,6 +131,33 @@ bool passesOne(AcDbEntity* ent, const resbuf*& rb) {
   }
 }
 
+// The draw order of model space: an entity's sort handle, read from the
+// space's sortents table while the table stays open for read.
+class DrawOrder {
+ public:
+  DrawOrder() {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return;
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db->modelSpaceId(), AcDb::kForRead);
+    if (space.openStatus() != Acad::eOk || space->getSortentsTable(table_, AcDb::kForRead) != Acad::eOk)
+      table_ = nullptr;
+  }
+  ~DrawOrder() {
+    if (table_) table_->close();
+  }
+  DrawOrder(const DrawOrder&) = delete;
+  DrawOrder& operator=(const DrawOrder&) = delete;
+
+  AcDbHandle sortHandle(AcDbObjectId id) const {
+    AcDbHandle h = id.handle();
+    if (table_) table_->getSortHandle(id, h);
+    return h;
+  }
+
+ private:
+  AcDbSortentsTable* table_ = nullptr;
+};
+
 }  // namespace
 
 std::vector<EntityName> DatabaseSelection::inWindow(const AcGePoint3d& a, const AcGePoint3d& b, bool crossing) {
@@ -179,19 +209,23 @@ std::optional<EntityName> DatabaseSelection::last() {
   return entityName(n);
 }
 
-// A curve is hit when it passes within the aperture; another entity when
-// the point lies in its extents widened by the aperture. Of several hits the
-// one nearest the point wins (a curve by its closest point, another entity
-// by its extents), so that a pick names the entity under it whatever the
-// zoom; among equally near hits the newest wins, as it is drawn on top.
+// A curve is hit when it passes within the aperture, a hatch when the pick
+// box meets one of its loops (or the point lies in a solid fill), another
+// entity when the point lies in its extents widened by the aperture. Of
+// several hits the one nearest the point wins (a curve or hatch by its
+// closest point, another entity by its extents), so that a pick names the
+// entity under it whatever the zoom; among equally near hits the one drawn
+// on top wins (the space's draw order, else the newest).
 std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double aperture) {
   std::optional<EntityName> hit;
+  AcDbHandle hitOrder;
   double nearest = 0.0;
   auto near = [&](const Box& box) {
     const Box wide{box.x0 - aperture, box.y0 - aperture, box.x1 + aperture, box.y1 + aperture};
     return wide.contains(point.x, point.y);
   };
   const Box square = boxOf({point.x - aperture, point.y - aperture, 0.0}, {point.x + aperture, point.y + aperture, 0.0});
+  DrawOrder order;
   eachWanted(padded(square), near, [&](const AcDbIndexedEntity& entry) {
     AcDbEntityPointer ent(entry.id, AcDb::kForRead);
     if (ent.openStatus() != Acad::eOk) return;
@@ -202,6 +236,10 @@ std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double
       const double dx = std::fabs(on.x - point.x), dy = std::fabs(on.y - point.y);
       if (dx > aperture || dy > aperture) return;
       distance = std::hypot(dx, dy);
+    } else if (const AcDbHatch* hatch = AcDbHatch::cast(ent.object())) {
+      std::optional<double> d = hatchPickDistance(*hatch, point, aperture);
+      if (!d) return;
+      distance = *d;
     } else {
       const AcGePoint3d& lo = entry.extents.minPoint();
       const AcGePoint3d& hi = entry.extents.maxPoint();
@@ -209,8 +247,12 @@ std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double
       const double dy = std::max({lo.y - point.y, 0.0, point.y - hi.y});
       distance = std::hypot(dx, dy);
     }
-    if (hit && distance > nearest + AcGeContext::gTol.equalPoint()) return;
+    const double tol = AcGeContext::gTol.equalPoint();
+    if (hit && distance > nearest + tol) return;
+    AcDbHandle drawn = order.sortHandle(entry.id);
+    if (hit && distance >= nearest - tol && drawn < hitOrder) return;
     hit = nameOf(entry.id);
+    hitOrder = drawn;
     nearest = distance;
   });
   return hit;

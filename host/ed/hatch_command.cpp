@@ -16,6 +16,7 @@
 #include "db/entname.h"
 #include "db/hatch.h"
 #include "db/open.h"
+#include "db/sortents.h"
 #include "ed/boundary_search.h"
 #include "ed/cmdline.h"
 #include "ed/command_support.h"
@@ -111,6 +112,23 @@ std::wstring refusal(Acad::ErrorStatus es, const Fill& fill) {
   }
 }
 
+// The hatch goes behind the lowest of its boundary objects in its space's
+// draw order, so that the boundary shows over the fill and a pick on both
+// takes the boundary.
+void placeBehind(AcDbObjectId hatch, AcDbObjectId space, const AcDbObjectIdArray& boundary) {
+  AcDbObjectPointer<AcDbBlockTableRecord> block(space, AcDb::kForWrite);
+  AcDbSortentsTable* table = nullptr;
+  if (block.openStatus() != Acad::eOk || block->getSortentsTable(table, AcDb::kForWrite, true) != Acad::eOk) return;
+  AcDbObjectIdArray order;
+  table->getFullDrawOrder(order);
+  for (const AcDbObjectId& id : order)
+    if (boundary.contains(id)) {
+      table->moveBelow(AcDbObjectIdArray{hatch}, id);
+      break;
+    }
+  table->close();
+}
+
 void makeHatch(const Fill& fill, const std::vector<TracedLoop>& loops) {
   CommandLine& line = CommandLine::instance();
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
@@ -144,7 +162,12 @@ void makeHatch(const Fill& fill, const std::vector<TracedLoop>& loops) {
   // The boundary objects take the hatch as their reactor, so the hatch must be in the drawing first.
   AcDbObjectPointer<AcDbHatch> made(appendEntity(hatch.release()), AcDb::kForWrite);
   if (made.openStatus() != Acad::eOk) return;
-  for (size_t i = 0; i < loops.size(); ++i) made->setAssocObjIdsAt(static_cast<int>(i), loops[i].sources);
+  AcDbObjectIdArray boundary;
+  for (size_t i = 0; i < loops.size(); ++i) {
+    made->setAssocObjIdsAt(static_cast<int>(i), loops[i].sources);
+    boundary.append(loops[i].sources);
+  }
+  placeBehind(made->objectId(), made->ownerId(), boundary);
 }
 
 void hatchCommand() {

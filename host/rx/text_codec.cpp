@@ -127,7 +127,10 @@ std::string korvelToGbk(std::wstring_view text) {
   return iconvAll("CP936", "UTF-8", korvelToUtf8(text), "?", utf8Unit);
 }
 
-std::wstring korvelFromGbk(std::string_view bytes) {
+std::wstring korvelFromGbk(std::string_view bytes) { return korvelFromUtf8(korvelCodePageToUtf8(bytes, 936)); }
+
+std::string korvelCodePageToUtf8(std::string_view bytes, int codePage) {
   // An undecodable byte becomes U+FFFD (EF BF BD in UTF-8) and decoding resumes after it.
-  return korvelFromUtf8(iconvAll("UTF-8", "CP936", bytes, "\xEF\xBF\xBD", oneByte));
+  std::string name = "CP" + std::to_string(codePage);
+  return iconvAll("UTF-8", name.c_str(), bytes, "\xEF\xBF\xBD", oneByte);
 }

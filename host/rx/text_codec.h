@@ -15,4 +15,7 @@ std::wstring korvelFromUtf8(std::string_view bytes);
 // Empty when the bytes are not well-formed UTF-8.
 std::optional<std::wstring> korvelDecodeUtf8(std::string_view bytes);
 std::string korvelToGbk(std::wstring_view text);
+// The UTF-8 form of text in a Windows code page (936 for GBK, 932, 1252...);
+// bytes that do not decode become U+FFFD. Empty for a code page not known.
+std::string korvelCodePageToUtf8(std::string_view bytes, int codePage);
 std::wstring korvelFromGbk(std::string_view bytes);

@@ -1,14 +1,17 @@
 # Makes a fresh install folder for one run (cmake -P): the modules of IMAGE,
 # the library catalogues and drawings of DATA, and a registry file that
-# records the folder as the product's installPath.
+# records the folder as the product's installPath (unless UNINSTALLED).
 file(REMOVE_RECURSE ${DEST})
 file(MAKE_DIRECTORY ${DEST}/install)
 file(COPY ${IMAGE}/ DESTINATION ${DEST}/install)
 file(COPY ${DATA}/Database ${DATA}/图库 DESTINATION ${DEST}/install)
+# UNINSTALLED leaves the value out, as before the installer has run.
 file(WRITE ${DEST}/registry "KORVEL-REGISTRY 1
 key \"HKEY_LOCAL_MACHINE\" \"SOFTWARE\" \"Brenmoor\" \"KORVEL\" \"V6\"
-value \"installPath\" sz \"${DEST}/install/\"
 ")
+if(NOT UNINSTALLED)
+  file(APPEND ${DEST}/registry "value \"installPath\" sz \"${DEST}/install/\"\n")
+endif()
 # A drawing handed over through the registry, and modules left out, when asked for.
 if(HANDOVER)
   file(APPEND ${DEST}/registry "value \"vendrixPath\" sz \"${DEST}/install/${HANDOVER}\"\n")

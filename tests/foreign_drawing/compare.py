@@ -1,9 +1,14 @@
 """Checks that a drawing saved by korvelcad keeps what the original had:
 every entity with its handle and type, its xdata, the records, the group,
-the block's attribute and the hatch's loops."""
+the block's attribute, the hatch's loops and the area of its bulged island,
+and a declaration in CLASSES for every record type that needs one, as the
+original file declared it, with the instance counts of the saved file."""
+import math
 import sys
 
 import ezdxf
+from ezdxf import path as ezpath
+from ezdxf.math import area
 
 before = ezdxf.readfile(sys.argv[1])
 after = ezdxf.readfile(sys.argv[2])
@@ -64,6 +69,92 @@ except (KeyError, ezdxf.DXFError) as err:
 group = after.groups.get("道路组")
 if group is None or sorted(e.dxf.handle for e in group) != sorted(e.dxf.handle for e in before.groups.get("道路组")):
     problems.append("group lost or changed")
+
+
+def loop_area(boundary):
+    # ezdxf draws the arcs as Bezier curves, a little outside the circle.
+    return abs(area(ezpath.from_hatch_boundary_path(boundary).flattening(0.001)))
+
+
+island = [n for n in new.values() if n.dxftype() == "HATCH" and n.dxf.color == 4]
+if len(island) != 1:
+    problems.append(f"{len(island)} hatches with the bulged island")
+else:
+    areas = sorted(loop_area(b) for b in island[0].paths)
+    if not (math.isclose(areas[0], 100 * math.pi, rel_tol=1e-3) and math.isclose(areas[1], 1200, rel_tol=1e-9)):
+        problems.append(f"hatch loop areas {areas}, expected {100 * math.pi:.4f} and 1200")
+    if not all(b.is_closed for b in island[0].paths):
+        problems.append("a polyline loop of the hatch is not marked closed")
+
+# Types that need no class record: those of the releases before CLASSES.
+BUILTIN = {
+    "3DFACE", "3DSOLID", "ARC", "ATTDEF", "ATTRIB", "BODY", "CIRCLE", "DIMENSION", "ELLIPSE", "INSERT", "LEADER",
+    "LINE", "MLINE", "MTEXT", "OLEFRAME", "POINT", "POLYLINE", "RAY", "REGION", "SEQEND", "SHAPE", "SOLID", "SPLINE",
+    "TEXT", "TOLERANCE", "TRACE", "VERTEX", "VIEWPORT", "XLINE", "DICTIONARY", "GROUP", "MLINESTYLE",
+}
+
+
+def raw_sections(file_name):
+    """The records of each section of a DXF file: (type, [(code, value), ...])."""
+    with open(file_name, encoding="utf-8") as f:
+        lines = [line.strip() for line in f]
+    pairs = list(zip(lines[0::2], lines[1::2]))
+    sections, current, record = {}, None, None
+    for code, value in pairs:
+        if code != "0":
+            if record is not None:
+                record[1].append((int(code), value))
+            if current is None and code == "2":
+                current = value
+                sections[current] = []
+            continue
+        if value == "SECTION":
+            current, record = None, None
+        elif value == "ENDSEC":
+            current, record = None, None
+        elif current is not None:
+            record = (value, [])
+            sections[current].append(record)
+    return sections
+
+
+def classes(sections):
+    found = {}
+    for kind, groups in sections.get("CLASSES", []):
+        if kind == "CLASS":
+            g = dict(groups)
+            found[g[1]] = (g[2], g[3], int(g[90]), int(g[91]), int(g[280]), int(g[281]))
+    return found
+
+
+def record_counts(sections):
+    """How many records of each type that needs a class record the file holds."""
+    counts = {}
+    for section in ("BLOCKS", "ENTITIES", "OBJECTS"):
+        for kind, _ in sections.get(section, []):
+            if kind not in BUILTIN and kind not in ("BLOCK", "ENDBLK"):
+                counts[kind] = counts.get(kind, 0) + 1
+    return counts
+
+
+original, saved = raw_sections(sys.argv[1]), raw_sections(sys.argv[2])
+declared = classes(saved)
+counts = record_counts(saved)
+for kind, count in sorted(counts.items()):
+    if kind not in declared:
+        problems.append(f"{count} {kind} records saved without a CLASS record")
+    elif declared[kind][3] != count:
+        problems.append(f"class {kind} counts {declared[kind][3]} instances, the file holds {count}")
+for kind, (cpp, app, flags, _, proxy, entity) in classes(original).items():
+    kept = declared.get(kind)
+    if kept is None:
+        problems.append(f"class record {kind} dropped")
+    elif kept[:3] != (cpp, app, flags) or kept[4:] != (proxy, entity):
+        problems.append(f"class record {kind} changed: {kept}, read {(cpp, app, flags, proxy, entity)}")
+# The objects of classes the host does not model are carried through.
+for kind, count in record_counts(original).items():
+    if counts.get(kind, 0) != count:
+        problems.append(f"{count} {kind} records read, {counts.get(kind, 0)} saved")
 
 for p in problems:
     print(p)

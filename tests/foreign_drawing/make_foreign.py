@@ -1,6 +1,7 @@
 """Writes a drawing as another program would, with the features KORVEL's
 modules rely on: xdata, dictionaries, xrecords, groups, blocks with
-attributes, hatches, bulged and wide polylines, 2D polylines with vertex
+attributes, hatches (one with a bulged island), objects of classes the host
+does not model (declared in CLASSES), bulged and wide polylines, 2D polylines with vertex
 xdata, splines, ellipses, mtext, Chinese texts and layer names."""
 import sys
 
@@ -39,6 +40,12 @@ ref.add_attrib("名称", "香樟", (70, 67))
 hatch = msp.add_hatch(color=3)
 hatch.paths.add_polyline_path([(0, 80), (20, 80), (20, 100), (0, 100)], is_closed=True)
 hatch.paths.add_polyline_path([(5, 85), (10, 85), (10, 90), (5, 90)], is_closed=True)
+
+# An island round a circle of radius 10, outlined by two half-circle bulges:
+# the fill is 40 x 30 less the disc, 1200 - 100 pi.
+island = msp.add_hatch(color=4)
+island.paths.add_polyline_path([(0, 110), (40, 110), (40, 140), (0, 140)], is_closed=True)
+island.paths.add_polyline_path([(10, 125, 1), (30, 125, 1)], is_closed=True)
 
 records = doc.rootdict.add_new_dict("系统初始化")
 xrec = records.add_xrecord("比例字高")
