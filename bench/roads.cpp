@@ -57,9 +57,12 @@ double ConvertGrid(int n) {
   return seconds / lines.length();
 }
 
-// 100 chained segments zig-zagging east from (x, y); seconds per segment.
+// 100 chained segments zig-zagging east from (x, y); seconds per segment. The drawing's spatial index is made
+// by a first search before the clock starts, as the first selection of a session makes it.
 double DrawSegments(double x, double y) {
   const RoadDrawInput input = Branch();
+  AcDbObjectIdArray found;
+  FindRoadsAtPoint(AcGePoint3d(x, y, 0), found);
   return SecondsOf([&] {
            AcDbObjectId previous;
            for (int k = 0; k < 100; ++k) {
@@ -106,16 +109,18 @@ double DrawIntoDistrict() {
 
 void BM_ConvertGridGrowth(benchmark::State& state) {
   for (auto _ : state) {
+    ConvertGrid(3);  // the process's first roads load linetypes and warm its caches
     const double small = ConvertGrid(3), large = ConvertGrid(30);
     state.counters["small_ms_per_line"] = 1e3 * small;
     state.counters["large_ms_per_line"] = 1e3 * large;
-    std::printf("RATIO convert_grid_30x30_per_line %.2f\n", large / small);
+    std::printf("\nRATIO convert_grid_30x30_per_line %.2f\n", large / small);
   }
 }
 BENCHMARK(BM_ConvertGridGrowth)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_DrawRoadSegmentGrowth(benchmark::State& state) {
   for (auto _ : state) {
+    DrawIntoEmptyDrawing();  // the process's first roads load linetypes and warm its caches
     const double small = DrawIntoEmptyDrawing(), large = DrawIntoDistrict();
     state.counters["empty_ms_per_segment"] = 1e3 * small;
     state.counters["district_ms_per_segment"] = 1e3 * large;

@@ -151,7 +151,7 @@ void ConvertPiece(std::vector<Piece>& order, size_t k, const RoadDrawInput& in) 
   // Later pieces that share the start point become roads at once.
   for (size_t j = order.size() - 1; j > k; --j) {
     const Piece& other = order[j];
-    if (!other.twoPoints || ArkFind::Arx_FindPointInPtArr(start, other.points) < 0) continue;
+    if (!other.twoPoints || !(other.points[0].isEqualTo(start) || other.points[1].isEqualTo(start))) continue;
     CreateRoadSegment(other.points[0], other.points[1], other.bulges[0], in);
     ArxEntity::Arx_EraseEntity(other.id);
     order.erase(order.begin() + static_cast<std::ptrdiff_t>(j));
