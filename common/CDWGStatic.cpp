@@ -28,6 +28,11 @@ void CDWGStatic::SetDwgFile(CString path) {
   Invalidate(TRUE);
 }
 
+CString CDWGStatic::GetDwgFileName() const {
+  const int slash = m_strDwgFile.ReverseFind(L'\\');
+  return slash < 0 ? CString() : m_strDwgFile.Mid(slash + 1);
+}
+
 void CDWGStatic::SetBackColor(COLORREF colour) {
   m_crBack = colour;
   m_cacheKey.clear();

@@ -15,6 +15,8 @@ class CDWGStatic : public CStatic {
 
   void SetDwgFile(CString path);
   CString GetDwgFile() const { return m_strDwgFile; }
+  // The part of the stored path after its last backslash; empty when the path holds none.
+  CString GetDwgFileName() const;
   void SetBackColor(COLORREF colour);
   COLORREF GetBackColor() const { return m_crBack; }
 

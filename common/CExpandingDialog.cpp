@@ -10,7 +10,7 @@ bool intersects(const CRect& a, const CRect& b) {
 
 CExpandingDialog::CExpandingDialog(UINT templateId, CWnd* pParent, int frameId, int toggleId, LPCTSTR expandText,
                                    LPCTSTR contractText, BOOL allowContraction)
-    : CDialog(templateId, pParent),
+    : CAcUiDialog(templateId, pParent),
       m_strExpand(expandText),
       m_strContract(contractText),
       m_nFrameId(frameId),
@@ -18,14 +18,14 @@ CExpandingDialog::CExpandingDialog(UINT templateId, CWnd* pParent, int frameId, 
       m_bAllowContraction(allowContraction) {}
 
 BOOL CExpandingDialog::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CAcUiDialog::OnInitDialog();
   ShowExpanded(FALSE);
   return TRUE;
 }
 
 BOOL CExpandingDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == m_nToggleId && HIWORD(wParam) == BN_CLICKED) ToggleExpand();
-  return CDialog::OnCommand(wParam, lParam);
+  return CAcUiDialog::OnCommand(wParam, lParam);
 }
 
 BOOL CExpandingDialog::OnExpanding(BOOL) { return TRUE; }

@@ -2,12 +2,13 @@
 // CExpandingDialog: a dialog laid out at full size that opens showing only
 // the part up to a frame control's bottom right corner; a toggle button grows
 // it to full size and, where allowed, shrinks it again. Controls wholly
-// outside the frame are disabled while the dialog is contracted.
+// outside the frame are disabled while the dialog is contracted. Its base is
+// the CAD host's dialog, so the dialogs built on it have dialog data.
 #include <optional>
 
-#include "ui/dialog.h"
+#include "ui/acui_dialog.h"
 
-class CExpandingDialog : public CDialog {
+class CExpandingDialog : public CAcUiDialog {
  public:
   CExpandingDialog(UINT templateId, CWnd* pParent, int frameId, int toggleId, LPCTSTR expandText,
                    LPCTSTR contractText, BOOL allowContraction = TRUE);

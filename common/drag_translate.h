@@ -10,3 +10,6 @@ extern AcGePoint3d DragBasePoint;
 // The translation from the drag base point to the cursor (both converted from the UCS to the world), as an
 // affine matrix. Always RTNORM.
 int DragTranslateCallback(ads_point cursor, ads_matrix matrix);
+
+// The same translation from any base point (UCS), for modules that keep their base point in their settings.
+int DragTranslateFrom(const AcGePoint3d& base, ads_point cursor, ads_matrix matrix);

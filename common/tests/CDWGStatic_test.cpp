@@ -71,4 +71,13 @@ TEST_F(DwgStaticTest, SettingsInvalidateTheControl) {
   EXPECT_EQ(preview_.GetBackColor(), RGB(0, 0, 200));
 }
 
+TEST_F(DwgStaticTest, FileNameIsWhatFollowsTheLastBackslash) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"D:\\图库\\平面\\HOUSE.DWG", L"HOUSE.DWG"}, {L"HOUSE.DWG", L""}, {L"", L""}, {L"folder\\", L""}};
+  for (const auto& [path, name] : cases) {
+    preview_.SetDwgFile(path);
+    EXPECT_EQ(preview_.GetDwgFileName().str(), name) << path;
+  }
+}
+
 }  // namespace

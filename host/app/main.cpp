@@ -23,6 +23,7 @@
 #include "rx/text_codec.h"
 #include "win/module.h"
 #include "win/registry.h"
+#include "win/registry_profile.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
   }
   const korvelcad::Options& o = parsed.options;
   if (!o.registry.empty()) korvelSetRegistryPath(o.registry);
+  // Dialog placements and dialog data are kept in the registry from one run to the next.
+  static KorvelRegistryProfile profile;
+  korvelSetProfileStore(&profile);
 
   std::ifstream scriptFile;
   std::unique_ptr<korvel::LineSource> source;

@@ -79,6 +79,8 @@ std::vector<Default> defaults() {
       {L"HPSCALE", realValue(1.0), false},
       {L"LASTPOINT", point3dValue(0.0, 0.0, 0.0), false},
       {L"LENSLENGTH", realValue(50.0), true},
+      {L"LIMMAX", point2dValue(420.0, 297.0), false},
+      {L"LIMMIN", point2dValue(0.0, 0.0), false},
       {L"LUNITS", shortValue(2), false},
       {L"LUPREC", shortValue(4), false},
       {L"MENUNAME", stringValue(L"acad"), true},
@@ -210,10 +212,31 @@ int setCurrentLayer(const resbuf* value) {
   return db->setClayer(id) == Acad::eOk ? RTNORM : RTERROR;
 }
 
+// LIMMIN and LIMMAX are the working drawing's limits, kept in its header ($LIMMIN, $LIMMAX) and saved with
+// it; a drawing without them has the table's defaults.
+std::optional<std::wstring> limitHeaderName(const std::wstring& name) {
+  if (equalsNoCase(name, L"LIMMIN")) return L"$LIMMIN";
+  if (equalsNoCase(name, L"LIMMAX")) return L"$LIMMAX";
+  return std::nullopt;
+}
+
+std::optional<SysVarValue> drawingLimit(const std::wstring& header) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  const AcDbHeaderValue* value = db ? db->headerVariable(header) : nullptr;
+  const AcGePoint3d* point = value ? std::get_if<AcGePoint3d>(&value->value) : nullptr;
+  if (!point) return std::nullopt;
+  SysVarValue v;
+  v.type = VarType::kPoint2d;
+  v.pointValue = {point->x, point->y, 0.0};
+  return v;
+}
+
 }  // namespace
 
 std::optional<SysVarValue> sysVar(const std::wstring& name) {
   if (isCurrentLayer(name)) return currentLayer();
+  if (auto header = limitHeaderName(name))
+    if (auto limit = drawingLimit(*header)) return limit;
   SysVar* var = lookup(name);
   if (!var) return std::nullopt;
   return var->value;
@@ -274,6 +297,12 @@ int acedSetVar(const ACHAR* name, const resbuf* value) {
   if (!var || var->readOnly) return RTERROR;
   auto converted = korvel::fromResbuf(var->value.type, value);
   if (!converted) return RTERROR;
+  if (auto header = korvel::limitHeaderName(name)) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    if (!db) return RTERROR;
+    db->setHeaderVariable(*header, {10, AcGePoint3d(converted->pointValue.x, converted->pointValue.y, 0.0)});
+    return RTNORM;
+  }
   var->value = *converted;
   return RTNORM;
 }

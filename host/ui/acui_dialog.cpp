@@ -32,7 +32,28 @@ int along(int start, int dialogStart, int dialogNow, int percent) {
   return start + (dialogNow - dialogStart) * percent / 100;
 }
 
+// Stored texts carry a mark in front, so that an empty text is told from a name never set.
+constexpr wchar_t kDialogDataMark = L'=';
+
+CString DialogDataSection(const CDialog& dialog) {
+  CString section;
+  section.Format(L"DialogData\\%u", dialog.m_nIDHelp);
+  return section;
+}
+
 }  // namespace
+
+BOOL CAdUiBaseDialog::GetDialogData(LPCTSTR valueName, CString& value) {
+  const CString stored = korvelProfileStore().read(DialogDataSection(*this), valueName);
+  if (stored.IsEmpty() || stored[0] != kDialogDataMark) return FALSE;
+  value = stored.Mid(1);
+  return TRUE;
+}
+
+BOOL CAdUiBaseDialog::SetDialogData(LPCTSTR valueName, LPCTSTR value) {
+  korvelProfileStore().write(DialogDataSection(*this), valueName, CString(kDialogDataMark) + value);
+  return TRUE;
+}
 
 KorvelProfileStore& korvelProfileStore() { return *activeProfile.load(); }
 

@@ -15,6 +15,12 @@ class CAdUiBaseDialog : public CDialog {
     SetTemplateModule(resources);
   }
   BOOL PreTranslateMessage(MSG* message) override { return CDialog::PreTranslateMessage(message); }
+
+  // The dialog's own named texts, kept in the profile store under the section "DialogData\<template id>", so
+  // that they outlive the dialog (and the run, where the store is kept on disk). Get answers FALSE, with the
+  // value untouched, for a name never set.
+  BOOL GetDialogData(LPCTSTR valueName, CString& value);
+  BOOL SetDialogData(LPCTSTR valueName, LPCTSTR value);
 };
 
 // While a modal dialog asks for points or entities in the drawing it hands the

@@ -55,7 +55,6 @@ constexpr UINT GVN_COLUMNCLICK = LVN_COLUMNCLICK;
 
 constexpr UINT IDC_INPLACE_CONTROL = 8;
 constexpr UINT VK_LBUTTON = 0x01;
-constexpr UINT VK_RETURN = 0x0D;
 constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 
 class CCellID {

@@ -28,6 +28,8 @@ constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_CHAR = 0x0102;
 // Virtual keys that scripts press with "@key ID NAME".
 constexpr UINT VK_ESCAPE = 0x1B;
+// Enter, which dialogs may take in PreTranslateMessage before it presses the default button.
+constexpr UINT VK_RETURN = 0x0D;
 constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SysVarTypes,
                                            VarCase{L"SNAPBASE", RTPOINT},
                                            VarCase{L"SNAPUNIT", RTPOINT}, VarCase{L"SCREENSIZE", RTPOINT},
                                            VarCase{L"VIEWCTR", RT3DPOINT}, VarCase{L"LASTPOINT", RT3DPOINT},
-                                           VarCase{L"VIEWDIR", RT3DPOINT}));
+                                           VarCase{L"VIEWDIR", RT3DPOINT}, VarCase{L"LIMMIN", RTPOINT},
+                                           VarCase{L"LIMMAX", RTPOINT}));
 
 TEST_F(SysVars, SetAndReadBackShort) {
   resbuf in{};
@@ -61,6 +62,30 @@ TEST_F(SysVars, CurrentLayerIsTheDrawings) {
   std::free(out.resval.rstring);
   in.resval.rstring = const_cast<ACHAR*>(L"道路中心线");
   EXPECT_EQ(acedSetVar(L"CLAYER", &in), RTERROR);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+// The limits are the working drawing's, kept in its header; another drawing has its own (the defaults here).
+TEST_F(SysVars, LimitsAreTheDrawings) {
+  AcDbDatabase first(true), second(true);
+  acdbHostApplicationServices()->setWorkingDatabase(&first);
+  resbuf in{};
+  in.restype = RTPOINT;
+  in.resval.rpoint[0] = 420000;
+  in.resval.rpoint[1] = 297000;
+  ASSERT_EQ(acedSetVar(L"LIMMAX", &in), RTNORM);
+  resbuf out{};
+  ASSERT_EQ(acedGetVar(L"limmax", &out), RTNORM);
+  EXPECT_EQ(out.resval.rpoint[0], 420000);
+  const AcDbHeaderValue* header = first.headerVariable(L"$LIMMAX");
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(std::get<AcGePoint3d>(header->value).y, 297000);
+  acdbHostApplicationServices()->setWorkingDatabase(&second);
+  ASSERT_EQ(acedGetVar(L"LIMMAX", &out), RTNORM);
+  EXPECT_EQ(out.resval.rpoint[0], 420);
+  EXPECT_EQ(out.resval.rpoint[1], 297);
+  ASSERT_EQ(acedGetVar(L"LIMMIN", &out), RTNORM);
+  EXPECT_EQ(out.resval.rpoint[0], 0);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 

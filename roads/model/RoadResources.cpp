@@ -1,0 +1,18 @@
+#include "roads/model/RoadResources.h"
+
+#include "common/CDlgShowSlide.h"
+#include "ed/docman.h"
+#include "roads/model/CDlgDrawRoad.h"
+#include "ui/resources.h"
+
+HINSTANCE RoadResources() { return korvelModuleHandle(L"tarvoRoad.arx"); }
+
+void AddRoadResources() {
+  HINSTANCE module = RoadResources();
+  CDlgDrawRoad::AddTemplate(module);
+  CDlgShowSlide::AddTemplate(module);
+}
+
+RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
+
+RoadResourceScope::~RoadResourceScope() { acDocManager->popResourceHandle(); }

@@ -1,0 +1,21 @@
+# The drawings the road scripts open: "mm", an empty millimetre drawing (its scale record's unit flag 1);
+# "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle and a road edge to convert.
+import sys
+
+import ezdxf
+
+kind, path = sys.argv[1], sys.argv[2]
+doc = ezdxf.new("R2010")
+msp = doc.modelspace()
+records = doc.rootdict.add_new_dict("系统初始化")
+records.add_xrecord("比例字高").reset([(70, 1000), (70, 5), (70, 1 if kind == "mm" else 0)])
+if kind == "lines":
+    msp.add_line((0, 0), (100, 0))
+    # Straight from (0, 100) to (100, 100), then a half circle (bulge 1) to (100, 200).
+    msp.add_lwpolyline([(0, 100, 0, 0, 0), (100, 100, 0, 0, 1), (100, 200, 0, 0, 0)], format="xyseb")
+    msp.add_spline_control_frame([(300, 0), (350, 40), (400, 0), (450, 40)])
+    msp.add_circle((600, 0), 10)
+    edge = msp.add_line((0, -50), (100, -50))
+    doc.appids.new("车人道线")
+    edge.set_xdata("车人道线", [(1002, "{"), (1000, "道路中心线句柄"), (1000, "1"), (1002, "}")])
+doc.saveas(path)
