@@ -9,7 +9,7 @@
 #include "testing/temp_folder.h"
 #include "ui/input_source.h"
 #include "ui/resources.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The road module's resources: its dialog templates, registered under the module's own handle.
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 HINSTANCE RoadResources();
 // Registers the templates (again replaces them; harmless).

@@ -9,7 +9,7 @@
 #include "roads/model/RoadFrame.h"
 #include "roads/model/RoadResources.h"
 #include "rx/appmsg.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 namespace {
 
