@@ -118,7 +118,9 @@ int main(int argc, char** argv) {
   acDocManager->closeDocument();
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   // The process ends here: its memory goes back whole, far sooner than the
-  // drawing's objects would be freed one by one.
-  db.release();
+  // drawing's objects would be freed one by one. The drawing stays reachable
+  // from a static so that a leak checker does not take it for lost memory.
+  static AcDbDatabase* const keptToTheEnd = db.release();
+  (void)keptToTheEnd;
   return status;
 }
