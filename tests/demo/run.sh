@@ -5,7 +5,8 @@ set -euo pipefail
 build=${1:?usage: run.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$build/demo"
-"$build/bin/korvelcad" --no-modules --script "$here/site.scr" \
+# The modules load from the build's install image; the registry is the demo's own.
+"$build/bin/korvelcad" --install "$build/install" --registry "$build/demo/registry" --script "$here/site.scr" \
   --save "$build/demo/site.dxf" --svg "$build/demo/site.svg" > "$build/demo/site.log"
 echo "drawing: $build/demo/site.dxf"
 echo "picture: $build/demo/site.svg"

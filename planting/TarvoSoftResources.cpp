@@ -1,0 +1,18 @@
+#include "planting/TarvoSoftResources.h"
+
+#include "ed/docman.h"
+#include "planting/CDlgArborFrutex.h"
+#include "planting/CDlgConifer.h"
+#include "ui/resources.h"
+
+HINSTANCE TarvoSoftResources() { return korvelModuleHandle(L"tarvoSoft.arx"); }
+
+void AddTarvoSoftResources() {
+  const HINSTANCE module = TarvoSoftResources();
+  CDlgArborFrutex::AddTemplate(module);
+  CDlgConifer::AddTemplate(module);
+}
+
+TarvoSoftResourceScope::TarvoSoftResourceScope() { acDocManager->pushResourceHandle(TarvoSoftResources()); }
+
+TarvoSoftResourceScope::~TarvoSoftResourceScope() { acDocManager->popResourceHandle(); }
