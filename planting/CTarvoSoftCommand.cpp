@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/dbobject.h"
+#include "paths/FreeRoadCommand.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ void CTarvoSoftCommand::commandWillStart(const ACHAR* cmdStr) {
 
 void CTarvoSoftCommand::commandEnded(const ACHAR* cmdStr) {
   if (!dbReactor || !IsWatched(cmdStr)) return;
+  const AcDbObjectId lastAppended = dbReactor->lastAppendedId;
   RemoveDbReactor();
+  if (std::wcscmp(cmdStr, L"DRAWTARVOROAD") == 0) FinishFreeRoad(lastAppended);
 }
 
 void CTarvoSoftCommand::Abandon(const ACHAR* cmdStr) {

@@ -3,6 +3,10 @@
 #include "db/entname.h"
 #include "db/objectid.h"
 #include "ed/ssget.h"
+#include "paths/FreeRoadCommand.h"
+#include "paths/LineRoadCommand.h"
+#include "paths/StepRoadCommand.h"
+#include "paths/TravelPorchCommand.h"
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
 
@@ -12,6 +16,10 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"DRAWARBORFRUTEX", TitledCommand<L"\n绘制乔木、灌木:", CmdDrawArborFrutex>},
     {L"DRAWGREENFENSE", TitledCommand<L"\n绘制绿篱:", CmdDrawGreenFense>},
     {L"CALFENSELEN", TitledCommand<L"\n统计绿篱:", CmdCalFenseLen>},
+    {L"DRAWSTEPROAD", TitledCommand<L"\n绘制台阶道路:", CmdDrawStepRoad>},
+    {L"DRAWTARVOROAD", TitledCommand<L"\n绘制自由小路:", CmdDrawFreeRoad>},
+    {L"DRAWLINEROAD", TitledCommand<L"\n直道绘制:", CmdDrawLineRoad>},
+    {L"DRAWTRAVELPORCH", TitledCommand<L"\n游廊绘制:", CmdDrawTravelPorch>},
     {L"TREECAL", CmdTreeCal},
     {L"GETID", CmdGetId},
 };

@@ -3,6 +3,7 @@
 #include "ed/docman.h"
 #include "planting/CDlgArborFrutex.h"
 #include "planting/CDlgConifer.h"
+#include "paths/path_resources.h"
 #include "ui/resources.h"
 
 HINSTANCE TarvoSoftResources() { return korvelModuleHandle(L"tarvoSoft.arx"); }
@@ -11,6 +12,7 @@ void AddTarvoSoftResources() {
   const HINSTANCE module = TarvoSoftResources();
   CDlgArborFrutex::AddTemplate(module);
   CDlgConifer::AddTemplate(module);
+  AddPathTemplates(module);
 }
 
 TarvoSoftResourceScope::TarvoSoftResourceScope() { acDocManager->pushResourceHandle(TarvoSoftResources()); }

@@ -5,6 +5,10 @@
 
 #include "base/ArxJudgeClass.h"
 #include "ed/cmdstack.h"
+#include "paths/AcDbLineRoad.h"
+#include "paths/AcDbStepRoad.h"
+#include "paths/AcDbTravelPorch.h"
+#include "paths/AcDbTwoSpline.h"
 #include "planting/CTarvoSoftCommand.h"
 #include "planting/TarvoSoftCommands.h"
 #include "planting/TarvoSoftResources.h"
@@ -21,6 +25,11 @@ void InitTarvoSoftApplication() {
   AddTarvoSoftResources();
   editorReactor = std::make_unique<CTarvoSoftCommand>();
   acedEditor->addReactor(editorReactor.get());
+  AcDbStepRoad::rxInit();
+  AcDbLineRoad::rxInit();
+  AcDbTravelPorch::rxInit();
+  AcDbTwoSpline::rxInit();
+  acrxBuildClassHierarchy();
   for (const TarvoSoftCommand& command : TarvoSoftCommandTable())
     acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                             command.handler);
@@ -28,6 +37,10 @@ void InitTarvoSoftApplication() {
 
 void UnloadTarvoSoftApplication() {
   acedRegCmds->removeGroup(kGroup);
+  deleteAcRxClass(AcDbStepRoad::desc());
+  deleteAcRxClass(AcDbTwoSpline::desc());
+  deleteAcRxClass(AcDbLineRoad::desc());
+  deleteAcRxClass(AcDbTravelPorch::desc());
   if (!editorReactor) return;
   acedEditor->removeReactor(editorReactor.get());
   editorReactor.reset();

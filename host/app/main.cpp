@@ -92,8 +92,11 @@ int main(int argc, char** argv) {
   } else if (!o.svg.empty()) {
     if (std::string why = gi::writeDrawingSvg(*drawing, o.svg); !why.empty()) status = failWith("cannot write " + o.svg + ": " + why, 1);
   }
-  acrxDynamicLinker->unloadAll();
+  // The drawing goes before the modules: objects of their classes, erased
+  // ones kept for undo included, are deleted by the modules' own code.
   acDocManager->closeDocument();
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  db.reset();
+  acrxDynamicLinker->unloadAll();
   return status;
 }

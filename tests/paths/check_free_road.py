@@ -1,0 +1,61 @@
+# The free paths, all of the 1 by 1 pebble tile:
+# - "补充" (0,0)-(4,0), width 2: one tile at (2,0), scales 4 and 2, rotation 0;
+# - "绘制" along the straight spline (0,20)-(60,20), width 2: tiles 2 long one
+#   tile length apart from x = 2 (the division point at 58 is never used: 28
+#   tiles), uniform scale 2, on layer "自由小路" with the two edge lines at
+#   y = 21 and 19; the spline itself is gone;
+# - "填充" between lines 3 apart: tiles 2.8 across along y = 41.5, from
+#   x = 2.8 to 25.2 (9 tiles), on the current layer; no offset curve remains;
+# - the cancelled SPLINE left nothing.
+import sys
+
+import ezdxf
+import ezdxf.path
+
+doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
+assert not doc.audit().has_errors, "audit errors"
+msp = doc.modelspace()
+tiles = [e for e in msp if e.dxftype() == "INSERT"]
+assert all(t.dxf.name == "卵石路1" for t in tiles), {t.dxf.name for t in tiles}
+
+
+def near(a, b, tol=1e-6):
+    return abs(a - b) < tol
+
+
+def turn(degrees):
+    # How far a rotation is from 0, either way round.
+    r = degrees % 360
+    return min(r, 360 - r)
+
+
+single = [t for t in tiles if near(t.dxf.insert.y, 0)]
+assert len(single) == 1, len(single)
+s = single[0]
+assert near(s.dxf.insert.x, 2) and near(s.dxf.xscale, 4) and near(s.dxf.yscale, 2) and near(s.dxf.rotation, 0)
+
+along = sorted((t for t in tiles if near(t.dxf.insert.y, 20, 1e-3)), key=lambda t: t.dxf.insert.x)
+assert len(along) == 28, len(along)
+for k, t in enumerate(along):
+    assert near(t.dxf.insert.x, 2 * k + 2, 1e-3), (k, t.dxf.insert)
+    assert near(t.dxf.xscale, 2) and near(t.dxf.yscale, 2) and turn(t.dxf.rotation) < 1e-3
+    assert t.dxf.layer == "自由小路", t.dxf.layer
+edges = [e for e in msp if e.dxf.layer == "自由小路" and e.dxftype() != "INSERT"]
+assert len(edges) == 2, [e.dxftype() for e in edges]
+ys = []
+for e in edges:
+    points = list(ezdxf.path.make_path(e).flattening(0.01))
+    assert all(near(p.y, points[0].y, 1e-3) for p in points), e.dxftype()
+    ys.append(round(points[0].y, 3))
+assert sorted(ys) == [19, 21], ys
+
+filled = sorted((t for t in tiles if near(t.dxf.insert.y, 41.5, 1e-6)), key=lambda t: t.dxf.insert.x)
+assert len(filled) == 9, len(filled)
+for k, t in enumerate(filled):
+    assert near(t.dxf.insert.x, 2.8 * (k + 1)) and near(t.dxf.xscale, 2.8) and near(t.dxf.yscale, 2.8)
+    assert t.dxf.layer == "0", t.dxf.layer
+assert len(tiles) == 1 + 28 + 9, len(tiles)
+others = [e for e in msp if e.dxftype() != "INSERT" and e.dxf.layer != "自由小路"]
+assert sorted(e.dxftype() for e in others) == ["LINE", "LINE"], [e.dxftype() for e in others]
+assert doc.header["$CLAYER"] == "0"
+print("ok", len(tiles), "tiles")
