@@ -32,11 +32,11 @@ void append(AcDbDatabase& db, AcDbEntity* entity) {
   entity->close();
 }
 
-// A tile 2 long and 1 across, as a style drawing.
+// A tile 1 long and 1 across, as a style drawing: 2 long at the path's width.
 std::string writeStyle(const TempFolder& folder) {
   AcDbDatabase style;
   auto* tile = new AcDbPolyline();
-  const double corners[4][2] = {{0, -0.5}, {2, -0.5}, {2, 0.5}, {0, 0.5}};
+  const double corners[4][2] = {{0, -0.5}, {1, -0.5}, {1, 0.5}, {0, 0.5}};
   for (unsigned i = 0; i < 4; ++i) tile->addVertexAt(i, AcGePoint2d(corners[i][0], corners[i][1]));
   tile->setClosed(true);
   append(style, tile);
@@ -108,7 +108,7 @@ void BM_FreeRoadTilesFullOverEmpty(benchmark::State& state) {
     state.counters["tiles"] = fullTiles;
     state.counters["empty_ms"] = 1e3 * empty / 2;
     state.counters["full_ms"] = 1e3 * full / 2;
-    std::printf("RATIO free_road_tiles_50k_over_empty %.3f (tiles %d and %d)\n", full / empty, fullTiles, emptyTiles);
+    std::printf("\nRATIO free_road_tiles_50k_over_empty %.3f (tiles %d and %d)\n", full / empty, fullTiles, emptyTiles);
   }
 }
 BENCHMARK(BM_FreeRoadTilesFullOverEmpty)->Iterations(1)->Unit(benchmark::kMillisecond);

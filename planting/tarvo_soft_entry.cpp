@@ -36,11 +36,11 @@ void InitTarvoSoftApplication() {
 }
 
 void UnloadTarvoSoftApplication() {
-  acedRegCmds->removeGroup(kGroup);
   deleteAcRxClass(AcDbStepRoad::desc());
   deleteAcRxClass(AcDbTwoSpline::desc());
   deleteAcRxClass(AcDbLineRoad::desc());
   deleteAcRxClass(AcDbTravelPorch::desc());
+  acedRegCmds->removeGroup(kGroup);
   if (!editorReactor) return;
   acedEditor->removeReactor(editorReactor.get());
   editorReactor.reset();
