@@ -9,6 +9,8 @@
 #   path's tiles; its edge lines at x = 29 and 31;
 # - "填充" between lines 3 apart: tiles 2.8 across along y = 41.5, from
 #   x = 2.8 to 25.2 (9 tiles), on the current layer; no offset curve remains;
+# - a frame of four lines, its ends picked first: the ends are dropped and
+#   the sides 3 apart filled like the pair above, along y = 61.5;
 # - the cancelled SPLINE left nothing.
 import sys
 
@@ -64,8 +66,10 @@ assert len(filled) == 9, len(filled)
 for k, t in enumerate(filled):
     assert near(t.dxf.insert.x, 2.8 * (k + 1)) and near(t.dxf.xscale, 2.8) and near(t.dxf.yscale, 2.8)
     assert t.dxf.layer == "0", t.dxf.layer
-assert len(tiles) == 1 + 28 + 11 + 9, len(tiles)
+framed = sorted((t for t in tiles if near(t.dxf.insert.y, 61.5, 1e-6)), key=lambda t: t.dxf.insert.x)
+assert [round(t.dxf.insert.x, 6) for t in framed] == [round(2.8 * (k + 1), 6) for k in range(9)], framed
+assert len(tiles) == 1 + 28 + 11 + 9 + 9, len(tiles)
 others = [e for e in msp if e.dxftype() != "INSERT" and e.dxf.layer != "自由小路"]
-assert sorted(e.dxftype() for e in others) == ["LINE", "LINE"], [e.dxftype() for e in others]
+assert sorted(e.dxftype() for e in others) == ["LINE"] * 6, [e.dxftype() for e in others]
 assert doc.header["$CLAYER"] == "0"
 print("ok", len(tiles), "tiles")
