@@ -1,15 +1,8 @@
 #pragma once
-// What the library's dialogs share: the parent's icons, stepping aside for
-// prompts in the drawing, and a control's text.
+// What the library's dialogs share beside their frame (common/dialog_frame.h):
+// stepping aside for prompts in the drawing, and a control's text.
+#include "common/dialog_frame.h"
 #include "ui/acui_dialog.h"
-
-// Gives the dialog its parent's big and small icons (none without a parent).
-inline void TakeParentIcons(CWnd& dialog) {
-  CWnd* parent = dialog.GetParent();
-  if (!parent) return;
-  dialog.SetIcon(parent->GetIcon(TRUE), TRUE);
-  dialog.SetIcon(parent->GetIcon(FALSE), FALSE);
-}
 
 // Hides the dialog while the user answers prompts in the drawing.
 inline void HideForEditor(CAcUiDialog& dialog) {

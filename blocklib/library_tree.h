@@ -1,7 +1,7 @@
 #pragma once
 // What the browser's routines share: the catalogue tables, the tree's items
 // and the dialogs' drag by the client area.
-#include "common/OnLButtonDownMoveDialog.h"
+#include "common/dialog_frame.h"
 #include "ui/tree_ctrl.h"
 
 inline constexpr const wchar_t* kLevel1Table = L"一级关联";
@@ -39,11 +39,4 @@ inline bool IsLibraryDrawing(const CString& path, const CString& libraryPath, co
   const int folder = libraryPath.GetLength();
   if (file.IsEmpty() || path.GetLength() <= folder || path.Left(folder).CompareNoCase(libraryPath) != 0) return false;
   return path.Mid(folder).CompareNoCase(LibraryDwgName(file)) == 0;
-}
-
-// A WM_LBUTTONDOWN on a dialog's client area starts moving the dialog.
-inline LRESULT MoveDialogOnPress(CWnd& dialog, WPARAM wParam, LPARAM lParam) {
-  OnLButtonDownMoveDialog(dialog, static_cast<UINT>(wParam),
-                          CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-  return 0;
 }

@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
   } else if (!o.svg.empty()) {
     if (std::string why = gi::writeDrawingSvg(*drawing, o.svg); !why.empty()) status = failWith("cannot write " + o.svg + ": " + why, 1);
   }
-  acrxDynamicLinker->unloadAll();
+  // The document closes before the modules unload: objects of their classes,
+  // erased ones kept for undo included, are deleted by the modules' own code.
   acDocManager->closeDocument();
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   // The process ends here: its memory goes back whole, far sooner than the
@@ -122,5 +123,6 @@ int main(int argc, char** argv) {
   // from a static so that a leak checker does not take it for lost memory.
   static AcDbDatabase* const keptToTheEnd = db.release();
   (void)keptToTheEnd;
+  acrxDynamicLinker->unloadAll();
   return status;
 }

@@ -157,6 +157,15 @@ void deletePieces(AcDbVoidPtrArray& pieces) {
 }
 }  // namespace
 
+// The reference shows what its block holds, placed as its explode places it.
+bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
+  AcDbVoidPtrArray pieces;
+  if (subExplode(pieces) == Acad::eOk)
+    for (void* p : pieces) static_cast<AcDbEntity*>(p)->worldDraw(wd);
+  deletePieces(pieces);
+  return true;
+}
+
 Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
   AcDbVoidPtrArray pieces;
   if (Acad::ErrorStatus es = subExplode(pieces); es != Acad::eOk) return es;

@@ -44,6 +44,7 @@ class AcDbBlockReference : public AcDbEntity {
   // The block's entities (attribute definitions left out) transformed into
   // place, then the attributes as texts.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
   // Through the exploded pieces of this reference (and of the other, when it
   // is a block reference too), in piece order.
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,

@@ -25,7 +25,10 @@
 class AcDbDatabase;
 
 namespace AcDb {
-enum MaintenanceReleaseVersion { kMRelease0 = 0, kMReleaseCurrent = kMRelease0 };
+// Objects made here report the current maintenance release as their birth
+// release; module classes file members added in later releases only when
+// that number says the object has them.
+enum MaintenanceReleaseVersion { kMRelease0 = 0, kMRelease1 = 1, kMRelease2 = 2, kMReleaseCurrent = kMRelease2 };
 }
 
 #define ACDB_DXF_FIELDS(CLASS)                                                                  \

@@ -59,8 +59,10 @@ bool AcGePlane::fitPoints(const AcGePoint3dArray& points, AcGePlane& plane, cons
     }
   }
   if (b < 0) {
-    // Collinear: any plane through the line holds it.
-    plane.set(c, dir.perpVector());
+    // Collinear: any plane through the line holds it. A line level in Z lies
+    // in the horizontal plane, the one it is drawn and offset in.
+    const AcGeVector3d up = AcGeVector3d::kZAxis - dir * dir.dotProduct(AcGeVector3d::kZAxis);
+    plane.set(c, up.isZeroLength() ? dir.perpVector() : up.normal());
     return true;
   }
   AcGePlane fit(c, ca.crossProduct(points[b] - c));

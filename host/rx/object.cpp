@@ -1,5 +1,7 @@
 #include "rx/object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -89,4 +91,9 @@ void deleteAcRxClass(AcRxClass* cls) {
     auto jt = dict.byDxfName.find(cls->dxfName());
     if (jt != dict.byDxfName.end() && jt->second == cls) dict.byDxfName.erase(jt);
   }
+}
+
+void acrx_abort(const ACHAR* message) {
+  std::fprintf(stderr, "%ls\n", message ? message : L"");
+  std::abort();
 }

@@ -53,6 +53,9 @@ AcRxClass* acrxFindClass(const ACHAR* name);
 AcRxClass* acrxFindClassByDxfName(const ACHAR* dxfName);
 void acrxBuildClassHierarchy();
 void deleteAcRxClass(AcRxClass* cls);
+// Stops the program with the message, for a state no module can go on from
+// (two different classes registered under one name).
+[[noreturn]] void acrx_abort(const ACHAR* message);
 
 #define ACRX_DECLARE_MEMBERS(CLASS)                                              \
   static AcRxClass* desc();                                                      \

@@ -20,7 +20,8 @@ library = os.path.join(run, "install", "图库")
 for name in ("长凳.dxf", "长凳.sld", "TREE_PM03B.dxf", "TREE_PM03B.SLD"):
     assert os.path.exists(os.path.join(library, name)), name
 # Nothing was written beside the library or the install folder.
-assert sorted(os.listdir(os.path.join(run, "install"))) == ["Database", "KORVELArxBase.arx", "Vendrix.arx",
-                                                         "tarvoSoft.arx", "图库"], os.listdir(os.path.join(run, "install"))
+assert sorted(os.listdir(os.path.join(run, "install"))) == ["Database", "KORVELArxBase.arx", "Pellmark.arx",
+                                                         "Vendrix.arx", "tarvoSoft.arx", "图库"], os.listdir(
+    os.path.join(run, "install"))
 assert sorted(os.listdir(run)) == ["install", "out.dxf", "registry", "外部"], os.listdir(run)
 print("ok")

@@ -69,4 +69,11 @@ TEST(Plane, FitThroughPoints) {
   EXPECT_TRUE(fit.normal().isParallelTo(AcGeVector3d(-1, 0, 1)));
   AcGePoint3dArray bent{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0.1}};
   EXPECT_FALSE(AcGePlane::fitPoints(bent, fit));
+  // Points on a level line fit the horizontal plane through it; a rising line a vertical one.
+  AcGePoint3dArray level{{0, 20, 3}, {30, 20, 3}, {60, 20, 3}};
+  ASSERT_TRUE(AcGePlane::fitPoints(level, fit));
+  EXPECT_TRUE(fit.normal().isParallelTo(AcGeVector3d::kZAxis));
+  AcGePoint3dArray rising{{0, 0, 0}, {1, 0, 1}};
+  ASSERT_TRUE(AcGePlane::fitPoints(rising, fit));
+  EXPECT_TRUE(fit.normal().isParallelTo(AcGeVector3d(-1, 0, 1)));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "db/blockref.h"
 #include "db/blocktable.h"
+#include "db/line.h"
 #include "db/database.h"
 #include "db/layer.h"
 #include "db/open.h"
@@ -35,6 +37,36 @@ TEST(PictureWorldDraw, RecordsPrimitivesInTheirColours) {
   bool throughBottom = false;
   for (const AcGePoint2d& p : arc) throughBottom = throughBottom || p.isEqualTo({5, -5}, AcGeTol(1e-9, 1e-9));
   EXPECT_TRUE(throughBottom);
+}
+
+// A block reference shows its block's entities where it places them.
+TEST(DrawingSvg, BlockReferencesShowTheirBlockPlaced) {
+  AcDbDatabase db;
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  auto* tile = new AcDbBlockTableRecord();
+  tile->setName(L"砖");
+  AcDbObjectId tileId;
+  ASSERT_EQ(blocks->add(tileId, tile), Acad::eOk);
+  auto* edge = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  ASSERT_EQ(tile->appendAcDbEntity(edge), Acad::eOk);
+  edge->close();
+  tile->close();
+  blocks->close();
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  auto* ref = new AcDbBlockReference(AcGePoint3d(10, 5, 0), tileId);
+  ref->setScaleFactors(AcGeScale3d(2, 3, 1));
+  ref->setRotation(1.5707963267948966);
+  ASSERT_EQ(space->appendAcDbEntity(ref), Acad::eOk);
+  ref->close();
+  space->close();
+
+  const gi::Picture picture = gi::drawingPicture(db);
+  ASSERT_EQ(picture.shapes().size(), 1u);
+  const auto& run = picture.shapes()[0].points;
+  ASSERT_EQ(run.size(), 2u);
+  EXPECT_TRUE(run[0].isEqualTo({10, 5}, AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(run[1].isEqualTo({10, 7}, AcGeTol(1e-9, 1e-9)));
 }
 
 TEST(DrawingSvg, TextsOfVisibleLayersAppearInTheLayerColour) {

@@ -1,0 +1,13 @@
+#include "paths/path_resources.h"
+
+#include "paths/CDlgFreeRoad.h"
+#include "paths/CDlgLineRoad.h"
+#include "paths/CDlgStepRoad.h"
+#include "paths/CDlgTravelPorch.h"
+
+void AddPathTemplates(HINSTANCE module) {
+  CDlgLineRoad::AddTemplate(module);
+  CDlgStepRoad::AddTemplate(module);
+  CDlgTravelPorch::AddTemplate(module);
+  CDlgFreeRoad::AddTemplate(module);
+}

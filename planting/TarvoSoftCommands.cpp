@@ -1,0 +1,43 @@
+#include "planting/TarvoSoftCommands.h"
+
+#include "db/entname.h"
+#include "db/objectid.h"
+#include "ed/ssget.h"
+#include "paths/FreeRoadCommand.h"
+#include "paths/LineRoadCommand.h"
+#include "paths/StepRoadCommand.h"
+#include "paths/TravelPorchCommand.h"
+#include "planting/ForestCommand.h"
+#include "planting/HedgeCommand.h"
+
+namespace {
+
+constexpr TarvoSoftCommand kCommands[] = {
+    {L"DRAWARBORFRUTEX", TitledCommand<L"\n绘制乔木、灌木:", CmdDrawArborFrutex>},
+    {L"DRAWGREENFENSE", TitledCommand<L"\n绘制绿篱:", CmdDrawGreenFense>},
+    {L"CALFENSELEN", TitledCommand<L"\n统计绿篱:", CmdCalFenseLen>},
+    {L"DRAWSTEPROAD", TitledCommand<L"\n绘制台阶道路:", CmdDrawStepRoad>},
+    {L"DRAWTARVOROAD", TitledCommand<L"\n绘制自由小路:", CmdDrawFreeRoad>},
+    {L"DRAWLINEROAD", TitledCommand<L"\n直道绘制:", CmdDrawLineRoad>},
+    {L"DRAWTRAVELPORCH", TitledCommand<L"\n游廊绘制:", CmdDrawTravelPorch>},
+    {L"TREECAL", CmdTreeCal},
+    {L"GETID", CmdGetId},
+};
+
+}  // namespace
+
+std::span<const TarvoSoftCommand> TarvoSoftCommandTable() { return kCommands; }
+
+void CmdTreeCal() { acutPrintf(L"\n树木统计:"); }
+
+void CmdGetId() {
+  ads_name name;
+  ads_point picked;
+  while (acedEntSel(L"\n选择实体:", name, picked) == RTNORM) {
+    AcDbObjectId id;
+    if (acdbGetObjectId(id, name) != Acad::eOk) continue;
+    ACHAR handle[17];
+    id.handle().getIntoAsciiBuffer(handle);
+    acutPrintf(L"\n该实体的ID是<%s>.", handle);
+  }
+}

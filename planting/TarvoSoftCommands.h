@@ -1,0 +1,36 @@
+#pragma once
+// The command group TARVOSOFT: one row per command, in the order of
+// registration. A row's handler prints the command's title and calls its
+// body (TitledCommand); a few commands are their own handler.
+#include <algorithm>
+#include <cstddef>
+#include <span>
+
+#include "ed/cmdstack.h"
+#include "ed/printf.h"
+
+struct TarvoSoftCommand {
+  const wchar_t* name;
+  AcRxFunctionPtr handler;
+};
+
+// The commands in the order they are registered.
+std::span<const TarvoSoftCommand> TarvoSoftCommandTable();
+
+// A command title as a template argument, so that each row gets a handler of its own.
+template <std::size_t N>
+struct CommandTitle {
+  wchar_t text[N];
+  constexpr CommandTitle(const wchar_t (&title)[N]) { std::copy_n(title, N, text); }
+};
+
+template <CommandTitle Title, void (*Body)()>
+void TitledCommand() {
+  acutPrintf(L"%s", Title.text);
+  Body();
+}
+
+// GETID: prints the id of each picked entity until a pick finds nothing, Enter or Esc.
+void CmdGetId();
+// TREECAL: prints its title only.
+void CmdTreeCal();

@@ -1,0 +1,20 @@
+#include "planting/TarvoSoftResources.h"
+
+#include "ed/docman.h"
+#include "planting/CDlgArborFrutex.h"
+#include "planting/CDlgConifer.h"
+#include "paths/path_resources.h"
+#include "ui/resources.h"
+
+HINSTANCE TarvoSoftResources() { return korvelModuleHandle(L"tarvoSoft.arx"); }
+
+void AddTarvoSoftResources() {
+  const HINSTANCE module = TarvoSoftResources();
+  CDlgArborFrutex::AddTemplate(module);
+  CDlgConifer::AddTemplate(module);
+  AddPathTemplates(module);
+}
+
+TarvoSoftResourceScope::TarvoSoftResourceScope() { acDocManager->pushResourceHandle(TarvoSoftResources()); }
+
+TarvoSoftResourceScope::~TarvoSoftResourceScope() { acDocManager->popResourceHandle(); }
