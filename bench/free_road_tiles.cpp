@@ -20,7 +20,7 @@
 #include "paths/FreeRoadStyle.h"
 #include "planting/AsdkDataManager.h"
 #include "testing/temp_folder.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "db/polyline.h"
 #include "ge/point2d.h"
-#include "gi/world_draw.h"
+#include "db/world_draw.h"
 
 AcDbPathEntity::AcDbPathEntity(int colorIndex, int lineWeight) : colorIndex_(colorIndex), lineWeight_(lineWeight) {}
 

@@ -5,7 +5,7 @@
 #include "base/ArxLine.h"
 #include "db/line.h"
 #include "ge/vector2d.h"
-#include "gi/world_draw.h"
+#include "db/world_draw.h"
 #include "paths/path_class.h"
 #include "paths/path_outline.h"
 

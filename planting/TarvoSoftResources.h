@@ -1,7 +1,7 @@
 #pragma once
 // The module's resources: its dialog templates, registered under its own
 // handle, and the scope that makes them current around a dialog.
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 HINSTANCE TarvoSoftResources();
 // Registers the dialog templates (again replaces them; harmless).

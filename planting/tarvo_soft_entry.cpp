@@ -13,7 +13,7 @@
 #include "planting/TarvoSoftCommands.h"
 #include "planting/TarvoSoftResources.h"
 #include "rx/appmsg.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "db/line.h"
 #include "db/polyline.h"
-#include "gi/world_draw.h"
+#include "db/world_draw.h"
 #include "paths/AcDbLineRoad.h"
 #include "paths/AcDbStepRoad.h"
 #include "paths/AcDbTravelPorch.h"

@@ -17,7 +17,7 @@
 #include "paths/AcDbStepRoad.h"
 #include "paths/AcDbTravelPorch.h"
 #include "paths/AcDbTwoSpline.h"
-#include "ui/text_codec.h"
+#include "rx/text_codec.h"
 
 class PathSession : public ::testing::Test {
  protected:

@@ -3,7 +3,7 @@
 // last colour and lineweight it set.
 #include <vector>
 
-#include "gi/world_draw.h"
+#include "db/world_draw.h"
 
 class RecordingDraw : public AcGiWorldDraw, private AcGiWorldGeometry, private AcGiSubEntityTraits {
  public:

@@ -6,7 +6,7 @@
 
 #include "ed/cmdstack.h"
 #include "ed/editor.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 #include "win/module.h"
 
 namespace {
