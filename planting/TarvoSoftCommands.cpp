@@ -5,12 +5,14 @@
 #include "ed/ssget.h"
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
+#include "planting/TreeInsertCommand.h"
 
 namespace {
 
 constexpr TarvoSoftCommand kCommands[] = {
     {L"DRAWARBORFRUTEX", TitledCommand<L"\n绘制乔木、灌木:", CmdDrawArborFrutex>},
     {L"DRAWGREENFENSE", TitledCommand<L"\n绘制绿篱:", CmdDrawGreenFense>},
+    {L"INSERTTREE", CmdInsertTree},
     {L"CALFENSELEN", TitledCommand<L"\n统计绿篱:", CmdCalFenseLen>},
     {L"TREECAL", CmdTreeCal},
     {L"GETID", CmdGetId},

@@ -1,8 +1,10 @@
 #include "planting/TarvoSoftResources.h"
 
+#include "blocklib/CDlgVendrix.h"
 #include "ed/docman.h"
 #include "planting/CDlgArborFrutex.h"
 #include "planting/CDlgConifer.h"
+#include "planting/CDlgTreeInsert.h"
 #include "ui/resources.h"
 
 HINSTANCE TarvoSoftResources() { return korvelModuleHandle(L"tarvoSoft.arx"); }
@@ -11,6 +13,8 @@ void AddTarvoSoftResources() {
   const HINSTANCE module = TarvoSoftResources();
   CDlgArborFrutex::AddTemplate(module);
   CDlgConifer::AddTemplate(module);
+  CDlgTreeInsert::AddTemplate(module);
+  CDlgVendrix::AddSelectTemplate(module);
 }
 
 TarvoSoftResourceScope::TarvoSoftResourceScope() { acDocManager->pushResourceHandle(TarvoSoftResources()); }
