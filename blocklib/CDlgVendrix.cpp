@@ -27,15 +27,21 @@ bool splitFirst(const CString& path, CString& head, CString& rest) {
 
 }  // namespace
 
-CDlgVendrix::CDlgVendrix(CWnd* pParent) : CResizableDialog(IDD_VENDRIX, pParent) {
-  MapNotify(NM_DBLCLK, IDC_TREE, &CDlgVendrix::OnTreeDblClk);
-  MapNotify(TVN_SELCHANGED, IDC_TREE, &CDlgVendrix::OnTreeSelChanged);
-  MapCommandRange(IDC_THUMB_FIRST, IDC_THUMB_LAST, &CDlgVendrix::OnThumbnailClicked);
-  MapControl(STN_DBLCLK, IDC_PREVIEW, &CDlgVendrix::OnPreviewDblClk);
+CDlgVendrix::CDlgVendrix(CWnd* pParent, bool selectOnly)
+    : CResizableDialog(selectOnly ? IDD_VENDRIX_SELECT : IDD_VENDRIX, pParent),
+      m_bSelectOnly(selectOnly),
+      m_idTree(selectOnly ? IDC_SELECT_TREE : IDC_TREE),
+      m_idPreview(selectOnly ? IDC_SELECT_PREVIEW : IDC_PREVIEW),
+      m_idThumbFirst(selectOnly ? IDC_SELECT_THUMB_FIRST : IDC_THUMB_FIRST) {
+  MapNotify(NM_DBLCLK, m_idTree, &CDlgVendrix::OnTreeDblClk);
+  MapNotify(TVN_SELCHANGED, m_idTree, &CDlgVendrix::OnTreeSelChanged);
+  MapCommandRange(m_idThumbFirst, m_idThumbFirst + kThumbnails - 1, &CDlgVendrix::OnThumbnailClicked);
+  MapControl(STN_DBLCLK, m_idPreview, &CDlgVendrix::OnPreviewDblClk);
+  MapMessage(WM_LBUTTONDOWN, &CDlgVendrix::OnLButtonDownMessage);
+  if (selectOnly) return;
   MapCommand(IDC_INSERT, &CDlgVendrix::OnInsert);
   MapCommand(IDC_ADD, &CDlgVendrix::OnAdd);
   MapCommand(IDC_DELETE, &CDlgVendrix::OnDelete);
-  MapMessage(WM_LBUTTONDOWN, &CDlgVendrix::OnLButtonDownMessage);
 }
 
 void CDlgVendrix::AddTemplate(HINSTANCE module) {
@@ -66,15 +72,42 @@ void CDlgVendrix::AddTemplate(HINSTANCE module) {
   korvelAddDialogTemplate(module, std::move(t));
 }
 
+// The same tree, thumbnails and preview as the browser, with the buttons "选择" and "取消" only.
+void CDlgVendrix::AddSelectTemplate(HINSTANCE module) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  constexpr DWORD kPicture = kChild | SS_NOTIFY;
+  DialogTemplate t;
+  t.id = IDD_VENDRIX_SELECT;
+  t.caption = L"选择";
+  t.cx = 500;
+  t.cy = 293;
+  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+  t.controls = {
+      {IDC_SELECT_TREE, ControlKind::TreeView, L"",
+       kChild | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT | WS_BORDER | WS_TABSTOP, 353, 0, 147, 291},
+      {IDC_SELECT_PREVIEW, ControlKind::Static, L"", kPicture, 89, 70, 175, 135},
+  };
+  // Twelve thumbnails around the preview: four above, two on each side, four below.
+  constexpr int kPlaces[kThumbnails][2] = {{1, 2},   {89, 2},  {177, 2},   {265, 2},   {1, 70},    {265, 70},
+                                           {1, 138}, {265, 138}, {1, 206}, {89, 206}, {177, 206}, {265, 206}};
+  for (int k = 0; k < kThumbnails; ++k)
+    t.controls.push_back({static_cast<int>(IDC_SELECT_THUMB_FIRST) + k, ControlKind::Static, L"", kPicture,
+                          kPlaces[k][0], kPlaces[k][1], 87, 67});
+  t.controls.push_back({IDOK, ControlKind::PushButton, L"选择", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 89, 275, 87, 17});
+  t.controls.push_back({IDCANCEL, ControlKind::PushButton, L"取消", kChild | WS_TABSTOP, 177, 275, 87, 17});
+  korvelAddDialogTemplate(module, std::move(t));
+}
+
 void CDlgVendrix::DoDataExchange(CDataExchange* pDX) {
   CResizableDialog::DoDataExchange(pDX);
-  DDX_Control(pDX, IDC_TREE, m_tree);
-  DDX_Control(pDX, IDC_PREVIEW, m_preview);
-  for (int i = 0; i < kThumbnails; ++i) DDX_Control(pDX, IDC_THUMB_FIRST + i, m_thumbs[i]);
+  DDX_Control(pDX, m_idTree, m_tree);
+  DDX_Control(pDX, m_idPreview, m_preview);
+  for (int i = 0; i < kThumbnails; ++i) DDX_Control(pDX, m_idThumbFirst + i, m_thumbs[i]);
+  DDX_Control(pDX, IDCANCEL, m_btnCancel);
+  if (m_bSelectOnly) return;
   DDX_Control(pDX, IDC_ADD, m_btnAdd);
   DDX_Control(pDX, IDC_DELETE, m_btnDelete);
   DDX_Control(pDX, IDC_INSERT, m_btnInsert);
-  DDX_Control(pDX, IDCANCEL, m_btnCancel);
 }
 
 BOOL CDlgVendrix::OnInitDialog() {
@@ -88,8 +121,12 @@ BOOL CDlgVendrix::OnInitDialog() {
   for (int i = 0; i < 3; ++i) m_hRoots[i] = AppendLibraryItem(m_tree, kRootNames[i], TVI_ROOT, 0);
   m_preview.SetBackColor(0);
   for (CDWGStatic& thumb : m_thumbs) thumb.SetBackColor(0);
-  AddAnchor(IDC_TREE, TOP_LEFT, BOTTOM_RIGHT);
-  for (UINT id : {UINT{IDC_ADD}, UINT{IDC_DELETE}, UINT{IDC_INSERT}, UINT{IDCANCEL}}) AddAnchor(id, BOTTOM_LEFT);
+  AddAnchor(m_idTree, TOP_LEFT, BOTTOM_RIGHT);
+  if (m_bSelectOnly) {
+    for (UINT id : {UINT{IDOK}, UINT{IDCANCEL}}) AddAnchor(id, BOTTOM_LEFT);
+  } else {
+    for (UINT id : {UINT{IDC_ADD}, UINT{IDC_DELETE}, UINT{IDC_INSERT}, UINT{IDCANCEL}}) AddAnchor(id, BOTTOM_LEFT);
+  }
   if (!m_strPresetPath.IsEmpty()) SelectCategoryPath(m_strPresetPath);
   CenterWindow(GetParent());
   return TRUE;
@@ -259,7 +296,7 @@ void CDlgVendrix::ShowThumbnails(const CStringArray& files) {
 }
 
 void CDlgVendrix::OnThumbnailClicked(UINT id) {
-  const int clicked = static_cast<int>(id) - IDC_THUMB_FIRST;
+  const int clicked = static_cast<int>(id - m_idThumbFirst);
   if (m_nCurrentThumb >= 0 && m_nCurrentThumb < kThumbnails) m_thumbs[m_nCurrentThumb].SetBackColor(0);
   m_thumbs[clicked].SetBackColor(kMarkColour);
   CString path = m_thumbs[clicked].GetDwgFile();
@@ -299,6 +336,20 @@ BOOL CDlgVendrix::PreTranslateMessage(MSG* pMsg) {
   return CResizableDialog::PreTranslateMessage(pMsg);
 }
 
+// The selection-only form closes only when the big preview shows a drawing; otherwise the preview takes the focus.
+void CDlgVendrix::OnOK() {
+  if (!m_bSelectOnly) return CResizableDialog::OnOK();
+  const CString path = m_preview.GetDwgFile();
+  if (path.IsEmpty()) {
+    m_preview.SetFocus();
+    return;
+  }
+  m_strSelectedDwg = path;
+  HTREEITEM item = m_tree.GetSelectedItem();
+  m_strSelectedName = item && KindOf(item) == Kind::Block ? m_tree.GetItemText(item) : CString();
+  EndDialog(IDOK);
+}
+
 void CDlgVendrix::OnInsert() {
   const CString path = m_preview.GetDwgFile();
   const int at = path.IsEmpty() ? -1 : path.Find(m_strLibraryPath);
@@ -308,6 +359,7 @@ void CDlgVendrix::OnInsert() {
 }
 
 BOOL CDlgVendrix::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (m_bSelectOnly) return CResizableDialog::OnCommand(wParam, lParam);
   CTKTreeCtrl& tree = m_tree;
   HTREEITEM item = tree.m_hRightClicked;
   const auto loadedBlock = [&] { return item && KindOf(item) == Kind::Block && BlockIndex(item) < m_arrDwgFiles.GetSize(); };

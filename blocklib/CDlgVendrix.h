@@ -5,6 +5,10 @@
 // around the big preview show the drawings of the current category. From
 // here blocks are inserted and the library's categories and blocks edited.
 //
+// Its selection-only form (dialog 104 "选择") only lets the user choose a
+// block: OK ("选择") closes it when the big preview shows a drawing, and the
+// caller reads SelectedDwg and SelectedName.
+//
 // Item data of the tree: a root 0; a level-1 category its ID; a level-2
 // category 0; the block at position k of the category's lists -(k + 1).
 #include "blocklib/CBlockLibraryDatabase.h"
@@ -18,11 +22,13 @@
 
 class CDlgVendrix : public CResizableDialog {
  public:
-  explicit CDlgVendrix(CWnd* pParent = nullptr);
+  explicit CDlgVendrix(CWnd* pParent = nullptr, bool selectOnly = false);
   static void AddTemplate(HINSTANCE module);
+  static void AddSelectTemplate(HINSTANCE module);
 
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* pMsg) override;
+  void OnOK() override;
 
   // Root, level-1 and level-2 names joined by backslashes; set before DoModal.
   CString m_strPresetPath;
@@ -52,6 +58,11 @@ class CDlgVendrix : public CResizableDialog {
 
   // Inserting the block whose drawing file (relative to the library folder) is given.
   void InsertSelectedBlock(CString file);
+
+  // After IDOK of the selection-only form: the drawing the big preview shows, and the name of the selected
+  // block entry of the tree (empty when no block entry is selected).
+  const CString& SelectedDwg() const { return m_strSelectedDwg; }
+  const CString& SelectedName() const { return m_strSelectedName; }
 
   // What the tests look at.
   CTKTreeCtrl& Tree() { return m_tree; }
@@ -96,8 +107,14 @@ class CDlgVendrix : public CResizableDialog {
   // closes) or Esc/Enter (it comes back); with `scaleAfterward` the scale is set after placing.
   void PlaceAgain(AcDbObjectId last, AcDbObjectId block, const AcGeScale3d& factors, double rotation,
                   bool scaleAfterward);
-  void OnPreviewDblClk() { OnInsert(); }
+  void OnPreviewDblClk() { m_bSelectOnly ? OnOK() : OnInsert(); }
 
+  const bool m_bSelectOnly;
+  const UINT m_idTree;
+  const UINT m_idPreview;
+  const UINT m_idThumbFirst;
+  CString m_strSelectedDwg;
+  CString m_strSelectedName;
   CBlockLibraryDatabase m_db;
   CString m_strOpenCatalogue;
   CString m_strInstallPath;

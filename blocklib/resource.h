@@ -3,6 +3,7 @@
 // images and its context-menu commands (the string table holds their texts).
 enum : unsigned {
   IDD_VENDRIX = 1000,
+  IDD_VENDRIX_SELECT = 104,
   IDD_ADDMETAFILE = 1004,
   IDD_ADDITEM = 1016,
   IDD_DEFINE = 102,
@@ -25,6 +26,11 @@ enum : unsigned {
   IDC_ADD = 1036,
   IDC_DELETE = 1037,
   IDC_INSERT = 1038,
+  // The selection-only form (dialog 104).
+  IDC_SELECT_TREE = 1000,
+  IDC_SELECT_PREVIEW = 416,
+  IDC_SELECT_THUMB_FIRST = 233,
+  IDC_SELECT_THUMB_LAST = 244,
 
   ID_ADD_ITEM = 4103,
   ID_DELETE_ITEM = 4104,

@@ -44,15 +44,16 @@ function(korvel_gtest)
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# korvel_module(NAME name DIRS dir... [USES module...] [LIBS lib...])
+# korvel_module(NAME name DIRS dir... [SOURCES file...] [USES module...] [LIBS lib...])
 # A module of the system, built twice from one set of objects compiled with
 # hidden visibility: the shared object NAME.arx that korvelcad loads from the
 # install image, and the static library NAME_static that its unit tests link.
 # USES names other modules whose exported classes it imports (the shared form
-# links their .arx, the static form their static library).
+# links their .arx, the static form their static library). SOURCES adds single files of another folder whose code
+# the module compiles in as its own (as a module shares a dialog written once).
 function(korvel_module)
-  cmake_parse_arguments(M "" "NAME" "DIRS;USES;LIBS" ${ARGN})
-  set(srcs)
+  cmake_parse_arguments(M "" "NAME" "DIRS;SOURCES;USES;LIBS" ${ARGN})
+  set(srcs ${M_SOURCES})
   foreach(dir ${M_DIRS})
     korvel_sources(${dir} dir_sources)
     list(APPEND srcs ${dir_sources})

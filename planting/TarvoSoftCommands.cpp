@@ -9,12 +9,14 @@
 #include "paths/TravelPorchCommand.h"
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
+#include "planting/TreeInsertCommand.h"
 
 namespace {
 
 constexpr TarvoSoftCommand kCommands[] = {
     {L"DRAWARBORFRUTEX", TitledCommand<L"\n绘制乔木、灌木:", CmdDrawArborFrutex>},
     {L"DRAWGREENFENSE", TitledCommand<L"\n绘制绿篱:", CmdDrawGreenFense>},
+    {L"INSERTTREE", CmdInsertTree},
     {L"CALFENSELEN", TitledCommand<L"\n统计绿篱:", CmdCalFenseLen>},
     {L"DRAWSTEPROAD", TitledCommand<L"\n绘制台阶道路:", CmdDrawStepRoad>},
     {L"DRAWTARVOROAD", TitledCommand<L"\n绘制自由小路:", CmdDrawFreeRoad>},

@@ -1,8 +1,10 @@
 #include "planting/TarvoSoftResources.h"
 
+#include "blocklib/CDlgVendrix.h"
 #include "ed/docman.h"
 #include "planting/CDlgArborFrutex.h"
 #include "planting/CDlgConifer.h"
+#include "planting/CDlgTreeInsert.h"
 #include "paths/path_resources.h"
 #include "ui/resources.h"
 
@@ -12,6 +14,8 @@ void AddTarvoSoftResources() {
   const HINSTANCE module = TarvoSoftResources();
   CDlgArborFrutex::AddTemplate(module);
   CDlgConifer::AddTemplate(module);
+  CDlgTreeInsert::AddTemplate(module);
+  CDlgVendrix::AddSelectTemplate(module);
   AddPathTemplates(module);
 }
 

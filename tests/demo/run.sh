@@ -6,7 +6,7 @@ build=${1:?usage: run.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$build/demo"
 # The modules load from the build's install image; the registry is the demo's own and records the image as the
-# product's install folder, where the path styles are found.
+# product's install folder, where the block library and the path styles are found.
 install=$(cd "$build/install" && pwd)
 printf 'KORVEL-REGISTRY 1\nkey "HKEY_LOCAL_MACHINE" "SOFTWARE" "Brenmoor" "KORVEL" "V6"\nvalue "installPath" sz "%s/"\n' \
   "$install" > "$build/demo/registry"

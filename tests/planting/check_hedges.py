@@ -22,8 +22,9 @@ for e in outlines:
 
 # Natural pieces 2 wide: 10.5 and 20 long; natural pieces 1.5 wide replacing the line: 20 long.
 # Clipped pieces 4 wide along the polyline 0,60 20,60 20,80: measured on its left side, 18 and 18 long.
+# The drawn polyline 40,0 60,0 with the stored width 1.5: one piece 20 long.
 expected = sorted([("自然绿篱", "10.500", "2"), ("自然绿篱", "20.000", "2"), ("整形绿篱", "18.000", "4"),
-                   ("整形绿篱", "18.000", "4"), ("自然绿篱", "20.000", "1.5")])
+                   ("整形绿篱", "18.000", "4"), ("自然绿篱", "20.000", "1.5"), ("自然绿篱", "20.000", "1.5")])
 expect(sorted(records) == expected, f"hedge records {sorted(records)}")
 
 # The straight piece 10.5 long, 2 wide, spacing 1: 12 + 3 + 12 + 3 vertices, the first long edge at y = 31.
@@ -41,18 +42,18 @@ expect(starts == [(1.0, 58.0), (22.0, 59.0)], f"band piece starts {starts}")
 
 # The source line and polyline are gone; the circle stays.
 expect(len(msp.query("LINE")) == 0, "the selected line was replaced")
-expect(len([e for e in msp.query("LWPOLYLINE") if not hedge_record(e)]) == 0, "the picked polyline was replaced")
+expect(len([e for e in msp.query("LWPOLYLINE") if not hedge_record(e)]) == 0, "the picked and drawn polylines were replaced")
 expect(len(msp.query("CIRCLE")) == 1, "the circle stays")
 
 # One hatch per outline, of the last scale of its run, grouped with the outlines of its run.
 hatches = msp.query("HATCH")
 by_pattern = sorted((h.dxf.pattern_name, round(h.dxf.pattern_scale, 6)) for h in hatches)
-expect(by_pattern == sorted([("AR-CONC", 0.1)] * 3 + [("DOLMIT", 2.0)] * 2), f"hatches {by_pattern}")
+expect(by_pattern == sorted([("AR-CONC", 0.1)] * 4 + [("DOLMIT", 2.0)] * 2), f"hatches {by_pattern}")
 for h in hatches:
     expect(h.dxf.color == 3 and h.dxf.layer == "绿篱", "hatch colour and layer")
     expect(math.isclose(h.dxf.pattern_angle, 45), "hatch angle")
 groups = [sorted(e.dxftype() for e in members) for members in group_members(doc)]
-expect(sorted(groups) == sorted([["HATCH", "HATCH", "LWPOLYLINE", "LWPOLYLINE"]] * 2 + [["HATCH", "LWPOLYLINE"]]),
+expect(sorted(groups) == sorted([["HATCH", "HATCH", "LWPOLYLINE", "LWPOLYLINE"]] * 2 + [["HATCH", "LWPOLYLINE"]] * 2),
        f"groups {groups}")
 
 print("ok")
