@@ -52,6 +52,7 @@ TEST(SplineOffset, CopiesLieAtTheDistanceOnTheSideAsked) {
       ASSERT_EQ(spline->getOffsetCurves(distance, out), Acad::eOk);
       ASSERT_EQ(out.length(), 1);
       std::unique_ptr<AcDbSpline> copy(static_cast<AcDbSpline*>(out[0]));
+      EXPECT_EQ(copy->isClosed(), spline->isClosed());
       double from = 0, to = 0;
       copy->getStartParam(from);
       copy->getEndParam(to);
