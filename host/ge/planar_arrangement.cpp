@@ -94,14 +94,13 @@ struct Shape {
   // is lowered (to order crossings that meet at one point).
   template <typename Hit>
   void crossings(double y, Hit&& hit) const {
-    auto report = [&](double x, const AcGeVector2d& tangent) {
-      const bool up = tangent.y > 0;
+    auto report = [&](double x, bool up, const AcGeVector2d& tangent) {
       const AcGeVector2d down = up ? -tangent : tangent;
       hit(x, up, down.x / std::max(-down.y, 1e-300));
     };
     if (!arc) {
       if ((start.y >= y) == (end.y >= y)) return;
-      report(start.x + (y - start.y) * (end.x - start.x) / (end.y - start.y), end - start);
+      report(start.x + (y - start.y) * (end.x - start.x) / (end.y - start.y), end.y > start.y, end - start);
       return;
     }
     // Stretches of the arc on which y only rises or only falls.
@@ -121,7 +120,8 @@ struct Shape {
       double dy = y - center.y;
       double dx = std::sqrt(std::max(0.0, radius * radius - dy * dy));
       AcGePoint2d q(mid.x >= center.x ? center.x + dx : center.x - dx, y);
-      report(q.x, tangentAt(q));
+      // Whether it rises is the stretch's: at the top or bottom of the circle the tangent is level.
+      report(q.x, v.y > u.y, tangentAt(q));
     }
   }
 };

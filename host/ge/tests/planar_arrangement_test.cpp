@@ -41,6 +41,8 @@ TEST(PlanarArrangement, PartsKnowTheFaceTheyLieIn) {
   square(0, -10, 100, 10, -1, pieces);
   for (double x : {10.0, 40.0, 70.0}) square(x, 0, x + 20, 5, -1, pieces);
   disc(50, 2.5, 1, -1, pieces);
+  // A diamond below the row: rays level with its top run through a vertex both sides fall from.
+  AcGePlanar::appendPolylinePieces({{20, -7}, {22, -5}, {20, -3}, {18, -5}}, AcGeDoubleArray(), true, -1, pieces);
   const Arrangement a(pieces, kTol);
   const int frame = faceWithArea(a, 2000, {0, -10}), middle = faceWithArea(a, 100, {40, 0});
   ASSERT_GE(frame, 0);
@@ -70,6 +72,9 @@ TEST(PlanarArrangement, PartsKnowTheFaceTheyLieIn) {
       {{45, 2.5}, middle},
       {{50, 2.5}, faceWithArea(a, M_PI, {49, 2.5})},
       {{95, 5}, frame},
+      {{30, -3}, frame},    // level with the diamond's top
+      {{19.8, -3.5}, faceWithArea(a, 8, {18, -5})},
+      {{55, 3.5}, middle},  // level with the top of the disc
       {{-1, 0}, -1},
       {{50, 20}, -1},
   };
@@ -94,6 +99,46 @@ TEST(PlanarArrangement, FacesCountHowEachOperandWindsAboutThem) {
     ASSERT_GE(f, 0);
     EXPECT_EQ(a.winding(static_cast<size_t>(f)), c.winding) << c.point.x;
   }
+}
+
+// Squares with corners on a whole-number grid (so that rays to the left run
+// through corners and along sides) and discs, some nested, some overlapping:
+// at points all over them, the face found and its windings agree with
+// counting each operand's outlines directly.
+TEST(PlanarArrangement, FaceWindingsAgreeWithTheOutlines) {
+  std::vector<Piece> pieces;
+  std::vector<std::pair<int, AcGePlanar::Loop>> loops;
+  unsigned seed = 7;
+  auto next = [&seed](unsigned range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % range);
+  };
+  for (int k = 0; k < 40; ++k) {
+    const int operand = k % 2;
+    const size_t first = pieces.size();
+    if (next(3) > 0) {
+      const double x = next(12), y = next(12), w = 1 + next(5), h = 1 + next(5);
+      square(x, y, x + w, y + h, operand, pieces);
+    } else {
+      disc(next(12) + 0.5, next(12) + 0.5, 0.3 + 0.1 * next(8), operand, pieces);
+    }
+    AcGePlanar::Loop loop;
+    for (size_t i = first; i < pieces.size(); ++i) {
+      loop.vertices.append(pieces[i].start);
+      loop.bulges.append(pieces[i].bulge);
+    }
+    loops.emplace_back(operand, loop);
+  }
+  const Arrangement a(pieces, kTol);
+  for (double x = -0.87; x < 18; x += 0.25)
+    for (double y = -0.89; y < 18; y += 0.25) {
+      Arrangement::Winding expected{};
+      for (const auto& [operand, loop] : loops)
+        expected[static_cast<size_t>(operand)] += AcGePlanar::rayCount(loop.vertices, loop.bulges, {x, y}).winding;
+      const int f = a.faceAt({x, y});
+      const Arrangement::Winding got = f < 0 ? Arrangement::Winding{} : a.winding(static_cast<size_t>(f));
+      EXPECT_EQ(got, expected) << x << "," << y;
+    }
 }
 
 TEST(PlanarArrangement, ManyOverlappingDiscsUniteAndSubtract) {
