@@ -7,9 +7,10 @@
 // times the cost at 100: about 1 grows as n, about 2 as n log n.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "ge/planar_region.h"
 
@@ -60,16 +61,13 @@ double both(const Operands& o) {
   return unite.area() + subtract.area();
 }
 
-// Seconds for the union and the subtraction of both scenes, the best of some runs.
-double secondsFor(int n, int runs) {
-  const Operands c = circles(n), p = plots(n);
-  double best = HUGE_VAL;
-  for (int run = 0; run < runs; ++run) {
-    const auto t0 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(both(c) + both(p));
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-  }
-  return best;
+// Processor seconds for the union and the subtraction of both scenes (the
+// processor's time, not the clock's, so that other work on the machine weighs
+// less).
+double secondsFor(const Operands& circleScene, const Operands& plotScene) {
+  const std::clock_t t0 = std::clock();
+  benchmark::DoNotOptimize(both(circleScene) + both(plotScene));
+  return static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
 }
 
 void BM_RegionBoolean(benchmark::State& state) {
@@ -81,7 +79,15 @@ BENCHMARK(BM_RegionBoolean)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond)
 
 void BM_RegionBooleanSideBySide(benchmark::State& state) {
   for (auto _ : state) {
-    const double small = secondsFor(100, 30), large = secondsFor(10000, 3);
+    // Small and large runs taken in turns, the best of each, so that a change in the machine's load
+    // between them weighs less.
+    const Operands smallCircles = circles(100), smallPlots = plots(100);
+    const Operands largeCircles = circles(10000), largePlots = plots(10000);
+    double small = HUGE_VAL, large = HUGE_VAL;
+    for (int turn = 0; turn < 3; ++turn) {
+      large = std::min(large, secondsFor(largeCircles, largePlots));
+      for (int run = 0; run < 10; ++run) small = std::min(small, secondsFor(smallCircles, smallPlots));
+    }
     state.counters["ratio_10k_vs_100"] = large / (100 * small);
     std::printf("RATIO region_boolean_10k_vs_100 %.2f\n", large / (100 * small));
   }

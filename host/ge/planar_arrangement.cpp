@@ -240,8 +240,9 @@ struct Arrangement::Impl {
   std::unordered_map<std::uint64_t, int> between;  // an edge's ends → the last edge between them
   std::vector<int> alongside;                      // of each edge: the one added before it between its ends
   std::vector<bool> removed;
-  std::vector<std::vector<int>> outgoing;
-  std::vector<int> position;  // of each half-edge in its start's outgoing list
+  // The half-edges leaving each vertex v, counter-clockwise: outgoing[outStart[v]] on to outStart[v + 1].
+  std::vector<int> outStart, outgoing;
+  std::vector<int> position;  // of each half-edge among those leaving its start
   std::vector<Face> faces;
   std::vector<int> faceOf;      // of each half-edge: the face on its left
   std::vector<int> partOf;      // of each vertex
@@ -267,11 +268,13 @@ struct Arrangement::Impl {
     return Shape(point(h.from), point(h.to), h.bulge);
   }
   int next(int e) const {
-    const std::vector<int>& around = outgoing[static_cast<size_t>(edges[static_cast<size_t>(e)].to)];
+    const auto v = static_cast<size_t>(edges[static_cast<size_t>(e)].to);
     const int back = position[static_cast<size_t>(e ^ 1)];
-    const int count = static_cast<int>(around.size());
-    return around[static_cast<size_t>((back + count - 1) % count)];
+    const int count = outStart[v + 1] - outStart[v];
+    return outgoing[static_cast<size_t>(outStart[v] + (back + count - 1) % count)];
   }
+  // The live half-edges grouped by their start, as outStart and outgoing.
+  void groupByStart();
 
   void split(const std::vector<Piece>& pieces);
   void addEdge(int from, int to, double bulge, const Piece& piece);
@@ -289,6 +292,8 @@ struct Arrangement::Impl {
 void Arrangement::Impl::split(const std::vector<Piece>& pieces) {
   std::vector<Shape> shapes;
   std::vector<const Piece*> from;
+  shapes.reserve(pieces.size());
+  from.reserve(pieces.size());
   for (const Piece& p : pieces) {
     if (p.start.distanceTo(p.end) <= tol) continue;
     shapes.emplace_back(p.start, p.end, p.bulge);
@@ -296,6 +301,7 @@ void Arrangement::Impl::split(const std::vector<Piece>& pieces) {
   }
   const size_t n = shapes.size();
   std::vector<Cut> cuts;
+  cuts.reserve(4 * n);
   korvel::BoxTree<size_t> boxes;
   boxes.reserve(n);
   for (size_t i = 0; i < n; ++i) boxes.insert(shapes[i].box(tol), i);
@@ -385,19 +391,19 @@ void Arrangement::Impl::addEdge(int from, int to, double bulge, const Piece& pie
 // Removes stretches that end nowhere: they bound no face.
 void Arrangement::Impl::prune() {
   const size_t nv = vertices.points().size();
-  std::vector<std::vector<int>> at(nv);
-  for (size_t e = 0; e < edges.size(); ++e) at[static_cast<size_t>(edges[e].from)].push_back(static_cast<int>(e));
+  groupByStart();
   removed.assign(edges.size(), false);
   std::vector<int> degree(nv);
   std::vector<int> stack;
   for (size_t v = 0; v < nv; ++v) {
-    degree[v] = static_cast<int>(at[v].size());
+    degree[v] = outStart[v + 1] - outStart[v];
     if (degree[v] == 1) stack.push_back(static_cast<int>(v));
   }
   while (!stack.empty()) {
     int v = stack.back();
     stack.pop_back();
-    for (int e : at[static_cast<size_t>(v)]) {
+    for (int k = outStart[static_cast<size_t>(v)]; k < outStart[static_cast<size_t>(v) + 1]; ++k) {
+      const int e = outgoing[static_cast<size_t>(k)];
       if (removed[static_cast<size_t>(e)]) continue;
       removed[static_cast<size_t>(e)] = removed[static_cast<size_t>(e ^ 1)] = true;
       int w = edges[static_cast<size_t>(e)].to;
@@ -407,24 +413,36 @@ void Arrangement::Impl::prune() {
   }
 }
 
+void Arrangement::Impl::groupByStart() {
+  const size_t nv = vertices.points().size();
+  outStart.assign(nv + 1, 0);
+  for (size_t e = 0; e < edges.size(); ++e)
+    if (removed.empty() || !removed[e]) ++outStart[static_cast<size_t>(edges[e].from) + 1];
+  for (size_t v = 0; v < nv; ++v) outStart[v + 1] += outStart[v];
+  outgoing.assign(static_cast<size_t>(outStart[nv]), -1);
+  std::vector<int> fill(outStart.begin(), outStart.end() - 1);
+  for (size_t e = 0; e < edges.size(); ++e)
+    if (removed.empty() || !removed[e])
+      outgoing[static_cast<size_t>(fill[static_cast<size_t>(edges[e].from)]++)] = static_cast<int>(e);
+}
+
 void Arrangement::Impl::order() {
-  outgoing.assign(vertices.points().size(), {});
+  groupByStart();
   position.assign(edges.size(), -1);
   std::vector<Departure> dep(edges.size());
-  for (size_t e = 0; e < edges.size(); ++e) {
-    if (removed[e]) continue;
-    const HalfEdge& h = edges[e];
-    dep[e] = departureOf(point(h.from), point(h.to), h.bulge);
-    outgoing[static_cast<size_t>(h.from)].push_back(static_cast<int>(e));
+  for (int e : outgoing) {
+    const HalfEdge& h = edges[static_cast<size_t>(e)];
+    dep[static_cast<size_t>(e)] = departureOf(point(h.from), point(h.to), h.bulge);
   }
-  for (auto& list : outgoing) {
-    std::sort(list.begin(), list.end(), [&](int a, int b) {
+  for (size_t v = 0; v + 1 < outStart.size(); ++v) {
+    const auto first = outgoing.begin() + outStart[v], last = outgoing.begin() + outStart[v + 1];
+    std::sort(first, last, [&](int a, int b) {
       const Departure& da = dep[static_cast<size_t>(a)];
       const Departure& db = dep[static_cast<size_t>(b)];
       if (std::abs(da.angle - db.angle) > kAngleTol) return da.angle < db.angle;
       return da.curvature < db.curvature;
     });
-    for (size_t k = 0; k < list.size(); ++k) position[static_cast<size_t>(list[k])] = static_cast<int>(k);
+    for (auto it = first; it != last; ++it) position[static_cast<size_t>(*it)] = static_cast<int>(it - first);
   }
 }
 
