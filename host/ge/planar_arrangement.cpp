@@ -345,23 +345,24 @@ void Arrangement::Impl::split(const std::vector<Piece>& pieces) {
   }
   vertices.reserve(2 * n);
   edges.reserve(4 * n);
-  for (size_t i = 0; i < n; ++i) cuts.push_back({i, 1.0, shapes[i].end});
+  between.reserve(2 * n);
   std::sort(cuts.begin(), cuts.end(), [](const Cut& x, const Cut& y) { return x.piece != y.piece ? x.piece < y.piece : x.f < y.f; });
   size_t at = 0;
   for (size_t i = 0; i < n; ++i) {
     const Shape& s = shapes[i];
     int start = vertices.find(s.start);
     double startF = 0.0;
-    for (; at < cuts.size() && cuts[at].piece == i; ++at) {
-      const Cut& cut = cuts[at];
-      if (cut.f <= startF) continue;
-      int to = vertices.find(cut.p);
-      if (to == start) continue;
-      double bulge = s.arc ? std::tan(s.sweep * (cut.f - startF) / 4) : 0.0;
+    auto cutTo = [&](double f, const AcGePoint2d& p) {
+      if (f <= startF) return;
+      int to = vertices.find(p);
+      if (to == start) return;
+      double bulge = s.arc ? std::tan(s.sweep * (f - startF) / 4) : 0.0;
       addEdge(start, to, bulge, *from[i]);
       start = to;
-      startF = cut.f;
-    }
+      startF = f;
+    };
+    for (; at < cuts.size() && cuts[at].piece == i; ++at) cutTo(cuts[at].f, cuts[at].p);
+    cutTo(1.0, s.end);
   }
 }
 
