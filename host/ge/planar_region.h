@@ -3,10 +3,8 @@
 // with bulges), and the boolean operations between them. Outer loops run counter-clockwise, holes clockwise;
 // a point is inside where the loops wind about it.
 //
-// The booleans cut the loops with their arcs replaced by chords whose sagitta is at most 1e-6 of the radius.
-// The chords of one arc that come through an operation are joined back into that arc, so arcs that no other
-// outline crosses stay exact, and an arc cut by another outline ends at the chords' crossing, within that
-// sagitta of the exact point.
+// The booleans run on the planar arrangement of both regions' loops: arcs stay exact, and the faces the
+// operation keeps give the result's loops, runs on one line or circle joined again.
 #include <vector>
 
 #include "ge/arrays.h"

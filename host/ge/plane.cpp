@@ -59,13 +59,17 @@ bool AcGePlane::fitPoints(const AcGePoint3dArray& points, AcGePlane& plane, cons
     }
   }
   if (b < 0) {
-    // Collinear: any plane through the line holds it. A line level in Z lies
-    // in the horizontal plane, the one it is drawn and offset in.
-    const AcGeVector3d up = AcGeVector3d::kZAxis - dir * dir.dotProduct(AcGeVector3d::kZAxis);
-    plane.set(c, up.isZeroLength() ? dir.perpVector() : up.normal());
+    // Collinear: any plane through the line holds it; the one nearest the xy
+    // plane is where the line is drawn (a line along z takes the
+    // arbitrary-axis plane).
+    const AcGeVector3d up = AcGeVector3d::kZAxis - dir * dir.z;
+    plane.set(c, up.length() > 1e-9 ? up.normal() : dir.perpVector());
     return true;
   }
-  AcGePlane fit(c, ca.crossProduct(points[b] - c));
+  AcGeVector3d normal = ca.crossProduct(points[b] - c);
+  // Seen from above, so that left and right in the plane are left and right on the drawing.
+  if (normal.z < 0.0) normal = -normal;
+  AcGePlane fit(c, normal);
   for (int i = 0; i < n; ++i)
     if (fit.distanceTo(points[i]) > slack) return false;
   plane = fit;

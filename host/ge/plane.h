@@ -22,8 +22,10 @@ class AcGePlane {
 
   AcGePlane& set(const AcGePoint3d& origin, const AcGeVector3d& normal);
   AcGePlane& set(const AcGePoint3d& origin, const AcGeVector3d& uAxis, const AcGeVector3d& vAxis);
-  // The plane of the least-squares fit through the points; false when they
-  // stray from it by more than the tolerance or span no plane.
+  // The plane of the least-squares fit through the points, its normal never
+  // pointing down; points on one line take the plane through it nearest the
+  // xy plane. False when they stray from it by more than the tolerance or
+  // are all one point.
   static bool fitPoints(const AcGePoint3dArray& points, AcGePlane& plane, const AcGeTol& tol = AcGeContext::gTol);
 
   AcGePoint3d pointOnPlane() const { return origin_; }

@@ -105,6 +105,37 @@ TEST(PlanarRegion, OverlappingDiscs) {
   EXPECT_EQ(a.combined(b, AcGePlanarRegion::kBoolUnite).loops()[0].vertices.length(), 2);
 }
 
+TEST(PlanarRegion, TouchingAndCoincidentOutlines) {
+  const AcGePlanarRegion ring =
+      region(square(0, 0, 4, 4)).combined(region(square(1, 1, 3, 3)), AcGePlanarRegion::kBoolSubtract);
+  const struct {
+    const char* name;
+    AcGePlanarRegion first, second;
+    AcGePlanarRegion::BoolOperType operation;
+    double area;
+    int loops;
+  } cases[] = {
+      {"same disc united", region(circle(0, 0, 1)), region(circle(0, 0, 1)), AcGePlanarRegion::kBoolUnite, M_PI, 1},
+      {"same disc intersected", region(circle(0, 0, 1)), region(circle(0, 0, 1)), AcGePlanarRegion::kBoolIntersect,
+       M_PI, 1},
+      {"same disc subtracted", region(circle(0, 0, 1)), region(circle(0, 0, 1)), AcGePlanarRegion::kBoolSubtract, 0,
+       0},
+      {"inscribed disc subtracted", region(square(-1, -1, 1, 1)), region(circle(0, 0, 1)),
+       AcGePlanarRegion::kBoolSubtract, 4 - M_PI, 4},
+      {"discs touching outside united", region(circle(0, 0, 1)), region(circle(2, 0, 1)), AcGePlanarRegion::kBoolUnite,
+       2 * M_PI, 2},
+      {"hole filled again", ring, region(square(1, 1, 3, 3)), AcGePlanarRegion::kBoolUnite, 16, 1},
+      {"disc in the hole", ring, region(circle(2, 2, 0.5)), AcGePlanarRegion::kBoolUnite, 12 + M_PI / 4, 3},
+      {"disc in the hole intersected", ring, region(circle(2, 2, 0.5)), AcGePlanarRegion::kBoolIntersect, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcGePlanarRegion result = c.first.combined(c.second, c.operation);
+    EXPECT_NEAR(result.area(), c.area, 1e-9);
+    EXPECT_EQ(static_cast<int>(result.loops().size()), c.loops);
+  }
+}
+
 TEST(PlanarRegion, EmptyOperands) {
   AcGePlanarRegion empty, unit = region(square(0, 0, 1, 1));
   EXPECT_DOUBLE_EQ(empty.combined(unit, AcGePlanarRegion::kBoolUnite).area(), 1);

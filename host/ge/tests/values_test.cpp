@@ -67,6 +67,17 @@ TEST(Plane, FitThroughPoints) {
   AcGePoint3dArray tilted{{0, 0, 0}, {1, 0, 1}, {0, 1, 0}, {1, 1, 1}};
   ASSERT_TRUE(AcGePlane::fitPoints(tilted, fit));
   EXPECT_TRUE(fit.normal().isParallelTo(AcGeVector3d(-1, 0, 1)));
+  EXPECT_GT(fit.normal().z, 0.0);
+  AcGePoint3dArray clockwise{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+  ASSERT_TRUE(AcGePlane::fitPoints(clockwise, fit));
+  EXPECT_TRUE(fit.normal().isEqualTo(AcGeVector3d::kZAxis));
+  // Points on one line: the plane through it nearest the xy plane.
+  AcGePoint3dArray level{{0, 0, 0}, {5, 0, 0}, {10, 0, 0}};
+  ASSERT_TRUE(AcGePlane::fitPoints(level, fit));
+  EXPECT_TRUE(fit.normal().isEqualTo(AcGeVector3d::kZAxis));
+  AcGePoint3dArray rising{{0, 0, 0}, {1, 0, 1}, {2, 0, 2}};
+  ASSERT_TRUE(AcGePlane::fitPoints(rising, fit));
+  EXPECT_TRUE(fit.normal().isEqualTo(AcGeVector3d(-1, 0, 1).normal()));
   AcGePoint3dArray bent{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0.1}};
   EXPECT_FALSE(AcGePlane::fitPoints(bent, fit));
   // Points on a level line fit the horizontal plane through it; a rising line a vertical one.
