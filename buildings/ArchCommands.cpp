@@ -1,0 +1,29 @@
+#include "buildings/ArchCommands.h"
+
+#include "buildings/CDlgDrawArch.h"
+#include "buildings/FloorLabelCommands.h"
+#include "ed/printf.h"
+
+namespace {
+
+// One command function per row: prints the row's title and runs its body.
+template <int Row>
+void CmdArch();
+
+// The parking commands (DRAWTURNAROUND, DRAWPARK, DISPCARONLINE) join the table with the parking module's code.
+constexpr ArchCommand kCommands[] = {
+    {L"DRAWARCH", L"\n绘制建构筑:", DrawArch, CmdArch<0>},
+    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<1>},
+    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<2>},
+    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<3>},
+};
+
+template <int Row>
+void CmdArch() {
+  acutPrintf(L"%s", kCommands[Row].title);
+  kCommands[Row].body();
+}
+
+}  // namespace
+
+std::span<const ArchCommand> ArchCommandTable() { return kCommands; }
