@@ -1,5 +1,6 @@
 #include "buildings/ArchResources.h"
 
+#include "buildings/CDlgArchArea.h"
 #include "buildings/CDlgArchFloorDim.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
@@ -13,6 +14,7 @@ void AddArchResources() {
   CDlgShowSlide::AddTemplate(module);
   CDlgDrawArch::AddTemplate(module);
   CDlgArchFloorDim::AddTemplate(module);
+  CDlgArchArea::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
