@@ -23,8 +23,11 @@ CString ListText(const CComboBox& list) {
   return text;
 }
 
+// Selects the first entry beginning with the stored text. A stored text that begins no entry is added to
+// the list and selected, so that writing the record back keeps it rather than another building's choice.
 void SelectByPrefix(CComboBox& list, const CString& text) {
-  const int found = list.FindString(-1, text);
+  int found = list.FindString(-1, text);
+  if (found < 0 && !text.IsEmpty()) found = list.AddString(text);
   if (found >= 0) list.SetCurSel(found);
 }
 

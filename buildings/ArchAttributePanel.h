@@ -36,8 +36,8 @@ class ArchAttributePanel {
   void Bind(CDataExchange* pDX);
   // The twelve texts as the controls stand (the lists' current texts).
   ArchValues Read() const;
-  // Shows a record: texts as stored; each list selects its first entry beginning with the stored text and
-  // keeps its selection when none does.
+  // Shows a record: texts as stored; each list selects its first entry beginning with the stored text (a
+  // stored text no entry begins with is added to the list).
   void Show(const ArchValues& values);
   // Floor area := floors x footprint ("%G").
   void UpdateFloorArea();

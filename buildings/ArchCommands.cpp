@@ -1,6 +1,7 @@
 #include "buildings/ArchCommands.h"
 
 #include "buildings/CDlgArchArea.h"
+#include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawArch.h"
 #include "buildings/FloorLabelCommands.h"
 #include "ed/printf.h"
@@ -14,10 +15,11 @@ void CmdArch();
 // The parking commands (DRAWTURNAROUND, DRAWPARK, DISPCARONLINE) join the table with the parking module's code.
 constexpr ArchCommand kCommands[] = {
     {L"DRAWARCH", L"\n绘制建构筑:", DrawArch, CmdArch<0>},
-    {L"CALARCHAREA", L"\n建构筑一览表:", CalArchArea, CmdArch<1>},
-    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<2>},
-    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<3>},
-    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<4>},
+    {L"QUERYMODIFYARCH", L"\n建构筑属性查询修改:", QueryModifyArch, CmdArch<1>},
+    {L"CALARCHAREA", L"\n建构筑一览表:", CalArchArea, CmdArch<2>},
+    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<3>},
+    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<4>},
+    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<5>},
 };
 
 template <int Row>

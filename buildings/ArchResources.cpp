@@ -2,6 +2,7 @@
 
 #include "buildings/CDlgArchArea.h"
 #include "buildings/CDlgArchFloorDim.h"
+#include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
@@ -15,6 +16,7 @@ void AddArchResources() {
   CDlgDrawArch::AddTemplate(module);
   CDlgArchFloorDim::AddTemplate(module);
   CDlgArchArea::AddTemplate(module);
+  CDlgArchQuery::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
