@@ -3,6 +3,7 @@
 #include "buildings/CDlgArchArea.h"
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawArch.h"
+#include "buildings/DrawDantuWall.h"
 #include "buildings/FloorLabelCommands.h"
 #include "ed/printf.h"
 
@@ -16,10 +17,11 @@ void CmdArch();
 constexpr ArchCommand kCommands[] = {
     {L"DRAWARCH", L"\n绘制建构筑:", DrawArch, CmdArch<0>},
     {L"QUERYMODIFYARCH", L"\n建构筑属性查询修改:", QueryModifyArch, CmdArch<1>},
-    {L"CALARCHAREA", L"\n建构筑一览表:", CalArchArea, CmdArch<2>},
-    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<3>},
-    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<4>},
-    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<5>},
+    {L"DRAWDANTUWALL", L"\n路牙绘制:", DrawDantuWall, CmdArch<2>},
+    {L"CALARCHAREA", L"\n建构筑一览表:", CalArchArea, CmdArch<3>},
+    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<4>},
+    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<5>},
+    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<6>},
 };
 
 template <int Row>

@@ -3,7 +3,7 @@
 file(REMOVE_RECURSE ${DEST})
 file(MAKE_DIRECTORY ${DEST}/install)
 file(COPY ${IMAGE}/ DESTINATION ${DEST}/install)
-file(COPY ${DATA}/Database ${DATA}/图库 DESTINATION ${DEST}/install)
+file(COPY ${DATA}/Database ${DATA}/图库 ${DATA}/Support DESTINATION ${DEST}/install)
 file(WRITE ${DEST}/registry "KORVEL-REGISTRY 1
 key \"HKEY_LOCAL_MACHINE\" \"SOFTWARE\" \"Brenmoor\" \"KORVEL\" \"V6\"
 value \"installPath\" sz \"${DEST}/install/\"
