@@ -1,6 +1,7 @@
 #include "buildings/ArchCommands.h"
 
 #include "buildings/CDlgArchArea.h"
+#include "buildings/CDlgArchFill.h"
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawArch.h"
 #include "buildings/DrawDantuWall.h"
@@ -17,11 +18,12 @@ void CmdArch();
 constexpr ArchCommand kCommands[] = {
     {L"DRAWARCH", L"\n绘制建构筑:", DrawArch, CmdArch<0>},
     {L"QUERYMODIFYARCH", L"\n建构筑属性查询修改:", QueryModifyArch, CmdArch<1>},
-    {L"DRAWDANTUWALL", L"\n路牙绘制:", DrawDantuWall, CmdArch<2>},
-    {L"CALARCHAREA", L"\n建构筑一览表:", CalArchArea, CmdArch<3>},
-    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<4>},
-    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<5>},
-    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<6>},
+    {L"FILLARCH", L"\n建筑填充:", FillArch, CmdArch<2>},
+    {L"DRAWDANTUWALL", L"\n路牙绘制:", DrawDantuWall, CmdArch<3>},
+    {L"CALARCHAREA", L"\n建构筑一览表:", CalArchArea, CmdArch<4>},
+    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<5>},
+    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<6>},
+    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<7>},
 };
 
 template <int Row>

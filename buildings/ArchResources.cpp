@@ -1,6 +1,7 @@
 #include "buildings/ArchResources.h"
 
 #include "buildings/CDlgArchArea.h"
+#include "buildings/CDlgArchFill.h"
 #include "buildings/CDlgArchFloorDim.h"
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawArch.h"
@@ -17,6 +18,7 @@ void AddArchResources() {
   CDlgArchFloorDim::AddTemplate(module);
   CDlgArchArea::AddTemplate(module);
   CDlgArchQuery::AddTemplate(module);
+  CDlgArchFill::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
