@@ -26,7 +26,28 @@
 
 namespace {
 
-// What one building's record and outline give the schedule.
+void DrawScheduleTable(const CStringArray& cells, const AcArray<double>& widths, const AcArray<double>& heights,
+                       AcDbObjectId style, double h, const CString& note, const AcGePoint3d& base,
+                       AcArray<AcDbObjectId>& ids) {
+  CArxDrawTable table;
+  table.SetLayer(L"建筑表");
+  table.SetTextStyle(style);
+  table.SetTextHeight(h);
+  table.SetDrawBasePoint(base);
+  table.SetColWidth(widths);
+  table.SetRowWidth(heights);
+  CStringArray data;
+  data.Copy(cells);
+  table.SetTableData(data);
+  table.SetCaption(L"建筑面积统计表");
+  table.SetCaptionTextHeight(1.5 * h);
+  table.SetTrailAnnotate(note);
+  table.SetTrailAnnotateTextHeight(0.7 * h);
+  table.DrawTable(ids);
+}
+
+}  // namespace
+
 ScheduleBuilding ReadScheduleBuilding(AcDbObjectId id, int unitFlag) {
   ScheduleBuilding b;
   ArxDbgAppXdataX record(TarvoArch_XdName::Arch, acdbHostApplicationServices()->workingDatabase());
@@ -52,28 +73,6 @@ ScheduleBuilding ReadScheduleBuilding(AcDbObjectId id, int unitFlag) {
   }
   return b;
 }
-
-void DrawScheduleTable(const CStringArray& cells, const AcArray<double>& widths, const AcArray<double>& heights,
-                       AcDbObjectId style, double h, const CString& note, const AcGePoint3d& base,
-                       AcArray<AcDbObjectId>& ids) {
-  CArxDrawTable table;
-  table.SetLayer(L"建筑表");
-  table.SetTextStyle(style);
-  table.SetTextHeight(h);
-  table.SetDrawBasePoint(base);
-  table.SetColWidth(widths);
-  table.SetRowWidth(heights);
-  CStringArray data;
-  data.Copy(cells);
-  table.SetTableData(data);
-  table.SetCaption(L"建筑面积统计表");
-  table.SetCaptionTextHeight(1.5 * h);
-  table.SetTrailAnnotate(note);
-  table.SetTrailAnnotateTextHeight(0.7 * h);
-  table.DrawTable(ids);
-}
-
-}  // namespace
 
 CDlgArchArea::CDlgArchArea(CWnd* pParent) : CResizableDialog(IDD, pParent) {
   MapCommand(IDC_STATISTICS, &CDlgArchArea::OnStatistics);

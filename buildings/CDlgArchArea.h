@@ -4,6 +4,7 @@
 // the user drags into place.
 #include "rx/array.h"
 #include "db/objectid.h"
+#include "buildings/area_schedule.h"
 #include "ui/acui_dialog.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
@@ -57,6 +58,10 @@ class CDlgArchArea : public CResizableDialog {
   CStatic m_stTotals;
   int m_nUnitFlag = 0;
 };
+
+// What one building's record and outline give the schedule (an outline's area in square metres of a
+// millimetre drawing when `unitFlag` is set).
+ScheduleBuilding ReadScheduleBuilding(AcDbObjectId id, int unitFlag);
 
 // The body of CALARCHAREA: every building, sorted by number, listed in the schedule dialog.
 void CalArchArea();
