@@ -5,7 +5,11 @@ set -euo pipefail
 build=${1:?usage: run.sh BUILD_DIR}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$build/demo"
-"$build/bin/korvelcad" --no-modules --script "$here/site.scr" \
+# The modules load from the build's install image, which the registry names as the install folder.
+install=$(cd "$build/install" && pwd)
+printf 'KORVEL-REGISTRY 1\nkey "HKEY_LOCAL_MACHINE" "SOFTWARE" "Brenmoor" "KORVEL" "V6"\nvalue "installPath" sz "%s/"\n' \
+  "$install" > "$build/demo/registry"
+"$build/bin/korvelcad" --install "$install" --registry "$build/demo/registry" --script "$here/site.scr" \
   --save "$build/demo/site.dxf" --svg "$build/demo/site.svg" > "$build/demo/site.log"
 echo "drawing: $build/demo/site.dxf"
 echo "picture: $build/demo/site.svg"
