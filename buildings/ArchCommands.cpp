@@ -4,6 +4,7 @@
 #include "buildings/CDlgArchFill.h"
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawArch.h"
+#include "buildings/CDlgDrawStep.h"
 #include "buildings/DrawDantuWall.h"
 #include "buildings/FloorLabelCommands.h"
 #include "ed/printf.h"
@@ -20,10 +21,11 @@ constexpr ArchCommand kCommands[] = {
     {L"QUERYMODIFYARCH", L"\n建构筑属性查询修改:", QueryModifyArch, CmdArch<1>},
     {L"FILLARCH", L"\n建筑填充:", FillArch, CmdArch<2>},
     {L"DRAWDANTUWALL", L"\n路牙绘制:", DrawDantuWall, CmdArch<3>},
-    {L"CALARCHAREA", L"\n建构筑一览表:", CalArchArea, CmdArch<4>},
-    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<5>},
-    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<6>},
-    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<7>},
+    {L"DRAWARCHSTEP", L"\n台阶绘制:", DrawArchStep, CmdArch<4>},
+    {L"CALARCHAREA", L"\n建构筑一览表:", CalArchArea, CmdArch<5>},
+    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<6>},
+    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<7>},
+    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<8>},
 };
 
 template <int Row>

@@ -4,6 +4,7 @@
 #include "buildings/CDlgArchFill.h"
 #include "buildings/CDlgArchFloorDim.h"
 #include "buildings/CDlgArchQuery.h"
+#include "buildings/CDlgDrawStep.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
@@ -19,6 +20,7 @@ void AddArchResources() {
   CDlgArchArea::AddTemplate(module);
   CDlgArchQuery::AddTemplate(module);
   CDlgArchFill::AddTemplate(module);
+  CDlgDrawStep::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }

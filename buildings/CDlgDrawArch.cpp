@@ -15,7 +15,7 @@
 #include "buildings/ArchResources.h"
 #include "buildings/CDocData.h"
 #include "buildings/FloorLabel.h"
-#include "buildings/floor_label_point.h"
+#include "buildings/place_point.h"
 #include "buildings/arch_dialog_support.h"
 #include "common/drawing_scale.h"
 #include "db/open.h"
@@ -254,7 +254,7 @@ void CDlgDrawArch::OnFloorLabel() {
   if (floors <= 0) return;
   HideForEditor();
   AcGePoint3d point;
-  if (GetFloorLabelPoint(L"\n指定层数标注位置[参照点<P>/参照线<L>]:", false, point) == FloorLabelPoint::Point)
+  if (GetPlacePoint(L"\n指定层数标注位置[参照点<P>/参照线<L>]:", false, point) == PlacePoint::Point)
     DrawFloorLabel(point, floors);
   BackFromEditor();
 }

@@ -10,7 +10,7 @@
 #include "buildings/ArchResources.h"
 #include "buildings/CDlgArchFloorDim.h"
 #include "buildings/FloorLabel.h"
-#include "buildings/floor_label_point.h"
+#include "buildings/place_point.h"
 #include "ed/frame.h"
 #include "ed/prompts.h"
 
@@ -27,16 +27,16 @@ bool RunFloorLabelSettings() {
 
 // The next label point of ARCHFLOORDIM; false when the command ends.
 bool NextLabelPoint(AcGePoint3d& point) {
-  switch (GetFloorLabelPoint(L"\n指定标注位置[设置...<S>/参照点<P>/参照线<L>]:", true, point)) {
-    case FloorLabelPoint::Point:
+  switch (GetPlacePoint(L"\n指定标注位置[设置...<S>/参照点<P>/参照线<L>]:", true, point)) {
+    case PlacePoint::Point:
       return true;
-    case FloorLabelPoint::End:
+    case PlacePoint::End:
       return false;
-    case FloorLabelPoint::Set:
+    case PlacePoint::Set:
       break;
   }
   if (!RunFloorLabelSettings()) return false;
-  return GetFloorLabelPoint(L"\n指定标注位置[参照点<P>/参照线<L>]:", false, point) == FloorLabelPoint::Point;
+  return GetPlacePoint(L"\n指定标注位置[参照点<P>/参照线<L>]:", false, point) == PlacePoint::Point;
 }
 
 }  // namespace
