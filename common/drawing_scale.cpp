@@ -18,18 +18,32 @@ short shortValue(const resbuf& item) {
   }
 }
 
+// The drawing-scale record's items; empty when the drawing has none.
+ResbufChain ReadScaleRecord() {
+  resbuf* items = nullptr;
+  if (!ArxDistionary::Arx_ReadNamedObjDict(L"系统初始化", L"比例字高", items)) return ResbufChain();
+  return ResbufChain(items);
+}
+
 }  // namespace
 
 int GetDrawingScale(int& scale, int& unitFlag) {
   scale = 1000;
   unitFlag = 0;
-  resbuf* items = nullptr;
-  if (!ArxDistionary::Arx_ReadNamedObjDict(L"系统初始化", L"比例字高", items)) return 0;
-  ResbufChain chain(items);
+  ResbufChain chain = ReadScaleRecord();
   int position = 0;
   for (const resbuf* item = chain.get(); item; item = item->rbnext, ++position) {
     if (position == 0) scale = std::abs(shortValue(*item));
     if (position == 2) unitFlag = std::abs(shortValue(*item));
   }
   return position > 0 ? 1 : 0;
+}
+
+int GetScaleTextHeight(int& height) {
+  height = 5;
+  ResbufChain chain = ReadScaleRecord();
+  const resbuf* first = chain.get();
+  if (!first || !first->rbnext) return 0;
+  height = shortValue(*first->rbnext);
+  return 1;
 }

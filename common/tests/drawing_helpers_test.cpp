@@ -57,6 +57,18 @@ TEST_F(DrawingHelpers, DrawingScaleWithOneItemKeepsTheUnitFlag) {
   EXPECT_EQ(unit, 0);
 }
 
+TEST_F(DrawingHelpers, ScaleTextHeightIsTheSecondItem) {
+  int height = 0;
+  EXPECT_EQ(GetScaleTextHeight(height), 0);
+  EXPECT_EQ(height, 5);
+  storeScaleRecord(acutBuildList(70, 1000, 0));
+  EXPECT_EQ(GetScaleTextHeight(height), 0);
+  EXPECT_EQ(height, 5);
+  storeScaleRecord(acutBuildList(70, 500, 70, 3, 70, 1, 0));
+  EXPECT_EQ(GetScaleTextHeight(height), 1);
+  EXPECT_EQ(height, 3);
+}
+
 TEST_F(DrawingHelpers, MissingStyleIsCreatedWithTheSongFontFileOnce) {
   AcDbObjectId id;
   ASSERT_EQ(GetOrCreateTextStyle(L"标注", id), 1);

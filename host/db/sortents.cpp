@@ -1,6 +1,7 @@
 #include "db/sortents.h"
 
 #include <algorithm>
+#include <map>
 
 #include "db/blocktable.h"
 
@@ -53,19 +54,26 @@ Acad::ErrorStatus AcDbSortentsTable::getSortHandle(AcDbObjectId id, AcDbHandle& 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids, Adesk::UInt8) const {
-  ids.removeAll();
-  if (!blockId_.isValid()) return Acad::eInvalidInput;
+bool AcDbSortentsTable::drawOrder(std::vector<std::pair<AcDbHandle, AcDbObjectId>>& order) const {
+  order.clear();
+  if (!blockId_.isValid()) return false;
   auto* block = AcDbBlockTableRecord::cast(blockId_.stub()->object);
-  if (!block) return Acad::eInvalidInput;
-  std::vector<std::pair<AcDbHandle, AcDbObjectId>> order;
+  if (!block) return false;
+  std::map<AcDbObjectId, AcDbHandle> moved;
+  for (const Entry& e : entries_) moved.emplace(e.id, e.sortHandle);
   for (const AcDbObjectId& id : block->entityIds()) {
     if (!id.isValid() || id.isErased()) continue;
-    AcDbHandle h;
-    getSortHandle(id, h);
-    order.emplace_back(h, id);
+    const auto entry = moved.find(id);
+    order.emplace_back(entry == moved.end() ? id.handle() : entry->second, id);
   }
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return true;
+}
+
+Acad::ErrorStatus AcDbSortentsTable::getFullDrawOrder(AcDbObjectIdArray& ids, Adesk::UInt8) const {
+  ids.removeAll();
+  std::vector<std::pair<AcDbHandle, AcDbObjectId>> order;
+  if (!drawOrder(order)) return Acad::eInvalidInput;
   for (const auto& [h, id] : order) ids.append(id);
   return Acad::eOk;
 }
@@ -82,17 +90,17 @@ Acad::ErrorStatus AcDbSortentsTable::moveAbove(const AcDbObjectIdArray& ids, AcD
 // where: 0 bottom, 1 top, 2 below target, 3 above target.
 Acad::ErrorStatus AcDbSortentsTable::reorder(const AcDbObjectIdArray& ids, int where, AcDbObjectId target) {
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  std::vector<std::pair<AcDbHandle, AcDbObjectId>> sorted;
+  if (!drawOrder(sorted)) return Acad::eInvalidInput;
   AcDbObjectIdArray order;
-  if (Acad::ErrorStatus es = getFullDrawOrder(order); es != Acad::eOk) return es;
+  std::vector<AcDbHandle> handles;
+  for (const auto& [h, id] : sorted) {
+    order.append(id);
+    handles.push_back(h);
+  }
   for (const AcDbObjectId& id : ids)
     if (!order.contains(id)) return Acad::eInvalidInput;
   if (where >= 2 && (!order.contains(target) || ids.contains(target))) return Acad::eInvalidInput;
-  std::vector<AcDbHandle> handles;
-  for (const AcDbObjectId& id : order) {
-    AcDbHandle h;
-    getSortHandle(id, h);
-    handles.push_back(h);
-  }
   AcDbObjectIdArray rest;
   for (const AcDbObjectId& id : order)
     if (!ids.contains(id)) rest.append(id);

@@ -3,6 +3,7 @@
 // block's extension dictionary under "ACAD_SORTENTS". Entities are drawn in
 // the order of their sort handles; an entity not listed sorts by its own
 // handle. Moving entities hands the existing sort handles out again.
+#include <utility>
 #include <vector>
 
 #include "db/open.h"
@@ -31,6 +32,8 @@ class AcDbSortentsTable : public AcDbObject {
     AcDbHandle sortHandle;
   };
   Acad::ErrorStatus reorder(const AcDbObjectIdArray& ids, int where, AcDbObjectId target);
+  // The sort handle of every entity of the block, in draw order (entries looked up once, not per entity).
+  bool drawOrder(std::vector<std::pair<AcDbHandle, AcDbObjectId>>& order) const;
 
   AcDbObjectId blockId_;
   std::vector<Entry> entries_;

@@ -10,7 +10,7 @@ mkdir -p "$build/demo"
 install=$(cd "$build/install" && pwd)
 printf 'KORVEL-REGISTRY 1\nkey "HKEY_LOCAL_MACHINE" "SOFTWARE" "Brenmoor" "KORVEL" "V6"\nvalue "installPath" sz "%s/"\n' \
   "$install" > "$build/demo/registry"
-"$build/bin/korvelcad" --install "$build/install" --registry "$build/demo/registry" --script "$here/site.scr" \
+"$build/bin/korvelcad" --install "$install" --registry "$build/demo/registry" --script "$here/site.scr" \
   --save "$build/demo/site.dxf" --svg "$build/demo/site.svg" > "$build/demo/site.log"
 echo "drawing: $build/demo/site.dxf"
 echo "picture: $build/demo/site.svg"

@@ -1,0 +1,39 @@
+#include "buildings/ArchCommands.h"
+
+#include "buildings/CDlgArchArea.h"
+#include "buildings/CDlgArchFill.h"
+#include "buildings/CDlgArchQuery.h"
+#include "buildings/CDlgDrawArch.h"
+#include "buildings/CDlgDrawStep.h"
+#include "buildings/DrawDantuWall.h"
+#include "buildings/FloorLabelCommands.h"
+#include "ed/printf.h"
+
+namespace {
+
+// One command function per row: prints the row's title and runs its body.
+template <int Row>
+void CmdArch();
+
+// The parking commands (DRAWTURNAROUND, DRAWPARK, DISPCARONLINE) join the table with the parking module's code.
+constexpr ArchCommand kCommands[] = {
+    {L"DRAWARCH", L"\n绘制建构筑:", DrawArch, CmdArch<0>},
+    {L"QUERYMODIFYARCH", L"\n建构筑属性查询修改:", QueryModifyArch, CmdArch<1>},
+    {L"FILLARCH", L"\n建筑填充:", FillArch, CmdArch<2>},
+    {L"DRAWDANTUWALL", L"\n路牙绘制:", DrawDantuWall, CmdArch<3>},
+    {L"DRAWARCHSTEP", L"\n台阶绘制:", DrawArchStep, CmdArch<4>},
+    {L"CALARCHAREA", L"\n建构筑一览表:", CalArchArea, CmdArch<5>},
+    {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<6>},
+    {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<7>},
+    {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<8>},
+};
+
+template <int Row>
+void CmdArch() {
+  acutPrintf(L"%s", kCommands[Row].title);
+  kCommands[Row].body();
+}
+
+}  // namespace
+
+std::span<const ArchCommand> ArchCommandTable() { return kCommands; }

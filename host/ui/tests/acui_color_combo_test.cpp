@@ -1,0 +1,41 @@
+#include "ui/acui_color_combo.h"
+
+#include <gtest/gtest.h>
+
+#include "recording_parent.h"
+
+namespace {
+
+AcCmColor Index(int i) {
+  AcCmColor colour;
+  colour.setColorIndex(static_cast<Adesk::UInt16>(i));
+  return colour;
+}
+
+TEST(TrueColorComboBox, SelectsStandardAndRecentColours) {
+  RecordingParent parent;
+  CAcUiTrueColorComboBox combo;
+  combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 200), &parent, 272);
+  AcCmColor got;
+  EXPECT_FALSE(combo.GetColor(got));
+  EXPECT_TRUE(combo.SetColor(Index(2)));
+  CString text;
+  combo.GetLBText(combo.GetCurSel(), text);
+  EXPECT_EQ(text.str(), L"黄");
+  ASSERT_TRUE(combo.GetColor(got));
+  EXPECT_EQ(got.colorIndex(), 2);
+  // A colour outside the standard seven is listed once added as recently used.
+  EXPECT_FALSE(combo.SetColor(Index(252)));
+  EXPECT_EQ(combo.GetCurSel(), 1);
+  combo.AddColorToMRU(Index(252));
+  combo.AddColorToMRU(Index(252));
+  combo.AddColorToMRU(Index(7));
+  EXPECT_EQ(combo.GetCount(), 8);
+  EXPECT_TRUE(combo.SetColor(Index(252)));
+  combo.GetLBText(combo.GetCurSel(), text);
+  EXPECT_EQ(text.str(), L"颜色 252");
+  ASSERT_TRUE(combo.GetColor(got));
+  EXPECT_EQ(got.colorIndex(), 252);
+}
+
+}  // namespace
