@@ -1,7 +1,7 @@
 #pragma once
 // The building module's resources: its dialog templates, registered under the module's own handle, and the
 // scope every modal dialog of the module runs in.
-#include "ui/win_types.h"
+#include "win/base_types.h"
 
 HINSTANCE ArchResources();
 // Registers the module's dialog templates (again replaces them; harmless).

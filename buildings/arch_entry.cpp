@@ -4,7 +4,7 @@
 #include "buildings/ArchResources.h"
 #include "ed/cmdstack.h"
 #include "rx/appmsg.h"
-#include "rx/dynlinker.h"
+#include "win/dynlinker.h"
 
 namespace {
 
