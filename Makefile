@@ -1,13 +1,13 @@
-# KORVEL: make deps | build | test | demo | bench
+# KORVEL: make deps | build | test | sanitize | demo | bench
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev \
        libzip-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev \
-       python3-ezdxf python3-openpyxl python3-docx librsvg2-bin
+       python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev
 
-.PHONY: deps configure build test demo bench clean
+.PHONY: deps configure build test sanitize demo bench clean
 
 deps:
 	@missing=$$(for p in $(DEBS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -27,6 +27,21 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The host's tests, and the DXF reader on every input the fuzzer once broke
+# it with, under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer, built with clang in a folder of their own.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+HOST_TESTS = $(foreach area,rx ge db dxf ed gi ui win ado office,host_$(area)_tests)
+
+sanitize:
+	CCACHE_BASEDIR=$(CURDIR) cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DKORVEL_FUZZ=ON -DKORVEL_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)"
+	CCACHE_BASEDIR=$(CURDIR) cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(HOST_TESTS) dxf_reader_fuzz
+	set -e; export UBSAN_OPTIONS=print_stacktrace=1; \
+	for t in $(HOST_TESTS); do (cd $(SANITIZE_BUILD) && host/$$t --gtest_brief=1); done; \
+	$(SANITIZE_BUILD)/host/dxf/fuzz/dxf_reader_fuzz host/dxf/tests/fuzz_crashes/*
 
 demo: build
 	bash tests/demo/run.sh $(BUILD)

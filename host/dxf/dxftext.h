@@ -14,6 +14,8 @@ void appendEncoded(std::string& out, std::wstring_view text);
 // Invalid UTF-8 bytes are taken as Latin-1 characters.
 void decodeInto(std::wstring& out, std::string_view line);
 void appendDouble(std::string& out, double value);
+// The value of a hex digit, or -1.
+int hexDigit(char c);
 void appendInt(std::string& out, long long value);
 void appendHex(std::string& out, unsigned long long value);
 

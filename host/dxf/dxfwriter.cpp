@@ -1,6 +1,7 @@
 #include "dxf/dxfwriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 #include <set>
 
@@ -16,6 +17,9 @@ namespace {
 class Writer {
  public:
   Writer(AcDbDatabase& db, std::string& out) : db_(db), out_(out), filer_(AcDbDxfFiler::Mode::kWriting, AcDb::kFileFiler, &db) {}
+
+  // Empty when everything was written.
+  const std::wstring& error() const { return error_; }
 
   void run() {
     header();
@@ -54,7 +58,11 @@ class Writer {
     appendInt(out_, v);
     out_ += '\n';
   }
+  // A value that is not a finite number is not written as another: the
+  // first one makes the whole save fail, naming the object it belongs to.
   void real(int c, double v) {
+    if (!std::isfinite(v) && error_.empty())
+      error_ = L"group " + std::to_wstring(c) + L" of the object with handle " + current_ + L" is not a finite number";
     code(c);
     appendDouble(out_, v);
     out_ += '\n';
@@ -139,6 +147,9 @@ class Writer {
 
   // ---- One object: type, handle, reactors, extension dictionary, owner, data, xdata ----
   void object(AcDbObject* obj, const ACHAR* type, bool dimstyleHandle = false) {
+    ACHAR hex[17];
+    obj->handle().getIntoAsciiBuffer(hex);
+    current_ = hex;
     text(0, type);
     handle(dimstyleHandle ? 105 : 5, obj->handle());
     bool anyReactor = false;
@@ -354,20 +365,26 @@ class Writer {
   AcDbDatabase& db_;
   std::string& out_;
   AcDbDxfFiler filer_;
+  std::wstring current_ = L"0";  // handle of the object being written
+  std::wstring error_;
 };
 
 }  // namespace
 
-void writeDatabase(AcDbDatabase& db, std::string& out) {
+Acad::ErrorStatus writeDatabase(AcDbDatabase& db, std::string& out, std::wstring* error) {
   size_t objects = 0;
   db.forEachStub([&objects](const AcDbStub&) { ++objects; });
   out.reserve(out.size() + (1u << 16) + objects * 160);
-  Writer(db, out).run();
+  Writer writer(db, out);
+  writer.run();
+  if (writer.error().empty()) return Acad::eOk;
+  if (error) *error = writer.error();
+  return Acad::eInvalidInput;
 }
 
 Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
   std::string text;
-  writeDatabase(db, text);
+  if (Acad::ErrorStatus es = writeDatabase(db, text, &error); es != Acad::eOk) return es;
   if (korvelWriteFileAtomically(path, text).empty()) return Acad::eOk;
   error = L"cannot write the drawing file";
   return Acad::eFileAccessErr;
