@@ -411,9 +411,17 @@ class Reader {
     return failEnd();
   }
 
+  // The groups xdata is made of: strings, the application, control
+  // strings, layer names, bytes and handles; points, displacements and
+  // directions; reals, distances and scales; 16- and 32-bit integers.
+  static bool isXDataCode(int code) {
+    return (code >= 1000 && code <= 1005) || (code >= 1010 && code <= 1013) || (code >= 1040 && code <= 1042) ||
+           code == 1070 || code == 1071;
+  }
+
   bool xdataItem(const Token& t, RawObject& raw, resbuf*& tail) {
     if (!raw.xdata.get() && t.code != AcDb::kDxfRegAppName) return fail(t.line, L"xdata must start with an application name");
-    if (t.code < 1000) return fail(t.line, L"group " + std::to_wstring(t.code) + L" inside xdata");
+    if (!isXDataCode(t.code)) return fail(t.line, L"group " + std::to_wstring(t.code) + L" inside xdata");
     ResbufChain item(acutNewRb(t.code));
     resbuf* rb = item.get();
     switch (resbufValueKind(t.code)) {

@@ -22,6 +22,7 @@ class Writer {
   const std::wstring& error() const { return error_; }
 
   void run() {
+    giveHandlesToStructure();
     header();
     classes();
     tables();
@@ -286,7 +287,7 @@ class Writer {
       auto* block = AcDbBlockTableRecord::cast(r.stub()->object);
       bool paper = r == db_.paperSpaceId();
       text(0, L"BLOCK");
-      handle(5, stubHandle(block->blockBeginId()));
+      handle(5, block->blockBeginId().handle());
       id(330, r);
       pair(100, "AcDbEntity");
       if (paper) integer(67, 1);
@@ -300,7 +301,7 @@ class Writer {
       if (std::wstring_view(block->comments()).size()) text(4, block->comments());
       if (!block->isLayout()) entityList(*block);
       text(0, L"ENDBLK");
-      handle(5, stubHandle(block->blockEndId()));
+      handle(5, block->blockEndId().handle());
       id(330, r);
       pair(100, "AcDbEntity");
       if (paper) integer(67, 1);
@@ -310,11 +311,27 @@ class Writer {
     endSection();
   }
 
-  // BLOCK and ENDBLK keep the handles reserved for them; a block read from a
-  // file without them gets fresh ones.
-  AcDbHandle stubHandle(AcDbObjectId reserved) {
-    if (!reserved.isNull()) return reserved.handle();
-    return db_.stubForHandle(db_.handseed())->handle;
+  // BLOCK, ENDBLK and SEQEND keep the handles reserved for them. Those a
+  // drawing read from a file without them are given theirs before anything is
+  // written, so that the header's next handle lies above every one the file
+  // holds and the same drawing saves to the same file again.
+  void giveHandlesToStructure() {
+    auto fresh = [this] { return AcDbObjectId(db_.stubForHandle(db_.handseed())); };
+    auto* table = AcDbSymbolTable::cast(db_.blockTableId().stub()->object);
+    for (const AcDbObjectId& r : table->recordIds()) {
+      if (!live(r)) continue;
+      auto* block = AcDbBlockTableRecord::cast(r.stub()->object);
+      AcDbObjectId begin = block->blockBeginId(), end = block->blockEndId();
+      if (begin.isNull()) begin = fresh();
+      if (end.isNull()) end = fresh();
+      block->setBlockBeginEndIds(begin, end);
+      if (block->isLayout() && r != db_.modelSpaceId() && r != db_.paperSpaceId()) continue;
+      for (const AcDbObjectId& e : block->entityIds()) {
+        auto* ent = live(e) ? AcDbEntity::cast(e.stub()->object) : nullptr;
+        AcDbEntitySequence* seq = ent ? ent->sequence() : nullptr;
+        if (seq && seq->seqEnd.isNull() && (!seq->ids.isEmpty() || seq->endedWhenEmpty)) seq->seqEnd = fresh();
+      }
+    }
   }
 
   void entityList(const AcDbBlockTableRecord& block) {
@@ -329,7 +346,6 @@ class Writer {
     if (!seq || (seq->ids.isEmpty() && !seq->endedWhenEmpty)) return;
     for (const AcDbObjectId& sub : seq->ids)
       if (live(sub)) object(sub.stub()->object, typeOf(sub.stub()->object));
-    if (seq->seqEnd.isNull()) seq->seqEnd = AcDbObjectId(db_.stubForHandle(db_.handseed()));
     text(0, L"SEQEND");
     handle(5, seq->seqEnd.handle());
     id(330, ent->objectId());

@@ -203,6 +203,9 @@ TEST(DxfDamaged, ErrorsNameTheLineAndLeaveTheDrawingAlone) {
       // Binary xdata is whole bytes of hex digits.
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n1001\nACAD\n1004\nABC\n0\nENDSEC\n0\nEOF\n", "line 10: binary data"},
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n1001\nACAD\n1004\n0G\n0\nENDSEC\n0\nEOF\n", "line 10: binary data"},
+      // Only xdata's own groups stand in xdata.
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n1001\nACAD\n1099\nx\n0\nENDSEC\n0\nEOF\n", "line 9: group 1099 inside xdata"},
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n1001\nACAD\n1020\n5\n0\nENDSEC\n0\nEOF\n", "line 9: group 1020 inside xdata"},
   };
   AcDbDatabase db;
   AcDbObjectId modelSpace = db.modelSpaceId();
