@@ -1,5 +1,5 @@
 # KORVEL: make demo | test | bench (each installs the missing Debian packages
-# and builds first) | deps | build
+# and builds first) | sanitize | deps | build
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -10,9 +10,9 @@ export CCACHE_NOHASHDIR ?= 1
 
 DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev \
        libzip-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev \
-       python3-ezdxf python3-openpyxl python3-docx librsvg2-bin
+       python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev
 
-.PHONY: deps configure build test demo bench clean
+.PHONY: deps configure build test sanitize demo bench clean
 
 deps:
 	@missing=$$(for p in $(DEBS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -31,6 +31,23 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The host's tests, and the DXF reader on every input the fuzzer once broke
+# it with, under AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer, built with clang in a folder of their own.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+# The host areas whose tests have been run clean under the sanitizers; rx,
+# gi and office join when they have.
+HOST_TESTS = $(foreach area,ge db dxf ed ui win ado,host_$(area)_tests)
+
+sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DKORVEL_FUZZ=ON -DKORVEL_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(HOST_TESTS) dxf_reader_fuzz
+	set -e; export UBSAN_OPTIONS=print_stacktrace=1; \
+	for t in $(HOST_TESTS); do (cd $(SANITIZE_BUILD) && host/$$t --gtest_brief=1); done; \
+	$(SANITIZE_BUILD)/host/dxf/fuzz/dxf_reader_fuzz host/dxf/tests/fuzz_crashes/*
 
 demo: build
 	bash tests/demo/run.sh $(BUILD)

@@ -13,6 +13,7 @@
 #include "base/DrawPoints.h"
 #include "base/turns.h"
 #include "ed/geomutil.h"
+#include "ed/inputparse.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "rx/nocase.h"
@@ -92,18 +93,18 @@ void Outline::lengthEntry() {
     std::wstring text = answer;
     size_t star = text.find(L'*');
     if (star == std::wstring::npos) {
-      if (!text.empty()) length = defaultLength = std::fabs(std::wcstod(text.c_str(), nullptr));
+      if (!text.empty()) length = defaultLength = std::fabs(korvel::leadingNumber(text));
     } else {
       std::wstring left = text.substr(0, star), right = text.substr(star + 1);
       if (left.empty()) {
-        count = static_cast<int>(std::wcstol(right.c_str(), nullptr, 10));
+        count = static_cast<int>(korvel::leadingInteger(right));
       } else {
-        double a = std::wcstod(left.c_str(), nullptr), b = std::wcstod(right.c_str(), nullptr);
+        double a = korvel::leadingNumber(left), b = korvel::leadingNumber(right);
         if (a > b) {
           length = std::fabs(a);
-          count = static_cast<int>(std::wcstol(right.c_str(), nullptr, 10));
+          count = static_cast<int>(korvel::leadingInteger(right));
         } else {
-          count = static_cast<int>(std::wcstol(left.c_str(), nullptr, 10));
+          count = static_cast<int>(korvel::leadingInteger(left));
           length = std::fabs(b);
         }
         defaultLength = length;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "parent_window.h"
 #include "ui/input_source.h"
 
@@ -14,12 +16,13 @@ class AutoCompletion : public testing::Test {
     for (const wchar_t* name : {L"黑松", L"雪松", L"松柏"}) combo_.AddString(name);
     parent_.commands.clear();
   }
-  void type(const std::wstring& text) {
-    auto action = korvelParseAction(L"@set 1010 " + text);
+  void type(const std::wstring& text) { typeInto(combo_, 1010, text); }
+  static void typeInto(CComboBox& combo, int id, const std::wstring& text) {
+    auto action = korvelParseAction(L"@set " + std::to_wstring(id) + L" " + text);
     std::wstring fields[2];
     action->fields(2, fields);
     std::wstring whyNot;
-    ASSERT_TRUE(combo_.korvelUserAction(*action, {fields[0], fields[1]}, whyNot)) << whyNot;
+    ASSERT_TRUE(combo.korvelUserAction(*action, {fields[0], fields[1]}, whyNot)) << whyNot;
   }
   CString text() const {
     CString t;
@@ -46,7 +49,8 @@ TEST_F(AutoCompletion, BestItemIsTheEarliestPositionThenTheEarliestItem) {
 TEST_F(AutoCompletion, TextNoItemHoldsChangesNothing) {
   type(L"松");
   type(L"柳");
-  EXPECT_FALSE(combo_.GetCurSel() >= 0 && combo_.GetCurSel() != 2);
+  // Typing took the selection away, and completion chose no other item.
+  EXPECT_EQ(combo_.GetCurSel(), -1);
   EXPECT_EQ(text().str(), L"柳");
 }
 
@@ -56,8 +60,15 @@ TEST_F(AutoCompletion, EmptyTextSelectsTheFirstItem) {
 }
 
 TEST_F(AutoCompletion, TheOwnerHearsNoEditChange) {
+  // A plain combo box beside it tells its owner of the same typing.
+  CComboBox plain;
+  plain.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, CRect(0, 0, 100, 200), &parent_, 1011);
+  plain.AddString(L"黑松");
+  typeInto(plain, 1011, L"松");
   type(L"松");
-  for (const auto& command : parent_.commands) EXPECT_NE(command, L"1010 " + std::to_wstring(CBN_EDITCHANGE));
+  const std::wstring editChange = L" " + std::to_wstring(CBN_EDITCHANGE);
+  EXPECT_NE(std::find(parent_.commands.begin(), parent_.commands.end(), L"1011" + editChange), parent_.commands.end());
+  EXPECT_EQ(std::find(parent_.commands.begin(), parent_.commands.end(), L"1010" + editChange), parent_.commands.end());
 }
 
 }  // namespace

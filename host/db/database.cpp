@@ -1,6 +1,7 @@
 #include "db/database.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "db/drawing_format.h"
 #include "db/layout.h"
@@ -91,10 +92,27 @@ void AcDbDatabase::notifyAppended(const AcDbObject* obj) {
     if (std::find(reactors_.begin(), reactors_.end(), r) != reactors_.end()) r->objectAppended(this, obj);
 }
 
+namespace {
+
+// Whether every number of the object's data is finite: a coordinate, length
+// or angle that is not a number never enters the drawing.
+bool holdsOnlyFiniteNumbers(const AcDbObject* obj, AcDbDatabase* db) {
+  AcDbDxfFiler filer(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler, db);
+  AcDbObject::fileOut(obj, filer);
+  for (const AcDbDxfGroup& g : filer.groups())
+    if ((g.kind == AcDbDxfKind::kReal || g.kind == AcDbDxfKind::kPoint) &&
+        !(std::isfinite(g.v[0]) && std::isfinite(g.v[1]) && std::isfinite(g.v[2])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbDatabase::addObject(AcDbObjectId& id, AcDbObject* obj) {
   id.setNull();
   if (!obj) return Acad::eNullObjectPointer;
   if (obj->isDatabaseResident()) return Acad::eAlreadyInDb;
+  if (!holdsOnlyFiniteNumbers(obj, this)) return Acad::eInvalidInput;
   AcDbStub* stub = stubForHandle(AcDbHandle(nextHandle_));
   stub->object = obj;
   obj->attachStub(stub);
@@ -420,9 +438,12 @@ void AcDbDatabase::ensureTables() {
     AcDbObjectId block = lookupIn(tables_[kBlocks], space);
     if (block.isNull()) block = makeRecord(kBlocks, new AcDbBlockTableRecord(), space);
     auto* record = AcDbBlockTableRecord::cast(block.stub()->object);
-    if (record->blockBeginId().isNull())
-      record->setBlockBeginEndIds(AcDbObjectId(stubForHandle(AcDbHandle(nextHandle_))),
-                                  AcDbObjectId(stubForHandle(AcDbHandle(nextHandle_))));
+    if (record->blockBeginId().isNull()) {
+      // BLOCK takes the lower handle, ENDBLK the next.
+      AcDbObjectId begin(stubForHandle(AcDbHandle(nextHandle_)));
+      AcDbObjectId end(stubForHandle(AcDbHandle(nextHandle_)));
+      record->setBlockBeginEndIds(begin, end);
+    }
   }
   if (!clayer_.isValid()) clayer_ = layerZero();
   if (!celtype_.isValid()) celtype_ = byLayerLinetype();

@@ -249,7 +249,10 @@ void AcDbDxfFiler::vector(int code, AcGeVector3d& value, const AcGeVector3d& def
 
 void AcDbDxfFiler::id(int code, AcDbObjectId& value) {
   if (isWriting()) {
-    if (!value.isNull()) writeObjectId(code, value);
+    // A file keeps no reference to an object it does not hold (one never
+    // read, or erased): such an id is written as absent, as it reads back.
+    const bool refersToNothing = !value.isValid() || value.isErased();
+    if (!value.isNull() && !(type_ == AcDb::kFileFiler && refersToNothing)) writeObjectId(code, value);
     return;
   }
   if (AcDbDxfGroup* g = take(code)) value = idOf(*g);

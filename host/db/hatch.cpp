@@ -91,9 +91,11 @@ void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
   } else {
     Adesk::Int32 n = static_cast<Adesk::Int32>(loop.edges.size());
     f.integer(93, n);
-    if (f.isReading()) loop.edges.resize(static_cast<size_t>(n < 0 ? 0 : n > 100000 ? 100000 : n));
-    int read = f.records(72, n, [&](int k) { fileEdge(f, loop.edges[static_cast<size_t>(k)]); });
-    if (f.isReading()) loop.edges.resize(static_cast<size_t>(read));
+    if (f.isReading()) loop.edges.clear();
+    f.records(72, n, [&](int k) {
+      if (f.isReading()) loop.edges.emplace_back();
+      fileEdge(f, loop.edges[static_cast<size_t>(k)]);
+    });
   }
   Adesk::Int32 sources = loop.sources.length();
   f.integer(97, sources);
@@ -112,9 +114,11 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
   f.boolean(71, associative_, false);
   Adesk::Int32 count = static_cast<Adesk::Int32>(loops_.size());
   f.integer(91, count);
-  if (f.isReading()) loops_.assign(static_cast<size_t>(count < 0 ? 0 : count > 100000 ? 100000 : count), Loop());
-  int read = f.records(92, count, [&](int k) { fileLoop(f, loops_[static_cast<size_t>(k)]); });
-  if (f.isReading()) loops_.resize(static_cast<size_t>(read));
+  if (f.isReading()) loops_.clear();
+  f.records(92, count, [&](int k) {
+    if (f.isReading()) loops_.emplace_back();
+    fileLoop(f, loops_[static_cast<size_t>(k)]);
+  });
   Adesk::Int16 style = static_cast<Adesk::Int16>(style_), type = static_cast<Adesk::Int16>(patternType_);
   f.integer(75, style);
   f.integer(76, type);

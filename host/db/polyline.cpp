@@ -121,12 +121,17 @@ Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
   }
   f.real(38, elevation_, 0.0);
   f.real(39, thickness_, 0.0);
+  // The count read is a hint: the vertices are those the data holds.
   if (f.isReading()) {
-    verts_.assign(static_cast<size_t>(std::max(count, 0)), AcGePolyVertex2d());
-    widths_.assign(verts_.size(), Widths{width, width});
+    verts_.clear();
+    widths_.clear();
   }
-  int done = f.records(10, count, [&](int k) {
+  f.records(10, f.isReading() ? -1 : count, [&](int k) {
     auto i = static_cast<size_t>(k);
+    if (f.isReading()) {
+      verts_.emplace_back();
+      widths_.push_back(Widths{width, width});
+    }
     f.point2d(10, verts_[i].point);
     if (!constant || f.isReading()) {
       f.real(40, widths_[i].start, f.isReading() ? width : 0.0);
@@ -135,8 +140,6 @@ Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
     f.real(42, verts_[i].bulge, 0.0);
   });
   if (f.isReading()) {
-    verts_.resize(static_cast<size_t>(done));
-    widths_.resize(static_cast<size_t>(done));
     closed_ = (flags & kClosedFlag) != 0;
     plinegen_ = (flags & kPlinegenFlag) != 0;
   }

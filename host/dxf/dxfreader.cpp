@@ -1,6 +1,7 @@
 #include "dxf/dxfreader.h"
 
 #include <charconv>
+#include <cmath>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -121,7 +122,7 @@ struct RawObject {
   AcDbObjectId owner;
   AcDbObjectIdArray reactors;
   AcDbObjectId extDict;
-  resbuf* xdata = nullptr;
+  ResbufChain xdata;  // freed with the record when a read is refused
   bool sequenceFollows = false;
   bool paperSpace = false;
 };
@@ -334,8 +335,8 @@ class Reader {
   void decodeText(std::wstring& out, std::string_view line) { decodeInto(out, line, codePage_, legacy_); }
   bool parseReal(const Token& t, double& out) {
     std::string_view s = trim(t.value);
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(out))
       return fail(t.line + 1, L"a number was expected for group " + std::to_wstring(t.code));
     return true;
   }
@@ -345,6 +346,7 @@ class Reader {
     if (!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size()) return true;
     double d = 0;
     if (!parseReal(t, d)) return false;
+    if (!(std::fabs(d) < 9.2e18)) return fail(t.line + 1, L"a number was expected for group " + std::to_wstring(t.code));
     out = static_cast<Adesk::Int64>(d);
     return true;
   }
@@ -386,7 +388,7 @@ class Reader {
       Token t;
       tokens_.next(t, error_);
       if (t.code == 999) continue;
-      if (t.code >= 1000 || raw.xdata) {
+      if (t.code >= 1000 || raw.xdata.get()) {
         if (!xdataItem(t, raw, xdataTail)) return false;
         continue;
       }
@@ -481,35 +483,35 @@ class Reader {
     return failEnd();
   }
 
+  // The groups xdata is made of: strings, the application, control
+  // strings, layer names, bytes and handles; points, displacements and
+  // directions; reals, distances and scales; 16- and 32-bit integers.
+  static bool isXDataCode(int code) {
+    return (code >= 1000 && code <= 1005) || (code >= 1010 && code <= 1013) || (code >= 1040 && code <= 1042) ||
+           code == 1070 || code == 1071;
+  }
+
   bool xdataItem(const Token& t, RawObject& raw, resbuf*& tail) {
-    if (!raw.xdata && t.code != AcDb::kDxfRegAppName) return fail(t.line, L"xdata must start with an application name");
-    if (t.code < 1000) return fail(t.line, L"group " + std::to_wstring(t.code) + L" inside xdata");
-    resbuf* rb = acutNewRb(t.code);
+    if (!raw.xdata.get() && t.code != AcDb::kDxfRegAppName) return fail(t.line, L"xdata must start with an application name");
+    if (!isXDataCode(t.code)) return fail(t.line, L"group " + std::to_wstring(t.code) + L" inside xdata");
+    ResbufChain item(acutNewRb(t.code));
+    resbuf* rb = item.get();
     switch (resbufValueKind(t.code)) {
       case ResbufValue::kPoint: {
         AcGePoint3d p;
-        if (!parseReal(t, p.x) || !pointRest(t.code, p)) {
-          acutRelRb(rb);
-          return false;
-        }
+        if (!parseReal(t, p.x) || !pointRest(t.code, p)) return false;
         rb->resval.rpoint[0] = p.x;
         rb->resval.rpoint[1] = p.y;
         rb->resval.rpoint[2] = p.z;
         break;
       }
       case ResbufValue::kReal:
-        if (!parseReal(t, rb->resval.rreal)) {
-          acutRelRb(rb);
-          return false;
-        }
+        if (!parseReal(t, rb->resval.rreal)) return false;
         break;
       case ResbufValue::kShort:
       case ResbufValue::kLong: {
         Adesk::Int64 v = 0;
-        if (!parseInt(t, v)) {
-          acutRelRb(rb);
-          return false;
-        }
+        if (!parseInt(t, v)) return false;
         if (resbufValueKind(t.code) == ResbufValue::kShort)
           rb->resval.rint = static_cast<short>(v);
         else
@@ -519,11 +521,15 @@ class Reader {
       case ResbufValue::kBinary: {
         std::string_view hex = trim(t.value);
         size_t n = hex.size() / 2;
-        rb->resval.rbinary.clen = static_cast<short>(n > 32767 ? 32767 : n);
+        if (hex.size() % 2 != 0 || n > 32767)
+          return fail(t.line + 1, L"binary data of group " + std::to_wstring(t.code) + L" is not whole bytes of hex digits");
+        rb->resval.rbinary.clen = static_cast<short>(n);
         rb->resval.rbinary.buf = static_cast<char*>(std::malloc(n ? n : 1));
-        for (size_t k = 0; k < static_cast<size_t>(rb->resval.rbinary.clen); ++k) {
-          auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-          rb->resval.rbinary.buf[k] = static_cast<char>((digit(hex[2 * k]) & 0xF) << 4 | (digit(hex[2 * k + 1]) & 0xF));
+        for (size_t k = 0; k < n; ++k) {
+          int high = hexDigit(hex[2 * k]), low = hexDigit(hex[2 * k + 1]);
+          if (high < 0 || low < 0)
+            return fail(t.line + 1, L"binary data of group " + std::to_wstring(t.code) + L" is not whole bytes of hex digits");
+          rb->resval.rbinary.buf[k] = static_cast<char>(high << 4 | low);
         }
         break;
       }
@@ -534,9 +540,9 @@ class Reader {
       }
     }
     if (tail)
-      tail->rbnext = rb;
+      tail->rbnext = item.release();
     else
-      raw.xdata = rb;
+      raw.xdata.reset(item.release());
     tail = rb;
     return true;
   }
@@ -555,7 +561,22 @@ class Reader {
     return cls;
   }
 
+  // The words that open and close a file's parts are no record's type: a
+  // record under such a name would be saved as structure and end a part
+  // where it stood.
+  static bool isStructureWord(std::wstring_view type) {
+    static const wchar_t* words[] = {L"SECTION", L"ENDSEC", L"TABLE", L"ENDTAB", L"BLOCK",
+                                     L"ENDBLK",  L"SEQEND", L"EOF",   L"CLASS"};
+    for (const wchar_t* w : words)
+      if (type == w) return true;
+    return false;
+  }
+
   AcDbObject* build(RawObject& raw, bool entity) {
+    if (isStructureWord(raw.type)) {
+      fail(raw.line, L"\"" + raw.type + L"\" stands where a record was expected");
+      return nullptr;
+    }
     AcRxClass* cls = classFor(raw.type);
     AcDbObject* obj = nullptr;
     if (cls) {
@@ -571,8 +592,6 @@ class Reader {
     AcDbStub* stub = raw.handle.isNull() ? db_.stubForHandle(db_.handseed()) : db_.stubForHandle(raw.handle);
     if (stub->object) {
       delete obj;
-      acutRelRb(raw.xdata);
-      raw.xdata = nullptr;
       fail(raw.line, L"handle used twice");
       return nullptr;
     }
@@ -580,8 +599,7 @@ class Reader {
     obj->setOwnerIdRaw(raw.owner);
     obj->setPersistentReactorsRaw(raw.reactors);
     obj->setExtensionDictionaryRaw(raw.extDict);
-    obj->setXDataRaw(raw.xdata);
-    raw.xdata = nullptr;
+    obj->setXDataRaw(raw.xdata.release());
     AcDbObject::fileIn(obj, filer_);
     return obj;
   }
@@ -640,7 +658,6 @@ class Reader {
         return fail(raw.line, L"handle used twice");
       }
       db_.attachRaw(stub, obj);
-      acutRelRb(raw.xdata);
       db_.setTableIdsRaw(kind, AcDbObjectId(stub));
       tableObj = AcDbSymbolTable::cast(obj);
     }
@@ -650,10 +667,7 @@ class Reader {
       if (trim(t.value) == "ENDTAB") return true;
       RawObject rec;
       if (!readObject(t, rec)) return false;
-      if (!tableObj) {
-        acutRelRb(rec.xdata);
-        continue;
-      }
+      if (!tableObj) continue;
       AcDbObject* obj = build(rec, false);
       if (!obj) return false;
       if (!obj->isKindOf(tableObj->recordClass())) return fail(rec.line, L"a record of another table");
@@ -708,7 +722,6 @@ class Reader {
       if (!readObject(t, raw)) return false;
       if (type == "SEQEND") {
         if (!raw.handle.isNull()) seq->seqEnd = AcDbObjectId(db_.stubForHandle(raw.handle));
-        acutRelRb(raw.xdata);
         return true;
       }
       raw.owner = owner->objectId();
@@ -748,7 +761,6 @@ class Reader {
   bool block(const Token& start) {
     RawObject raw;
     if (!readObject(start, raw)) return false;
-    acutRelRb(raw.xdata);
     filer_.subclass(L"AcDbBlockBegin");
     std::wstring name;
     AcGePoint3d origin;
@@ -779,7 +791,6 @@ class Reader {
     tokens_.next(t, error_);
     RawObject end;
     if (!readObject(t, end)) return false;
-    acutRelRb(end.xdata);
     AcDbObjectId endId = end.handle.isNull() ? AcDbObjectId() : AcDbObjectId(db_.stubForHandle(end.handle));
     record->setBlockBeginEndIds(begin, endId);
     return true;

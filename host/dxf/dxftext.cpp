@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 #include "rx/text_codec.h"
 
 namespace korvel::dxf {
-
-namespace {
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -16,8 +13,6 @@ int hexDigit(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-}  // namespace
 
 void appendEncoded(std::string& out, std::wstring_view text) {
   out.reserve(out.size() + text.size() * 3);
@@ -112,7 +107,6 @@ void decodeInto(std::wstring& out, std::string_view line, int codePage, bool leg
 }
 
 void appendDouble(std::string& out, double value) {
-  if (!std::isfinite(value)) value = 0.0;
   char buf[32];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
   out.append(buf, static_cast<size_t>(r.ptr - buf));

@@ -21,6 +21,8 @@ int codePageOf(std::string_view dwgCodePage);
 // later ones hold UTF-8, and a line that is not is taken in the code page.
 void decodeInto(std::wstring& out, std::string_view line, int codePage, bool legacy);
 void appendDouble(std::string& out, double value);
+// The value of a hex digit, or -1.
+int hexDigit(char c);
 void appendInt(std::string& out, long long value);
 void appendHex(std::string& out, unsigned long long value);
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -28,7 +29,11 @@ class Writer {
   Writer(AcDbDatabase& db, std::string& out, std::function<bool(std::string_view)> sink = {})
       : db_(db), out_(out), sink_(std::move(sink)), filer_(AcDbDxfFiler::Mode::kWriting, AcDb::kFileFiler, &db) {}
 
+  // Empty when everything was written.
+  const std::wstring& error() const { return error_; }
+
   bool run() {
+    giveHandlesToStructure();
     header();
     classes();
     tables();
@@ -37,7 +42,7 @@ class Writer {
     objects();
     pair(0, "EOF");
     pass(0);
-    return ok_;
+    return ok_ && error_.empty();
   }
 
  private:
@@ -67,7 +72,11 @@ class Writer {
     appendInt(out_, v);
     out_ += '\n';
   }
+  // A value that is not a finite number is not written as another: the
+  // first one makes the whole save fail, naming the object it belongs to.
   void real(int c, double v) {
+    if (!std::isfinite(v) && error_.empty())
+      error_ = L"group " + std::to_wstring(c) + L" of the object with handle " + current_ + L" is not a finite number";
     code(c);
     appendDouble(out_, v);
     out_ += '\n';
@@ -160,6 +169,9 @@ class Writer {
   // ---- One object: type, handle, reactors, extension dictionary, owner, data, xdata ----
   void object(AcDbObject* obj, const ACHAR* type, bool dimstyleHandle = false) {
     pass(kPieceBytes);
+    ACHAR hex[17];
+    obj->handle().getIntoAsciiBuffer(hex);
+    current_ = hex;
     text(0, type);
     handle(dimstyleHandle ? 105 : 5, obj->handle());
     bool anyReactor = false;
@@ -345,7 +357,7 @@ class Writer {
       auto* block = AcDbBlockTableRecord::cast(r.stub()->object);
       bool paper = r == db_.paperSpaceId();
       text(0, L"BLOCK");
-      handle(5, stubHandle(block->blockBeginId()));
+      handle(5, block->blockBeginId().handle());
       id(330, r);
       pair(100, "AcDbEntity");
       if (paper) integer(67, 1);
@@ -359,7 +371,7 @@ class Writer {
       if (std::wstring_view(block->comments()).size()) text(4, block->comments());
       if (!block->isLayout()) entityList(*block);
       text(0, L"ENDBLK");
-      handle(5, stubHandle(block->blockEndId()));
+      handle(5, block->blockEndId().handle());
       id(330, r);
       pair(100, "AcDbEntity");
       if (paper) integer(67, 1);
@@ -369,11 +381,27 @@ class Writer {
     endSection();
   }
 
-  // BLOCK and ENDBLK keep the handles reserved for them; a block read from a
-  // file without them gets fresh ones.
-  AcDbHandle stubHandle(AcDbObjectId reserved) {
-    if (!reserved.isNull()) return reserved.handle();
-    return db_.stubForHandle(db_.handseed())->handle;
+  // BLOCK, ENDBLK and SEQEND keep the handles reserved for them. Those a
+  // drawing read from a file without them are given theirs before anything is
+  // written, so that the header's next handle lies above every one the file
+  // holds and the same drawing saves to the same file again.
+  void giveHandlesToStructure() {
+    auto fresh = [this] { return AcDbObjectId(db_.stubForHandle(db_.handseed())); };
+    auto* table = AcDbSymbolTable::cast(db_.blockTableId().stub()->object);
+    for (const AcDbObjectId& r : table->recordIds()) {
+      if (!live(r)) continue;
+      auto* block = AcDbBlockTableRecord::cast(r.stub()->object);
+      AcDbObjectId begin = block->blockBeginId(), end = block->blockEndId();
+      if (begin.isNull()) begin = fresh();
+      if (end.isNull()) end = fresh();
+      block->setBlockBeginEndIds(begin, end);
+      if (block->isLayout() && r != db_.modelSpaceId() && r != db_.paperSpaceId()) continue;
+      for (const AcDbObjectId& e : block->entityIds()) {
+        auto* ent = live(e) ? AcDbEntity::cast(e.stub()->object) : nullptr;
+        AcDbEntitySequence* seq = ent ? ent->sequence() : nullptr;
+        if (seq && seq->seqEnd.isNull() && (!seq->ids.isEmpty() || seq->endedWhenEmpty)) seq->seqEnd = fresh();
+      }
+    }
   }
 
   void entityList(const AcDbBlockTableRecord& block) {
@@ -388,7 +416,6 @@ class Writer {
     if (!seq || (seq->ids.isEmpty() && !seq->endedWhenEmpty)) return;
     for (const AcDbObjectId& sub : seq->ids)
       if (live(sub)) object(sub.stub()->object, typeOf(sub.stub()->object));
-    if (seq->seqEnd.isNull()) seq->seqEnd = AcDbObjectId(db_.stubForHandle(db_.handseed()));
     text(0, L"SEQEND");
     handle(5, seq->seqEnd.handle());
     id(330, ent->objectId());
@@ -426,37 +453,50 @@ class Writer {
   std::function<bool(std::string_view)> sink_;
   bool ok_ = true;
   AcDbDxfFiler filer_;
+  std::wstring current_ = L"0";  // handle of the object being written
+  std::wstring error_;
 };
 
 }  // namespace
 
-void writeDatabase(AcDbDatabase& db, std::string& out) {
+Acad::ErrorStatus writeDatabase(AcDbDatabase& db, std::string& out, std::wstring* error) {
   size_t objects = 0;
   db.forEachStub([&objects](const AcDbStub&) { ++objects; });
   out.reserve(out.size() + (1u << 16) + objects * 160);
-  Writer(db, out).run();
+  Writer writer(db, out);
+  writer.run();
+  if (writer.error().empty()) return Acad::eOk;
+  if (error) *error = writer.error();
+  return Acad::eInvalidInput;
 }
 
 // The text goes to the file as it is made, so that a large drawing is never
 // held whole in memory.
 Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
-  std::string reason = korvelSaveAtomically(path, [&db](const std::string& temporary) -> std::string {
+  std::wstring writerError;
+  std::string reason = korvelSaveAtomically(path, [&db, &writerError](const std::string& temporary) -> std::string {
     std::FILE* file = std::fopen(temporary.c_str(), "wbe");
     if (!file) return "cannot create " + temporary;
     std::string piece;
     piece.reserve(kPieceBytes + (1u << 16));
     // Each piece starts on its way to the disk while the next is made, so
     // that the flush before the rename has little left to wait for.
-    bool written = Writer(db, piece, [file](std::string_view text) {
-                     if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0)
-                       return false;
-                     ::sync_file_range(::fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
-                     return true;
-                   }).run();
+    Writer writer(db, piece, [file](std::string_view text) {
+      if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0) return false;
+      ::sync_file_range(::fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
+      return true;
+    });
+    bool written = writer.run();
     written = std::fclose(file) == 0 && written;
+    writerError = writer.error();
+    if (!writerError.empty()) return "refused";
     return written ? std::string() : "cannot write " + temporary;
   });
   if (reason.empty()) return Acad::eOk;
+  if (!writerError.empty()) {
+    error = writerError;
+    return Acad::eInvalidInput;
+  }
   error = L"cannot write the drawing file";
   return Acad::eFileAccessErr;
 }

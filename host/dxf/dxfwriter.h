@@ -8,7 +8,9 @@
 
 namespace korvel::dxf {
 
-void writeDatabase(AcDbDatabase& db, std::string& out);
+// eInvalidInput (and why, in error) when a value is not a finite number:
+// the text is then not a faithful drawing and must not be kept.
+Acad::ErrorStatus writeDatabase(AcDbDatabase& db, std::string& out, std::wstring* error = nullptr);
 // Writes through a temporary file beside the target and renames it over the
 // target, so a failed save leaves the old file as it was.
 Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/entity.h"
@@ -112,8 +113,15 @@ bool boxMeetsPolygon(const Box& box, const std::vector<AcGePoint3d>& poly) {
 bool passesOne(AcDbEntity* ent, const resbuf*& rb) {
   switch (rb->restype) {
     case 0:
+    case RTDXF0:  // group 0 in a list built with acutBuildList, where 0 ends the list
       return rb->resval.rstring && ent->isA()->dxfName() &&
              acutWcMatchEx(ent->isA()->dxfName(), rb->resval.rstring, true) == RTNORM;
+    case 2: {
+      // The name of the block a reference inserts.
+      auto* ref = AcDbBlockReference::cast(ent);
+      return ref && rb->resval.rstring &&
+             acutWcMatchEx(acdbSymbolName(ref->blockTableRecord()).c_str(), rb->resval.rstring, true) == RTNORM;
+    }
     case 8:
       return rb->resval.rstring && acutWcMatchEx(ent->layerName().c_str(), rb->resval.rstring, true) == RTNORM;
     case 62:

@@ -38,6 +38,43 @@ std::optional<long> parseInteger(const std::wstring& text) {
 }
 
 namespace {
+
+bool isDigit(const std::wstring& t, size_t i) { return i < t.size() && std::iswdigit(static_cast<wint_t>(t[i])); }
+
+// The end of the digits starting at i.
+size_t digitsEnd(const std::wstring& t, size_t i) {
+  while (isDigit(t, i)) ++i;
+  return i;
+}
+
+size_t signEnd(const std::wstring& t, size_t i) { return i < t.size() && (t[i] == L'-' || t[i] == L'+') ? i + 1 : i; }
+
+}  // namespace
+
+double leadingNumber(const std::wstring& text) {
+  std::wstring t = trim(text);
+  size_t whole = signEnd(t, 0);
+  size_t end = digitsEnd(t, whole);
+  bool digits = end > whole;
+  if (end < t.size() && t[end] == L'.') {
+    size_t fraction = digitsEnd(t, end + 1);
+    digits = digits || fraction > end + 1;
+    end = fraction;
+  }
+  if (!digits) return 0.0;
+  if (end < t.size() && (t[end] == L'e' || t[end] == L'E')) {
+    size_t exponent = signEnd(t, end + 1);
+    if (isDigit(t, exponent)) end = digitsEnd(t, exponent);
+  }
+  return parseNumber(t.substr(0, end)).value_or(0.0);
+}
+
+long leadingInteger(const std::wstring& text) {
+  std::wstring t = trim(text);
+  return parseInteger(t.substr(0, digitsEnd(t, signEnd(t, 0)))).value_or(0);
+}
+
+namespace {
 std::vector<std::wstring> split(const std::wstring& text, wchar_t sep) {
   std::vector<std::wstring> parts;
   size_t start = 0;

@@ -11,6 +11,12 @@ namespace korvel {
 std::wstring trim(const std::wstring& text);
 std::optional<double> parseNumber(const std::wstring& text);
 std::optional<long> parseInteger(const std::wstring& text);
+// The leading decimal number of a text ("25m" is 25, "0x10" is 0), as
+// prompts that read a number from typed text take it: 0 when the text
+// starts with no number or with one that is not finite.
+double leadingNumber(const std::wstring& text);
+// Its leading integer ("2.5" is 2), 0 when there is none.
+long leadingInteger(const std::wstring& text);
 // A missing z is the current elevation; a relative z is the last point's
 // plus the given one.
 std::optional<AcGePoint3d> parsePoint(const std::wstring& text, const AcGePoint3d& lastPoint, double elevation = 0.0);

@@ -8,6 +8,7 @@
 ResbufValue resbufValueKind(int t) {
   switch (t) {
     case RTSTR:
+    case RTDXF0:
       return ResbufValue::kString;
     case RTREAL:
     case RTANG:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cwchar>
 
 #include "ui/button.h"
@@ -58,7 +59,9 @@ void exchangeReal(CDataExchange* dx, int id, T& value, int digits) {
   CString text = controlText(dx, id);
   wchar_t* end = nullptr;
   double parsed = std::wcstod(text, &end);
-  if (text.IsEmpty() || *end) return failWith(dx, id, kEnterNumber);
+  // Decimal only: the library would also take hexadecimal, "inf" and "nan".
+  if (text.IsEmpty() || *end || !std::isfinite(parsed) || text.FindOneOf(L"xXpP") >= 0)
+    return failWith(dx, id, kEnterNumber);
   value = static_cast<T>(parsed);
 }
 

@@ -96,6 +96,7 @@ INT_PTR CDialog::DoModal() {
     if (CWnd* first = firstTabStop(*this)) first->SetFocus();
   }
   korvelShow(L"[dialog " + std::to_wstring(templateId_) + L"] " + text_.str());
+  showChanges();
   runLoop();
   modalDialogs.pop_back();
   running_ = false;
@@ -132,6 +133,24 @@ void CDialog::takeNextAction() {
   }
   source.takeAction();
   applyAction(*line);
+  if (!ended_) showChanges();
+}
+
+void CDialog::showChanges() {
+  for (const std::wstring& shown : view_.changes(*this)) korvelShow(shown);
+}
+
+void CDialog::showOnDemand(const std::wstring& line, const std::wstring& which) {
+  int id = 0;
+  if (!which.empty()) {
+    wchar_t* end = nullptr;
+    id = static_cast<int>(std::wcstol(which.c_str(), &end, 10));
+    if (*end || id == 0) return korvelInputSource().rejectAction(line, L"the control id is not a number");
+  }
+  std::vector<std::wstring> lines;
+  if (!view_.show(*this, id, lines)) return korvelInputSource().rejectAction(line, L"no control " + which);
+  korvelShow(L"[dialog " + std::to_wstring(templateId_) + L"] " + text_.str() + L" shows:");
+  for (const std::wstring& shown : lines) korvelShow(shown);
 }
 
 void CDialog::endWithoutInput() {
@@ -170,6 +189,11 @@ void CDialog::applyAction(const std::wstring& line) {
   if (!action) return source.rejectAction(line, L"not an action");
   if (action->verb == L"msgbox" || action->verb == L"file" || action->verb == L"folder") {
     return source.rejectAction(line, L"nothing of that kind is asking");
+  }
+  if (action->verb == L"show") {
+    std::wstring which;
+    action->fields(1, &which);
+    return showOnDemand(line, which);
   }
   std::wstring fields[2];
   if (!action->fields(2, fields) && !action->fields(1, fields)) return source.rejectAction(line, L"no control id");

@@ -7,8 +7,12 @@
 // action next, the dialog is cancelled as by Esc (WM_COMMAND IDCANCEL, which
 // reaches OnCancel or the dialog's own IDCANCEL handler); if it is still open
 // after that, it ends with IDCANCEL regardless, so a script never hangs.
+// When it opens, and after each action that changes what it shows, the
+// values its controls show are printed (see ui/dialog_view.h); "@show ID",
+// or "@show" for the whole dialog, prints them on demand.
 #include <memory>
 
+#include "ui/dialog_view.h"
 #include "ui/menu.h"
 #include "ui/wnd.h"
 
@@ -55,8 +59,11 @@ class CDialog : public CWnd {
   void applyAction(const std::wstring& line);
   CWnd* findControl(int id);
   void endWithoutInput();
+  void showChanges();
+  void showOnDemand(const std::wstring& line, const std::wstring& which);
 
   std::unique_ptr<CMenu> dialogMenu_;
+  korvel_ui::DialogView view_;
   UINT templateId_ = 0;
   HINSTANCE templateModule_ = nullptr;
   CWnd* parentWnd_ = nullptr;

@@ -1,7 +1,9 @@
 """Checks that the drawing korvelcad saved from draw.scr holds exactly the
-entities the script drew, at their coordinates, and passes ezdxf's audit."""
+entities the script drew, at their coordinates, and passes ezdxf's audit; and
+that its SVG picture shows each of them where the drawing has it."""
 import math
 import sys
+import xml.etree.ElementTree as ET
 
 import ezdxf
 
@@ -50,9 +52,70 @@ if len(got) != len(EXPECTED):
 for g, x in zip(got, EXPECTED):
     if g[0] != x[0] or len(g[1]) != len(x[1]) or not close(g[1], x[1]):
         errors.append(f"got {g}, expected {x}")
-with open(sys.argv[2], encoding="utf-8") as svg:
-    if "<svg" not in svg.read():
-        errors.append("no SVG picture")
+
+
+def svg_shapes(path):
+    """The picture's strokes as world-coordinate point lists and its texts as
+    (text, x, y, rotation): the picture is placed by its two texts, whose
+    world insertion points the script gave."""
+    root = ET.parse(path).getroot()
+    ns = "{http://www.w3.org/2000/svg}"
+    texts = {t.text: t for t in root.iter(ns + "text")}
+    if set(texts) != {"中文 标注", "Site plan"}:
+        return None, f"picture texts {sorted(texts)}"
+    first, second = texts["中文 标注"], texts["Site plan"]
+    x1, y1, y2 = float(first.get("x")), float(first.get("y")), float(second.get("y"))
+    scale = (y1 - y2) / 20.0  # the texts stand 20 apart in Y
+    if scale <= 0:
+        return None, f"picture texts placed at {y1} and {y2}"
+
+    def world(x, y):
+        return ((x - x1) / scale, 300.0 - (y - y1) / scale)
+
+    strokes = []
+    for line in root.iter(ns + "polyline"):
+        pairs = [p.split(",") for p in line.get("points").split()]
+        strokes.append([world(float(x), float(y)) for x, y in pairs])
+    rotations = {name: float(t.get("transform").split("(")[1].split()[0]) for name, t in texts.items()}
+    return (strokes, rotations), None
+
+
+def on_circle(points, cx, cy, r, tol):
+    return len(points) >= 8 and all(abs(math.hypot(x - cx, y - cy) - r) < tol for x, y in points)
+
+
+def check_picture(path):
+    shapes, problem = svg_shapes(path)
+    if problem:
+        return [problem]
+    strokes, rotations = shapes
+    tol = 0.5  # half a drawing unit: a pixel or so at this picture's scale
+    found = []
+
+    def near(p, q):
+        return math.hypot(p[0] - q[0], p[1] - q[1]) < tol
+
+    for a, b in [((0, 0), (100, 0)), ((100, 0), (100, 50)), ((100, 50), (0, 0))]:
+        if not any(len(s) == 2 and near(s[0], a) and near(s[1], b) for s in strokes):
+            found.append(f"no stroke from {a} to {b}")
+    for cx, cy, r in [(200, 0, 25), (300, 0, 40)]:
+        if not any(on_circle(s, cx, cy, r, tol) and near(s[0], s[-1]) for s in strokes):
+            found.append(f"no circle at ({cx},{cy}) radius {r}")
+    if not any(on_circle(s, 250, 100, 50, tol) and {tuple(map(round, s[0])), tuple(map(round, s[-1]))} ==
+               {(300, 100), (200, 100)} and all(y > 100 - tol for _, y in s) for s in strokes):
+        found.append("no upper half circle at (250,100) radius 50")
+    outline = [(0, 100), (100, 100), (100, 150), (0, 150)]
+    if not any(all(any(near(p, q) for q in s) for p in outline) and
+               any(x > 100 + 25 - tol for x, _ in s) and any(x < -25 + tol for x, _ in s) for s in strokes):
+        found.append("no rounded polyline outline through (0,100) (100,100) (100,150) (0,150)")
+    if not any(near(s[0], (0, 200)) and near(s[-1], (150, 250)) and len(s) > 4 for s in strokes):
+        found.append("no spline stroke from (0,200) to (150,250)")
+    if abs(rotations["中文 标注"] + 30) > 1e-6 or abs(rotations["Site plan"]) > 1e-6:
+        found.append(f"text rotations {rotations}")
+    return found
+
+
+errors += check_picture(sys.argv[2])
 for e in errors:
     print(e)
 sys.exit(1 if errors else 0)

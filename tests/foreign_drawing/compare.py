@@ -1,8 +1,9 @@
 """Checks that a drawing saved by korvelcad keeps what the original had:
-every entity with its handle and type, its xdata, the records, the group,
-the block's attribute, the hatch's loops and the area of its bulged island,
-and a declaration in CLASSES for every record type that needs one, as the
-original file declared it, with the instance counts of the saved file."""
+every entity with its handle and type, its xdata, the geometry of its lines,
+circles, arcs and block references, the records, the group, the block's
+attribute, each edge or vertex of the hatch's loops and the area of its bulged
+island, and a declaration in CLASSES for every record type that needs one, as
+the original file declared it, with the instance counts of the saved file."""
 import math
 import sys
 
@@ -21,6 +22,65 @@ if audit.has_errors:
 
 def entities(doc):
     return {e.dxf.handle: e for e in doc.modelspace()}
+
+
+def numbers(*values):
+    """Flattens points and numbers into one tuple of floats."""
+    out = []
+    for v in values:
+        if isinstance(v, (int, float, bool)):
+            out.append(float(v))
+        else:
+            out.extend(float(c) for c in v)
+    return tuple(out)
+
+
+def same(a, b):
+    return len(a) == len(b) and all(math.isclose(x, y, rel_tol=1e-12, abs_tol=1e-9) for x, y in zip(a, b))
+
+
+def geometry(e):
+    """The numbers that place and shape an entity, for the kinds compared by value."""
+    kind, d = e.dxftype(), e.dxf
+    if kind == "LINE":
+        return numbers(d.start, d.end)
+    if kind == "CIRCLE":
+        return numbers(d.center, d.radius)
+    if kind == "ARC":
+        return numbers(d.center, d.radius, d.start_angle, d.end_angle)
+    if kind == "INSERT":
+        return numbers(d.insert, d.xscale, d.yscale, d.zscale, d.rotation)
+    return None
+
+
+def edge_numbers(edge):
+    kind = type(edge).__name__
+    if kind == "LineEdge":
+        return (kind,) + numbers(edge.start, edge.end)
+    if kind == "ArcEdge":
+        return (kind,) + numbers(edge.center, edge.radius, edge.start_angle, edge.end_angle, edge.ccw)
+    if kind == "EllipseEdge":
+        return (kind,) + numbers(edge.center, edge.major_axis, edge.ratio, edge.start_angle, edge.end_angle, edge.ccw)
+    if kind == "SplineEdge":
+        return (kind,) + numbers(*edge.control_points, edge.degree, *edge.knot_values)
+    return (kind,)
+
+
+def loop(path):
+    """A hatch loop as its kind and numbers: polyline vertices with bulges, or its edges."""
+    if hasattr(path, "vertices"):
+        return [("polyline",) + numbers(*path.vertices)]
+    return [edge_numbers(edge) for edge in path.edges]
+
+
+def same_loops(a, b):
+    if len(a) != len(b):
+        return False
+    for x, y in zip(a, b):
+        lx, ly = loop(x), loop(y)
+        if len(lx) != len(ly) or any(p[0] != q[0] or not same(p[1:], q[1:]) for p, q in zip(lx, ly)):
+            return False
+    return True
 
 
 old, new = entities(before), entities(after)
@@ -51,8 +111,11 @@ for e in old.values():
     if kind == "INSERT":
         if [(a.dxf.tag, a.dxf.text) for a in e.attribs] != [(a.dxf.tag, a.dxf.text) for a in n.attribs]:
             problems.append("block attributes changed")
-    if kind == "HATCH" and len(e.paths) != len(n.paths):
-        problems.append("hatch loops changed")
+    if kind == "HATCH" and not same_loops(e.paths, n.paths):
+        problems.append(f"hatch {e.dxf.handle} loops changed")
+    shape = geometry(e)
+    if shape is not None and not same(shape, geometry(n)):
+        problems.append(f"{kind} {e.dxf.handle} moved or changed shape: {shape} became {geometry(n)}")
     if kind == "SPLINE" and [tuple(p) for p in e.fit_points] != [tuple(p) for p in n.fit_points]:
         problems.append("spline fit points changed")
     if kind == "ELLIPSE" and (e.dxf.start_param, e.dxf.end_param) != (n.dxf.start_param, n.dxf.end_param):

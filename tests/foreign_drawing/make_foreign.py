@@ -40,6 +40,13 @@ ref.add_attrib("名称", "香樟", (70, 67))
 hatch = msp.add_hatch(color=3)
 hatch.paths.add_polyline_path([(0, 80), (20, 80), (20, 100), (0, 100)], is_closed=True)
 hatch.paths.add_polyline_path([(5, 85), (10, 85), (10, 90), (5, 90)], is_closed=True)
+# A loop of edges: three lines and a half circle over the top.
+edged = msp.add_hatch(color=4)
+edges = edged.paths.add_edge_path()
+edges.add_line((40, 80), (60, 80))
+edges.add_line((60, 80), (60, 100))
+edges.add_arc((50, 100), 10, 0, 180)
+edges.add_line((40, 100), (40, 80))
 
 # An island round a circle of radius 10, outlined by two half-circle bulges:
 # the fill is 40 x 30 less the disc, 1200 - 100 pi.

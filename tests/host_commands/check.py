@@ -2,7 +2,7 @@
 
 check.py offset OUT.dxf          offsets to both sides, checked against hand-computed geometry
 check.py trim OUT.dxf            the trimmed crossing and the half circle
-check.py same BASE.dxf OUT.dxf   two drawings hold the same entities, handle by handle
+check.py same BASE.dxf OUT.dxf   both drawings hold the fixtures' entities, handle by handle
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
 check.py options OUT.dxf         a closed spline, a spline with tangents and tolerance, two scaled references
 """
@@ -60,6 +60,14 @@ OFFSET = [
     ("CIRCLE", (600, 0, 5)),
 ]
 
+# What fixtures.scr draws: the square with its half circle, the crossing lines and the circle.
+FIXTURES = [
+    ("LWPOLYLINE", SQUARE),
+    ("LINE", (-50, 200, 50, 200)),
+    ("LINE", (0, 150, 0, 250)),
+    ("CIRCLE", (200, 200, 20)),
+]
+
 TRIM = [
     ("LINE", (-50, 0, 0, 0)),
     ("LINE", (-50, 10, 0, 10)),
@@ -115,6 +123,7 @@ def main():
     if mode == "same":
         base, base_errors = entities(sys.argv[2])
         errors += base_errors
+        compare([(b[1], b[2]) for b in base], FIXTURES, errors)
         compare([(g[:2], g[2]) for g in got], [(b[:2], b[2]) for b in base], errors)
     elif mode == "fitted":
         doc = ezdxf.readfile(sys.argv[2])

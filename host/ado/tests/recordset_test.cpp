@@ -189,7 +189,10 @@ TEST_F(CatalogueTest, ReadOnlyRecordsetsRefuseChanges) {
     long lock;
   } cases[] = {{L"SELECT * FROM DwgSld", adLockReadOnly},
                {L"SELECT 名称 FROM DwgSld", adLockOptimistic},
-               {L"SELECT * FROM DwgSld, 一级关联", adLockOptimistic}};
+               {L"SELECT * FROM DwgSld, 一级关联", adLockOptimistic},
+               {L"SELECT * FROM 二级关联 JOIN 一级关联 ON 二级关联.关联号 = 一级关联.ID", adLockOptimistic},
+               {L"select * from 二级关联 a natural join DwgSld", adLockOptimistic},
+               {L"SELECT * FROM \"二级关联\" LEFT OUTER JOIN 一级关联 ON 1", adLockOptimistic}};
   for (const Case& c : cases) {
     _RecordsetPtr rs = newRecordset();
     rs->Open(c.sql, connectionString().c_str(), adOpenDynamic, c.lock);
@@ -200,6 +203,34 @@ TEST_F(CatalogueTest, ReadOnlyRecordsetsRefuseChanges) {
       EXPECT_EQ(e.Error(), adErrFeatureNotAvailable);
     }
   }
+}
+
+// A statement whose placeholders and given values or tables differ in number
+// is the caller's error, seen before anything runs; nothing is bound as NULL.
+TEST_F(CatalogueTest, StatementsMustUseEveryValueAndTableGiven) {
+  struct Case {
+    AdoQuery query;
+    const wchar_t* message;
+  } cases[] = {
+      {AdoQuery(L"SELECT * FROM DwgSld WHERE 类型=? AND 名称=?").value(L"平面车"), L"takes 2 values, 1 were given"},
+      {AdoQuery(L"SELECT * FROM DwgSld WHERE 类型=?").value(L"平面车").value(L"轿车"), L"takes 1 values, 2 were given"},
+      {AdoQuery(L"DELETE FROM DwgSld WHERE 名称=?"), L"takes 1 values, 0 were given"},
+      {AdoQuery(L"SELECT * FROM %t").table(L"DwgSld").table(L"一级关联"), L"fewer tables than were given"},
+      {AdoQuery(L"SELECT * FROM DwgSld").table(L"DwgSld"), L"fewer tables than were given"},
+      {AdoQuery(L"SELECT * FROM %t, %t").table(L"DwgSld"), L"more tables than were given"},
+  };
+  _ConnectionPtr connection = openConnection();
+  for (const Case& c : cases) {
+    _RecordsetPtr rs = newRecordset();
+    try {
+      rs->Open(c.query, connection, adOpenDynamic, adLockOptimistic);
+      ADD_FAILURE() << "ran " << korvelToUtf8(c.query.sql());
+    } catch (const _com_error& e) {
+      EXPECT_EQ(e.Error(), adErrInvalidArgument);
+      EXPECT_NE(std::wstring(e.Description()).find(c.message), std::wstring::npos) << korvelToUtf8(std::wstring(e.Description()));
+    }
+  }
+  EXPECT_EQ(column(L"DwgSld", L"名称").size(), 3u);
 }
 
 TEST_F(CatalogueTest, AMissingCatalogueIsAnErrorAndIsNotCreated) {

@@ -37,7 +37,7 @@ TEST(Variant, RefusesWhatHasNoValue) {
       EXPECT_EQ(e.Error(), c.error);
     }
   }
-  EXPECT_THROW(_bstr_t(_variant_t::null()), _com_error);
+  EXPECT_THROW(static_cast<void>(_bstr_t(_variant_t::null())), _com_error);
 }
 
 TEST(Variant, DatesReadAndWriteAsText) {

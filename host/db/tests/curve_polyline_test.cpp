@@ -43,6 +43,18 @@ TEST(CurvePolyline, AreasWithBulges) {
       {"open corner", make({{{0, 0}, 0}, {{10, 0}, 0}, {{10, 10}, 0}}, false), 50},
       // Two half circles make the whole circle of radius 5.
       {"circle of two bulges", make({{{0, 0}, 1}, {{10, 0}, 1}}, true), 25 * kPi},
+      // A quarter arc (bulge tan 22.5°) over the side of 10: radius 10/√2, and the segment
+      // between arc and chord is r²/2·(π/2 − 1) = 25·(π/2 − 1).
+      {"square, one side a quarter arc out",
+       make({{{0, 0}, 0}, {{10, 0}, std::tan(kPi / 8)}, {{10, 10}, 0}, {{0, 10}, 0}}, true),
+       100 + 25 * (kPi / 2 - 1)},
+      {"square, one side a quarter arc in",
+       make({{{0, 0}, 0}, {{10, 0}, -std::tan(kPi / 8)}, {{10, 10}, 0}, {{0, 10}, 0}}, true),
+       100 - 25 * (kPi / 2 - 1)},
+      // Three quarters of a circle (bulge tan 67.5°): the segment is r²/2·(3π/2 + 1).
+      {"square, one side three quarters of a circle out",
+       make({{{0, 0}, 0}, {{10, 0}, std::tan(3 * kPi / 8)}, {{10, 10}, 0}, {{0, 10}, 0}}, true),
+       100 + 25 * (3 * kPi / 2 + 1)},
   };
   for (AreaCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the DXF reader, then writes and reads back what
-// it accepted: neither may crash, and an accepted drawing must save.
+// Feeds arbitrary bytes to the DXF reader, then writes what it accepted and
+// reads that back: neither may crash, and an accepted drawing must save to a
+// file that reads back to the same drawing (saving it again gives the same
+// file).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,5 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   korvel::dxf::writeDatabase(db, saved);
   AcDbDatabase again(false, true);
   if (korvel::dxf::readDatabase(again, saved, error) != Acad::eOk) __builtin_trap();
+  std::string savedAgain;
+  korvel::dxf::writeDatabase(again, savedAgain);
+  if (savedAgain != saved) __builtin_trap();
   return 0;
 }

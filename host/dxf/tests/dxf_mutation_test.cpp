@@ -55,9 +55,13 @@ TEST(DxfMutations, DamagedFilesNeverCrashAndAcceptedOnesSaveAgain) {
         case 1:
           text[at] = static_cast<char>(next() & 0xFF);
           break;
-        case 2:
-          text.insert(at, text.substr(next() % text.size(), 1 + next() % 60));
+        case 2: {
+          // Drawn one after the other: the order of arguments is the compiler's.
+          size_t from = next() % text.size();
+          size_t length = 1 + next() % 60;
+          text.insert(at, text.substr(from, length));
           break;
+        }
         default:
           text.resize(at);
       }

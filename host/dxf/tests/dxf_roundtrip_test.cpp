@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "db/database.h"
@@ -192,6 +195,17 @@ TEST(DxfDamaged, ErrorsNameTheLineAndLeaveTheDrawingAlone) {
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\nnot-a-number\n0\nENDSEC\n0\nEOF\n", "line 8: a number"},
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n5\n2A\n0\nPOINT\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 9: handle used twice"},
       {"0\nSECTION\n2\nHEADER\n", "ends"},
+      // Numbers that are not finite decimals are damage, not values.
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\ninf\n20\n0\n0\nENDSEC\n0\nEOF\n", "line 8: a number"},
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n0\n20\nnan\n0\nENDSEC\n0\nEOF\n", "line 10: a number"},
+      {"0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n0\n20\n0\n40\n1e999\n0\nENDSEC\n0\nEOF\n", "line 12: a number"},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0x10\n0\nENDSEC\n0\nEOF\n", "line 8: a number"},
+      // Binary xdata is whole bytes of hex digits.
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n1001\nACAD\n1004\nABC\n0\nENDSEC\n0\nEOF\n", "line 10: binary data"},
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n1001\nACAD\n1004\n0G\n0\nENDSEC\n0\nEOF\n", "line 10: binary data"},
+      // Only xdata's own groups stand in xdata.
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n1001\nACAD\n1099\nx\n0\nENDSEC\n0\nEOF\n", "line 9: group 1099 inside xdata"},
+      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n1001\nACAD\n1020\n5\n0\nENDSEC\n0\nEOF\n", "line 9: group 1020 inside xdata"},
   };
   AcDbDatabase db;
   AcDbObjectId modelSpace = db.modelSpaceId();
@@ -407,6 +421,111 @@ TEST(DxfHatch, LoopsPatternAndSourcesSurviveSaveAndEzdxf) {
   for (void* c : edges) delete static_cast<AcGeCurve2d*>(c);
   std::remove(path.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+}  // namespace
+
+#include "db/hatch.h"
+#include "db/line.h"
+#include "db/open.h"
+#include "db/polyline.h"
+#include "ge/curve2d.h"
+
+namespace {
+
+// A coordinate that is not a finite number neither enters the drawing nor is
+// saved as another: the save fails, naming the object, and the file on disk
+// stays as it was.
+TEST(DxfSave, NumbersThatAreNotFiniteNeitherEnterNorAreSaved) {
+  AcDbDatabase db;
+  const double inf = std::numeric_limits<double>::infinity();
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    for (AcDbEntity* bad : {static_cast<AcDbEntity*>(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(inf, 0, 0))),
+                            static_cast<AcDbEntity*>(new AcDbPoint(AcGePoint3d(0, std::nan(""), 0)))}) {
+      EXPECT_EQ(space->appendAcDbEntity(bad), Acad::eInvalidInput);
+      EXPECT_FALSE(bad->objectId().isValid());
+      delete bad;
+    }
+  }
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  const AcDbObjectId id = appendTo(db.modelSpaceId(), line);
+  const std::string path = tempPath("finite.dxf");
+  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  std::ifstream before(path, std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+  {
+    AcDbObjectPointer<AcDbLine> open(id, AcDb::kForWrite);
+    open->setEndPoint(AcGePoint3d(inf, 0, 0));
+  }
+  EXPECT_EQ(db.saveAs(wide(path).c_str()), Acad::eInvalidInput);
+  ACHAR handle[17];
+  id.handle().getIntoAsciiBuffer(handle);
+  EXPECT_EQ(db.lastFileError(), L"group 11 of the object with handle " + std::wstring(handle) + L" is not a finite number");
+  std::ifstream after(path, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), saved);
+  std::remove(path.c_str());
+}
+
+// Counts in a file are hints: what is read is what the data holds, however
+// many the count promised, and a huge count costs nothing.
+TEST(DxfCounts, CountsAreCheckedAgainstTheDataThatFollows) {
+  struct Case {
+    const char* what;
+    std::string groups;  // of one entity after "0\nTYPE\n"
+    int vertices;        // vertices of the polyline, or vertices or edges of the hatch's first loop
+    int loops;
+  } cases[] = {
+      {"fewer vertices than counted", "LWPOLYLINE\n100\nAcDbPolyline\n90\n5\n10\n1\n20\n2\n10\n3\n20\n4\n", 2, 0},
+      {"a negative count", "LWPOLYLINE\n100\nAcDbPolyline\n90\n-1\n10\n1\n20\n2\n10\n3\n20\n4\n10\n5\n20\n6\n", 3, 0},
+      {"a huge count", "LWPOLYLINE\n100\nAcDbPolyline\n90\n2000000000\n10\n1\n20\n2\n", 1, 0},
+      {"no vertices at all", "LWPOLYLINE\n100\nAcDbPolyline\n90\n7\n", 0, 0},
+      {"huge loop and vertex counts",
+       "HATCH\n100\nAcDbHatch\n10\n0\n20\n0\n30\n0\n2\nSOLID\n70\n1\n91\n2000000000\n92\n2\n72\n0\n73\n1\n"
+       "93\n2000000000\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n97\n0\n75\n0\n76\n1\n98\n0\n",
+       3, 1},
+      {"a negative edge count",
+       "HATCH\n100\nAcDbHatch\n10\n0\n20\n0\n30\n0\n2\nSOLID\n70\n1\n91\n-5\n92\n1\n93\n-3\n72\n1\n10\n0\n20\n0\n11\n1\n21\n0\n"
+       "72\n1\n10\n1\n20\n0\n11\n0\n21\n1\n97\n0\n75\n0\n76\n1\n98\n0\n",
+       2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = "0\nSECTION\n2\nENTITIES\n0\n" + c.groups + "0\nENDSEC\n0\nEOF\n";
+    AcDbDatabase db(false, true);
+    std::wstring error;
+    ASSERT_EQ(korvel::dxf::readDatabase(db, text, error), Acad::eOk) << std::string(error.begin(), error.end());
+    AcDbEntity* ent = nullptr;
+    db.forEachStub([&](const AcDbStub& stub) {
+      if (auto* e = AcDbEntity::cast(stub.object); e && (AcDbPolyline::cast(e) || AcDbHatch::cast(e))) ent = e;
+    });
+    ASSERT_NE(ent, nullptr);
+    if (auto* pl = AcDbPolyline::cast(ent)) {
+      EXPECT_EQ(static_cast<int>(pl->numVerts()), c.vertices);
+    } else {
+      auto* hatch = AcDbHatch::cast(ent);
+      ASSERT_EQ(hatch->numLoops(), c.loops);
+      // A loop of vertices, or one of edges.
+      Adesk::Int32 type = 0;
+      AcGePoint2dArray vertices;
+      AcGeDoubleArray bulges;
+      AcGeVoidPointerArray edges;
+      AcGeIntArray edgeTypes;
+      if (hatch->getLoopAt(0, type, vertices, bulges) == Acad::eOk) {
+        EXPECT_EQ(vertices.length(), c.vertices);
+      } else {
+        ASSERT_EQ(hatch->getLoopAt(0, type, edges, edgeTypes), Acad::eOk);
+        EXPECT_EQ(edgeTypes.length(), c.vertices);
+        for (void* edge : edges) delete static_cast<AcGeCurve2d*>(edge);
+      }
+    }
+    std::string saved, again;
+    ASSERT_EQ(korvel::dxf::writeDatabase(db, saved), Acad::eOk);
+    AcDbDatabase back(false, true);
+    ASSERT_EQ(korvel::dxf::readDatabase(back, saved, error), Acad::eOk);
+    ASSERT_EQ(korvel::dxf::writeDatabase(back, again), Acad::eOk);
+    EXPECT_EQ(again, saved);
+  }
 }
 
 }  // namespace

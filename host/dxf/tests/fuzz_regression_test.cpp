@@ -1,5 +1,7 @@
-// Inputs on which the fuzzer once crashed the reader: each must now be
-// refused with a message naming a line, and leave nothing behind.
+// Inputs on which the fuzzer once crashed the reader, leaked, took memory out
+// of all proportion to their size, or were saved to a file that could not be
+// read back. Each must now be refused with one line naming a line of the
+// file, or read into a drawing that saves to a file reading back the same.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,21 +10,35 @@
 
 #include "db/database.h"
 #include "dxf/dxfreader.h"
+#include "dxf/dxfwriter.h"
 
 namespace {
 
-TEST(DxfFuzzRegression, EarlierCrashesAreRefusedCleanly) {
+std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+TEST(DxfFuzzRegression, EarlierFindsAreRefusedOrSaveAndReadBackTheSame) {
   const std::filesystem::path folder = std::filesystem::path(KORVEL_SOURCE_DIR) / "host/dxf/tests/fuzz_crashes";
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    SCOPED_TRACE(entry.path().filename().string());
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
+    ++seen;
     AcDbDatabase db(false, true);
     std::wstring error;
-    EXPECT_NE(korvel::dxf::readDatabase(db, bytes.str(), error), Acad::eOk) << entry.path();
-    EXPECT_EQ(error.rfind(L"line ", 0), 0u) << entry.path();
-    ++seen;
+    if (korvel::dxf::readDatabase(db, bytes.str(), error) != Acad::eOk) {
+      EXPECT_EQ(error.rfind(L"line ", 0), 0u) << narrow(error);
+      EXPECT_EQ(error.find(L'\n'), std::wstring::npos);
+      continue;
+    }
+    std::string saved;
+    ASSERT_EQ(korvel::dxf::writeDatabase(db, saved, &error), Acad::eOk) << narrow(error);
+    AcDbDatabase again(false, true);
+    ASSERT_EQ(korvel::dxf::readDatabase(again, saved, error), Acad::eOk) << narrow(error);
+    std::string savedAgain;
+    ASSERT_EQ(korvel::dxf::writeDatabase(again, savedAgain, &error), Acad::eOk) << narrow(error);
+    EXPECT_EQ(savedAgain, saved);
   }
   EXPECT_GT(seen, 0);
 }

@@ -104,7 +104,7 @@ TEST_F(DatabaseSelectionTest, WindowCrossingAllAndLast) {
 }
 
 TEST_F(DatabaseSelectionTest, FiltersByTypeAndLayer) {
-  ResbufChain filter(acutBuildList(0, L"SELBOX", 8, L"0", 0));
+  ResbufChain filter(acutBuildList(RTDXF0, L"SELBOX", 8, L"0", 0));
   ads_name ss;
   ASSERT_EQ(acedSSGet(L"X", nullptr, nullptr, filter.get(), ss), RTNORM);
   EXPECT_EQ(selected(ss).size(), 2u);

@@ -49,6 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeywordCase{L"Ja Nein _ Yes No", L"j", L"Yes"},
         KeywordCase{L"Ja Nein _ Yes No", L"_No", L"No"},
         KeywordCase{L"Ja Nein _ Yes No", L"_J", nullptr},
+        // Halves of different lengths: the local names serve as the global ones.
+        KeywordCase{L"A B _ X", L"b", L"B"},
+        KeywordCase{L"A B _ X", L"_B", L"B"},
+        KeywordCase{L"A B _ X", L"_X", nullptr},
+        KeywordCase{L"A _ X Y Z", L"_Z", nullptr},
+        KeywordCase{L"A B _", L"_A", L"A"},
         KeywordCase{L"", L"A", nullptr}));
 
 TEST(KeywordList, WholeWordWinsOverAnEarlierAbbreviation) {

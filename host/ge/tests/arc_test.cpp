@@ -151,6 +151,15 @@ TEST(Bulge, AreaOfOutlinesWithArcs) {
   EXPECT_NEAR(AcGeBulge::area(sq, {1.0, 0, 0, 0}, true), 100.0 + 12.5 * kPi, 1e-9);
   // Bulging inwards.
   EXPECT_NEAR(AcGeBulge::area(sq, {-1.0, 0, 0, 0}, true), 100.0 - 12.5 * kPi, 1e-9);
+  // A quarter arc (bulge tan 22.5°) over a chord of 10 has radius 10/√2; the segment between
+  // arc and chord is r²/2·(θ − sin θ) = 25·(π/2 − 1), outwards or inwards.
+  EXPECT_NEAR(AcGeBulge::area(sq, {std::tan(kPi / 8), 0, 0, 0}, true), 100.0 + 25 * (kPi / 2 - 1), 1e-9);
+  EXPECT_NEAR(AcGeBulge::area(sq, {-std::tan(kPi / 8), 0, 0, 0}, true), 100.0 - 25 * (kPi / 2 - 1), 1e-9);
+  // Three quarters of a circle (bulge tan 67.5°): 25·(3π/2 + 1).
+  EXPECT_NEAR(AcGeBulge::area(sq, {std::tan(3 * kPi / 8), 0, 0, 0}, true), 100.0 + 25 * (3 * kPi / 2 + 1), 1e-9);
+  // The length of a quarter arc over a chord of 10: (10/√2)·π/2.
+  EXPECT_NEAR(AcGeBulge::length(AcGePoint2dArray{{0, 0}, {10, 0}}, {std::tan(kPi / 8), 0}, false),
+              10.0 / std::sqrt(2.0) * kPi / 2, 1e-9);
   // A full circle as two half-circle segments, clockwise.
   AcGePoint2dArray circle{{1000, 0}, {1010, 0}};
   EXPECT_NEAR(AcGeBulge::area(circle, {-1.0, -1.0}, true), -25 * kPi, 1e-9);

@@ -113,11 +113,16 @@ TEST(HatchPatternFile, PatternFolderFilesDefineThePatternOfTheirName) {
     ASSERT_EQ(patterns.size(), 1u) << file;
     EXPECT_EQ(patterns[0].name, name);
   }
+  // The folder itself, as the dialogs list it, holds each group's patterns.
+  std::vector<std::wstring> listed;
+  for (const auto& entry : std::filesystem::directory_iterator(kInstallImage / "填充图案"))
+    if (entry.path().extension() == ".pat") listed.push_back(korvelFromUtf8(entry.path().stem().string()));
   for (const std::wstring& prefix : prefixes) {
-    const auto grouped = std::count_if(names.begin(), names.end(), [&](const std::wstring& name) {
-      return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
-    });
-    EXPECT_GE(grouped, 2) << korvelToUtf8(prefix);
+    std::vector<std::wstring> grouped;
+    for (const std::wstring& name : listed)
+      if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) grouped.push_back(name);
+    std::sort(grouped.begin(), grouped.end());
+    EXPECT_EQ(grouped, (std::vector<std::wstring>{prefix + L"1", prefix + L"2"})) << korvelToUtf8(prefix);
   }
 }
 

@@ -263,3 +263,46 @@ TEST(TreeCtrl, PathsReachTextsHoldingSeparators) {
   EXPECT_EQ(tree.korvelFindPath(L"平面/A/B"), b);
   EXPECT_EQ(tree.korvelFindPath(L"平面/a/c"), nullptr);
 }
+
+#include "ui/dialog_view.h"
+
+namespace {
+
+// What a user sees of a tree: the roots and the children of open branches,
+// the chosen item marked; of a list view, its rows, a long list cut with the
+// count of the rest; of a hidden control, nothing.
+TEST(ShownLines, TreesShowTheirOpenBranchesAndListsTheirRows) {
+  RecordingParent parent;
+  CTreeCtrl tree;
+  tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &parent, 1035);
+  HTREEITEM trees = tree.InsertItem(L"乔木");
+  tree.InsertItem(L"松树", trees);
+  HTREEITEM cypress = tree.InsertItem(L"柏树", trees);
+  HTREEITEM shrubs = tree.InsertItem(L"灌木");
+  tree.InsertItem(L"黄杨", shrubs);
+  EXPECT_EQ(korvel_ui::shownLines(tree), (Events{L"+ 乔木", L"+ 灌木"}));
+  tree.Expand(trees, TVE_EXPAND);
+  tree.SelectItem(cypress);
+  EXPECT_EQ(korvel_ui::shownLines(tree), (Events{L"- 乔木", L"  松树", L"  > 柏树", L"+ 灌木"}));
+
+  CListCtrl list;
+  list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 200, 100), &parent, 203);
+  list.InsertColumn(0, L"名称");
+  list.InsertColumn(1, L"数量");
+  for (int i = 0; i < 25; ++i) {
+    list.InsertItem(i, (L"树" + std::to_wstring(i)).c_str());
+    list.SetItemText(i, 1, std::to_wstring(i * 2).c_str());
+  }
+  list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+  const Events rows = korvel_ui::shownLines(list);
+  ASSERT_EQ(rows.size(), 21u);
+  EXPECT_EQ(rows[0], L"树0 | 0");
+  EXPECT_EQ(rows[1], L"> 树1 | 2");
+  EXPECT_EQ(rows[19], L"树19 | 38");
+  EXPECT_EQ(rows[20], L"... 5 more");
+
+  list.ShowWindow(SW_HIDE);
+  EXPECT_TRUE(korvel_ui::shownLines(list).empty());
+}
+
+}  // namespace

@@ -152,6 +152,34 @@ TEST_F(DialogTest, ActionsThatCannotBeTakenAreRejected) {
   EXPECT_EQ(dlg.events.back(), L"LBN_SELCHANGE a");
 }
 
+// Headless, a user sees the dialog as printed lines: every value when it
+// opens, what changed after each action, and the whole or one control on
+// "@show".
+TEST_F(DialogTest, PrintsWhatItShowsWhenItOpensAfterEachChangeAndOnDemand) {
+  KorvelQueuedInput input{L"@set 1001 花坛", L"@select 1002 灌木", L"@select 1003 a", L"@check 1004 0",
+                          L"@show 1002", L"@show", L"@show 4242", L"@click 1"};
+  KorvelInputScope scope(input);
+  LawnDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  const std::vector<std::wstring> expected{
+      L"[dialog 9001] 绘制草坪",
+      L"  1001: 草坪1", L"  1002: 乔木", L"  1003: (none chosen)", L"  1004: [x] 阴影", L"  1005: [x] A", L"  1006: [ ] B",
+      L"  1001: 花坛",
+      L"  1002: 灌木",
+      L"  1003: a",
+      L"  1004: [ ] 阴影",
+      L"[dialog 9001] 绘制草坪 shows:", L"  1002: 灌木",
+      L"[dialog 9001] 绘制草坪 shows:",
+      L"  1001: 花坛", L"  1002: 灌木", L"  1003: a", L"  1004: [ ] 阴影", L"  1005: [x] A", L"  1006: [ ] B",
+      L"[dialog 9001] 绘制草坪 -> OK"};
+  std::vector<std::wstring> shown;
+  for (const std::wstring& line : output.lines())
+    if (line.rfind(L"[dialog", 0) == 0 || line.rfind(L"  ", 0) == 0) shown.push_back(line);
+  EXPECT_EQ(shown, expected);
+  ASSERT_EQ(input.rejected().size(), 1u);
+  EXPECT_EQ(input.rejected()[0], L"@show 4242: no control 4242");
+}
+
 TEST_F(DialogTest, UnregisteredTemplateFails) {
   CDialog dlg(424242);
   EXPECT_EQ(dlg.DoModal(), -1);
@@ -163,12 +191,18 @@ TEST_F(DialogTest, DataExchangeRejectsTextThatIsNotANumber) {
     double value = 2.5;
     void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, kName, value); }
   };
-  KorvelQueuedInput input{L"@set 1001 abc", L"@click 1", L"@set 1001 1e3", L"@click 1"};
+  KorvelQueuedInput input{L"@set 1001 abc", L"@click 1", L"@set 1001 0x10", L"@click 1", L"@set 1001 inf",
+                          L"@click 1", L"@set 1001 nan", L"@click 1", L"@set 1001 1e999", L"@click 1",
+                          L"@set 1001 1e3", L"@click 1"};
   KorvelInputScope scope(input);
   NumberDialog dlg;
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_DOUBLE_EQ(dlg.value, 1000.0);
-  EXPECT_NE(output.text().find(L"请输入一个数字。"), std::wstring::npos);
+  // Each of the five that is not a decimal number is refused with the message, the dialog kept open.
+  const std::wstring text = output.text();
+  size_t refusals = 0;
+  for (size_t at = text.find(L"请输入一个数字。"); at != std::wstring::npos; at = text.find(L"请输入一个数字。", at + 1)) ++refusals;
+  EXPECT_EQ(refusals, 5u);
 }
 
 }  // namespace

@@ -1,0 +1,162 @@
+#include "ui/dialog_view.h"
+
+#include <algorithm>
+
+#include "ui/button.h"
+#include "ui/combo_box.h"
+#include "ui/edit.h"
+#include "ui/grid_ctrl.h"
+#include "ui/list_box.h"
+#include "ui/list_ctrl.h"
+#include "ui/tree_ctrl.h"
+
+namespace korvel_ui {
+
+namespace {
+
+// Lists longer than this are cut after it, with a count of the rest.
+constexpr size_t kShownRows = 20;
+
+void cut(std::vector<std::wstring>& lines) {
+  if (lines.size() <= kShownRows) return;
+  const size_t rest = lines.size() - kShownRows;
+  lines.resize(kShownRows);
+  lines.push_back(L"... " + std::to_wstring(rest) + L" more");
+}
+
+std::wstring textOf(const CWnd& w) {
+  CString text;
+  w.GetWindowText(text);
+  return text.str();
+}
+
+std::wstring checkMark(int check) { return check == BST_CHECKED ? L"[x] " : check == BST_INDETERMINATE ? L"[-] " : L"[ ] "; }
+
+std::vector<std::wstring> comboLines(const CComboBox& combo) {
+  if (!combo.isDropList()) return {textOf(combo)};
+  CString item;
+  if (combo.GetCurSel() < 0 || combo.GetLBText(combo.GetCurSel(), item) < 0) return {L"(none chosen)"};
+  return {item.str()};
+}
+
+std::vector<std::wstring> listBoxLines(const CListBox& list) {
+  std::vector<std::wstring> lines;
+  const auto* checks = dynamic_cast<const CCheckListBox*>(&list);
+  const bool multiple = (list.GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
+  for (int i = 0; i < list.GetCount(); ++i) {
+    CString item;
+    list.GetText(i, item);
+    if (checks) {
+      lines.push_back(checkMark(checks->GetCheck(i)) + item.str());
+    } else if (multiple ? list.GetSel(i) > 0 : i == list.GetCurSel()) {
+      lines.push_back(item.str());
+    }
+  }
+  if (lines.empty()) lines.push_back(L"(none chosen)");
+  cut(lines);
+  return lines;
+}
+
+std::vector<std::wstring> listViewLines(const CListCtrl& list) {
+  std::vector<std::wstring> lines;
+  for (int i = 0; i < list.GetItemCount(); ++i) {
+    std::wstring row = list.GetItemState(i, LVIS_SELECTED) ? L"> " : L"";
+    for (int c = 0; c < std::max(list.GetColumnCount(), 1); ++c) row += (c ? L" | " : L"") + list.GetItemText(i, c).str();
+    lines.push_back(row);
+  }
+  if (lines.empty()) lines.push_back(L"(no rows)");
+  cut(lines);
+  return lines;
+}
+
+std::vector<std::wstring> gridLines(const CGridCtrl& grid) {
+  std::vector<std::wstring> lines;
+  for (int r = 0; r < grid.GetRowCount(); ++r) {
+    std::wstring row;
+    for (int c = 0; c < grid.GetColumnCount(); ++c) row += (c ? L" | " : L"") + grid.GetItemText(r, c).str();
+    lines.push_back(row);
+  }
+  if (lines.empty()) lines.push_back(L"(no rows)");
+  cut(lines);
+  return lines;
+}
+
+// The items a user sees: the roots, and the children of each open branch,
+// indented; "+" marks a closed branch, "-" an open one, ">" the chosen item.
+void treeLines(const CTreeCtrl& tree, HTREEITEM first, int depth, std::vector<std::wstring>& lines) {
+  for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
+    const bool open = tree.GetItemState(item, TVIS_EXPANDED) != 0;
+    const bool branch = tree.ItemHasChildren(item) != FALSE;
+    std::wstring line(static_cast<size_t>(depth) * 2, L' ');
+    line += item == tree.GetSelectedItem() ? L"> " : L"";
+    line += branch ? (open ? L"- " : L"+ ") : L"";
+    lines.push_back(line + tree.GetItemText(item).str());
+    if (branch && open) treeLines(tree, tree.GetChildItem(item), depth + 1, lines);
+  }
+}
+
+void collect(const CWnd& root, std::vector<const CWnd*>& out) {
+  for (const CWnd* child : root.children()) {
+    out.push_back(child);
+    collect(*child, out);
+  }
+}
+
+}  // namespace
+
+std::vector<std::wstring> shownLines(const CWnd& control) {
+  if (!control.IsWindowVisible()) return {};
+  if (const auto* tree = dynamic_cast<const CTreeCtrl*>(&control)) {
+    std::vector<std::wstring> lines;
+    treeLines(*tree, tree->GetRootItem(), 0, lines);
+    if (lines.empty()) lines.push_back(L"(empty)");
+    cut(lines);
+    return lines;
+  }
+  if (const auto* grid = dynamic_cast<const CGridCtrl*>(&control)) return gridLines(*grid);
+  if (const auto* list = dynamic_cast<const CListCtrl*>(&control)) return listViewLines(*list);
+  if (const auto* list = dynamic_cast<const CListBox*>(&control)) return listBoxLines(*list);
+  if (const auto* combo = dynamic_cast<const CComboBox*>(&control)) return comboLines(*combo);
+  if (dynamic_cast<const CEdit*>(&control)) return {textOf(control)};
+  if (const auto* button = dynamic_cast<const CButton*>(&control)) {
+    const ControlKind kind = button->korvelKind();
+    if (kind != ControlKind::CheckBox && kind != ControlKind::RadioButton) return {};
+    return {checkMark(button->GetCheck()) + textOf(control)};
+  }
+  if (dynamic_cast<const CStatic*>(&control)) {
+    std::wstring text = textOf(control);
+    if (text.empty()) return {};
+    return {text};
+  }
+  return {};
+}
+
+std::vector<std::wstring> DialogView::changes(const CWnd& dialog) {
+  std::vector<const CWnd*> controls;
+  collect(dialog, controls);
+  std::vector<std::wstring> lines;
+  for (const CWnd* control : controls) {
+    std::vector<std::wstring> now = shownLines(*control);
+    auto it = shown_.find(control);
+    if (it != shown_.end() ? it->second == now : now.empty()) continue;
+    for (const std::wstring& line : now) lines.push_back(L"  " + std::to_wstring(control->GetDlgCtrlID()) + L": " + line);
+    shown_[control] = std::move(now);
+  }
+  return lines;
+}
+
+bool DialogView::show(const CWnd& dialog, int id, std::vector<std::wstring>& lines) {
+  std::vector<const CWnd*> controls;
+  collect(dialog, controls);
+  bool found = id == 0;
+  for (const CWnd* control : controls) {
+    if (id != 0 && control->GetDlgCtrlID() != id) continue;
+    found = true;
+    std::vector<std::wstring> now = shownLines(*control);
+    for (const std::wstring& line : now) lines.push_back(L"  " + std::to_wstring(control->GetDlgCtrlID()) + L": " + line);
+    shown_[control] = std::move(now);
+  }
+  return found;
+}
+
+}  // namespace korvel_ui
