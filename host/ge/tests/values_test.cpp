@@ -80,11 +80,12 @@ TEST(Plane, FitThroughPoints) {
   EXPECT_TRUE(fit.normal().isEqualTo(AcGeVector3d(-1, 0, 1).normal()));
   AcGePoint3dArray bent{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0.1}};
   EXPECT_FALSE(AcGePlane::fitPoints(bent, fit));
-  // Points on a level line fit the horizontal plane through it; a rising line a vertical one.
-  AcGePoint3dArray level{{0, 20, 3}, {30, 20, 3}, {60, 20, 3}};
-  ASSERT_TRUE(AcGePlane::fitPoints(level, fit));
+  // A level line above the xy plane fits the horizontal plane through it; two points on a rising line do too.
+  AcGePoint3dArray raised{{0, 20, 3}, {30, 20, 3}, {60, 20, 3}};
+  ASSERT_TRUE(AcGePlane::fitPoints(raised, fit));
   EXPECT_TRUE(fit.normal().isParallelTo(AcGeVector3d::kZAxis));
-  AcGePoint3dArray rising{{0, 0, 0}, {1, 0, 1}};
-  ASSERT_TRUE(AcGePlane::fitPoints(rising, fit));
+  EXPECT_NEAR(fit.distanceTo(AcGePoint3d(0, 0, 3)), 0.0, 1e-12);
+  AcGePoint3dArray risingPair{{0, 0, 0}, {1, 0, 1}};
+  ASSERT_TRUE(AcGePlane::fitPoints(risingPair, fit));
   EXPECT_TRUE(fit.normal().isParallelTo(AcGeVector3d(-1, 0, 1)));
 }
