@@ -10,6 +10,7 @@
 #include "common/drawing_scale.h"
 #include "common/install_path.h"
 #include "roads/model/CDocData.h"
+#include "roads/model/RoadGrades.h"
 #include "roads/model/RoadResources.h"
 #include "ui/ddx.h"
 #include "ui/dialog_template.h"
@@ -49,13 +50,6 @@ enum : int {
 
 constexpr double kPositive = 1e-8;
 
-// The grades of each road type; any type but 0 and 1 has the residential grades.
-const std::vector<std::vector<const wchar_t*>> kGrades = {
-    {L"高速公路", L"一级公路", L"二级公路", L"三级公路", L"四级公路"},
-    {L"快速路", L"主干路", L"次干路", L"支路", L"区间路"},
-    {L"居住区道路", L"小区路", L"组团路", L"宅间小路"},
-};
-
 // Standard width texts of a grade: carriageway, sidewalk and total, in metres and in millimetres.
 struct StandardWidths {
   const wchar_t* metres[3];
@@ -77,8 +71,6 @@ const std::vector<std::vector<StandardWidths>> kStandardWidths = {
      {{L"2", L"1", L"6"}, {L"2000", L"1000", L"6000"}},
      {{L"1.5", L"0", L"3.0"}, {L"1500", L"0", L"3000"}}},
 };
-
-size_t TypeRow(int type) { return type == 0 || type == 1 ? static_cast<size_t>(type) : 2; }
 
 // The radius fields, their settings and dialog-data keys, in the order they are restored and stored.
 struct RadiusField {
@@ -327,11 +319,11 @@ BOOL CDlgDrawRoad::OnInitDialog() {
 
 void CDlgDrawRoad::FillGrades(int type) {
   m_listGrade.ResetContent();
-  for (const wchar_t* grade : kGrades[TypeRow(type)]) m_listGrade.AddString(grade);
+  for (const wchar_t* grade : RoadGradesOfType(type)) m_listGrade.AddString(grade);
 }
 
 void CDlgDrawRoad::WriteStandardWidths(int type, int grade) {
-  const auto& rows = kStandardWidths[TypeRow(type)];
+  const auto& rows = kStandardWidths[RoadTypeRow(type)];
   const StandardWidths& row = grade >= 0 && grade < static_cast<int>(rows.size()) ? rows[grade] : rows.back();
   const wchar_t* const* texts = m_nUnitFlag == 0 ? row.metres : row.millimetres;
   m_editLeftCarriageway.SetWindowText(texts[0]);

@@ -8,6 +8,9 @@
 #include "db/entity.h"
 #include "db/open.h"
 #include "ed/printf.h"
+#include "roads/annotation/CDlgCalRoadArea.h"
+#include "roads/annotation/CurveEdit.h"
+#include "roads/annotation/CurveLabel.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/DrawRoad.h"
 #include "roads/model/RoadRecords.h"
@@ -19,6 +22,9 @@ namespace {
 constexpr RoadCommand kCommands[] = {
     {L"DRAWROAD", L"\n道路绘制:", CmdDrawRoad},
     {L"SHOWHIDECENTERROAD", L"\n道路中心线显示开关:", ToggleRoadCenterLines},
+    {L"DIMCURVEELEMENT", L"\n标注曲线要素:", DimCurveElements},
+    {L"EDITCURVEELEMENT", L"\n编辑曲线要素:", EditCurveElements},
+    {L"CALROADTOTAL", L"\n道路统计:", CalRoadTotal},
 };
 
 // The registered function of a row: prints the title and runs the body.

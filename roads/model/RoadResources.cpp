@@ -2,6 +2,9 @@
 
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
+#include "roads/annotation/CDlgCalRoadArea.h"
+#include "roads/annotation/CDlgCurveElement.h"
+#include "roads/annotation/CDlgEditCurveElement.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "ui/resources.h"
 
@@ -11,6 +14,9 @@ void AddRoadResources() {
   HINSTANCE module = RoadResources();
   CDlgDrawRoad::AddTemplate(module);
   CDlgShowSlide::AddTemplate(module);
+  CDlgCurveElement::AddTemplate(module);
+  CDlgCalRoadArea::AddTemplate(module);
+  CDlgEditCurveElement::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }

@@ -1,4 +1,5 @@
 # The drawings the road scripts open: "mm", an empty millimetre drawing (its scale record's unit flag 1);
+# "curves", a metre drawing of a quarter circle, a polyline with a clockwise arc of 60 degrees and a line;
 # "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle and a road edge to convert.
 import sys
 
@@ -18,4 +19,11 @@ if kind == "lines":
     edge = msp.add_line((0, -50), (100, -50))
     doc.appids.new("车人道线")
     edge.set_xdata("车人道线", [(1002, "{"), (1000, "道路中心线句柄"), (1000, "1"), (1002, "}")])
+if kind == "curves":
+    # A quarter circle of radius 100 about the origin (counter-clockwise from 0 to 90 degrees).
+    msp.add_arc((0, 0), 100, 0, 90)
+    # Straight from (200, 0) to (300, 0), then 60 degrees clockwise of radius 50 about (300, -50).
+    msp.add_lwpolyline([(200, 0, 0, 0, 0), (300, 0, 0, 0, -0.2679491924311227), (343.30127018922195, -25, 0, 0, 0)],
+                       format="xyseb")
+    msp.add_line((0, -100), (100, -100))
 doc.saveas(path)
