@@ -124,17 +124,6 @@ void SelectCurveLabelTexts(AcDbObjectIdArray& ids) {
   acedSSFree(ss);
 }
 
-int GetScaleTextHeight(int& height) {
-  height = 5;
-  resbuf* items = nullptr;
-  if (!ArxDistionary::Arx_ReadNamedObjDict(L"系统初始化", L"比例字高", items)) return 0;
-  ResbufChain chain(items);
-  const resbuf* first = chain.get();
-  if (!first || !first->rbnext) return 0;
-  height = ShortValue(*first->rbnext);
-  return 1;
-}
-
 int GetOrCreateScaledTextStyle(CString styleName, AcDbObjectId& styleId) {
   int height = 5;
   GetScaleTextHeight(height);

@@ -3,6 +3,7 @@
 // label), one record per label with its five element texts, and the mark on every text of a label that names
 // it. Also the two text settings of the road annotations: the height from the drawing-scale record and the
 // text style "道路". Every operation opens and closes what it touches and answers 1 for success, 0 otherwise.
+#include "common/drawing_scale.h"
 #include "db/objectid.h"
 #include "rx/array.h"
 #include "ui/cstring.h"
@@ -32,8 +33,6 @@ int IsCurveLabel(AcDbObjectId entity);
 // Every marked entity of the drawing that is not erased, in selection order.
 void SelectCurveLabelTexts(AcDbObjectIdArray& ids);
 
-// The annotation text height of the drawing-scale record; 5 (and 0) when the record has no height.
-int GetScaleTextHeight(int& height);
 // The named style; a missing one is made with the font file "宋体", the scale text height as its size and
 // width factor 0.8. An existing style is used as it is.
 int GetOrCreateScaledTextStyle(CString styleName, AcDbObjectId& styleId);
