@@ -2,7 +2,7 @@
 // CDlgArchFill: the options of FILLARCH: plan fill and its colour, shadow with its direction, colour and
 // length per unit of height.
 #include "common/CNumEdit.h"
-#include "ui/acui_color_combo.h"
+#include "ed/acui_color_combo.h"
 #include "ui/acui_dialog.h"
 #include "ui/button.h"
 

@@ -3,7 +3,7 @@
 // spacing and colour), read from and written to the module's settings.
 #include "common/CFontCombo.h"
 #include "common/CNumEdit.h"
-#include "ui/acui_color_combo.h"
+#include "ed/acui_color_combo.h"
 #include "ui/acui_dialog.h"
 
 class CDlgArchFloorDim : public CAcUiDialog {

@@ -23,7 +23,7 @@
 #include "rx/text_codec.h"
 #include "win/module.h"
 #include "win/registry.h"
-#include "win/registry_profile.h"
+#include "ui/registry_profile.h"
 
 namespace {
 

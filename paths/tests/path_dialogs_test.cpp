@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ArxDistionary.h"
+#include "common/install_path.h"
 #include "db/open.h"
 #include "ed/dialoginput.h"
 #include "paths/CDlgFreeRoad.h"
@@ -102,7 +103,9 @@ TEST_F(PathDialogs, FreeRoadRateDecidesTheEdgeLinesAndAWidthIsNeeded) {
   EXPECT_EQ(settings().freeRoadWidth, 3);
   EXPECT_EQ(settings().freeRoadWidthRate, 0.1);
   EXPECT_EQ(settings().freeRoadEdgeLines, 0);
-  EXPECT_TRUE(settings().freeRoadStyle.Right(21) == L"应用图库\\碎石路\\卵石路1.dwg") << settings().freeRoadStyle.str();
+  CString install;
+  GetInstallPath(install);
+  EXPECT_TRUE(settings().freeRoadStyle == install + L"应用图库\\碎石路\\卵石路1.dwg") << settings().freeRoadStyle.str();
 }
 
 TEST_F(PathDialogs, FreeRoadFillNeedsAStyleAndUnchangedMeansConstant) {

@@ -41,7 +41,7 @@ hatch = msp.add_hatch(color=3)
 hatch.paths.add_polyline_path([(0, 80), (20, 80), (20, 100), (0, 100)], is_closed=True)
 hatch.paths.add_polyline_path([(5, 85), (10, 85), (10, 90), (5, 90)], is_closed=True)
 # A loop of edges: three lines and a half circle over the top.
-edged = msp.add_hatch(color=4)
+edged = msp.add_hatch(color=5)
 edges = edged.paths.add_edge_path()
 edges.add_line((40, 80), (60, 80))
 edges.add_line((60, 80), (60, 100))

@@ -3,7 +3,7 @@
 
 #include "testing/temp_folder.h"
 #include "win/registry.h"
-#include "win/registry_profile.h"
+#include "ui/registry_profile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "win/registry_profile.h"
+#include "ui/registry_profile.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ui/acui_color_combo.h"
+#include "ed/acui_color_combo.h"
 
 namespace {
 
