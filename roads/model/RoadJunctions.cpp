@@ -135,6 +135,16 @@ void ProcessJunctions(Variant variant, AcDbObjectId& road, const AcGePoint3d& st
       }
     }
   }
+  // A road that the segment only touches at its start is the road it continues (its bend is built already),
+  // not a junction: splitting it there would chain a junction piece to its own continuation.
+  for (int i = 0; variant == Variant::Drawn && i < candidates.length();) {
+    AcArray<AcGePoint3d> touches;
+    ArxEntity::Arx_GetintersectPtOfent(road, candidates[i], touches, 0);
+    bool onlyAtStart = !touches.isEmpty();
+    for (int t = 0; t < touches.length(); ++t) onlyAtStart = onlyAtStart && touches[t].isEqualTo(start);
+    if (onlyAtStart) candidates.removeAt(i);
+    else ++i;
+  }
   SortRoadsAlongSegment(candidates, start, end);
 
   AcGePoint3d current = AcGePoint3d::kOrigin;
