@@ -18,6 +18,8 @@
 #include "roads/model/CreateRoad.h"
 #include "roads/model/RoadBends.h"
 #include "roads/model/RoadCommandLine.h"
+#include "roads/model/RoadCorners.h"
+#include "roads/model/RoadJunctions.h"
 #include "roads/model/RoadLayers.h"
 #include "roads/model/RoadRecords.h"
 #include "roads/model/RoadResources.h"
@@ -154,6 +156,8 @@ AcDbObjectId AddRoadSegment(const AcGePoint3d& start, const AcGePoint3d& end, do
     // A series that starts at a vertex of exactly one existing road continues that road.
     const AcDbObjectIdArray roads = RoadsThroughVertex(start, centre);
     if (roads.length() == 1) joined = roads[0];
+    // Where several roads already meet, the segment gets a corner with its neighbours on either side.
+    if (roads.length() >= 2) ProcessRoadCorners(roads, centre, in.cornerType, in.grade);
   }
   if (!joined.isNull()) {
     SetPreRoadHandle(centre, joined);
@@ -191,11 +195,20 @@ void DrawRoadInteractive(CString time, CString grade, double total, double leftC
     const AcGePoint3d finish = ToWcs(end);
     entered.append(finish);
     RunRoadUndo(L"BE");
-    const AcDbObjectId centre = AddRoadSegment(start, finish, bulge, previous, in);
+    const bool atCorner = previous.isNull() && RoadsThroughVertex(start, AcDbObjectId::kNull).length() >= 2;
+    AcDbObjectId centre = AddRoadSegment(start, finish, bulge, previous, in);
+    AcGePoint3d junction = AcGePoint3d::kOrigin;
+    const bool made = !centre.isNull();
+    if (made && !atCorner) ProcessRoadJunctions(centre, start, finish, crossingType, cornerType, grade, junction);
     RunRoadUndo(L"E");
     // A refused segment leaves the series where it was.
-    if (centre.isNull()) continue;
+    if (!made) continue;
     current = end;
+    // A segment closed at a road short of or beyond its end point goes on from the junction.
+    if (junction.distanceTo(AcGePoint3d::kOrigin) > 1e-9 && junction.distanceTo(start) > junction.distanceTo(finish)) {
+      current = ArxTransClass::Arx_WcsToUcsPoint(junction);
+      entered.last() = junction;
+    }
     previous = centre;
   }
 }
