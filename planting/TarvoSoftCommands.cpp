@@ -10,6 +10,7 @@
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
 #include "planting/TreeInsertCommand.h"
+#include "schedules/HatchArea.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"DRAWLINEROAD", TitledCommand<L"\n直道绘制:", CmdDrawLineRoad>},
     {L"DRAWTRAVELPORCH", TitledCommand<L"\n游廊绘制:", CmdDrawTravelPorch>},
     {L"TREECAL", CmdTreeCal},
+    // Planting schedules, fills and terrain.
+    {L"HATCHAREASTART", TitledCommand<L"\n填充图案面积统计:", CmdHatchAreaStart>},
     {L"GETID", CmdGetId},
 };
 

@@ -6,6 +6,7 @@
 #include "planting/CDlgConifer.h"
 #include "planting/CDlgTreeInsert.h"
 #include "paths/path_resources.h"
+#include "schedules/schedule_resources.h"
 #include "ui/resources.h"
 
 HINSTANCE TarvoSoftResources() { return korvelModuleHandle(L"tarvoSoft.arx"); }
@@ -17,6 +18,7 @@ void AddTarvoSoftResources() {
   CDlgTreeInsert::AddTemplate(module);
   CDlgVendrix::AddSelectTemplate(module);
   AddPathTemplates(module);
+  AddScheduleTemplates(module);
 }
 
 TarvoSoftResourceScope::TarvoSoftResourceScope() { acDocManager->pushResourceHandle(TarvoSoftResources()); }

@@ -1,0 +1,5 @@
+#pragma once
+// The schedule, fill and terrain dialogs' templates among the module's resources.
+#include "win/base_types.h"
+
+void AddScheduleTemplates(HINSTANCE module);
