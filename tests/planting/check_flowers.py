@@ -27,6 +27,8 @@ for i, a in enumerate(flowers):
         d = math.hypot(a.dxf.center.x - b.dxf.center.x, a.dxf.center.y - b.dxf.center.y)
         expect(not (abs(a.dxf.radius - b.dxf.radius) <= d <= a.dxf.radius + b.dxf.radius), "outlines apart")
 
+expect({f.dxf.color for f in flowers} == {7, 1}, "flowers in both listed colours")
+
 handles = {f.dxf.handle for f in flowers}
 groups = [g for _, g in doc.groups if handles & {e.dxf.handle for e in g}]
 expect(len(groups) == 1 and {e.dxf.handle for e in groups[0]} == handles, "one group holds every flower")
