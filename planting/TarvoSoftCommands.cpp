@@ -7,6 +7,7 @@
 #include "paths/LineRoadCommand.h"
 #include "paths/StepRoadCommand.h"
 #include "paths/TravelPorchCommand.h"
+#include "planting/FlowerCommand.h"
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
 #include "planting/TreeInsertCommand.h"
@@ -23,6 +24,7 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"DRAWTARVOROAD", TitledCommand<L"\n绘制自由小路:", CmdDrawFreeRoad>},
     {L"DRAWLINEROAD", TitledCommand<L"\n直道绘制:", CmdDrawLineRoad>},
     {L"DRAWTRAVELPORCH", TitledCommand<L"\n游廊绘制:", CmdDrawTravelPorch>},
+    {L"DRAWFLOWER", TitledCommand<L"\n绘制花:", CmdDrawFlower>},
     {L"TREECAL", CmdTreeCal},
     // Planting schedules, fills and terrain.
     {L"HATCHAREASTART", TitledCommand<L"\n填充图案面积统计:", CmdHatchAreaStart>},

@@ -4,6 +4,7 @@
 #include "ed/docman.h"
 #include "planting/CDlgArborFrutex.h"
 #include "planting/CDlgConifer.h"
+#include "planting/CDlgFlower.h"
 #include "planting/CDlgTreeInsert.h"
 #include "paths/path_resources.h"
 #include "schedules/schedule_resources.h"
@@ -15,6 +16,7 @@ void AddTarvoSoftResources() {
   const HINSTANCE module = TarvoSoftResources();
   CDlgArborFrutex::AddTemplate(module);
   CDlgConifer::AddTemplate(module);
+  CDlgFlower::AddTemplate(module);
   CDlgTreeInsert::AddTemplate(module);
   CDlgVendrix::AddSelectTemplate(module);
   AddPathTemplates(module);

@@ -1,11 +1,11 @@
 #pragma once
-// CAcUiTrueColorComboBox: the colour list of the CAD host's dialogs. It lists the seven standard colours
-// ("红" to "白", colour indices 1 to 7) and, after them, the other colours the dialog added as recently
-// used ("颜色 N"). Each entry's item data is its colour index.
+// CAcUiTrueColorComboBox: the colour list of the CAD host's dialogs, read and
+// set as drawing colours. It is the index colour list (the seven standard
+// colours, then the recently used ones as "颜色 N"), filled on first use.
 #include "db/color.h"
-#include "ui/combo_box.h"
+#include "ui/acui_color_combo.h"
 
-class CAcUiTrueColorComboBox : public CComboBox {
+class CAcUiTrueColorComboBox : public CAcUiColorComboBox {
  public:
   // Selects the colour's entry; false, with the selection unchanged, when the list lacks it.
   bool SetColor(const AcCmColor& colour);
@@ -15,8 +15,4 @@ class CAcUiTrueColorComboBox : public CComboBox {
   void AddColorToMRU(const AcCmColor& colour);
   // The entry of a colour index, or -1.
   int FindItemByColor(const AcCmColor& colour);
-
- private:
-  // Puts the standard colours in when the list is empty.
-  void FillStandardColours();
 };

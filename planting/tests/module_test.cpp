@@ -25,7 +25,7 @@ TEST_F(TarvoSoftModule, RegistersItsGroupAfterTheBaseLibraryAndUnloadsIt) {
   ASSERT_TRUE(acrxLoadApp(L"KORVELArxBase.arx"));
   ASSERT_TRUE(acrxLoadApp(L"tarvoSoft.arx"));
   EXPECT_FALSE(acrxDynamicLinker->isApplicationLocked(L"tarvoSoft.arx"));
-  for (const wchar_t* name : {L"DRAWARBORFRUTEX", L"DRAWGREENFENSE", L"INSERTTREE", L"CALFENSELEN", L"TREECAL", L"GETID"})
+  for (const wchar_t* name : {L"DRAWARBORFRUTEX", L"DRAWGREENFENSE", L"INSERTTREE", L"CALFENSELEN", L"DRAWFLOWER", L"TREECAL", L"GETID"})
     EXPECT_TRUE(registered(name)) << name;
   const AcEdCommand* command = acedRegCmds->lookupGlobalCmd(L"GETID");
   ASSERT_NE(command, nullptr);

@@ -1,0 +1,21 @@
+#pragma once
+// The generation loop of the plant scatters: a generation of the region's
+// number of passes under the status-bar meter "正在生成, 请稍候...", then the
+// density question "\n请输入密度<%0.2f>:" (no zero, no negative number). A
+// number typed there becomes the factor (its absolute value), the plants of
+// the generation are erased and it runs again; anything else keeps them.
+#include <functional>
+
+#include "db/objectid.h"
+
+struct PlantGeneration {
+  std::function<int(double factor)> passCount;
+  std::function<void()> pass;   // one pass of candidates
+  std::function<void()> erase;  // erases the plants of the generation
+};
+
+// Runs generations until the density question is answered with anything but a number.
+void RunPlantGenerations(double factor, const PlantGeneration& generation);
+
+// Puts the plants into one new group "*NoName".
+void GroupPlants(const AcDbObjectIdArray& plants);
