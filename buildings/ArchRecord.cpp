@@ -107,16 +107,7 @@ void SelectAllArchs(AcArray<AcDbObjectId>& ids) {
   resbuf* app = acutNewRb(1001);
   acutSetRbString(app, TarvoArch_XdName::Arch);
   filter.get()->rbnext = app;
-  ads_name ss = {0, 0};
-  if (acedSSGet(L"X", nullptr, nullptr, filter.get(), ss) != RTNORM) return;
-  Adesk::Int32 length = 0;
-  acedSSLength(ss, &length);
-  for (Adesk::Int32 i = 0; i < length; ++i) {
-    ads_name name;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk) ids.append(id);
-  }
-  acedSSFree(ss);
+  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
 }
 
 void SortArchKeys(AcArray<ArchSortKey>& keys, AcArray<int>& order, int ascending) {

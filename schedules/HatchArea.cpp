@@ -58,22 +58,16 @@ int CollectVisibleHatches(AcDbObjectIdArray& hatches) {
   hatches.setLogicalLength(0);
   ResbufChain filter(acutNewRb(0));
   acutSetRbString(filter.get(), L"HATCH");
-  ads_name ss = {0, 0};
-  if (acedSSGet(L"X", nullptr, nullptr, filter.get(), ss) != RTNORM) return 0;
-  Adesk::Int32 length = 0;
-  acedSSLength(ss, &length);
+  const std::vector<AcDbObjectId> all = korvelSelectAll(filter.get());
+  if (all.empty()) return 0;
   std::map<std::wstring, bool> offByLayer;
-  for (Adesk::Int32 i = 0; i < length; ++i) {
-    ads_name name;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) continue;
+  for (const AcDbObjectId& id : all) {
     CString layer;
     ArxEntity::Arx_GetEntLayer(id, layer);
     const auto [entry, added] = offByLayer.try_emplace(std::wstring(layer.GetString()), false);
     if (added) ArxLayer::Arx_GetLayerOffState(layer, entry->second);
     if (!entry->second) hatches.append(id);
   }
-  acedSSFree(ss);
   return 1;
 }
 

@@ -52,21 +52,11 @@ void CollectVisibleBlockRefs(AcDbObjectIdArray& refs) {
     if (off[static_cast<int>(k)] != 1) byLayer[FoldedName(layers[k])];
   ResbufChain filter(acutNewRb(0));
   acutSetRbString(filter.get(), L"INSERT");
-  AcDbObjectIdArray all;
-  ads_name ss = {0, 0};
-  if (acedSSGet(L"X", nullptr, nullptr, filter.get(), ss) == RTNORM) {
-    Adesk::Int32 length = 0;
-    acedSSLength(ss, &length);
-    for (Adesk::Int32 i = 0; i < length; ++i) {
-      ads_name name;
-      AcDbObjectId id;
-      CString layer;
-      if (acedSSName(ss, i, name) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) continue;
-      if (!ArxEntity::Arx_GetEntLayer(id, layer)) continue;
-      const auto bucket = byLayer.find(FoldedName(layer));
-      if (bucket != byLayer.end()) bucket->second.append(id);
-    }
-    acedSSFree(ss);
+  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) {
+    CString layer;
+    if (!ArxEntity::Arx_GetEntLayer(id, layer)) continue;
+    const auto bucket = byLayer.find(FoldedName(layer));
+    if (bucket != byLayer.end()) bucket->second.append(id);
   }
   for (INT_PTR k = 0; k < layers.GetSize(); ++k) {
     const auto bucket = byLayer.find(FoldedName(layers[k]));

@@ -282,3 +282,11 @@ int acedEntSel(const ACHAR* str, ads_name entres, ads_point ptres) {
   if (ptres) ptres[0] = a.point.x, ptres[1] = a.point.y, ptres[2] = a.point.z;
   return RTNORM;
 }
+
+std::vector<AcDbObjectId> korvelSelectAll(const resbuf* filter) {
+  ads_name ss = {0, 0};
+  if (acedSSGet(L"X", nullptr, nullptr, filter, ss) != RTNORM) return {};
+  std::vector<AcDbObjectId> ids = korvel::selectionSetIds(ss);
+  acedSSFree(ss);
+  return ids;
+}

@@ -111,17 +111,7 @@ void SelectCurveLabelTexts(AcDbObjectIdArray& ids) {
   head->rbnext = acutNewRb(1001);
   acutSetRbString(head->rbnext, kMarkApp);
   ResbufChain filter(head);
-  ads_name ss = {0, 0};
-  if (acedSSGet(L"X", nullptr, nullptr, filter.get(), ss) != RTNORM) return;
-  Adesk::Int32 length = 0;
-  acedSSLength(ss, &length);
-  for (Adesk::Int32 i = 0; i < length; ++i) {
-    ads_name name;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk && !id.isErased())
-      ids.append(id);
-  }
-  acedSSFree(ss);
+  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
 }
 
 int GetOrCreateScaledTextStyle(CString styleName, AcDbObjectId& styleId) {

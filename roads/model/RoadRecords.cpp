@@ -126,17 +126,7 @@ void SelectWithApplication(const ACHAR* layer, const ACHAR* application, AcDbObj
   (*tail)->rbnext = acutNewRb(1001);
   acutSetRbString((*tail)->rbnext, application);
   ResbufChain filter(head);
-  ads_name ss = {0, 0};
-  if (acedSSGet(L"X", nullptr, nullptr, filter.get(), ss) != RTNORM) return;
-  Adesk::Int32 length = 0;
-  acedSSLength(ss, &length);
-  for (Adesk::Int32 i = 0; i < length; ++i) {
-    ads_name name;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, name) == RTNORM && acdbGetObjectId(id, name) == Acad::eOk && !id.isErased())
-      ids.append(id);
-  }
-  acedSSFree(ss);
+  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
 }
 
 }  // namespace
