@@ -10,7 +10,7 @@
 #include "buildings/ArchResources.h"
 #include "buildings/CDlgDrawArch.h"
 #include "buildings/CDocData.h"
-#include "buildings/arch_dialog_support.h"
+#include "common/dialog_frame.h"
 #include "buildings/area_schedule.h"
 #include "common/drag_translate.h"
 #include "common/drawing_scale.h"

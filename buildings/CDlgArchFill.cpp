@@ -7,7 +7,7 @@
 #include "buildings/ArchResources.h"
 #include "buildings/ArchShadow.h"
 #include "buildings/CDocData.h"
-#include "buildings/arch_dialog_support.h"
+#include "common/dialog_frame.h"
 #include "ed/frame.h"
 #include "ed/printf.h"
 #include "ui/ddx.h"

@@ -3,7 +3,7 @@
 #include "base/ArxText.h"
 #include "buildings/CDocData.h"
 #include "buildings/FloorLabel.h"
-#include "buildings/arch_dialog_support.h"
+#include "common/dialog_frame.h"
 #include "common/drawing_scale.h"
 #include "common/text_styles.h"
 #include "ed/display.h"

@@ -4,7 +4,7 @@
 #include "base/ArxEntity.h"
 #include "base/ArxSelectEntity.h"
 #include "buildings/ArchResources.h"
-#include "buildings/arch_dialog_support.h"
+#include "common/dialog_frame.h"
 #include "ed/frame.h"
 #include "ui/ddx.h"
 

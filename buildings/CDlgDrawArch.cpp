@@ -16,7 +16,7 @@
 #include "buildings/CDocData.h"
 #include "buildings/FloorLabel.h"
 #include "buildings/place_point.h"
-#include "buildings/arch_dialog_support.h"
+#include "common/dialog_frame.h"
 #include "common/drawing_scale.h"
 #include "db/open.h"
 #include "db/polyline.h"

@@ -8,7 +8,7 @@
 #include "base/ArxPolyline.h"
 #include "base/ArxTransClass.h"
 #include "buildings/ArchResources.h"
-#include "buildings/arch_dialog_support.h"
+#include "common/dialog_frame.h"
 #include "buildings/place_point.h"
 #include "buildings/step_geometry.h"
 #include "common/drawing_scale.h"

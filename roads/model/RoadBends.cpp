@@ -99,16 +99,6 @@ std::optional<CornerFrame> FrameCorner(AcDbObjectId a, AcDbObjectId b, std::opti
   return frame;
 }
 
-AcDbObjectId CreatePiece(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge) {
-  AcArray<AcGePoint3d> points;
-  points.append(p1);
-  points.append(p2);
-  AcArray<double> bulges;
-  bulges.append(bulge);
-  bulges.append(0.0);
-  return ArxPolyline::Arx_CreatePolyine(points, bulges);
-}
-
 // Runs one cut on two lines; 1 with the piece's ends and bulge.
 int RunCut(Cut cut, AcDbObjectId a, AcDbObjectId b, double size, AcGePoint3d& p1, AcGePoint3d& p2,
            double& bulge) {
@@ -144,7 +134,7 @@ void BuildEdgePiece(AcDbObjectId edgeA, AcDbObjectId edgeB, Cut cut, const EdgeK
   AcGePoint3d p1, p2;
   double bulge = 0.0;
   if (!RunCut(cut, edgeA, edgeB, settings.*kind.radius, p1, p2, bulge)) return;
-  piece = CreatePiece(p1, p2, bulge);
+  piece = CreateTwoVertexLine(p1, p2, bulge);
   if (piece.isNull()) return;
   ArxEntity::Arx_ChangeEntLayer(piece, kind.layer);
   ArxEntity::Arx_ChangeEntLineType(piece, L"Continuous");
@@ -194,6 +184,17 @@ std::optional<double> RefitArcBulge(AcDbObjectId line, const Span& span, const A
 
 }  // namespace
 
+AcDbObjectId CreateTwoVertexLine(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge) {
+  AcArray<AcGePoint3d> points;
+  points.append(p1);
+  points.append(p2);
+  AcArray<double> bulges;
+  bulges.append(bulge);
+  bulges.append(0.0);
+  return ArxPolyline::Arx_CreatePolyine(points, bulges);
+}
+
+
 void JoinRoadSegments(AcDbObjectId a, AcDbObjectId b, int cornerType, CString grade) {
   AcDbObjectIdArray carriagewayA, carriagewayB, sidewalkA, sidewalkB;
   GetRoadCarriagewayLines(a, carriagewayA);
@@ -231,7 +232,7 @@ void BuildCornerCenterPiece(AcDbObjectId a, AcDbObjectId b, int cornerType, CStr
   AcArray<double> carriageways, sidewalks;
   GetRoadCarriagewayWidths(a, carriageways);
   GetRoadSidewalkWidths(a, sidewalks);
-  piece = CreatePiece(p1, p2, bulge);
+  piece = CreateTwoVertexLine(p1, p2, bulge);
   if (piece.isNull()) return;
   StyleRoadCenterLine(piece);
   WriteNewRoadCenterXdata(piece, {{TarvoRoad_Center::RoadGrade, grade},

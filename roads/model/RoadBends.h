@@ -16,6 +16,9 @@
 
 class AcDbEntity;
 
+// A new two-vertex lightweight polyline from p1 to p2 with the bulge at p1 (a road piece or edge).
+AcDbObjectId CreateTwoVertexLine(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge);
+
 // The bend between the road centre lines a and b (a before b): centre piece, chain links a → piece → b and the
 // four edge pieces with their back-links.
 void JoinRoadSegments(AcDbObjectId a, AcDbObjectId b, int cornerType, CString grade);

@@ -31,16 +31,6 @@ bool ReadFirstSpan(AcDbObjectId id, TwoVertices& span) {
   return true;
 }
 
-AcDbObjectId CreateTwoVertexLine(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge) {
-  AcArray<AcGePoint3d> points;
-  points.append(p1);
-  points.append(p2);
-  AcArray<double> bulges;
-  bulges.append(bulge);
-  bulges.append(0.0);
-  return ArxPolyline::Arx_CreatePolyine(points, bulges);
-}
-
 // Sets the first span of a lightweight polyline: its two vertices and the bulge of vertex 0.
 void SetSpan(AcDbObjectId id, const AcGePoint3d& v0, const AcGePoint3d& v1, double bulge) {
   AcDbObjectPointer<AcDbPolyline> line(id, AcDb::kForWrite);
