@@ -27,6 +27,13 @@ CWord9_F::CWord9_F() = default;
 
 CWord9_F::~CWord9_F() = default;
 
+bool CWord9_F::TemplateExists(const wchar_t* templatePath) {
+  if (!templatePath || !*templatePath) return false;
+  for (const fs::path& candidate : templateCandidates(pellmark::hostPath(templatePath)))
+    if (fs::is_regular_file(candidate)) return true;
+  return false;
+}
+
 bool CWord9_F::Init(bool) {
   installFolder_ = pellmark::installFolder();
   return installFolder_.has_value();

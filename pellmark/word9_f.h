@@ -21,6 +21,8 @@ class PELLMARK_EXPORT CWord9_F {
   CWord9_F(const CWord9_F&) = delete;
   CWord9_F& operator=(const CWord9_F&) = delete;
 
+  // True when the template, or its .docx or .dotx namesake, is a file.
+  static bool TemplateExists(const wchar_t* templatePath);
   // True when there is an install folder to save documents in; whether Word would be shown does not matter here.
   bool Init(bool visible);
   // A new document from the template, or null (no Init, no readable template). The caller releases it.

@@ -11,6 +11,8 @@
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
 #include "planting/TreeInsertCommand.h"
+#include "schedules/CDlgMTreeSchedule.h"
+#include "schedules/CDlgTreeSchedule.h"
 #include "schedules/HatchArea.h"
 
 namespace {
@@ -28,6 +30,9 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"TREECAL", CmdTreeCal},
     // Planting schedules, fills and terrain.
     {L"HATCHAREASTART", TitledCommand<L"\n填充图案面积统计:", CmdHatchAreaStart>},
+    // The tree and nursery-stock schedules.
+    {L"TREESCHEDULE", TitledCommand<L"\n树木一览表:", CmdTreeSchedule>},
+    {L"MTREESCHEDULE", TitledCommand<L"\n苗木一览表:", CmdMTreeSchedule>},
     {L"GETID", CmdGetId},
 };
 

@@ -33,12 +33,12 @@ CString BlockNameOf(AcDbObjectId ref) {
   return name;
 }
 
+}  // namespace
+
 void KeepBlockRefs(const AcDbObjectIdArray& ids, AcDbObjectIdArray& refs) {
   for (int k = 0; k < ids.length(); ++k)
     if (ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(ids[k])) refs.append(ids[k]);
 }
-
-}  // namespace
 
 void CollectVisibleBlockRefs(AcDbObjectIdArray& refs) {
   refs.setLogicalLength(0);
@@ -129,7 +129,7 @@ void ListTreeNames(AcDbObjectIdArray refs, CStringArray& names) {
   }
 }
 
-void PickTreeReferences(CAcUiDialog& dialog, TreeSchedule schedule, AcDbObjectIdArray& refs) {
+bool PickTreeReferences(CAcUiDialog& dialog, TreeSchedule schedule, AcDbObjectIdArray& refs) {
   refs.setLogicalLength(0);
   const bool trees = schedule == TreeSchedule::Trees;
   dialog.BeginEditorCommand();
@@ -154,6 +154,7 @@ void PickTreeReferences(CAcUiDialog& dialog, TreeSchedule schedule, AcDbObjectId
     }
   }
   dialog.CompleteEditorCommand(1);
+  return rc != RTCAN;
 }
 
 std::vector<TreeKindCount> CountTreeKinds(const AcDbObjectIdArray& pool, const CStringArray& kinds, TreeKindKey key) {

@@ -20,6 +20,8 @@ int CollectLayerBlockRefs(const CString& layer, AcDbObjectIdArray& refs);
 // Moves the references of `blockName` from the pool to `taken`, both keeping their order. Block names compare
 // without regard to case, as kinds are formed.
 void TakeRefsOfBlock(AcDbObjectIdArray& pool, const CString& blockName, AcDbObjectIdArray& taken);
+// Appends the ids that are block references, in order.
+void KeepBlockRefs(const AcDbObjectIdArray& ids, AcDbObjectIdArray& refs);
 // One entry per block (ignoring case, title blocks skipped) with the tree name of its first reference.
 void ListTreeKinds(AcDbObjectIdArray refs, CStringArray& blockNames, CStringArray& treeNames);
 // One entry per schedule name (record value, else block name, ignoring case); a title-block reference is listed
@@ -31,9 +33,9 @@ int GetTreeCountXdata(AcDbObjectId ref, CString& name);
 CString TreeScheduleName(AcDbObjectId ref);
 
 // The 添加 step of the schedule dialogs: the dialog hides, the user picks by window (1) or by layer (2), the
-// dialog comes back. Empty on cancel.
+// dialog comes back. False, with nothing picked, on cancel.
 enum class TreeSchedule { Trees, Nursery };
-void PickTreeReferences(CAcUiDialog& dialog, TreeSchedule schedule, AcDbObjectIdArray& refs);
+bool PickTreeReferences(CAcUiDialog& dialog, TreeSchedule schedule, AcDbObjectIdArray& refs);
 
 // One schedule row: how many references of a kind the pool held, and the first of them (null when none).
 struct TreeKindCount {

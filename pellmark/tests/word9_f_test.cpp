@@ -95,6 +95,15 @@ TEST_F(WordExport, TemplateNamedDotIsFoundAsDocx) {
   EXPECT_TRUE(fs::exists(exportFolder() / "道路一览表.docx"));
 }
 
+TEST_F(WordExport, TemplateExistsUnderItsOwnNameOrAsDocx) {
+  EXPECT_TRUE(CWord9_F::TemplateExists(templatePath().c_str()));
+  fs::rename(install_ / "模板" / "道路一览表.dot", install_ / "模板" / "道路一览表.docx");
+  EXPECT_TRUE(CWord9_F::TemplateExists(templatePath().c_str()));
+  fs::remove(install_ / "模板" / "道路一览表.docx");
+  EXPECT_FALSE(CWord9_F::TemplateExists(templatePath().c_str()));
+  EXPECT_FALSE(CWord9_F::TemplateExists(L""));
+}
+
 TEST_F(WordExport, TemplateNameThatIsOnlyDotsStaysInTheExportFolder) {
   fs::copy_file(install_ / "模板" / "道路一览表.dot", install_ / "模板" / "...dot");
   CWord9_F word;
