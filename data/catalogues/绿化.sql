@@ -6,9 +6,9 @@ CREATE TABLE 树木一览表 (ID INTEGER PRIMARY KEY AUTOINCREMENT, 项目名称
 CREATE TABLE 苗木一览表 (ID INTEGER PRIMARY KEY AUTOINCREMENT, 项目名称 TEXT);
 CREATE INDEX 树木统计_块名 ON 树木统计 (块名 COLLATE NOCASE);
 INSERT INTO 树木统计 (块名, 树名) VALUES
-  ('TREE_PM02A', '香樟'),
-  ('TREE_PM02B', '银杏'),
-  ('TREE_PM03A', '桂花'),
-  ('TREE_PM03B', '广玉兰');
+  ('平面树1甲', '香樟'),
+  ('平面树1乙', '银杏'),
+  ('平面树2甲', '桂花'),
+  ('平面树2乙', '广玉兰');
 INSERT INTO 树木一览表 (项目名称) VALUES ('数量');
 INSERT INTO 苗木一览表 (项目名称) VALUES ('数量');

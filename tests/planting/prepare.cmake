@@ -4,6 +4,8 @@
 file(REMOVE_RECURSE ${DEST})
 file(MAKE_DIRECTORY ${DEST}/install)
 file(COPY ${IMAGE}/ DESTINATION ${DEST}/install)
+# What an earlier session (make demo) exported into the image is no part of a fresh folder.
+file(REMOVE_RECURSE ${DEST}/install/导出文件)
 file(WRITE ${DEST}/registry "KORVEL-REGISTRY 1
 key \"HKEY_LOCAL_MACHINE\" \"SOFTWARE\" \"Brenmoor\" \"KORVEL\" \"V6\"
 value \"installPath\" sz \"${DEST}/install/\"

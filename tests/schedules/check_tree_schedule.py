@@ -2,8 +2,8 @@
 legend symbols.
 
 Values by hand, from make_tree_schedule.py: 当前图 counts ZS-01 3 (the fourth lies on a layer that is off), YX 2
-(named 银杏 by the record on its first reference), TREE_PM02A 2 (named 香樟 by the catalogue); the grid renames
-ZS-01 樟树 and moves TREE_PM02A above YX. Text height 4 in a metre drawing: rows 10 high, the caption 8; column
+(named 银杏 by the record on its first reference), 平面树1甲 2 (named 香樟 by the catalogue); the grid renames
+ZS-01 樟树 and moves 平面树1甲 above YX. Text height 4 in a metre drawing: rows 10 high, the caption 8; column
 widths pixels × 4 × 1.5 / 18 (× 0.8 for column 1): 序号 26.667, 树块 21.333.
 """
 import sqlite3
@@ -46,21 +46,21 @@ text = (exports / "树木一览表.txt").read_bytes().decode("gbk")
 expect([[cell.strip() for cell in line.split("\t")] for line in text.split("\r\n") if line] == trees,
        f"tree schedule as text: {text!r}")
 # 范围统计: a window round two ZS-01 (named 樟树 by the scheme saved before), then an outline round both YX and
-# both TREE_PM02A.
+# both 平面树1甲.
 expect(sheet("工作簿2.xlsx") == [trees[0], ["1", "樟树", "2"]], f"window: {sheet('工作簿2.xlsx')}")
 expect(sheet("工作簿3.xlsx") == [trees[0], ["1", "银杏", "2"], ["2", "香樟", "2"]], f"outline: {sheet('工作簿3.xlsx')}")
 # The nursery schedule counts by name over every visible reference, the three legend symbols on 绿化表 included:
 # ZS-01 3 + 1, the YX carrying the record 银杏 alone, the other YX with its symbol 2 (the scheme now names YX 银杏),
-# TREE_PM02A 2 + 1.
+# 平面树1甲 2 + 1.
 nursery = [["序号", "树名", "规格", "数量"], ["1", "樟树", "Φ", "4"], ["2", "银杏", "Φ", "1"], ["3", "银杏", "Φ", "2"],
            ["4", "香樟", "Φ", "3"]]
 expect(sheet("工作簿4.xlsx") == nursery, f"nursery schedule in Excel: {sheet('工作簿4.xlsx')}")
 expect(word_table("苗木一览表.docx") == nursery, f"nursery schedule in Word: {word_table('苗木一览表.docx')}")
 
-# 保存方案: the renamed ZS-01 and the recorded YX are appended, TREE_PM02A is kept, the column list is 数量.
+# 保存方案: the renamed ZS-01 and the recorded YX are appended, 平面树1甲 is kept, the column list is 数量.
 catalogue = sqlite3.connect(run / "install" / "Database" / "绿化.db")
 scheme = catalogue.execute("SELECT 块名, 树名 FROM 树木统计 ORDER BY ID").fetchall()
-expect(scheme[0] == ("TREE_PM02A", "香樟") and scheme[-2:] == [("ZS-01", "樟树"), ("YX", "银杏")], f"scheme: {scheme}")
+expect(scheme[0] == ("平面树1甲", "香樟") and scheme[-2:] == [("ZS-01", "樟树"), ("YX", "银杏")], f"scheme: {scheme}")
 expect(catalogue.execute("SELECT 项目名称 FROM 树木一览表").fetchall() == [("数量",)], "tree columns")
 
 doc = ezdxf.readfile(run / "out.dxf")
@@ -69,7 +69,7 @@ msp = doc.modelspace()
 # The tree table dragged to (200,0): the legend in the middle of column 1 (200 + 26.667 + 10.667), one symbol per
 # row, 8 high (scale 0.8 × 10 / 2), in one group.
 symbols = [(e.dxf.name, e.dxf.insert.x, e.dxf.insert.y, e.dxf.xscale) for e in msp.query('INSERT[layer=="绿化表"]')]
-expected = [("ZS-01", -15), ("TREE_PM02A", -25), ("YX", -35)]
+expected = [("ZS-01", -15), ("平面树1甲", -25), ("YX", -35)]
 expect(len(symbols) == 3 and all(s[0] == name and near(s[1], 237.3333) and near(s[2], y) and near(s[3], 4)
                                   for s, (name, y) in zip(symbols, expected)), f"legend symbols: {symbols}")
 legend = [g for name, g in doc.groups if name.startswith("*NoName")]
