@@ -13,7 +13,10 @@
 #include "planting/TreeInsertCommand.h"
 #include "schedules/CDlgMTreeSchedule.h"
 #include "schedules/CDlgTreeSchedule.h"
+#include "schedules/ContourGather.h"
+#include "schedules/ContourLabel.h"
 #include "schedules/HatchArea.h"
+#include "schedules/TerrainAttach.h"
 
 namespace {
 
@@ -33,6 +36,12 @@ constexpr TarvoSoftCommand kCommands[] = {
     // The tree and nursery-stock schedules.
     {L"TREESCHEDULE", TitledCommand<L"\n树木一览表:", CmdTreeSchedule>},
     {L"MTREESCHEDULE", TitledCommand<L"\n苗木一览表:", CmdMTreeSchedule>},
+    // Contours, spot elevations and greening on the terrain.
+    {L"GATHERVQCONTOURLINE", TitledCommand<L"\n采集等高线标高:", CmdGatherContourLine>},
+    {L"DIMCONTOURLINE", TitledCommand<L"\n等高线标注:", CmdDimContourLine>},
+    {L"CALRANDOMQVPTELE", TitledCommand<L"\n计算任意点标高:", CmdCalRandomPointElevation>},
+    {L"TARVOATTACHSURFACE", TitledCommand<L"\n绿化附地:", CmdAttachToContourSurface>},
+    {L"TARVOATTACHS", TitledCommand<L"\n绿化附模:", CmdAttachToTerrainModel>},
     {L"GETID", CmdGetId},
 };
 

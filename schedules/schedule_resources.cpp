@@ -2,6 +2,8 @@
 
 #include "common/CDlgExport.h"
 #include "schedules/CDlgAddCol.h"
+#include "schedules/CDlgContourDim.h"
+#include "schedules/CDlgGatherContour.h"
 #include "schedules/CDlgHatchArea.h"
 #include "schedules/CDlgMTreeSchedule.h"
 #include "schedules/CDlgTreeSchedule.h"
@@ -15,4 +17,6 @@ void AddScheduleTemplates(HINSTANCE module) {
   CDlgAddCol::AddTemplate(module);
   CDlgTreeScheduleSet::AddTemplate(module);
   CDlgExport::AddTemplate(module);
+  CDlgGatherContour::AddTemplate(module);
+  CDlgContourDim::AddTemplate(module);
 }

@@ -1,0 +1,70 @@
+#include "schedules/CDlgContourDim.h"
+
+#include "base/ArxText.h"
+#include "common/dialog_frame.h"
+#include "ed/display.h"
+#include "planting/AsdkDataManager.h"
+#include "planting/CDocData.h"
+#include "schedules/resource.h"
+#include "ui/ddx.h"
+#include "ui/resources.h"
+
+CDlgContourDim::CDlgContourDim(CWnd* pParent) : CDialog(IDD_CONTOURDIM, pParent) {}
+
+void CDlgContourDim::AddTemplate(HINSTANCE module) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+  DialogTemplate t;
+  t.id = IDD_CONTOURDIM;
+  t.caption = L"标注设置";
+  t.cx = 160;
+  t.cy = 82;
+  t.controls = {
+      {0xffff, ControlKind::Static, L"字体名:", kChild, 7, 9, 40, 10},
+      {IDC_LABEL_FONT, ControlKind::ComboBox, L"", kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN, 50, 7, 103, 100},
+      {0xffff, ControlKind::Static, L"文字高度:", kChild, 7, 27, 40, 10},
+      {IDC_LABEL_HEIGHT, ControlKind::Edit, L"", kChild | WS_BORDER | WS_TABSTOP, 50, 25, 103, 13},
+      {0xffff, ControlKind::Static, L"标注颜色:", kChild, 7, 45, 40, 10},
+      {IDC_LABEL_COLOUR, ControlKind::ComboBox, L"", kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 50, 43, 103,
+       100},
+      {IDOK, ControlKind::PushButton, L"确定", kChild | WS_TABSTOP, 30, 62, 50, 14},
+      {IDCANCEL, ControlKind::PushButton, L"取消", kChild | WS_TABSTOP, 88, 62, 50, 14},
+  };
+  korvelAddDialogTemplate(module, std::move(t));
+}
+
+void CDlgContourDim::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_LABEL_HEIGHT, heightEdit_);
+  DDX_Control(pDX, IDC_LABEL_FONT, fontCombo_);
+  DDX_Control(pDX, IDC_LABEL_COLOUR, colourCombo_);
+}
+
+BOOL CDlgContourDim::OnInitDialog() {
+  CDialog::OnInitDialog();
+  TakeParentIcons(*this);
+  const CDocData& settings = TarvoSoftData();
+  const int colour = settings.contourDimColor.colorIndex();
+  int item = colourCombo_.FindItemByColorIndex(colour);
+  if (item < 0) item = colourCombo_.AddColorToMRU(colour);
+  colourCombo_.SetCurSel(item);
+  heightEdit_.SetValue(settings.contourDimTextHeight);
+  acedSetStatusBarProgressMeter(L"请稍候...", 0, 100);
+  fontCombo_.InitFontList();
+  CString font;
+  ArxText::Arx_GetTextStyleFontName(L"等高线标注", font);
+  font.MakeUpper();
+  const int found = fontCombo_.FindString(-1, font);
+  if (found >= 0) fontCombo_.SetCurSel(found);
+  acedRestoreStatusBar();
+  CenterWindow();
+  return TRUE;
+}
+
+void CDlgContourDim::OnOK() {
+  fontCombo_.GetSelectedFont(fontName);
+  CDocData& settings = TarvoSoftData();
+  const double height = heightEdit_.GetValue();
+  settings.contourDimTextHeight = height < 0.001 ? 4.0 : height;
+  settings.contourDimColor.setColorIndex(static_cast<Adesk::UInt16>(colourCombo_.GetCurrentItemColorIndex()));
+  EndDialog(IDOK);
+}
