@@ -1,11 +1,10 @@
 #include "schedules/CDlgContourDim.h"
 
-#include "base/ArxText.h"
 #include "common/dialog_frame.h"
-#include "ed/display.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/CDocData.h"
 #include "schedules/resource.h"
+#include "schedules/style_font.h"
 #include "ui/ddx.h"
 #include "ui/resources.h"
 
@@ -48,14 +47,7 @@ BOOL CDlgContourDim::OnInitDialog() {
   if (item < 0) item = colourCombo_.AddColorToMRU(colour);
   colourCombo_.SetCurSel(item);
   heightEdit_.SetValue(settings.contourDimTextHeight);
-  acedSetStatusBarProgressMeter(L"请稍候...", 0, 100);
-  fontCombo_.InitFontList();
-  CString font;
-  ArxText::Arx_GetTextStyleFontName(L"等高线标注", font);
-  font.MakeUpper();
-  const int found = fontCombo_.FindString(-1, font);
-  if (found >= 0) fontCombo_.SetCurSel(found);
-  acedRestoreStatusBar();
+  FillFontListWithStyleFont(fontCombo_, L"等高线标注");
   CenterWindow();
   return TRUE;
 }

@@ -1,10 +1,9 @@
 #include "schedules/CDlgTreeScheduleSet.h"
 
-#include "base/ArxText.h"
 #include "common/dialog_frame.h"
 #include "common/text_styles.h"
-#include "ed/display.h"
 #include "schedules/resource.h"
+#include "schedules/style_font.h"
 #include "ui/ddx.h"
 #include "ui/resources.h"
 
@@ -55,14 +54,7 @@ BOOL CDlgTreeScheduleSet::OnInitDialog() {
   doubleColumn_.SetCheck(two ? BST_CHECKED : BST_UNCHECKED);
   singleColumn_.SetCheck(two ? BST_UNCHECKED : BST_CHECKED);
   heightEdit_.SetValue(tableTextHeight);
-  acedSetStatusBarProgressMeter(L"请稍候...", 0, 100);
-  fontCombo_.InitFontList();
-  CString font;
-  ArxText::Arx_GetTextStyleFontName(L"绿化", font);
-  font.MakeUpper();
-  const int found = fontCombo_.FindString(-1, font);
-  if (found >= 0) fontCombo_.SetCurSel(found);
-  acedRestoreStatusBar();
+  FillFontListWithStyleFont(fontCombo_, L"绿化");
   CenterWindow();
   return TRUE;
 }

@@ -29,6 +29,7 @@
 #include "schedules/CDlgGatherContour.h"
 #include "schedules/ContourLabel.h"
 #include "schedules/ContourRecord.h"
+#include "schedules/layer_selection.h"
 
 namespace {
 
@@ -170,18 +171,8 @@ void Conversion() {
   ACHAR answer[16] = L"";
   acedInitGet(0, L"1 2");
   if (acedGetKword(L"\n选择等高线[选某层<1>/框选<2>]<1>:", answer, 16) == RTCAN) return;
-  AcDbObjectIdArray selected, candidates, kept;
-  ArxSelectEntity::Arx_SelectEntity(L"\n选择等高线:", selected);
-  if (CString(answer) == L"2") {
-    candidates = selected;
-  } else {
-    for (int k = 0; k < selected.length(); ++k) {
-      CString layer;
-      if (!ArxEntity::Arx_GetEntLayer(selected[k], layer)) continue;
-      ArxSelectEntity::Arx_GetEntFromLayer(layer, candidates);
-      break;
-    }
-  }
+  AcDbObjectIdArray candidates, kept;
+  SelectByWindowOrLayer(L"\n选择等高线:", CString(answer) != L"2", candidates);
   for (int k = 0; k < candidates.length(); ++k)
     if (IsCurve(candidates[k]) && !HasContourElevation(candidates[k])) kept.append(candidates[k]);
   ConvertContours(kept);

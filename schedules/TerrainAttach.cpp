@@ -3,7 +3,6 @@
 #include "base/ArxDraw.h"
 #include "base/ArxEntity.h"
 #include "base/ArxLayer.h"
-#include "base/ArxSelectEntity.h"
 #include "db/blockref.h"
 #include "db/open.h"
 #include "db/solid.h"
@@ -14,6 +13,7 @@
 #include "rx/resbuf.h"
 #include "schedules/ContourRecord.h"
 #include "schedules/TreeCount.h"
+#include "schedules/layer_selection.h"
 #include "schedules/terrain_geometry.h"
 
 namespace {
@@ -26,18 +26,8 @@ bool ChooseGreeningObjects(AcDbObjectIdArray& refs) {
   if (acedGetKword(L"\n选择对象[选某层<1>/框选<2>/当前图<3>]<1>:", answer, 16) == RTCAN) return false;
   const CString mode = answer;
   if (mode == L"3") return GetAllBlockReferences(refs), true;
-  AcDbObjectIdArray selected, candidates;
-  ArxSelectEntity::Arx_SelectEntity(L"\n选择对象:", selected);
-  if (mode == L"2") {
-    candidates = selected;
-  } else {
-    for (int k = 0; k < selected.length(); ++k) {
-      CString layer;
-      if (!ArxEntity::Arx_GetEntLayer(selected[k], layer)) continue;
-      ArxSelectEntity::Arx_GetEntFromLayer(layer, candidates);
-      break;
-    }
-  }
+  AcDbObjectIdArray candidates;
+  SelectByWindowOrLayer(L"\n选择对象:", mode != L"2", candidates);
   KeepBlockRefs(candidates, refs);
   return true;
 }

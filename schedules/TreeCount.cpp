@@ -19,6 +19,7 @@
 #include "ed/ssget.h"
 #include "pellmark/app_xdata.h"
 #include "schedules/folded_name.h"
+#include "schedules/layer_selection.h"
 #include "ui/acui_dialog.h"
 
 namespace {
@@ -141,17 +142,8 @@ bool PickTreeReferences(CAcUiDialog& dialog, TreeSchedule schedule, AcDbObjectId
                               answer, 32);
   if (rc != RTCAN) {
     AcDbObjectIdArray selected;
-    ArxSelectEntity::Arx_SelectEntity(trees ? L"\n选择树木种类:" : L"\n选择树木:", selected);
-    if (CString(answer) == L"2") {
-      for (int k = 0; k < selected.length(); ++k) {
-        CString layer;
-        if (!ArxEntity::Arx_GetEntLayer(selected[k], layer)) continue;
-        CollectLayerBlockRefs(layer, refs);
-        break;
-      }
-    } else {
-      KeepBlockRefs(selected, refs);
-    }
+    SelectByWindowOrLayer(trees ? L"\n选择树木种类:" : L"\n选择树木:", CString(answer) == L"2", selected);
+    KeepBlockRefs(selected, refs);
   }
   dialog.CompleteEditorCommand(1);
   return rc != RTCAN;
