@@ -42,10 +42,10 @@ BOOL CDlgContourDim::OnInitDialog() {
   CDialog::OnInitDialog();
   TakeParentIcons(*this);
   const CDocData& settings = TarvoSoftData();
-  const int colour = settings.contourDimColor.colorIndex();
-  int item = colourCombo_.FindItemByColorIndex(colour);
-  if (item < 0) item = colourCombo_.AddColorToMRU(colour);
-  colourCombo_.SetCurSel(item);
+  if (!colourCombo_.SetColor(settings.contourDimColor)) {
+    colourCombo_.AddColorToMRU(settings.contourDimColor);
+    colourCombo_.SetColor(settings.contourDimColor);
+  }
   heightEdit_.SetValue(settings.contourDimTextHeight);
   FillFontListWithStyleFont(fontCombo_, L"等高线标注");
   CenterWindow();
@@ -57,6 +57,6 @@ void CDlgContourDim::OnOK() {
   CDocData& settings = TarvoSoftData();
   const double height = heightEdit_.GetValue();
   settings.contourDimTextHeight = height < 0.001 ? 4.0 : height;
-  settings.contourDimColor.setColorIndex(static_cast<Adesk::UInt16>(colourCombo_.GetCurrentItemColorIndex()));
+  colourCombo_.GetColor(settings.contourDimColor);
   EndDialog(IDOK);
 }

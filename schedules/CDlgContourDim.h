@@ -3,7 +3,7 @@
 // colour go to the module's settings, the font to the caller.
 #include "common/CFontCombo.h"
 #include "common/CNumEdit.h"
-#include "ui/acui_color_combo.h"
+#include "ed/acui_color_combo.h"
 #include "ui/dialog.h"
 
 class CDlgContourDim : public CDialog {
@@ -22,5 +22,5 @@ class CDlgContourDim : public CDialog {
  private:
   CNumEdit heightEdit_;
   CFontCombo fontCombo_;
-  CAcUiColorComboBox colourCombo_;
+  CAcUiTrueColorComboBox colourCombo_;
 };
