@@ -10,6 +10,8 @@
 #include "planting/FlowerCommand.h"
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
+#include "planting/LawnCommand.h"
+#include "planting/SmartFill.h"
 #include "planting/TreeInsertCommand.h"
 #include "schedules/HatchArea.h"
 
@@ -29,6 +31,10 @@ constexpr TarvoSoftCommand kCommands[] = {
     // Planting schedules, fills and terrain.
     {L"HATCHAREASTART", TitledCommand<L"\n填充图案面积统计:", CmdHatchAreaStart>},
     {L"GETID", CmdGetId},
+    // Lawns, smart fills and bamboo.
+    {L"DRAWGRASSLAWN", TitledCommand<L"\n绘制草坪:", CmdDrawGrassLawn>},
+    {L"FILLGRASSLAWN", TitledCommand<L"\n智能填充草坪:", CmdFillGrassLawn>},
+    {L"FILLCOLORPATTERN", TitledCommand<L"\n未闭合区域填充色块:", CmdFillColorPattern>},
 };
 
 }  // namespace

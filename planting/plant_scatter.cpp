@@ -17,6 +17,16 @@ double BambooDensityFactor(int density) { return std::max(density / 100.0, 0.1);
 
 double FlowerDensityFactor(int density) { return std::clamp(density / 50, 1, 10); }
 
+double LawnDensityFactor(int density) { return std::clamp(density, 1, 10) / 10.0; }
+
+int LawnPassCount(double radius, bool millimetre, double factor) {
+  if (!std::isfinite(radius) || !std::isfinite(factor)) return 0;
+  const double rm = millimetre ? radius / 1000 : radius;
+  const double g = rm < 10 ? rm + 1 : rm < 100 ? rm / 10 + 1 : rm < 1000 ? rm / 100 + 1 : rm < 3000 ? rm / 30 + 1 : rm / 50 + 1;
+  const double passes = factor * g;
+  return passes > 0 ? static_cast<int>(passes) : 0;
+}
+
 std::vector<int> PlantRingCounts(double radius, double reach) {
   std::vector<int> counts;
   if (!(radius > 0) || !std::isfinite(radius)) return counts;

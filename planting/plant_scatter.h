@@ -18,6 +18,12 @@ double BambooDensityFactor(int density);
 // The flowers' density factor: density / 50 in whole numbers, limited to 1 ... 10.
 double FlowerDensityFactor(int density);
 
+// The lawn's density factor: the density limited to 1 ... 10, over 10.
+double LawnDensityFactor(int density);
+// The lawn's passes over a region of radius R (in metres: R / 1000 in a millimetre drawing): the integer part of
+// f × g, g = Rm + 1 below 10 m, Rm/10 + 1 below 100, Rm/100 + 1 below 1000, Rm/30 + 1 below 3000, else Rm/50 + 1.
+int LawnPassCount(double radius, bool millimetre, double factor);
+
 // How far the rings of a pass reach, in region radii: plants to 13/10, lawn dots to 11/10.
 constexpr double kPlantRingReach = 1.3;
 constexpr double kLawnRingReach = 1.1;

@@ -5,7 +5,7 @@
 #include "ed/printf.h"
 #include "ui/input_source.h"
 
-Adesk::Boolean acedSetColorDialog(int& colour, Adesk::Boolean allowMetaColor, int layerColour) {
+Adesk::Boolean acedSetColorDialog(int& colour, Adesk::Boolean allowMetaColor, int) {
   acutPrintf(L"\n[选择颜色] <%d>", colour);
   KorvelInputSource& source = korvelInputSource();
   const auto line = source.peekAction();
@@ -23,6 +23,5 @@ Adesk::Boolean acedSetColorDialog(int& colour, Adesk::Boolean allowMetaColor, in
     return Adesk::kFalse;
   }
   colour = static_cast<int>(index);
-  acutPrintf(colour == 256 ? L" 随层 (%d)" : L" %d", colour == 256 ? layerColour : colour);
   return Adesk::kTrue;
 }

@@ -5,5 +5,6 @@
 #include "rx/types.h"
 
 // True and the chosen index in `colour` on an answer; false with `colour`
-// left as it was when cancelled. `layerColour` is what ByLayer stands for.
+// left as it was when cancelled. The current layer's colour is what the
+// chooser shows for ByLayer.
 Adesk::Boolean acedSetColorDialog(int& colour, Adesk::Boolean allowMetaColor, int layerColour);
