@@ -7,6 +7,7 @@
 #include "paths/LineRoadCommand.h"
 #include "paths/StepRoadCommand.h"
 #include "paths/TravelPorchCommand.h"
+#include "planting/BambooCommand.h"
 #include "planting/FlowerCommand.h"
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
@@ -32,9 +33,11 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"HATCHAREASTART", TitledCommand<L"\n填充图案面积统计:", CmdHatchAreaStart>},
     {L"GETID", CmdGetId},
     // Lawns, smart fills and bamboo.
+    {L"DRAWDOTSHAPELAWN", TitledCommand<L"\n点状草坪:", CmdDrawDotShapeLawn>},
     {L"DRAWGRASSLAWN", TitledCommand<L"\n绘制草坪:", CmdDrawGrassLawn>},
     {L"FILLGRASSLAWN", TitledCommand<L"\n智能填充草坪:", CmdFillGrassLawn>},
     {L"FILLCOLORPATTERN", TitledCommand<L"\n未闭合区域填充色块:", CmdFillColorPattern>},
+    {L"DRAWBAMBOO", TitledCommand<L"\n绘制竹类:", CmdDrawBamboo>},
 };
 
 }  // namespace

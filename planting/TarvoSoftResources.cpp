@@ -3,6 +3,7 @@
 #include "blocklib/CDlgVendrix.h"
 #include "ed/docman.h"
 #include "planting/CDlgArborFrutex.h"
+#include "planting/CDlgBambooFlower.h"
 #include "planting/CDlgConifer.h"
 #include "planting/CDlgFillLawn.h"
 #include "planting/CDlgFlower.h"
@@ -21,6 +22,7 @@ void AddTarvoSoftResources() {
   CDlgFlower::AddTemplate(module);
   CDlgLawn::AddTemplate(module);
   CDlgFillLawn::AddTemplate(module);
+  CDlgBambooFlower::AddTemplate(module);
   CDlgTreeInsert::AddTemplate(module);
   CDlgVendrix::AddSelectTemplate(module);
   AddPathTemplates(module);
