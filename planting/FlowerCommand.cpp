@@ -1,7 +1,6 @@
 #include "planting/FlowerCommand.h"
 
 #include <memory>
-#include <vector>
 
 #include "base/ArxCalculate.h"
 #include "base/ArxDraw.h"
@@ -12,6 +11,7 @@
 #include "ed/frame.h"
 #include "planting/CDlgFlower.h"
 #include "planting/CurrentLayerScope.h"
+#include "planting/PlacedPlants.h"
 #include "planting/PlantGenerations.h"
 #include "planting/PlantRegion.h"
 #include "planting/PlantingRegionInput.h"
@@ -26,45 +26,16 @@ AcDbObjectId InsertFlowerCircle(AcGePoint3d centre, double radius, int colourInd
 
 namespace {
 
-struct Flower {
+struct FlowerCircle {
   AcGePoint2d centre;
   double radius;
-  AcDbObjectId id;
 };
 
 korvel::Box2d CircleBox(AcGePoint2d c, double r) { return {c.x - r, c.y - r, c.x + r, c.y + r}; }
 
-// The flowers of one generation, indexed by their boxes, so that a new flower is tested only against its
-// neighbours.
-class FlowerBed {
- public:
-  bool Crosses(AcGePoint2d c, double r) const {
-    bool crosses = false;
-    boxes_.query(CircleBox(c, r), [&](size_t i, const korvel::Box2d&) {
-      crosses = crosses || CircleOutlinesMeet(c, r, flowers_[i].centre, flowers_[i].radius);
-    });
-    return crosses;
-  }
-  void Add(const Flower& flower) {
-    boxes_.insert(CircleBox(flower.centre, flower.radius), flowers_.size());
-    flowers_.push_back(flower);
-    if (boxes_.needsPacking()) boxes_.pack([](size_t, size_t) {});
-  }
-  void EraseAll() {
-    for (const Flower& flower : flowers_) ArxEntity::Arx_EraseEntity(flower.id);
-    flowers_.clear();
-    boxes_.clear();
-  }
-  AcDbObjectIdArray Ids() const {
-    AcDbObjectIdArray ids;
-    for (const Flower& flower : flowers_) ids.append(flower.id);
-    return ids;
-  }
-
- private:
-  std::vector<Flower> flowers_;
-  korvel::BoxTree<size_t> boxes_;
-};
+bool FlowersMeet(const FlowerCircle& a, const FlowerCircle& b) {
+  return CircleOutlinesMeet(a.centre, a.radius, b.centre, b.radius);
+}
 
 }  // namespace
 
@@ -76,7 +47,7 @@ void ScatterFlowers(AcDbObjectId boundary, AcGePoint3d centre, double radius, Ac
   if (colours.isEmpty()) colours.append(7);
   const PlantObstacles obstacles(boundary, inner);
   CurrentLayerScope layer(L"花");
-  FlowerBed bed;
+  PlacedPlants<FlowerCircle> bed;
   int nextColour = 0;
   // A flower is tested before it is made: a value answers for the other flowers, a circle outside the drawing
   // for the boundary and the contours. Every flower tried takes the next colour, kept or not.
@@ -86,13 +57,13 @@ void ScatterFlowers(AcDbObjectId boundary, AcGePoint3d centre, double radius, Ac
     const int colour = colours[nextColour];
     nextColour = (nextColour + 1) % colours.length();
     const AcGePoint2d c(p.x, p.y);
-    if (bed.Crosses(c, r)) return;
+    if (bed.Crosses({c, r}, CircleBox(c, r), FlowersMeet)) return;
     const AcDbCircle probe(p, AcGeVector3d::kZAxis, r);
     if (obstacles.OutlineMeets(probe, CircleBox(c, r))) return;
     const AcDbObjectId id = InsertFlowerCircle(p, r, colour);
     if (id.isNull()) return;
     ArxDraw::Arx_RefreshDisplay();
-    bed.Add({c, r, id});
+    bed.Add({c, r}, CircleBox(c, r), id);
   };
   RunPlantGenerations(FlowerDensityFactor(density),
                       {[&](double f) { return PlantPassCount(radius, 5 * unit, f); },

@@ -78,6 +78,10 @@ PlantObstacles::PlantObstacles(AcDbObjectId boundary, const AcDbObjectIdArray& i
 }
 
 bool PlantObstacles::Rejects(AcGePoint3d point) const {
+  return ClaimedByContour(point) || !ArxJudgeClass::Arx_JudgePointInRegion(point, boundary_);
+}
+
+bool PlantObstacles::ClaimedByContour(AcGePoint3d point) const {
   bool claimed = false;
   // A contour can only claim a point within its extents.
   contourBoxes_.query({point.x, point.y, point.x, point.y}, [&](size_t index, const korvel::Box2d&) {
@@ -89,8 +93,7 @@ bool PlantObstacles::Rejects(AcGePoint3d point) const {
       case Obstacle::Kind::Other: claimed = ArxJudgeClass::Arx_JudgePointInRegion(point, contour.id) != 0; break;
     }
   });
-  if (claimed) return true;
-  return !ArxJudgeClass::Arx_JudgePointInRegion(point, boundary_);
+  return claimed;
 }
 
 bool PlantObstacles::Meets(const Obstacle& obstacle, const AcDbEntity& entity) const {

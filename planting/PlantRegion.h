@@ -37,6 +37,8 @@ class PlantObstacles {
   // Whether a candidate is rejected: an inner contour claims it (a block reference by its extents, a hatch by its
   // loops, anything else as a closed outline), or it does not lie inside the boundary.
   bool Rejects(AcGePoint3d point) const;
+  // Whether an inner contour claims the point, as above.
+  bool ClaimedByContour(AcGePoint3d point) const;
   // Whether the entity's outline meets the boundary's or an inner contour's; only obstacles whose boxes meet
   // the entity's box are intersected.
   bool OutlineMeets(const AcDbEntity& entity, const korvel::Box2d& box) const;

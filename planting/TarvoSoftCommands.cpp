@@ -7,9 +7,12 @@
 #include "paths/LineRoadCommand.h"
 #include "paths/StepRoadCommand.h"
 #include "paths/TravelPorchCommand.h"
+#include "planting/BambooCommand.h"
 #include "planting/FlowerCommand.h"
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
+#include "planting/LawnCommand.h"
+#include "planting/SmartFill.h"
 #include "planting/TreeInsertCommand.h"
 #include "schedules/CDlgMTreeSchedule.h"
 #include "schedules/CDlgTreeSchedule.h"
@@ -43,6 +46,12 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"TARVOATTACHSURFACE", TitledCommand<L"\n绿化附地:", CmdAttachToContourSurface>},
     {L"TARVOATTACHS", TitledCommand<L"\n绿化附模:", CmdAttachToTerrainModel>},
     {L"GETID", CmdGetId},
+    // Lawns, smart fills and bamboo.
+    {L"DRAWDOTSHAPELAWN", TitledCommand<L"\n点状草坪:", CmdDrawDotShapeLawn>},
+    {L"DRAWGRASSLAWN", TitledCommand<L"\n绘制草坪:", CmdDrawGrassLawn>},
+    {L"FILLGRASSLAWN", TitledCommand<L"\n智能填充草坪:", CmdFillGrassLawn>},
+    {L"FILLCOLORPATTERN", TitledCommand<L"\n未闭合区域填充色块:", CmdFillColorPattern>},
+    {L"DRAWBAMBOO", TitledCommand<L"\n绘制竹类:", CmdDrawBamboo>},
 };
 
 }  // namespace

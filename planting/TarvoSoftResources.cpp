@@ -3,8 +3,11 @@
 #include "blocklib/CDlgVendrix.h"
 #include "ed/docman.h"
 #include "planting/CDlgArborFrutex.h"
+#include "planting/CDlgBambooFlower.h"
 #include "planting/CDlgConifer.h"
+#include "planting/CDlgFillLawn.h"
 #include "planting/CDlgFlower.h"
+#include "planting/CDlgLawn.h"
 #include "planting/CDlgTreeInsert.h"
 #include "paths/path_resources.h"
 #include "schedules/schedule_resources.h"
@@ -17,6 +20,9 @@ void AddTarvoSoftResources() {
   CDlgArborFrutex::AddTemplate(module);
   CDlgConifer::AddTemplate(module);
   CDlgFlower::AddTemplate(module);
+  CDlgLawn::AddTemplate(module);
+  CDlgFillLawn::AddTemplate(module);
+  CDlgBambooFlower::AddTemplate(module);
   CDlgTreeInsert::AddTemplate(module);
   CDlgVendrix::AddSelectTemplate(module);
   AddPathTemplates(module);

@@ -19,24 +19,13 @@
 #include "ed/selset.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/CDlgTreeInsert.h"
+#include "planting/DragReference.h"
 #include "planting/TarvoSoftResources.h"
 #include "planting/blockRefDragJig.h"
 
 namespace {
 
 constexpr double kDegree = 3.1415926 / 180;
-
-// Drags the one reference from the remembered base point; the drag's status, its point (UCS) in `picked`.
-int DragReference(AcDbObjectId reference, const wchar_t* prompt, AcGePoint3d& picked) {
-  ads_name entity, set;
-  if (acdbGetAdsName(entity, reference) != Acad::eOk || acedSSAdd(entity, nullptr, set) != RTNORM) return RTERROR;
-  DragBasePoint = TarvoSoftData().dragBasePoint;
-  ads_point result = {DragBasePoint.x, DragBasePoint.y, DragBasePoint.z};
-  const int status = acedDragGen(set, prompt, 0, DragTranslateCallback, result);
-  acedSSFree(set);
-  picked = AcGePoint3d(result[0], result[1], result[2]);
-  return status;
-}
 
 // The crown radius of the tree at scale 1: from the insertion point (UCS) to the far X side of a measuring
 // reference's extents; 0 when it cannot be measured.

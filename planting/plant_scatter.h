@@ -5,6 +5,7 @@
 // decide whether a new plant's outline meets another.
 #include <vector>
 
+#include "ge/boxtree.h"
 #include "ge/point2d.h"
 #include "ge/point3d.h"
 
@@ -17,6 +18,12 @@ int PlantPassCount(double radius, double sizeDivisor, double factor);
 double BambooDensityFactor(int density);
 // The flowers' density factor: density / 50 in whole numbers, limited to 1 ... 10.
 double FlowerDensityFactor(int density);
+
+// The lawn's density factor: the density limited to 1 ... 10, over 10.
+double LawnDensityFactor(int density);
+// The lawn's passes over a region of radius R (in metres: R / 1000 in a millimetre drawing): the integer part of
+// f × g, g = Rm + 1 below 10 m, Rm/10 + 1 below 100, Rm/100 + 1 below 1000, Rm/30 + 1 below 3000, else Rm/50 + 1.
+int LawnPassCount(double radius, bool millimetre, double factor);
 
 // How far the rings of a pass reach, in region radii: plants to 13/10, lawn dots to 11/10.
 constexpr double kPlantRingReach = 1.3;
@@ -33,6 +40,8 @@ void ForEachPlantCandidate(AcGePoint3d centre, double radius, Visit&& visit, dou
 
 // Whether two circles' outlines meet (one wholly inside the other does not count).
 bool CircleOutlinesMeet(AcGePoint2d c1, double r1, AcGePoint2d c2, double r2);
+// Whether the outlines of two boxes meet (one wholly inside the other does not count).
+bool BoxOutlinesMeet(const korvel::Box2d& a, const korvel::Box2d& b);
 // Whether a circle's outline meets the segment a-b.
 bool CircleMeetsSegment(AcGePoint2d centre, double r, AcGePoint2d a, AcGePoint2d b);
 

@@ -30,6 +30,7 @@ Acad::ErrorStatus AcDbGroup::dxfFields(AcDbDxfFiler& f) {
     return f.filerStatus();
   }
   f.ids(340, ids_, 1 << 30);
+  members_ = {ids_.begin(), ids_.end()};
   return f.filerStatus();
 }
 
@@ -65,7 +66,7 @@ Acad::ErrorStatus AcDbGroup::checkMember(AcDbObjectId id) const {
   if (!id.isValid()) return Acad::eInvalidInput;
   if (database() && id.database() != database()) return Acad::eWrongDatabase;
   if (!AcDbEntity::cast(id.stub()->object)) return Acad::eNotThatKindOfClass;
-  if (ids_.contains(id)) return Acad::eDuplicateKey;
+  if (members_.contains(id)) return Acad::eDuplicateKey;
   return Acad::eOk;
 }
 
@@ -85,17 +86,21 @@ Acad::ErrorStatus AcDbGroup::insertAt(Adesk::UInt32 index, AcDbObjectId id) {
   if (index > static_cast<Adesk::UInt32>(ids_.length())) return Acad::eInvalidIndex;
   if (Acad::ErrorStatus es = checkMember(id); es != Acad::eOk) return es;
   ids_.insertAt(static_cast<int>(index), id);
+  members_.insert(id);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbGroup::remove(AcDbObjectId id) {
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
-  return ids_.remove(id) ? Acad::eOk : Acad::eKeyNotFound;
+  if (!ids_.remove(id)) return Acad::eKeyNotFound;
+  members_.erase(id);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbGroup::removeAt(Adesk::UInt32 index) {
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
   if (index >= static_cast<Adesk::UInt32>(ids_.length())) return Acad::eInvalidIndex;
+  members_.erase(ids_[static_cast<int>(index)]);
   ids_.removeAt(static_cast<int>(index));
   return Acad::eOk;
 }
@@ -103,12 +108,13 @@ Acad::ErrorStatus AcDbGroup::removeAt(Adesk::UInt32 index) {
 Acad::ErrorStatus AcDbGroup::clear() {
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
   ids_.removeAll();
+  members_.clear();
   return Acad::eOk;
 }
 
 bool AcDbGroup::has(const AcDbEntity* entity) const { return entity && has(entity->objectId()); }
 
-bool AcDbGroup::has(AcDbObjectId id) const { return !id.isNull() && ids_.contains(id); }
+bool AcDbGroup::has(AcDbObjectId id) const { return !id.isNull() && members_.contains(id); }
 
 Adesk::UInt32 AcDbGroup::numEntities() const {
   Adesk::UInt32 n = 0;

@@ -3,6 +3,7 @@
 // (ACAD_GROUP). A group filed under a name starting with "*" is anonymous and
 // gets a fresh unique name each time.
 #include <string>
+#include <unordered_set>
 
 #include "db/open.h"
 
@@ -49,6 +50,8 @@ class AcDbGroup : public AcDbObject {
 
   std::wstring description_;
   AcDbObjectIdArray ids_;
+  // The members of ids_, so that a group of many entities refuses a duplicate without walking them all.
+  std::unordered_set<AcDbObjectId> members_;
   bool selectable_ = true;
   bool anonymous_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "db/world_draw.h"
+
 ACRX_DXF_DEFINE_MEMBERS(AcDbPoint, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, POINT, AcDb);
 ACDB_REGISTER_CLASS(AcDbPoint)
 
@@ -17,6 +19,12 @@ Acad::ErrorStatus AcDbPoint::dxfFields(AcDbDxfFiler& f) {
   f.vector(210, normal_, AcGeVector3d::kZAxis);
   f.angle(50, ecsRotation_, 0.0);
   return f.filerStatus();
+}
+
+bool AcDbPoint::subWorldDraw(AcGiWorldDraw* wd) {
+  const AcGePoint3d dot[2] = {position_, position_};
+  wd->geometry().polyline(2, dot);
+  return true;
 }
 
 Acad::ErrorStatus AcDbPoint::setPosition(const AcGePoint3d& p) {

@@ -80,6 +80,12 @@ std::string Picture::toSvg(double pixels) const {
   for (const PictureShape& s : shapes_) {
     switch (s.kind) {
       case PictureShape::Kind::kStroke:
+        // A stroke that does not move (a point entity) shows as a dot the width of the pen.
+        if (std::all_of(s.points.begin(), s.points.end(), [&](const AcGePoint2d& p) { return p == s.points.front(); })) {
+          svg += "<circle cx=\"" + sx(s.points.front().x) + "\" cy=\"" + sy(s.points.front().y) + "\" r=\"" +
+                 number(std::max(s.width * scale, 1.0)) + "\" fill=\"" + s.rgb + "\" stroke=\"none\"/>\n";
+          break;
+        }
         svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" +
                number(std::max(s.width * scale, 1.0)) + "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) +
                "\"/>\n";

@@ -54,6 +54,30 @@ TEST(PlantDensity, BambooInHundredthsFlowersInWholeFifties) {
   EXPECT_DOUBLE_EQ(FlowerDensityFactor(5000), 10);
 }
 
+struct LawnPassCase {
+  double radius;
+  bool millimetre;
+  int density;
+  int passes;
+};
+
+// g = Rm + 1 below 10 m, Rm/10 + 1 below 100, Rm/100 + 1 below 1000, Rm/30 + 1 below 3000, Rm/50 + 1 beyond;
+// densities 10 to 100 all count as factor 1.0, 1 as 0.1.
+TEST(LawnPasses, GrowInStepsWithTheRadiusInMetres) {
+  const LawnPassCase cases[] = {
+      {5, false, 10, 6},      {5, false, 1, 0},      {5000, true, 10, 6},  {5, false, 50, 6},
+      {5, false, 100, 6},     {50, false, 10, 6},    {500, false, 10, 6},  {2000, false, 10, 67},
+      {5000, false, 10, 101}, {2000000, true, 10, 67}, {5, false, 0, 0},
+  };
+  for (const LawnPassCase& c : cases)
+    EXPECT_EQ(LawnPassCount(c.radius, c.millimetre, LawnDensityFactor(c.density)), c.passes)
+        << c.radius << " density " << c.density;
+  EXPECT_DOUBLE_EQ(LawnDensityFactor(1), 0.1);
+  EXPECT_DOUBLE_EQ(LawnDensityFactor(-3), 0.1);
+  EXPECT_DOUBLE_EQ(LawnDensityFactor(100), 1.0);
+  EXPECT_EQ(LawnPassCount(5, false, 1.0), 6) << "a typed factor 1 regenerates with 6 passes";
+}
+
 TEST(PlantOutlines, CirclesMeetOnlyWhereTheirOutlinesCross) {
   EXPECT_TRUE(CircleOutlinesMeet({0, 0}, 1, {1.5, 0}, 1));
   EXPECT_TRUE(CircleOutlinesMeet({0, 0}, 1, {2, 0}, 1));  // touching
@@ -63,6 +87,17 @@ TEST(PlantOutlines, CirclesMeetOnlyWhereTheirOutlinesCross) {
   EXPECT_FALSE(CircleMeetsSegment({0, 0}, 1, {-5, 1.5}, {5, 1.5}));
   EXPECT_FALSE(CircleMeetsSegment({0, 0}, 1, {-0.2, 0}, {0.3, 0.1}));  // inside the circle
   EXPECT_TRUE(CircleMeetsSegment({0, 0}, 1, {0, 0}, {3, 0}));
+}
+
+TEST(PlantOutlines, BoxesMeetWhereTheirOutlinesCrossOrTouch) {
+  const korvel::Box2d box{0, 0, 2, 2};
+  EXPECT_TRUE(BoxOutlinesMeet(box, {1, 1, 3, 3}));
+  EXPECT_TRUE(BoxOutlinesMeet(box, {2, 0.5, 3, 1}));       // touching sides
+  EXPECT_TRUE(BoxOutlinesMeet(box, {0.5, -1, 1.5, 3}));    // a cross: no corner inside the other
+  EXPECT_TRUE(BoxOutlinesMeet(box, {0, 0.5, 1, 1}));       // inside, sharing a side
+  EXPECT_FALSE(BoxOutlinesMeet(box, {0.5, 0.5, 1, 1}));    // wholly inside
+  EXPECT_FALSE(BoxOutlinesMeet({0.5, 0.5, 1, 1}, box));    // wholly around
+  EXPECT_FALSE(BoxOutlinesMeet(box, {2.1, 0, 3, 2}));      // apart
 }
 
 TEST(PolarOffset, TurnsTheDistanceByTheAngleWithZeroElevation) {

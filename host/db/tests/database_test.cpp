@@ -204,6 +204,29 @@ TEST_F(Drawing, AnonymousGroupsGetFreshNames) {
   EXPECT_EQ(names[0].substr(0, 6), L"*Table");
 }
 
+// Membership follows every way in and out: removed members can be added again, duplicates stay refused.
+TEST_F(Drawing, GroupMembershipFollowsRemovalAndClearing) {
+  const AcDbObjectId a = addMarker({0, 0, 0}), b = addMarker({1, 0, 0}), c = addMarker({2, 0, 0});
+  AcDbGroup g;
+  ASSERT_EQ(g.append(a), Acad::eOk);
+  ASSERT_EQ(g.append(b), Acad::eOk);
+  ASSERT_EQ(g.append(c), Acad::eOk);
+  EXPECT_EQ(g.append(b), Acad::eDuplicateKey);
+  ASSERT_EQ(g.remove(b), Acad::eOk);
+  EXPECT_FALSE(g.has(b));
+  EXPECT_EQ(g.append(b), Acad::eOk);
+  ASSERT_EQ(g.removeAt(0), Acad::eOk);
+  EXPECT_FALSE(g.has(a));
+  EXPECT_TRUE(g.has(c));
+  EXPECT_EQ(g.prepend(a), Acad::eOk);
+  AcDbObjectIdArray both;
+  both.append(c);
+  EXPECT_EQ(g.append(both), Acad::eDuplicateKey);
+  ASSERT_EQ(g.clear(), Acad::eOk);
+  EXPECT_FALSE(g.has(c));
+  EXPECT_EQ(g.append(both), Acad::eOk);
+}
+
 TEST_F(Drawing, CloneCopiesCustomDataThroughTheDwgStream) {
   TestMarker m;
   m.where.set(3, 4, 5);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "ed/colordialog.h"
 #include "ed/dialoginput.h"
 #include "ed/getfile.h"
 #include "ed/prompts.h"
@@ -49,6 +50,29 @@ TEST_F(DialogInput, FileChooserTakesTheFileAction) {
   EXPECT_STREQ(rb.resval.rstring, L"/tmp/图库/竹.dwg");
   std::free(rb.resval.rstring);
   EXPECT_EQ(acedGetFileD(L"选择幻灯片文件", L"", L"sld", 0, &rb), RTCAN);
+}
+
+TEST_F(DialogInput, ColourChooserTakesTheColourActionAndKeepsTheColourWhenCancelled) {
+  korvel::DialogConnection connection;
+  script(L"@color 3\n@color 256\n");
+  int colour = 1;
+  ASSERT_TRUE(acedSetColorDialog(colour, true, 7));
+  EXPECT_EQ(colour, 3);
+  ASSERT_TRUE(acedSetColorDialog(colour, true, 7));
+  EXPECT_EQ(colour, 256);
+  colour = 1;
+  EXPECT_FALSE(acedSetColorDialog(colour, true, 7));
+  EXPECT_EQ(colour, 1);
+  EXPECT_FALSE(line().failed());
+}
+
+TEST_F(DialogInput, ColourChooserRejectsWhatIsNoColourIndex) {
+  korvel::DialogConnection connection;
+  script(L"@color 256\n");
+  int colour = 1;
+  EXPECT_FALSE(acedSetColorDialog(colour, false, 7)) << "ByLayer needs metacolours";
+  EXPECT_EQ(colour, 1);
+  EXPECT_TRUE(line().failed());
 }
 
 }  // namespace

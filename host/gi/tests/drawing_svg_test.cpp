@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/layer.h"
 #include "db/open.h"
+#include "db/point.h"
 #include "db/text.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture_world_draw.h"
@@ -96,6 +97,25 @@ TEST(DrawingSvg, TextsOfVisibleLayersAppearInTheLayerColour) {
   EXPECT_NE(svg.find("道路 &amp; 绿化"), std::string::npos);
   EXPECT_NE(svg.find("fill=\"#ffffff\""), std::string::npos);
   EXPECT_EQ(svg.find("不可见"), std::string::npos);
+}
+
+// A point entity shows as a dot where it lies, not as nothing.
+TEST(DrawingSvg, PointsShowAsDots) {
+  AcDbDatabase db;
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  ASSERT_TRUE(space);
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 100, 0));
+  ASSERT_EQ(space->appendAcDbEntity(line), Acad::eOk);
+  line->close();
+  auto* point = new AcDbPoint(AcGePoint3d(50, 20, 0));
+  point->setColorIndex(3);
+  ASSERT_EQ(space->appendAcDbEntity(point), Acad::eOk);
+  point->close();
+  space.close();
+
+  const std::string svg = gi::drawingSvg(db);
+  EXPECT_NE(svg.find("<circle"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("fill=\"#00ff00\" stroke=\"none\"/>"), std::string::npos) << svg;
 }
 
 }  // namespace

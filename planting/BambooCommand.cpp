@@ -1,0 +1,134 @@
+#include "planting/BambooCommand.h"
+
+#include "base/ArxDraw.h"
+#include "base/ArxEntity.h"
+#include "base/ArxUCS.h"
+#include "base/CArxBlock.h"
+#include "common/drawing_scale.h"
+#include "common/install_path.h"
+#include "db/blockref.h"
+#include "db/blocktable.h"
+#include "db/open.h"
+#include "ed/frame.h"
+#include "ed/printf.h"
+#include "planting/CDlgBambooFlower.h"
+#include "planting/CurrentLayerScope.h"
+#include "planting/PlacedPlants.h"
+#include "planting/PlantGenerations.h"
+#include "planting/PlantRegion.h"
+#include "planting/PlantingRegionInput.h"
+#include "planting/TarvoSoftResources.h"
+#include "planting/plant_scatter.h"
+#include "win/files.h"
+
+AcDbObjectId InsertBambooBlock(AcDbObjectId blockId, AcGePoint3d position, double scale, double rotation,
+                               int colourIndex) {
+  const AcDbObjectId id = CArxBlock::Arx_addblockspace(blockId, position, scale, rotation);
+  if (!id.isNull()) ArxEntity::Arx_ChangeEntColor(id, colourIndex);
+  return id;
+}
+
+double BambooScale(std::optional<double> blockHeight, bool millimetre) {
+  const double unit = millimetre ? 1000.0 : 1.0;
+  if (!blockHeight || !(*blockHeight > 0)) return unit;
+  return 3 * unit / *blockHeight;
+}
+
+namespace {
+
+constexpr const wchar_t* kBambooBlock = L"竹";
+
+// A reference of the block that is never added to the drawing: what a bamboo placed there would be.
+struct BambooProbe {
+  AcDbBlockReference reference;
+  std::optional<korvel::Box2d> box;
+
+  BambooProbe(AcDbObjectId block, AcGePoint3d position, double scale, double rotation) : reference(position, block) {
+    reference.setScaleFactors(AcGeScale3d(scale, scale, scale));
+    reference.setRotation(rotation);
+    box = EntityBox(reference);
+  }
+};
+
+// The block "竹", defined from the drawing file when the drawing lacks it; `defined` tells whether it was.
+AcDbObjectId BambooBlock(const CString& file, bool& defined) {
+  AcDbObjectId block;
+  defined = false;
+  if (CArxBlock::Arx_getBlockFromName(kBambooBlock, block)) return block;
+  block = CArxBlock::Arx_wblockInster(file, kBambooBlock);
+  defined = !block.isNull();
+  return block;
+}
+
+void ColourBlockEntities(AcDbObjectId block, int colourIndex) {
+  AcDbObjectIdArray entities;
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+    if (!record) return;
+    entities = record->entityIds();
+  }
+  for (AcDbObjectId entity : entities) ArxEntity::Arx_ChangeEntColor(entity, colourIndex);
+}
+
+bool BambooBoxesMeet(const korvel::Box2d& a, const korvel::Box2d& b) { return BoxOutlinesMeet(a, b); }
+
+}  // namespace
+
+void ScatterBamboo(AcDbObjectId boundary, AcGePoint3d centre, double radius, AcDbObjectIdArray inner, int density) {
+  int scale = 1000, unitFlag = 0;
+  GetDrawingScale(scale, unitFlag);
+  const bool millimetre = unitFlag != 0;
+  const double sizeDivisor = millimetre ? 5000 : 5;
+  CString install;
+  GetInstallPath(install);
+  const CString file = install + L"应用图库\\竹.dwg";
+  if (_waccess(file, 0) != 0) {
+    acutPrintf(L"\n%s不存在!", file.GetString());
+    return;
+  }
+  double rotation = 0;
+  ArxUCS::Arx_getcCoordinateXangle(rotation);
+  bool defined = false;
+  const AcDbObjectId block = BambooBlock(file, defined);
+  if (block.isNull()) return;
+  const BambooProbe unit(block, AcGePoint3d(0, 0, 0), 1, 0);
+  const double s = BambooScale(unit.box ? std::optional(unit.box->y1 - unit.box->y0) : std::nullopt, millimetre);
+  // Only a definition made from our drawing is turned green; a block "竹" of the user's keeps its colours.
+  if (defined) ColourBlockEntities(block, 3);
+  const PlantObstacles obstacles(boundary, inner);
+  CurrentLayerScope layer(L"竹");
+  PlacedPlants<korvel::Box2d> grove;
+  // A bamboo is tested before it is made: its box answers for the other bamboos (references meet as their
+  // boxes' outlines), a reference outside the drawing for the boundary and the contours.
+  const auto tryBamboo = [&](AcGePoint3d p) {
+    if (obstacles.Rejects(p)) return;
+    const BambooProbe probe(block, p, s, rotation);
+    if (!probe.box) return;
+    if (grove.Crosses(*probe.box, *probe.box, BambooBoxesMeet)) return;
+    if (obstacles.OutlineMeets(probe.reference, *probe.box)) return;
+    const AcDbObjectId id = InsertBambooBlock(block, p, s, rotation, 3);
+    if (id.isNull()) return;
+    ArxDraw::Arx_RefreshDisplay();
+    grove.Add(*probe.box, *probe.box, id);
+  };
+  RunPlantGenerations(BambooDensityFactor(density),
+                      {[&](double f) { return PlantPassCount(radius, sizeDivisor, f); },
+                       [&] { ForEachPlantCandidate(centre, radius, tryBamboo); }, [&] { grove.EraseAll(); }});
+  GroupPlants(grove.Ids());
+}
+
+void ScatterBambooInBoundary(AcDbObjectId boundary, AcDbObjectIdArray inner, int density) {
+  const std::optional<RegionDisc> disc = ReadRegionDisc(boundary);
+  if (!disc) return;
+  ScatterBamboo(boundary, disc->centre, disc->radius, inner, density);
+}
+
+void CmdDrawBamboo() {
+  TarvoSoftResourceScope resources;
+  CDlgBambooFlower dialog(acedGetAcadFrame());
+  if (dialog.DoModal() != IDOK) return;
+  const RegionInputStyle style{L"\n选择外围:", false, true};
+  TakePlantingRegions(dialog.mode, style, [&](AcDbObjectId boundary, const AcDbObjectIdArray& inner) {
+    ScatterBambooInBoundary(boundary, inner, dialog.density);
+  });
+}
