@@ -1,5 +1,6 @@
 #include "paths/path_resources.h"
 
+#include "paths/CDlgDispLamp.h"
 #include "paths/CDlgFreeRoad.h"
 #include "paths/CDlgLineRoad.h"
 #include "paths/CDlgStepRoad.h"
@@ -10,4 +11,5 @@ void AddPathTemplates(HINSTANCE module) {
   CDlgStepRoad::AddTemplate(module);
   CDlgTravelPorch::AddTemplate(module);
   CDlgFreeRoad::AddTemplate(module);
+  CDlgDispLamp::AddTemplate(module);
 }

@@ -4,6 +4,7 @@
 #include "db/objectid.h"
 #include "ed/ssget.h"
 #include "paths/FreeRoadCommand.h"
+#include "paths/LampCommand.h"
 #include "paths/LineRoadCommand.h"
 #include "paths/StepRoadCommand.h"
 #include "paths/TravelPorchCommand.h"
@@ -29,6 +30,8 @@ constexpr TarvoSoftCommand kCommands[] = {
     // Planting schedules, fills and terrain.
     {L"HATCHAREASTART", TitledCommand<L"\n填充图案面积统计:", CmdHatchAreaStart>},
     {L"GETID", CmdGetId},
+    // Paths II: lamps, gravel paths, stepping stones, railways, pipes, crossings, bridges and water banks.
+    {L"DISLAMPONLINE", TitledCommand<L"\n布置路灯:", CmdDisLampOnLine>},
 };
 
 }  // namespace
