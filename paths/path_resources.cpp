@@ -2,6 +2,7 @@
 
 #include "paths/CDlgDispLamp.h"
 #include "paths/CDlgFreeRoad.h"
+#include "paths/CDlgStone.h"
 #include "paths/CDlgLineRoad.h"
 #include "paths/CDlgStepRoad.h"
 #include "paths/CDlgTravelPorch.h"
@@ -12,4 +13,5 @@ void AddPathTemplates(HINSTANCE module) {
   CDlgTravelPorch::AddTemplate(module);
   CDlgFreeRoad::AddTemplate(module);
   CDlgDispLamp::AddTemplate(module);
+  CDlgStone::AddTemplate(module);
 }

@@ -4,6 +4,7 @@
 #include "db/objectid.h"
 #include "ed/ssget.h"
 #include "paths/FreeRoadCommand.h"
+#include "paths/GravelRoadCommand.h"
 #include "paths/LampCommand.h"
 #include "paths/LineRoadCommand.h"
 #include "paths/StepRoadCommand.h"
@@ -32,6 +33,7 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"GETID", CmdGetId},
     // Paths II: lamps, gravel paths, stepping stones, railways, pipes, crossings, bridges and water banks.
     {L"DISLAMPONLINE", TitledCommand<L"\n布置路灯:", CmdDisLampOnLine>},
+    {L"DRAWGRAVELROAD", TitledCommand<L"\n绘制碎石路:", CmdDrawGravelRoad>},
 };
 
 }  // namespace
