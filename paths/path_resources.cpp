@@ -3,6 +3,7 @@
 #include "paths/CDlgDispLamp.h"
 #include "paths/CDlgFreeRoad.h"
 #include "paths/CDlgStone.h"
+#include "paths/CDlgTingBu.h"
 #include "paths/CDlgLineRoad.h"
 #include "paths/CDlgStepRoad.h"
 #include "paths/CDlgTravelPorch.h"
@@ -14,4 +15,5 @@ void AddPathTemplates(HINSTANCE module) {
   CDlgFreeRoad::AddTemplate(module);
   CDlgDispLamp::AddTemplate(module);
   CDlgStone::AddTemplate(module);
+  CDlgTingBu::AddTemplate(module);
 }

@@ -8,6 +8,7 @@
 #include "paths/LampCommand.h"
 #include "paths/LineRoadCommand.h"
 #include "paths/StepRoadCommand.h"
+#include "paths/TingBuCommand.h"
 #include "paths/TravelPorchCommand.h"
 #include "planting/FlowerCommand.h"
 #include "planting/ForestCommand.h"
@@ -34,6 +35,7 @@ constexpr TarvoSoftCommand kCommands[] = {
     // Paths II: lamps, gravel paths, stepping stones, railways, pipes, crossings, bridges and water banks.
     {L"DISLAMPONLINE", TitledCommand<L"\n布置路灯:", CmdDisLampOnLine>},
     {L"DRAWGRAVELROAD", TitledCommand<L"\n绘制碎石路:", CmdDrawGravelRoad>},
+    {L"DRAWTINGBU", TitledCommand<L"\n绘制汀步:", CmdDrawTingBu>},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/install_path.h"
 #include "path_dialogs.h"
 #include "paths/CDlgStone.h"
+#include "paths/CDlgTingBu.h"
 
 namespace {
 
@@ -34,6 +35,22 @@ TEST_F(PathDialogs, StoneRefusesANullWidthAndOffersMillimetres) {
   EXPECT_EQ(dialog.mode, 0);
   EXPECT_EQ(dialog.edgeLines, 0);
   EXPECT_EQ(settings().gravelRoadWidth, 5000.0);
+}
+
+TEST_F(PathDialogs, TingBuRefusesANullGapAndOffersMillimetresWithoutEdgeLines) {
+  millimetres();
+  CDlgTingBu refused;
+  EXPECT_EQ(run(refused, L"@set 269 0\n@click 399\n"), IDCANCEL);
+  EXPECT_EQ(settings().tingBuSpacing, 0.15);
+  CDlgTingBu dialog;
+  ASSERT_EQ(run(dialog, L"@click 399\n"), IDOK);
+  EXPECT_EQ(dialog.mode, 1);
+  EXPECT_EQ(dialog.edgeLines, 0);
+  EXPECT_EQ(settings().tingBuWidth, 1000.0);
+  EXPECT_EQ(settings().tingBuSpacing, 150.0);
+  CString install;
+  GetInstallPath(install);
+  EXPECT_TRUE(settings().tingBuStyle == install + L"应用图库\\汀步\\墩式汀步石1.dwg") << settings().tingBuStyle.str();
 }
 
 }  // namespace

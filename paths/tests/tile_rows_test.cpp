@@ -11,6 +11,7 @@
 #include "model_space.h"
 #include "path_session.h"
 #include "paths/GravelRoadCommand.h"
+#include "paths/TingBuCommand.h"
 #include "paths/tile_rows.h"
 #include "paths/tile_walk.h"
 
@@ -100,13 +101,26 @@ class GravelSegment : public PathSession {
   // A style block "卵石": a tile 1 long in X from its base point and 1 across.
   void SetUp() override {
     PathSession::SetUp();
+    makeBlock(L"卵石", 0, -0.5, 1, 0.5);
+  }
+  // A block of a rectangle from (x0, y0) to (x1, y1).
+  static void makeBlock(const wchar_t* name, double x0, double y0, double x1, double y1) {
     auto* outline = new AcDbPolyline();
-    const double xs[] = {0, 1, 1, 0}, ys[] = {-0.5, -0.5, 0.5, 0.5};
+    const double xs[] = {x0, x1, x1, x0}, ys[] = {y0, y0, y1, y1};
     for (unsigned i = 0; i < 4; ++i) outline->addVertexAt(i, AcGePoint2d(xs[i], ys[i]));
     outline->setClosed(true);
     const AcDbObjectId id = AddToModelSpace(outline);
-    CArxBlock::Arx_MakeBlock(L"卵石", AcArray<AcDbObjectId>{id});
+    CArxBlock::Arx_MakeBlock(name, AcArray<AcDbObjectId>{id});
     ArxEntity::Arx_EraseEntity(id);
+  }
+  // Position and X scale of each reference in model space.
+  std::vector<std::pair<double, double>> references() {
+    std::vector<std::pair<double, double>> found;
+    for (const AcDbObjectId& id : ModelSpaceIds<AcDbBlockReference>(db())) {
+      AcDbObjectPointer<AcDbBlockReference> r(id, AcDb::kForRead);
+      found.push_back({r->position().x, r->scaleFactors().sx});
+    }
+    return found;
   }
 };
 
@@ -140,6 +154,33 @@ TEST_F(GravelSegment, AStyleThatCannotBeHadLaysNothing) {
   EXPECT_EQ(LayGravelSegment({0, 0, 0}, {5, 0, 0}, 0.0, 2.0, L"C:\\样式\\没有.dwg", 1, edges), 0);
   EXPECT_TRUE(edges.isEmpty());
   EXPECT_TRUE(ModelSpaceIds<AcDbBlockReference>(db()).empty());
+}
+
+TEST(TingBuStyle, BlockNameAndWidthShare) {
+  EXPECT_EQ(TingBuBlockName(L"D:\\汀步\\墩式汀步石1.dwg  "), L"墩式汀步石1");
+  EXPECT_EQ(TingBuBlockName(L"墩式汀步石1.dwg"), L"");
+  EXPECT_EQ(TingBuWidthShare(L"墩式汀步石1"), 0.8);
+  EXPECT_EQ(TingBuWidthShare(L"草汀步1"), 1.0);
+}
+
+// Stones 0.5 long and 0.4 across, width 1: s = 0.8 / 0.4 = 2, 1 long; in grass s = 2.5, 1.25 long.
+TEST_F(GravelSegment, SteppingStonesKeepTheirGapAndTheGrassStyleTakesTheWholeWidth) {
+  makeBlock(L"墩式汀步石1", -0.25, -0.2, 0.25, 0.2);
+  makeBlock(L"草汀步1", -0.25, -0.2, 0.25, 0.2);
+  AcArray<AcDbObjectId> edges;
+  EXPECT_EQ(LayTingBuSegment({0, 0, 0}, {5, 0, 0}, 0, 1, 0.15, L"C:\\s\\墩式汀步石1.dwg", 0, edges), 5);
+  EXPECT_TRUE(edges.isEmpty());
+  const std::vector<std::pair<double, double>> stones = references();
+  const std::vector<std::pair<double, double>> expected = {{0, 2}, {1.15, 2}, {2.3, 2}, {3.45, 2}, {4.6, 0.8}};
+  ASSERT_EQ(stones.size(), expected.size());
+  for (size_t k = 0; k < stones.size(); ++k) {
+    EXPECT_NEAR(stones[k].first, expected[k].first, 1e-9);
+    EXPECT_NEAR(stones[k].second, expected[k].second, 1e-9);
+  }
+  EXPECT_EQ(LayTingBuSegment({0, 10, 0}, {1.25, 10, 0}, 0, 1, 0.15, L"C:\\s\\草汀步1.dwg", 0, edges), 1);
+  EXPECT_NEAR(references().back().second, 2.5, 1e-9);
+  EXPECT_EQ(LayTingBuSegment({0, 0, 0}, {5, 0, 0}, 0, 1, 0.15, L"墩式汀步石1.dwg", 1, edges), 0);
+  EXPECT_TRUE(edges.isEmpty());
 }
 
 }  // namespace
