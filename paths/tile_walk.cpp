@@ -50,6 +50,7 @@ std::vector<TilePlace> StraightTiles(const AcGePoint3d& start, const AcGePoint3d
   if (length < kNoLength || total < kNoLength) return tiles;
   const double ux = (end.x - start.x) / total, uy = (end.y - start.y) / total;
   const double rotation = Angle(start, end), step = length + gap;
+  tiles.reserve(static_cast<size_t>(total / step) + 2);
   // Positions are reckoned from the start, so that k whole tiles fill k tile lengths exactly.
   const double reach = length * (1 + 1e-9);
   double walked = 0.0;
@@ -69,6 +70,7 @@ std::vector<TilePlace> ArcTiles(const AcGePoint3d& start, const AcGePoint3d& end
   const double whole = std::fabs(arc.sweep);
   // Each step turns the position round the centre by the angle of a chord of one tile length.
   const double stepAngle = length >= 2 * arc.r ? kTurn : 2 * std::asin(length / (2 * arc.r));
+  tiles.reserve(static_cast<size_t>(whole / stepAngle) + 2);
   AcGePoint3d at = start;
   for (double walked = stepAngle; walked < whole - 1e-12; walked += stepAngle) {
     const AcGePoint3d next = arc.at(arc.startAngle + (arc.sweep > 0 ? walked : -walked));
