@@ -5,6 +5,7 @@
 #include "paths/CDlgStone.h"
 #include "paths/CDlgTingBu.h"
 #include "paths/CDlgLineRoad.h"
+#include "paths/CDlgRailRoad.h"
 #include "paths/CDlgStepRoad.h"
 #include "paths/CDlgTravelPorch.h"
 
@@ -16,4 +17,5 @@ void AddPathTemplates(HINSTANCE module) {
   CDlgDispLamp::AddTemplate(module);
   CDlgStone::AddTemplate(module);
   CDlgTingBu::AddTemplate(module);
+  CDlgRailRoad::AddTemplate(module);
 }

@@ -7,6 +7,7 @@
 #include "paths/GravelRoadCommand.h"
 #include "paths/LampCommand.h"
 #include "paths/LineRoadCommand.h"
+#include "paths/RailRoadCommand.h"
 #include "paths/StepRoadCommand.h"
 #include "paths/TingBuCommand.h"
 #include "paths/TravelPorchCommand.h"
@@ -36,6 +37,7 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"DISLAMPONLINE", TitledCommand<L"\n布置路灯:", CmdDisLampOnLine>},
     {L"DRAWGRAVELROAD", TitledCommand<L"\n绘制碎石路:", CmdDrawGravelRoad>},
     {L"DRAWTINGBU", TitledCommand<L"\n绘制汀步:", CmdDrawTingBu>},
+    {L"DRAWRAILROAD", TitledCommand<L"\n绘制铁路:", CmdDrawRailRoad>},
 };
 
 }  // namespace
