@@ -1,6 +1,7 @@
 #include "paths/path_resources.h"
 
 #include "paths/CDlgDispLamp.h"
+#include "paths/CDlgDrawPipe.h"
 #include "paths/CDlgFreeRoad.h"
 #include "paths/CDlgStone.h"
 #include "paths/CDlgTingBu.h"
@@ -18,4 +19,5 @@ void AddPathTemplates(HINSTANCE module) {
   CDlgStone::AddTemplate(module);
   CDlgTingBu::AddTemplate(module);
   CDlgRailRoad::AddTemplate(module);
+  CDlgDrawPipe::AddTemplate(module);
 }

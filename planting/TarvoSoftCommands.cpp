@@ -7,6 +7,7 @@
 #include "paths/GravelRoadCommand.h"
 #include "paths/LampCommand.h"
 #include "paths/LineRoadCommand.h"
+#include "paths/PipeCommand.h"
 #include "paths/RailRoadCommand.h"
 #include "paths/StepRoadCommand.h"
 #include "paths/TingBuCommand.h"
@@ -38,6 +39,7 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"DRAWGRAVELROAD", TitledCommand<L"\n绘制碎石路:", CmdDrawGravelRoad>},
     {L"DRAWTINGBU", TitledCommand<L"\n绘制汀步:", CmdDrawTingBu>},
     {L"DRAWRAILROAD", TitledCommand<L"\n绘制铁路:", CmdDrawRailRoad>},
+    {L"DRAWPIPE", TitledCommand<L"\n管线绘制:", CmdDrawPipe>},
 };
 
 }  // namespace
