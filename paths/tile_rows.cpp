@@ -12,15 +12,14 @@
 #include "base/ArxLine.h"
 #include "base/ArxPolyline.h"
 #include "base/ArxSelectEntity.h"
-#include "base/ArxSystemVar.h"
 #include "base/ArxTransClass.h"
 #include "base/CArxBlock.h"
 #include "base/turns.h"
 #include "db/entname.h"
-#include "ed/cmdline.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "ed/ssget.h"
+#include "paths/command_echo.h"
 #include "paths/tile_walk.h"
 #include "ui/message_box.h"
 
@@ -52,22 +51,6 @@ AcGePoint3d JoinSide(AcDbObjectId segmentEdge, const AcArray<AcGePoint3d>& verti
   return SidePoint(b, AcGePoint3d(2 * b.x - a.x, 2 * b.y - a.y, b.z), angle);
 }
 
-void RunUndo(const wchar_t* option) { acedCommand(RTSTR, L"UNDO", RTSTR, option, 0); }
-
-// CMDECHO 0 for the lifetime of the scope, and its value back after.
-class QuietCommands {
- public:
-  QuietCommands() {
-    ArxSystemVar::Arx_getSysVar(L"CMDECHO", echo_);
-    ArxSystemVar::Arx_setSysVar(L"CMDECHO", 0);
-  }
-  ~QuietCommands() { ArxSystemVar::Arx_setSysVar(L"CMDECHO", echo_); }
-  QuietCommands(const QuietCommands&) = delete;
-  QuietCommands& operator=(const QuietCommands&) = delete;
-
- private:
-  int echo_ = 1;
-};
 
 enum class Next { Segment, Again, Undo, End };
 

@@ -5,6 +5,7 @@
 #include "ed/ssget.h"
 #include "paths/FreeRoadCommand.h"
 #include "paths/GravelRoadCommand.h"
+#include "paths/KickPleatCommand.h"
 #include "paths/LampCommand.h"
 #include "paths/LineRoadCommand.h"
 #include "paths/PipeCommand.h"
@@ -40,6 +41,8 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"DRAWTINGBU", TitledCommand<L"\n绘制汀步:", CmdDrawTingBu>},
     {L"DRAWRAILROAD", TitledCommand<L"\n绘制铁路:", CmdDrawRailRoad>},
     {L"DRAWPIPE", TitledCommand<L"\n管线绘制:", CmdDrawPipe>},
+    {L"NOTGENERALKICKPLEAT", TitledCommand<L"\n非常规开叉:", CmdNotGeneralKickPleat>},
+    {L"GENERALKICKPLEAT", TitledCommand<L"\n交叉处理:", CmdGeneralKickPleat>},
 };
 
 }  // namespace
