@@ -1,5 +1,6 @@
 #include "paths/path_resources.h"
 
+#include "paths/CDlgBridge.h"
 #include "paths/CDlgDispLamp.h"
 #include "paths/CDlgDrawPipe.h"
 #include "paths/CDlgFreeRoad.h"
@@ -20,4 +21,5 @@ void AddPathTemplates(HINSTANCE module) {
   CDlgTingBu::AddTemplate(module);
   CDlgRailRoad::AddTemplate(module);
   CDlgDrawPipe::AddTemplate(module);
+  CDlgBridge::AddTemplate(module);
 }

@@ -3,6 +3,7 @@
 #include "db/entname.h"
 #include "db/objectid.h"
 #include "ed/ssget.h"
+#include "paths/BridgeCommand.h"
 #include "paths/FreeRoadCommand.h"
 #include "paths/GravelRoadCommand.h"
 #include "paths/KickPleatCommand.h"
@@ -43,6 +44,7 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"DRAWPIPE", TitledCommand<L"\n管线绘制:", CmdDrawPipe>},
     {L"NOTGENERALKICKPLEAT", TitledCommand<L"\n非常规开叉:", CmdNotGeneralKickPleat>},
     {L"GENERALKICKPLEAT", TitledCommand<L"\n交叉处理:", CmdGeneralKickPleat>},
+    {L"DRAWBRIDGE", TitledCommand<L"\n绘制桥梁:", CmdDrawBridge>},
 };
 
 }  // namespace
