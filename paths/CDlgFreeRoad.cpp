@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "common/drawing_scale.h"
-#include "common/install_path.h"
 #include "common/dialog_frame.h"
 #include "ed/getfile.h"
+#include "paths/style_blocks.h"
 #include "planting/AsdkDataManager.h"
 #include "ui/ddx.h"
 
@@ -23,12 +23,6 @@ enum : unsigned {
   IDC_SUPPLEMENT = 274,
   IDC_RATE = 400,
 };
-
-CString StyleFolder() {
-  CString install;
-  GetInstallPath(install);
-  return install + L"应用图库\\碎石路\\";
-}
 
 CString TextOf(const CWnd& window) {
   CString text;
@@ -100,7 +94,7 @@ BOOL CDlgFreeRoad::OnInitDialog() {
   m_checkEdgeLines.SetCheck(BST_CHECKED);
   CString style = settings.freeRoadStyle;
   style.Trim();
-  if (!style.IsEmpty() && style.Find(L'\\') < 0) style = StyleFolder() + style;
+  if (!style.IsEmpty() && style.Find(L'\\') < 0) style = StyleFolder(L"碎石路") + style;
   m_editStyle.SetWindowText(style);
   settings.freeRoadStyle = style;
   CenterWindow(GetParent());
@@ -114,7 +108,7 @@ void CDlgFreeRoad::OnRateChange() {
 
 void CDlgFreeRoad::OnBrowse() {
   CString chosen = TextOf(m_editStyle);
-  if (chosen.IsEmpty()) chosen = StyleFolder() + L"卵石路1.dwg";
+  if (chosen.IsEmpty()) chosen = StyleFolder(L"碎石路") + L"卵石路1.dwg";
   std::unique_ptr<resbuf, int (*)(resbuf*)> result(acutNewRb(RTSTR), acutRelRb);
   if (acedGetFileD(L"选择自由小路", chosen, L"dwg", 0, result.get()) == RTNORM && result->resval.rstring)
     m_editStyle.SetWindowText(result->resval.rstring);

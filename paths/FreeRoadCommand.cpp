@@ -15,6 +15,7 @@
 #include "paths/CDlgFreeRoad.h"
 #include "paths/FreeRoadStyle.h"
 #include "paths/path_pieces.h"
+#include "paths/style_blocks.h"
 #include "planting/CurrentLayerScope.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/TarvoSoftResources.h"

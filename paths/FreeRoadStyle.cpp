@@ -1,7 +1,6 @@
 #include "paths/FreeRoadStyle.h"
 
 #include <cmath>
-#include <memory>
 
 #include "base/ArkFind.h"
 #include "base/ArxCalculate.h"
@@ -16,40 +15,15 @@
 #include "db/open.h"
 #include "ed/display.h"
 #include "ed/geomutil.h"
+#include "paths/style_blocks.h"
 #include "planting/AsdkDataManager.h"
 
 namespace {
 
 constexpr double kSmallestTile = 1e-7;
 
-// The extents of a trial reference of the block at the origin, erased again.
-bool TrialExtents(AcDbObjectId block, double xScale, double yScale, AcDbExtents& extents) {
-  const AcDbObjectId trial = CArxBlock::Arx_addblockspace(block, AcGePoint3d::kOrigin, xScale, yScale, 0.0);
-  if (trial.isNull()) return false;
-  bool measured = false;
-  {
-    AcDbObjectPointer<AcDbEntity> reference(trial, AcDb::kForRead);
-    measured = reference.openStatus() == Acad::eOk && reference->getGeomExtents(extents) == Acad::eOk;
-  }
-  ArxEntity::Arx_EraseEntity(trial);
-  return measured;
-}
-
 double TileHeight(const AcDbExtents& e) { return std::fabs(e.maxPoint().y - e.minPoint().y); }
 double TileLength(const AcDbExtents& e) { return std::fabs(e.maxPoint().x - e.minPoint().x); }
-
-// The uniform scale that makes the tile `width` across and the scaled tile
-// length; false for a tile of no size.
-bool ScaleTile(AcDbObjectId block, double width, double& scale, double& length) {
-  AcDbExtents e;
-  scale = 1.0;
-  if (TrialExtents(block, 1.0, 1.0, e)) {
-    if (TileHeight(e) < kSmallestTile) return false;
-    scale = width / TileHeight(e);
-  }
-  length = TrialExtents(block, scale, scale, e) ? TileLength(e) : 0.0;
-  return length >= kSmallestTile;
-}
 
 // The angle from a to b in the XY plane (acutAngle).
 double AngleBetween(const AcGePoint3d& a, const AcGePoint3d& b) {
@@ -115,23 +89,6 @@ EdgeEnds NearestEnds(const AcGePoint3d& aStart, const AcGePoint3d& aEnd, const A
 
 }  // namespace
 
-AcDbObjectIdArray AppendOffsetCurves(AcDbObjectId edge, double distance) {
-  AcDbObjectIdArray ids;
-  AcDbVoidPtrArray curves;
-  {
-    AcDbObjectPointer<AcDbCurve> curve(edge, AcDb::kForRead);
-    if (curve.openStatus() != Acad::eOk || curve->getOffsetCurves(distance, curves) != Acad::eOk) return ids;
-  }
-  for (void* p : curves) {
-    std::unique_ptr<AcDbEntity> offset(static_cast<AcDbEntity*>(p));
-    AcDbObjectId id;
-    if (ArxEntity::Arx_addToModelSpace(offset.get(), id) != Acad::eOk) continue;
-    offset.release()->close();
-    ids.append(id);
-  }
-  return ids;
-}
-
 CString FreeRoadStyleBlockName(const CString& style) {
   const int slash = style.ReverseFind(L'\\');
   if (slash < 0) return L"碎石路";
@@ -139,12 +96,7 @@ CString FreeRoadStyleBlockName(const CString& style) {
   return file.Left(std::max(0, file.GetLength() - 4));
 }
 
-AcDbObjectId GetFreeRoadStyleBlock(const CString& style) {
-  const CString name = FreeRoadStyleBlockName(style);
-  AcDbObjectId block;
-  if (CArxBlock::Arx_getBlockFromName(name, block)) return block;
-  return CArxBlock::Arx_wblockInster(style, name);
-}
+AcDbObjectId GetFreeRoadStyleBlock(const CString& style) { return StyleBlock(style, FreeRoadStyleBlockName(style)); }
 
 std::vector<double> FreeRoadWidthFactors(double rate, int m) {
   std::vector<double> factors;

@@ -22,10 +22,6 @@ AcDbObjectId GetFreeRoadStyleBlock(const CString& style);
 // 2m + 2 tiles: 1 + rate * t / m for t = 0 .. m, then for t = m .. 0.
 std::vector<double> FreeRoadWidthFactors(double rate, int m);
 
-// The offset curves of a curve at the distance, appended to model space;
-// their ids (none when the curve cannot be opened or offset).
-AcDbObjectIdArray AppendOffsetCurves(AcDbObjectId curve, double distance);
-
 // Tiles along a new path's spline, one tile length apart from one tile
 // length after its start, leaving gaps where an earlier free path lies.
 void LayoutFreeRoadStyle(AcDbObjectId spline);

@@ -3,9 +3,16 @@
 #include "db/entname.h"
 #include "db/objectid.h"
 #include "ed/ssget.h"
+#include "paths/BridgeCommand.h"
 #include "paths/FreeRoadCommand.h"
+#include "paths/GravelRoadCommand.h"
+#include "paths/KickPleatCommand.h"
+#include "paths/LampCommand.h"
 #include "paths/LineRoadCommand.h"
+#include "paths/PipeCommand.h"
+#include "paths/RailRoadCommand.h"
 #include "paths/StepRoadCommand.h"
+#include "paths/TingBuCommand.h"
 #include "paths/TravelPorchCommand.h"
 #include "planting/BambooCommand.h"
 #include "planting/FlowerCommand.h"
@@ -52,6 +59,15 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"FILLGRASSLAWN", TitledCommand<L"\n智能填充草坪:", CmdFillGrassLawn>},
     {L"FILLCOLORPATTERN", TitledCommand<L"\n未闭合区域填充色块:", CmdFillColorPattern>},
     {L"DRAWBAMBOO", TitledCommand<L"\n绘制竹类:", CmdDrawBamboo>},
+    // Paths II: lamps, gravel paths, stepping stones, railways, pipes, crossings, bridges and water banks.
+    {L"DISLAMPONLINE", TitledCommand<L"\n布置路灯:", CmdDisLampOnLine>},
+    {L"DRAWGRAVELROAD", TitledCommand<L"\n绘制碎石路:", CmdDrawGravelRoad>},
+    {L"DRAWTINGBU", TitledCommand<L"\n绘制汀步:", CmdDrawTingBu>},
+    {L"DRAWRAILROAD", TitledCommand<L"\n绘制铁路:", CmdDrawRailRoad>},
+    {L"DRAWPIPE", TitledCommand<L"\n管线绘制:", CmdDrawPipe>},
+    {L"NOTGENERALKICKPLEAT", TitledCommand<L"\n非常规开叉:", CmdNotGeneralKickPleat>},
+    {L"GENERALKICKPLEAT", TitledCommand<L"\n交叉处理:", CmdGeneralKickPleat>},
+    {L"DRAWBRIDGE", TitledCommand<L"\n绘制桥梁:", CmdDrawBridge>},
 };
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "db/blocktable.h"
 #include "db/open.h"
 #include "db/proxy.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
+#include "model_space.h"
 #include "paths/AcDbLineRoad.h"
 #include "paths/AcDbStepRoad.h"
 #include "paths/AcDbTravelPorch.h"
@@ -37,18 +39,8 @@ class PathFilingTest : public PathSession {
   // The first entity of a kind in a database's model space.
   template <typename Entity>
   AcDbObjectId firstOf(AcDbDatabase& database) {
-    AcDbObjectPointer<AcDbBlockTableRecord> space(database.modelSpaceId(), AcDb::kForRead);
-    AcDbBlockTableRecordIterator* it = nullptr;
-    space->newIterator(it);
-    AcDbObjectId found;
-    for (; !it->done() && found.isNull(); it->step()) {
-      AcDbEntity* e = nullptr;
-      if (it->getEntity(e, AcDb::kForRead) != Acad::eOk) continue;
-      if (Entity::cast(e)) found = e->objectId();
-      e->close();
-    }
-    delete it;
-    return found;
+    const std::vector<AcDbObjectId> ids = ModelSpaceIds<Entity>(&database);
+    return ids.empty() ? AcDbObjectId() : ids.front();
   }
   TempFolder folder_{"korvel-paths"};
 };

@@ -1,0 +1,29 @@
+#include "paths/lamp_layout.h"
+
+namespace {
+// Lengths are summed interval by interval: the last lamp may land on the
+// limit with a rounding error of this size.
+constexpr double kReach = 1e-9;
+}  // namespace
+
+CString LampBlockName(const CString& file) {
+  CString name = file.Mid(file.ReverseFind(L'\\') + 1);
+  name.Trim();
+  if (name.GetLength() > 3) name = name.Left(name.GetLength() - 4);
+  return name;
+}
+
+std::vector<double> LampDistances(double length, double setback, const std::vector<double>& intervals) {
+  std::vector<double> distances;
+  if (intervals.empty() || setback > length + kReach) return distances;
+  const double limit = length - setback + kReach * (1 + length);
+  double d = setback;
+  distances.push_back(d);
+  for (size_t k = 0;; k = (k + 1) % intervals.size()) {
+    if (!(intervals[k] > 0)) break;
+    d += intervals[k];
+    if (d > limit) break;
+    distances.push_back(d);
+  }
+  return distances;
+}
