@@ -573,6 +573,10 @@ class Reader {
   }
 
   AcDbObject* build(RawObject& raw, bool entity) {
+    if (raw.type.empty()) {
+      fail(raw.line, L"a record without a type");
+      return nullptr;
+    }
     if (isStructureWord(raw.type)) {
       fail(raw.line, L"\"" + raw.type + L"\" stands where a record was expected");
       return nullptr;
