@@ -204,7 +204,8 @@ TEST(DxfDamaged, ErrorsNameTheLineAndLeaveTheDrawingAlone) {
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\nnot-a-number\n0\nENDSEC\n0\nEOF\n", "line 8: a number"},
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n5\n2A\n0\nPOINT\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 9: handle used twice"},
       {"0\nSECTION\n2\nHEADER\n", "ends"},
-      {"0\nSECTION\n2\nENTITIES\n0\n\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 5: a record without a type"},
+      {"0\nSECTION\n2\nENTITIES\n0\n\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 5: a record without a valid type"},
+      {"0\nSECTION\n2\nOBJECTS\n0\nODD\x01THING\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 5: a record without a valid type"},
       // Numbers that are not finite decimals are damage, not values.
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\ninf\n20\n0\n0\nENDSEC\n0\nEOF\n", "line 8: a number"},
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n0\n20\nnan\n0\nENDSEC\n0\nEOF\n", "line 10: a number"},
