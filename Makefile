@@ -37,9 +37,8 @@ test: build
 # UndefinedBehaviorSanitizer, built with clang in a folder of their own.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-# The host areas whose tests have been run clean under the sanitizers; rx,
-# gi and office join when they have.
-HOST_TESTS = $(foreach area,ge db dxf ed ui win ado,host_$(area)_tests)
+# Every host area's tests.
+HOST_TESTS = $(foreach area,ge db dxf ed ui win ado rx gi office,host_$(area)_tests)
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang \

@@ -1,9 +1,10 @@
-# korvel_script_test(NAME name SCRIPT file [ARGS args...] [EXIT code]
+# korvel_script_test(NAME name SCRIPT file [ARGS args...] [EXIT code] [LOG file]
 #                    [STDOUT regex...] [STDERR regex...] [NOT_STDOUT regex...])
 # Runs korvelcad on a script and checks its exit status and what it printed.
-# Each regex must match somewhere in the output (NOT_STDOUT: nowhere).
+# Each regex must match somewhere in the output (NOT_STDOUT: nowhere). LOG keeps
+# the standard output in a file, for a checker to read.
 function(korvel_script_test)
-  cmake_parse_arguments(T "" "NAME;SCRIPT;EXIT" "ARGS;STDOUT;STDERR;NOT_STDOUT" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;SCRIPT;EXIT;LOG" "ARGS;STDOUT;STDERR;NOT_STDOUT" ${ARGN})
   if(NOT DEFINED T_EXIT)
     set(T_EXIT 0)
   endif()
@@ -14,6 +15,7 @@ function(korvel_script_test)
       -DSCRIPT=${T_SCRIPT}
       "-DARGS=${T_ARGS}"
       -DEXPECT_EXIT=${T_EXIT}
+      -DLOG=${T_LOG}
       "-DEXPECT_STDOUT=${T_STDOUT}"
       "-DEXPECT_STDERR=${T_STDERR}"
       "-DREJECT_STDOUT=${T_NOT_STDOUT}"

@@ -5,6 +5,11 @@ execute_process(
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
+# LOG names a file that keeps what korvelcad printed, for checkers that read
+# the values a dialog showed.
+if(LOG)
+  file(WRITE ${LOG} "${out}")
+endif()
 set(failed FALSE)
 if(EXPECT_EXIT EQUAL 0)
   if(NOT status EQUAL 0)

@@ -102,13 +102,15 @@ bool AcDbDxfFiler::subclass(const ACHAR* name) {
   }
   int at = findSubclass(name);
   if (at < 0) {
-    // Files without subclass markers keep every group in one scope.
-    bool anyMarker = false;
-    for (const AcDbDxfGroup& g : groups_)
-      if (g.code == 100) anyMarker = true;
-    scope_ = anyMarker ? Scope{groups_.size(), groups_.size()} : Scope{0, groups_.size()};
+    // A part without its marker reads the groups before the first marker,
+    // where files that leave markers out put the common data (all of them
+    // when there is no marker at all). Read here, such groups are written
+    // back under the marker and read the same way again.
+    size_t firstMarker = 0;
+    while (firstMarker < groups_.size() && groups_[firstMarker].code != 100) ++firstMarker;
+    scope_ = Scope{0, firstMarker};
     cursor_ = scope_.begin;
-    return !anyMarker;
+    return firstMarker == groups_.size();
   }
   groups_[static_cast<size_t>(at)].consumed = true;
   size_t end = static_cast<size_t>(at) + 1;

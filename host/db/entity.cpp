@@ -42,6 +42,11 @@ Acad::ErrorStatus AcDbEntity::dxfFields(AcDbDxfFiler& f) {
     const std::wstring& ltype = acdbSymbolNameRef(linetypeId_);
     if (!ltype.empty() && !acdbNamesEqual(ltype, L"ByLayer")) f.writeString(6, ltype);
   } else if (f.filerType() == AcDb::kFileFiler) {
+    // Paper space is where the entity is owned; the reader has placed it
+    // there from this group, which is taken here so that no unknown entity
+    // keeps a copy of it among its own groups.
+    Adesk::Int16 paperSpace = 0;
+    f.integer(67, paperSpace, static_cast<Adesk::Int16>(0));
     std::wstring layerName = f.isWriting() ? acdbSymbolName(layerId_) : std::wstring();
     if (f.isWriting() && layerName.empty()) layerName = L"0";
     f.text(8, layerName);

@@ -572,7 +572,20 @@ class Reader {
     return false;
   }
 
+  // A record's type is a name: not empty, without control characters (a
+  // type is saved as a name, which ends at the first null character).
+  static bool isTypeName(std::wstring_view type) {
+    if (type.empty()) return false;
+    for (wchar_t c : type)
+      if (c < 0x20 || c == 0x7f) return false;
+    return true;
+  }
+
   AcDbObject* build(RawObject& raw, bool entity) {
+    if (!isTypeName(raw.type)) {
+      fail(raw.line, L"a record without a valid type");
+      return nullptr;
+    }
     if (isStructureWord(raw.type)) {
       fail(raw.line, L"\"" + raw.type + L"\" stands where a record was expected");
       return nullptr;

@@ -24,10 +24,23 @@ void cut(std::vector<std::wstring>& lines) {
   lines.push_back(L"... " + std::to_wstring(rest) + L" more");
 }
 
+// A text of several lines printed on one: each line break becomes a space,
+// so that every printed line stays one control's line.
+std::wstring oneLine(std::wstring text) {
+  size_t out = 0;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const bool crlf = text[k] == L'\r' && k + 1 < text.size() && text[k + 1] == L'\n';
+    if (crlf) ++k;
+    text[out++] = crlf || text[k] == L'\r' || text[k] == L'\n' ? L' ' : text[k];
+  }
+  text.resize(out);
+  return text;
+}
+
 std::wstring textOf(const CWnd& w) {
   CString text;
   w.GetWindowText(text);
-  return text.str();
+  return oneLine(text.str());
 }
 
 std::wstring checkMark(int check) { return check == BST_CHECKED ? L"[x] " : check == BST_INDETERMINATE ? L"[-] " : L"[ ] "; }
@@ -61,7 +74,8 @@ std::vector<std::wstring> listViewLines(const CListCtrl& list) {
   std::vector<std::wstring> lines;
   for (int i = 0; i < list.GetItemCount(); ++i) {
     std::wstring row = list.GetItemState(i, LVIS_SELECTED) ? L"> " : L"";
-    for (int c = 0; c < std::max(list.GetColumnCount(), 1); ++c) row += (c ? L" | " : L"") + list.GetItemText(i, c).str();
+    for (int c = 0; c < std::max(list.GetColumnCount(), 1); ++c)
+      row += (c ? L" | " : L"") + oneLine(list.GetItemText(i, c).str());
     lines.push_back(row);
   }
   if (lines.empty()) lines.push_back(L"(no rows)");
@@ -73,7 +87,7 @@ std::vector<std::wstring> gridLines(const CGridCtrl& grid) {
   std::vector<std::wstring> lines;
   for (int r = 0; r < grid.GetRowCount(); ++r) {
     std::wstring row;
-    for (int c = 0; c < grid.GetColumnCount(); ++c) row += (c ? L" | " : L"") + grid.GetItemText(r, c).str();
+    for (int c = 0; c < grid.GetColumnCount(); ++c) row += (c ? L" | " : L"") + oneLine(grid.GetItemText(r, c).str());
     lines.push_back(row);
   }
   if (lines.empty()) lines.push_back(L"(no rows)");
@@ -90,7 +104,7 @@ void treeLines(const CTreeCtrl& tree, HTREEITEM first, int depth, std::vector<st
     std::wstring line(static_cast<size_t>(depth) * 2, L' ');
     line += item == tree.GetSelectedItem() ? L"> " : L"";
     line += branch ? (open ? L"- " : L"+ ") : L"";
-    lines.push_back(line + tree.GetItemText(item).str());
+    lines.push_back(line + oneLine(tree.GetItemText(item).str()));
     if (branch && open) treeLines(tree, tree.GetChildItem(item), depth + 1, lines);
   }
 }

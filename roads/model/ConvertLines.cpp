@@ -1,5 +1,5 @@
 // 线转 of DRAWROAD: selected lines, arcs, polylines and splines cut into straight and arc pieces, each piece
-// made a road segment, the longest first, and joined to the road it continues.
+// made a road segment, the longest first, and joined to the roads it continues, crosses or meets.
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -25,6 +25,8 @@
 #include "roads/model/CreateRoad.h"
 #include "roads/model/DrawRoad.h"
 #include "roads/model/RoadBends.h"
+#include "roads/model/RoadCorners.h"
+#include "roads/model/RoadJunctions.h"
 #include "roads/model/RoadMarks.h"
 #include "roads/model/RoadRecords.h"
 
@@ -140,6 +142,36 @@ struct Piece {
   bool twoPoints = false;
 };
 
+// The roads with a vertex at the point, zero-length pieces left out.
+AcDbObjectIdArray RoadsAt(const AcGePoint3d& point) {
+  AcDbObjectIdArray roads, degenerate;
+  FindRoadsAtPoint(point, roads);
+  SeparateDegeneratePolylines(roads, degenerate);
+  return roads;
+}
+
+// The junctions of a converted segment from `from` to `to` with the roads it crosses or meets.
+void JoinConverted(AcDbObjectId road, const AcGePoint3d& from, const AcGePoint3d& to, const RoadDrawInput& in,
+                   bool whereRoadsMeet = false) {
+  AcGePoint3d junction;
+  auto process = whereRoadsMeet ? ProcessConvertedRoadJunctionsAlt : ProcessConvertedRoadJunctions;
+  process(road, from, to, in.crossingType, in.cornerType, in.grade, junction);
+}
+
+// The roads made of neighbouring pieces at the start point, each cornered with the roads there and joined to
+// the roads it crosses from the start to its other vertex.
+void JoinNeighbours(const AcDbObjectIdArray& neighbours, AcDbObjectIdArray atStart, const AcGePoint3d& start,
+                    const RoadDrawInput& in, bool whereRoadsMeet) {
+  for (int n = 0; n < neighbours.length(); ++n) {
+    ProcessRoadCorners(atStart, neighbours[n], in.cornerType, in.grade);
+    AcArray<AcGePoint3d> vertices;
+    ArxPolyline::Arx_TakeAllPLinePtArr(neighbours[n], vertices);
+    if (vertices.length() < 2) continue;
+    const AcGePoint3d other = vertices[0].isEqualTo(start) ? vertices[1] : vertices[0];
+    JoinConverted(neighbours[n], start, other, in, whereRoadsMeet);
+  }
+}
+
 void ConvertPiece(std::vector<Piece>& order, size_t k, const RoadDrawInput& in) {
   const Piece& piece = order[k];
   if (!piece.twoPoints) return;
@@ -149,21 +181,39 @@ void ConvertPiece(std::vector<Piece>& order, size_t k, const RoadDrawInput& in) 
   // A piece that meets nothing at its start works from its other end.
   if (CountMeetingAt(start) < 3) std::swap(start, end);
   // Later pieces that share the start point become roads at once.
+  AcDbObjectIdArray neighbours;
   for (size_t j = order.size() - 1; j > k; --j) {
     const Piece& other = order[j];
     if (!other.twoPoints || !(other.points[0].isEqualTo(start) || other.points[1].isEqualTo(start))) continue;
-    CreateRoadSegment(other.points[0], other.points[1], other.bulges[0], in);
+    const AcDbObjectId made = CreateRoadSegment(other.points[0], other.points[1], other.bulges[0], in);
+    if (!made.isNull()) neighbours.append(made);
     ArxEntity::Arx_EraseEntity(other.id);
     order.erase(order.begin() + static_cast<std::ptrdiff_t>(j));
   }
-  AcDbObjectIdArray roads, degenerate;
-  FindRoadsAtPoint(start, roads);
-  SeparateDegeneratePolylines(roads, degenerate);
+  AcDbObjectIdArray roads = RoadsAt(start);
   roads.remove(centre);
   if (roads.length() == 1) {
     SetPreRoadHandle(centre, roads[0]);
     SetNextRoadHandle(roads[0], centre);
     JoinRoadSegments(roads[0], centre, in.cornerType, in.grade);
+    JoinConverted(centre, start, end, in);
+    if (!neighbours.isEmpty()) {
+      AcDbObjectIdArray atStart = RoadsAt(start);
+      for (int i = 0; i < atStart.length(); ++i)
+        if (neighbours.contains(atStart[i])) {
+          atStart.removeAt(i);
+          break;
+        }
+      JoinNeighbours(neighbours, atStart, start, in, false);
+    }
+  } else if (roads.isEmpty()) {
+    AcArray<AcGePoint3d> vertices;
+    ArxPolyline::Arx_TakeAllPLinePtArr(centre, vertices);
+    if (vertices.length() >= 2) JoinConverted(centre, vertices.first(), vertices.last(), in);
+  } else {
+    if (!neighbours.isEmpty()) JoinNeighbours(neighbours, RoadsAt(start), start, in, true);
+    ProcessRoadCorners(roads, centre, in.cornerType, in.grade);
+    JoinConverted(centre, start, end, in);
   }
   ArxEntity::Arx_EraseEntity(order[k].id);
 }

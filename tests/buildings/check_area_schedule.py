@@ -3,8 +3,12 @@
 # four to six, a row moved up in form six, and the cancelled drag's table left at the origin.
 import collections
 import sys
+from pathlib import Path
 
 import ezdxf
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from dialog_log import printed, shown  # noqa: E402
 
 doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
 assert not doc.audit().has_errors, "audit errors"
@@ -50,3 +54,30 @@ origin = table_at(0, 0)
 assert by_height(origin, {"甲", "乙", "丙"}) == ["甲", "乙", "丙"]
 assert doc.layers.has_entry("建筑表")
 print("ok", len(texts), "table texts")
+
+# The dialog's grid and totals line as each 计算 (and, in form six, the row moved up) showed them, by hand:
+# 甲 new, 20 x 10 on 5 floors; 乙 existing, 30 x 15 on 3; 丙 planned, 10 x 8 on 3.
+lines = printed(sys.argv[1])
+FIRST = ["1 | 甲 | 200.000 | ", "2 | 乙 | 450.000 | ", "3 | 丙 | 80.000 | "]
+SIX = ["1 | 甲 |  | 200.000 |  |  | 1000.000 |  | ", "2 | 乙 | 450.000 |  |  | 1350.000 |  |  | ",
+       "3 | 丙 |  |  | 80.000 |  |  | 240.000 | "]
+computed = [
+    (FIRST, "合计占地面积为: 730.000"),
+    (["1 | 甲 | 1000.000 | ", "2 | 乙 | 1350.000 | ", "3 | 丙 | 240.000 | "], "合计建筑面积为: 2590.000"),
+    (["1 | 甲 | 200.000 | 1000.000 | ", "2 | 乙 | 450.000 | 1350.000 | ", "3 | 丙 | 80.000 | 240.000 | "],
+     "合计占地面积为: 730.000 建筑面积为:2590.000"),
+    (["1 | 甲 |  | 200.0 |  | ", "2 | 乙 | 450.0 |  |  | ", "3 | 丙 |  |  | 80.0 | "], "合计占地面积为: 730.0"),
+    (["1 | 甲 |  | 1000.000 |  | ", "2 | 乙 | 1350.000 |  |  | ", "3 | 丙 |  |  | 240.000 | "],
+     "合计建筑面积为: 2590.000"),
+    (SIX, "合计占地面积为: 730.000 建筑面积为:2590.000"),
+    (FIRST, "合计占地面积为: 730.000"),
+]
+at = 0
+for form, (rows, total) in enumerate(computed, 1):
+    stop = "@cell 310 2 0 2" if form == 6 else "@click 215"
+    grid, end = shown(lines[at:], 310, "@click 305", stop)
+    note, _ = shown(lines[at:], 319, "@click 305", stop)
+    assert grid[1:] == rows and note == [total], (form, grid, note)
+    at += end
+moved, _ = shown(lines, 310, "@click 321", "@click 215")
+assert moved[1:] == [SIX[1], SIX[0], SIX[2]], moved

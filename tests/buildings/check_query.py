@@ -1,8 +1,23 @@
 # QUERYMODIFYARCH wrote the first building's new floors and floor area (4 x 100 = 400) and left the rest of
 # its record and its outline's thickness alone; the second building is untouched.
 import sys
+from pathlib import Path
 
 import ezdxf
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from dialog_log import fail, printed, shown  # noqa: E402
+
+# The dialog showed the picked building's record (floors 3 over a footprint of 10 x 10 = 100, so 300 of floor
+# area), and the floor area followed the floors typed: 4 x 100 = 400.
+lines = printed(sys.argv[1])
+picked = {control: shown(lines, control, "@click 232", "@set 235 4")[0]
+          for control in (234, 235, 237, 238, 239, 240, 241)}
+if picked != {234: ["1"], 235: ["3"], 237: ["10.5"], 238: ["居住"], 239: ["新建"], 240: ["100.0000"], 241: ["300"]}:
+    fail(f"the picked building: {picked}")
+typed = {control: shown(lines, control, "@set 235 4", "@click 1")[0] for control in (235, 241)}
+if typed != {235: ["4"], 241: ["400"]}:
+    fail(f"after the floors typed: {typed}")
 
 doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
 assert not doc.audit().has_errors, "audit errors"

@@ -1,6 +1,7 @@
 # The drawings the road scripts open: "mm", an empty millimetre drawing (its scale record's unit flag 1);
 # "curves", a metre drawing of a quarter circle, a polyline with a clockwise arc of 60 degrees and a line;
-# "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle and a road edge to convert.
+# "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle and a road edge to convert;
+# "crossing", a metre drawing of two lines crossing at (100, 0).
 import sys
 
 import ezdxf
@@ -19,6 +20,9 @@ if kind == "lines":
     edge = msp.add_line((0, -50), (100, -50))
     doc.appids.new("车人道线")
     edge.set_xdata("车人道线", [(1002, "{"), (1000, "道路中心线句柄"), (1000, "1"), (1002, "}")])
+if kind == "crossing":
+    msp.add_line((0, 0), (300, 0))
+    msp.add_line((100, -100), (100, 100))
 if kind == "curves":
     # A quarter circle of radius 100 about the origin (counter-clockwise from 0 to 90 degrees).
     msp.add_arc((0, 0), 100, 0, 90)

@@ -159,6 +159,8 @@ TEST_F(DxfFile, SavedDrawingReadsBackWholeAndPassesEzdxfAudit) {
 TEST_F(DxfFile, UnknownObjectsRoundTripAsProxies) {
   const char* text =
       "0\nSECTION\n2\nENTITIES\n0\nFANCYTHING\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbFancy\n40\n1.25\n1\nkeep me\n"
+      "0\nFANCYTHING\n5\n2D\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbFancy\n40\n2.5\n"
+      "0\nODDENT\n5\n2E\n6\nCENTER\n100\nAcDbOdd\n90\n3\n"
       "0\nREGION\n5\n2C\n100\nAcDbEntity\n8\n0\n100\nAcDbModelerGeometry\n70\n1\n1\nacis data\n"
       "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nODD\n350\n2B\n"
       "0\nODDOBJECT\n5\n2B\n330\nC\n100\nAcDbOdd\n90\n77\n0\nENDSEC\n0\nEOF\n";
@@ -177,6 +179,13 @@ TEST_F(DxfFile, UnknownObjectsRoundTripAsProxies) {
   AcDbObjectId proxy;
   ASSERT_EQ(second.getAcDbObjectId(proxy, false, AcDbHandle(0x2A)), Acad::eOk);
   EXPECT_TRUE(AcDbProxyEntity::cast(proxy.stub()->object));
+  AcDbObjectId onPaper;
+  ASSERT_EQ(second.getAcDbObjectId(onPaper, false, AcDbHandle(0x2D)), Acad::eOk);
+  EXPECT_EQ(onPaper.stub()->object->ownerId(), second.paperSpaceId());
+  // Without its marker, the common part is read from the groups before the first marker.
+  AcDbObjectId unmarked;
+  ASSERT_EQ(second.getAcDbObjectId(unmarked, false, AcDbHandle(0x2E)), Acad::eOk);
+  EXPECT_EQ(acdbSymbolName(AcDbEntity::cast(unmarked.stub()->object)->linetypeId()), L"CENTER");
   AcDbObjectId region;
   ASSERT_EQ(second.getAcDbObjectId(region, false, AcDbHandle(0x2C)), Acad::eOk);
   EXPECT_TRUE(AcDbRegion::cast(region.stub()->object));
@@ -195,6 +204,8 @@ TEST(DxfDamaged, ErrorsNameTheLineAndLeaveTheDrawingAlone) {
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\nnot-a-number\n0\nENDSEC\n0\nEOF\n", "line 8: a number"},
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n5\n2A\n0\nPOINT\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 9: handle used twice"},
       {"0\nSECTION\n2\nHEADER\n", "ends"},
+      {"0\nSECTION\n2\nENTITIES\n0\n\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 5: a record without a valid type"},
+      {"0\nSECTION\n2\nOBJECTS\n0\nODD\x01THING\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 5: a record without a valid type"},
       // Numbers that are not finite decimals are damage, not values.
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\ninf\n20\n0\n0\nENDSEC\n0\nEOF\n", "line 8: a number"},
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n0\n20\nnan\n0\nENDSEC\n0\nEOF\n", "line 10: a number"},

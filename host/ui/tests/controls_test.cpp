@@ -305,4 +305,12 @@ TEST(ShownLines, TreesShowTheirOpenBranchesAndListsTheirRows) {
   EXPECT_TRUE(korvel_ui::shownLines(list).empty());
 }
 
+// A cell or text of two lines is shown on one line of its own control.
+TEST_F(GridFixture, CellsOfTwoLinesShowOnOneLine) {
+  grid.SetItemText(0, 1, L"占地面积m2\r\n原有");
+  grid.SetItemText(0, 2, L"建筑面积m2\n新建");
+  EXPECT_EQ(korvel_ui::shownLines(grid),
+            (Events{L" | 占地面积m2 原有 | 建筑面积m2 新建 | ", L" | old |  | ", L" |  |  | "}));
+}
+
 }  // namespace
