@@ -4,6 +4,7 @@
 #include "buildings/CDlgArchFill.h"
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawArch.h"
+#include "buildings/CDlgDrawFence.h"
 #include "buildings/CDlgDrawStep.h"
 #include "buildings/DrawDantuWall.h"
 #include "buildings/FloorLabelCommands.h"
@@ -26,6 +27,7 @@ constexpr ArchCommand kCommands[] = {
     {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<6>},
     {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<7>},
     {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<8>},
+    {L"DRAWARCHFENCE", L"\n围墙绘制:", DrawArchFence, CmdArch<9>},
 };
 
 template <int Row>

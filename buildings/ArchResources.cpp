@@ -5,6 +5,7 @@
 #include "buildings/CDlgArchFloorDim.h"
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawStep.h"
+#include "buildings/CDlgDrawFence.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
@@ -21,6 +22,7 @@ void AddArchResources() {
   CDlgArchQuery::AddTemplate(module);
   CDlgArchFill::AddTemplate(module);
   CDlgDrawStep::AddTemplate(module);
+  CDlgDrawFence::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
