@@ -5,6 +5,7 @@
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawArch.h"
 #include "buildings/CDlgDrawFence.h"
+#include "buildings/CDlgDrawPorch.h"
 #include "buildings/CDlgDrawStep.h"
 #include "buildings/DrawDantuWall.h"
 #include "buildings/FloorLabelCommands.h"
@@ -28,6 +29,7 @@ constexpr ArchCommand kCommands[] = {
     {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<7>},
     {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<8>},
     {L"DRAWARCHFENCE", L"\n围墙绘制:", DrawArchFence, CmdArch<9>},
+    {L"DRAWARCHPORCH", L"\n廊柱绘制:", DrawArchPorch, CmdArch<10>},
 };
 
 template <int Row>

@@ -6,6 +6,7 @@
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawStep.h"
 #include "buildings/CDlgDrawFence.h"
+#include "buildings/CDlgDrawPorch.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
@@ -23,6 +24,7 @@ void AddArchResources() {
   CDlgArchFill::AddTemplate(module);
   CDlgDrawStep::AddTemplate(module);
   CDlgDrawFence::AddTemplate(module);
+  CDlgDrawPorch::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
