@@ -6,6 +6,7 @@
 #include "buildings/CDlgDrawArch.h"
 #include "buildings/CDlgDrawFence.h"
 #include "buildings/CDlgDrawPorch.h"
+#include "buildings/CDlgDrawShinPorch.h"
 #include "buildings/CDlgDrawStep.h"
 #include "buildings/DrawDantuWall.h"
 #include "buildings/FloorLabelCommands.h"
@@ -30,6 +31,7 @@ constexpr ArchCommand kCommands[] = {
     {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<8>},
     {L"DRAWARCHFENCE", L"\n围墙绘制:", DrawArchFence, CmdArch<9>},
     {L"DRAWARCHPORCH", L"\n廊柱绘制:", DrawArchPorch, CmdArch<10>},
+    {L"DRAWARCHSHINPORCH", L"\n花架绘制:", DrawArchShinPorch, CmdArch<11>},
 };
 
 template <int Row>

@@ -7,6 +7,7 @@
 #include "buildings/CDlgDrawStep.h"
 #include "buildings/CDlgDrawFence.h"
 #include "buildings/CDlgDrawPorch.h"
+#include "buildings/CDlgDrawShinPorch.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
@@ -25,6 +26,7 @@ void AddArchResources() {
   CDlgDrawStep::AddTemplate(module);
   CDlgDrawFence::AddTemplate(module);
   CDlgDrawPorch::AddTemplate(module);
+  CDlgDrawShinPorch::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
