@@ -10,6 +10,7 @@
 #include "buildings/CDlgDrawStep.h"
 #include "buildings/DrawDantuWall.h"
 #include "buildings/FloorLabelCommands.h"
+#include "buildings/SingleArchInsert.h"
 #include "ed/printf.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr ArchCommand kCommands[] = {
     {L"DRAWARCHFENCE", L"\n围墙绘制:", DrawArchFence, CmdArch<9>},
     {L"DRAWARCHPORCH", L"\n廊柱绘制:", DrawArchPorch, CmdArch<10>},
     {L"DRAWARCHSHINPORCH", L"\n花架绘制:", DrawArchShinPorch, CmdArch<11>},
+    {L"SINGLEARCHINSERT", L"\n单体建筑调用:", SingleArchInsert, CmdArch<12>},
 };
 
 template <int Row>

@@ -8,6 +8,7 @@
 #include "buildings/CDlgDrawFence.h"
 #include "buildings/CDlgDrawPorch.h"
 #include "buildings/CDlgDrawShinPorch.h"
+#include "buildings/CDlgSingleArch.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
@@ -27,6 +28,7 @@ void AddArchResources() {
   CDlgDrawFence::AddTemplate(module);
   CDlgDrawPorch::AddTemplate(module);
   CDlgDrawShinPorch::AddTemplate(module);
+  CDlgSingleArch::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
