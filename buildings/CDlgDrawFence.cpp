@@ -11,6 +11,7 @@
 #include "base/ArxTransClass.h"
 #include "buildings/ArchResources.h"
 #include "buildings/FenceRecord.h"
+#include "buildings/ReadPolylinePath.h"
 #include "buildings/SetPolylineThickness.h"
 #include "buildings/fence_geometry.h"
 #include "common/dialog_frame.h"
@@ -58,22 +59,6 @@ AcDbObjectId FenceBar(const FenceSegment& segment, const AcCmColor& colour, doub
   path.bulges.append(0.0);
   path.bulges.append(0.0);
   return FencePolyline(path, colour, width, height);
-}
-
-bool ReadPath(AcDbObjectId id, FencePath& path) {
-  AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
-  if (!polyline) return false;
-  path = FencePath();
-  for (unsigned k = 0; k < polyline->numVerts(); ++k) {
-    AcGePoint3d point;
-    double bulge = 0.0;
-    polyline->getPointAt(k, point);
-    polyline->getBulgeAt(k, bulge);
-    path.points.append(point);
-    path.bulges.append(bulge);
-  }
-  path.closed = polyline->isClosed();
-  return path.points.length() > 1;
 }
 
 double Thickness(AcDbObjectId id) {
@@ -177,7 +162,7 @@ void CDlgDrawFence::OnDrawFence() {
   const double pierHeight = Value(m_editPierHeight);
   AcDbObjectId wall;
   FencePath path;
-  if (ArxDraw::Arx_Draw(wall) && !wall.isNull() && ReadPath(wall, path)) {
+  if (ArxDraw::Arx_Draw(wall) && !wall.isNull() && ReadPolylinePath(wall, path)) {
     ArxEntity::Arx_ChangeEntColor(wall, m_colour);
     ArxPolyline::Arx_ChangeAllPLWidth(wall, wallWidth);
     ArxEntity::Arx_ChangeEntLayer(wall, kFenceLayer);
@@ -227,7 +212,7 @@ void CDlgDrawFence::MakeFenceGate(AcDbObjectId wall, AcGePoint3d left, AcGePoint
   }
   FencePath path;
   FenceGateCut cut;
-  if (ReadPath(wall, path) && PlanFenceGate(path, left, right, cut)) {
+  if (ReadPolylinePath(wall, path) && PlanFenceGate(path, left, right, cut)) {
     left = cut.left;
     right = cut.right;
     double width = 0.5;

@@ -4,7 +4,7 @@
 
 #include "base/ArxSystemVar.h"
 #include "base/ArxTransClass.h"
-#include "buildings/fence_geometry.h"
+#include "buildings/ReadPolylinePath.h"
 #include "common/dialog_frame.h"
 #include "common/drawing_scale.h"
 #include "db/curve.h"
@@ -27,20 +27,13 @@ bool ReferenceDirection(AcDbObjectId id, AcGePoint3d pick, double& angle) {
     angle = std::atan2(d.y, d.x);
     return true;
   }
-  AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
-  if (!polyline || polyline->numVerts() < 2) return false;
-  AcGePoint3d on;
-  polyline->getClosestPointTo(pick, on);
   FencePath path;
-  for (unsigned k = 0; k < polyline->numVerts(); ++k) {
-    AcGePoint3d point;
-    double bulge = 0;
-    polyline->getPointAt(k, point);
-    polyline->getBulgeAt(k, bulge);
-    path.points.append(point);
-    path.bulges.append(bulge);
+  if (!ReadPolylinePath(id, path)) return false;
+  AcGePoint3d on;
+  {
+    AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
+    polyline->getClosestPointTo(pick, on);
   }
-  path.closed = polyline->isClosed();
   const int n = path.points.length();
   const int where = LocateOnFencePath(path, on);
   // Inside segment k: that segment; on vertex k: the segment ending there (the first one at vertex 0).

@@ -12,7 +12,9 @@ doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
 assert not doc.audit().has_errors, "audit errors"
 msp = doc.modelspace()
 assert not [e for e in msp if e.dxftype() == "INSERT"], "block references left beside their parts"
-assert all(e.dxf.layer == "建筑" for e in msp)
+reference = [e for e in msp if e.dxftype() == "LINE"]
+assert len(reference) == 1
+assert all(e.dxf.layer == "建筑" for e in msp if e.dxftype() != "LINE")
 assert doc.layers.get("建筑").color == 1
 
 buildings = {}
@@ -24,9 +26,9 @@ for e in msp:
     assert list(record) == ["建筑编号", "建筑层数", "建筑高度", "占地面积", "建筑面积"], record
     first = e.get_points()[0]
     buildings[int(record["建筑编号"])] = (round(first[0], 3), round(first[1], 3), record, e)
-assert sorted(buildings) == list(range(1, 10)), sorted(buildings)
+assert sorted(buildings) == list(range(1, 12)), sorted(buildings)
 parts = [e for e in msp if e.dxftype() == "LWPOLYLINE"]
-assert len(parts) == 6 * 3 + 3 * 4, len(parts)
+assert len(parts) == 6 * 3 + 5 * 4, len(parts)
 
 # A at 100,100: the footprint's first corner is (-12, -9) from the insertion point; columns west by 24,
 # rows south by 20, row by row.
@@ -48,7 +50,11 @@ x, y, record, e = buildings[9]
 assert (x, y) == (80.8, 385.6), (x, y)
 assert record["建筑层数"] == "" and record["建筑高度"] == "" and record["建筑面积"] == "0.0000", record
 assert e.dxf.get("thickness", 0) == 0
+# The direction picked from the reference line: 45 degrees.
+for n, (x0, y0) in ((10, (580.8, 85.6)), (11, (580.8 + step / math.sqrt(2), 85.6 + step / math.sqrt(2)))):
+    x, y, record, e = buildings[n]
+    assert abs(x - x0) < 1e-3 and abs(y - y0) < 1e-3, (n, x, y)
 # The counter goes on from the last number.
 counter = doc.rootdict["建筑"]["建筑编号"]
-assert [v for code, v in counter.tags if code == 70] == [10], counter.tags
+assert [v for code, v in counter.tags if code == 70] == [12], counter.tags
 print("ok")
