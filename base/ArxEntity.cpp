@@ -1,5 +1,10 @@
 #include "base/ArxEntity.h"
 
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 #include "base/ArxJudgeClass.h"
 #include "base/ArxLayer.h"
 #include "base/ArxSystemVar.h"
@@ -84,22 +89,35 @@ AcDbSortentsTable* openSortents(AcDbObjectId id) {
   return table;
 }
 
-// Moves one entity within its block's draw order, with "SORTENTS" asking for object sorting for the
-// duration and put back as it was on every path.
-int moveInDrawOrder(AcDbObjectId id, bool toTop) {
+// Moves entities within their blocks' draw order, as if one by one in list order (to the bottom: the last
+// ends lowest; to the top: the last ends highest), with "SORTENTS" asking for object sorting for the duration
+// and put back as it was on every path. Each block's table is opened once and moved in one pass; an entity
+// that cannot be opened is passed over. The result is the number of entities moved.
+int moveInDrawOrder(const AcArray<AcDbObjectId>& ids, bool toTop) {
   int sortents = 0;
   if (!ArxSystemVar::Arx_getSysVar(L"SORTENTS", sortents)) return 0;
   if ((sortents & 127) != 127) ArxSystemVar::Arx_setSysVar(L"SORTENTS", sortents | 127);
+  // Walked from the last id back, keeping each id's last occurrence: that is the order one-by-one moves to
+  // the bottom leave; moves to the top leave the reverse.
+  std::vector<std::pair<AcDbObjectId, AcDbObjectIdArray>> byOwner;
+  std::unordered_set<AcDbObjectId> seen;
+  for (int k = ids.length() - 1; k >= 0; --k) {
+    if (!seen.insert(ids[k]).second) continue;
+    AcDbEntityPointer ent(ids[k], AcDb::kForRead);
+    if (!ent) continue;
+    const AcDbObjectId owner = ent->ownerId();
+    auto slot = std::find_if(byOwner.begin(), byOwner.end(), [&](const auto& o) { return o.first == owner; });
+    if (slot == byOwner.end()) slot = byOwner.insert(byOwner.end(), {owner, AcDbObjectIdArray()});
+    slot->second.append(ids[k]);
+  }
+  if (toTop)
+    for (auto& entry : byOwner) std::reverse(entry.second.begin(), entry.second.end());
   int moved = 0;
-  if (AcDbSortentsTable* table = openSortents(id)) {
-    AcDbObjectIdArray ids;
-    ids.append(id);
-    if (toTop)
-      table->moveToTop(ids);
-    else
-      table->moveToBottom(ids);
+  for (const auto& [owner, members] : byOwner) {
+    AcDbSortentsTable* table = openSortents(members[0]);
+    if (!table) continue;
+    if ((toTop ? table->moveToTop(members) : table->moveToBottom(members)) == Acad::eOk) moved += members.length();
     table->close();
-    moved = 1;
   }
   ArxSystemVar::Arx_setSysVar(L"SORTENTS", sortents);
   return moved;
@@ -331,17 +349,13 @@ int ArxEntity::Arx_GetintersectPtOfent(AcDbEntity* first, AcDbObjectId second, A
   return points.isEmpty() ? 0 : 1;
 }
 
-int ArxEntity::Arx_MoveEntToBottom(AcDbObjectId id) { return moveInDrawOrder(id, false); }
+int ArxEntity::Arx_MoveEntToBottom(AcDbObjectId id) { return moveInDrawOrder(AcArray<AcDbObjectId>{id}, false); }
 
-int ArxEntity::Arx_MoveEntToTop(AcDbObjectId id) { return moveInDrawOrder(id, true); }
+int ArxEntity::Arx_MoveEntToTop(AcDbObjectId id) { return moveInDrawOrder(AcArray<AcDbObjectId>{id}, true); }
 
-void ArxEntity::Arx_MoveEntToBottom_2(AcArray<AcDbObjectId> ids) {
-  for (AcDbObjectId id : ids) Arx_MoveEntToBottom(id);
-}
+void ArxEntity::Arx_MoveEntToBottom_2(AcArray<AcDbObjectId> ids) { moveInDrawOrder(ids, false); }
 
-void ArxEntity::Arx_MoveEntToTop_2(AcArray<AcDbObjectId> ids) {
-  for (AcDbObjectId id : ids) Arx_MoveEntToTop(id);
-}
+void ArxEntity::Arx_MoveEntToTop_2(AcArray<AcDbObjectId> ids) { moveInDrawOrder(ids, true); }
 
 void ArxEntity::Arx_HightAllEnt(AcDbObjectId id) { redraw(AcArray<AcDbObjectId>{id}, kHighlight); }
 

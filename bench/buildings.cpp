@@ -3,8 +3,8 @@
 // - the area schedule of CALARCHAREA: every building selected, sorted by number and read with its areas,
 //   20 against 2,000 buildings (the number sort once opened both buildings per comparison);
 // - FILLARCH's plan fill and shadow over buildings of 50 to 200 vertices, 10 against 100 buildings (the time
-//   at 10 times the work over 10 times the time at 1): each building's hatches go to the bottom of the draw
-//   order, whose cost grows with the drawing, so 1,000 buildings take minutes.
+//   at 10 times the work over 10 times the time at 1); the hatches of all buildings go to the bottom of the
+//   draw order in one pass at the end, so the work stays linear in the buildings.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -87,8 +87,11 @@ double BestTime(int count, int rounds, const std::function<void(Site&)>& work) {
   return best;
 }
 
+// FILLARCH over every building: fills and shadows, then one draw-order move for all of them.
 void FillAll(Site& site) {
-  for (int i = 0; i < site.buildings.length(); ++i) FillOneArch(site.buildings[i]);
+  AcArray<AcDbObjectId> hatches;
+  for (int i = 0; i < site.buildings.length(); ++i) FillOneArch(site.buildings[i], hatches);
+  ArxEntity::Arx_MoveEntToBottom_2(hatches);
 }
 
 void BM_AreaSchedule(benchmark::State& state) {

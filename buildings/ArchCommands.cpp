@@ -4,9 +4,13 @@
 #include "buildings/CDlgArchFill.h"
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawArch.h"
+#include "buildings/CDlgDrawFence.h"
+#include "buildings/CDlgDrawPorch.h"
+#include "buildings/CDlgDrawShinPorch.h"
 #include "buildings/CDlgDrawStep.h"
 #include "buildings/DrawDantuWall.h"
 #include "buildings/FloorLabelCommands.h"
+#include "buildings/SingleArchInsert.h"
 #include "ed/printf.h"
 
 namespace {
@@ -26,6 +30,10 @@ constexpr ArchCommand kCommands[] = {
     {L"ARCHFLOORSET", L"\n建筑层数标注设置:", ArchFloorSet, CmdArch<6>},
     {L"ARCHFLOORDIM", L"\n建筑层数标注:", ArchFloorDim, CmdArch<7>},
     {L"SHIFTARCHFLOORDIM", L"\n建筑层数标注切换:", ShiftArchFloorDim, CmdArch<8>},
+    {L"DRAWARCHFENCE", L"\n围墙绘制:", DrawArchFence, CmdArch<9>},
+    {L"DRAWARCHPORCH", L"\n廊柱绘制:", DrawArchPorch, CmdArch<10>},
+    {L"DRAWARCHSHINPORCH", L"\n花架绘制:", DrawArchShinPorch, CmdArch<11>},
+    {L"SINGLEARCHINSERT", L"\n单体建筑调用:", SingleArchInsert, CmdArch<12>},
 };
 
 template <int Row>

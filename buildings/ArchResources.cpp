@@ -5,6 +5,10 @@
 #include "buildings/CDlgArchFloorDim.h"
 #include "buildings/CDlgArchQuery.h"
 #include "buildings/CDlgDrawStep.h"
+#include "buildings/CDlgDrawFence.h"
+#include "buildings/CDlgDrawPorch.h"
+#include "buildings/CDlgDrawShinPorch.h"
+#include "buildings/CDlgSingleArch.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
@@ -21,6 +25,10 @@ void AddArchResources() {
   CDlgArchQuery::AddTemplate(module);
   CDlgArchFill::AddTemplate(module);
   CDlgDrawStep::AddTemplate(module);
+  CDlgDrawFence::AddTemplate(module);
+  CDlgDrawPorch::AddTemplate(module);
+  CDlgDrawShinPorch::AddTemplate(module);
+  CDlgSingleArch::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }

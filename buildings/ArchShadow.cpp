@@ -132,14 +132,13 @@ void BuildShadowPieces(AcDbObjectId outline, double length, double direction, Ac
   }
 }
 
-void FillOneArch(AcDbObjectId outline) {
+void FillOneArch(AcDbObjectId outline, AcArray<AcDbObjectId>& hatches) {
   const CDocData& settings = ArchDocData();
   double a0 = 0.0;
   ArxUCS::Arx_getcCoordinateXangle(a0);
   AcArray<double> starts, ends;
   ArxPolyline::Arx_TakeAllPLineWidthArr(outline, starts, ends);
   const double d = starts.isEmpty() ? 0.35 : starts[0] / 2;
-  AcArray<AcDbObjectId> hatches;
   if (settings.m_bPlaneFill) {
     const AcDbObjectId inner = OffsetOutlineInside(outline, d);
     const AcDbObjectId hatch = Hatch(inner.isNull() ? outline : inner, settings.m_planeFillColor);
@@ -168,5 +167,4 @@ void FillOneArch(AcDbObjectId outline) {
       ArxEntity::Arx_EraseEntity(pieces[i]);
     }
   }
-  ArxEntity::Arx_MoveEntToBottom_2(hatches);
 }

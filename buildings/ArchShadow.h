@@ -10,5 +10,6 @@ int IntersectSegmentWithOutline(AcGePoint3d a, AcGePoint3d b, AcDbObjectId outli
 // Creates the closed polylines that bound the shadow the outline casts `length` towards `direction`
 // (radians); none for an outline of fewer than four vertices.
 void BuildShadowPieces(AcDbObjectId outline, double length, double direction, AcArray<AcDbObjectId>& pieces);
-// The plan fill and the shadow of one building polyline, with the module's fill settings.
-void FillOneArch(AcDbObjectId outline);
+// The plan fill and the shadow of one building polyline, with the module's fill settings; the hatches made
+// are appended to `hatches`, for the caller to send to the bottom of the draw order in one move.
+void FillOneArch(AcDbObjectId outline, AcArray<AcDbObjectId>& hatches);

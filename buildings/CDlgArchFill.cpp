@@ -114,6 +114,9 @@ void FillArch() {
   if (dlg.DoModal() != IDOK) return;
   AcArray<AcDbObjectId> ids;
   ArxSelectEntity::Arx_SelectEntity(L"\n选择建筑:", ids);
+  // Every building's fills go to the bottom of the draw order; one move for all of them leaves the order
+  // moving them building by building would, at the cost of one pass over the drawing.
+  AcArray<AcDbObjectId> hatches;
   for (int i = 0; i < ids.length(); ++i) {
     if (!IsArch(ids[i])) continue;
     if (!ArxJudgeClass::Arx_JudgeIsPolyline(ids[i])) {
@@ -121,6 +124,7 @@ void FillArch() {
       continue;
     }
     ArxEntity::Arx_FlashHightEnt(ids[i]);
-    FillOneArch(ids[i]);
+    FillOneArch(ids[i], hatches);
   }
+  ArxEntity::Arx_MoveEntToBottom_2(hatches);
 }

@@ -15,12 +15,12 @@
 #include "buildings/ArchResources.h"
 #include "buildings/CDocData.h"
 #include "buildings/FloorLabel.h"
+#include "buildings/SetPolylineThickness.h"
 #include "buildings/place_point.h"
 #include "common/dialog_frame.h"
 #include "common/drawing_scale.h"
 #include "db/open.h"
 #include "db/polyline.h"
-#include "db/polyline2d.h"
 #include "ed/frame.h"
 #include "ed/printf.h"
 #include "ui/ddx.h"
@@ -38,14 +38,6 @@ bool CloseOutline(AcDbObjectId id, double& area) {
   }
   ArxCurve::Arx_GetCurveArea(id, area);
   return true;
-}
-
-void SetOutlineThickness(AcDbObjectId id, double thickness) {
-  if (AcDbObjectPointer<AcDbPolyline> outline(id, AcDb::kForWrite); outline) {
-    outline->setThickness(thickness);
-    return;
-  }
-  if (AcDbObjectPointer<AcDb2dPolyline> outline(id, AcDb::kForWrite); outline) outline->setThickness(thickness);
 }
 
 CString AreaText(double area) {
@@ -278,7 +270,7 @@ void CDlgDrawArch::OnOK() {
     SetArchXdata(outline, values);
     ArxEntity::Arx_ChangeEntLayer(outline, kArchLayer);
     ArxPolyline::Arx_ChangeAllPLWidth(outline, 0.7);
-    if (!ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(outline)) SetOutlineThickness(outline, thickness);
+    if (!ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(outline)) SetPolylineThickness(outline, thickness);
   }
   if (m_outlines.length() > 1) {
     const int floors = LeadingInt(values[kArchFloor]);

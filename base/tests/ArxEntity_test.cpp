@@ -139,6 +139,29 @@ TEST_F(Entities, DrawOrderMakesTheTableAndRestoresSortents) {
   EXPECT_EQ(order[1], a);
 }
 
+// A list moved at once ends as if its entities were moved one by one in list order: to the bottom the last
+// ends lowest, to the top the last ends highest; erased and repeated ids change nothing more.
+TEST_F(Entities, ListDrawOrderMovesMatchOneByOneMoves) {
+  AcArray<AcDbObjectId> p;
+  for (int k = 0; k < 5; ++k) p.append(addPoint({static_cast<double>(k), 0, 0}));
+  AcDbObjectId gone = addPoint({9, 0, 0});
+  ArxEntity::Arx_EraseEntity(gone);
+  auto order = [&] {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId());
+    AcDbObjectPointer<AcDbDictionary> dict(space->extensionDictionary());
+    AcDbObjectId tableId;
+    dict->getAt(L"ACAD_SORTENTS", tableId);
+    AcDbObjectPointer<AcDbSortentsTable> table(tableId);
+    AcDbObjectIdArray ids;
+    table->getFullDrawOrder(ids);
+    return ids;
+  };
+  ArxEntity::Arx_MoveEntToBottom_2(AcArray<AcDbObjectId>{p[1], gone, p[3], p[1], p[4]});
+  EXPECT_EQ(order(), (AcDbObjectIdArray{p[4], p[1], p[3], p[0], p[2]}));
+  ArxEntity::Arx_MoveEntToTop_2(AcArray<AcDbObjectId>{p[4], p[0], p[4]});
+  EXPECT_EQ(order(), (AcDbObjectIdArray{p[1], p[3], p[2], p[0], p[4]}));
+}
+
 TEST_F(Entities, MissingLinetypesAreLoadedFromTheSupportFiles) {
   korvelSetInstallFolder(L"" KORVEL_INSTALL_IMAGE);
   AcDbObjectId id = addPoint({0, 0, 0});

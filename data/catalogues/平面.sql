@@ -44,7 +44,8 @@ INSERT INTO 二级关联 (名称, 关联号) VALUES
   ('建筑大样', 6),
   ('檐口大样', 6),
   ('水泵详图', 6),
-  ('西式元素', 7);
+  ('西式元素', 7),
+  ('单体图库', 2);
 INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES
   ('花坛', '花坛甲', 'FLOWERBED_PM01A.DWG', 'FLOWERBED_PM01A.SLD'),
   ('花坛', '花坛乙', 'FLOWERBED_PM01B.DWG', 'FLOWERBED_PM01B.SLD'),
@@ -117,4 +118,6 @@ INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES
   ('水泵详图', '水泵详图甲', 'DETAIL_PM35A.DWG', 'DETAIL_PM35A.SLD'),
   ('水泵详图', '水泵详图乙', 'DETAIL_PM35B.DWG', 'DETAIL_PM35B.SLD'),
   ('西式元素', '西式元素甲', 'DETAIL_PM36A.DWG', 'DETAIL_PM36A.SLD'),
-  ('西式元素', '西式元素乙', 'DETAIL_PM36B.DWG', 'DETAIL_PM36B.SLD');
+  ('西式元素', '西式元素乙', 'DETAIL_PM36B.DWG', 'DETAIL_PM36B.SLD'),
+  ('单体图库', '单体建筑甲', 'BUILDING_PM37A.DWG', 'BUILDING_PM37A.SLD'),
+  ('单体图库', '单体建筑乙', 'BUILDING_PM37B.DWG', 'BUILDING_PM37B.SLD');

@@ -168,6 +168,14 @@ Symbol drawKind(const std::string& kind, double s, bool more) {
     y.line({{-2000 * s, 500 * s}, {2000 * s, 500 * s}, {1400 * s, 0}, {-1400 * s, 0}}, 4, true);
     y.line({{0, 500 * s}, {0, 2500 * s}, {1200 * s, 700 * s}}, 4);
     if (more) y.line({{0, 2500 * s}, {-1000 * s, 800 * s}}, 4);
+  } else if (kind == "BUILDING") {
+    // A single building for a site plan, drawn in metres: an L-shaped footprint of 24 x 18 around the
+    // origin (320 square metres at variant A's size) with its entrance canopy and roof ridge.
+    y.line({{-12 * s, -9 * s}, {12 * s, -9 * s}, {12 * s, 1 * s}, {-2 * s, 1 * s}, {-2 * s, 9 * s}, {-12 * s, 9 * s}}, 7,
+           true);
+    y.line({{-7 * s, -9 * s}, {-7 * s, 9 * s}}, 8);
+    y.line({{2 * s, -9 * s}, {2 * s, -11 * s}, {6 * s, -11 * s}, {6 * s, -9 * s}}, 8);
+    if (more) y.line({{-2 * s, -4 * s}, {12 * s, -4 * s}}, 8);
   } else {  // DETAIL and any other kind: a framed section with hatching lines
     y.box(-2000 * s, -1200 * s, 2000 * s, 1200 * s, 7);
     for (int i = 0; i < (more ? 8 : 5); ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "db/blocktable.h"
 
@@ -87,43 +88,37 @@ Acad::ErrorStatus AcDbSortentsTable::moveAbove(const AcDbObjectIdArray& ids, AcD
   return reorder(ids, 3, target);
 }
 
-// where: 0 bottom, 1 top, 2 below target, 3 above target.
+// where: 0 bottom, 1 top, 2 below target, 3 above target. One pass over the draw order whatever the number of
+// moved entities: membership is looked up in a hash set, so moving a whole batch costs as much as moving one.
 Acad::ErrorStatus AcDbSortentsTable::reorder(const AcDbObjectIdArray& ids, int where, AcDbObjectId target) {
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
   std::vector<std::pair<AcDbHandle, AcDbObjectId>> sorted;
   if (!drawOrder(sorted)) return Acad::eInvalidInput;
-  AcDbObjectIdArray order;
-  std::vector<AcDbHandle> handles;
-  for (const auto& [h, id] : sorted) {
-    order.append(id);
-    handles.push_back(h);
-  }
-  for (const AcDbObjectId& id : ids)
-    if (!order.contains(id)) return Acad::eInvalidInput;
-  if (where >= 2 && (!order.contains(target) || ids.contains(target))) return Acad::eInvalidInput;
-  AcDbObjectIdArray rest;
-  for (const AcDbObjectId& id : order)
-    if (!ids.contains(id)) rest.append(id);
+  std::unordered_set<AcDbObjectId> live;
+  live.reserve(sorted.size());
+  for (const auto& entry : sorted) live.insert(entry.second);
+  std::unordered_set<AcDbObjectId> movedSet;
+  movedSet.reserve(static_cast<size_t>(ids.length()));
   AcDbObjectIdArray moved;
-  for (const AcDbObjectId& id : ids)
-    if (!moved.contains(id)) moved.append(id);
-  AcDbObjectIdArray result;
-  if (where == 0) {
-    result = moved;
-    result.append(rest);
-  } else if (where == 1) {
-    result = rest;
-    result.append(moved);
-  } else {
-    for (const AcDbObjectId& id : rest) {
-      if (id == target && where == 2) result.append(moved);
-      result.append(id);
-      if (id == target && where == 3) result.append(moved);
-    }
+  for (const AcDbObjectId& id : ids) {
+    if (!live.count(id)) return Acad::eInvalidInput;
+    if (movedSet.insert(id).second) moved.append(id);
   }
+  if (where >= 2 && (!live.count(target) || movedSet.count(target))) return Acad::eInvalidInput;
+  AcDbObjectIdArray result;
+  result.setPhysicalLength(static_cast<int>(sorted.size()));
+  if (where == 0) result.append(moved);
+  for (const auto& entry : sorted) {
+    const AcDbObjectId& id = entry.second;
+    if (movedSet.count(id)) continue;
+    if (id == target && where == 2) result.append(moved);
+    result.append(id);
+    if (id == target && where == 3) result.append(moved);
+  }
+  if (where == 1) result.append(moved);
   entries_.clear();
   for (int k = 0; k < result.length(); ++k)
-    if (result[k].handle() != handles[static_cast<size_t>(k)])
-      entries_.push_back({result[k], handles[static_cast<size_t>(k)]});
+    if (result[k].handle() != sorted[static_cast<size_t>(k)].first)
+      entries_.push_back({result[k], sorted[static_cast<size_t>(k)].first});
   return Acad::eOk;
 }

@@ -153,6 +153,34 @@ TEST_F(Entities, SortentsMovesKeepTheOrderOfTheMovedEntities) {
   sortents->close();
 }
 
+TEST_F(Entities, SortentsBatchMovesAreOnePassAndCheckTheirInput) {
+  AcDbObjectIdArray points;
+  for (int k = 0; k < 6; ++k) points.append(append(new AcDbPoint()));
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbSortentsTable* sortents = nullptr;
+  ASSERT_EQ(space->getSortentsTable(sortents, AcDb::kForWrite, true), Acad::eOk);
+  space->close();
+  const AcDbObjectId p0 = points[0], p1 = points[1], p2 = points[2], p3 = points[3], p4 = points[4], p5 = points[5];
+  // A batch with a repeated id moves each entity once, in the order of its first mention.
+  ASSERT_EQ(sortents->moveToBottom(AcDbObjectIdArray{p4, p1, p4, p5}), Acad::eOk);
+  AcDbObjectIdArray order;
+  sortents->getFullDrawOrder(order);
+  EXPECT_EQ(order, (AcDbObjectIdArray{p4, p1, p5, p0, p2, p3}));
+  ASSERT_EQ(sortents->moveAbove(AcDbObjectIdArray{p0, p4}, p3), Acad::eOk);
+  sortents->getFullDrawOrder(order);
+  EXPECT_EQ(order, (AcDbObjectIdArray{p1, p5, p2, p3, p0, p4}));
+  ASSERT_EQ(sortents->moveBelow(AcDbObjectIdArray{p3}, p1), Acad::eOk);
+  sortents->getFullDrawOrder(order);
+  EXPECT_EQ(order, (AcDbObjectIdArray{p3, p1, p5, p2, p0, p4}));
+  // An id that is not in the block, or a target among the moved, leaves the order as it was.
+  EXPECT_EQ(sortents->moveToBottom(AcDbObjectIdArray{p2, AcDbObjectId()}), Acad::eInvalidInput);
+  EXPECT_EQ(sortents->moveBelow(AcDbObjectIdArray{p2, p5}, p5), Acad::eInvalidInput);
+  sortents->getFullDrawOrder(order);
+  EXPECT_EQ(order, (AcDbObjectIdArray{p3, p1, p5, p2, p0, p4}));
+  sortents->close();
+}
+
 TEST_F(Entities, MTextLinesAndBox) {
   AcDbMText m;
   m.setTextHeight(2.0);
