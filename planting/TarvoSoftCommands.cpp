@@ -10,7 +10,11 @@
 #include "planting/FlowerCommand.h"
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
+#include "planting/TreeClipCommand.h"
 #include "planting/TreeInsertCommand.h"
+#include "planting/TreeLayoutCommand.h"
+#include "planting/TreeShadowCommand.h"
+#include "planting/TreeToolsCommand.h"
 #include "schedules/HatchArea.h"
 
 namespace {
@@ -29,6 +33,13 @@ constexpr TarvoSoftCommand kCommands[] = {
     // Planting schedules, fills and terrain.
     {L"HATCHAREASTART", TitledCommand<L"\n填充图案面积统计:", CmdHatchAreaStart>},
     {L"GETID", CmdGetId},
+    // Tree tools, tree shadows and tree layouts in a region.
+    {L"INPUTATTROFTREE", TitledCommand<L"\n输入树名:", CmdInputAttrOfTree>},
+    {L"REGIONDISPOSETREE", TitledCommand<L"\n区域布置树:", CmdRegionDisposeTree>},
+    {L"CLIPTREESUPERPOSE", TitledCommand<L"\n树木重合修剪:", CmdClipTreeSuperpose>},
+    {L"DRAWTREESHADOW", TitledCommand<L"\n树木阴影绘制:", CmdDrawTreeShadow>},
+    {L"SCALETREESIZE", TitledCommand<L"\n树木缩放:", CmdScaleTreeSize>},
+    {L"FINDTREE", CmdFindTree},
 };
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "planting/CDlgConifer.h"
 #include "planting/CDlgFlower.h"
 #include "planting/CDlgTreeInsert.h"
+#include "planting/CDlgDisposeTree.h"
+#include "planting/CDlgFindTree.h"
+#include "planting/CDlgTreeShadow.h"
 #include "paths/path_resources.h"
 #include "schedules/schedule_resources.h"
 #include "ui/resources.h"
@@ -21,6 +24,10 @@ void AddTarvoSoftResources() {
   CDlgVendrix::AddSelectTemplate(module);
   AddPathTemplates(module);
   AddScheduleTemplates(module);
+  // Tree tools, tree shadows and tree layouts in a region.
+  CDlgFindTree::AddTemplate(module);
+  CDlgTreeShadow::AddTemplate(module);
+  AddDisposeTreeTemplates(module);
 }
 
 TarvoSoftResourceScope::TarvoSoftResourceScope() { acDocManager->pushResourceHandle(TarvoSoftResources()); }
