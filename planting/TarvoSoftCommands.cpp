@@ -20,7 +20,11 @@
 #include "planting/HedgeCommand.h"
 #include "planting/LawnCommand.h"
 #include "planting/SmartFill.h"
+#include "planting/TreeClipCommand.h"
 #include "planting/TreeInsertCommand.h"
+#include "planting/TreeLayoutCommand.h"
+#include "planting/TreeShadowCommand.h"
+#include "planting/TreeToolsCommand.h"
 #include "schedules/CDlgMTreeSchedule.h"
 #include "schedules/CDlgTreeSchedule.h"
 #include "schedules/ContourGather.h"
@@ -68,6 +72,13 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"NOTGENERALKICKPLEAT", TitledCommand<L"\n非常规开叉:", CmdNotGeneralKickPleat>},
     {L"GENERALKICKPLEAT", TitledCommand<L"\n交叉处理:", CmdGeneralKickPleat>},
     {L"DRAWBRIDGE", TitledCommand<L"\n绘制桥梁:", CmdDrawBridge>},
+    // Tree tools, tree shadows and tree layouts in a region.
+    {L"INPUTATTROFTREE", TitledCommand<L"\n输入树名:", CmdInputAttrOfTree>},
+    {L"REGIONDISPOSETREE", TitledCommand<L"\n区域布置树:", CmdRegionDisposeTree>},
+    {L"CLIPTREESUPERPOSE", TitledCommand<L"\n树木重合修剪:", CmdClipTreeSuperpose>},
+    {L"DRAWTREESHADOW", TitledCommand<L"\n树木阴影绘制:", CmdDrawTreeShadow>},
+    {L"SCALETREESIZE", TitledCommand<L"\n树木缩放:", CmdScaleTreeSize>},
+    {L"FINDTREE", CmdFindTree},
 };
 
 }  // namespace

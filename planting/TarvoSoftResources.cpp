@@ -9,6 +9,9 @@
 #include "planting/CDlgFlower.h"
 #include "planting/CDlgLawn.h"
 #include "planting/CDlgTreeInsert.h"
+#include "planting/CDlgDisposeTree.h"
+#include "planting/CDlgFindTree.h"
+#include "planting/CDlgTreeShadow.h"
 #include "paths/path_resources.h"
 #include "schedules/schedule_resources.h"
 #include "ui/resources.h"
@@ -27,6 +30,10 @@ void AddTarvoSoftResources() {
   CDlgVendrix::AddSelectTemplate(module);
   AddPathTemplates(module);
   AddScheduleTemplates(module);
+  // Tree tools, tree shadows and tree layouts in a region.
+  CDlgFindTree::AddTemplate(module);
+  CDlgTreeShadow::AddTemplate(module);
+  AddDisposeTreeTemplates(module);
 }
 
 TarvoSoftResourceScope::TarvoSoftResourceScope() { acDocManager->pushResourceHandle(TarvoSoftResources()); }
