@@ -15,6 +15,7 @@
 #include "roads/model/CDlgModifyRoadRaduis.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/DrawRoad.h"
+#include "roads/model/RoadFlare.h"
 #include "roads/model/RoadRecords.h"
 #include "roads/model/RoadTrim.h"
 #include "roads/model/RoadWidthDim.h"
@@ -35,6 +36,8 @@ constexpr RoadCommand kCommands[] = {
     {L"ROADWIDTHDIMTWO", L"\n道路宽度标注:", DimRoadWidthByPoints},
     {L"ROADTRIM", L"\n修剪道路:", TrimRoads},
     {L"MODIFYROADRADIUS", L"\n道路圆角修改:", ModifyRoadRadius},
+    {L"DRAWROADBUGLE", L"\n绘制喇叭口:", DrawRoadBugle},
+    {L"DELROADBUGLE", L"\n删除喇叭口:", DeleteRoadBugle},
 };
 
 // The registered function of a row: prints the title and runs the body.

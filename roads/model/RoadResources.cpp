@@ -6,6 +6,7 @@
 #include "roads/annotation/CDlgCurveElement.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
 #include "roads/model/CDlgAttrModify.h"
+#include "roads/model/CDlgDrawBugle.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "roads/model/CDlgModifyRoadRaduis.h"
 #include "ui/resources.h"
@@ -21,6 +22,7 @@ void AddRoadResources() {
   CDlgEditCurveElement::AddTemplate(module);
   CDlgAttrModify::AddTemplate(module);
   CDlgModifyRoadRaduis::AddTemplate(module);
+  CDlgDrawBugle::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
