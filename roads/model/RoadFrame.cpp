@@ -16,6 +16,7 @@
 #include "roads/model/CDocData.h"
 #include "roads/model/DrawRoad.h"
 #include "roads/model/RoadFlare.h"
+#include "roads/model/RoadHarbor.h"
 #include "roads/model/RoadRecords.h"
 #include "roads/model/RoadTrim.h"
 #include "roads/model/RoadWidthDim.h"
@@ -38,6 +39,8 @@ constexpr RoadCommand kCommands[] = {
     {L"MODIFYROADRADIUS", L"\n道路圆角修改:", ModifyRoadRadius},
     {L"DRAWROADBUGLE", L"\n绘制喇叭口:", DrawRoadBugle},
     {L"DELROADBUGLE", L"\n删除喇叭口:", DeleteRoadBugle},
+    {L"DRAWROADHARBOR", L"\n绘制车港:", DrawRoadHarbor},
+    {L"DELROADHARBOR", L"\n删除车港:", DeleteRoadHarbor},
 };
 
 // The registered function of a row: prints the title and runs the body.

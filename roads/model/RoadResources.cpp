@@ -9,6 +9,7 @@
 #include "roads/model/CDlgDrawBugle.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "roads/model/CDlgModifyRoadRaduis.h"
+#include "roads/model/CDlgVehicleHarbor.h"
 #include "ui/resources.h"
 
 HINSTANCE RoadResources() { return korvelModuleHandle(L"tarvoRoad.arx"); }
@@ -23,6 +24,7 @@ void AddRoadResources() {
   CDlgAttrModify::AddTemplate(module);
   CDlgModifyRoadRaduis::AddTemplate(module);
   CDlgDrawBugle::AddTemplate(module);
+  CDlgVehicleHarbor::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
