@@ -266,9 +266,7 @@ CComboBox& CDlgDrawRoad::List(int id) {
 }
 
 double CDlgDrawRoad::ConvertUnit(double value) const {
-  const int saved = RoadDocData().savedUnitFlag;
-  if (m_nUnitFlag == saved) return value;
-  return m_nUnitFlag != 0 ? value * 1000.0 : value / 1000.0;
+  return ConvertRememberedValue(value, RoadDocData().savedUnitFlag, m_nUnitFlag);
 }
 
 BOOL CDlgDrawRoad::OnInitDialog() {

@@ -27,3 +27,8 @@ CDocData::~CDocData() {
 void CDocData::documentToBeDestroyed(AcApDocument* doc) { tipWindows.erase(doc); }
 
 CDocData& RoadDocData() { return roadDocData; }
+
+double ConvertRememberedValue(double value, int savedUnitFlag, int unitFlag) {
+  if ((savedUnitFlag != 0) == (unitFlag != 0)) return value;
+  return unitFlag != 0 ? value * 1000.0 : value / 1000.0;
+}

@@ -77,6 +77,7 @@ class CDocData : public AcApDocManagerReactor {
   double flareWidenedLength = 20.0;
   double flareLength = 10.0;
   double flareWidening = 5.0;
+  int flareUnitFlag = 0;  // the unit flag of the drawing the flare values were last confirmed in
 
   // ---- Road annotation: belts along roads, trees along roads, belt fills ----
   int m_bSideBelts = 1;
@@ -105,6 +106,7 @@ class CDocData : public AcApDocManagerReactor {
   double layByLength2 = 5.0;
   double layByLength3 = 3.0;
   double layByWidth = 2.0;
+  int layByUnitFlag = 0;  // the unit flag of the drawing the lay-by values were last confirmed in
 
   // The open road tip of each document (an input-point monitor), owned here; none when absent or null.
   std::map<AcApDocument*, std::unique_ptr<AcEdInputPointMonitor>> tipWindows;
@@ -112,3 +114,7 @@ class CDocData : public AcApDocManagerReactor {
 
 // The module's record.
 CDocData& RoadDocData();
+
+// A remembered length for a drawing of the unit flag: times 1000 when it was stored from a metre drawing and
+// the drawing is in millimetres, divided by 1000 the other way round, unchanged otherwise.
+double ConvertRememberedValue(double value, int savedUnitFlag, int unitFlag);

@@ -3,7 +3,6 @@
 #include "base/ArkFind.h"
 #include "base/ArxDraw.h"
 #include "base/ArxEntity.h"
-#include "base/ArxLayer.h"
 #include "base/ArxPolyline.h"
 #include "base/ArxSelectEntity.h"
 #include "base/ArxSystemVar.h"
@@ -43,14 +42,6 @@ void WidenLimits(int unitFlag) {
   ArxSystemVar::Arx_setSysVar(L"CMDECHO", 0);
   acedCommand(RTSTR, L"ZOOM", RTSTR, L"E", 0);
   ArxSystemVar::Arx_setSysVar(L"CMDECHO", echo);
-}
-
-void CreateRoadLayers() {
-  if (ArxLayer::Arx_JudgeExistLayer(kRoadCenterLayer)) return;
-  AcDbObjectId layer;
-  ArxLayer::Arx_CreateLayer(kRoadCenterLayer, 1, layer);
-  ArxLayer::Arx_CreateLayer(kRoadCarriagewayLayer, 2, layer);
-  ArxLayer::Arx_CreateLayer(kRoadSidewalkLayer, 2, layer);
 }
 
 // The start point: picked, or from a reference point or reference lines (UCS). False to end the command.

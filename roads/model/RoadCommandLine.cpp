@@ -10,3 +10,10 @@ void RunRoadUndo(const ACHAR* option) {
   acedCommand(RTSTR, L"UNDO", RTSTR, option, 0);
   ArxSystemVar::Arx_setSysVar(L"CMDECHO", echo);
 }
+
+RoadEchoOff::RoadEchoOff() {
+  ArxSystemVar::Arx_getSysVar(L"CMDECHO", echo_);
+  ArxSystemVar::Arx_setSysVar(L"CMDECHO", 0);
+}
+
+RoadEchoOff::~RoadEchoOff() { ArxSystemVar::Arx_setSysVar(L"CMDECHO", echo_); }

@@ -11,9 +11,15 @@
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CurveEdit.h"
 #include "roads/annotation/CurveLabel.h"
+#include "roads/model/CDlgAttrModify.h"
+#include "roads/model/CDlgModifyRoadRaduis.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/DrawRoad.h"
+#include "roads/model/RoadFlare.h"
+#include "roads/model/RoadHarbor.h"
 #include "roads/model/RoadRecords.h"
+#include "roads/model/RoadTrim.h"
+#include "roads/model/RoadWidthDim.h"
 
 namespace {
 
@@ -25,6 +31,16 @@ constexpr RoadCommand kCommands[] = {
     {L"DIMCURVEELEMENT", L"\n标注曲线要素:", DimCurveElements},
     {L"EDITCURVEELEMENT", L"\n编辑曲线要素:", EditCurveElements},
     {L"CALROADTOTAL", L"\n道路统计:", CalRoadTotal},
+    // Road editing: attributes, width dimensions, trimming, corner radii, flares, lay-bys and the road tip.
+    {L"ROADATTRMODIFY", L"\n属性查询修改:", ModifyRoadAttributes},
+    {L"ROADWIDTHDIM", L"\n道路宽度标注:", DimRoadWidth},
+    {L"ROADWIDTHDIMTWO", L"\n道路宽度标注:", DimRoadWidthByPoints},
+    {L"ROADTRIM", L"\n修剪道路:", TrimRoads},
+    {L"MODIFYROADRADIUS", L"\n道路圆角修改:", ModifyRoadRadius},
+    {L"DRAWROADBUGLE", L"\n绘制喇叭口:", DrawRoadBugle},
+    {L"DELROADBUGLE", L"\n删除喇叭口:", DeleteRoadBugle},
+    {L"DRAWROADHARBOR", L"\n绘制车港:", DrawRoadHarbor},
+    {L"DELROADHARBOR", L"\n删除车港:", DeleteRoadHarbor},
 };
 
 // The registered function of a row: prints the title and runs the body.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/turns.h"
+#include "ge/tolerance.h"
 
 namespace {
 
@@ -157,4 +158,40 @@ bool PointInBulgedOutline(const AcArray<AcGePoint3d>& vertices, const AcArray<do
       inside = !inside;
   }
   return inside;
+}
+
+bool LocateOnVertices(const AcArray<AcGePoint3d>& vertices, const AcArray<double>& bulges, bool closed,
+                      const AcGePoint3d& point, int& where) {
+  const double tolerance = AcGeContext::gTol.equalPoint();
+  const int n = vertices.length();
+  const int spans = closed ? n : n - 1;
+  const AcGePoint3d p = Flat(point.x, point.y);
+  for (int k = 0; k < spans; ++k) {
+    const AcGePoint3d a = Flat(vertices[k].x, vertices[k].y);
+    const AcGePoint3d b = Flat(vertices[(k + 1) % n].x, vertices[(k + 1) % n].y);
+    const double bulge = k < bulges.length() ? bulges[k] : 0.0;
+    bool on = false;
+    if (std::fabs(bulge) <= 1e-6 || a.distanceTo(b) < kTiny) {
+      on = ClosestOnSegment(a, b, p).distanceTo(p) <= tolerance;
+    } else {
+      const AcGePoint3d o = ArcCentre(a, b, bulge);
+      const double sense = bulge > 0 ? 1.0 : -1.0;
+      auto turnFromA = [&](const AcGePoint3d& q) {
+        double t = sense * (std::atan2(q.y - o.y, q.x - o.x) - std::atan2(a.y - o.y, a.x - o.x));
+        while (t < 0) t += 2 * std::numbers::pi;
+        return t;
+      };
+      on = std::fabs(o.distanceTo(p) - o.distanceTo(a)) <= tolerance &&
+           (turnFromA(p) <= turnFromA(b) + 1e-12 || p.distanceTo(a) <= tolerance);
+    }
+    if (!on) continue;
+    if (p.distanceTo(a) <= tolerance)
+      where = -k;
+    else if (p.distanceTo(b) <= tolerance)
+      where = -(k + 1);
+    else
+      where = k + 1;
+    return true;
+  }
+  return false;
 }

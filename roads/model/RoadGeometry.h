@@ -54,3 +54,10 @@ AcGePoint3d ArcCentre(const AcGePoint3d& a, const AcGePoint3d& b, double bulge);
 // vertex i to the next, the last span closing the outline).
 bool PointInBulgedOutline(const AcArray<AcGePoint3d>& vertices, const AcArray<double>& bulges,
                           const AcGePoint3d& point);
+
+// Where a point lies on the polyline of the vertices and bulges (the closing span too when closed), the spans
+// tried in order within the global tolerance: where = −k when it is vertex k (the start of the first span found,
+// or its end), k + 1 when it lies inside span k. False, where untouched, when it is on no span. Unlike the base
+// library's test it never converts the polyline.
+bool LocateOnVertices(const AcArray<AcGePoint3d>& vertices, const AcArray<double>& bulges, bool closed,
+                      const AcGePoint3d& point, int& where);

@@ -15,5 +15,7 @@ inline constexpr double kLongTermLinetypeScale = 0.5;
 inline constexpr const ACHAR* kLongTermPeriod = L"远期";
 inline constexpr const ACHAR* kNearTermPeriod = L"近期";
 
+// The three road layers, when the centre-line layer is missing: centre lines red, edges yellow.
+void CreateRoadLayers();
 // Gives a centre line, a centre piece included, its layer, linetype, linetype scale and width.
 void StyleRoadCenterLine(AcDbObjectId centre);

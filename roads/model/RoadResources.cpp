@@ -5,7 +5,11 @@
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CDlgCurveElement.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
+#include "roads/model/CDlgAttrModify.h"
+#include "roads/model/CDlgDrawBugle.h"
 #include "roads/model/CDlgDrawRoad.h"
+#include "roads/model/CDlgModifyRoadRaduis.h"
+#include "roads/model/CDlgVehicleHarbor.h"
 #include "ui/resources.h"
 
 HINSTANCE RoadResources() { return korvelModuleHandle(L"tarvoRoad.arx"); }
@@ -17,6 +21,10 @@ void AddRoadResources() {
   CDlgCurveElement::AddTemplate(module);
   CDlgCalRoadArea::AddTemplate(module);
   CDlgEditCurveElement::AddTemplate(module);
+  CDlgAttrModify::AddTemplate(module);
+  CDlgModifyRoadRaduis::AddTemplate(module);
+  CDlgDrawBugle::AddTemplate(module);
+  CDlgVehicleHarbor::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }

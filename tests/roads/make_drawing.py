@@ -1,5 +1,6 @@
 # The drawings the road scripts open: "mm", an empty millimetre drawing (its scale record's unit flag 1);
 # "curves", a metre drawing of a quarter circle, a polyline with a clockwise arc of 60 degrees and a line;
+# "edges2d", a metre drawing of a 2D polyline from (0, 0) to (100, 0) on layer "道路车道线" with linetype DASHED;
 # "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle and a road edge to convert;
 # "crossing", a metre drawing of two lines crossing at (100, 0).
 import sys
@@ -30,4 +31,7 @@ if kind == "curves":
     msp.add_lwpolyline([(200, 0, 0, 0, 0), (300, 0, 0, 0, -0.2679491924311227), (343.30127018922195, -25, 0, 0, 0)],
                        format="xyseb")
     msp.add_line((0, -100), (100, -100))
+if kind == "edges2d":
+    doc.layers.add("道路车道线", color=2)
+    msp.add_polyline2d([(0, 0), (100, 0)], dxfattribs={"layer": "道路车道线", "linetype": "DASHED"})
 doc.saveas(path)

@@ -84,3 +84,12 @@ TEST(RoadFrameTest, SettingsStartWithTheirDefaults) {
 }
 
 }  // namespace
+
+// Remembered lengths follow the drawing's unit: a metre value shown in a millimetre drawing is 1000 times
+// larger, and back; any non-zero flag is millimetres.
+TEST(RoadFrameTest, RememberedValuesFollowTheDrawingsUnit) {
+  EXPECT_EQ(ConvertRememberedValue(5, 0, 0), 5);
+  EXPECT_EQ(ConvertRememberedValue(5, 0, 1), 5000);
+  EXPECT_EQ(ConvertRememberedValue(5000, 1, 0), 5);
+  EXPECT_EQ(ConvertRememberedValue(30, 1, 2), 30);
+}
