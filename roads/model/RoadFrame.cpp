@@ -9,8 +9,13 @@
 #include "db/open.h"
 #include "ed/printf.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
+#include "roads/annotation/CDlgRoadFill.h"
+#include "roads/annotation/CDlgRoadHintFill.h"
 #include "roads/annotation/CurveEdit.h"
 #include "roads/annotation/CurveLabel.h"
+#include "roads/annotation/FillRoadMakeup.h"
+#include "roads/annotation/RoadColorFill.h"
+#include "roads/annotation/RoadHintFill.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/DrawRoad.h"
 #include "roads/model/RoadRecords.h"
@@ -25,6 +30,12 @@ constexpr RoadCommand kCommands[] = {
     {L"DIMCURVEELEMENT", L"\n标注曲线要素:", DimCurveElements},
     {L"EDITCURVEELEMENT", L"\n编辑曲线要素:", EditCurveElements},
     {L"CALROADTOTAL", L"\n道路统计:", CalRoadTotal},
+    // Road fills, separator belts, road-side trees and cross-sections.
+    {L"ROADCOLORFILL", L"\n道路色块填充:", RoadColorFill},
+    {L"FILLROADMAKEUP", L"\n道路色块填充补充:", FillRoadMakeup},
+    {L"SHOWHIDECOLORFILL", L"\n道路色块显示开关:", ToggleRoadColorFill},
+    {L"ROADHINTFILL", L"\n道路示意填充:", RoadHintFill},
+    {L"SHOWHIDEHINTFILL", L"\n道路示意显示开关:", ToggleRoadHintFill},
 };
 
 // The registered function of a row: prints the title and runs the body.

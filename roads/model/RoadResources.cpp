@@ -5,6 +5,8 @@
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CDlgCurveElement.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
+#include "roads/annotation/CDlgRoadFill.h"
+#include "roads/annotation/CDlgRoadHintFill.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "ui/resources.h"
 
@@ -17,6 +19,8 @@ void AddRoadResources() {
   CDlgCurveElement::AddTemplate(module);
   CDlgCalRoadArea::AddTemplate(module);
   CDlgEditCurveElement::AddTemplate(module);
+  CDlgRoadFill::AddTemplate(module);
+  CDlgRoadHintFill::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
