@@ -13,6 +13,7 @@
 #include "ed/cmdline.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
+#include "roads/annotation/CommandSupport.h"
 #include "roads/annotation/DrawOrder.h"
 #include "roads/annotation/LazyGroup.h"
 #include "roads/annotation/RoadColorFill.h"
@@ -22,22 +23,6 @@
 namespace {
 
 constexpr const ACHAR* kNoBoundary = L"\n获取框线失败!";
-
-// A system variable set for the command and put back when it ends, however it ends.
-class SysVarOverride {
- public:
-  SysVarOverride(const ACHAR* name, int value) : name_(name) {
-    ArxSystemVar::Arx_getSysVar(name_, saved_);
-    ArxSystemVar::Arx_setSysVar(name_, value);
-  }
-  ~SysVarOverride() { ArxSystemVar::Arx_setSysVar(name_, saved_); }
-  SysVarOverride(const SysVarOverride&) = delete;
-  SysVarOverride& operator=(const SysVarOverride&) = delete;
-
- private:
-  CString name_;
-  int saved_ = 0;
-};
 
 // The curves inside or crossing the current view window.
 AcDbObjectIdArray CurvesInView() {
@@ -83,8 +68,6 @@ wchar_t AskFillKind(wchar_t fallback) {
   if (status != RTNORM) return L'3';
   return answer[0];
 }
-
-void RunUndo(const ACHAR* option) { acedCommand(RTSTR, L"UNDO", RTSTR, option, 0); }
 
 }  // namespace
 

@@ -9,6 +9,10 @@
 #include "db/open.h"
 #include "ed/printf.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
+#include "roads/annotation/BeltRecord.h"
+#include "roads/annotation/BeltTrim.h"
+#include "roads/annotation/BeltsAlongRoad.h"
+#include "roads/annotation/CDlgBeltFill.h"
 #include "roads/annotation/CDlgRoadFill.h"
 #include "roads/annotation/CDlgRoadHintFill.h"
 #include "roads/annotation/CurveEdit.h"
@@ -36,6 +40,11 @@ constexpr RoadCommand kCommands[] = {
     {L"SHOWHIDECOLORFILL", L"\n道路色块显示开关:", ToggleRoadColorFill},
     {L"ROADHINTFILL", L"\n道路示意填充:", RoadHintFill},
     {L"SHOWHIDEHINTFILL", L"\n道路示意显示开关:", ToggleRoadHintFill},
+    {L"DRAWFGD", L"\n分隔带逐个绘制:", DrawBeltByPoints},
+    {L"DRAWFGDAUTO", L"\n分隔带自动绘制:", DrawBeltsAlongRoad},
+    {L"BELTSINGLELINETRIM", L"\n分隔带单线修剪:", TrimBeltsByLine},
+    {L"BELTTWOLINETRIM", L"\n分隔带双线修剪:", TrimBeltsBetweenLines},
+    {L"FILLBELT", L"\n分隔带填充:", FillBelts},
 };
 
 // The registered function of a row: prints the title and runs the body.

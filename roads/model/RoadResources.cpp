@@ -5,6 +5,8 @@
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CDlgCurveElement.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
+#include "roads/annotation/CDlgBeltFill.h"
+#include "roads/annotation/CDlgDrawPBelt.h"
 #include "roads/annotation/CDlgRoadFill.h"
 #include "roads/annotation/CDlgRoadHintFill.h"
 #include "roads/model/CDlgDrawRoad.h"
@@ -21,6 +23,8 @@ void AddRoadResources() {
   CDlgEditCurveElement::AddTemplate(module);
   CDlgRoadFill::AddTemplate(module);
   CDlgRoadHintFill::AddTemplate(module);
+  CDlgBeltFill::AddTemplate(module);
+  CDlgDrawPBelt::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
