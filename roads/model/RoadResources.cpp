@@ -2,9 +2,13 @@
 
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
+#include "roads/annotation/CDlgBeltFill.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CDlgCurveElement.h"
+#include "roads/annotation/CDlgDrawPBelt.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
+#include "roads/annotation/CDlgRoadFill.h"
+#include "roads/annotation/CDlgRoadHintFill.h"
 #include "roads/model/CDlgAttrModify.h"
 #include "roads/model/CDlgDrawBugle.h"
 #include "roads/model/CDlgDrawRoad.h"
@@ -25,6 +29,10 @@ void AddRoadResources() {
   CDlgModifyRoadRaduis::AddTemplate(module);
   CDlgDrawBugle::AddTemplate(module);
   CDlgVehicleHarbor::AddTemplate(module);
+  CDlgRoadFill::AddTemplate(module);
+  CDlgRoadHintFill::AddTemplate(module);
+  CDlgBeltFill::AddTemplate(module);
+  CDlgDrawPBelt::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
