@@ -45,14 +45,6 @@ bool CircleOutlinesMeet(AcGePoint2d c1, double r1, AcGePoint2d c2, double r2) {
   return d <= r1 + r2 && d >= std::fabs(r1 - r2);
 }
 
-bool BoxOutlinesMeet(const korvel::Box2d& a, const korvel::Box2d& b) {
-  if (!a.meets(b)) return false;
-  const auto strictlyInside = [](const korvel::Box2d& in, const korvel::Box2d& out) {
-    return in.x0 > out.x0 && in.x1 < out.x1 && in.y0 > out.y0 && in.y1 < out.y1;
-  };
-  return !strictlyInside(a, b) && !strictlyInside(b, a);
-}
-
 bool CircleMeetsSegment(AcGePoint2d centre, double r, AcGePoint2d a, AcGePoint2d b) {
   const double far = std::max(centre.distanceTo(a), centre.distanceTo(b));
   if (far < r) return false;

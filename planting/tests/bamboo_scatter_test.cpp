@@ -1,5 +1,6 @@
-// The bamboo scale and the grove in a circle of radius 10 with a square island: whatever the random sequence,
-// every bamboo's box lies inside the circle and clear of the island, and no two boxes' outlines meet.
+// The bamboo scale and the grove in a circle of radius 10 with a square island, the bamboo a square block:
+// whatever the random sequence, every bamboo lies inside the circle and clear of the island, and no two bamboos'
+// outlines meet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,15 @@
 #include "win/module.h"
 
 namespace {
+
+// Whether the outlines of two boxes meet (one wholly inside the other does not count): how the square bamboo of
+// the test drawing meets another.
+bool SquaresMeet(const korvel::Box2d& a, const korvel::Box2d& b) {
+  const auto strictlyInside = [](const korvel::Box2d& in, const korvel::Box2d& out) {
+    return in.x0 > out.x0 && in.x1 < out.x1 && in.y0 > out.y0 && in.y1 < out.y1;
+  };
+  return a.meets(b) && !strictlyInside(a, b) && !strictlyInside(b, a);
+}
 
 TEST(BambooScale, StandsThreeMetresHighOrKeepsTheUnitsScale) {
   EXPECT_DOUBLE_EQ(BambooScale(1.5, false), 2);
@@ -83,7 +93,7 @@ TEST_F(BambooScatter, GroveInsideTheCircleClearOfTheIslandAndOfItself) {
   }
   ASSERT_GT(boxes.size(), 5u);
   for (size_t i = 0; i < boxes.size(); ++i)
-    for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(BoxOutlinesMeet(boxes[i], boxes[j]));
+    for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(SquaresMeet(boxes[i], boxes[j]));
   // The user's own block keeps its colours.
   AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForRead);
   AcDbEntityPointer outline(record->entityIds().first(), AcDb::kForRead);
