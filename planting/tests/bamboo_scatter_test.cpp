@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "base/tests/drawing_fixture.h"
@@ -98,6 +99,26 @@ TEST_F(BambooScatter, GroveInsideTheCircleClearOfTheIslandAndOfItself) {
   AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForRead);
   AcDbEntityPointer outline(record->entityIds().first(), AcDb::kForRead);
   EXPECT_EQ(outline->colorIndex(), 1);
+}
+
+// Without the bamboo drawing in the install folder nothing is drawn and no block is defined.
+TEST_F(BambooScatter, AMissingBambooDrawingDrawsNothing) {
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "korvel_bamboo_missing";
+  std::filesystem::create_directories(empty);
+  korvelSetInstallFolder(empty.wstring());
+  const AcDbObjectId boundary = add(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 10));
+  ScatterBambooInBoundary(boundary, AcDbObjectIdArray(), 100);
+  ads_name last;
+  AcDbObjectId id;
+  ASSERT_EQ(acdbEntLast(last), RTNORM);
+  ASSERT_EQ(acdbGetObjectId(id, last), Acad::eOk);
+  EXPECT_EQ(id, boundary) << "nothing after the boundary";
+  AcDbObjectId block;
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db_.getBlockTable(table, AcDb::kForRead), Acad::eOk);
+  EXPECT_NE(table->getAt(L"竹", block), Acad::eOk);
+  table->close();
+  std::filesystem::remove_all(empty);
 }
 
 }  // namespace

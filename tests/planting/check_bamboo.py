@@ -1,7 +1,8 @@
 """Checks the grove of bamboo.scr: references of block 竹 scaled so that the clump stands 3 high, green on layer
 竹; every bamboo's outline (its block's circles and leaf outlines, placed) inside the circle of radius 10 about
 200,0 and clear of the square 203,3-207,7, no two bamboos' outlines crossing, all in one group; the block's own
-entities green."""
+entities green. The grove of the area traced around 268,6: every bamboo inside the rectangle 260,0-276,12, in a
+group of its own."""
 import math
 import sys
 
@@ -67,7 +68,9 @@ def outlines_meet(a, b):
 
 
 island = [((203, 3), (207, 3)), ((207, 3), (207, 7)), ((207, 7), (203, 7)), ((203, 7), (203, 3))]
-groves = [e for e in msp.query("INSERT") if e.dxf.name == "竹"]
+bamboo = [e for e in msp.query("INSERT") if e.dxf.name == "竹"]
+groves = [e for e in bamboo if e.dxf.insert.x < 250]
+traced = [e for e in bamboo if e.dxf.insert.x >= 250]
 expect(len(groves) > 10, f"a grove, got {len(groves)}")
 outlines = []
 for g in groves:
@@ -82,11 +85,19 @@ for g in groves:
     expect(not (203 < x < 207 and 3 < y < 7), f"bamboo at {x},{y} not on the island")
     outlines.append((circles, segments))
 
+expect(len(traced) > 3, f"a grove in the traced area, got {len(traced)}")
+for g in traced:
+    circles, segments = pieces_of(g)
+    points = [c for c, _ in circles] + [p for seg in segments for p in seg]
+    expect(all(260 < x < 276 and 0 < y < 12 for x, y in points), f"bamboo at {g.dxf.insert} inside the traced area")
+    outlines.append((circles, segments))
+
 for i, a in enumerate(outlines):
     for b in outlines[i + 1:]:
         expect(not outlines_meet(a, b), "no two bamboos' outlines cross")
 
-handles = {g.dxf.handle for g in groves}
-groups = [g for _, g in doc.groups if handles & {e.dxf.handle for e in g}]
-expect(len(groups) == 1 and {e.dxf.handle for e in groups[0]} == handles, "one group holds the grove")
+for grove in (groves, traced):
+    handles = {g.dxf.handle for g in grove}
+    groups = [g for _, g in doc.groups if handles & {e.dxf.handle for e in g}]
+    expect(len(groups) == 1 and {e.dxf.handle for e in groups[0]} == handles, "one group holds each grove")
 print("bamboo ok")
