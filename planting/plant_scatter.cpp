@@ -22,7 +22,11 @@ double LawnDensityFactor(int density) { return std::clamp(density, 1, 10) / 10.0
 int LawnPassCount(double radius, bool millimetre, double factor) {
   if (!std::isfinite(radius) || !std::isfinite(factor)) return 0;
   const double rm = millimetre ? radius / 1000 : radius;
-  const double g = rm < 10 ? rm + 1 : rm < 100 ? rm / 10 + 1 : rm < 1000 ? rm / 100 + 1 : rm < 3000 ? rm / 30 + 1 : rm / 50 + 1;
+  const double g = rm < 10     ? rm + 1
+                   : rm < 100  ? rm / 10 + 1
+                   : rm < 1000 ? rm / 100 + 1
+                   : rm < 3000 ? rm / 30 + 1
+                               : rm / 50 + 1;
   const double passes = factor * g;
   return passes > 0 ? static_cast<int>(passes) : 0;
 }
