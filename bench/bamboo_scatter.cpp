@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "base/ArxEntity.h"
+#include "base/ModelSpaceAppend.h"
 #include "db/circle.h"
 #include "db/database.h"
 #include "db/polyline.h"
@@ -19,12 +19,7 @@
 
 namespace {
 
-AcDbObjectId append(AcDbEntity* entity) {
-  AcDbObjectId id;
-  ArxEntity::Arx_addToModelSpace(entity, id);
-  entity->close();
-  return id;
-}
+AcDbObjectId append(AcDbEntity* entity) { return appendToModelSpace(std::unique_ptr<AcDbEntity>(entity)); }
 
 // Seconds per candidate for a grove of that radius at density 100 (factor 1).
 double secondsPerCandidate(double radius) {

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "base/ArxEntity.h"
+#include "base/ModelSpaceAppend.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/circle.h"
@@ -21,12 +21,7 @@
 
 namespace {
 
-AcDbObjectId append(AcDbEntity* entity) {
-  AcDbObjectId id;
-  ArxEntity::Arx_addToModelSpace(entity, id);
-  entity->close();
-  return id;
-}
+AcDbObjectId append(AcDbEntity* entity) { return appendToModelSpace(std::unique_ptr<AcDbEntity>(entity)); }
 
 AcGePoint2dArray squareAt(double x, double y, double side) {
   AcGePoint2dArray corners;

@@ -1,5 +1,8 @@
 #include "planting/BambooCommand.h"
 
+#include <memory>
+#include <vector>
+
 #include "base/ArxDraw.h"
 #include "base/ArxEntity.h"
 #include "base/ArxUCS.h"
@@ -38,15 +41,46 @@ namespace {
 
 constexpr const wchar_t* kBambooBlock = L"竹";
 
-// A reference of the block that is never added to the drawing: what a bamboo placed there would be.
+// The pieces of a bamboo's outline (its block's entities placed as the reference places them), each with its box.
+struct BambooOutline {
+  std::vector<std::unique_ptr<AcDbEntity>> pieces;
+  std::vector<korvel::Box2d> boxes;
+};
+
+// Whether two bamboos' outlines meet: some pieces of theirs whose boxes meet intersect.
+bool BambooOutlinesMeet(const std::shared_ptr<const BambooOutline>& a, const std::shared_ptr<const BambooOutline>& b) {
+  for (size_t i = 0; i < a->pieces.size(); ++i)
+    for (size_t j = 0; j < b->pieces.size(); ++j) {
+      if (!a->boxes[i].meets(b->boxes[j])) continue;
+      AcGePoint3dArray points;
+      a->pieces[i]->intersectWith(b->pieces[j].get(), AcDb::kOnBothOperands, points);
+      if (!points.isEmpty()) return true;
+    }
+  return false;
+}
+
+// A reference of the block that is never added to the drawing: what a bamboo placed there would be, its box and
+// its outline's pieces.
 struct BambooProbe {
   AcDbBlockReference reference;
   std::optional<korvel::Box2d> box;
+  std::shared_ptr<BambooOutline> outline = std::make_shared<BambooOutline>();
 
   BambooProbe(AcDbObjectId block, AcGePoint3d position, double scale, double rotation) : reference(position, block) {
     reference.setScaleFactors(AcGeScale3d(scale, scale, scale));
     reference.setRotation(rotation);
     box = EntityBox(reference);
+  }
+  void TakePieces() {
+    AcDbVoidPtrArray exploded;
+    reference.explode(exploded);
+    for (void* piece : exploded) {
+      std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(piece));
+      const std::optional<korvel::Box2d> pieceBox = EntityBox(*entity);
+      if (!pieceBox) continue;
+      outline->boxes.push_back(*pieceBox);
+      outline->pieces.push_back(std::move(entity));
+    }
   }
 };
 
@@ -69,8 +103,6 @@ void ColourBlockEntities(AcDbObjectId block, int colourIndex) {
   }
   for (AcDbObjectId entity : entities) ArxEntity::Arx_ChangeEntColor(entity, colourIndex);
 }
-
-bool BambooBoxesMeet(const korvel::Box2d& a, const korvel::Box2d& b) { return BoxOutlinesMeet(a, b); }
 
 }  // namespace
 
@@ -97,19 +129,20 @@ void ScatterBamboo(AcDbObjectId boundary, AcGePoint3d centre, double radius, AcD
   if (defined) ColourBlockEntities(block, 3);
   const PlantObstacles obstacles(boundary, inner);
   CurrentLayerScope layer(L"竹");
-  PlacedPlants<korvel::Box2d> grove;
-  // A bamboo is tested before it is made: its box answers for the other bamboos (references meet as their
-  // boxes' outlines), a reference outside the drawing for the boundary and the contours.
+  PlacedPlants<std::shared_ptr<const BambooOutline>> grove;
+  // A bamboo is tested before it is made, as a reference outside the drawing: its outline's pieces against those
+  // of the bamboos whose boxes meet its box, then against the boundary and the contours near it.
   const auto tryBamboo = [&](AcGePoint3d p) {
     if (obstacles.Rejects(p)) return;
-    const BambooProbe probe(block, p, s, rotation);
+    BambooProbe probe(block, p, s, rotation);
     if (!probe.box) return;
-    if (grove.Crosses(*probe.box, *probe.box, BambooBoxesMeet)) return;
+    probe.TakePieces();
+    if (grove.Crosses(probe.outline, *probe.box, BambooOutlinesMeet)) return;
     if (obstacles.OutlineMeets(probe.reference, *probe.box)) return;
     const AcDbObjectId id = InsertBambooBlock(block, p, s, rotation, 3);
     if (id.isNull()) return;
     ArxDraw::Arx_RefreshDisplay();
-    grove.Add(*probe.box, *probe.box, id);
+    grove.Add(probe.outline, *probe.box, id);
   };
   RunPlantGenerations(BambooDensityFactor(density),
                       {[&](double f) { return PlantPassCount(radius, sizeDivisor, f); },

@@ -23,7 +23,8 @@ struct DensityQuestion {
 };
 // The bamboo's and the flowers' question: "\n请输入密度<%0.2f>:", no zero, no negative number.
 extern const DensityQuestion kPlantDensityQuestion;
-// The lawn's: "\n请输入密度[退出(D)]<%0.2f>:" with the keyword "Done", any number; Escape skips the remaining passes.
+// The lawn's: "\n请输入密度[退出(D)]<%0.2f>:" with the keyword "Done", any number; Escape skips the remaining
+// passes.
 extern const DensityQuestion kLawnDensityQuestion;
 
 // Runs generations until the density question is answered with anything but a number.

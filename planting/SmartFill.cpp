@@ -5,13 +5,13 @@
 
 #include "base/ArkFind.h"
 #include "base/ArxDraw.h"
-#include "base/DrawPoints.h"
 #include "base/ArxEntity.h"
 #include "base/ArxHatch.h"
 #include "base/ArxPolyline.h"
 #include "base/ArxSelectEntity.h"
 #include "base/ArxSystemVar.h"
 #include "base/ArxTransClass.h"
+#include "base/DrawPoints.h"
 #include "db/ray.h"
 #include "ed/cmdline.h"
 #include "ed/colordialog.h"
@@ -173,6 +173,11 @@ void SmartFillColorAt(AcGePoint3d pick, int colourIndex) {
   if (escaped) return;
   const AcDbObjectId outline = OutlineToFill(points);
   if (outline.isNull()) return;
+  // Fewer than three rays met anything: the outline encloses no area to fill.
+  if (points.length() < 4) {
+    ArxEntity::Arx_EraseEntity(outline);
+    return;
+  }
   inner.append(outline);
   AcDbObjectId hatch;
   ArxHatch::Arx_HatchEntArrUseColor(inner, colourIndex, hatch);

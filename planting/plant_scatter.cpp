@@ -22,7 +22,11 @@ double LawnDensityFactor(int density) { return std::clamp(density, 1, 10) / 10.0
 int LawnPassCount(double radius, bool millimetre, double factor) {
   if (!std::isfinite(radius) || !std::isfinite(factor)) return 0;
   const double rm = millimetre ? radius / 1000 : radius;
-  const double g = rm < 10 ? rm + 1 : rm < 100 ? rm / 10 + 1 : rm < 1000 ? rm / 100 + 1 : rm < 3000 ? rm / 30 + 1 : rm / 50 + 1;
+  const double g = rm < 10     ? rm + 1
+                   : rm < 100  ? rm / 10 + 1
+                   : rm < 1000 ? rm / 100 + 1
+                   : rm < 3000 ? rm / 30 + 1
+                               : rm / 50 + 1;
   const double passes = factor * g;
   return passes > 0 ? static_cast<int>(passes) : 0;
 }
@@ -43,14 +47,6 @@ std::vector<int> PlantRingCounts(double radius, double reach) {
 bool CircleOutlinesMeet(AcGePoint2d c1, double r1, AcGePoint2d c2, double r2) {
   const double d = c1.distanceTo(c2);
   return d <= r1 + r2 && d >= std::fabs(r1 - r2);
-}
-
-bool BoxOutlinesMeet(const korvel::Box2d& a, const korvel::Box2d& b) {
-  if (!a.meets(b)) return false;
-  const auto strictlyInside = [](const korvel::Box2d& in, const korvel::Box2d& out) {
-    return in.x0 > out.x0 && in.x1 < out.x1 && in.y0 > out.y0 && in.y1 < out.y1;
-  };
-  return !strictlyInside(a, b) && !strictlyInside(b, a);
 }
 
 bool CircleMeetsSegment(AcGePoint2d centre, double r, AcGePoint2d a, AcGePoint2d b) {

@@ -5,7 +5,6 @@
 // decide whether a new plant's outline meets another.
 #include <vector>
 
-#include "ge/boxtree.h"
 #include "ge/point2d.h"
 #include "ge/point3d.h"
 
@@ -40,8 +39,6 @@ void ForEachPlantCandidate(AcGePoint3d centre, double radius, Visit&& visit, dou
 
 // Whether two circles' outlines meet (one wholly inside the other does not count).
 bool CircleOutlinesMeet(AcGePoint2d c1, double r1, AcGePoint2d c2, double r2);
-// Whether the outlines of two boxes meet (one wholly inside the other does not count).
-bool BoxOutlinesMeet(const korvel::Box2d& a, const korvel::Box2d& b);
 // Whether a circle's outline meets the segment a-b.
 bool CircleMeetsSegment(AcGePoint2d centre, double r, AcGePoint2d a, AcGePoint2d b);
 

@@ -79,9 +79,10 @@ std::string Picture::toSvg(double pixels) const {
                     number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
   for (const PictureShape& s : shapes_) {
     switch (s.kind) {
-      case PictureShape::Kind::kStroke:
+      case PictureShape::Kind::kStroke: {
         // A stroke that does not move (a point entity) shows as a dot the width of the pen.
-        if (std::all_of(s.points.begin(), s.points.end(), [&](const AcGePoint2d& p) { return p == s.points.front(); })) {
+        const auto still = [&](const AcGePoint2d& p) { return p == s.points.front(); };
+        if (std::all_of(s.points.begin(), s.points.end(), still)) {
           svg += "<circle cx=\"" + sx(s.points.front().x) + "\" cy=\"" + sy(s.points.front().y) + "\" r=\"" +
                  number(std::max(s.width * scale, 1.0)) + "\" fill=\"" + s.rgb + "\" stroke=\"none\"/>\n";
           break;
@@ -90,6 +91,7 @@ std::string Picture::toSvg(double pixels) const {
                number(std::max(s.width * scale, 1.0)) + "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) +
                "\"/>\n";
         break;
+      }
       case PictureShape::Kind::kFill:
         if (s.islands.empty()) {
           svg += "<polygon fill=\"" + s.rgb + "\" stroke=\"none\" points=\"" + pointList(s.points) + "\"/>\n";

@@ -1,8 +1,10 @@
-// The bamboo scale and the grove in a circle of radius 10 with a square island: whatever the random sequence,
-// every bamboo's box lies inside the circle and clear of the island, and no two boxes' outlines meet.
+// The bamboo scale and the grove in a circle of radius 10 with a square island, the bamboo a square block:
+// whatever the random sequence, every bamboo lies inside the circle and clear of the island, and no two bamboos'
+// outlines meet.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "base/tests/drawing_fixture.h"
@@ -18,6 +20,15 @@
 #include "win/module.h"
 
 namespace {
+
+// Whether the outlines of two boxes meet (one wholly inside the other does not count): how the square bamboo of
+// the test drawing meets another.
+bool SquaresMeet(const korvel::Box2d& a, const korvel::Box2d& b) {
+  const auto strictlyInside = [](const korvel::Box2d& in, const korvel::Box2d& out) {
+    return in.x0 > out.x0 && in.x1 < out.x1 && in.y0 > out.y0 && in.y1 < out.y1;
+  };
+  return a.meets(b) && !strictlyInside(a, b) && !strictlyInside(b, a);
+}
 
 TEST(BambooScale, StandsThreeMetresHighOrKeepsTheUnitsScale) {
   EXPECT_DOUBLE_EQ(BambooScale(1.5, false), 2);
@@ -83,11 +94,31 @@ TEST_F(BambooScatter, GroveInsideTheCircleClearOfTheIslandAndOfItself) {
   }
   ASSERT_GT(boxes.size(), 5u);
   for (size_t i = 0; i < boxes.size(); ++i)
-    for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(BoxOutlinesMeet(boxes[i], boxes[j]));
+    for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(SquaresMeet(boxes[i], boxes[j]));
   // The user's own block keeps its colours.
   AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForRead);
   AcDbEntityPointer outline(record->entityIds().first(), AcDb::kForRead);
   EXPECT_EQ(outline->colorIndex(), 1);
+}
+
+// Without the bamboo drawing in the install folder nothing is drawn and no block is defined.
+TEST_F(BambooScatter, AMissingBambooDrawingDrawsNothing) {
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "korvel_bamboo_missing";
+  std::filesystem::create_directories(empty);
+  korvelSetInstallFolder(empty.wstring());
+  const AcDbObjectId boundary = add(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 10));
+  ScatterBambooInBoundary(boundary, AcDbObjectIdArray(), 100);
+  ads_name last;
+  AcDbObjectId id;
+  ASSERT_EQ(acdbEntLast(last), RTNORM);
+  ASSERT_EQ(acdbGetObjectId(id, last), Acad::eOk);
+  EXPECT_EQ(id, boundary) << "nothing after the boundary";
+  AcDbObjectId block;
+  AcDbBlockTable* table = nullptr;
+  ASSERT_EQ(db_.getBlockTable(table, AcDb::kForRead), Acad::eOk);
+  EXPECT_NE(table->getAt(L"竹", block), Acad::eOk);
+  table->close();
+  std::filesystem::remove_all(empty);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ class LawnScatter : public DrawingFixture {
     for (int status = acdbEntNext(nullptr, name); status == RTNORM;
          status = acdbEntNext(name, next), name[0] = next[0], name[1] = next[1]) {
       AcDbObjectId id;
-      if (acdbGetObjectId(id, name) == Acad::eOk && AcDbObjectPointer<AcDbPoint>(id, AcDb::kForRead)) found.push_back(id);
+      if (acdbGetObjectId(id, name) != Acad::eOk) continue;
+      if (AcDbObjectPointer<AcDbPoint>(id, AcDb::kForRead)) found.push_back(id);
     }
     return found;
   }
@@ -83,7 +84,8 @@ TEST_F(LawnScatter, ThreeRaysEachCrossingAnOddNumberOfTimes) {
     double x, y;
     int inside;
   } cases[] = {{3, 5, 1}, {2, 8, 1}, {15, 5, 0}, {5, -1, 0}, {-3, 12, 0}};
-  for (const Case& c : cases) EXPECT_EQ(IsPointEnclosedBy(AcGePoint3d(c.x, c.y, 0), outline), c.inside) << c.x << "," << c.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(IsPointEnclosedBy(AcGePoint3d(c.x, c.y, 0), outline), c.inside) << c.x << "," << c.y;
   EXPECT_EQ(IsPointEnclosedBy(AcGePoint3d(3, 5, 0), AcDbObjectId()), 0) << "nothing to cross";
 }
 

@@ -89,17 +89,6 @@ TEST(PlantOutlines, CirclesMeetOnlyWhereTheirOutlinesCross) {
   EXPECT_TRUE(CircleMeetsSegment({0, 0}, 1, {0, 0}, {3, 0}));
 }
 
-TEST(PlantOutlines, BoxesMeetWhereTheirOutlinesCrossOrTouch) {
-  const korvel::Box2d box{0, 0, 2, 2};
-  EXPECT_TRUE(BoxOutlinesMeet(box, {1, 1, 3, 3}));
-  EXPECT_TRUE(BoxOutlinesMeet(box, {2, 0.5, 3, 1}));       // touching sides
-  EXPECT_TRUE(BoxOutlinesMeet(box, {0.5, -1, 1.5, 3}));    // a cross: no corner inside the other
-  EXPECT_TRUE(BoxOutlinesMeet(box, {0, 0.5, 1, 1}));       // inside, sharing a side
-  EXPECT_FALSE(BoxOutlinesMeet(box, {0.5, 0.5, 1, 1}));    // wholly inside
-  EXPECT_FALSE(BoxOutlinesMeet({0.5, 0.5, 1, 1}, box));    // wholly around
-  EXPECT_FALSE(BoxOutlinesMeet(box, {2.1, 0, 3, 2}));      // apart
-}
-
 TEST(PolarOffset, TurnsTheDistanceByTheAngleWithZeroElevation) {
   const AcGePoint3d p = PolarOffsetPoint(AcGePoint3d(1, 2, 5), 2, M_PI / 2);
   EXPECT_NEAR(p.x, 1, 1e-12);

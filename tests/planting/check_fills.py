@@ -1,7 +1,8 @@
 """Checks the smart fills of fills.scr against outlines worked out by hand.
 
-The colour fill: one solid hatch of colour 5 with two loops, the ray outline around 10,5, every vertex on a side
-of the rectangle 0,0-20,10, enclosing nearly its area, and the circle of radius 2 about 15,5 as its island.
+The colour fills: a solid hatch of colour 5 with two loops, the ray outline around 10,5, every vertex on a side
+of the rectangle 0,0-20,10, enclosing nearly its area, and the circle of radius 2 about 15,5 as its island; and,
+the colour chooser cancelled and the area drawn, a solid hatch of colour 1 on the sides of 60,0-70,10.
 The lawn fill: every point lies, seen from the pick 40,5, at least the step-back 1 nearer than the rectangle
 30,0-50,10 in its direction (the gap in the left side is bridged by the outline); the undone fill of the
 third rectangle left no point; no outline is left behind."""
@@ -31,11 +32,15 @@ def loop_area(vertices):
 
 
 hatches = list(msp.query("HATCH"))
-expect(len(hatches) == 1, f"one hatch, got {len(hatches)}")
-hatch = hatches[0]
-expect(hatch.dxf.pattern_name == "SOLID" and hatch.dxf.solid_fill == 1, "a solid hatch")
-expect(hatch.dxf.color == 5, f"colour 5, got {hatch.dxf.color}")
+expect(len(hatches) == 2, f"two hatches, got {len(hatches)}")
+for hatch in hatches:
+    expect(hatch.dxf.pattern_name == "SOLID" and hatch.dxf.solid_fill == 1, "solid hatches")
+hatch = next(h for h in hatches if h.dxf.color == 5)
+third = next(h for h in hatches if h.dxf.color == 1)
 expect(len(hatch.paths) == 2, f"outline and island, got {len(hatch.paths)} loops")
+expect(len(third.paths) == 1, "the drawn area's fill has one loop")
+corners = [(v[0], v[1], v[2]) for v in third.paths[0].vertices]
+expect(all(min(abs(x - 60), abs(x - 70), abs(y), abs(y - 10)) < 1e-6 for x, y, _ in corners), "on the third's sides")
 outer_area, island_area = None, None
 for path in hatch.paths:
     expect(path.type == ezdxf.entities.boundary_paths.BoundaryPathType.POLYLINE, "polyline loops")
@@ -51,6 +56,7 @@ expect(outer_area is not None, "the ray outline lies on the rectangle's sides")
 # 1441 rays a quarter degree apart cut the corners only by slivers.
 expect(abs(outer_area - 200) < 0.2, f"the outline encloses the rectangle, area {outer_area}")
 expect(island_area is not None and abs(island_area - math.pi * 4) < 0.05, f"the circle is the island: {island_area}")
+expect(abs(loop_area(corners) - 100) < 0.1, f"the third rectangle filled, area {loop_area(corners)}")
 
 
 def reach(angle):

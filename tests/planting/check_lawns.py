@@ -4,7 +4,7 @@ DRAWDOTSHAPELAWN: the first patch at 95,-3 on layer 草坪 in its own colour and
 copies at 150,0 and 150,5, green, with the first one's scale and rotation, both in one group.
 DRAWGRASSLAWN: every green point of the selected lawn inside the circle of radius 8 about 100,0, off the square
 102,2-105,5 and off the dotted-lawn patch's extents 93,-5-97,-1; every point of the traced lawn inside the
-square 120,0-130,10, whose traced outline stays; each stipple in one group of its own; the line gets none."""
+square 120,0-130,10, whose traced outline stays; every point of the drawn lawn inside 140,0-150,10; each stipple in one group of its own; the line gets none."""
 import math
 import sys
 
@@ -37,7 +37,8 @@ points = list(msp.query("POINT"))
 for p in points:
     expect(p.dxf.layer == "草坪" and p.dxf.color == 3 and p.dxf.location.z == 0, "green points on 草坪")
 selected = [p for p in points if p.dxf.location.x < 110]
-traced = [p for p in points if p.dxf.location.x >= 110]
+traced = [p for p in points if 110 <= p.dxf.location.x < 135]
+drawn = [p for p in points if p.dxf.location.x >= 135]
 expect(len(selected) > 100, f"a stipple in the circle, got {len(selected)}")
 expect(len(traced) > 100, f"a stipple in the traced square, got {len(traced)}")
 for p in selected:
@@ -48,11 +49,15 @@ for p in selected:
 for p in traced:
     x, y = p.dxf.location.x, p.dxf.location.y
     expect(120 < x < 130 and 0 < y < 10, f"point {x},{y} inside the traced square")
-    expect(not (195 < x < 215), "no point for the filtered line")
-for stipple in (selected, traced):
+expect(len(drawn) > 50, f"a stipple in the drawn outline, got {len(drawn)}")
+for p in drawn:
+    x, y = p.dxf.location.x, p.dxf.location.y
+    expect(140 < x < 150 and 0 < y < 10, f"point {x},{y} inside the drawn outline")
+for stipple in (selected, traced, drawn):
     names = {grouped.get(p.dxf.handle) for p in stipple}
     expect(len(names) == 1 and None not in names, "each stipple in one group")
-expect(grouped[selected[0].dxf.handle] != grouped[traced[0].dxf.handle], "a group per run")
+expect(len({grouped[s[0].dxf.handle] for s in (selected, traced, drawn)}) == 3, "a group per run")
+expect(not [p for p in points if p.dxf.location.x > 195], "no point for the filtered line")
 outlines = [e for e in msp.query("LWPOLYLINE") if e.closed and
             sorted((round(x), round(y)) for x, y in e.get_points("xy")) == [(120, 0), (120, 10), (130, 0), (130, 10)]]
 expect(len(outlines) == 1, "the traced outline stays")
