@@ -14,6 +14,7 @@
 #include "paths/StepRoadCommand.h"
 #include "paths/TingBuCommand.h"
 #include "paths/TravelPorchCommand.h"
+#include "paths/WaterBankCommand.h"
 #include "planting/FlowerCommand.h"
 #include "planting/ForestCommand.h"
 #include "planting/HedgeCommand.h"
@@ -45,6 +46,7 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"NOTGENERALKICKPLEAT", TitledCommand<L"\n非常规开叉:", CmdNotGeneralKickPleat>},
     {L"GENERALKICKPLEAT", TitledCommand<L"\n交叉处理:", CmdGeneralKickPleat>},
     {L"DRAWBRIDGE", TitledCommand<L"\n绘制桥梁:", CmdDrawBridge>},
+    {L"DRAWWATERBANK", TitledCommand<L"\n绘制水域:", CmdDrawWaterBank>},
 };
 
 }  // namespace
