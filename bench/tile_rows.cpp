@@ -6,6 +6,7 @@
 // times the time for 50 m)>", which should stay near 1.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -61,13 +62,10 @@ double layRows(int units, int& tiles) {
 void BM_TileRowsGrowth(benchmark::State& state) {
   for (auto _ : state) {
     int small = 0, large = 0;
-    double once = 0;
-    // The small case is short: take the best of several runs.
-    for (int round = 0; round < 5; ++round) {
-      const double t = layRows(2, small);
-      once = round == 0 ? t : std::min(once, t);
-    }
-    const double hundred = layRows(200, large);
+    // The best of several runs of each, the short one more often, so that the machine's other work weighs less.
+    double once = layRows(2, small), hundred = layRows(200, large);
+    for (int round = 0; round < 20; ++round) once = std::min(once, layRows(2, small));
+    for (int round = 0; round < 2; ++round) hundred = std::min(hundred, layRows(200, large));
     state.counters["tiles_50m"] = small;
     state.counters["tiles_5km"] = large;
     state.counters["ms_5km"] = 1e3 * hundred;

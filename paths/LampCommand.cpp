@@ -58,7 +58,7 @@ AcArray<AcGePoint3d> LampPoints(AcDbObjectId id, const std::vector<Lamp>& lamps)
     return points;
   std::vector<double> intervals;
   for (const Lamp& lamp : lamps) intervals.push_back(lamp.interval);
-  for (double d : LampDistances(length, TarvoSoftData().lampSetback, intervals)) {
+  for (double d : CycledDistances(length, TarvoSoftData().lampSetback, intervals)) {
     AcGePoint3d at;
     if (curve->getPointAtDist(d, at) == Acad::eOk) points.append(at);
   }

@@ -1,19 +1,16 @@
 #include "paths/lamp_layout.h"
 
+#include "paths/style_blocks.h"
+
 namespace {
 // Lengths are summed interval by interval: the last lamp may land on the
 // limit with a rounding error of this size.
 constexpr double kReach = 1e-9;
 }  // namespace
 
-CString LampBlockName(const CString& file) {
-  CString name = file.Mid(file.ReverseFind(L'\\') + 1);
-  name.Trim();
-  if (name.GetLength() > 3) name = name.Left(name.GetLength() - 4);
-  return name;
-}
+CString LampBlockName(const CString& file) { return FileBlockName(file, 3); }
 
-std::vector<double> LampDistances(double length, double setback, const std::vector<double>& intervals) {
+std::vector<double> CycledDistances(double length, double setback, const std::vector<double>& intervals) {
   std::vector<double> distances;
   if (intervals.empty() || setback > length + kReach) return distances;
   const double limit = length - setback + kReach * (1 + length);

@@ -1,6 +1,7 @@
 #pragma once
-// Where street lamps stand along a curve: the block a lamp drawing becomes,
-// and the distances of the lamps from the curve's start.
+// Where street lamps and bank tiles stand along a curve: the block a lamp
+// drawing becomes, and the distances from the curve's start of blocks that
+// each keep their own interval to the next.
 #include <vector>
 
 #include "ui/cstring.h"
@@ -14,5 +15,6 @@ CString LampBlockName(const CString& file);
 // each next one the interval of the lamp before it further on (the
 // intervals cycled), as long as it does not pass length - setback. A
 // set-back beyond the curve gives none; an interval that does not advance
-// ends the row there, so no list of intervals runs without end.
-std::vector<double> LampDistances(double length, double setback, const std::vector<double>& intervals);
+// ends the row there, so no list of intervals runs without end. Lamps cycle
+// their intervals so; bank tiles their lengths, from a set-back of 0.
+std::vector<double> CycledDistances(double length, double setback, const std::vector<double>& intervals);

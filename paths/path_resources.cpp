@@ -10,6 +10,7 @@
 #include "paths/CDlgRailRoad.h"
 #include "paths/CDlgStepRoad.h"
 #include "paths/CDlgTravelPorch.h"
+#include "paths/CDlgWaterBank.h"
 
 void AddPathTemplates(HINSTANCE module) {
   CDlgLineRoad::AddTemplate(module);
@@ -22,4 +23,5 @@ void AddPathTemplates(HINSTANCE module) {
   CDlgRailRoad::AddTemplate(module);
   CDlgDrawPipe::AddTemplate(module);
   CDlgBridge::AddTemplate(module);
+  CDlgWaterBank::AddTemplate(module);
 }

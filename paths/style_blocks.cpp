@@ -19,6 +19,13 @@ CString StyleFolder(const wchar_t* kind) {
   return install + L"应用图库\\" + kind + L"\\";
 }
 
+CString FileBlockName(const CString& file, int shortest) {
+  CString name = file.Mid(file.ReverseFind(L'\\') + 1);
+  name.Trim();
+  if (name.GetLength() > shortest) name = name.Left(name.GetLength() - 4);
+  return name;
+}
+
 AcDbObjectId StyleBlock(const CString& path, const CString& name) {
   AcDbObjectId block;
   if (CArxBlock::Arx_getBlockFromName(name, block)) return block;

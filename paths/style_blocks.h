@@ -11,6 +11,11 @@
 // ending in a backslash.
 CString StyleFolder(const wchar_t* kind);
 
+// The block a drawing file is brought in as: the text after the last
+// backslash (the whole text without one), trimmed, without its last four
+// characters (the extension) when it is longer than `shortest` characters.
+CString FileBlockName(const CString& file, int shortest);
+
 // The block named `name`, defined from the drawing `path` when the drawing
 // has no block of that name; null when there is none and the file cannot be
 // read.

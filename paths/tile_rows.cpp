@@ -71,7 +71,8 @@ Next AskNextPoint(const AcGePoint3d& current, AcGePoint3d& end, double& bulge) {
   acedGetInput(keyword, 64);
   const CString word(keyword);
   if (word.CompareNoCase(L"Undo") == 0) return Next::Undo;
-  if (word.CompareNoCase(L"Arc") == 0) return ArxDraw::Arx_DrawArcOf3pt(current, end, bulge) ? Next::Segment : Next::Again;
+  if (word.CompareNoCase(L"Arc") == 0)
+    return ArxDraw::Arx_DrawArcOf3pt(current, end, bulge) ? Next::Segment : Next::Again;
   return Next::Again;
 }
 

@@ -4,7 +4,9 @@
 
 #include "db/database.h"
 #include "db/dbobject.h"
+#include "base/ArxJudgeClass.h"
 #include "paths/FreeRoadCommand.h"
+#include "paths/WaterBankCommand.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ void CTarvoSoftCommand::commandEnded(const ACHAR* cmdStr) {
   const AcDbObjectId lastAppended = dbReactor->lastAppendedId;
   RemoveDbReactor();
   if (std::wcscmp(cmdStr, L"DRAWTARVOROAD") == 0) FinishFreeRoad(lastAppended);
+  if (std::wcscmp(cmdStr, L"DRAWWATERBANK") == 0 && ArxJudgeClass::Arx_JudgeIsSpline(lastAppended))
+    MakeWaterArea(lastAppended);
 }
 
 void CTarvoSoftCommand::Abandon(const ACHAR* cmdStr) {

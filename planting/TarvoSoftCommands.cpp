@@ -14,6 +14,7 @@
 #include "paths/StepRoadCommand.h"
 #include "paths/TingBuCommand.h"
 #include "paths/TravelPorchCommand.h"
+#include "paths/WaterBankCommand.h"
 #include "planting/BambooCommand.h"
 #include "planting/FlowerCommand.h"
 #include "planting/ForestCommand.h"
@@ -79,6 +80,7 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"DRAWTREESHADOW", TitledCommand<L"\n树木阴影绘制:", CmdDrawTreeShadow>},
     {L"SCALETREESIZE", TitledCommand<L"\n树木缩放:", CmdScaleTreeSize>},
     {L"FINDTREE", CmdFindTree},
+    {L"DRAWWATERBANK", TitledCommand<L"\n绘制水域:", CmdDrawWaterBank>},
 };
 
 }  // namespace

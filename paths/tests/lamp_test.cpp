@@ -30,9 +30,11 @@ TEST(LampLayout, DistancesCycleTheIntervalsUpToTheSetBackBeforeTheEnd) {
       // An interval that does not advance ends the row instead of running without end.
       {100, 0, {30, 0}, {0, 30}},
       {100, 0, {-5}, {0}},
+      // Bank tiles 2 and 3 long in turn along an edge of 12.
+      {12, 0, {2, 3}, {0, 2, 5, 7, 10, 12}},
   };
   for (const DistanceCase& c : cases) {
-    const std::vector<double> d = LampDistances(c.length, c.setback, c.intervals);
+    const std::vector<double> d = CycledDistances(c.length, c.setback, c.intervals);
     ASSERT_EQ(d.size(), c.expected.size()) << c.length << " " << c.setback;
     for (size_t k = 0; k < d.size(); ++k) EXPECT_NEAR(d[k], c.expected[k], 1e-9);
   }

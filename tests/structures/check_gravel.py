@@ -54,13 +54,14 @@ assert east == [2 * k for k in range(10)], east
 north = sorted(round(t.dxf.insert.y, 6) for t in picked if near(t.dxf.insert.x, 30) and near(t.dxf.rotation, 90))
 assert north == [50, 52, 54, 56, 58], north
 step = 2 * math.asin(0.1)
-arc = [t for t in picked if t not in [] and not (near(t.dxf.insert.y, 40) and t.dxf.insert.x < 19)
+arc = [t for t in picked if not (near(t.dxf.insert.y, 40) and t.dxf.insert.x < 19)
        and not (near(t.dxf.insert.x, 30) and near(t.dxf.rotation, 90))]
 arc.sort(key=lambda t: t.dxf.insert.x)
 assert len(arc) == 8, len(arc)
 for k, t in enumerate(arc):
     a = -math.pi / 2 + k * step
-    assert near(t.dxf.insert.x, 20 + 10 * math.cos(a)) and near(t.dxf.insert.y, 50 + 10 * math.sin(a)), (k, t.dxf.insert)
+    on_arc = near(t.dxf.insert.x, 20 + 10 * math.cos(a)) and near(t.dxf.insert.y, 50 + 10 * math.sin(a))
+    assert on_arc, (k, t.dxf.insert)
     assert near(t.dxf.rotation, math.degrees(k * step + step / 2), 1e-6) or k == 7, (k, t.dxf.rotation)
 last = arc[-1]
 rest = math.hypot(30 - last.dxf.insert.x, 50 - last.dxf.insert.y)
