@@ -20,6 +20,7 @@
 #include "roads/annotation/FillRoadMakeup.h"
 #include "roads/annotation/RoadColorFill.h"
 #include "roads/annotation/RoadHintFill.h"
+#include "roads/annotation/TreesAlongRoad.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/DrawRoad.h"
 #include "roads/model/RoadRecords.h"
@@ -45,6 +46,7 @@ constexpr RoadCommand kCommands[] = {
     {L"BELTSINGLELINETRIM", L"\n分隔带单线修剪:", TrimBeltsByLine},
     {L"BELTTWOLINETRIM", L"\n分隔带双线修剪:", TrimBeltsBetweenLines},
     {L"FILLBELT", L"\n分隔带填充:", FillBelts},
+    {L"DISPOSETREEONTHEWAY", L"\n沿路布置树:", DisposeTreesAlongRoads},
 };
 
 // The registered function of a row: prints the title and runs the body.

@@ -1,5 +1,6 @@
 #include "roads/model/RoadResources.h"
 
+#include "blocklib/CDlgVendrix.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
@@ -9,6 +10,7 @@
 #include "roads/annotation/CDlgDrawPBelt.h"
 #include "roads/annotation/CDlgRoadFill.h"
 #include "roads/annotation/CDlgRoadHintFill.h"
+#include "roads/annotation/CDlgViescenceDispose.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "ui/resources.h"
 
@@ -25,6 +27,8 @@ void AddRoadResources() {
   CDlgRoadHintFill::AddTemplate(module);
   CDlgBeltFill::AddTemplate(module);
   CDlgDrawPBelt::AddTemplate(module);
+  CDlgViescenceDispose::AddTemplate(module);
+  CDlgVendrix::AddSelectTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
