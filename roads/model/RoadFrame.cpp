@@ -20,6 +20,7 @@
 #include "roads/annotation/FillRoadMakeup.h"
 #include "roads/annotation/RoadColorFill.h"
 #include "roads/annotation/RoadHintFill.h"
+#include "roads/annotation/TreesAlongLine.h"
 #include "roads/annotation/TreesAlongRoad.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/DrawRoad.h"
@@ -47,6 +48,7 @@ constexpr RoadCommand kCommands[] = {
     {L"BELTTWOLINETRIM", L"\n分隔带双线修剪:", TrimBeltsBetweenLines},
     {L"FILLBELT", L"\n分隔带填充:", FillBelts},
     {L"DISPOSETREEONTHEWAY", L"\n沿路布置树:", DisposeTreesAlongRoads},
+    {L"DISPOSETREEONTHELINE", L"\n沿线布置树:", DisposeTreesAlongLine},
 };
 
 // The registered function of a row: prints the title and runs the body.

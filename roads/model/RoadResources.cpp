@@ -11,6 +11,7 @@
 #include "roads/annotation/CDlgRoadFill.h"
 #include "roads/annotation/CDlgRoadHintFill.h"
 #include "roads/annotation/CDlgViescenceDispose.h"
+#include "roads/annotation/CDlgVirescenceDisp.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "ui/resources.h"
 
@@ -28,6 +29,7 @@ void AddRoadResources() {
   CDlgBeltFill::AddTemplate(module);
   CDlgDrawPBelt::AddTemplate(module);
   CDlgViescenceDispose::AddTemplate(module);
+  CDlgVirescenceDisp::AddTemplate(module);
   CDlgVendrix::AddSelectTemplate(module);
 }
 
