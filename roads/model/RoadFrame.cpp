@@ -20,6 +20,8 @@
 #include "roads/annotation/FillRoadMakeup.h"
 #include "roads/annotation/RoadColorFill.h"
 #include "roads/annotation/RoadHintFill.h"
+#include "roads/annotation/TreesAlongLine.h"
+#include "roads/annotation/TreesAlongRoad.h"
 #include "roads/model/CDlgAttrModify.h"
 #include "roads/model/CDlgModifyRoadRaduis.h"
 #include "roads/model/CDocData.h"
@@ -61,6 +63,8 @@ constexpr RoadCommand kCommands[] = {
     {L"BELTSINGLELINETRIM", L"\n分隔带单线修剪:", TrimBeltsByLine},
     {L"BELTTWOLINETRIM", L"\n分隔带双线修剪:", TrimBeltsBetweenLines},
     {L"FILLBELT", L"\n分隔带填充:", FillBelts},
+    {L"DISPOSETREEONTHEWAY", L"\n沿路布置树:", DisposeTreesAlongRoads},
+    {L"DISPOSETREEONTHELINE", L"\n沿线布置树:", DisposeTreesAlongLine},
 };
 
 // The registered function of a row: prints the title and runs the body.

@@ -1,5 +1,6 @@
 #include "roads/model/RoadResources.h"
 
+#include "blocklib/CDlgVendrix.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
 #include "roads/annotation/CDlgBeltFill.h"
@@ -9,6 +10,8 @@
 #include "roads/annotation/CDlgEditCurveElement.h"
 #include "roads/annotation/CDlgRoadFill.h"
 #include "roads/annotation/CDlgRoadHintFill.h"
+#include "roads/annotation/CDlgViescenceDispose.h"
+#include "roads/annotation/CDlgVirescenceDisp.h"
 #include "roads/model/CDlgAttrModify.h"
 #include "roads/model/CDlgDrawBugle.h"
 #include "roads/model/CDlgDrawRoad.h"
@@ -33,6 +36,9 @@ void AddRoadResources() {
   CDlgRoadHintFill::AddTemplate(module);
   CDlgBeltFill::AddTemplate(module);
   CDlgDrawPBelt::AddTemplate(module);
+  CDlgViescenceDispose::AddTemplate(module);
+  CDlgVirescenceDisp::AddTemplate(module);
+  CDlgVendrix::AddSelectTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
