@@ -3,6 +3,7 @@
 #include "common/CDlgExport.h"
 #include "schedules/CDlgAddCol.h"
 #include "schedules/CDlgContourDim.h"
+#include "schedules/CDlgFill.h"
 #include "schedules/CDlgGatherContour.h"
 #include "schedules/CDlgHatchArea.h"
 #include "schedules/CDlgMTreeSchedule.h"
@@ -19,4 +20,5 @@ void AddScheduleTemplates(HINSTANCE module) {
   CDlgExport::AddTemplate(module);
   CDlgGatherContour::AddTemplate(module);
   CDlgContourDim::AddTemplate(module);
+  CDlgFill::AddTemplate(module);
 }
