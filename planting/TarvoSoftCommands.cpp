@@ -14,6 +14,7 @@
 #include "planting/LawnCommand.h"
 #include "planting/SmartFill.h"
 #include "planting/TreeInsertCommand.h"
+#include "schedules/CDlgFillDim.h"
 #include "schedules/CDlgMTreeSchedule.h"
 #include "schedules/CDlgTreeSchedule.h"
 #include "schedules/ContourGather.h"
@@ -48,6 +49,7 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"TARVOATTACHS", TitledCommand<L"\n绿化附模:", CmdAttachToTerrainModel>},
     // Pattern fills.
     {L"FILLPATTERN", TitledCommand<L"\n图案填充:", CmdFillPattern>},
+    {L"FILLDIM", TitledCommand<L"\n填充标注:", CmdFillDim>},
     {L"GETID", CmdGetId},
     // Lawns, smart fills and bamboo.
     {L"DRAWDOTSHAPELAWN", TitledCommand<L"\n点状草坪:", CmdDrawDotShapeLawn>},

@@ -2,12 +2,10 @@
 
 #include <cwchar>
 
-#include "base/ArxUCS.h"
 #include "common/dialog_frame.h"
-#include "common/install_path.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/CDocData.h"
-#include "schedules/fill_patterns.h"
+#include "schedules/fill_controls.h"
 #include "schedules/resource.h"
 #include "ui/ddx.h"
 #include "ui/resources.h"
@@ -62,25 +60,16 @@ BOOL CDlgFill::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
   TakeParentIcons(*this);
   const CDocData& settings = TarvoSoftData();
-  CString installFolder;
-  GetInstallPath(installFolder);
-  patternFolder = installFolder + L"填充图案\\";
-  patternNames = ListFillPatterns(patternFolder);
-  for (INT_PTR k = 0; k < patternNames.GetSize(); ++k) pattern_.AddString(patternNames[k]);
+  InitFillControls(Controls(), patternFolder, patternNames);
   mode_.SetCurSel(settings.fillDrawMode);
   verify_.ShowWindow(settings.fillDrawMode == 0 ? SW_SHOW : SW_HIDE);
   verify_.SetCheck(settings.fillDrawMode == 0 ? BST_CHECKED : BST_UNCHECKED);
-  pattern_.SetCurSel(settings.fillPatternIndex < patternNames.GetSize() ? settings.fillPatternIndex : 0);
-  if (!colour_.SetColor(settings.fillColor)) {
-    colour_.AddColorToMRU(settings.fillColor);
-    colour_.SetColor(settings.fillColor);
-  }
-  angle_.SetWindowText(L"0");
-  scale_.SetWindowText(L"1.0");
   moveOrigin_.SetCheck(movePatternOrigin ? BST_CHECKED : BST_UNCHECKED);
   CenterWindow();
   return TRUE;
 }
+
+FillControls CDlgFill::Controls() { return {pattern_, colour_, angle_, scale_}; }
 
 void CDlgFill::OnModeChange() { verify_.ShowWindow(mode_.GetCurSel() == 0 ? SW_SHOW : SW_HIDE); }
 
@@ -95,17 +84,11 @@ void CDlgFill::OnOK() {
   fillMode = mode_.GetCurSel();
   settings.fillDrawMode = fillMode;
   verifyClosedRegion = fillMode == 0 && verify_.GetCheck() == BST_CHECKED ? 1 : 0;
-  settings.fillPatternIndex = std::max(0, pattern_.GetCurSel());
-  if (pattern_.GetCurSel() >= 0) pattern_.GetLBText(pattern_.GetCurSel(), patternName);
-  colour_.GetColor(fillColor);
-  settings.fillColor = fillColor;
-  CString text;
-  angle_.GetWindowText(text);
-  double ucsAngle = 0;
-  if (!ArxUCS::Arx_getcCoordinateXangle(ucsAngle)) ucsAngle = 0;
-  patternAngle = std::wcstod(text.GetString(), nullptr) * 3.1415926 / 180 + ucsAngle;
-  scale_.GetWindowText(text);
-  patternScale = std::wcstod(text.GetString(), nullptr);
+  const FillChoice choice = ReadFillControls(Controls());
+  patternName = choice.patternName;
+  fillColor = choice.color;
+  patternAngle = choice.angle;
+  patternScale = choice.scale;
   movePatternOrigin = moveOrigin_.GetCheck() == BST_CHECKED ? 1 : 0;
   EndDialog(IDOK);
 }

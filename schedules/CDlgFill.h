@@ -2,6 +2,7 @@
 // CDlgFill: dialog 227 "图案填充对话框", how the area is given (点选, 选择, 绘制), the pattern, colour, angle and
 // scale of the fill, whether a picked area's outline is verified by rays and whether the pattern is moved after.
 #include "ed/acui_color_combo.h"
+#include "schedules/fill_controls.h"
 #include "ui/acui_dialog.h"
 #include "ui/array.h"
 #include "ui/button.h"
@@ -31,6 +32,7 @@ class CDlgFill : public CAcUiDialog {
 
  private:
   LRESULT OnLButtonDownMessage(WPARAM wParam, LPARAM lParam);
+  FillControls Controls();
 
   CComboBox mode_;
   CButton verify_;

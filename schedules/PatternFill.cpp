@@ -92,12 +92,6 @@ AcDbObjectId FinishHatch(AcDbObjectId hatch, int movePatternOrigin) {
   return hatch;
 }
 
-bool IsFillBoundary(AcDbObjectId id) {
-  return ArxJudgeClass::Arx_JudgeIsPolyline(id) || ArxJudgeClass::Arx_JudgeIsAcDbCircle(id) ||
-         ArxJudgeClass::Arx_JudgeIsAcDbEllipse(id) || ArxJudgeClass::Arx_JudgeIsAcDbRegion(id) ||
-         ArxJudgeClass::Arx_JudgeIsSpline(id);
-}
-
 AcDbObjectId NewestEntity() {
   ads_name name;
   AcDbObjectId id;
@@ -132,6 +126,12 @@ void SetPlomUcsOrigin(const AcGePoint3d& origin) {
 }
 
 }  // namespace
+
+bool IsFillBoundary(AcDbObjectId id) {
+  return ArxJudgeClass::Arx_JudgeIsPolyline(id) || ArxJudgeClass::Arx_JudgeIsAcDbCircle(id) ||
+         ArxJudgeClass::Arx_JudgeIsAcDbEllipse(id) || ArxJudgeClass::Arx_JudgeIsAcDbRegion(id) ||
+         ArxJudgeClass::Arx_JudgeIsSpline(id);
+}
 
 void FillBoundaryWithPattern(AcDbObjectId boundary, CString pattern, AcCmColor color, double angle, double scale,
                              int movePatternOrigin) {
@@ -331,28 +331,32 @@ void CmdFillPattern() {
     if (ArxDraw::Arx_Draw(outline)) FillOutline(outline, dialog);
     return;
   }
-  ads_point picked;
-  if (acedGetPoint(nullptr, L"\n区域内任取一点:", picked) != RTNORM) return;
-  const AcGePoint3d pick = ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2]));
-  AcDbObjectId outline;
-  if (dialog.verifyClosedRegion) {
-    FindFillRegionByRays(pick, outline);
-  } else {
-    // Only an entity newer than the drawing's newest before the command is the boundary it made.
-    const AcDbObjectId before = NewestEntity();
-    {
-      CmdEchoOff echo;
-      acedCommand(RTSTR, L"-boundary", RTPOINT, picked, RTSTR, L"", 0);
-    }
-    const AcDbObjectId made = NewestEntity();
-    if (made != before &&
-        (ArxJudgeClass::Arx_JudgeIsAcDbCircle(made) || ArxJudgeClass::Arx_JudgeIsPolyline(made)) &&
-        ArxJudgeClass::Arx_JudgePointInRegion(pick, made))
-      outline = made;
-    else if (made != before)
-      ArxEntity::Arx_EraseEntity(made);
-  }
+  const AcDbObjectId outline = OutlineAroundPickedPoint(dialog.verifyClosedRegion != 0);
   if (outline.isNull()) return;
   FillOutline(outline, dialog);
   ArxEntity::Arx_EraseEntity(outline);
+}
+
+AcDbObjectId OutlineAroundPickedPoint(bool verify) {
+  ads_point picked;
+  if (acedGetPoint(nullptr, L"\n区域内任取一点:", picked) != RTNORM) return AcDbObjectId::kNull;
+  const AcGePoint3d pick = ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2]));
+  AcDbObjectId outline;
+  if (verify) {
+    FindFillRegionByRays(pick, outline);
+    return outline;
+  }
+  // Only an entity newer than the drawing's newest before the command is the boundary it made.
+  const AcDbObjectId before = NewestEntity();
+  {
+    CmdEchoOff echo;
+    acedCommand(RTSTR, L"-boundary", RTPOINT, picked, RTSTR, L"", 0);
+  }
+  const AcDbObjectId made = NewestEntity();
+  if (made == before) return AcDbObjectId::kNull;
+  if ((ArxJudgeClass::Arx_JudgeIsAcDbCircle(made) || ArxJudgeClass::Arx_JudgeIsPolyline(made)) &&
+      ArxJudgeClass::Arx_JudgePointInRegion(pick, made))
+    return made;
+  ArxEntity::Arx_EraseEntity(made);
+  return AcDbObjectId::kNull;
 }

@@ -23,3 +23,9 @@ AcDbObjectId RehatchWithPatternOrigin(AcDbObjectId hatch, const AcDbObjectIdArra
 // An open outline through the nearest hits of 360 rays from the pick (world) with the entities round it (in a
 // window, a drawn outline or the view); null when there is none.
 void FindFillRegionByRays(AcGePoint3d pick, AcDbObjectId& outline);
+// The closed outline round a point the user picks ("\n区域内任取一点:"): by the rays when `verify`, else the curve
+// "-boundary" makes when it is a circle or polyline round the point (anything else it made is erased). Null when
+// there is none.
+AcDbObjectId OutlineAroundPickedPoint(bool verify);
+// Polylines, circles, ellipses, regions and splines can bound a fill.
+bool IsFillBoundary(AcDbObjectId id);

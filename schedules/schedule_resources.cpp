@@ -4,6 +4,7 @@
 #include "schedules/CDlgAddCol.h"
 #include "schedules/CDlgContourDim.h"
 #include "schedules/CDlgFill.h"
+#include "schedules/CDlgFillDim.h"
 #include "schedules/CDlgGatherContour.h"
 #include "schedules/CDlgHatchArea.h"
 #include "schedules/CDlgMTreeSchedule.h"
@@ -21,4 +22,5 @@ void AddScheduleTemplates(HINSTANCE module) {
   CDlgGatherContour::AddTemplate(module);
   CDlgContourDim::AddTemplate(module);
   CDlgFill::AddTemplate(module);
+  CDlgFillDim::AddTemplate(module);
 }
