@@ -209,12 +209,12 @@ AcDbObjectId RehatchWithPatternOrigin(AcDbObjectId hatch, const AcDbObjectIdArra
   AcDbObjectId plom;
   if (ArxUCS::Arx_getCoordinate(L"PLOMUCS", plom)) {
     if (!UcsOrigin(plom, base)) return AcDbObjectId::kNull;
-    // The picked points are taken in the world, whatever UCS they were given in.
-    from = ArxTransClass::Arx_UcsToWcsPoint(from);
-    to = ArxTransClass::Arx_UcsToWcsPoint(to);
   } else if (!named) {
     base = AcGePoint3d::kOrigin;
   }
+  // The picked points are taken in the world, whatever UCS they were given in, also on the first move.
+  from = ArxTransClass::Arx_UcsToWcsPoint(from);
+  to = ArxTransClass::Arx_UcsToWcsPoint(to);
   const AcGePoint3d origin(base.x - (from.x - to.x) + sx, base.y - (from.y - to.y) + sy, 0);
   SetPlomUcsOrigin(origin);
   AcDbObjectId rebuilt;
