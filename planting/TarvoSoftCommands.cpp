@@ -26,11 +26,13 @@
 #include "planting/TreeLayoutCommand.h"
 #include "planting/TreeShadowCommand.h"
 #include "planting/TreeToolsCommand.h"
+#include "schedules/CDlgFillDim.h"
 #include "schedules/CDlgMTreeSchedule.h"
 #include "schedules/CDlgTreeSchedule.h"
 #include "schedules/ContourGather.h"
 #include "schedules/ContourLabel.h"
 #include "schedules/HatchArea.h"
+#include "schedules/PatternFill.h"
 #include "schedules/TerrainAttach.h"
 
 namespace {
@@ -57,6 +59,9 @@ constexpr TarvoSoftCommand kCommands[] = {
     {L"CALRANDOMQVPTELE", TitledCommand<L"\n计算任意点标高:", CmdCalRandomPointElevation>},
     {L"TARVOATTACHSURFACE", TitledCommand<L"\n绿化附地:", CmdAttachToContourSurface>},
     {L"TARVOATTACHS", TitledCommand<L"\n绿化附模:", CmdAttachToTerrainModel>},
+    // Pattern fills.
+    {L"FILLPATTERN", TitledCommand<L"\n图案填充:", CmdFillPattern>},
+    {L"FILLDIM", TitledCommand<L"\n填充标注:", CmdFillDim>},
     {L"GETID", CmdGetId},
     // Lawns, smart fills and bamboo.
     {L"DRAWDOTSHAPELAWN", TitledCommand<L"\n点状草坪:", CmdDrawDotShapeLawn>},

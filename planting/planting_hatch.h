@@ -19,8 +19,10 @@ class CmdEchoOff {
   int saved_ = 1;
 };
 
-// "-bhatch" "P" pattern scale 45 "S" the set "" "": the hatch it added, given
-// colour index 3; null when it added none.
+// "-bhatch" "P" pattern scale angle (degrees) "S" the set "" "": the hatch it
+// added; null when it added none.
+AcDbObjectId BhatchPattern(const ads_name ss, const wchar_t* pattern, double scale, double angleDegrees);
+// BhatchPattern at 45 degrees, the hatch given colour index 3.
 AcDbObjectId BhatchSelection(const ads_name ss, const wchar_t* pattern, double scale);
 
 // Hatches with `pass` at `scale`, then asks "\n请输入新填充图案比例<%0.3f>:"

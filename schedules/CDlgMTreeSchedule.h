@@ -1,6 +1,6 @@
 #pragma once
 // CDlgMTreeSchedule: dialog 241 "苗木一览表" (MTREESCHEDULE), the nursery-stock schedule: one row per tree name with
-// its specification and count.
+// its size (规格) and count.
 #include "schedules/CScheduleDialog.h"
 
 class CDlgMTreeSchedule : public CScheduleDialog {

@@ -3,6 +3,8 @@
 #include "common/CDlgExport.h"
 #include "schedules/CDlgAddCol.h"
 #include "schedules/CDlgContourDim.h"
+#include "schedules/CDlgFill.h"
+#include "schedules/CDlgFillDim.h"
 #include "schedules/CDlgGatherContour.h"
 #include "schedules/CDlgHatchArea.h"
 #include "schedules/CDlgMTreeSchedule.h"
@@ -19,4 +21,6 @@ void AddScheduleTemplates(HINSTANCE module) {
   CDlgExport::AddTemplate(module);
   CDlgGatherContour::AddTemplate(module);
   CDlgContourDim::AddTemplate(module);
+  CDlgFill::AddTemplate(module);
+  CDlgFillDim::AddTemplate(module);
 }

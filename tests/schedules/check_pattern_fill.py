@@ -1,0 +1,48 @@
+"""Checks what pattern_fill.scr left: one hatch per fill (the one of the first scale replaced), pattern 石料1 in red,
+scale 50 × the answer, the first at 30 degrees; the moved hatch rebuilt with its origin record (0 − (20 − 23),
+0 − (0 − 4)) = (3, 4) and the UCS PLOMUCS back at the world origin; the ray outline and the -boundary outline
+erased, the drawn outline kept; nothing filled for the selected line."""
+import sys
+from pathlib import Path
+
+import ezdxf
+
+
+def expect(condition, what):
+    if not condition:
+        print(f"FAILED: {what}")
+        sys.exit(1)
+
+
+doc = ezdxf.readfile(Path(sys.argv[1]) / "out.dxf")
+expect(not doc.audit().has_errors, "the drawing's audit")
+msp = doc.modelspace()
+
+
+def corners(hatch):
+    return [(round(v[0], 4) + 0, round(v[1], 4) + 0) for v in list(hatch.paths)[0].vertices]
+
+
+hatches = list(msp.query("HATCH"))
+expect(len(hatches) == 4, f"{len(hatches)} hatches")
+expected = [
+    ([(0, 0), (10, 0), (10, 10), (0, 10)], 100, 30),
+    ([(20, 0), (30, 0), (30, 10), (20, 10)], 50, 0),
+    ([(40, 0), (48, 0), (48, 8), (40, 8)], 50, 0),
+    ([(60, 0), (70, 0), (70, 5)], 50, 0),
+]
+for hatch, (outline, scale, angle) in zip(hatches, expected):
+    expect(corners(hatch) == outline, f"outline {corners(hatch)}")
+    expect(hatch.dxf.pattern_name == "石料1" and hatch.dxf.color == 1, f"pattern and colour of {outline}")
+    expect(abs(hatch.dxf.pattern_scale - scale) < 1e-9 and abs(hatch.dxf.pattern_angle - angle) < 1e-9,
+           f"scale {hatch.dxf.pattern_scale} and angle {hatch.dxf.pattern_angle} of {outline}")
+moved = hatches[1]
+expect(moved.has_xdata("填充图案坐标") and [t.value for t in moved.get_xdata("填充图案坐标")] ==
+       ["{", "UCSX", "3", "}", "{", "UCSY", "4", "}"], "the moved pattern's origin record")
+expect(not any(h.has_xdata("填充图案坐标") for h in hatches if h is not moved), "records of unmoved hatches")
+ucs = [(u.dxf.name, tuple(u.dxf.origin)) for u in doc.ucs]
+expect(ucs == [("PLOMUCS", (0, 0, 0))], f"UCS records {ucs}")
+outlines = [e for e in msp.query("LWPOLYLINE") if e.dxf.layer == "0"]
+expect(len(outlines) == 1 and [tuple(p[:2]) for p in outlines[0].get_points()][:3] == [(60, 0), (70, 0), (70, 5)]
+       and outlines[0].closed, "only the drawn outline stays")
+print("ok")
