@@ -11,6 +11,7 @@
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CurveEdit.h"
 #include "roads/annotation/CurveLabel.h"
+#include "roads/annotation/CurveTable.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/DrawRoad.h"
 #include "roads/model/RoadRecords.h"
@@ -25,6 +26,7 @@ constexpr RoadCommand kCommands[] = {
     {L"DIMCURVEELEMENT", L"\n标注曲线要素:", DimCurveElements},
     {L"EDITCURVEELEMENT", L"\n编辑曲线要素:", EditCurveElements},
     {L"CALROADTOTAL", L"\n道路统计:", CalRoadTotal},
+    {L"DRAWCURVEELETABLE", L"\n曲线要素表:", DrawCurveElementTable},
 };
 
 // The registered function of a row: prints the title and runs the body.

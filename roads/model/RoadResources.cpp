@@ -1,9 +1,11 @@
 #include "roads/model/RoadResources.h"
 
+#include "common/CDlgExport.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CDlgCurveElement.h"
+#include "roads/annotation/CDlgCurveTable.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "ui/resources.h"
@@ -17,6 +19,8 @@ void AddRoadResources() {
   CDlgCurveElement::AddTemplate(module);
   CDlgCalRoadArea::AddTemplate(module);
   CDlgEditCurveElement::AddTemplate(module);
+  CDlgCurveTable::AddTemplate(module);
+  CDlgExport::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
