@@ -17,6 +17,7 @@
 #include "roads/annotation/CDlgRoadHintFill.h"
 #include "roads/annotation/CurveEdit.h"
 #include "roads/annotation/CurveLabel.h"
+#include "roads/annotation/CurveTable.h"
 #include "roads/annotation/FillRoadMakeup.h"
 #include "roads/annotation/RoadColorFill.h"
 #include "roads/annotation/RoadHintFill.h"
@@ -65,6 +66,7 @@ constexpr RoadCommand kCommands[] = {
     {L"FILLBELT", L"\n分隔带填充:", FillBelts},
     {L"DISPOSETREEONTHEWAY", L"\n沿路布置树:", DisposeTreesAlongRoads},
     {L"DISPOSETREEONTHELINE", L"\n沿线布置树:", DisposeTreesAlongLine},
+    {L"DRAWCURVEELETABLE", L"\n曲线要素表:", DrawCurveElementTable},
 };
 
 // The registered function of a row: prints the title and runs the body.

@@ -1,11 +1,13 @@
 #include "roads/model/RoadResources.h"
 
 #include "blocklib/CDlgVendrix.h"
+#include "common/CDlgExport.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
 #include "roads/annotation/CDlgBeltFill.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CDlgCurveElement.h"
+#include "roads/annotation/CDlgCurveTable.h"
 #include "roads/annotation/CDlgDrawPBelt.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
 #include "roads/annotation/CDlgRoadFill.h"
@@ -39,6 +41,8 @@ void AddRoadResources() {
   CDlgViescenceDispose::AddTemplate(module);
   CDlgVirescenceDisp::AddTemplate(module);
   CDlgVendrix::AddSelectTemplate(module);
+  CDlgCurveTable::AddTemplate(module);
+  CDlgExport::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }

@@ -13,6 +13,12 @@ file(COPY ${IMAGE}/Support DESTINATION ${DEST}/install)
 if(EXISTS ${IMAGE}/示例)
   file(COPY ${IMAGE}/示例 DESTINATION ${DEST}/install)
 endif()
+# The Word templates of the road tables, and the block library's catalogues and drawings for tree replacement.
+foreach(folder 模板 Database 图库)
+  if(EXISTS ${IMAGE}/${folder})
+    file(COPY ${IMAGE}/${folder} DESTINATION ${DEST}/install)
+  endif()
+endforeach()
 file(WRITE ${DEST}/registry "KORVEL-REGISTRY 1
 key \"HKEY_LOCAL_MACHINE\" \"SOFTWARE\" \"Brenmoor\" \"KORVEL\" \"V6\"
 value \"installPath\" sz \"${DEST}/install/\"

@@ -1,0 +1,167 @@
+#include "roads/annotation/RoadTableOutput.h"
+
+#include <cmath>
+
+#include "base/ArxEntity.h"
+#include "base/ArxTransClass.h"
+#include "base/CArxDrawTable.h"
+#include "common/CDlgExport.h"
+#include "common/install_path.h"
+#include "db/entname.h"
+#include "ed/draggen.h"
+#include "ed/selset.h"
+#include "pellmark/excel_oper.h"
+#include "pellmark/notepad_oper.h"
+#include "pellmark/word9_f.h"
+#include "roads/annotation/CurveRecords.h"
+#include "roads/model/CDocData.h"
+#include "roads/model/RoadFrame.h"
+#include "roads/model/RoadResources.h"
+#include "ui/message_box.h"
+#include "win/files.h"
+
+namespace {
+
+void DrawTableAt(RoadTableDrawing& table, AcDbObjectId style, double h, AcGePoint3d base,
+                 AcArray<AcDbObjectId>& ids) {
+  CArxDrawTable drawn;
+  drawn.SetLayer(table.layer);
+  drawn.SetTextStyle(style);
+  drawn.SetTextHeight(h);
+  drawn.SetDrawBasePoint(base);
+  drawn.SetColWidth(table.widths);
+  drawn.SetRowWidth(table.heights);
+  CStringArray cells;
+  cells.Copy(table.cells);
+  drawn.SetTableData(cells);
+  if (!table.caption.IsEmpty()) drawn.SetCaption(table.caption);
+  drawn.DrawTable(ids);
+}
+
+CString InstallFolder() {
+  CString folder;
+  GetInstallPath(folder);
+  if (!folder.IsEmpty() && folder.Right(1) != L"\\") folder += L"\\";
+  return folder;
+}
+
+// The headings followed by the body: what Excel and the text file receive.
+CStringArray HeadedCells(const RoadTableExport& table) {
+  CStringArray cells;
+  cells.Copy(table.headings);
+  cells.Append(table.body);
+  return cells;
+}
+
+}  // namespace
+
+AcArray<double> RoadTableColumnWidths(const CGridCtrl& grid, double textHeight) {
+  AcArray<double> widths;
+  for (int c = 0; c < grid.GetColumnCount(); ++c) widths.append(std::fabs(grid.GetColumnWidth(c) * 1.8 * textHeight / 18));
+  return widths;
+}
+
+void ReadRoadTableCells(const CGridCtrl& grid, int firstRow, CStringArray& cells) {
+  cells.RemoveAll();
+  for (int r = firstRow; r < grid.GetRowCount(); ++r)
+    for (int c = 0; c < grid.GetColumnCount(); ++c) {
+      CString text = grid.GetItemText(r, c);
+      text.Trim();
+      cells.Add(text);
+    }
+}
+
+void GetRoadTableRow(int row, int columns, const CStringArray& cells, CStringArray& out) {
+  out.RemoveAll();
+  for (int c = 0; c < columns; ++c) {
+    const INT_PTR at = static_cast<INT_PTR>(row) * columns + c;
+    out.Add(at >= 0 && at < cells.GetSize() ? cells[at] : CString());
+  }
+}
+
+double RoadTableTextHeight() {
+  int height = 5;
+  GetScaleTextHeight(height);
+  return height;
+}
+
+void DrawAndDragRoadTable(RoadTableDrawing& table) {
+  AcDbObjectId style;
+  GetOrCreateScaledTextStyle(L"道路", style);
+  const double h = RoadTableTextHeight();
+  AcArray<AcDbObjectId> drawn;
+  DrawTableAt(table, style, h, AcGePoint3d::kOrigin, drawn);
+  ads_name set;
+  acedSSAdd(nullptr, nullptr, set);
+  for (AcDbObjectId id : drawn) {
+    ads_name name;
+    if (acdbGetAdsName(name, id) == Acad::eOk) acedSSAdd(name, set, set);
+  }
+  RoadDocData().dragBasePoint = ArxTransClass::Arx_WcsToUcsPoint(AcGePoint3d::kOrigin);
+  ads_point picked;
+  const int status = acedDragGen(set, L"\n指定插入点:", 0, DragMoveTransform, picked);
+  acedSSFree(set);
+  if (status != RTNORM) return;
+  for (AcDbObjectId id : drawn) ArxEntity::Arx_EraseEntity(id);
+  AcArray<AcDbObjectId> again;
+  DrawTableAt(table, style, h, ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2])), again);
+}
+
+void ExportRoadTable(CWnd& dialog, CWnd& button, RoadTableExport& table) {
+  RECT rect{};
+  button.GetWindowRect(&rect);
+  int choice = -1;
+  {
+    RoadResourceScope resources;
+    CDlgExport chooser(&dialog);
+    chooser.m_rcAnchor = rect;
+    if (chooser.DoModal() != IDOK) return;
+    choice = chooser.m_nSelect;
+  }
+  if (choice == 1)
+    ExportRoadTableToExcel(table);
+  else if (choice == 2)
+    ExportRoadTableToNotepad(table);
+  else
+    ExportRoadTableToWord(table);
+}
+
+void ExportRoadTableToWord(const RoadTableExport& table) {
+  const int rows = table.columns > 0 ? static_cast<int>(table.body.GetSize()) / table.columns : 0;
+  if (rows == 0) return;
+  const CString path = InstallFolder() + L"模板\\" + table.templateName;
+  if (_waccess(path, 0) != 0) {
+    korvelMessageBox(nullptr, L"找不到对应的模板文件!", L"导出到Word失败", MB_OK);
+    return;
+  }
+  CWord9_F word;
+  IDispatch* document = word.Init(true) ? word.NewDoc(path) : nullptr;
+  IDispatch* grid = document ? word.GetTable(document, 1) : nullptr;
+  bool ok = grid && word.NewRows(grid, rows - 1);
+  for (int i = 0; ok && i < rows; ++i) {
+    CStringArray cells;
+    GetRoadTableRow(i, table.columns, table.body, cells);
+    word.SetDataToRow(grid, 3 + i, 1, cells);
+  }
+  if (grid) grid->Release();
+  if (document) document->Release();
+  if (!ok) korvelMessageBox(nullptr, L"失败!", L"导出到Word", MB_OK);
+}
+
+void ExportRoadTableToExcel(const RoadTableExport& table) {
+  CExcelOper excel;
+  if (!excel.InitExcel()) return;
+  excel.AddWorkBook();
+  CStringArray cells = HeadedCells(table);
+  excel.WriteToExcel(table.columns, cells);
+}
+
+void ExportRoadTableToNotepad(const RoadTableExport& table) {
+  const CString path = InstallFolder() + L"导出文件\\" + table.textName;
+  if (_waccess(path, 0) == 0) DeleteFile(path);
+  NotepadOper notepad;
+  notepad.SetExportPara(10, path);
+  CStringArray cells = HeadedCells(table);
+  if (!notepad.ExportToNotepad(table.columns, cells))
+    korvelMessageBox(nullptr, L"导出失败!", L"导出到记事本", MB_OK);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What the road schedule and the curve element table do alike with their rows: the drawn table (text style
+// "道路", the scale text height, columns as wide as the grid's), dragged from the origin into place, and the
+// export to Word, Excel or a text file through the export chooser.
+#include "db/objectid.h"
+#include "rx/array.h"
+#include "ui/array.h"
+#include "ui/cstring.h"
+#include "ui/grid_ctrl.h"
+#include "ui/wnd.h"
+
+// The drawn width of every grid column: |pixel width x 1.8 h / 18|.
+AcArray<double> RoadTableColumnWidths(const CGridCtrl& grid, double textHeight);
+// Every cell of the grid's rows from `firstRow` on, row by row, each trimmed.
+void ReadRoadTableCells(const CGridCtrl& grid, int firstRow, CStringArray& cells);
+// The `columns` cells of table row `row`, empty past the end of the cells.
+void GetRoadTableRow(int row, int columns, const CStringArray& cells, CStringArray& out);
+
+// A table to draw: its cells row by row, column widths and row heights (their text height h is the scale text
+// height, `heightOfRow(h)` fills `heights`), the layer and the caption ("" for none).
+struct RoadTableDrawing {
+  CStringArray cells;
+  AcArray<double> widths;
+  AcArray<double> heights;
+  CString layer;
+  CString caption;
+};
+
+// The scale text height as a double (5 when the drawing has no scale record).
+double RoadTableTextHeight();
+// Draws the table with its top-left corner at the world origin and drags it with "\n指定插入点:"; on a
+// picked point the table is drawn again there, on cancel it stays at the origin.
+void DrawAndDragRoadTable(RoadTableDrawing& table);
+
+// A table to export: the template and text file names (under 模板 and 导出文件 of the install folder), the
+// column count, the heading cells sent to Excel and the text file, and the body cells.
+struct RoadTableExport {
+  CString templateName;
+  CString textName;
+  int columns = 0;
+  CStringArray headings;
+  CStringArray body;
+};
+
+// Runs the export chooser over the button (screen rectangle of `button`) and exports where it says.
+void ExportRoadTable(CWnd& dialog, CWnd& button, RoadTableExport& table);
+// The three exports.
+void ExportRoadTableToWord(const RoadTableExport& table);
+void ExportRoadTableToExcel(const RoadTableExport& table);
+void ExportRoadTableToNotepad(const RoadTableExport& table);
