@@ -14,7 +14,8 @@
 #include "db/blockref.h"
 #include "db/circle.h"
 #include "db/curve.h"
-#include "db/entname.h"
+#include "db/blocktable.h"
+#include "db/database.h"
 #include "db/open.h"
 #include "db/polyline.h"
 #include "db/polyline2d.h"
@@ -34,15 +35,21 @@ CrownCircle CrownOf(AcDbObjectId tree) {
   return {AcGePoint2d(centre.x, centre.y), radius, known};
 }
 
-// The entities of a database appended after `last` (the entity that was last before; none: from the first).
-AcDbObjectIdArray AppendedSince(const ads_name last, bool hadLast) {
+// How many entities model space holds, erased ones included; the entities appended later follow them.
+int ModelSpaceCount() {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db ? db->modelSpaceId() : AcDbObjectId(), AcDb::kForRead);
+  return space ? space->entityIds().length() : 0;
+}
+
+// The entities appended to model space since it held `count`.
+AcDbObjectIdArray AppendedSince(int count) {
   AcDbObjectIdArray ids;
-  ads_name name, next;
-  int status = hadLast ? acdbEntNext(last, name) : acdbEntNext(nullptr, name);
-  for (; status == RTNORM; status = acdbEntNext(name, next), name[0] = next[0], name[1] = next[1]) {
-    AcDbObjectId id;
-    if (acdbGetObjectId(id, name) == Acad::eOk) ids.append(id);
-  }
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db ? db->modelSpaceId() : AcDbObjectId(), AcDb::kForRead);
+  if (!space) return ids;
+  const AcDbObjectIdArray& all = space->entityIds();
+  for (int i = count; i < all.length(); ++i) ids.append(all[i]);
   return ids;
 }
 
@@ -99,10 +106,9 @@ AcDbObjectId ClipTree(AcDbObjectId tree, AcDbObjectId clipCircle) {
   TreePieces pieces;
   for (void* part : exploded) AddPiece(std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(part)), pieces);
   // Trimming may split a curve; the parts it adds belong to the tree too.
-  ads_name last;
-  const bool hadLast = acdbEntLast(last) == RTNORM;
+  const int before = ModelSpaceCount();
   ArxPartSave::Arx_TrimEntity(clipCircle, pieces.curves);
-  pieces.curves.append(AppendedSince(last, hadLast));
+  pieces.curves.append(AppendedSince(before));
   const AcDbObjectIdArray kept = Live(pieces.curves);
   const AcDbObjectId block = CArxBlock::Arx_MakeBlock(L"*NOName", position, kept);
   const AcDbObjectId clipped = block.isNull() ? AcDbObjectId() : CArxBlock::Arx_addblockspace(block, position, 1, 0);

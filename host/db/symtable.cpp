@@ -125,8 +125,9 @@ bool AcDbSymbolTable::has(const ACHAR* name) const { return name && !lookup(name
 bool AcDbSymbolTable::has(AcDbObjectId id) const { return !id.isErased() && records_.contains(id); }
 
 std::wstring AcDbSymbolTable::uniqueName(const std::wstring& prefix) const {
-  for (int n = 1;; ++n) {
-    std::wstring candidate = prefix + std::to_wstring(n);
+  int& n = lastSuffix_[prefix];
+  for (;;) {
+    std::wstring candidate = prefix + std::to_wstring(++n);
     if (lookup(candidate).isNull()) return candidate;
   }
 }

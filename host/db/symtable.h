@@ -78,7 +78,8 @@ class AcDbSymbolTable : public AcDbObject {
   void moveUnfiledStateFrom(AcDbObject& replaced) override;
 
  protected:
-  // A unique name for an anonymous record: the given prefix and a number.
+  // A unique name for an anonymous record: the given prefix and a number, counting on from the last number given
+  // for that prefix, so that making many anonymous records does not test every number taken before.
   std::wstring uniqueName(const std::wstring& prefix) const;
 
  private:
@@ -90,6 +91,7 @@ class AcDbSymbolTable : public AcDbObject {
   // The last name found, exactly as asked: files name the same layer again and again.
   mutable std::wstring lastName_;
   mutable AcDbObjectId lastId_;
+  mutable std::unordered_map<std::wstring, int> lastSuffix_;
 };
 
 class AcDbSymbolTableIterator {

@@ -2,10 +2,10 @@
 
 Blocks: "TREEA" a crown circle of radius 1 with a cross of two lines through it, "TREEB" a circle of radius 2,
 "oak.dwg" a circle of radius 1 (a name that only a range selection offers), "BIGTREE" a circle of radius 3 with
-a hatch inside, "SMALL" a circle of radius 1 with a cross of two lines. "SQUARE" a closed square
-polyline (-1,-1)-(1,1). References: TREEA at (0,0), (10,0) and (20,0); SQUARE at (0,20) scaled (2,1,1); oak.dwg at
-(40,0); for the clipping, BIGTREE at (60,0) with SMALL at (63,0) and TREEB at (57,-3) overlapping it, and SMALL at (80,0)
-alone. A closed square (-1,-1)-(10,7) is the region of the tree layouts.
+a hatch inside, "SMALL" a circle of radius 1 with a cross of two lines, "SQUARE" a closed square polyline
+(-1,-1)-(1,1). References: TREEA at (0,0), (10,0) and (20,0); SQUARE at (0,20) scaled (2,1,1); oak.dwg at
+(40,0); for the clipping, BIGTREE at (60,0) with SMALL at (63,0) and TREEB at (57,-3) overlapping it, and SMALL
+at (80,0) alone. A closed square (-1,-1)-(10,7) is the region of the tree layouts.
 """
 import sys
 

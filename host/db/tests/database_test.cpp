@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "db/blocktable.h"
 #include "db/database.h"
 #include "db/entname.h"
 #include "db/group.h"
@@ -245,6 +246,22 @@ TEST_F(Drawing, AnonymousGroupNamesTakeTheSmallestFreeNumber) {
   EXPECT_EQ(make(L"*Row"), L"*Row3001");
   EXPECT_EQ(make(L"*Other"), L"*Other1");
   groups->close();
+}
+
+TEST_F(Drawing, AnonymousBlocksCountOnPerPrefix) {
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  std::vector<std::wstring> names;
+  for (const wchar_t* prefix : {L"*X", L"*X", L"*Y", L"*X"}) {
+    auto* block = new AcDbBlockTableRecord();
+    ASSERT_EQ(block->setName(prefix), Acad::eOk);
+    AcDbObjectId id;
+    ASSERT_EQ(blocks->add(id, block), Acad::eOk);
+    names.push_back(block->name().c_str());
+    block->close();
+  }
+  blocks->close();
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"*X1", L"*X2", L"*Y1", L"*X3"}));
 }
 
 TEST_F(Drawing, CloneCopiesCustomDataThroughTheDwgStream) {
