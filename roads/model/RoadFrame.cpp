@@ -18,6 +18,7 @@
 #include "roads/model/RoadFlare.h"
 #include "roads/model/RoadHarbor.h"
 #include "roads/model/RoadRecords.h"
+#include "roads/model/RoadTip.h"
 #include "roads/model/RoadTrim.h"
 #include "roads/model/RoadWidthDim.h"
 
@@ -41,6 +42,7 @@ constexpr RoadCommand kCommands[] = {
     {L"DELROADBUGLE", L"\n删除喇叭口:", DeleteRoadBugle},
     {L"DRAWROADHARBOR", L"\n绘制车港:", DrawRoadHarbor},
     {L"DELROADHARBOR", L"\n删除车港:", DeleteRoadHarbor},
+    {L"LOOKFORROADDATA", L"\n查看道路:", StartRoadTipWindow},
 };
 
 // The registered function of a row: prints the title and runs the body.
