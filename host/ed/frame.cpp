@@ -3,7 +3,9 @@
 #include <string>
 
 #include "ed/cmdline.h"
+#include "ed/sysvars.h"
 #include "ui/messages.h"
+#include "ui/window_styles.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ CWnd* created(CWnd* window, const wchar_t* title) {
 CWnd* acedGetAcadFrame() {
   static CWnd* frame = created(new CWnd, L"KORVEL");
   return frame;
+}
+
+CWnd* acedGetAcadDwgView() {
+  static CWnd* view = [] {
+    const AcGePoint3d screen = korvel::sysVarPoint(L"SCREENSIZE");
+    auto* window = new CWnd;
+    window->Create(nullptr, L"", WS_CHILD | WS_VISIBLE,
+                   RECT{0, 0, static_cast<LONG>(screen.x), static_cast<LONG>(screen.y)}, acedGetAcadFrame(), 0);
+    return window;
+  }();
+  return view;
 }
 
 CWnd* acedGetAcadDockCmdLine() {

@@ -7,5 +7,8 @@
 #include "ui/wnd.h"
 
 CWnd* acedGetAcadFrame();
+// The drawing view: a child of the main window whose client area is the screen (SCREENSIZE pixels), where tips
+// are placed.
+CWnd* acedGetAcadDwgView();
 CWnd* acedGetAcadDockCmdLine();
 CWnd* acedGetAcadTextCmdLine();

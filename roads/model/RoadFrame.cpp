@@ -30,6 +30,7 @@
 #include "roads/model/RoadFlare.h"
 #include "roads/model/RoadHarbor.h"
 #include "roads/model/RoadRecords.h"
+#include "roads/model/RoadTip.h"
 #include "roads/model/RoadTrim.h"
 #include "roads/model/RoadWidthDim.h"
 
@@ -53,6 +54,7 @@ constexpr RoadCommand kCommands[] = {
     {L"DELROADBUGLE", L"\n删除喇叭口:", DeleteRoadBugle},
     {L"DRAWROADHARBOR", L"\n绘制车港:", DrawRoadHarbor},
     {L"DELROADHARBOR", L"\n删除车港:", DeleteRoadHarbor},
+    {L"LOOKFORROADDATA", L"\n查看道路:", StartRoadTipWindow},
     // Road fills, separator belts, road-side trees and cross-sections.
     {L"ROADCOLORFILL", L"\n道路色块填充:", RoadColorFill},
     {L"FILLROADMAKEUP", L"\n道路色块填充补充:", FillRoadMakeup},

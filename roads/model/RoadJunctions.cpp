@@ -236,7 +236,7 @@ void ProcessConvertedRoadJunctionsAlt(AcDbObjectId& road, const AcGePoint3d& sta
 void FindCrossedRoads(AcGePoint3d a, AcGePoint3d b, AcDbObjectIdArray& roads) {
   roads.removeAll();
   AcDbObjectIdArray edges;
-  SelectAllRoadEdgeLines(edges);
+  SelectRoadEdgeLinesMeetingBox(a, b, edges);
   AcDbLine probe(a, b);
   AcDbObjectIdArray met;
   for (int i = 0; i < edges.length(); ++i) {

@@ -6,6 +6,7 @@
 #include "ge/point3d.h"
 #include "rx/array.h"
 
-// The crossing selection through the world point (Arx_SelectEntOfPassPoint, in selection order), curves kept
-// only when their nearest point to it lies in the square; other entities as selected.
-void SelectEntitiesThroughPoint(const AcGePoint3d& point, AcArray<AcDbObjectId>& ids);
+// The crossing selection of the square of half side `half` round the world point (in selection order), curves
+// kept only when their nearest point to it lies in the square; other entities as selected. The default is the
+// pick square of the base library's pass-point selection.
+void SelectEntitiesThroughPoint(const AcGePoint3d& point, AcArray<AcDbObjectId>& ids, double half = 0.5);

@@ -288,6 +288,20 @@ void SelectAllRoadEdgeLines(AcDbObjectIdArray& ids) {
   SelectWithApplication(nullptr, TarvoRoad_XdName::NotCenterX, ids);
 }
 
+void SelectRoadEdgeLinesMeetingBox(const AcGePoint3d& corner1, const AcGePoint3d& corner2, AcDbObjectIdArray& ids) {
+  ids.removeAll();
+  AcDbDatabase* db = working();
+  if (!db) return;
+  for (const AcDbIndexedEntity& hit : db->entitiesMeetingBox(db->modelSpaceId(), corner1, corner2)) {
+    AcDbObjectPointer<AcDbEntity> entity(hit.id, AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk) continue;
+    resbuf* record = entity->xData(TarvoRoad_XdName::NotCenterX);
+    if (!record) continue;
+    acutRelRb(record);
+    ids.append(hit.id);
+  }
+}
+
 void SelectRoadsOfGrade(CString grade, AcDbObjectIdArray& ids) {
   AcDbObjectIdArray all;
   SelectAllRoadCenterLines(all);

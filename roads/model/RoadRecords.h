@@ -11,6 +11,7 @@
 
 #include "common/TarvoRoadNames.h"
 #include "db/objectid.h"
+#include "ge/point3d.h"
 #include "rx/array.h"
 #include "ui/cstring.h"
 
@@ -76,6 +77,9 @@ AcDbObjectId ResolveRoadHandle(const CString& text);
 void SelectAllRoadCenterLines(AcDbObjectIdArray& ids);
 // Entities on any layer carrying the application "车人道线".
 void SelectAllRoadEdgeLines(AcDbObjectIdArray& ids);
+// The same among the model-space entities whose extents meet the box of the two corners (the drawing's spatial
+// index answers, so the cost follows what lies near the box, not the size of the drawing).
+void SelectRoadEdgeLinesMeetingBox(const AcGePoint3d& corner1, const AcGePoint3d& corner2, AcDbObjectIdArray& ids);
 // The centre lines whose grade text equals the grade exactly.
 void SelectRoadsOfGrade(CString grade, AcDbObjectIdArray& ids);
 void FilterRoadsByGrade(const AcDbObjectIdArray& ids, CString grade, AcDbObjectIdArray& out);

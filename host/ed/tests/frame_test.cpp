@@ -21,6 +21,23 @@ TEST_F(Frame, CharactersSentToTheCommandLineAreTyped) {
   EXPECT_DOUBLE_EQ(korvel::sysVarPoint(L"VIEWCTR").x, 3);
 }
 
+// The drawing view fills the main window's client area at the screen's size, so its client points are screen
+// points.
+TEST_F(Frame, DrawingViewIsTheScreen) {
+  CWnd* view = acedGetAcadDwgView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetParent(), acedGetAcadFrame());
+  CRect client;
+  view->GetClientRect(&client);
+  EXPECT_EQ(client.Width(), 1600);
+  EXPECT_EQ(client.Height(), 900);
+  CPoint p(10, 20);
+  view->ClientToScreen(&p);
+  EXPECT_EQ(p.x, 10);
+  EXPECT_EQ(p.y, 20);
+  EXPECT_EQ(acedGetAcadDwgView(), view);
+}
+
 TEST_F(Frame, MainWindowIsAParent) {
   CWnd* frame = acedGetAcadFrame();
   ASSERT_NE(frame, nullptr);

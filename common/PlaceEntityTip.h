@@ -1,0 +1,7 @@
+#pragma once
+// Where a drawing point appears in the drawing view, for the tips beside the cursor.
+#include "ge/point3d.h"
+
+// The pixel position (x right, y down from the view's top-left corner) of the world point: taken to the current
+// UCS, then by VIEWCTR, SCREENSIZE and VIEWSIZE (drawing units per pixel VIEWSIZE / screen height); truncated.
+void PlaceEntityTip(AcGePoint3d point, int& x, int& y);
