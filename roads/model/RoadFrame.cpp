@@ -9,6 +9,7 @@
 #include "db/open.h"
 #include "ed/printf.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
+#include "roads/annotation/CDlgRoadSchedule.h"
 #include "roads/annotation/CurveEdit.h"
 #include "roads/annotation/CurveLabel.h"
 #include "roads/annotation/CurveTable.h"
@@ -27,6 +28,7 @@ constexpr RoadCommand kCommands[] = {
     {L"EDITCURVEELEMENT", L"\n编辑曲线要素:", EditCurveElements},
     {L"CALROADTOTAL", L"\n道路统计:", CalRoadTotal},
     {L"DRAWCURVEELETABLE", L"\n曲线要素表:", DrawCurveElementTable},
+    {L"ROADSCHEDULE", L"\n道路一览表:", RoadSchedule},
 };
 
 // The registered function of a row: prints the title and runs the body.

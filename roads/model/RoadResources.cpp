@@ -6,6 +6,7 @@
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CDlgCurveElement.h"
 #include "roads/annotation/CDlgCurveTable.h"
+#include "roads/annotation/CDlgRoadSchedule.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "ui/resources.h"
@@ -20,6 +21,7 @@ void AddRoadResources() {
   CDlgCalRoadArea::AddTemplate(module);
   CDlgEditCurveElement::AddTemplate(module);
   CDlgCurveTable::AddTemplate(module);
+  CDlgRoadSchedule::AddTemplate(module);
   CDlgExport::AddTemplate(module);
 }
 
