@@ -87,10 +87,7 @@ LRESULT CDlgRoadSchedule::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 
 void CDlgRoadSchedule::InitGrid() {
   m_grid.DeleteAllItems();
-  m_grid.SetTextColor(RGB(0, 0, 255));
-  m_grid.SetTextBkColor(RGB(255, 255, 255));
-  m_grid.SetBkColor(RGB(0, 128, 128));
-  m_grid.SetEditable(TRUE);
+  StyleRoadTableGrid(m_grid);
   m_grid.SetColumnCount(kColumns);
   m_grid.SetRowCount(0);
   for (int c = 0; c < kColumns; ++c) m_grid.SetColumnWidth(c, kWidths[c]);
@@ -153,16 +150,7 @@ void CDlgRoadSchedule::OnDeleteRow() {
 void CDlgRoadSchedule::GetGridCells(CStringArray& cells) const { ReadRoadTableCells(m_grid, 0, cells); }
 
 void CDlgRoadSchedule::OnDrawTable() {
-  RoadTableDrawing table;
-  table.cells.Copy(m_headers);
-  CStringArray body;
-  GetGridCells(body);
-  table.cells.Append(body);
-  const double h = RoadTableTextHeight();
-  table.widths = RoadTableColumnWidths(m_grid, h);
-  table.heights.append(2.2 * h);
-  table.heights.append(2.2 * h);
-  for (int r = 0; r < m_grid.GetRowCount(); ++r) table.heights.append(1.8 * h);
+  RoadTableDrawing table = MakeRoadTableDrawing(m_headers, 2, 2.2, m_grid, 0);
   table.layer = L"道路一览表";
   table.caption = L"道路一览表";
   EndDialog(IDOK);
@@ -170,12 +158,7 @@ void CDlgRoadSchedule::OnDrawTable() {
 }
 
 void CDlgRoadSchedule::OnExport() {
-  RoadTableExport table;
-  table.templateName = L"道路一览表.dot";
-  table.textName = L"道路一览表.txt";
-  table.columns = kColumns;
-  table.headings.Copy(m_headers);
-  GetGridCells(table.body);
+  RoadTableExport table = MakeRoadTableExport(L"道路一览表.dot", L"道路一览表.txt", m_headers, m_grid, 0);
   ExportRoadTable(*this, m_btnExport, table);
 }
 
