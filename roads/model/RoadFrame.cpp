@@ -10,6 +10,7 @@
 #include "ed/printf.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CDlgRoadSchedule.h"
+#include "roads/annotation/CDlgTrrReplace.h"
 #include "roads/annotation/CurveEdit.h"
 #include "roads/annotation/CurveLabel.h"
 #include "roads/annotation/CurveTable.h"
@@ -29,6 +30,7 @@ constexpr RoadCommand kCommands[] = {
     {L"CALROADTOTAL", L"\n道路统计:", CalRoadTotal},
     {L"DRAWCURVEELETABLE", L"\n曲线要素表:", DrawCurveElementTable},
     {L"ROADSCHEDULE", L"\n道路一览表:", RoadSchedule},
+    {L"REPLACETREE", L"\n替换树:", ReplaceTree},
 };
 
 // The registered function of a row: prints the title and runs the body.

@@ -1,5 +1,6 @@
 #include "roads/model/RoadResources.h"
 
+#include "blocklib/CDlgVendrix.h"
 #include "common/CDlgExport.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
@@ -7,6 +8,7 @@
 #include "roads/annotation/CDlgCurveElement.h"
 #include "roads/annotation/CDlgCurveTable.h"
 #include "roads/annotation/CDlgRoadSchedule.h"
+#include "roads/annotation/CDlgTrrReplace.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "ui/resources.h"
@@ -22,6 +24,8 @@ void AddRoadResources() {
   CDlgEditCurveElement::AddTemplate(module);
   CDlgCurveTable::AddTemplate(module);
   CDlgRoadSchedule::AddTemplate(module);
+  CDlgTrrReplace::AddTemplate(module);
+  CDlgVendrix::AddSelectTemplate(module);
   CDlgExport::AddTemplate(module);
 }
 

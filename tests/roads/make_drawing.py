@@ -1,6 +1,7 @@
 # The drawings the road scripts open: "mm", an empty millimetre drawing (its scale record's unit flag 1);
 # "curves", a metre drawing of a quarter circle, a polyline with a clockwise arc of 60 degrees and a line;
-# "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle and a road edge to convert.
+# "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle and a road edge to convert;
+# "trees", a metre drawing of tree block references.
 import sys
 
 import ezdxf
@@ -26,4 +27,15 @@ if kind == "curves":
     msp.add_lwpolyline([(200, 0, 0, 0, 0), (300, 0, 0, 0, -0.2679491924311227), (343.30127018922195, -25, 0, 0, 0)],
                        format="xyseb")
     msp.add_line((0, -100), (100, -100))
+if kind == "trees":
+    # Planted trees: the block 旧树 (a crown of radius 2 about its base point, extents diagonal 4 x sqrt 2) at
+    # 0,0 at scale 1, at 20,0 at scale 2 and at 40,0 at scale 1 turned 30 degrees on the layer 树; the block
+    # 灌木 (radius 1) at 60,0.
+    doc.blocks.new("旧树").add_circle((0, 0), 2)
+    doc.blocks.new("灌木").add_circle((0, 0), 1)
+    doc.layers.add("树")
+    msp.add_blockref("旧树", (0, 0))
+    msp.add_blockref("旧树", (20, 0), dxfattribs={"xscale": 2, "yscale": 2, "zscale": 2})
+    msp.add_blockref("旧树", (40, 0), dxfattribs={"rotation": 30, "layer": "树"})
+    msp.add_blockref("灌木", (60, 0))
 doc.saveas(path)
