@@ -26,20 +26,30 @@ Acad::ErrorStatus AcDbDictionary::dxfFields(AcDbDxfFiler& f) {
     return f.filerStatus();
   }
   entries_.clear();
+  dropIndex();
   f.records(3, -1, [&](int) {
     Entry e;
     f.text(3, e.key);
     f.id(350, e.id);
     if (e.id.isNull()) f.id(360, e.id);
-    entries_.push_back(std::move(e));
+    append(std::move(e));
   });
   return f.filerStatus();
 }
 
 int AcDbDictionary::indexOf(std::wstring_view key) const {
-  for (size_t k = 0; k < entries_.size(); ++k)
-    if (acdbNamesEqual(entries_[k].key, key)) return static_cast<int>(k);
-  return -1;
+  if (!indexed_) {
+    index_.clear();
+    for (size_t k = 0; k < entries_.size(); ++k) index_.emplace(acdbNameKey(entries_[k].key), k);
+    indexed_ = true;
+  }
+  const auto found = index_.find(acdbNameKey(key));
+  return found == index_.end() ? -1 : static_cast<int>(found->second);
+}
+
+void AcDbDictionary::append(Entry entry) {
+  if (indexed_) index_.emplace(acdbNameKey(entry.key), entries_.size());
+  entries_.push_back(std::move(entry));
 }
 
 Acad::ErrorStatus AcDbDictionary::getAt(const ACHAR* key, AcDbObjectId& id) const {
@@ -122,13 +132,14 @@ Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* value, AcD
   if (at >= 0) {
     AcDbObjectId old = entries_[at].id;
     entries_.erase(entries_.begin() + at);
+    dropIndex();
     if (hardOwner_ && old != id && old.isValid() && !old.isErased()) database()->setErasedWithJournal(old, true);
   }
-  entries_.push_back({name, id});
+  append({name, id});
   return Acad::eOk;
 }
 
-void AcDbDictionary::setAtRaw(const std::wstring& key, AcDbObjectId id) { entries_.push_back({key, id}); }
+void AcDbDictionary::setAtRaw(const std::wstring& key, AcDbObjectId id) { append({key, id}); }
 
 Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key) {
   AcDbObjectId id;
@@ -142,6 +153,7 @@ Acad::ErrorStatus AcDbDictionary::remove(const ACHAR* key, AcDbObjectId& id) {
   if (at < 0) return Acad::eKeyNotFound;
   id = entries_[at].id;
   entries_.erase(entries_.begin() + at);
+  dropIndex();
   return Acad::eOk;
 }
 
@@ -150,6 +162,7 @@ Acad::ErrorStatus AcDbDictionary::remove(AcDbObjectId id) {
   for (size_t k = 0; k < entries_.size(); ++k)
     if (entries_[k].id == id) {
       entries_.erase(entries_.begin() + static_cast<long>(k));
+      dropIndex();
       return Acad::eOk;
     }
   return Acad::eKeyNotFound;

@@ -3,6 +3,7 @@
 // case), in the order they were added. The named-object dictionary of a
 // database and the extension dictionaries of objects are dictionaries.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "db/open.h"
@@ -51,8 +52,16 @@ class AcDbDictionary : public AcDbObject {
  private:
   int indexOf(std::wstring_view key) const;
   std::wstring uniqueKey(const std::wstring& prefix) const;
+  // Appends an entry, keeping the key index when it is built.
+  void append(Entry entry);
+  // The key index is rebuilt on the next lookup (after an entry went or the entries were read anew).
+  void dropIndex() { indexed_ = false; }
 
   std::vector<Entry> entries_;
+  // The position of each key's first entry, by its case-folded form (acdbNameKey): lookups stay constant-time
+  // in dictionaries of thousands of records.
+  mutable std::unordered_map<std::wstring, size_t> index_;
+  mutable bool indexed_ = false;
   bool hardOwner_ = false;
   Adesk::Int16 mergeStyle_ = 1;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace korvel {
 namespace {
@@ -35,9 +37,12 @@ void setName(ads_name out, const EntityName& n) {
 }
 
 void newSelectionSet(const std::vector<EntityName>& entities, ads_name out) {
+  // Each entity once, in the order first met; the names seen are kept in an ordered set so that a selection
+  // of thousands of entities is not checked pair by pair.
   std::vector<EntityName> unique;
+  std::set<std::pair<Adesk::IntPtr, Adesk::IntPtr>> seen;
   for (const EntityName& e : entities)
-    if (std::find(unique.begin(), unique.end(), e) == unique.end()) unique.push_back(e);
+    if (seen.insert({e.a, e.b}).second) unique.push_back(e);
   Adesk::IntPtr id = sets().next++;
   sets().byId[id] = std::move(unique);
   out[0] = id;

@@ -59,10 +59,7 @@ LRESULT CDlgCurveTable::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 
 void CDlgCurveTable::FillGrid(CStringArray& cells) {
   m_grid.DeleteAllItems();
-  m_grid.SetTextColor(RGB(0, 0, 255));
-  m_grid.SetTextBkColor(RGB(255, 255, 255));
-  m_grid.SetBkColor(RGB(0, 128, 128));
-  m_grid.SetEditable(TRUE);
+  StyleRoadTableGrid(m_grid);
   const int rows = 1 + static_cast<int>(cells.GetSize()) / kColumns;
   m_grid.SetRowCount(rows);
   m_grid.SetColumnCount(kColumns);
@@ -83,25 +80,14 @@ void CDlgCurveTable::FillGrid(CStringArray& cells) {
 void CDlgCurveTable::GetGridCells(CStringArray& cells) const { ReadRoadTableCells(m_grid, 1, cells); }
 
 void CDlgCurveTable::OnDrawTable() {
-  RoadTableDrawing table;
-  table.cells.Copy(m_titles);
-  CStringArray body;
-  GetGridCells(body);
-  table.cells.Append(body);
-  const double h = RoadTableTextHeight();
-  table.widths = RoadTableColumnWidths(m_grid, h);
-  for (int r = 0; r < m_grid.GetRowCount(); ++r) table.heights.append(1.8 * h);
+  // The titles stand in for the grid's heading row, at the height of a body row.
+  RoadTableDrawing table = MakeRoadTableDrawing(m_titles, 1, 1.8, m_grid, 1);
   table.layer = L"曲线要素";
   EndDialog(IDOK);
   DrawAndDragRoadTable(table);
 }
 
 void CDlgCurveTable::OnExport() {
-  RoadTableExport table;
-  table.templateName = L"曲线要素一览表.dot";
-  table.textName = L"曲线要素一览表.txt";
-  table.columns = kColumns;
-  table.headings.Copy(m_titles);
-  GetGridCells(table.body);
+  RoadTableExport table = MakeRoadTableExport(L"曲线要素一览表.dot", L"曲线要素一览表.txt", m_titles, m_grid, 1);
   ExportRoadTable(*this, m_btnExport, table);
 }

@@ -55,6 +55,13 @@ CStringArray HeadedCells(const RoadTableExport& table) {
 
 }  // namespace
 
+void StyleRoadTableGrid(CGridCtrl& grid) {
+  grid.SetTextColor(RGB(0, 0, 255));
+  grid.SetTextBkColor(RGB(255, 255, 255));
+  grid.SetBkColor(RGB(0, 128, 128));
+  grid.SetEditable(TRUE);
+}
+
 AcArray<double> RoadTableColumnWidths(const CGridCtrl& grid, double textHeight) {
   AcArray<double> widths;
   for (int c = 0; c < grid.GetColumnCount(); ++c) widths.append(std::fabs(grid.GetColumnWidth(c) * 1.8 * textHeight / 18));
@@ -83,6 +90,31 @@ double RoadTableTextHeight() {
   int height = 5;
   GetScaleTextHeight(height);
   return height;
+}
+
+RoadTableDrawing MakeRoadTableDrawing(const CStringArray& headings, int headingRows, double headingHeight,
+                                      const CGridCtrl& grid, int firstRow) {
+  RoadTableDrawing table;
+  table.cells.Copy(headings);
+  CStringArray body;
+  ReadRoadTableCells(grid, firstRow, body);
+  table.cells.Append(body);
+  const double h = RoadTableTextHeight();
+  table.widths = RoadTableColumnWidths(grid, h);
+  for (int r = 0; r < headingRows; ++r) table.heights.append(headingHeight * h);
+  for (int r = firstRow; r < grid.GetRowCount(); ++r) table.heights.append(1.8 * h);
+  return table;
+}
+
+RoadTableExport MakeRoadTableExport(const CString& templateName, const CString& textName, const CStringArray& headings,
+                                    const CGridCtrl& grid, int firstRow) {
+  RoadTableExport table;
+  table.templateName = templateName;
+  table.textName = textName;
+  table.columns = grid.GetColumnCount();
+  table.headings.Copy(headings);
+  ReadRoadTableCells(grid, firstRow, table.body);
+  return table;
 }
 
 void DrawAndDragRoadTable(RoadTableDrawing& table) {

@@ -9,6 +9,8 @@
 #include "ui/grid_ctrl.h"
 #include "ui/wnd.h"
 
+// The grid's colours (blue text on white cells, a teal background) and in-place editing of every cell.
+void StyleRoadTableGrid(CGridCtrl& grid);
 // The drawn width of every grid column: |pixel width x 1.8 h / 18|.
 AcArray<double> RoadTableColumnWidths(const CGridCtrl& grid, double textHeight);
 // Every cell of the grid's rows from `firstRow` on, row by row, each trimmed.
@@ -28,6 +30,10 @@ struct RoadTableDrawing {
 
 // The scale text height as a double (5 when the drawing has no scale record).
 double RoadTableTextHeight();
+// The table of the headings (`headingRows` rows of `headingHeight` x h) above the grid's rows from `firstRow`
+// on (1.8 x h each), its columns as wide as the grid's.
+RoadTableDrawing MakeRoadTableDrawing(const CStringArray& headings, int headingRows, double headingHeight,
+                                      const CGridCtrl& grid, int firstRow);
 // Draws the table with its top-left corner at the world origin and drags it with "\n指定插入点:"; on a
 // picked point the table is drawn again there, on cancel it stays at the origin.
 void DrawAndDragRoadTable(RoadTableDrawing& table);
@@ -42,6 +48,9 @@ struct RoadTableExport {
   CStringArray body;
 };
 
+// The export of the headings and the grid's rows from `firstRow` on.
+RoadTableExport MakeRoadTableExport(const CString& templateName, const CString& textName, const CStringArray& headings,
+                                    const CGridCtrl& grid, int firstRow);
 // Runs the export chooser over the button (screen rectangle of `button`) and exports where it says.
 void ExportRoadTable(CWnd& dialog, CWnd& button, RoadTableExport& table);
 // The three exports.

@@ -15,6 +15,8 @@
 #include "roads/annotation/CDlgCalRoadArea.h"
 #include "roads/annotation/CDlgRoadFill.h"
 #include "roads/annotation/CDlgRoadHintFill.h"
+#include "roads/annotation/CDlgRoadSchedule.h"
+#include "roads/annotation/CDlgTrrReplace.h"
 #include "roads/annotation/CurveEdit.h"
 #include "roads/annotation/CurveLabel.h"
 #include "roads/annotation/CurveTable.h"
@@ -69,6 +71,8 @@ constexpr RoadCommand kCommands[] = {
     {L"DISPOSETREEONTHEWAY", L"\n沿路布置树:", DisposeTreesAlongRoads},
     {L"DISPOSETREEONTHELINE", L"\n沿线布置树:", DisposeTreesAlongLine},
     {L"DRAWCURVEELETABLE", L"\n曲线要素表:", DrawCurveElementTable},
+    {L"ROADSCHEDULE", L"\n道路一览表:", RoadSchedule},
+    {L"REPLACETREE", L"\n替换树:", ReplaceTree},
 };
 
 // The registered function of a row: prints the title and runs the body.

@@ -12,6 +12,8 @@
 #include "roads/annotation/CDlgEditCurveElement.h"
 #include "roads/annotation/CDlgRoadFill.h"
 #include "roads/annotation/CDlgRoadHintFill.h"
+#include "roads/annotation/CDlgRoadSchedule.h"
+#include "roads/annotation/CDlgTrrReplace.h"
 #include "roads/annotation/CDlgViescenceDispose.h"
 #include "roads/annotation/CDlgVirescenceDisp.h"
 #include "roads/model/CDlgAttrModify.h"
@@ -42,6 +44,8 @@ void AddRoadResources() {
   CDlgVirescenceDisp::AddTemplate(module);
   CDlgVendrix::AddSelectTemplate(module);
   CDlgCurveTable::AddTemplate(module);
+  CDlgRoadSchedule::AddTemplate(module);
+  CDlgTrrReplace::AddTemplate(module);
   CDlgExport::AddTemplate(module);
 }
 

@@ -15,3 +15,9 @@ printf 'KORVEL-REGISTRY 1\nkey "HKEY_LOCAL_MACHINE" "SOFTWARE" "Brenmoor" "KORVE
 echo "drawing: $build/demo/site.dxf"
 echo "picture: $build/demo/site.svg"
 echo "session: $build/demo/site.log"
+# The tables the session exported go beside the drawing, out of the install image that the tests copy.
+if [ -d "$install/导出文件" ]; then
+  mv "$install/导出文件"/* "$build/demo/" 2>/dev/null || true
+  rmdir "$install/导出文件" 2>/dev/null || true
+  echo "tables: $build/demo"
+fi

@@ -2,7 +2,8 @@
 # "curves", a metre drawing of a quarter circle, a polyline with a clockwise arc of 60 degrees and a line;
 # "edges2d", a metre drawing of a 2D polyline from (0, 0) to (100, 0) on layer "道路车道线" with linetype DASHED;
 # "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle and a road edge to convert;
-# "crossing", a metre drawing of two lines crossing at (100, 0).
+# "crossing", a metre drawing of two lines crossing at (100, 0);
+# "trees", a metre drawing of tree block references.
 import sys
 
 import ezdxf
@@ -34,4 +35,15 @@ if kind == "curves":
 if kind == "edges2d":
     doc.layers.add("道路车道线", color=2)
     msp.add_polyline2d([(0, 0), (100, 0)], dxfattribs={"layer": "道路车道线", "linetype": "DASHED"})
+if kind == "trees":
+    # Planted trees: the block 旧树 (a crown of radius 2 about its base point, extents diagonal 4 x sqrt 2) at
+    # 0,0 at scale 1, at 20,0 at scale 2 and at 40,0 at scale 1 turned 30 degrees on the layer 树; the block
+    # 灌木 (radius 1) at 60,0.
+    doc.blocks.new("旧树").add_circle((0, 0), 2)
+    doc.blocks.new("灌木").add_circle((0, 0), 1)
+    doc.layers.add("树")
+    msp.add_blockref("旧树", (0, 0))
+    msp.add_blockref("旧树", (20, 0), dxfattribs={"xscale": 2, "yscale": 2, "zscale": 2})
+    msp.add_blockref("旧树", (40, 0), dxfattribs={"rotation": 30, "layer": "树"})
+    msp.add_blockref("灌木", (60, 0))
 doc.saveas(path)

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/entname.h"
 #include "db/group.h"
+#include "db/xrecord.h"
 #include "test_entity.h"
 
 namespace {
@@ -183,6 +184,34 @@ TEST_F(Drawing, UndoGroupRestoresChangesErasuresAndCreations) {
   ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId()), Acad::eOk);
   EXPECT_EQ(space->entityIds().length(), 1);
   space->close();
+}
+
+// Keys are found whatever their letter case, also after entries were replaced or removed and among many.
+TEST_F(Drawing, DictionaryKeysAreFoundAfterReplacementAndRemoval) {
+  AcDbDictionary* dict = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(dict, AcDb::kForWrite), Acad::eOk);
+  std::vector<AcDbObjectId> ids;
+  for (int k = 0; k < 300; ++k) {
+    AcDbObjectId id;
+    ASSERT_EQ(dict->setAt((L"Key" + std::to_wstring(k)).c_str(), new AcDbXrecord(), id), Acad::eOk);
+    ids.push_back(id);
+  }
+  AcDbObjectId found;
+  ASSERT_EQ(dict->getAt(L"KEY299", found), Acad::eOk);
+  EXPECT_EQ(found, ids[299]);
+  AcDbObjectId replaced;
+  ASSERT_EQ(dict->setAt(L"key7", new AcDbXrecord(), replaced), Acad::eOk);
+  ASSERT_EQ(dict->getAt(L"Key7", found), Acad::eOk);
+  EXPECT_EQ(found, replaced);
+  ASSERT_EQ(dict->remove(L"KEY8"), Acad::eOk);
+  EXPECT_EQ(dict->getAt(L"key8", found), Acad::eKeyNotFound);
+  ASSERT_EQ(dict->getAt(L"key9", found), Acad::eOk);
+  EXPECT_EQ(found, ids[9]);
+  ASSERT_EQ(dict->remove(ids[10]), Acad::eOk);
+  EXPECT_EQ(dict->getAt(L"Key10", found), Acad::eKeyNotFound);
+  ASSERT_EQ(dict->getAt(L"Key11", found), Acad::eOk);
+  EXPECT_EQ(found, ids[11]);
+  dict->close();
 }
 
 TEST_F(Drawing, AnonymousGroupsGetFreshNames) {
