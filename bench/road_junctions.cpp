@@ -3,7 +3,9 @@
 // the search costs what lies near the segment, not the size of the drawing (target under 2).
 // - FindCrossedRoads per segment: a district of 1,000 entities against one of 100,000, each made of the same
 //   blocks (a road with its four edges and 45 short lines beside it), the segments crossing two roads each;
-//   the fastest of five rounds of 1,000 searches.
+//   the fastest of five rounds of 1,000 searches;
+// - the road tip per cursor move (the road lines under the cursor and the tip's lines of the first), 1,000
+//   moves over the same districts (target under 5 ms a move, near 1 as a ratio).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "roads/model/CreateRoad.h"
 #include "roads/model/RoadJunctions.h"
 #include "roads/model/RoadRecords.h"
+#include "roads/model/RoadTip.h"
 
 namespace {
 
@@ -77,10 +80,51 @@ double SearchSeconds(int blocks) {
   return best;
 }
 
+// Seconds per tip query of 1,000 cursor points on centre lines, edges and empty places of the district; the
+// fastest of five rounds.
+double TipSeconds(int blocks) {
+  auto db = District(blocks);
+  const int rows = blocks / kColumns;
+  AcDbObjectIdArray lines;
+  CollectRoadLinesAtPoint(AcGePoint3d(200, 0, 0), lines);  // the index is made here
+  double best = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < 1000; ++k) {
+      const double offsets[] = {0, 12, 15, 30};
+      const AcGePoint3d at((k % kColumns) * kBlockWidth + 50 + k % 300,
+                           ((k * 7) % rows) * kBlockHeight + offsets[k % 4], 0);
+      CStringArray text;
+      if (CollectRoadLinesAtPoint(at, lines)) BuildRoadTipLines(lines[0], 0, text);
+    }
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 1000);
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  return best;
+}
+
+void BM_RoadTipGrowth(benchmark::State& state) {
+  for (auto _ : state) {
+    double small = 1e9, large = 1e9;
+    for (int pass = 0; pass < 3; ++pass) {  // the two sizes in turn, so that the machine's load falls on both
+      small = std::min(small, TipSeconds(20));
+      large = std::min(large, TipSeconds(2000));
+    }
+    state.counters["1k_ms_per_move"] = 1e3 * small;
+    state.counters["100k_ms_per_move"] = 1e3 * large;
+    std::printf("\nRATIO road_tip_100k_vs_1k %.2f\n", large / small);
+  }
+}
+BENCHMARK(BM_RoadTipGrowth)->Iterations(1)->Unit(benchmark::kSecond);
+
 void BM_FindCrossedRoadsGrowth(benchmark::State& state) {
   for (auto _ : state) {
     SearchSeconds(20);  // the process's first roads load linetypes and warm its caches
-    const double small = SearchSeconds(20), large = SearchSeconds(2000);
+    double small = 1e9, large = 1e9;
+    for (int pass = 0; pass < 3; ++pass) {  // the two sizes in turn, so that the machine's load falls on both
+      small = std::min(small, SearchSeconds(20));
+      large = std::min(large, SearchSeconds(2000));
+    }
     state.counters["1k_ms_per_search"] = 1e3 * small;
     state.counters["100k_ms_per_search"] = 1e3 * large;
     std::printf("\nRATIO find_crossed_roads_100k_vs_1k %.2f\n", large / small);

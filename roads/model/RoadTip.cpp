@@ -3,10 +3,8 @@
 #include <cwchar>
 
 #include "base/ArxPolyline.h"
-#include "common/PlaceEntityTip.h"
 #include "common/drawing_scale.h"
 #include "db/open.h"
-#include "ed/frame.h"
 #include "roads/annotation/CurveLabel.h"
 #include "roads/annotation/RoadStatistics.h"
 #include "roads/model/CDocData.h"
@@ -24,47 +22,23 @@ bool IsErased(AcDbObjectId id) {
 
 }  // namespace
 
-CRoadTipWindow::CRoadTipWindow(bool attach, AcApDocument* document) {
+CRoadTipWindow::CRoadTipWindow(bool attach, AcApDocument* document) : CCursorTipMonitor(attach, document) {
   int scale = 1000;
   GetDrawingScale(scale, unitFlag_);
-  if (!attach || !document) return;
-  document_ = document;
-  document_->inputPointManager()->addPointMonitor(this);
-}
-
-CRoadTipWindow::~CRoadTipWindow() {
-  // Unregistered whatever the state of its entry, so that no monitor outlives its object (or the module).
-  if (document_) document_->inputPointManager()->removePointMonitor(this);
-  CAcadTipCtr::HideTip();
-}
-
-bool CRoadTipWindow::excludeFromOsnapCalculation(const AcArray<void*>&, int) { return false; }
-
-Acad::ErrorStatus CRoadTipWindow::monitorInputPoint(bool& appendToTooltipStr, ACHAR*&, AcGiViewportDraw*,
-                                                    AcApDocument*, bool pointComputed, int, const AcGePoint3d&,
-                                                    const AcGePoint3d& rawPoint, const AcGePoint3d&,
-                                                    const AcGePoint3d&, const AcGePoint3d&, int, const AcGePoint3d&,
-                                                    const ACHAR*) {
-  if (!pointComputed) return Acad::eOk;
-  int x = 0, y = 0;
-  PlaceEntityTip(rawPoint, x, y);
-  const int d2 = (x - lastX_) * (x - lastX_) + (y - lastY_) * (y - lastY_);
-  AcDbObjectIdArray lines;
-  if (!CollectRoadLinesAtPoint(rawPoint, lines) || d2 <= 2) {
-    CAcadTipCtr::HideTip();
-    return Acad::eOk;
-  }
-  CStringArray text;
-  BuildRoadTipLines(lines[0], unitFlag_, text);
-  appendToTooltipStr = false;
-  CAcadTipCtr::HideTip();
-  RoadResourceScope resources;
-  tip_.m_position = POINT{x, y};
   tip_.m_offset = POINT{10, 30};
-  tip_.ShowTip(acedGetAcadDwgView(), text);
-  lastX_ = x;
-  lastY_ = y;
-  return Acad::eOk;
+}
+
+bool CRoadTipWindow::FindAt(const AcGePoint3d& point) {
+  AcDbObjectIdArray lines;
+  found_ = CollectRoadLinesAtPoint(point, lines) ? lines[0] : AcDbObjectId();
+  return !found_.isNull();
+}
+
+void CRoadTipWindow::TipLines(CStringArray& lines) { BuildRoadTipLines(found_, unitFlag_, lines); }
+
+void CRoadTipWindow::ShowLines(CStringArray& lines) {
+  RoadResourceScope resources;
+  CCursorTipMonitor::ShowLines(lines);
 }
 
 void StartRoadTipWindow() {

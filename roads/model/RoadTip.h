@@ -2,35 +2,26 @@
 // LOOKFORROADDATA: a hover tip in the current drawing. CRoadTipWindow, an input-point monitor, describes the
 // road line under the cursor (grade, total width, area and length of a straight centre line; the curve elements
 // of a curved road line) in the module's tip window beside it, until the module's editor reactor removes it.
-#include "common/CAcadTipCtr.h"
+#include "common/CCursorTipMonitor.h"
 #include "db/objectid.h"
-#include "ed/docman.h"
-#include "ed/inputpoint.h"
 #include "rx/array.h"
 #include "ui/array.h"
 
-class CRoadTipWindow : public AcEdInputPointMonitor {
+class CRoadTipWindow : public CCursorTipMonitor {
  public:
-  // Attached: registered with the document's input points and kept in CDocData::tipWindows for the current
-  // document (which then owns it).
+  // Attached: registered with the document's input points; CDocData::tipWindows then owns it.
   CRoadTipWindow(bool attach, AcApDocument* document);
-  ~CRoadTipWindow() override;
-  CRoadTipWindow(const CRoadTipWindow&) = delete;
-  CRoadTipWindow& operator=(const CRoadTipWindow&) = delete;
 
-  bool excludeFromOsnapCalculation(const AcArray<void*>& nestedEntity, int gsSelectionMark) override;
-  Acad::ErrorStatus monitorInputPoint(bool& appendToTooltipStr, ACHAR*& additionalTooltipString,
-                                      AcGiViewportDraw* drawContext, AcApDocument* document, bool pointComputed,
-                                      int history, const AcGePoint3d& lastPoint, const AcGePoint3d& rawPoint,
-                                      const AcGePoint3d& grippedPoint, const AcGePoint3d& cartesianSnappedPoint,
-                                      const AcGePoint3d& osnappedPoint, int osnapMask,
-                                      const AcGePoint3d& computedPoint, const ACHAR* tooltipString) override;
+ protected:
+  // The first road centre or edge line in the 2 by 2 square round the point.
+  bool FindAt(const AcGePoint3d& point) override;
+  void TipLines(CStringArray& lines) override;
+  // Shown with the module's resources current, 10 and 30 pixels from the cursor.
+  void ShowLines(CStringArray& lines) override;
 
  private:
-  AcApDocument* document_ = nullptr;
-  CAcadTipCtr tip_;
-  int lastX_ = 0, lastY_ = 0;
-  int unitFlag_ = 0;
+  AcDbObjectId found_;
+  int unitFlag_ = 0;  // the drawing's unit flag when the tip started
 };
 
 // The body of LOOKFORROADDATA: a tip window for the current document unless it has one.
