@@ -80,3 +80,13 @@ enum DxfCode {
 };
 
 }  // namespace AcDb
+
+// The line weight a number names, as read from a file; `otherwise` when it
+// names none (a number outside the list is no line weight of a drawing).
+inline AcDb::LineWeight korvelLineWeightOr(long long value, AcDb::LineWeight otherwise) {
+  static const short weights[] = {0,   5,   9,   13,  15,  18,  20,  25,  30,  35,  40,  50, 53, 60,
+                                  70,  80,  90,  100, 106, 120, 140, 158, 200, 211, -1,  -2, -3};
+  for (short w : weights)
+    if (value == w) return static_cast<AcDb::LineWeight>(w);
+  return otherwise;
+}

@@ -78,7 +78,7 @@ Acad::ErrorStatus AcDbEntity::dxfFields(AcDbDxfFiler& f) {
   Adesk::Int16 hidden = visibility_ == AcDb::kInvisible ? 1 : 0;
   f.integer(60, hidden, static_cast<Adesk::Int16>(0));
   if (f.isReading()) {
-    lineWeight_ = static_cast<AcDb::LineWeight>(weight);
+    lineWeight_ = korvelLineWeightOr(weight, AcDb::kLnWtByLayer);
     visibility_ = hidden ? AcDb::kInvisible : AcDb::kVisible;
   }
   if (f.filerType() == AcDb::kUndoFiler) {

@@ -43,7 +43,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfFields(AcDbDxfFiler& f) {
                     static_cast<Adesk::UInt8>(rgb));
     else if (positive < 1 || positive > 255 || !color_.setColorIndex(positive))
       color_.setColorIndex(7);
-    lineWeight_ = static_cast<AcDb::LineWeight>(weight);
+    lineWeight_ = korvelLineWeightOr(weight, AcDb::kLnWtByLwDefault);
   }
   return f.filerStatus();
 }

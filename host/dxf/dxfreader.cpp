@@ -324,7 +324,8 @@ class Reader {
       return true;
     }
     if (key == L"$CELWEIGHT") {
-      if (const auto* i = std::get_if<Adesk::Int64>(&value.value)) db_.setCelweightRaw(static_cast<AcDb::LineWeight>(*i));
+      if (const auto* i = std::get_if<Adesk::Int64>(&value.value))
+        db_.setCelweightRaw(korvelLineWeightOr(*i, AcDb::kLnWtByLayer));
       return true;
     }
     if (!db_.headerVariable(key)) db_.setHeaderVariable(key, std::move(value));

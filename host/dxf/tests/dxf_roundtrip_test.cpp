@@ -11,6 +11,7 @@
 #include "db/database.h"
 #include "db/group.h"
 #include "db/keptentities.h"
+#include "db/layer.h"
 #include "db/proxy.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
@@ -230,6 +231,28 @@ TEST(DxfDamaged, ErrorsNameTheLineAndLeaveTheDrawingAlone) {
     EXPECT_EQ(db.modelSpaceId(), modelSpace);
   }
   std::remove(path.c_str());
+}
+
+// A line weight that is no line weight (256) is read as the default of its
+// place: by layer for the current weight and an entity, the default for a layer.
+TEST(DxfDamaged, LineWeightsOutsideTheListReadAsTheirDefault) {
+  const char* text =
+      "0\nSECTION\n2\nHEADER\n9\n$CELWEIGHT\n370\n256\n0\nENDSEC\n"
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n5\n30\n100\nAcDbSymbolTableRecord\n"
+      "100\nAcDbLayerTableRecord\n2\nheavy\n70\n0\n62\n7\n370\n999\n0\nENDTAB\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n100\nAcDbEntity\n8\nheavy\n370\n-7\n100\nAcDbLine\n"
+      "10\n0\n20\n0\n11\n1\n21\n0\n0\nENDSEC\n0\nEOF\n";
+  std::wstring error;
+  AcDbDatabase db(false, true);
+  ASSERT_EQ(korvel::dxf::readDatabase(db, text, error), Acad::eOk) << std::string(error.begin(), error.end());
+  EXPECT_EQ(db.celweight(), AcDb::kLnWtByLayer);
+  AcDbObjectId line;
+  ASSERT_EQ(db.getAcDbObjectId(line, false, AcDbHandle(0x2A)), Acad::eOk);
+  const auto* entity = AcDbEntity::cast(line.stub()->object);
+  EXPECT_EQ(entity->lineWeight(), AcDb::kLnWtByLayer);
+  const auto* layer = AcDbLayerTableRecord::cast(entity->layerId().stub()->object);
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->lineWeight(), AcDb::kLnWtByLwDefault);
 }
 
 TEST(DxfPaths, DwgNamesAreSavedAsDxf) {
