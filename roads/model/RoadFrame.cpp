@@ -14,6 +14,7 @@
 #include "roads/annotation/BeltsAlongRoad.h"
 #include "roads/annotation/CDlgBeltFill.h"
 #include "roads/annotation/CDlgRoadFill.h"
+#include "roads/annotation/CDlgCreateTransect.h"
 #include "roads/annotation/CDlgRoadHintFill.h"
 #include "roads/annotation/CurveEdit.h"
 #include "roads/annotation/CurveLabel.h"
@@ -49,6 +50,7 @@ constexpr RoadCommand kCommands[] = {
     {L"FILLBELT", L"\n分隔带填充:", FillBelts},
     {L"DISPOSETREEONTHEWAY", L"\n沿路布置树:", DisposeTreesAlongRoads},
     {L"DISPOSETREEONTHELINE", L"\n沿线布置树:", DisposeTreesAlongLine},
+    {L"DRAWTRANSECT", L"\n绘制道路断面:", DrawTransect},
 };
 
 // The registered function of a row: prints the title and runs the body.

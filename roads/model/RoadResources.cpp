@@ -4,6 +4,7 @@
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
+#include "roads/annotation/CDlgCreateTransect.h"
 #include "roads/annotation/CDlgCurveElement.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
 #include "roads/annotation/CDlgBeltFill.h"
@@ -31,6 +32,7 @@ void AddRoadResources() {
   CDlgViescenceDispose::AddTemplate(module);
   CDlgVirescenceDisp::AddTemplate(module);
   CDlgVendrix::AddSelectTemplate(module);
+  CDlgCreateTransect::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
