@@ -5,7 +5,8 @@
 // carries one more detail than variant A, so the two are told apart.
 // The cross-section's lamps and trees ('立面灯NN.DWG', '立面树NN.DWG') are
 // elevations 0.0002 of the library's size, for the section's block scale of
-// 25; any number but 01 carries the detail.
+// 25, with their round parts as polylines; any number but 01 carries the
+// detail.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -266,7 +267,14 @@ int main(int argc, char** argv) {
         size = 0.0002;
       }
       if (kind.empty() || !done.insert(m[1]).second) continue;
-      const Symbol symbol = drawKind(kind, size, more);
+      Symbol symbol = drawKind(kind, size, more);
+      if (m[2] == "立面灯" || m[2] == "立面树") {
+        // The section inserts these with separate X and Y scales, which a circle cannot follow: their round
+        // parts are drawn as closed polylines that stretch with the block.
+        for (const auto& [centre, radius] : symbol.circles)
+          symbol.line(circlePoints(centre, radius), symbol.circleColour);
+        symbol.circles.clear();
+      }
       std::string why = writeDrawing(symbol, folder / (m[1].str() + ".DWG"));
       if (why.empty()) why = writeSlide(symbol, folder / (m[1].str() + ".SLD"));
       if (!why.empty()) {

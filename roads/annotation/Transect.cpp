@@ -211,7 +211,7 @@ void DrawTransectWidthDims(AcGePoint3d point, double scale, AcDbObjectIdArray& i
 
 void DrawTransectTotalDim(AcGePoint3d point, double scale, AcDbObjectIdArray& ids) {
   ids.setLogicalLength(0);
-  const double total = RoadDocData().m_dTransectTotalWidth;
+  const double total = TransectWidthsFromSettings().total;
   const AcGePoint3d q = ArxTransClass::Arx_WcsToUcsPoint(point);
   AcGePoint3d cursor(q.x - total * 1000 / scale / 2, q.y + CurrentSizes().totalRow, 0);
   AcDbObjectIdArray part;

@@ -67,6 +67,8 @@ if len(sys.argv) > 2 and sys.argv[2] == "mm":
                   [(-72000, 3000, "8000"), (-32000, 3000, "32000"), (32000, 3000, "32000"), (72000, 3000, "8000")],
                   "80000", " A-A 断面 比例 1:500 ", MILLIMETRES)
     assert marks == [-80000, -64000, 0, 64000, 80000], marks
+    # The layer current before the command is current again.
+    assert doc.header["$CLAYER"] == "0", doc.header["$CLAYER"]
     print("ok")
     sys.exit(0)
 
