@@ -251,7 +251,8 @@ void DrawTransectDimSpan(AcGePoint3d& cursor, double width, double scale, AcDbOb
 void DrawTransectDimMark(AcGePoint3d point, AcDbObjectIdArray& ids) {
   ids.setLogicalLength(0);
   const TransectSizes sizes = CurrentSizes();
-  const AcDbObjectId line = ArxLine::Arx_CreateLine(ToWorld(point, 0, -sizes.markHalf), ToWorld(point, 0, sizes.markHalf));
+  const AcDbObjectId line =
+      ArxLine::Arx_CreateLine(ToWorld(point, 0, -sizes.markHalf), ToWorld(point, 0, sizes.markHalf));
   if (!line.isNull()) ids.append(line);
   AcGePoint2d first, second;
   TransectStroke(AcGePoint2d(point.x, point.y), sizes.strokeHalf, first, second);
