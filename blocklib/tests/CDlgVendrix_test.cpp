@@ -45,8 +45,9 @@ TEST_F(BrowserTest, DoubleClicksLoadEachLevelOnce) {
        L"@dblclick 1035 立面/绿化/立面灯", L"@dblclick 1035 立面/绿化/立面灯"},
       [](ProbedBrowser& b) {
         EXPECT_EQ(b.children(L"立面"), (Texts{L"绿化", L"竖向详图"}));
-        EXPECT_EQ(b.children(L"立面/绿化/立面灯"), (Texts{L"立面灯甲", L"立面灯乙"}));
-        EXPECT_EQ(b.thumbnails(), (Texts{L"ELLAMP_LM02A.DWG", L"ELLAMP_LM02B.DWG"}));
+        EXPECT_EQ(b.children(L"立面/绿化/立面灯"), (Texts{L"立面灯甲", L"立面灯乙", L"立面灯01", L"立面灯02"}));
+        EXPECT_EQ(b.thumbnails(),
+                  (Texts{L"ELLAMP_LM02A.DWG", L"ELLAMP_LM02B.DWG", L"立面灯01.DWG", L"立面灯02.DWG"}));
         EXPECT_EQ(b.CurrentCategory(), CString(L"立面灯"));
       });
 }

@@ -1,5 +1,6 @@
 -- The 立面 catalogue: its categories and two library drawings of each (drawn by the library generator
--- after the kind that starts the file name).
+-- after the kind that starts the file name), and the street lamps and trees of the road cross-section,
+-- drawn small enough for the section's block scale of 25.
 INSERT INTO 一级关联 (ID, 名称) VALUES
   (1, '绿化'),
   (2, '竖向详图');
@@ -25,4 +26,8 @@ INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES
   ('立面石堆', '立面石堆甲', 'ROCK_LM06A.DWG', 'ROCK_LM06A.SLD'),
   ('立面石堆', '立面石堆乙', 'ROCK_LM06B.DWG', 'ROCK_LM06B.SLD'),
   ('道路详图', '道路详图甲', 'DETAIL_LM07A.DWG', 'DETAIL_LM07A.SLD'),
-  ('道路详图', '道路详图乙', 'DETAIL_LM07B.DWG', 'DETAIL_LM07B.SLD');
+  ('道路详图', '道路详图乙', 'DETAIL_LM07B.DWG', 'DETAIL_LM07B.SLD'),
+  ('立面灯', '立面灯01', '立面灯01.DWG', '立面灯01.SLD'),
+  ('立面灯', '立面灯02', '立面灯02.DWG', '立面灯02.SLD'),
+  ('立面树', '立面树01', '立面树01.DWG', '立面树01.SLD'),
+  ('立面树', '立面树07', '立面树07.DWG', '立面树07.SLD');

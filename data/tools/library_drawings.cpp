@@ -3,6 +3,10 @@
 // 'KIND_CODE.SLD'), each a simple symbol of its kind: tree crowns, shrubs,
 // lamps, benches, cars and the like. Variant B of a kind is larger and
 // carries one more detail than variant A, so the two are told apart.
+// The cross-section's lamps and trees ('立面灯NN.DWG', '立面树NN.DWG') are
+// elevations 0.0002 of the library's size, for the section's block scale of
+// 25, with their round parts as polylines; any number but 01 carries the
+// detail.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -248,6 +252,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
   const std::regex named("'(([A-Z]+)_[A-Z]{2}[0-9]+([AB]))\\.DWG'");
+  const std::regex section("'((立面灯|立面树)([0-9]+))\\.DWG'");
   std::set<std::string> done;
   for (int i = 2; i < argc; ++i) {
     std::ifstream in(argv[i], std::ios::binary);
@@ -257,9 +262,27 @@ int main(int argc, char** argv) {
     }
     for (std::string line; std::getline(in, line);) {
       std::smatch m;
-      if (!std::regex_search(line, m, named) || !done.insert(m[1]).second) continue;
-      const bool more = m[3] == "B";
-      const Symbol symbol = drawKind(m[2], more ? 1.6 : 1.0, more);
+      std::string kind;
+      double size = 1.0;
+      bool more = false;
+      if (std::regex_search(line, m, named)) {
+        kind = m[2];
+        more = m[3] == "B";
+        size = more ? 1.6 : 1.0;
+      } else if (std::regex_search(line, m, section)) {
+        kind = m[2] == "立面灯" ? "ELLAMP" : "ELTREE";
+        more = m[3] != "01";
+        size = 0.0002;
+      }
+      if (kind.empty() || !done.insert(m[1]).second) continue;
+      Symbol symbol = drawKind(kind, size, more);
+      if (m[2] == "立面灯" || m[2] == "立面树") {
+        // The section inserts these with separate X and Y scales, which a circle cannot follow: their round
+        // parts are drawn as closed polylines that stretch with the block.
+        for (const auto& [centre, radius] : symbol.circles)
+          symbol.line(circlePoints(centre, radius), symbol.circleColour);
+        symbol.circles.clear();
+      }
       std::string why = writeDrawing(symbol, folder / (m[1].str() + ".DWG"));
       if (why.empty()) why = writeSlide(symbol, folder / (m[1].str() + ".SLD"));
       if (!why.empty()) {

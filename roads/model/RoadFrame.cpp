@@ -13,6 +13,7 @@
 #include "roads/annotation/BeltsAlongRoad.h"
 #include "roads/annotation/CDlgBeltFill.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
+#include "roads/annotation/CDlgCreateTransect.h"
 #include "roads/annotation/CDlgRoadFill.h"
 #include "roads/annotation/CDlgRoadHintFill.h"
 #include "roads/annotation/CDlgRoadSchedule.h"
@@ -73,6 +74,7 @@ constexpr RoadCommand kCommands[] = {
     {L"DRAWCURVEELETABLE", L"\n曲线要素表:", DrawCurveElementTable},
     {L"ROADSCHEDULE", L"\n道路一览表:", RoadSchedule},
     {L"REPLACETREE", L"\n替换树:", ReplaceTree},
+    {L"DRAWTRANSECT", L"\n绘制道路断面:", DrawTransect},
 };
 
 // The registered function of a row: prints the title and runs the body.

@@ -6,6 +6,7 @@
 #include "ed/docman.h"
 #include "roads/annotation/CDlgBeltFill.h"
 #include "roads/annotation/CDlgCalRoadArea.h"
+#include "roads/annotation/CDlgCreateTransect.h"
 #include "roads/annotation/CDlgCurveElement.h"
 #include "roads/annotation/CDlgCurveTable.h"
 #include "roads/annotation/CDlgDrawPBelt.h"
@@ -47,6 +48,7 @@ void AddRoadResources() {
   CDlgRoadSchedule::AddTemplate(module);
   CDlgTrrReplace::AddTemplate(module);
   CDlgExport::AddTemplate(module);
+  CDlgCreateTransect::AddTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }
