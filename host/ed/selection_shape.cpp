@@ -26,6 +26,8 @@ constexpr int kChordsPerTurn = 512;
 // Chords per control point of a spline, per span of a 2D polyline.
 constexpr int kChordsPerSplinePoint = 32;
 constexpr int kChordsPerPolylineSpan = 32;
+// Chords of a curve of another kind (a ray, a custom curve).
+constexpr int kChordsOtherCurve = 256;
 
 AcGePoint2d flat(const AcGePoint3d& p) { return {p.x, p.y}; }
 
@@ -46,7 +48,7 @@ std::vector<AcGePoint2d> curveChain(const AcDbCurve& curve) {
   double from = 0.0, to = 0.0;
   AcGePoint3d start;
   if (curve.getStartParam(from) != Acad::eOk || curve.getEndParam(to) != Acad::eOk ||
-      curve.getPointAtParam(from, start) != Acad::eOk)
+      !std::isfinite(from) || !std::isfinite(to) || curve.getPointAtParam(from, start) != Acad::eOk)
     return {};
   std::vector<AcGePoint2d> chain{flat(start)};
   if (AcDbLine::cast(&curve) || AcDb3dPolyline::cast(&curve)) {
@@ -63,9 +65,11 @@ std::vector<AcGePoint2d> curveChain(const AcDbCurve& curve) {
     appendSamples(curve, from, to, spans * kChordsPerPolylineSpan, chain);
   } else if (const AcDbSpline* spline = AcDbSpline::cast(&curve)) {
     appendSamples(curve, from, to, std::max(256, spline->numControlPoints() * kChordsPerSplinePoint), chain);
-  } else {
-    // Arcs, circles and ellipses run by angle.
+  } else if (AcDbArc::cast(&curve) || AcDbCircle::cast(&curve) || AcDbEllipse::cast(&curve)) {
+    // Their parameter is an angle.
     appendSamples(curve, from, to, chordsForSweep(to - from), chain);
+  } else {
+    appendSamples(curve, from, to, kChordsOtherCurve, chain);
   }
   return chain;
 }

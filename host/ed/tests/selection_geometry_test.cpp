@@ -12,6 +12,7 @@
 #include "db/blocktable.h"
 #include "db/circle.h"
 #include "db/database.h"
+#include "db/ellipse.h"
 #include "db/entname.h"
 #include "db/hatch.h"
 #include "db/line.h"
@@ -33,6 +34,11 @@ AcDbEntity* line(double x0, double y0, double x1, double y1) { return new AcDbLi
 
 AcDbEntity* arc(double cx, double cy, double r, double fromDegrees, double toDegrees) {
   return new AcDbArc({cx, cy, 0}, r, fromDegrees * kPi / 180, toDegrees * kPi / 180);
+}
+
+AcDbEntity* ellipse(double cx, double cy, double major, double ratio, double fromDegrees, double toDegrees) {
+  return new AcDbEllipse({cx, cy, 0}, AcGeVector3d::kZAxis, {major, 0, 0}, ratio, fromDegrees * kPi / 180,
+                         toDegrees * kPi / 180);
 }
 
 AcDbEntity* circle(double cx, double cy, double r) { return new AcDbCircle({cx, cy, 0}, AcGeVector3d::kZAxis, r); }
@@ -158,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"circle around the window", [] { return circle(5, 5, 10); }, L"C", {}, false},
         Case{"circle cutting the edges", [] { return circle(5, 5, 6); }, L"C", {}, true},
         Case{"circle inside", [] { return circle(5, 5, 3); }, L"C", {}, true},
+        // It meets x = 10 at y = 10.6 and y = 10 at x = 10.69.
+        Case{"elliptical arc bulging away", [] { return ellipse(14, 13, 5, 0.8, 180, 270); }, L"C", {}, false},
+        Case{"ellipse around the window", [] { return ellipse(5, 5, 12, 0.9, 0, 360); }, L"C", {}, false},
+        Case{"ellipse cutting the edges", [] { return ellipse(5, 5, 7, 0.5, 0, 360); }, L"C", {}, true},
         Case{"spline past the corner", [] { return spline({{8, -6, 0}, {11, -2, 0}, {14, 3, 0}}); }, L"C", {}, false},
         Case{"spline through the window", [] { return spline({{8, -6, 0}, {9, 1, 0}, {14, 3, 0}}); }, L"C", {}, true},
         Case{"pattern hatch around the window", [] { return hatch(-2, 12, false); }, L"C", {}, false},
