@@ -172,7 +172,7 @@ std::vector<EntityName> DatabaseSelection::inPolygon(const std::vector<AcGePoint
   const Box bounds = boxAround(polygon);
   auto test = [&](const SelectionShape& s) { return crossing ? shapeMeetsArea(s, area) : shapeInsideArea(s, area); };
   eachWanted(
-      padded(bounds), [&](const Box& box) { return crossing || box.inside(padded(bounds)); },
+      padded(bounds), [&](const Box& box) { return shapeMeetsArea(rectangleShape(box.x0, box.y0, box.x1, box.y1), area); },
       [&](const AcDbIndexedEntity& hit) {
         if (geometryHolds(hit, test, false)) found.push_back(nameOf(hit.id));
       });
@@ -184,7 +184,8 @@ std::vector<EntityName> DatabaseSelection::onFence(const std::vector<AcGePoint3d
   if (fence.size() < 2) return found;
   const std::vector<AcGePoint2d> line = flatPoints(fence);
   eachWanted(
-      padded(boxAround(fence)), [](const Box&) { return true; },
+      padded(boxAround(fence)),
+      [&](const Box& box) { return shapeMeetsFence(rectangleShape(box.x0, box.y0, box.x1, box.y1), line); },
       [&](const AcDbIndexedEntity& hit) {
         if (geometryHolds(hit, [&](const SelectionShape& s) { return shapeMeetsFence(s, line); }, false))
           found.push_back(nameOf(hit.id));

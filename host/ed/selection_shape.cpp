@@ -150,6 +150,13 @@ bool chainsMeetSegments(const SelectionShape& shape, const std::vector<AcGePoint
 
 }  // namespace
 
+SelectionShape rectangleShape(double x0, double y0, double x1, double y1) {
+  SelectionShape shape;
+  shape.chains = {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}};
+  shape.filled = true;
+  return shape;
+}
+
 SelectionShape selectionShape(const AcDbEntity& entity, const AcDbExtents& extents) {
   SelectionShape shape;
   if (const AcDbCurve* curve = AcDbCurve::cast(&entity)) {
@@ -164,9 +171,7 @@ SelectionShape selectionShape(const AcDbEntity& entity, const AcDbExtents& exten
   }
   const AcGePoint3d& lo = extents.minPoint();
   const AcGePoint3d& hi = extents.maxPoint();
-  shape.chains = {{{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}, {lo.x, lo.y}}};
-  shape.filled = true;
-  return shape;
+  return rectangleShape(lo.x, lo.y, hi.x, hi.y);
 }
 
 bool shapeMeetsArea(const SelectionShape& shape, const std::vector<AcGePoint2d>& polygon) {

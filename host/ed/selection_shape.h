@@ -18,6 +18,9 @@ struct SelectionShape {
   bool filled = false;
 };
 
+// A filled rectangle: how an entity without a curve looks, and a quick
+// first test of an entity by its extents.
+SelectionShape rectangleShape(double x0, double y0, double x1, double y1);
 // The shape of an entity whose extents are given.
 SelectionShape selectionShape(const AcDbEntity& entity, const AcDbExtents& extents);
 
