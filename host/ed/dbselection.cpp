@@ -15,6 +15,7 @@
 #include "db/sortents.h"
 #include "db/open.h"
 #include "ed/hatch_pick.h"
+#include "ed/selection_shape.h"
 #include "ed/wcmatch.h"
 
 namespace korvel {
@@ -70,44 +71,23 @@ void eachWanted(const Box& area, const std::function<bool(const Box&)>& wanted,
     if (wanted(boxOf(hit.extents.minPoint(), hit.extents.maxPoint()))) f(hit);
 }
 
-bool insidePolygon(double x, double y, const std::vector<AcGePoint3d>& poly) {
-  bool inside = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    if ((poly[i].y > y) != (poly[j].y > y) &&
-        x < (poly[j].x - poly[i].x) * (y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
-      inside = !inside;
-  }
-  return inside;
+// The window's corners as a polygon, counter-clockwise.
+std::vector<AcGePoint2d> cornersOf(const Box& box) {
+  return {{box.x0, box.y0}, {box.x1, box.y0}, {box.x1, box.y1}, {box.x0, box.y1}};
 }
 
-bool segmentsCross(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
-  auto side = [](double px, double py, double qx, double qy, double rx, double ry) {
-    return (qx - px) * (ry - py) - (qy - py) * (rx - px);
-  };
-  double d1 = side(cx, cy, dx, dy, ax, ay), d2 = side(cx, cy, dx, dy, bx, by);
-  double d3 = side(ax, ay, bx, by, cx, cy), d4 = side(ax, ay, bx, by, dx, dy);
-  return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0));
+std::vector<AcGePoint2d> flatPoints(const std::vector<AcGePoint3d>& points) {
+  std::vector<AcGePoint2d> flat;
+  for (const AcGePoint3d& p : points) flat.emplace_back(p.x, p.y);
+  return flat;
 }
 
-// Whether a segment reaches into a box: an end inside or an edge crossed.
-bool segmentMeetsBox(const AcGePoint3d& a, const AcGePoint3d& b, const Box& box) {
-  if (box.contains(a.x, a.y) || box.contains(b.x, b.y)) return true;
-  const double xs[4] = {box.x0, box.x1, box.x1, box.x0}, ys[4] = {box.y0, box.y0, box.y1, box.y1};
-  for (int k = 0; k < 4; ++k)
-    if (segmentsCross(a.x, a.y, b.x, b.y, xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4])) return true;
-  return false;
-}
-
-bool boxInsidePolygon(const Box& box, const std::vector<AcGePoint3d>& poly) {
-  return insidePolygon(box.x0, box.y0, poly) && insidePolygon(box.x1, box.y0, poly) &&
-         insidePolygon(box.x1, box.y1, poly) && insidePolygon(box.x0, box.y1, poly);
-}
-
-bool boxMeetsPolygon(const Box& box, const std::vector<AcGePoint3d>& poly) {
-  if (boxInsidePolygon(box, poly)) return true;
-  for (size_t i = 0; i < poly.size(); ++i)
-    if (segmentMeetsBox(poly[i], poly[(i + 1) % poly.size()], box)) return true;
-  return false;
+// The test of an entity's geometry; an entity that cannot be opened now
+// (open for write elsewhere) is judged by its extents, as `byBox` says.
+bool geometryHolds(const AcDbIndexedEntity& hit, const std::function<bool(const SelectionShape&)>& test, bool byBox) {
+  AcDbEntityPointer ent(hit.id, AcDb::kForRead);
+  if (ent.openStatus() != Acad::eOk) return byBox;
+  return test(selectionShape(*ent.object(), hit.extents));
 }
 
 bool passesOne(AcDbEntity* ent, const resbuf*& rb) {
@@ -168,34 +148,48 @@ class DrawOrder {
 
 }  // namespace
 
+// A crossing window takes an entity whose extents lie inside it at once;
+// one whose extents only overlap it is taken when its geometry meets it. A
+// plain window compares extents, which is exact for a window.
 std::vector<EntityName> DatabaseSelection::inWindow(const AcGePoint3d& a, const AcGePoint3d& b, bool crossing) {
   const Box window = boxOf(a, b);
+  const std::vector<AcGePoint2d> corners = cornersOf(window);
   std::vector<EntityName> found;
   eachWanted(
       window, [&](const Box& box) { return crossing ? box.overlaps(window) : box.inside(window); },
-      [&](const AcDbIndexedEntity& hit) { found.push_back(nameOf(hit.id)); });
+      [&](const AcDbIndexedEntity& hit) {
+        const bool whole = boxOf(hit.extents.minPoint(), hit.extents.maxPoint()).inside(window);
+        if (whole || geometryHolds(hit, [&](const SelectionShape& s) { return shapeMeetsArea(s, corners); }, true))
+          found.push_back(nameOf(hit.id));
+      });
   return found;
 }
 
 std::vector<EntityName> DatabaseSelection::inPolygon(const std::vector<AcGePoint3d>& polygon, bool crossing) {
   std::vector<EntityName> found;
   if (polygon.size() < 3) return found;
+  const std::vector<AcGePoint2d> area = flatPoints(polygon);
+  const Box bounds = boxAround(polygon);
+  auto test = [&](const SelectionShape& s) { return crossing ? shapeMeetsArea(s, area) : shapeInsideArea(s, area); };
   eachWanted(
-      padded(boxAround(polygon)),
-      [&](const Box& box) { return crossing ? boxMeetsPolygon(box, polygon) : boxInsidePolygon(box, polygon); },
-      [&](const AcDbIndexedEntity& hit) { found.push_back(nameOf(hit.id)); });
+      padded(bounds), [&](const Box& box) { return shapeMeetsArea(rectangleShape(box.x0, box.y0, box.x1, box.y1), area); },
+      [&](const AcDbIndexedEntity& hit) {
+        if (geometryHolds(hit, test, false)) found.push_back(nameOf(hit.id));
+      });
   return found;
 }
 
 std::vector<EntityName> DatabaseSelection::onFence(const std::vector<AcGePoint3d>& fence) {
   std::vector<EntityName> found;
   if (fence.size() < 2) return found;
-  auto crossed = [&](const Box& box) {
-    for (size_t i = 0; i + 1 < fence.size(); ++i)
-      if (segmentMeetsBox(fence[i], fence[i + 1], box)) return true;
-    return false;
-  };
-  eachWanted(padded(boxAround(fence)), crossed, [&](const AcDbIndexedEntity& hit) { found.push_back(nameOf(hit.id)); });
+  const std::vector<AcGePoint2d> line = flatPoints(fence);
+  eachWanted(
+      padded(boxAround(fence)),
+      [&](const Box& box) { return shapeMeetsFence(rectangleShape(box.x0, box.y0, box.x1, box.y1), line); },
+      [&](const AcDbIndexedEntity& hit) {
+        if (geometryHolds(hit, [&](const SelectionShape& s) { return shapeMeetsFence(s, line); }, false))
+          found.push_back(nameOf(hit.id));
+      });
   return found;
 }
 

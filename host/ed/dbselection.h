@@ -6,12 +6,14 @@
 
 namespace korvel {
 
-// Inside a window means the entity's extents lie inside it, which is exact.
-// Crossing windows, polygons and fences are judged by the extents too (an
-// entity counts when its extents reach the area or the fence), which can
-// take an entity whose box, but not whose curve, meets the area. The
+// Selection by geometry, as a desktop host selects: a window or window
+// polygon takes the entities wholly inside it; a crossing window or polygon
+// also those whose curves meet its edges (a closed curve around the whole
+// area is not taken); a fence the entities whose curves it meets. Curves
+// count where they run, hatches by their loops (a solid one by its fill
+// too), texts, block references and other entities by their extents. The
 // drawing's spatial index names the entities near the area; only those are
-// opened and judged.
+// judged, and only those whose extents do not settle it are opened.
 class DatabaseSelection : public SelectionWorld {
  public:
   std::vector<EntityName> inWindow(const AcGePoint3d& a, const AcGePoint3d& b, bool crossing) override;

@@ -12,8 +12,28 @@ namespace korvel {
 
 namespace {
 
-// The hatch's loops as straight and circular pieces in its plane.
-std::vector<std::vector<AcGeBoundary::Piece>> loopPieces(const AcDbHatch& hatch, double approxEps) {
+AcGePoint2d closestOnPiece(const AcGeBoundary::Piece& piece, const AcGePoint2d& point) {
+  if (piece.bulge == 0.0 || piece.start.isEqualTo(piece.end)) return AcGeLineSeg2d(piece.start, piece.end).closestPointTo(point);
+  return AcGeCircArc2d(piece.start, piece.end, piece.bulge, true).closestPointTo(point);
+}
+
+bool insideFill(const std::vector<std::vector<AcGeBoundary::Piece>>& loops, const AcGePoint2d& point) {
+  int enclosing = 0;
+  for (const auto& pieces : loops) {
+    if (pieces.empty()) continue;
+    AcGeBoundary::Loop outline;
+    for (const AcGeBoundary::Piece& piece : pieces) {
+      outline.vertices.append(piece.start);
+      outline.bulges.append(piece.bulge);
+    }
+    if (AcGeBoundary::contains(outline, point)) ++enclosing;
+  }
+  return enclosing % 2 == 1;
+}
+
+}  // namespace
+
+std::vector<std::vector<AcGeBoundary::Piece>> hatchLoopPieces(const AcDbHatch& hatch, double approxEps) {
   std::vector<std::vector<AcGeBoundary::Piece>> loops;
   for (int i = 0; i < hatch.numLoops(); ++i) {
     std::vector<AcGeBoundary::Piece>& pieces = loops.emplace_back();
@@ -36,32 +56,11 @@ std::vector<std::vector<AcGeBoundary::Piece>> loopPieces(const AcDbHatch& hatch,
   return loops;
 }
 
-AcGePoint2d closestOnPiece(const AcGeBoundary::Piece& piece, const AcGePoint2d& point) {
-  if (piece.bulge == 0.0 || piece.start.isEqualTo(piece.end)) return AcGeLineSeg2d(piece.start, piece.end).closestPointTo(point);
-  return AcGeCircArc2d(piece.start, piece.end, piece.bulge, true).closestPointTo(point);
-}
-
-bool insideFill(const std::vector<std::vector<AcGeBoundary::Piece>>& loops, const AcGePoint2d& point) {
-  int enclosing = 0;
-  for (const auto& pieces : loops) {
-    if (pieces.empty()) continue;
-    AcGeBoundary::Loop outline;
-    for (const AcGeBoundary::Piece& piece : pieces) {
-      outline.vertices.append(piece.start);
-      outline.bulges.append(piece.bulge);
-    }
-    if (AcGeBoundary::contains(outline, point)) ++enclosing;
-  }
-  return enclosing % 2 == 1;
-}
-
-}  // namespace
-
 std::optional<double> hatchPickDistance(const AcDbHatch& hatch, const AcGePoint3d& point, double aperture) {
   AcGePoint3d inPlane = point;
   if (!hatch.normal().isEqualTo(AcGeVector3d::kZAxis)) inPlane.transformBy(AcGeMatrix3d::worldToPlane(hatch.normal()));
   const AcGePoint2d at(inPlane.x, inPlane.y);
-  const auto loops = loopPieces(hatch, aperture > 0 ? aperture / 4 : 1e-3);
+  const auto loops = hatchLoopPieces(hatch, aperture > 0 ? aperture / 4 : 1e-3);
   std::optional<double> nearest;
   for (const auto& pieces : loops)
     for (const AcGeBoundary::Piece& piece : pieces) {
