@@ -1,5 +1,6 @@
 #include "db/dbobject.h"
 
+#include <cstring>
 #include <cwchar>
 #include <memory>
 
@@ -58,11 +59,54 @@ size_t itemSize(const resbuf* rb) {
 
 constexpr size_t kXdataLimit = 16383;
 
+// A copy of the chain in one block: its nodes in order, then their strings,
+// then their binary chunks, each node linked to the next.
+std::unique_ptr<std::byte[]> packChain(const resbuf* chain) {
+  if (!chain) return nullptr;
+  size_t nodes = 0, strings = 0, binary = 0;
+  for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+    ++nodes;
+    const ResbufValue kind = resbufValueKind(rb->restype);
+    if (kind == ResbufValue::kString && rb->resval.rstring)
+      strings += (std::wcslen(rb->resval.rstring) + 1) * sizeof(ACHAR);
+    if (kind == ResbufValue::kBinary && rb->resval.rbinary.buf && rb->resval.rbinary.clen > 0)
+      binary += static_cast<size_t>(rb->resval.rbinary.clen);
+  }
+  std::unique_ptr<std::byte[]> block(new std::byte[nodes * sizeof(resbuf) + strings + binary]);
+  auto* node = reinterpret_cast<resbuf*>(block.get());
+  std::byte* text = block.get() + nodes * sizeof(resbuf);
+  std::byte* bytes = text + strings;
+  for (const resbuf* rb = chain; rb; rb = rb->rbnext, ++node) {
+    *node = *rb;
+    node->rbnext = rb->rbnext ? node + 1 : nullptr;
+    switch (resbufValueKind(rb->restype)) {
+      case ResbufValue::kString: {
+        if (!rb->resval.rstring) break;
+        const size_t size = (std::wcslen(rb->resval.rstring) + 1) * sizeof(ACHAR);
+        node->resval.rstring = reinterpret_cast<ACHAR*>(text);
+        std::memcpy(text, rb->resval.rstring, size);
+        text += size;
+        break;
+      }
+      case ResbufValue::kBinary:
+        node->resval.rbinary.buf = nullptr;
+        if (!rb->resval.rbinary.buf || rb->resval.rbinary.clen <= 0) break;
+        node->resval.rbinary.buf = reinterpret_cast<char*>(bytes);
+        std::memcpy(bytes, rb->resval.rbinary.buf, static_cast<size_t>(rb->resval.rbinary.clen));
+        bytes += rb->resval.rbinary.clen;
+        break;
+      default:
+        break;
+    }
+  }
+  return block;
+}
+
 }  // namespace
 
 AcDbObject::AcDbObject() = default;
 
-AcDbObject::~AcDbObject() { acutRelRb(xdata_); }
+AcDbObject::~AcDbObject() = default;
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId owner) {
   ownerId_ = owner;
@@ -136,7 +180,7 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, bool keepXData, 
   AcDbStub* stub = stub_;
   newObject->ownerId_ = ownerId_;
   newObject->reactors_ = reactors_;
-  if (keepXData) newObject->setXDataRaw(xdata_ ? acutDupRb(xdata_) : nullptr);
+  if (keepXData) newObject->xdata_ = packChain(xdataRaw());
   if (keepExtDict) newObject->extDict_ = extDict_;
   newObject->attachStub(stub);
   newObject->setOpenState(0, true);
@@ -148,21 +192,21 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, bool keepXData, 
 }
 
 resbuf* AcDbObject::xData(const ACHAR* app) const {
-  if (!app) return xdata_ ? acutDupRb(xdata_) : nullptr;
-  for (const resbuf* rb = xdata_; rb; rb = nextApp(rb))
+  if (!app) return acutDupRb(xdataRaw());
+  for (const resbuf* rb = xdataRaw(); rb; rb = nextApp(rb))
     if (appIs(rb, app)) return copyRun(rb, nextApp(rb));
   return nullptr;
 }
 
 bool AcDbObject::hasXData(const ACHAR* app) const {
-  for (const resbuf* rb = xdata_; rb; rb = nextApp(rb))
+  for (const resbuf* rb = xdataRaw(); rb; rb = nextApp(rb))
     if (appIs(rb, app)) return true;
   return false;
 }
 
 void AcDbObject::setXDataRaw(resbuf* chain) {
-  acutRelRb(xdata_);
-  xdata_ = chain;
+  xdata_ = packChain(chain);
+  acutRelRb(chain);
 }
 
 Acad::ErrorStatus AcDbObject::setXData(const resbuf* chain) {
@@ -187,7 +231,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* chain) {
       if (acdbNamesEqual(rb->resval.rstring, app->resval.rstring)) return true;
     return false;
   };
-  for (const resbuf* rb = xdata_; rb; rb = nextApp(rb))
+  for (const resbuf* rb = xdataRaw(); rb; rb = nextApp(rb))
     if (!namedInChain(rb)) appendRun(rb, nextApp(rb));
   for (const resbuf* rb = chain; rb; rb = nextApp(rb))
     if (rb->rbnext && !isAppItem(rb->rbnext)) appendRun(rb, nextApp(rb));
@@ -311,7 +355,7 @@ AcRxObject* AcDbObject::clone() const {
   fileOut(this, filer);
   filer.setMode(AcDbDxfFiler::Mode::kReading);
   fileIn(copy, filer);
-  copy->setXDataRaw(xdata_ ? acutDupRb(xdata_) : nullptr);
+  copy->xdata_ = packChain(xdataRaw());
   return copy;
 }
 
@@ -319,5 +363,5 @@ void AcDbObject::copyBookkeepingFrom(const AcDbObject& other) {
   ownerId_ = other.ownerId_;
   extDict_ = other.extDict_;
   reactors_ = other.reactors_;
-  setXDataRaw(other.xdata_ ? acutDupRb(other.xdata_) : nullptr);
+  xdata_ = packChain(other.xdataRaw());
 }

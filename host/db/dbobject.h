@@ -14,6 +14,9 @@
 // dxfInFields run that one description. Module classes may instead override
 // dxfOutFields/dxfInFields and dwgOutFields/dwgInFields; the drawing file
 // keeps the dwg stream too, so their whole data survives a save.
+#include <cstddef>
+#include <memory>
+
 #include "db/dbenums.h"
 #include "db/dwgfiler.h"
 #include "db/dxffiler.h"
@@ -152,7 +155,7 @@ class AcDbObject : public AcRxObject {
   void setOwnerIdRaw(AcDbObjectId owner) { ownerId_ = owner; }
   void setExtensionDictionaryRaw(AcDbObjectId dict) { extDict_ = dict; }
   void setPersistentReactorsRaw(const AcDbObjectIdArray& ids) { reactors_ = ids; }
-  const resbuf* xdataRaw() const { return xdata_; }
+  const resbuf* xdataRaw() const { return reinterpret_cast<const resbuf*>(xdata_.get()); }
   // Takes ownership of a whole xdata chain (all applications), as read from a file.
   void setXDataRaw(resbuf* chain);
   void setOpenState(Adesk::UInt16 readers, bool writer) {
@@ -175,7 +178,9 @@ class AcDbObject : public AcRxObject {
   AcDbObjectId ownerId_;
   AcDbObjectId extDict_;
   AcDbObjectIdArray reactors_;
-  resbuf* xdata_ = nullptr;
+  // The xdata chain in one block (nodes, then strings, then binary chunks),
+  // so that an object's record costs one allocation however many items it has.
+  std::unique_ptr<std::byte[]> xdata_;
   Adesk::UInt16 readers_ = 0;
   bool writer_ = true;
 };

@@ -115,7 +115,11 @@ bool AcDbDxfFiler::subclass(const ACHAR* name) {
   groups_[static_cast<size_t>(at)].consumed = true;
   size_t end = static_cast<size_t>(at) + 1;
   while (end < groups_.size() && groups_[end].code != 100) ++end;
-  scope_ = {static_cast<size_t>(at) + 1, end};
+  // The first part also reads the common groups that stand before its
+  // marker, as it would read them written back after it.
+  size_t first = 0;
+  while (groups_[first].code != 100) ++first;
+  scope_ = {first == static_cast<size_t>(at) ? 0 : static_cast<size_t>(at) + 1, end};
   cursor_ = scope_.begin;
   return true;
 }
