@@ -1,5 +1,9 @@
 #include "db/dictionary.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "db/database.h"
 #include "db/group.h"
 #include "db/names.h"
@@ -74,11 +78,25 @@ Acad::ErrorStatus AcDbDictionary::nameAt(AcDbObjectId id, std::wstring& key) con
   return Acad::eKeyNotFound;
 }
 
+// The smallest n whose key prefix + n the dictionary lacks, found in one pass over the keys (anonymous groups are
+// made by the thousand, and a lookup per candidate number made that cubic): a key counts for n when it is the
+// prefix, in any case, followed by exactly the digits of n. Some n up to one more than the number of keys is
+// always free.
 std::wstring AcDbDictionary::uniqueKey(const std::wstring& prefix) const {
-  for (int n = 1;; ++n) {
-    std::wstring candidate = prefix + std::to_wstring(n);
-    if (indexOf(candidate) < 0) return candidate;
+  std::vector<bool> taken(entries_.size() + 2, false);
+  for (const Entry& e : entries_) {
+    if (e.key.size() <= prefix.size() || !acdbNamesEqual(std::wstring_view(e.key).substr(0, prefix.size()), prefix))
+      continue;
+    const std::wstring_view digits = std::wstring_view(e.key).substr(prefix.size());
+    if (digits.size() > 9 || digits[0] == L'0' || digits.find_first_not_of(L"0123456789") != std::wstring_view::npos)
+      continue;
+    size_t n = 0;
+    for (wchar_t c : digits) n = n * 10 + static_cast<size_t>(c - L'0');
+    if (n < taken.size()) taken[n] = true;
   }
+  size_t n = 1;
+  while (taken[n]) ++n;
+  return prefix + std::to_wstring(n);
 }
 
 Acad::ErrorStatus AcDbDictionary::setAt(const ACHAR* key, AcDbObject* value, AcDbObjectId& id) {

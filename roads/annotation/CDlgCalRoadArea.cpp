@@ -1,9 +1,8 @@
 #include "roads/annotation/CDlgCalRoadArea.h"
 
 #include "base/ArxSelectEntity.h"
+#include "common/dialog_frame.h"
 #include "roads/annotation/RoadStatistics.h"
-#include "roads/model/CDocData.h"
-#include "roads/model/RoadGrades.h"
 #include "roads/model/RoadRecords.h"
 #include "roads/model/RoadResources.h"
 #include "ui/ddx.h"
@@ -15,13 +14,7 @@ namespace {
 
 constexpr UINT IDD_CALROADAREA = 217;
 enum : int {
-  IDC_TYPE = 203,
-  IDC_GRADE = 204,
-  IDC_FRAME = 232,
   IDC_GRID = 237,
-  IDC_ALL = 262,
-  IDC_SELECT = 263,
-  IDC_TOGGLE = 264,
   IDC_COMPUTE = 268,
 };
 constexpr int kColumnWidths[] = {80, 60, 0, 100, 0, 100};
@@ -29,12 +22,10 @@ constexpr int kColumnWidths[] = {80, 60, 0, 100, 0, 100};
 }  // namespace
 
 CDlgCalRoadArea::CDlgCalRoadArea(CWnd* pParent)
-    : CExpandingDialog(IDD_CALROADAREA, pParent, IDC_FRAME, IDC_TOGGLE, L"分级>>", L"分级<<", TRUE) {
-  SetTemplateModule(RoadResources());
+    : CRoadGradeDialog(IDD_CALROADAREA, pParent) {
   MapCommand(IDC_ALL, &CDlgCalRoadArea::OnAll);
   MapCommand(IDC_SELECT, &CDlgCalRoadArea::OnSelect);
   MapCommand(IDC_COMPUTE, &CDlgCalRoadArea::OnCompute);
-  MapControl(CBN_SELCHANGE, IDC_TYPE, &CDlgCalRoadArea::OnTypeChanged);
 }
 
 void CDlgCalRoadArea::AddTemplate(HINSTANCE module) {
@@ -62,23 +53,15 @@ void CDlgCalRoadArea::AddTemplate(HINSTANCE module) {
 }
 
 void CDlgCalRoadArea::DoDataExchange(CDataExchange* pDX) {
-  CExpandingDialog::DoDataExchange(pDX);
+  CRoadGradeDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_GRID, m_grid);
-  DDX_Control(pDX, IDC_TYPE, m_comboType);
-  DDX_Control(pDX, IDC_GRADE, m_comboGrade);
 }
 
 BOOL CDlgCalRoadArea::OnInitDialog() {
-  CExpandingDialog::OnInitDialog();
-  if (CWnd* parent = GetParent()) {
-    SetIcon(parent->GetIcon(TRUE), TRUE);
-    SetIcon(parent->GetIcon(FALSE), FALSE);
-  }
+  CRoadGradeDialog::OnInitDialog();
+  TakeParentIcons(*this);
   m_nSelect = 0;
-  const CDocData& settings = RoadDocData();
-  m_comboType.SetCurSel(settings.roadType);
-  FillGradeList(settings.roadType);
-  m_comboGrade.SetCurSel(settings.roadGrade);
+  ShowStoredGrade();
   FillGrid(m_rows);
   CenterWindow();
   return TRUE;
@@ -109,24 +92,8 @@ void CDlgCalRoadArea::FillGrid(CStringArray& cells) {
   }
 }
 
-void CDlgCalRoadArea::FillGradeList(int type) {
-  m_comboGrade.ResetContent();
-  for (const wchar_t* grade : RoadGradesOfType(type)) m_comboGrade.AddString(grade);
-}
-
-void CDlgCalRoadArea::StoreChoices() {
-  CDocData& settings = RoadDocData();
-  settings.roadType = m_comboType.GetCurSel();
-  settings.roadGrade = m_comboGrade.GetCurSel();
-}
-
-void CDlgCalRoadArea::OnTypeChanged() {
-  FillGradeList(m_comboType.GetCurSel());
-  m_comboGrade.SetCurSel(0);
-}
-
 void CDlgCalRoadArea::OnAll() {
-  StoreChoices();
+  StoreGrade();
   AcDbObjectIdArray roads;
   SelectAllRoadCenterLines(roads);
   CStringArray rows;
@@ -135,7 +102,7 @@ void CDlgCalRoadArea::OnAll() {
 }
 
 void CDlgCalRoadArea::OnCompute() {
-  StoreChoices();
+  StoreGrade();
   CString grade;
   m_comboGrade.GetWindowText(grade);
   AcDbObjectIdArray roads;
@@ -146,22 +113,9 @@ void CDlgCalRoadArea::OnCompute() {
 }
 
 void CDlgCalRoadArea::OnSelect() {
-  StoreChoices();
+  StoreGrade();
   m_nSelect = 1;
   EndDialog(IDOK);
-}
-
-void CDlgCalRoadArea::OnExpanded(BOOL expanded) {
-  CExpandingDialog::OnExpanded(expanded);
-  OnGradeToggle();
-}
-
-void CDlgCalRoadArea::OnGradeToggle() {
-  CString text;
-  GetDlgItemText(IDC_TOGGLE, text);
-  const int show = text.Find(L">>") >= 0 ? SW_SHOW : SW_HIDE;
-  if (CWnd* all = GetDlgItem(IDC_ALL)) all->ShowWindow(show);
-  if (CWnd* select = GetDlgItem(IDC_SELECT)) select->ShowWindow(show);
 }
 
 void CalRoadTotal() {

@@ -5,8 +5,8 @@
 #include "db/database.h"
 #include "db/entname.h"
 #include "ed/selset.h"
-#include "ed/ssget.h"
 #include "pellmark/app_xdata.h"
+#include "roads/annotation/RecordSelection.h"
 #include "rx/resbuf.h"
 
 namespace {
@@ -105,14 +105,7 @@ int IsCurveLabel(AcDbObjectId entity) {
   return GetCurveLabelMark(entity, label);
 }
 
-void SelectCurveLabelTexts(AcDbObjectIdArray& ids) {
-  ids.removeAll();
-  resbuf* head = acutNewRb(-3);
-  head->rbnext = acutNewRb(1001);
-  acutSetRbString(head->rbnext, kMarkApp);
-  ResbufChain filter(head);
-  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
-}
+void SelectCurveLabelTexts(AcDbObjectIdArray& ids) { SelectAllWithApplication(kMarkApp, ids); }
 
 int GetOrCreateScaledTextStyle(CString styleName, AcDbObjectId& styleId) {
   int height = 5;

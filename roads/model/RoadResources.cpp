@@ -1,5 +1,6 @@
 #include "roads/model/RoadResources.h"
 
+#include "blocklib/CDlgVendrix.h"
 #include "common/CDlgExport.h"
 #include "common/CDlgShowSlide.h"
 #include "ed/docman.h"
@@ -7,6 +8,12 @@
 #include "roads/annotation/CDlgCurveElement.h"
 #include "roads/annotation/CDlgCurveTable.h"
 #include "roads/annotation/CDlgEditCurveElement.h"
+#include "roads/annotation/CDlgBeltFill.h"
+#include "roads/annotation/CDlgDrawPBelt.h"
+#include "roads/annotation/CDlgRoadFill.h"
+#include "roads/annotation/CDlgRoadHintFill.h"
+#include "roads/annotation/CDlgViescenceDispose.h"
+#include "roads/annotation/CDlgVirescenceDisp.h"
 #include "roads/model/CDlgDrawRoad.h"
 #include "ui/resources.h"
 
@@ -21,6 +28,13 @@ void AddRoadResources() {
   CDlgEditCurveElement::AddTemplate(module);
   CDlgCurveTable::AddTemplate(module);
   CDlgExport::AddTemplate(module);
+  CDlgRoadFill::AddTemplate(module);
+  CDlgRoadHintFill::AddTemplate(module);
+  CDlgBeltFill::AddTemplate(module);
+  CDlgDrawPBelt::AddTemplate(module);
+  CDlgViescenceDispose::AddTemplate(module);
+  CDlgVirescenceDisp::AddTemplate(module);
+  CDlgVendrix::AddSelectTemplate(module);
 }
 
 RoadResourceScope::RoadResourceScope() { acDocManager->pushResourceHandle(RoadResources()); }

@@ -29,3 +29,10 @@ if(DRAWING)
     message(FATAL_ERROR "make_drawing.py ${DRAWING} failed")
   endif()
 endif()
+# The belt fills' pattern folder, and the library's catalogues and drawings that the road-side planting and the
+# cross-sections read.
+foreach(folder 填充图案 Database 图库)
+  if(EXISTS ${IMAGE}/${folder})
+    file(COPY ${IMAGE}/${folder} DESTINATION ${DEST}/install)
+  endif()
+endforeach()

@@ -204,6 +204,26 @@ TEST_F(Drawing, AnonymousGroupsGetFreshNames) {
   EXPECT_EQ(names[0].substr(0, 6), L"*Table");
 }
 
+TEST_F(Drawing, AnonymousGroupNamesTakeTheSmallestFreeNumber) {
+  AcDbDictionary* groups = nullptr;
+  ASSERT_EQ(db.getGroupDictionary(groups, AcDb::kForWrite), Acad::eOk);
+  auto make = [&](const wchar_t* name) {
+    auto* g = new AcDbGroup();
+    AcDbObjectId id;
+    EXPECT_EQ(groups->setAt(name, g, id), Acad::eOk);
+    std::wstring made = g->name();
+    g->close();
+    return made;
+  };
+  // Thousands of rows of trees or fills each make a group: the names stay numbered in order.
+  for (int k = 1; k <= 3000; ++k) ASSERT_EQ(make(L"*Row"), L"*Row" + std::to_wstring(k));
+  EXPECT_EQ(groups->remove(L"*ROW2"), Acad::eOk);
+  EXPECT_EQ(make(L"*Row"), L"*Row2");
+  EXPECT_EQ(make(L"*Row"), L"*Row3001");
+  EXPECT_EQ(make(L"*Other"), L"*Other1");
+  groups->close();
+}
+
 TEST_F(Drawing, CloneCopiesCustomDataThroughTheDwgStream) {
   TestMarker m;
   m.where.set(3, 4, 5);
