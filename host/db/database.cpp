@@ -164,7 +164,7 @@ std::unique_ptr<AcDbObject> AcDbDatabase::snapshot(const AcDbObject* obj) const 
 
 Acad::ErrorStatus AcDbDatabase::beforeWriteOpen(AcDbStub* stub) {
   if (!stub->object) return Acad::ePermanentlyErased;
-  bool journaled = journal_.isRecording() && !journal_.isRecorded(stub);
+  bool journaled = journal_.isRecording() && !journal_.isRecorded(stub) && !stub->object->journalsOwnChanges();
   if (journaled) journal_.recordModified(stub, snapshot(stub->object), stub->erased);
   spatialIndex_.noteChanged(stub);
   return Acad::eOk;

@@ -174,6 +174,10 @@ class AcDbDatabase : public AcRxObject {
   int undoDepth() const { return journal_.openDepth(); }
   bool isUndoing() const { return journal_.isUndoing(); }
   void clearUndo() { journal_.clear(); }
+  // Journals a change that an object which journals its own changes made to itself.
+  void recordChange(const AcDbObject* object, std::unique_ptr<AcDbUndoChange> change) {
+    if (object && object->objectId().isValid()) journal_.recordChange(object->objectId().stub(), std::move(change));
+  }
 
   // ---- Spatial index ----
   // The entities of a block (model space, paper space or a block definition)

@@ -164,6 +164,11 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
   if (!writer_) return Acad::eNotOpenForWrite;
   if (stub_->erased == erasing) return erasing ? Acad::eWasErased : Acad::eOk;
   if (Acad::ErrorStatus es = subErase(erasing); es != Acad::eOk) return es;
+  // Not copied when opened: the journal copies it now, with what it owns.
+  if (journalsOwnChanges()) {
+    database()->setErasedWithJournal(objectId(), erasing);
+    return Acad::eOk;
+  }
   AcDbObjectIdArray owned;
   getOwnedIds(owned);
   if (!extDict_.isNull()) owned.append(extDict_);

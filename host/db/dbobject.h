@@ -149,6 +149,9 @@ class AcDbObject : public AcRxObject {
   // only by appends (a block's entity list, a table's record list) is not in
   // the copy and moves over from the object being replaced.
   virtual void moveUnfiledStateFrom(AcDbObject& replaced);
+  // True for an object that journals its changes itself (AcDbDatabase::recordChange)
+  // instead of being copied into the undo journal when opened for write.
+  virtual bool journalsOwnChanges() const { return false; }
 
   // ---- Database bookkeeping (used by AcDbDatabase, the undo journal and the DXF reader) ----
   void attachStub(AcDbStub* stub) { stub_ = stub; }

@@ -33,23 +33,33 @@ void AcDbUndoJournal::clear() {
 bool AcDbUndoJournal::isRecorded(AcDbStub* stub) const { return !open_.empty() && open_.back().recorded.count(stub) > 0; }
 
 void AcDbUndoJournal::add(Record record) {
-  open_.back().recorded.insert(record.stub);
+  if (!record.change) open_.back().recorded.insert(record.stub);
   records_.push_back(std::move(record));
 }
 
 void AcDbUndoJournal::recordModified(AcDbStub* stub, std::unique_ptr<AcDbObject> before, bool erasedBefore) {
   if (!isRecording() || isRecorded(stub)) return;
-  add(Record{stub, std::move(before), erasedBefore});
+  add(Record{stub, std::move(before), erasedBefore, nullptr});
 }
 
 void AcDbUndoJournal::recordCreated(AcDbStub* stub) {
   if (!isRecording()) return;
-  add(Record{stub, nullptr, false});
+  add(Record{stub, nullptr, false, nullptr});
+}
+
+void AcDbUndoJournal::recordChange(AcDbStub* stub, std::unique_ptr<AcDbUndoChange> change) {
+  if (!isRecording() || !change) return;
+  Record record{stub, nullptr, false, std::move(change)};
+  add(std::move(record));
 }
 
 void AcDbUndoJournal::undoRecord(Record& record) {
   AcDbStub* stub = record.stub;
   AcDbObject* live = stub->object;
+  if (record.change) {
+    if (live) record.change->undo(*live);
+    return;
+  }
   if (stub->database) stub->database->noteSpatialChange(stub);
   if (!record.before) {
     // A created object leaves its owner's list and the database; its stub
@@ -90,7 +100,8 @@ bool AcDbUndoJournal::undoLastGroup() {
   // The open groups forget what they recorded in the part taken back.
   for (Open& g : open_) {
     g.recorded.clear();
-    for (size_t k = g.begin; k < records_.size(); ++k) g.recorded.insert(records_[k].stub);
+    for (size_t k = g.begin; k < records_.size(); ++k)
+      if (!records_[k].change) g.recorded.insert(records_[k].stub);
   }
   return true;
 }

@@ -15,12 +15,23 @@
 // that step began, newest change first, so the drawing is as it was before
 // the step. It never reaches a step older than the innermost open group:
 // inside a command that has closed no step of its own it does nothing.
+//
+// An object whose full copy would cost far more than its changes (the
+// draw-order table) is not copied when opened for write: it journals each of
+// its changes itself, as an AcDbUndoChange that puts the change back.
 #include <cstddef>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 #include "db/dbobject.h"
+
+class AcDbUndoChange {
+ public:
+  virtual ~AcDbUndoChange() = default;
+  // Takes the change back on the object as it is now.
+  virtual void undo(AcDbObject& object) = 0;
+};
 
 class AcDbUndoJournal {
  public:
@@ -40,12 +51,16 @@ class AcDbUndoJournal {
   void recordModified(AcDbStub* stub, std::unique_ptr<AcDbObject> before, bool erasedBefore);
   bool isRecorded(AcDbStub* stub) const;
   void recordCreated(AcDbStub* stub);
+  // Keeps a change the object journals itself; it does not stand for a copy,
+  // so the object is still copied if it is erased in this group.
+  void recordChange(AcDbStub* stub, std::unique_ptr<AcDbUndoChange> change);
 
  private:
   struct Record {
     AcDbStub* stub = nullptr;
     std::unique_ptr<AcDbObject> before;  // null for a created object
     bool erasedBefore = false;
+    std::unique_ptr<AcDbUndoChange> change;  // set for a change the object journals itself
   };
   struct Open {
     size_t begin = 0;

@@ -119,7 +119,7 @@ bool passesOne(AcDbEntity* ent, const resbuf*& rb) {
   }
 }
 
-// The draw order of model space: an entity's sort handle, read from the
+// The draw order of model space: which of two entities is drawn first, read from the
 // space's sortents table while the table stays open for read.
 class DrawOrder {
  public:
@@ -136,10 +136,8 @@ class DrawOrder {
   DrawOrder(const DrawOrder&) = delete;
   DrawOrder& operator=(const DrawOrder&) = delete;
 
-  AcDbHandle sortHandle(AcDbObjectId id) const {
-    AcDbHandle h = id.handle();
-    if (table_) table_->getSortHandle(id, h);
-    return h;
+  bool drawsBefore(AcDbObjectId a, AcDbObjectId b) const {
+    return table_ ? table_->drawsBefore(a, b) : a.handle() < b.handle();
   }
 
  private:
@@ -220,7 +218,7 @@ std::optional<EntityName> DatabaseSelection::last() {
 // on top wins (the space's draw order, else the newest).
 std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double aperture) {
   std::optional<EntityName> hit;
-  AcDbHandle hitOrder;
+  AcDbObjectId hitId;
   double nearest = 0.0;
   auto near = [&](const Box& box) {
     const Box wide{box.x0 - aperture, box.y0 - aperture, box.x1 + aperture, box.y1 + aperture};
@@ -251,10 +249,9 @@ std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double
     }
     const double tol = AcGeContext::gTol.equalPoint();
     if (hit && distance > nearest + tol) return;
-    AcDbHandle drawn = order.sortHandle(entry.id);
-    if (hit && distance >= nearest - tol && drawn < hitOrder) return;
+    if (hit && distance >= nearest - tol && order.drawsBefore(entry.id, hitId)) return;
     hit = nameOf(entry.id);
-    hitOrder = drawn;
+    hitId = entry.id;
     nearest = distance;
   });
   return hit;

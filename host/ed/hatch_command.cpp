@@ -119,13 +119,11 @@ void placeBehind(AcDbObjectId hatch, AcDbObjectId space, const AcDbObjectIdArray
   AcDbObjectPointer<AcDbBlockTableRecord> block(space, AcDb::kForWrite);
   AcDbSortentsTable* table = nullptr;
   if (block.openStatus() != Acad::eOk || block->getSortentsTable(table, AcDb::kForWrite, true) != Acad::eOk) return;
-  AcDbObjectIdArray order;
-  table->getFullDrawOrder(order);
-  for (const AcDbObjectId& id : order)
-    if (boundary.contains(id)) {
-      table->moveBelow(AcDbObjectIdArray{hatch}, id);
-      break;
-    }
+  AcDbObjectId lowest;
+  for (const AcDbObjectId& id : boundary)
+    if (id != hatch && id.isValid() && !id.isErased() && (lowest.isNull() || table->drawsBefore(id, lowest)))
+      lowest = id;
+  if (!lowest.isNull()) table->moveBelow(AcDbObjectIdArray{hatch}, lowest);
   table->close();
 }
 

@@ -11,6 +11,7 @@
 #include "db/hatch.h"
 #include "db/open.h"
 #include "db/polyline.h"
+#include "db/sortents.h"
 #include "ed/selset.h"
 #include "session.h"
 #include "win/module.h"
@@ -191,6 +192,39 @@ TEST_F(BoundaryHatch, PatternTooDenseOrUnknownMakesNothing) {
     EXPECT_EQ(last(), before) << patterns[k];
   }
   EXPECT_NE(output.find(L"图案填充间距太密"), std::wstring::npos);
+}
+
+// Each hatch goes just behind the lowest of its boundary objects; U takes the
+// move back with the hatch, and hatching again puts it in the same place.
+TEST_F(BoundaryHatch, HatchGoesBehindItsBoundaryAndUndoRestoresTheOrder) {
+  auto order = [] {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(acdbHostApplicationServices()->workingDatabase()->modelSpaceId(),
+                                                  AcDb::kForRead);
+    AcDbSortentsTable* table = nullptr;
+    AcDbObjectIdArray ids;
+    if (space->getSortentsTable(table, AcDb::kForRead) == Acad::eOk) {
+      table->getFullDrawOrder(ids);
+      table->close();
+      return ids;
+    }
+    // No table (undone with the first hatch): entities are drawn in the block's order.
+    for (const AcDbObjectId& id : space->entityIds())
+      if (!id.isErased()) ids.append(id);
+    return ids;
+  };
+  ASSERT_EQ(acedCommand(RTSTR, L"_HATCH", RTSTR, L"SOLID", RTPICKS, set({rectangle}), RTSTR, L"", 0), RTNORM);
+  const AcDbObjectId first = last();
+  EXPECT_EQ(order(), (AcDbObjectIdArray{first, rectangle, arc, island}));
+  ASSERT_EQ(acedCommand(RTSTR, L"_HATCH", RTSTR, L"SOLID", RTPICKS, set({island}), RTSTR, L"", 0), RTNORM);
+  const AcDbObjectId second = last();
+  EXPECT_EQ(order(), (AcDbObjectIdArray{first, rectangle, arc, second, island}));
+  ASSERT_EQ(acedCommand(RTSTR, L"U", 0), RTNORM);
+  EXPECT_TRUE(second.isErased());
+  EXPECT_EQ(order(), (AcDbObjectIdArray{first, rectangle, arc, island}));
+  ASSERT_EQ(acedCommand(RTSTR, L"U", 0), RTNORM);
+  EXPECT_EQ(order(), (AcDbObjectIdArray{rectangle, arc, island}));
+  ASSERT_EQ(acedCommand(RTSTR, L"_HATCH", RTSTR, L"SOLID", RTPICKS, set({rectangle}), RTSTR, L"", 0), RTNORM);
+  EXPECT_EQ(order(), (AcDbObjectIdArray{last(), rectangle, arc, island}));
 }
 
 }  // namespace
