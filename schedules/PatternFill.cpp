@@ -115,6 +115,12 @@ bool UcsOrigin(AcDbObjectId ucs, AcGePoint3d& origin) {
   return true;
 }
 
+// The hatch's pattern lines are laid from the origin of the UCS it was made in.
+void LayPatternFrom(AcDbObjectId hatch, const AcGePoint3d& origin) {
+  AcDbObjectPointer<AcDbHatch> opened(hatch, AcDb::kForWrite);
+  if (opened.openStatus() == Acad::eOk) opened->setOriginPoint(AcGePoint2d(origin.x, origin.y));
+}
+
 void SetPlomUcsOrigin(const AcGePoint3d& origin) {
   CStringArray names;
   names.Add(L"PLOMUCS");
@@ -224,6 +230,7 @@ AcDbObjectId RehatchWithPatternOrigin(AcDbObjectId hatch, const AcDbObjectIdArra
     AcArray<AcDbObjectId> loops;
     loops.append(boundaries);
     if (ArxHatch::Arx_HatchEntUsePattern(loops, pattern, scale, angle, rebuilt)) {
+      LayPatternFrom(rebuilt, origin);
       ArxEntity::Arx_SetPropertiesFrom(hatch, rebuilt);
       CString x, y;
       x.Format(L"%G", origin.x);

@@ -11,6 +11,9 @@
 #include "ge/lineseg2d.h"
 #include "ge/nurbCurve2d.h"
 #include "db/hatch_evaluation.h"
+#include "patterns/hatch_pattern_file.h"
+#include "patterns/pattern_definition_lines.h"
+#include "win/module.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, AcDb);
 ACDB_REGISTER_CLASS(AcDbHatch)
@@ -102,6 +105,48 @@ void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
   f.ids(330, loop.sources, sources);
 }
 
+// In a file, the pattern's definition lines, laid from the origin point with
+// the angle and scale applied; the origin is read back from the first line's
+// base point. Without the pattern's definition no lines are written, and a
+// hatch read without lines keeps the world origin. Copies and undo keep the
+// origin itself, pattern file or not.
+void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
+  if (f.filerType() != AcDb::kFileFiler) {
+    f.real(43, origin_.x, 0.0);
+    f.real(44, origin_.y, 0.0);
+    return;
+  }
+  gi::HatchPattern pattern;
+  const bool found = gi::findHatchPattern(patternName_, gi::hatchPatternSearchPath(korvelInstallFolder()),
+                                          pattern) == Acad::eOk;
+  std::vector<gi::PatternDefinitionLine> lines;
+  if (f.isWriting() && found) lines = gi::patternDefinitionLines(pattern, patternScale_, patternAngle_, origin_);
+  Adesk::Int16 count = static_cast<Adesk::Int16>(lines.size());
+  f.integer(78, count);
+  if (f.isReading()) lines.assign(count > 0 ? static_cast<size_t>(count) : 0, {});
+  const int done = f.records(53, count, [&](int k) {
+    gi::PatternDefinitionLine& line = lines[static_cast<size_t>(k)];
+    double degrees = line.angle * kRadToDeg;
+    f.real(53, degrees);
+    line.angle = degrees / kRadToDeg;
+    f.real(43, line.base.x);
+    f.real(44, line.base.y);
+    f.real(45, line.offset.x);
+    f.real(46, line.offset.y);
+    Adesk::Int16 dashes = static_cast<Adesk::Int16>(line.dashes.size());
+    f.integer(79, dashes);
+    AcGeDoubleArray values;
+    for (double d : line.dashes) values.append(d);
+    f.reals(49, values, dashes);
+    if (f.isReading()) line.dashes.assign(values.begin(), values.end());
+  });
+  if (!f.isReading()) return;
+  origin_ = AcGePoint2d::kOrigin;
+  if (done == 0) return;
+  const AcGePoint2d& base = lines.front().base;
+  origin_ = found ? gi::patternOriginFromBase(pattern, patternScale_, patternAngle_, base) : base;
+}
+
 Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
   f.subclass(L"AcDbHatch");
@@ -130,8 +175,7 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
     f.angle(52, patternAngle_, 0.0);
     f.real(41, patternScale_, 1.0);
     f.boolean(77, patternDouble_, false);
-    Adesk::Int16 lines = 0;
-    f.integer(78, lines);
+    filePatternLines(f);
   }
   Adesk::Int32 seeds = 0;
   f.integer(98, seeds);
@@ -173,6 +217,12 @@ Acad::ErrorStatus AcDbHatch::setPatternAngle(double radians) {
 Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
   if (!(scale > 0.0)) return Acad::eInvalidInput;
   patternScale_ = scale;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::setOriginPoint(const AcGePoint2d& origin) {
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) return Acad::eInvalidInput;
+  origin_ = origin;
   return Acad::eOk;
 }
 

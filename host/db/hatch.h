@@ -42,6 +42,10 @@ class AcDbHatch : public AcDbEntity {
   Acad::ErrorStatus setPatternSpace(double space);
   bool patternDouble() const { return patternDouble_; }
   Acad::ErrorStatus setPatternDouble(bool on);
+  // The point the pattern's lines are laid from, in the hatch's plane; the
+  // world origin unless set.
+  AcGePoint2d originPoint() const { return origin_; }
+  Acad::ErrorStatus setOriginPoint(const AcGePoint2d& origin);
   HatchStyle hatchStyle() const { return style_; }
   Acad::ErrorStatus setHatchStyle(HatchStyle style);
 
@@ -97,6 +101,7 @@ class AcDbHatch : public AcDbEntity {
   };
   static void fileEdge(AcDbDxfFiler& f, Edge& e);
   void fileLoop(AcDbDxfFiler& f, Loop& loop);
+  void filePatternLines(AcDbDxfFiler& f);
   void attachSources(Loop& loop, const AcDbObjectIdArray& ids);
   static bool edgeFrom(const AcGeCurve2d* curve, int type, Edge& e);
   static AcGeCurve2d* curveOf(const Edge& e);
@@ -112,6 +117,7 @@ class AcDbHatch : public AcDbEntity {
   double patternAngle_ = 0.0;
   double patternScale_ = 1.0;
   double patternSpace_ = 1.0;
+  AcGePoint2d origin_;
   HatchStyle style_ = kNormal;
   std::vector<Loop> loops_;
 };

@@ -11,6 +11,7 @@
 #include "ge/matrix3d.h"
 #include "patterns/hatch_pattern_density.h"
 #include "patterns/hatch_pattern_file.h"
+#include "patterns/pattern_definition_lines.h"
 #include "gi/picture.h"
 #include "win/module.h"
 
@@ -79,14 +80,13 @@ void addStroke(Picture& picture, const std::string& rgb, const AcGePoint2d& from
   picture.add(std::move(shape));
 }
 
-// The family's lines over the rings' box, cut to the rings and to its dashes.
-void addFamily(const PatternFamily& family, double scale, double angle, const std::vector<Ring>& rings,
-               const std::string& rgb, Picture& picture) {
-  const double direction = family.angle * AcGe::kPi / 180.0 + angle;
-  const AcGeVector2d along(std::cos(direction), std::sin(direction));
+// The line family over the rings' box, cut to the rings and to its dashes.
+void addFamily(const PatternDefinitionLine& line, const std::vector<Ring>& rings, const std::string& rgb,
+               Picture& picture) {
+  const AcGeVector2d along(std::cos(line.angle), std::sin(line.angle));
   const AcGeVector2d across = along.perpVector();
-  const AcGePoint2d origin = AcGePoint2d(family.origin.x * scale, family.origin.y * scale).rotateBy(angle);
-  const AcGeVector2d step = along * (family.offset.x * scale) + across * (family.offset.y * scale);
+  const AcGePoint2d& origin = line.base;
+  const AcGeVector2d& step = line.offset;
   const double spacing = step.dotProduct(across);
   if (std::fabs(spacing) < 1e-12) return;
   double lo = INFINITY, hi = -INFINITY;
@@ -96,9 +96,9 @@ void addFamily(const PatternFamily& family, double scale, double angle, const st
       lo = std::min(lo, d), hi = std::max(hi, d);
     }
   if (!(hi - lo < INFINITY)) return;
-  std::vector<double> dashes;
+  const std::vector<double>& dashes = line.dashes;
   double period = 0.0;
-  for (double d : family.dashes) dashes.push_back(d * scale), period += std::fabs(d * scale);
+  for (double d : dashes) period += std::fabs(d);
   for (double k = std::ceil(lo); k <= hi; ++k) {
     const AcGePoint2d base = origin + step * k;
     const std::vector<double> ts = insideStretches(rings, base, along);
@@ -155,8 +155,9 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
       hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
     }
   if (isHatchTooDense(pattern, hatch.patternScale(), hatch.patternAngle(), lo, hi)) return;
-  for (const PatternFamily& family : pattern.families)
-    addFamily(family, hatch.patternScale(), hatch.patternAngle(), rings, rgb, picture);
+  for (const PatternDefinitionLine& line :
+       patternDefinitionLines(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint()))
+    addFamily(line, rings, rgb, picture);
 }
 
 }  // namespace gi

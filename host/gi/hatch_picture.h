@@ -2,9 +2,9 @@
 // What a hatch shows in a picture, seen from above: a solid fill as one fill
 // of all its loops by the even-odd rule (an island is a hole, an island in
 // an island filled again); a pattern as its lines, scaled and turned as the
-// hatch says, clipped to the loops by the same rule. Patterns come from the
-// install folder's pattern search path; a hatch whose pattern is not found
-// shows its loops' outlines.
+// hatch says and laid from its origin point, clipped to the loops by the
+// same rule. Patterns come from the install folder's pattern search path; a
+// hatch whose pattern is not found shows its loops' outlines.
 #include <string>
 
 class AcDbHatch;

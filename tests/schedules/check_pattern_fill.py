@@ -1,6 +1,6 @@
 """Checks what pattern_fill.scr left: one hatch per fill (the one of the first scale replaced), pattern 石料1 in red,
 scale 50 × the answer, the first at 30 degrees; the moved hatch rebuilt with its origin record (0 − (20 − 23),
-0 − (0 − 4)) = (3, 4) and the UCS PLOMUCS back at the world origin; the ray outline and the -boundary outline
+0 − (0 − 4)) = (3, 4), its pattern lines laid from there, and the UCS PLOMUCS back at the world origin; the ray outline and the -boundary outline
 erased, the drawn outline kept; nothing filled for the selected line."""
 import sys
 from pathlib import Path
@@ -40,6 +40,20 @@ moved = hatches[1]
 expect(moved.has_xdata("填充图案坐标") and [t.value for t in moved.get_xdata("填充图案坐标")] ==
        ["{", "UCSX", "3", "}", "{", "UCSY", "4", "}"], "the moved pattern's origin record")
 expect(not any(h.has_xdata("填充图案坐标") for h in hatches if h is not moved), "records of unmoved hatches")
+
+
+def pattern_lines(hatch):
+    return [(round(l.angle, 6) + 0, (round(l.base_point[0], 6) + 0, round(l.base_point[1], 6) + 0),
+             (round(l.offset[0], 6) + 0, round(l.offset[1], 6) + 0)) for l in hatch.pattern.lines]
+
+
+# 石料1: a family at 0 degrees stepping (0, .006) and one at 90 stepping (.006, .006) in its own axes, both from
+# (0, 0); at scale 50 the steps are (0, 0.3) and 0.3 × (0, 1) + 0.3 × (−1, 0) = (−0.3, 0.3). The moved pattern is
+# laid from the picked origin (3, 4), an unmoved one from the world origin.
+expect(pattern_lines(moved) == [(0, (3, 4), (0, 0.3)), (90, (3, 4), (-0.3, 0.3))],
+       f"the moved pattern's lines {pattern_lines(moved)}")
+expect(pattern_lines(hatches[2]) == [(0, (0, 0), (0, 0.3)), (90, (0, 0), (-0.3, 0.3))],
+       f"an unmoved pattern's lines {pattern_lines(hatches[2])}")
 ucs = [(u.dxf.name, tuple(u.dxf.origin)) for u in doc.ucs]
 expect(ucs == [("PLOMUCS", (0, 0, 0))], f"UCS records {ucs}")
 outlines = [e for e in msp.query("LWPOLYLINE") if e.dxf.layer == "0"]

@@ -113,4 +113,47 @@ TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
   }
 }
 
+TEST_F(HatchPicture, PatternLinesAreLaidFromTheOriginPoint) {
+  // ANSI31 at scale 10: lines at 45 degrees 1 apart; LINE at scale 10 turned
+  // by 30 degrees: lines at 30 degrees 1.25 apart. Every line lies a whole
+  // number of spacings from the origin point, and one runs through it.
+  struct Case {
+    const ACHAR* pattern;
+    double angle;  // the hatch's, radians
+    AcGePoint2d origin;
+    double direction;  // the lines', degrees
+    double spacing;
+  };
+  for (const Case& c : {Case{L"ANSI31", 0.0, {3, 4}, 45.0, 1.0}, Case{L"ANSI31", 0.0, {0, 0}, 45.0, 1.0},
+                        Case{L"LINE", M_PI / 6, {3, 4}, 30.0, 1.25}}) {
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    auto* hatch = new AcDbHatch();
+    ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, c.pattern), Acad::eOk);
+    ASSERT_EQ(hatch->setPatternScale(10.0), Acad::eOk);
+    ASSERT_EQ(hatch->setPatternAngle(c.angle), Acad::eOk);
+    ASSERT_EQ(hatch->setOriginPoint(c.origin), Acad::eOk);
+    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, square(0, 0, 10), AcGeDoubleArray()), Acad::eOk);
+    {
+      AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForWrite);
+      AcDbObjectId id;
+      ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
+      hatch->close();
+    }
+    const double direction = c.direction * M_PI / 180.0;
+    const AcGeVector2d across(-std::sin(direction), std::cos(direction));
+    bool throughOrigin = false;
+    const gi::Picture picture = gi::drawingPicture(drawing);
+    ASSERT_FALSE(picture.shapes().empty()) << c.pattern;
+    for (const gi::PictureShape& s : picture.shapes()) {
+      ASSERT_EQ(s.points.size(), 2u);
+      const double d = (s.points[0] - c.origin).dotProduct(across);
+      EXPECT_NEAR((s.points[1] - c.origin).dotProduct(across), d, 1e-9) << "along the pattern's direction";
+      EXPECT_NEAR(std::remainder(d, c.spacing), 0.0, 1e-9) << c.pattern << " at " << c.origin.x << "," << c.origin.y;
+      throughOrigin = throughOrigin || std::fabs(d) < 1e-9;
+    }
+    EXPECT_TRUE(throughOrigin) << c.pattern << " at " << c.origin.x << "," << c.origin.y;
+  }
+}
+
 }  // namespace
