@@ -10,6 +10,7 @@
 #include "db/blockref.h"
 #include "db/circle.h"
 #include "db/database.h"
+#include "db/hatch.h"
 #include "db/line.h"
 #include "db/open.h"
 #include "testing/temp_folder.h"
@@ -121,6 +122,22 @@ TEST_F(Blocks, InsertUsesAnExistingDefinitionWithoutReadingTheFile) {
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->blockTableRecord(), tree);
   EXPECT_EQ(entityCount(tree), 1);
+}
+
+TEST_F(Blocks, MakeBlockCopiesAHatchWithItsLoop) {
+  auto* hatch = new AcDbHatch();
+  AcGePoint2dArray v;
+  for (const AcGePoint2d& p : {AcGePoint2d(0, 0), AcGePoint2d(3, 0), AcGePoint2d(3, 2), AcGePoint2d(0, 2)}) v.append(p);
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, v, AcGeDoubleArray()), Acad::eOk);
+  const AcDbObjectId block = CArxBlock::Arx_MakeBlock(L"FILL", AcArray<AcDbObjectId>{add(hatch)});
+  ASSERT_FALSE(block.isNull());
+  AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+  ASSERT_EQ(record->entityIds().length(), 1);
+  AcDbObjectPointer<AcDbHatch> copy(record->entityIds()[0], AcDb::kForRead);
+  ASSERT_TRUE(copy);
+  double area = 0;
+  ASSERT_EQ(copy->getArea(area), Acad::eOk);
+  EXPECT_NEAR(area, 6, 1e-12);
 }
 
 TEST_F(Blocks, InsertOfAnUnknownBlockFromAMissingFileAddsNothing) {

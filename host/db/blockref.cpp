@@ -129,9 +129,9 @@ Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) con
     if (!id.isValid() || id.isErased()) continue;
     auto* source = AcDbEntity::cast(id.stub()->object);
     if (!source || AcDbAttributeDefinition::cast(source)) continue;
-    std::unique_ptr<AcDbEntity> piece(AcDbEntity::cast(source->clone()));
-    if (!piece || piece->transformBy(xform) != Acad::eOk) continue;
-    entities.append(piece.release());
+    AcDbEntity* piece = nullptr;
+    if (source->getTransformedCopy(xform, piece) != Acad::eOk || !piece) continue;
+    entities.append(piece);
   }
   for (const AcDbObjectId& id : attributes_.ids) {
     if (!id.isValid() || id.isErased()) continue;
@@ -166,17 +166,42 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
   return true;
 }
 
-Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
-  AcDbVoidPtrArray pieces;
-  if (Acad::ErrorStatus es = subExplode(pieces); es != Acad::eOk) return es;
-  AcDbExtents result;
-  for (void* p : pieces) {
-    auto* piece = static_cast<AcDbEntity*>(p);
-    if (!parentXform.isEqualTo(AcGeMatrix3d::kIdentity)) piece->transformBy(parentXform);
-    AcDbExtents one;
-    if (piece->getGeomExtents(one) == Acad::eOk) result.addExt(one);
+namespace {
+// The box of an entity under a transform: that of its transformed copy, or,
+// for an entity that cannot take the transform (a hatch or text scaled
+// unevenly), its own box carried through the transform, which still holds it.
+void addTransformedExtents(const AcDbEntity* entity, const AcGeMatrix3d& xform, AcDbExtents& result) {
+  AcDbExtents one;
+  AcDbEntity* raw = nullptr;
+  if (entity->getTransformedCopy(xform, raw) == Acad::eOk && raw) {
+    std::unique_ptr<AcDbEntity> copy(raw);
+    if (copy->getGeomExtents(one) == Acad::eOk) result.addExt(one);
+    return;
   }
-  deletePieces(pieces);
+  if (entity->getGeomExtents(one) != Acad::eOk) return;
+  one.transformBy(xform);
+  result.addExt(one);
+}
+}  // namespace
+
+// Each entity of the block is taken through the whole transform at once, so
+// that a circle under an uneven scale counts as the ellipse it becomes.
+Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
+  if (!block_.isValid() || block_.isErased()) return Acad::eInvalidInput;
+  auto* block = AcDbBlockTableRecord::cast(block_.stub()->object);
+  if (!block) return Acad::eInvalidInput;
+  AcGeMatrix3d xform = parentXform * blockTransform();
+  AcDbExtents result;
+  for (const AcDbObjectId& id : block->entityIds()) {
+    if (!id.isValid() || id.isErased()) continue;
+    auto* source = AcDbEntity::cast(id.stub()->object);
+    if (source && !AcDbAttributeDefinition::cast(source)) addTransformedExtents(source, xform, result);
+  }
+  for (const AcDbObjectId& id : attributes_.ids) {
+    if (!id.isValid() || id.isErased()) continue;
+    auto* attribute = AcDbAttribute::cast(id.stub()->object);
+    if (attribute && !attribute->isInvisible()) addTransformedExtents(attribute, parentXform, result);
+  }
   if (result.isEmpty()) return Acad::eInvalidExtents;
   extents = result;
   return Acad::eOk;

@@ -35,6 +35,10 @@ class AcDbCircularCurve : public AcDbGeCurveEntity {
   // Moves the centre and turns the normal; the radius and the thickness take
   // the scale. The caller has checked that the transform is uniformly scaled.
   void transformCircle(const AcGeMatrix3d& xform);
+  // Under a transform that does not scale evenly the circle or arc becomes an
+  // ellipse or elliptic arc: the copy is an AcDbEllipse through the images of
+  // its points.
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const override;
 
   AcGePoint3d center_;
   double radius_ = 0.0;

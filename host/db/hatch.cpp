@@ -177,8 +177,13 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
     f.boolean(77, patternDouble_, false);
     filePatternLines(f);
   }
-  Adesk::Int32 seeds = 0;
+  Adesk::Int32 seeds = seeds_.length();
   f.integer(98, seeds);
+  if (f.isReading()) seeds_.removeAll();
+  f.records(10, seeds, [&](int k) {
+    if (f.isReading()) seeds_.append(AcGePoint2d());
+    f.point2d(10, seeds_[k]);
+  });
   return f.filerStatus();
 }
 
@@ -414,6 +419,17 @@ Acad::ErrorStatus AcDbHatch::removeLoopAt(int index) {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbHatch::getSeedPointAt(int index, AcGePoint2d& point) const {
+  if (index < 0 || index >= seeds_.length()) return Acad::eInvalidIndex;
+  point = seeds_[index];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbHatch::appendSeedPoint(const AcGePoint2d& point) {
+  seeds_.append(point);
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbHatch::getAssocObjIdsAt(int index, AcDbObjectIdArray& ids) const {
   if (index < 0 || index >= numLoops()) return Acad::eInvalidIndex;
   ids = loops_[static_cast<size_t>(index)].sources;
@@ -457,4 +473,87 @@ Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
     }
   }
   return extents.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
+}
+
+// A uniformly scaled transform as it acts on the hatch's plane: points of the
+// old plane's coordinates go to the new plane's, turning by `angle`, scaling by
+// `scale`, and turning over when `mirrored`.
+struct AcDbHatch::PlaneMap {
+  AcGeMatrix3d m;
+  double elevation = 0.0;
+  double angle = 0.0;
+  double scale = 1.0;
+  bool mirrored = false;
+  AcGePoint2d operator()(const AcGePoint2d& p) const {
+    AcGePoint3d q = m * AcGePoint3d(p.x, p.y, elevation);
+    return AcGePoint2d(q.x, q.y);
+  }
+};
+
+namespace {
+double wrapAngle(double a) {
+  a = std::fmod(a, AcGe::kTwoPi);
+  return a < 0.0 ? a + AcGe::kTwoPi : a;
+}
+}  // namespace
+
+// Arc angles are measured from the plane's X axis in the arc's own sense, so
+// a turn by φ adds ±φ to both; a mirror reverses the sense. An elliptic arc
+// keeps its angles, which count from its major axis.
+void AcDbHatch::transformEdge(const PlaneMap& map, Edge& e) {
+  switch (e.type) {
+    case kLine:
+      e.a = map(e.a);
+      e.b = map(e.b);
+      return;
+    case kCirArc: {
+      e.a = map(e.a);
+      e.radius *= map.scale;
+      e.ccw = e.ccw != map.mirrored;
+      double sweep = e.end - e.start;
+      e.start = wrapAngle(e.start + (e.ccw ? map.angle : -map.angle));
+      e.end = e.start + sweep;
+      return;
+    }
+    case kEllArc: {
+      AcGePoint2d centre = e.a;
+      e.a = map(centre);
+      AcGePoint2d tip = map(AcGePoint2d(centre.x + e.b.x, centre.y + e.b.y));
+      e.b = AcGePoint2d(tip.x - e.a.x, tip.y - e.a.y);
+      e.ccw = e.ccw != map.mirrored;
+      return;
+    }
+    default:
+      for (AcGePoint2d& p : e.controlPoints) p = map(p);
+  }
+}
+
+Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
+  if (!xform.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
+  AcGeVector3d normal = normal_;
+  normal.transformBy(xform);
+  if (normal.isZeroLength()) return Acad::eDegenerateGeometry;
+  normal.normalize();
+  PlaneMap map;
+  map.m = AcGeMatrix3d::worldToPlane(normal) * xform * AcGeMatrix3d::planeToWorld(normal_);
+  map.elevation = elevation_;
+  AcGePoint3d origin = map.m * AcGePoint3d(0.0, 0.0, elevation_);
+  AcGeVector2d xAxis(map.m(0, 0), map.m(1, 0)), yAxis(map.m(0, 1), map.m(1, 1));
+  map.angle = std::atan2(xAxis.y, xAxis.x);
+  map.scale = xAxis.length();
+  map.mirrored = xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0.0;
+  for (Loop& loop : loops_) {
+    for (AcGePoint2d& p : loop.vertices) p = map(p);
+    if (map.mirrored)
+      for (double& b : loop.bulges) b = -b;
+    for (Edge& e : loop.edges) transformEdge(map, e);
+  }
+  for (AcGePoint2d& p : seeds_) p = map(p);
+  normal_ = normal;
+  elevation_ = origin.z;
+  // The pattern turns with the plane; a mirror reflects its lines' direction.
+  patternAngle_ = wrapAngle(map.mirrored ? map.angle - patternAngle_ : map.angle + patternAngle_);
+  patternScale_ *= map.scale;
+  patternSpace_ *= map.scale;
+  return Acad::eOk;
 }

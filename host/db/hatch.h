@@ -69,6 +69,11 @@ class AcDbHatch : public AcDbEntity {
   Acad::ErrorStatus setAssocObjIdsAt(int index, const AcDbObjectIdArray& ids);
   Acad::ErrorStatus getAssocObjIds(AcDbObjectIdArray& ids) const;
 
+  // Points inside the area the hatch was picked from, in its plane's coordinates.
+  int numSeedPoints() const { return seeds_.length(); }
+  Acad::ErrorStatus getSeedPointAt(int index, AcGePoint2d& point) const;
+  Acad::ErrorStatus appendSeedPoint(const AcGePoint2d& point);
+
   // Whether the fill can be drawn: eOk for a solid fill or a pattern that is
   // found and not too dense for the loops (eHatchTooDense otherwise, and
   // eKeyNotFound for a pattern no pattern file defines); eDegenerateGeometry
@@ -79,6 +84,9 @@ class AcDbHatch : public AcDbEntity {
 
  protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // Moves the loops, the plane and the pattern; a transform that does not
+  // scale evenly answers eCannotScaleNonUniformly and leaves the hatch as it was.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:
   struct Edge {
@@ -106,6 +114,8 @@ class AcDbHatch : public AcDbEntity {
   static bool edgeFrom(const AcGeCurve2d* curve, int type, Edge& e);
   static AcGeCurve2d* curveOf(const Edge& e);
   AcGePoint3d toWorld(const AcGePoint2d& p) const;
+  struct PlaneMap;
+  static void transformEdge(const PlaneMap& map, Edge& e);
 
   AcGeVector3d normal_ = AcGeVector3d::kZAxis;
   double elevation_ = 0.0;
@@ -120,4 +130,5 @@ class AcDbHatch : public AcDbEntity {
   AcGePoint2d origin_;
   HatchStyle style_ = kNormal;
   std::vector<Loop> loops_;
+  AcGePoint2dArray seeds_;
 };

@@ -71,6 +71,8 @@ enum ErrorStatus {
   eHadMultipleReaders,
   eCannotNestBlockDefs,
   eSubSelectionSetEmpty,
+  // A transform that scales unevenly, refused by entities that cannot take it.
+  eCannotScaleNonUniformly,
   // A hatch pattern too dense for its boundary: the fill would draw without
   // end or beyond the host's limit.
   eHatchTooDense = 420,

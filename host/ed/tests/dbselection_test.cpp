@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "db/blockref.h"
 #include "db/blocktable.h"
+#include "db/circle.h"
 #include "db/database.h"
 #include "db/entity.h"
 #include "db/entname.h"
@@ -295,6 +297,36 @@ TEST_F(DatabaseSelectionTest, ZoomExtentsShowsTheWholeDrawing) {
   EXPECT_DOUBLE_EQ(korvel::sysVarPoint(L"VIEWCTR").x, 10);
   EXPECT_DOUBLE_EQ(korvel::sysVarPoint(L"VIEWCTR").y, 3);
   EXPECT_DOUBLE_EQ(korvel::sysVarReal(L"VIEWSIZE"), 20 * 900.0 / 1600.0);
+}
+
+// A block of a unit circle inserted at (30,30) scaled 2 along X covers
+// (28,29)-(32,31): a window round that takes it, one a little inside does not.
+TEST_F(DatabaseSelectionTest, AWindowTakesAnUnevenlyScaledReferenceOfACircle) {
+  AcDbObjectId defId;
+  {
+    AcDbObjectPointer<AcDbBlockTable> blocks(db_->blockTableId(), AcDb::kForWrite);
+    auto* def = new AcDbBlockTableRecord();
+    def->setName(L"RING");
+    ASSERT_EQ(blocks->add(defId, def), Acad::eOk);
+    auto* circle = new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1);
+    ASSERT_EQ(def->appendAcDbEntity(circle), Acad::eOk);
+    circle->close();
+    def->close();
+  }
+  AcDbObjectId refId;
+  {
+    auto* ref = new AcDbBlockReference(AcGePoint3d(30, 30, 0), defId);
+    ref->setScaleFactors(AcGeScale3d(2, 1, 1));
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db_->modelSpaceId(), AcDb::kForWrite);
+    ASSERT_EQ(space->appendAcDbEntity(refId, ref), Acad::eOk);
+    ref->close();
+  }
+  ads_name ss;
+  ads_point a = {27.9, 28.9, 0}, b = {32.1, 31.1, 0};
+  ASSERT_EQ(acedSSGet(L"W", a, b, nullptr, ss), RTNORM);
+  EXPECT_EQ(selected(ss), std::vector<AcDbObjectId>{refId});
+  ads_point narrow = {28.1, 28.9, 0};
+  EXPECT_NE(acedSSGet(L"W", narrow, b, nullptr, ss), RTNORM);
 }
 
 }  // namespace
