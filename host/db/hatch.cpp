@@ -549,6 +549,7 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
     for (Edge& e : loop.edges) transformEdge(map, e);
   }
   for (AcGePoint2d& p : seeds_) p = map(p);
+  origin_ = map(origin_);
   normal_ = normal;
   elevation_ = origin.z;
   // The pattern turns with the plane; a mirror reflects its lines' direction.

@@ -42,6 +42,7 @@ std::unique_ptr<AcDbHatch> twoLoopHatch() {
   types.append(AcDbHatch::kLine);
   EXPECT_EQ(hatch->appendLoop(AcDbHatch::kExternal, edges, types), Acad::eOk);
   hatch->appendSeedPoint(AcGePoint2d(1, 1));
+  hatch->setOriginPoint(AcGePoint2d(1, 1));
   return hatch;
 }
 
@@ -53,7 +54,7 @@ struct Case {
   double bulge;
   AcGePoint2d arcStart, arcMid, arcEnd;  // images of (14,0), (12,2), (10,0)
   double patternAngle, patternScale;
-  AcGePoint2d seed;  // image of (1,1)
+  AcGePoint2d seed;  // image of (1,1), the seed point and the pattern origin
   double elevation;
 };
 
@@ -105,6 +106,7 @@ TEST_F(HatchTransform, MovesLoopsPatternAndSeedsAndKeepsTheArea) {
     AcGePoint2d seed;
     ASSERT_EQ(moved->getSeedPointAt(0, seed), Acad::eOk);
     EXPECT_TRUE(seed.isEqualTo(c.seed, kTol));
+    EXPECT_TRUE(moved->originPoint().isEqualTo(c.seed, kTol));
     EXPECT_NEAR(moved->elevation(), c.elevation, 1e-12);
     EXPECT_TRUE(moved->normal().isEqualTo(AcGeVector3d::kZAxis));
   }
