@@ -13,9 +13,9 @@
 #include "ed/prompts.h"
 #include "pellmark/app_xdata.h"
 #include "roads/annotation/BeltGeometry.h"
-#include "roads/annotation/CommandSupport.h"
 #include "roads/annotation/RecordSelection.h"
 #include "roads/model/CDocData.h"
+#include "roads/model/RoadCommandLine.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "roads/annotation/BeltGeometry.h"
 #include "roads/annotation/BeltRecord.h"
 #include "roads/annotation/CDlgDrawPBelt.h"
-#include "roads/annotation/CommandSupport.h"
 #include "roads/annotation/LazyGroup.h"
 #include "roads/model/CDocData.h"
+#include "roads/model/RoadCommandLine.h"
 #include "roads/model/RoadRecords.h"
 #include "roads/model/RoadResources.h"
 
@@ -113,14 +113,14 @@ void DrawBeltsAlongRoad() {
     ads_point at;
     const int status = acedEntSel(L"\n选择道路中心线[放弃<U>]:", name, at);
     if (status == RTKWORD) {
-      RunUndo(L"1");
+      RunRoadUndo(L"1");
       continue;
     }
     if (status != RTNORM) return;
     AcDbObjectId picked;
     acdbGetObjectId(picked, name);
-    RunUndo(L"BE");
+    RunRoadUndo(L"BE");
     LayPick(picked);
-    RunUndo(L"E");
+    RunRoadUndo(L"E");
   }
 }

@@ -13,11 +13,11 @@
 #include "ed/cmdline.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
-#include "roads/annotation/CommandSupport.h"
 #include "roads/annotation/DrawOrder.h"
 #include "roads/annotation/LazyGroup.h"
 #include "roads/annotation/RoadColorFill.h"
 #include "roads/model/CDocData.h"
+#include "roads/model/RoadCommandLine.h"
 #include "roads/model/RoadRecords.h"
 
 namespace {
@@ -125,16 +125,16 @@ void FillRoadMakeup() {
       const int status = acedGetPoint(nullptr, L"\n指定填充点[放弃<U>]:", p);
       if (status == RTKWORD) {
         // Takes back this run's last pick; the host takes back nothing older than the command.
-        RunUndo(L"1");
+        RunRoadUndo(L"1");
         continue;
       }
       if (status != RTNORM) break;
       const AcGePoint3d pick = ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(p[0], p[1], p[2]));
-      RunUndo(L"BE");
+      RunRoadUndo(L"BE");
       AcDbObjectIdArray made;
       FillRegionAtPoint(pick, made);
       run.append(made);
-      RunUndo(L"E");
+      RunRoadUndo(L"E");
     }
   }
   // Fills taken back with U are erased: they neither join the group nor move.

@@ -10,10 +10,10 @@
 #include "ed/frame.h"
 #include "ed/printf.h"
 #include "roads/annotation/CDlgViescenceDispose.h"
-#include "roads/annotation/CommandSupport.h"
 #include "roads/annotation/TreeRows.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/RoadBends.h"
+#include "roads/model/RoadCommandLine.h"
 #include "roads/model/RoadRecords.h"
 #include "roads/model/RoadResources.h"
 

@@ -102,14 +102,6 @@ void ShortenEdge(AcDbObjectId edge, const AcGePoint3d& r2, const AcGePoint3d& fa
   ArxPolyline::Arx_SetAllPLPoint(edge, 1, far);
 }
 
-// 放弃 takes back the last flare of this run; with none made it leaves the drawing alone rather than undoing
-// the user's previous command.
-void UndoLastFlare(int& made) {
-  if (made == 0) return;
-  RunRoadUndo(L"1");
-  --made;
-}
-
 }  // namespace
 
 double BulgeOfChordWithRadius(AcGePoint3d p1, AcGePoint3d p2, double r) {
@@ -287,29 +279,17 @@ void RemoveBugle(AcDbObjectId flare, AcGePoint3d pick) {
 }
 
 void PickBugleEdges(double widenLength, double bugleLength, double widenAmount) {
-  int made = 0;
-  for (;;) {
-    acedInitGet(0, L"Undo");
-    ads_name name;
-    ads_point picked;
-    const int status = acedEntSel(L"\n选择道路边线[放弃<U>]:", name, picked);
-    if (status == RTKWORD) {
-      UndoLastFlare(made);
-      continue;
-    }
-    if (status != RTNORM) return;
-    const AcGePoint3d pick = ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2]));
-    AcDbObjectId edge;
+  RunRoadPickLoop(L"\n选择道路边线[放弃<U>]:", [&](AcDbObjectId edge, const AcGePoint3d& pick) {
     AcGePoint3dArray ends;
-    if (acdbGetObjectId(edge, name) != Acad::eOk || !IsRoadEdgeLine(edge) ||
-        !ArxPolyline::Arx_TakeAllPLinePtArr(edge, ends) || ends.length() != 2 || PolylineHasArc(edge))
-      continue;
+    if (!IsRoadEdgeLine(edge) || !ArxPolyline::Arx_TakeAllPLinePtArr(edge, ends) || ends.length() != 2 ||
+        PolylineHasArc(edge))
+      return false;
     const int nearIndex = pick.distanceTo(ends[0]) < pick.distanceTo(ends[1]) ? 0 : 1;
     const AcGePoint3d nearEnd = ends[nearIndex], farEnd = ends[1 - nearIndex];
     // A flare longer than its edge would turn the edge back on itself.
     if (widenLength + bugleLength >= nearEnd.distanceTo(farEnd)) {
       acutPrintf(L"\n喇叭口长度超过道路边线长度!");
-      continue;
+      return false;
     }
     AcArray<AcDbObjectId> through;
     SelectEntitiesThroughPoint(nearEnd, through);
@@ -326,10 +306,10 @@ void PickBugleEdges(double widenLength, double bugleLength, double widenAmount) 
       else
         BuildSecondBugleAtCorner(widenLength, bugleLength, widenAmount, through[i], edge, nearEnd, farEnd);
       RunRoadUndo(L"E");
-      ++made;
-      break;
+      return true;
     }
-  }
+    return false;
+  });
 }
 
 void DrawRoadBugle() {
@@ -341,22 +321,11 @@ void DrawRoadBugle() {
 
 void DeleteRoadBugle() {
   RoadEchoOff echo;
-  int made = 0;
-  for (;;) {
-    acedInitGet(0, L"Undo");
-    ads_name name;
-    ads_point picked;
-    const int status = acedEntSel(L"\n选择喇叭口[放弃<U>]:", name, picked);
-    if (status == RTKWORD) {
-      UndoLastFlare(made);
-      continue;
-    }
-    if (status != RTNORM) return;
-    AcDbObjectId flare;
-    if (acdbGetObjectId(flare, name) != Acad::eOk || !IsRoadBugleEdge(flare)) continue;
+  RunRoadPickLoop(L"\n选择喇叭口[放弃<U>]:", [](AcDbObjectId flare, const AcGePoint3d& pick) {
+    if (!IsRoadBugleEdge(flare)) return false;
     RunRoadUndo(L"BE");
-    RemoveBugle(flare, ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2])));
+    RemoveBugle(flare, pick);
     RunRoadUndo(L"E");
-    ++made;
-  }
+    return true;
+  });
 }

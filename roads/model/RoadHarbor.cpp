@@ -97,14 +97,6 @@ bool Confirmed(const AcArray<AcGePoint3d>& v, int i) {
   return std::fabs(PlaneAngle(v[0], v[4 * i + 5]) - PlaneAngle(v[4 * i + 2], v[4 * i + 3])) < 0.0001;
 }
 
-// 放弃 takes back the last lay-by of this run; with none made it leaves the drawing alone rather than undoing
-// the user's previous command.
-void UndoLastHarbor(int& made) {
-  if (made == 0) return;
-  RunRoadUndo(L"1");
-  --made;
-}
-
 // A keyword answer: true for Undo (any case), false for any other, which ends the command.
 bool KeywordIsUndo() {
   ACHAR keyword[64] = {};
@@ -235,7 +227,7 @@ void DrawHarbors(double entryLength, double bayLength, double exitLength, double
     const int status = acedGetPoint(nullptr, L"\n点取车港起点[放弃<U>/退出<D>]:", first);
     if (status == RTKWORD) {
       if (!KeywordIsUndo()) return;
-      UndoLastHarbor(made);
+      UndoLastOfRun(made);
       continue;
     }
     if (status != RTNORM) return;
@@ -282,7 +274,7 @@ void DeleteRoadHarbor() {
     const int status = acedEntSel(L"\n选择需删除的车港[放弃<U>/退出<D>]:", name, picked);
     if (status == RTKWORD) {
       if (!KeywordIsUndo()) return;
-      UndoLastHarbor(made);
+      UndoLastOfRun(made);
       continue;
     }
     if (status != RTNORM) return;

@@ -45,14 +45,6 @@ AcGePoint3d ClosestOnCurve(AcDbObjectId id, const AcGePoint3d& point, bool& foun
   return closest;
 }
 
-// The keyword 放弃 takes back the last dimension of this run; with none made it leaves the drawing alone rather
-// than undoing the user's previous command.
-void UndoLastDimension(int& made) {
-  if (made == 0) return;
-  RunRoadUndo(L"1");
-  --made;
-}
-
 }  // namespace
 
 std::optional<RoadWidthDimLayout> LayOutRoadWidthDimension(const AcArray<AcGePoint3d>& points, double d, double h) {
@@ -189,24 +181,13 @@ void FindRoadsCrossedBetweenPoints(AcGePoint3d p1, AcGePoint3d p2, AcDbObjectIdA
 
 void DimRoadWidth() {
   RoadEchoOff echo;
-  int made = 0;
-  for (;;) {
-    acedInitGet(0, L"Undo");
-    ads_name name;
-    ads_point picked;
-    const int status = acedEntSel(L"\n选择道路中线[放弃<U>]:", name, picked);
-    if (status == RTKWORD) {
-      UndoLastDimension(made);
-      continue;
-    }
-    if (status != RTNORM) return;
-    AcDbObjectId id;
-    if (acdbGetObjectId(id, name) != Acad::eOk || !IsRoadCenterLine(id)) continue;
+  RunRoadPickLoop(L"\n选择道路中线[放弃<U>]:", [](AcDbObjectId id, const AcGePoint3d& pick) {
+    if (!IsRoadCenterLine(id)) return false;
     RunRoadUndo(L"BE");
-    DimRoadWidthAtPoint(id, ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2])));
+    DimRoadWidthAtPoint(id, pick);
     RunRoadUndo(L"E");
-    ++made;
-  }
+    return true;
+  });
 }
 
 void DimRoadWidthByPoints() {
@@ -217,7 +198,7 @@ void DimRoadWidthByPoints() {
     ads_point first;
     const int status = acedGetPoint(nullptr, L"\n选择点[放弃<U>]:", first);
     if (status == RTKWORD) {
-      UndoLastDimension(made);
+      UndoLastOfRun(made);
       continue;
     }
     if (status != RTNORM) return;
