@@ -431,6 +431,10 @@ Acad::ErrorStatus AcDbDxfFiler::readItem(resbuf* item) {
   g.consumed = true;
   lastRead_ = k;
   cursor_ = k + 1;
+  // A text group under a code that a result buffer cannot carry as text (a code no record defines) has no
+  // resbuf form: it is passed over as invalid rather than stored as a string its owner would never free.
+  const bool text = g.kind == AcDbDxfKind::kString || g.kind == AcDbDxfKind::kHandle;
+  if (text && resbufValueKind(g.code) != ResbufValue::kString) return Acad::eInvalidDxfCode;
   item->restype = static_cast<short>(g.code);
   switch (g.kind) {
     case AcDbDxfKind::kString:

@@ -27,7 +27,12 @@ Acad::ErrorStatus AcDbXrecord::dxfFields(AcDbDxfFiler& f) {
   resbuf** tail = &data_;
   while (!f.atEOF()) {
     resbuf* rb = acutNewRb(0);
-    if (f.readItem(rb) != Acad::eOk) {
+    const Acad::ErrorStatus read = f.readItem(rb);
+    if (read == Acad::eInvalidDxfCode) {
+      acutRelRb(rb);
+      continue;
+    }
+    if (read != Acad::eOk) {
       acutRelRb(rb);
       break;
     }
