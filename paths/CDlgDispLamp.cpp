@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "blocklib/CDlgVendrix.h"
+#include "blocklib/library_pick.h"
 #include "common/dialog_frame.h"
 #include "common/drawing_scale.h"
 #include "planting/AsdkDataManager.h"
@@ -172,20 +172,16 @@ BOOL CDlgDispLamp::PreTranslateMessage(MSG* pMsg) {
 void CDlgDispLamp::OnBrowseLamp() {
   CString current;
   m_editLamp.GetWindowText(current);
-  const wchar_t* category = current.Find(L"立面") >= 0   ? L"立面\\绿化\\立面灯"
-                            : current.Find(L"三维") >= 0 ? L"三维\\绿化\\三维路灯"
-                                                         : L"平面\\园林绿化\\平面灯";
+  static constexpr LibraryCategories kLampCategories{L"立面\\绿化\\立面灯", L"三维\\绿化\\三维路灯",
+                                                    L"平面\\园林绿化\\平面灯"};
   BeginEditorCommand();
   ShowWindow(SW_HIDE);
   {
     TarvoSoftResourceScope resources;
-    CDlgVendrix picker(nullptr, true);
-    picker.m_strPresetPath = category;
-    if (picker.DoModal() == IDOK) {
-      const CString path = picker.SelectedDwg().Left(picker.SelectedDwg().GetLength() - 4) + L".dwg";
+    if (const std::optional<LibraryPick> pick = PickLibraryDrawing(current, kLampCategories, L"沿线布置路灯")) {
+      const CString& path = pick->dwg;
       m_editLamp.SetWindowText(path);
       ShowLampPreview(path);
-      if (_waccess(path, 0) != 0) MessageBox(L"对应的Dwg文件不存在(可能是图库不全的缘故)!", L"沿线布置路灯", MB_OK);
       const int last = m_grid.GetRowCount() - 1;
       if (last < 1)
         AppendLampRow(path, m_unitFlag ? L"4500" : L"4.5", m_unitFlag ? L"15000" : L"15.0");

@@ -4,7 +4,7 @@
 #include <cwchar>
 
 #include "base/ArxJudgeClass.h"
-#include "blocklib/CDlgVendrix.h"
+#include "blocklib/library_pick.h"
 #include "common/dialog_frame.h"
 #include "db/entname.h"
 #include "ed/prompts.h"
@@ -182,25 +182,18 @@ void CDlgDisposeTree::OnAddTree() {
   const CCellID focus = m_grid.GetFocusCell();
   const CString current =
       focus.row > 0 && focus.row < m_grid.GetRowCount() ? m_grid.GetItemText(focus.row, kPathColumn) : CString();
-  const wchar_t* category = current.Find(L"立面") >= 0   ? L"立面\\绿化\\立面树"
-                            : current.Find(L"三维") >= 0 ? L"三维\\绿化\\三维树"
-                                                         : L"平面\\园林绿化\\平面树1";
   BeginEditorCommand();
   ShowWindow(SW_HIDE);
   {
     TarvoSoftResourceScope resources;
-    CDlgVendrix picker(nullptr, true);
-    picker.m_strPresetPath = category;
-    if (picker.DoModal() == IDOK) {
-      const CString path = picker.SelectedDwg().Left(picker.SelectedDwg().GetLength() - 4) + L".dwg";
-      m_preview.SetDwgFile(picker.SelectedDwg());
-      if (_waccess(path, 0) != 0) MessageBox(L"对应的Dwg文件不存在(可能是图库不全的缘故)!", L"区域布置树", MB_OK);
-      AppendRow(path, DefaultDiameterText());
+    if (const std::optional<LibraryPick> pick = PickLibraryDrawing(current, kTreeCategories, L"区域布置树")) {
+      m_preview.SetDwgFile(pick->file);
+      AppendRow(pick->dwg, DefaultDiameterText());
       // The stored lists change together, so that a file, its name and its diameter keep one index.
       CDocData& data = TarvoSoftData();
-      data.treeFiles.Add(path);
+      data.treeFiles.Add(pick->dwg);
       data.treeCrownDiameters.append(m_millimetre ? 2000 : 2);
-      m_treeNames.Add(picker.SelectedName());
+      m_treeNames.Add(pick->name);
       data.treeNames.Copy(m_treeNames);
       m_grid.Refresh();
     }

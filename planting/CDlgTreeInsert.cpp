@@ -1,6 +1,6 @@
 #include "planting/CDlgTreeInsert.h"
 
-#include "blocklib/CDlgVendrix.h"
+#include "blocklib/library_pick.h"
 #include "common/dialog_frame.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/TarvoSoftResources.h"
@@ -86,21 +86,14 @@ void CDlgTreeInsert::ChooseLibraryTree(const CString& path, const CString& treeN
 void CDlgTreeInsert::OnBrowseLibrary() {
   CString current;
   m_editPath.GetWindowText(current);
-  const wchar_t* category = current.Find(L"立面") >= 0   ? L"立面\\绿化\\立面树"
-                            : current.Find(L"三维") >= 0 ? L"三维\\绿化\\三维树"
-                                                         : L"平面\\园林绿化\\平面树1";
   BeginEditorCommand();
   ShowWindow(SW_HIDE);
   {
     TarvoSoftResourceScope resources;
-    CDlgVendrix picker(nullptr, true);
-    picker.m_strPresetPath = category;
-    if (picker.DoModal() == IDOK) {
-      const CString path = picker.SelectedDwg().Left(picker.SelectedDwg().GetLength() - 4) + L".dwg";
-      ChooseLibraryTree(path, picker.SelectedName());
-      m_preview.SetDwgFile(path);
-      if (_waccess(path, 0) != 0) MessageBox(L"对应的Dwg文件不存在(可能是图库不全的缘故)!", L"树木插入", MB_OK);
-      m_strTreeName = picker.SelectedName();
+    if (const std::optional<LibraryPick> pick = PickLibraryDrawing(current, kTreeCategories, L"树木插入")) {
+      ChooseLibraryTree(pick->dwg, pick->name);
+      m_preview.SetDwgFile(pick->dwg);
+      m_strTreeName = pick->name;
     }
   }
   CompleteEditorCommand();

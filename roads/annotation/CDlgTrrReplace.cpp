@@ -3,7 +3,7 @@
 #include "base/ArxJudgeClass.h"
 #include "base/ArxSelectEntity.h"
 #include "base/CArxBlock.h"
-#include "blocklib/CDlgVendrix.h"
+#include "blocklib/library_pick.h"
 #include "common/dialog_frame.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
@@ -108,20 +108,13 @@ void CDlgTrrReplace::OnPickTree() {
 void CDlgTrrReplace::OnChooseReplacement() {
   CString current;
   m_editPath.GetWindowText(current);
-  const CString category = current.Find(L"立面") >= 0   ? L"立面\\绿化\\立面树"
-                           : current.Find(L"三维") >= 0 ? L"三维\\绿化\\三维树"
-                                                        : L"平面\\园林绿化\\平面树1";
   BeginEditorCommand();
   ShowWindow(SW_HIDE);
   {
     RoadResourceScope resources;
-    CDlgVendrix picker(nullptr, true);
-    picker.m_strPresetPath = category;
-    if (picker.DoModal() == IDOK) {
-      const CString path = picker.SelectedDwg().Left(picker.SelectedDwg().GetLength() - 4) + L".dwg";
-      m_editPath.SetWindowText(path);
-      if (_waccess(path, 0) != 0) korvelMessageBox(nullptr, L"对应的Dwg文件不存在(可能是图库不全的缘故)!", L"替换树", MB_OK);
-      m_strBlockName = picker.SelectedName();
+    if (const std::optional<LibraryPick> pick = PickLibraryDrawing(current, kTreeCategories, L"替换树")) {
+      m_editPath.SetWindowText(pick->dwg);
+      m_strBlockName = pick->name;
     }
   }
   CompleteEditorCommand(TRUE);
