@@ -38,21 +38,12 @@ void CDlgBambooFlower::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgBambooFlower::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
   TakeParentIcons(*this);
-  FillDensityList(m_densityList);
-  const CDocData& data = TarvoSoftData();
-  mode = data.lawnRegionMode;
-  m_modeList.SetCurSel(mode);
-  density = data.lawnDensity;
-  SelectDensity(m_densityList, density);
+  ShowRegionChoice(m_modeList, m_densityList, mode, density);
   CenterWindow();
   return TRUE;
 }
 
 void CDlgBambooFlower::OnOK() {
-  mode = m_modeList.GetCurSel();
-  density = ReadDensity(m_densityList);
-  CDocData& data = TarvoSoftData();
-  data.lawnRegionMode = mode;
-  data.lawnDensity = density;
+  TakeRegionChoice(m_modeList, m_densityList, mode, density);
   EndDialog(IDOK);
 }

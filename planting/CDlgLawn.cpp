@@ -48,12 +48,7 @@ LRESULT CDlgLawn::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 BOOL CDlgLawn::OnInitDialog() {
   CExpandingDialog::OnInitDialog();
   TakeParentIcons(*this);
-  FillDensityList(m_densityList);
-  const CDocData& data = TarvoSoftData();
-  mode = data.lawnRegionMode;
-  m_modeList.SetCurSel(mode);
-  density = data.lawnDensity;
-  SelectDensity(m_densityList, density);
+  ShowRegionChoice(m_modeList, m_densityList, mode, density);
   CenterWindow();
   return TRUE;
 }
@@ -61,10 +56,6 @@ BOOL CDlgLawn::OnInitDialog() {
 void CDlgLawn::OnPictureClicked() { OnOK(); }
 
 void CDlgLawn::OnOK() {
-  mode = m_modeList.GetCurSel();
-  density = ReadDensity(m_densityList);
-  CDocData& data = TarvoSoftData();
-  data.lawnRegionMode = mode;
-  data.lawnDensity = density;
+  TakeRegionChoice(m_modeList, m_densityList, mode, density);
   EndDialog(IDOK);
 }

@@ -1,5 +1,7 @@
 #include "planting/density_list.h"
 
+#include "planting/AsdkDataManager.h"
+
 #include <cwchar>
 
 void FillDensityList(CComboBox& list) {
@@ -19,4 +21,21 @@ int ReadDensity(const CComboBox& list) {
   CString text;
   if (list.GetCurSel() >= 0) list.GetLBText(list.GetCurSel(), text);
   return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+}
+
+void ShowRegionChoice(CComboBox& modes, CComboBox& densities, int& mode, int& density) {
+  FillDensityList(densities);
+  const CDocData& data = TarvoSoftData();
+  mode = data.lawnRegionMode;
+  modes.SetCurSel(mode);
+  density = data.lawnDensity;
+  SelectDensity(densities, density);
+}
+
+void TakeRegionChoice(const CComboBox& modes, const CComboBox& densities, int& mode, int& density) {
+  mode = modes.GetCurSel();
+  density = ReadDensity(densities);
+  CDocData& data = TarvoSoftData();
+  data.lawnRegionMode = mode;
+  data.lawnDensity = density;
 }
