@@ -381,6 +381,7 @@ class Reader {
     filer_.reset(AcDbDxfFiler::Mode::kReading);
     resbuf* xdataTail = nullptr;
     bool sawSubclass = false;
+    bool sawOwner = false;
     std::wstring text;
     while (true) {
       const Token* next = tokens_.peek(error_);
@@ -399,7 +400,11 @@ class Reader {
         if (!AcDbHandle::fromHex(hex.data(), hex.size(), raw.handle)) return fail(t.line + 1, L"a handle was expected");
         continue;
       }
-      if (!sawSubclass && t.code == 330 && raw.owner.isNull()) {
+      // Only the first 330 before the subclass markers names the owner; a
+      // later one is the record's own data, even when the owner it named
+      // was null (a handle to nothing is saved as a null one).
+      if (!sawSubclass && t.code == 330 && !sawOwner) {
+        sawOwner = true;
         raw.owner = idFor(t.value);
         continue;
       }
