@@ -118,7 +118,8 @@ LRESULT CDlgPlomLine::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 BOOL CDlgPlomLine::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
   TakeParentIcons(*this);
-  m_fillColor.SetCurSel(3);
+  // Item 3 of the colour list: the fourth standard colour, index 4.
+  m_fillColor.SetColor(AcCmColor::fromIndex(4));
   m_arrow.SetCurSel(1);
   m_border.SetCurSel(1);
   m_shadow.SetCurSel(1);

@@ -1,5 +1,5 @@
-// The host's drawing commands: LINE, PLINE, CIRCLE, ARC, TEXT, SPLINE and
-// ERASE. Each command's changes form one undo group; new entities go on the
+// The host's drawing commands: LINE, PLINE, CIRCLE, ARC, TEXT, SPLINE, ERASE
+// and EXPLODE. Each command's changes form one undo group; new entities go on the
 // current layer with the database's current properties.
 #include <cmath>
 #include <cwchar>
@@ -296,6 +296,45 @@ void eraseCommand() {
   acedSSFree(ss);
 }
 
+// ---- EXPLODE ----
+
+// Puts the entity's pieces into the block that holds it and erases it; false,
+// with nothing changed, when it has no pieces.
+bool explodeEntity(const AcDbObjectId& id) {
+  AcDbVoidPtrArray pieces;
+  AcDbObjectId owner;
+  {
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+    if (entity.openStatus() != Acad::eOk) return false;
+    owner = entity->blockId();
+    if (entity->explode(pieces) != Acad::eOk) pieces.removeAll();
+  }
+  if (pieces.isEmpty()) return false;
+  AcDbObjectPointer<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
+  for (int i = 0; i < pieces.length(); ++i) {
+    auto* piece = static_cast<AcDbEntity*>(pieces[i]);
+    AcDbObjectId pieceId;
+    if (block.openStatus() != Acad::eOk || block->appendAcDbEntity(pieceId, piece) != Acad::eOk) {
+      delete piece;
+      continue;
+    }
+    piece->close();
+  }
+  block.close();
+  eraseEntity(id);
+  return true;
+}
+
+void explodeCommand() {
+  ads_name ss;
+  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
+  int refused = 0;
+  for (const AcDbObjectId& id : selectionSetIds(ss))
+    if (!explodeEntity(id)) ++refused;
+  acedSSFree(ss);
+  if (refused) acutPrintf(L"\n%d 个对象无法分解。", refused);
+}
+
 }  // namespace
 
 void registerDrawCommands(CommandLine& line) {
@@ -306,6 +345,7 @@ void registerDrawCommands(CommandLine& line) {
   line.registerHostCommand(L"TEXT", textCommand);
   line.registerHostCommand(L"SPLINE", splineCommand);
   line.registerHostCommand(L"ERASE", eraseCommand);
+  line.registerHostCommand(L"EXPLODE", explodeCommand);
 }
 
 }  // namespace korvel

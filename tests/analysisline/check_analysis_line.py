@@ -1,0 +1,47 @@
+# The polyline (0,0)-(30,0)-(30,20) became an analysis line of width 4 on
+# layer "景观分析线" (the polyline is gone); the line (0,50)-(20,50) became a
+# line of the default width 6 and was exploded: two open 8-vertex arrowheads
+# and three closed rectangles (3..6, 9..12, 15..18 along the line, 6 wide),
+# 0.3 wide, colour 255, on the line's layer. The spline stays.
+import sys
+
+import ezdxf
+
+doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
+assert not doc.audit().has_errors, "audit errors"
+msp = doc.modelspace()
+kinds = [e.dxftype() for e in msp]
+assert sorted(kinds) == sorted(["AcDbPLOMLine", "LWPOLYLINE", "LWPOLYLINE", "LWPOLYLINE", "LWPOLYLINE",
+                                "LWPOLYLINE", "SPLINE"]), kinds
+
+# The analysis line's own record follows its subclass marker: the birth
+# release, width, the dash, gap, short-dash and line-width factors, the
+# shadow length, the direction, three colours, four flags, then the vertices.
+line = next(e for e in msp if e.dxftype() == "AcDbPLOMLine")
+marked = {sub[0].value: list(sub)[1:] for sub in line.xtags.subclasses if sub[0].code == 100}
+assert any(t.code == 8 and t.value == "景观分析线" for t in marked["AcDbEntity"]), marked
+own = marked["AcDbPLOMLine"]
+values = [t.value for t in own]
+assert values[1:7] == [4.0, 0.5, 0.5, 0.5, 0.05, 0.8], values
+assert values[7] == 145, values
+assert values[11:15] == [1, 1, 1, 1], values
+assert values[15] == 3, values
+points = [tuple(v[:2]) for v in values[16:19]]
+assert points == [(0, 0), (30, 0), (30, 20)], points
+assert values[19] == 3 and values[20:23] == [0, 0, 0], values
+
+pieces = [e for e in msp if e.dxftype() == "LWPOLYLINE"]
+for p in pieces:
+    assert p.dxf.layer == "景观分析线" and p.dxf.color == 255, (p.dxf.layer, p.dxf.color)
+    widths = {round(w, 9) for x, y, s, e in p.get_points("xyse") for w in (s, e)}
+    assert widths == {0.3} or (widths == {0.0} and abs(p.dxf.const_width - 0.3) < 1e-9), widths
+arrows = [p for p in pieces if len(p) == 8]
+rectangles = [p for p in pieces if len(p) == 4]
+assert len(arrows) == 2 and not any(p.closed for p in arrows)
+assert len(rectangles) == 3 and all(p.closed for p in rectangles)
+start = [tuple(round(c, 6) for c in v) for v in arrows[0].get_points("xy")]
+assert start == [(0, 53), (-3, 53), (-3, 56), (-6, 50), (-3, 44), (-3, 47), (0, 47), (0, 53)], start
+for rect, (x0, x1) in zip(rectangles, [(3, 6), (9, 12), (15, 18)]):
+    got = [tuple(round(c, 6) for c in v) for v in rect.get_points("xy")]
+    assert got == [(x0, 53), (x1, 53), (x1, 47), (x0, 47)], got
+print("ok")
