@@ -1,0 +1,24 @@
+#include "pipes/PipeCommands.h"
+
+#include "ed/printf.h"
+#include "pipes/InputPipeEle.h"
+
+namespace {
+
+template <int Row>
+void CmdPipe();
+
+// DRAWPIPELINE, CALPIPEHSPACE, CHECKPIPECOLLISION, PIPEDIM and DIMPIPEELE join the table with their dialogs.
+constexpr PipeCommand kCommands[] = {
+    {L"INPUTPIPEELE", L"\n标高输入:", InputPipeEle, CmdPipe<0>},
+};
+
+template <int Row>
+void CmdPipe() {
+  acutPrintf(L"%s", kCommands[Row].title);
+  kCommands[Row].body();
+}
+
+}  // namespace
+
+std::span<const PipeCommand> PipeCommandTable() { return kCommands; }
