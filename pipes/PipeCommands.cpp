@@ -1,6 +1,7 @@
 #include "pipes/PipeCommands.h"
 
 #include "ed/printf.h"
+#include "pipes/CDlgDrawPipe.h"
 #include "pipes/InputPipeEle.h"
 
 namespace {
@@ -8,9 +9,10 @@ namespace {
 template <int Row>
 void CmdPipe();
 
-// DRAWPIPELINE, CALPIPEHSPACE, CHECKPIPECOLLISION, PIPEDIM and DIMPIPEELE join the table with their dialogs.
+// CALPIPEHSPACE, CHECKPIPECOLLISION, PIPEDIM and DIMPIPEELE join the table with their dialogs.
 constexpr PipeCommand kCommands[] = {
-    {L"INPUTPIPEELE", L"\n标高输入:", InputPipeEle, CmdPipe<0>},
+    {L"DRAWPIPELINE", L"\n管线布置:", DrawPipeLine, CmdPipe<0>},
+    {L"INPUTPIPEELE", L"\n标高输入:", InputPipeEle, CmdPipe<1>},
 };
 
 template <int Row>

@@ -4,6 +4,7 @@
 #include "ed/cmdstack.h"
 #include "pipes/CDocData.h"
 #include "pipes/PipeCommands.h"
+#include "pipes/PipeResources.h"
 #include "rx/appmsg.h"
 #include "win/dynlinker.h"
 
@@ -16,6 +17,7 @@ void InitPipeApplication() {
   if (!ArxJudgeClass::Arx_JudgeisModuleLoaded(L"KORVELArxBase.arx") ||
       !ArxJudgeClass::Arx_JudgeisModuleLoaded(L"tarvoSoft.arx"))
     return;
+  AddPipeResources();
   for (const PipeCommand& command : PipeCommandTable())
     acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                             command.function);

@@ -1,0 +1,13 @@
+#include "pipes/PipeResources.h"
+
+#include "ed/docman.h"
+#include "pipes/CDlgDrawPipe.h"
+#include "ui/resources.h"
+
+HINSTANCE PipeResources() { return korvelModuleHandle(L"tarvoPipe.arx"); }
+
+void AddPipeResources() { CDlgDrawPipe::AddTemplate(PipeResources()); }
+
+PipeResourceScope::PipeResourceScope() { acDocManager->pushResourceHandle(PipeResources()); }
+
+PipeResourceScope::~PipeResourceScope() { acDocManager->popResourceHandle(); }
