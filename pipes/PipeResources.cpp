@@ -2,11 +2,15 @@
 
 #include "ed/docman.h"
 #include "pipes/CDlgDrawPipe.h"
+#include "pipes/CDlgPlaneSpace.h"
 #include "ui/resources.h"
 
 HINSTANCE PipeResources() { return korvelModuleHandle(L"tarvoPipe.arx"); }
 
-void AddPipeResources() { CDlgDrawPipe::AddTemplate(PipeResources()); }
+void AddPipeResources() {
+  CDlgDrawPipe::AddTemplate(PipeResources());
+  CDlgPlaneSpace::AddTemplate(PipeResources());
+}
 
 PipeResourceScope::PipeResourceScope() { acDocManager->pushResourceHandle(PipeResources()); }
 

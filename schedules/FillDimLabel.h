@@ -17,5 +17,3 @@ struct FillDimTextPlace {
 FillDimTextPlace PlaceFillDimText(const AcGePoint3d& bend, const AcGePoint3d& end, double gap);
 // Asks the labelled point and the bend point, drags the direction and draws the label; nothing on a cancel.
 void DrawFillDimLabel(CString text);
-// The width of one line of text in the style at the height (width factor 0.85); 10 when it cannot be measured.
-void GetTextWidth(CString text, double height, AcDbObjectId textStyle, double& width);
