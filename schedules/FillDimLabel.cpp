@@ -10,6 +10,7 @@
 #include "base/ArxTransClass.h"
 #include "common/AcedCoordinateJig.h"
 #include "common/drawing_scale.h"
+#include "common/leader_label.h"
 #include "common/text_width.h"
 #include "db/open.h"
 #include "db/text.h"
@@ -17,41 +18,6 @@
 #include "planting/AsdkDataManager.h"
 #include "planting/CDocData.h"
 
-namespace {
-
-// A point (UCS) for the prompt, or by reference point (P) or reference line (L); false on a cancel.
-bool AskLabelPoint(const wchar_t* prompt, const ads_point* from, AcGePoint3d& point) {
-  ads_point picked;
-  acedInitGet(0, L"Point Line");
-  const int rc = acedGetPoint(from ? *from : nullptr, prompt, picked);
-  if (rc == RTNORM) {
-    point = AcGePoint3d(picked[0], picked[1], picked[2]);
-    return true;
-  }
-  if (rc != RTKWORD) return false;
-  ACHAR keyword[16] = L"";
-  acedGetInput(keyword, 16);
-  if (CString(keyword) == L"Point") {
-    AcGePoint3d world;
-    if (!ArxDraw::Arx_getPtOfReferToPt(world)) return false;
-    point = ArxTransClass::Arx_WcsToUcsPoint(world);
-    return true;
-  }
-  return ArxDraw::Arx_getPtOfReferToLine(point) != 0;
-}
-
-AcGeVector3d LeftNormal(const AcGePoint3d& from, const AcGePoint3d& to) {
-  AcGeVector3d n(to.x - from.x, to.y - from.y, 0);
-  if (n.length() > 0) n.normalize();
-  return n.rotateBy(1.5707963, AcGeVector3d::kZAxis);
-}
-
-double PlanAngle(const AcGePoint3d& from, const AcGePoint3d& to) {
-  const double a = std::atan2(to.y - from.y, to.x - from.x);
-  return a < 0 ? a + 2 * 3.141592653589793 : a;
-}
-
-}  // namespace
 
 CString ComposeFillDimLabel(const CString& text, const CString& area, const CString& perimeter) {
   CString label;
@@ -74,20 +40,6 @@ CString ComposeFillDimLabel(const CString& text, const CString& area, const CStr
   else
     label = text;
   return label;
-}
-
-FillDimTextPlace PlaceFillDimText(const AcGePoint3d& bend, const AcGePoint3d& end, double gap) {
-  const double r = PlanAngle(bend, end);
-  FillDimTextPlace place;
-  if (r > 1.57079635 && r < 4.7123889) {
-    place.rotation = PlanAngle(end, bend);
-    place.position = end + LeftNormal(end, bend) * gap;
-  } else {
-    place.rotation = r;
-    place.position = bend + LeftNormal(bend, end) * gap;
-  }
-  place.position.z = 0;
-  return place;
 }
 
 void DrawFillDimLabel(CString text) {
@@ -126,7 +78,7 @@ void DrawFillDimLabel(CString text) {
   ArxEntity::Arx_ChangeEntColor(leader, settings.fillDimColor);
   ArxPolyline::Arx_ChangeAllPLWidth(leader, leaderWidth);
   ArxGroup::Arx_addEntToGroup(leader, group);
-  const FillDimTextPlace place = PlaceFillDimText(wb, we, gap);
+  const LabelTextPlace place = PlaceUprightText(wb, we, gap);
   AcDbObjectId label;
   if (!ArxText::Arx_CreateText(place.position, text, h, place.rotation, 7, 7, style, label)) return;
   ArxEntity::Arx_ChangeEntColor(label, settings.fillDimColor);
