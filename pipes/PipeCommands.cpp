@@ -4,19 +4,22 @@
 #include "pipes/CDlgDrawPipe.h"
 #include "pipes/CDlgPlaneSpace.h"
 #include "pipes/PipeCollision.h"
+#include "pipes/CDlgPipeDim.h"
 #include "pipes/InputPipeEle.h"
+#include "pipes/PipeLabels.h"
 
 namespace {
 
 template <int Row>
 void CmdPipe();
 
-// PIPEDIM and DIMPIPEELE join the table with their labels.
 constexpr PipeCommand kCommands[] = {
     {L"DRAWPIPELINE", L"\n管线布置:", DrawPipeLine, CmdPipe<0>},
     {L"INPUTPIPEELE", L"\n标高输入:", InputPipeEle, CmdPipe<1>},
     {L"CALPIPEHSPACE", L"\n平面间距计算:", CalPipeHSpaceDialog, CmdPipe<2>},
     {L"CHECKPIPECOLLISION", L"\n碰撞检查:", CheckPipeCollision, CmdPipe<3>},
+    {L"PIPEDIM", L"\n管线标注:", PipeDim, CmdPipe<4>},
+    {L"DIMPIPEELE", L"\n标高标注:", DimPipeEle, CmdPipe<5>},
 };
 
 template <int Row>

@@ -2,6 +2,7 @@
 
 #include "ed/docman.h"
 #include "pipes/CDlgDrawPipe.h"
+#include "pipes/CDlgPipeDim.h"
 #include "pipes/CDlgPlaneSpace.h"
 #include "ui/resources.h"
 
@@ -10,6 +11,7 @@ HINSTANCE PipeResources() { return korvelModuleHandle(L"tarvoPipe.arx"); }
 void AddPipeResources() {
   CDlgDrawPipe::AddTemplate(PipeResources());
   CDlgPlaneSpace::AddTemplate(PipeResources());
+  CDlgPipeDim::AddTemplate(PipeResources());
 }
 
 PipeResourceScope::PipeResourceScope() { acDocManager->pushResourceHandle(PipeResources()); }
