@@ -20,43 +20,6 @@ namespace {
 
 class ConvergeCurves : public EditDrawing {
  protected:
-  AcDbObjectId line(AcGePoint3d start, AcGePoint3d end) { return add(new AcDbLine(start, end)); }
-
-  // The vertices (x, y) and bulges of a lightweight polyline, and whether it is closed.
-  struct Outline {
-    std::vector<AcGePoint2d> points;
-    std::vector<double> bulges;
-    bool closed = false;
-    double elevation = 0.0;
-  };
-  Outline outlineOf(AcDbObjectId id) {
-    Outline outline;
-    AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForRead);
-    EXPECT_TRUE(polyline);
-    if (!polyline) return outline;
-    for (unsigned i = 0; i < polyline->numVerts(); ++i) {
-      AcGePoint2d point;
-      double bulge = 0;
-      polyline->getPointAt(i, point);
-      polyline->getBulgeAt(i, bulge);
-      outline.points.push_back(point);
-      outline.bulges.push_back(bulge);
-    }
-    outline.closed = polyline->isClosed();
-    outline.elevation = polyline->elevation();
-    return outline;
-  }
-  void expectOutline(AcDbObjectId id, std::vector<AcGePoint2d> points, std::vector<double> bulges, bool closed) {
-    const Outline outline = outlineOf(id);
-    ASSERT_EQ(outline.points.size(), points.size());
-    for (size_t i = 0; i < points.size(); ++i) {
-      EXPECT_NEAR(outline.points[i].x, points[i].x, 1e-9) << "vertex " << i;
-      EXPECT_NEAR(outline.points[i].y, points[i].y, 1e-9) << "vertex " << i;
-      EXPECT_NEAR(outline.bulges[i], bulges[i], 1e-9) << "bulge " << i;
-    }
-    EXPECT_EQ(outline.closed, closed);
-    EXPECT_EQ(outline.elevation, 0.0);
-  }
   bool erased(AcDbObjectId id) {
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
     return !entity;
