@@ -173,3 +173,26 @@ int SegmentHoldingPoint(const AcArray<AcGePoint3d>& points, const AcArray<double
   for (AcGeCurve2d* seg : segs) delete seg;
   return found && where > 0 ? where : 0;
 }
+
+bool FilletReplacingChamfer(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& n1p, const AcGePoint3d& n1q,
+                            const AcGePoint3d& n2p, const AcGePoint3d& n2q, FilletArc& arc, AcGePoint3d& corner,
+                            bool& firstMoves) {
+  if (!CrossingOfLines(n1p, n1q, n2p, n2q, corner)) return false;
+  const double da = corner.distanceTo(a);
+  const double db = corner.distanceTo(b);
+  firstMoves = da > db;
+  const AcGePoint3d fixed = firstMoves ? b : a;
+  const AcGePoint3d moving = firstMoves ? PointAlong(corner, a, db) : PointAlong(corner, b, da);
+  const double fixedAngle = PlaneAngle(firstMoves ? n2p : n1p, firstMoves ? n2q : n1q) + kCornerQuarterTurn;
+  const double movingAngle = PlaneAngle(firstMoves ? n1p : n2p, firstMoves ? n1q : n2q) + kCornerQuarterTurn;
+  const AcGePoint3d fixedFlat(fixed.x, fixed.y, 0.0);
+  AcGePoint3d centre;
+  if (!CrossingOfLines(fixedFlat, moved(fixedFlat, std::cos(fixedAngle), std::sin(fixedAngle)), moving,
+                       moved(moving, std::cos(movingAngle), std::sin(movingAngle)), centre))
+    return false;
+  arc.centre = centre;
+  arc.radius = centre.distanceTo(fixedFlat);
+  arc.tangent1 = fixedFlat;
+  arc.tangent2 = moving;
+  return true;
+}

@@ -66,3 +66,13 @@ double FilletBulge(const FilletArc& arc);
 // (vertex 0 for the closing segment n of a closed polyline). 0 when the point is a vertex or on no segment.
 int SegmentHoldingPoint(const AcArray<AcGePoint3d>& points, const AcArray<double>& bulges, bool closed,
                         const AcGePoint3d& point);
+
+// The fillet arc that replaces a chamfer from a (where the first neighbour's line passes) to b (where the
+// second one's passes), tangent to both neighbour lines (n1p–n1q and n2p–n2q, unbounded): the chamfer end
+// nearer their crossing stays as one tangent point (tangent1), the other tangent point (tangent2) lies as far
+// from the crossing on the other line, and the centre is where the normals of the lines at the two tangent
+// points cross. `firstMoves` is true when the second tangent point lies on the first neighbour's line (b is
+// the nearer end). False when the lines or the normals are parallel.
+bool FilletReplacingChamfer(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& n1p, const AcGePoint3d& n1q,
+                            const AcGePoint3d& n2p, const AcGePoint3d& n2q, FilletArc& arc, AcGePoint3d& corner,
+                            bool& firstMoves);
