@@ -11,6 +11,10 @@
 // Hatch editing, cut-outs and tables.
 
 // Drawing edit tools.
+#include "tools/edit/ChamferConversion.h"
+#include "tools/edit/ClipCircleAngle.h"
+#include "tools/edit/ConvergeCurves.h"
+#include "tools/edit/Create8Word.h"
 
 namespace {
 
@@ -26,6 +30,10 @@ constexpr ToolsCommand kCommands[] = {
     // Hatch editing, cut-outs and tables.
 
     // Drawing edit tools: joining, fillets and chamfers, the figure-eight, outlines and offsets.
+    {L"CLIPCIRCLEANGLE", kGallery, L"\n倒圆切角:", ClipCircleAngle},
+    {L"TRANSVCIRCELANGLE", kGallery, L"\n圆切转换:", TransvCircelAngle},
+    {L"CREATE8WORD", kGallery, L"\n生成8字:", Create8Word},
+    {L"CONVERGEENTITY", kGallery, L"\n线段聚合:", ConvergeEntity},
 
     // Drawing edit tools: blocks, draw order and views, Z values, widths and heights, part save.
 

@@ -1,6 +1,7 @@
 #include "tools/frame/ToolsResources.h"
 
 #include "ed/docman.h"
+#include "tools/edit/CDlgCreate8Word.h"
 #include "ui/resources.h"
 
 HINSTANCE ToolsResources() { return korvelModuleHandle(L"tarvoTools.arx"); }
@@ -12,6 +13,7 @@ void AddToolsResources() {
   // Hatch editing and tables.
 
   // Drawing edit tools.
+  CDlgCreate8Word::AddTemplate(module);
 }
 
 ToolsResourceScope::ToolsResourceScope() { acDocManager->pushResourceHandle(ToolsResources()); }
