@@ -5,45 +5,62 @@
 #include <cstdint>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "ge/tolerance.h"
 
 namespace {
 
-// Points hashed by the square plan cell they fall in. A search within a radius below the cell size looks at
-// the point's cell and its eight neighbours, so it sees every point that can lie within that radius.
+// Points sorted by the square plan cell they fall in, with a hash of the cells to their runs. A search within
+// the radius looks only at the cells that the square of that radius around the point overlaps: one cell, unless
+// the point lies within the radius of a cell's edge. Points are added first, then indexed once, before any
+// search.
 class PointGrid {
  public:
-  explicit PointGrid(double radius) : cell_(std::max(1e-4, 4.0 * radius)) {}
+  explicit PointGrid(double radius) : radius_(radius), cell_(std::max(1e-4, 4.0 * radius)) {}
 
-  void add(const AcGePoint3d& point, int item) { cells_[keyOf(point)].push_back({point, item}); }
+  void reserve(size_t count) { entries_.reserve(count); }
+  void add(const AcGePoint3d& point, int item) { entries_.push_back({keyOf(point.x, point.y), point, item}); }
+  void index() {
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    runs_.reserve(entries_.size());
+    for (size_t i = 0; i < entries_.size();) {
+      size_t end = i + 1;
+      while (end < entries_.size() && entries_[end].key == entries_[i].key) ++end;
+      runs_.emplace(entries_[i].key, std::make_pair(i, end));
+      i = end;
+    }
+  }
 
   template <typename Visit>
   void visitNear(const AcGePoint3d& point, Visit&& visit) const {
-    const Key centre = keyOf(point);
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-      for (std::int64_t dy = -1; dy <= 1; ++dy) {
-        auto cell = cells_.find({centre.x + dx, centre.y + dy});
-        if (cell == cells_.end()) continue;
-        for (const Entry& entry : cell->second) visit(entry.point, entry.item);
+    const Key low = keyOf(point.x - radius_, point.y - radius_);
+    const Key high = keyOf(point.x + radius_, point.y + radius_);
+    for (std::int64_t x = low.x; x <= high.x; ++x) {
+      for (std::int64_t y = low.y; y <= high.y; ++y) {
+        const auto run = runs_.find(Key{x, y});
+        if (run == runs_.end()) continue;
+        for (size_t i = run->second.first; i < run->second.second; ++i) visit(entries_[i].point, entries_[i].item);
       }
     }
   }
 
  private:
-  struct Entry {
-    AcGePoint3d point;
-    int item;
-  };
   struct Key {
     std::int64_t x;
     std::int64_t y;
-    bool operator==(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;
   };
   struct KeyHash {
-    std::size_t operator()(const Key& key) const {
-      return std::hash<std::int64_t>()(key.x * 0x9E3779B97F4A7C15LL ^ key.y);
+    size_t operator()(const Key& key) const {
+      return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15ULL ^
+                                        static_cast<std::uint64_t>(key.y));
     }
+  };
+  struct Entry {
+    Key key;
+    AcGePoint3d point;
+    int item;
   };
 
   // Coordinates beyond any drawing's reach (and non-numbers) share the outermost cells.
@@ -53,10 +70,12 @@ class PointGrid {
     if (c > 1e15) return 1000000000000000LL;
     return static_cast<std::int64_t>(c);
   }
-  Key keyOf(const AcGePoint3d& point) const { return {cellOf(point.x), cellOf(point.y)}; }
+  Key keyOf(double x, double y) const { return {cellOf(x), cellOf(y)}; }
 
+  double radius_;
   double cell_;
-  std::unordered_map<Key, std::vector<Entry>, KeyHash> cells_;
+  std::vector<Entry> entries_;
+  std::unordered_map<Key, std::pair<size_t, size_t>, KeyHash> runs_;
 };
 
 // The curves still to be joined, in the caller's order: membership and the position among those left,
@@ -138,6 +157,10 @@ class ChainJoiner {
         cover_(curves.size() * 2, 0),
         seenCurves_(static_cast<int>(curves.size())),
         seenEnds_(static_cast<int>(curves.size()) * 2) {
+    size_t vertexCount = 0;
+    for (const CurvePath& curve : curves) vertexCount += static_cast<size_t>(curve.points.length());
+    vertices_.reserve(vertexCount);
+    ends_.reserve(curves.size() * 2);
     for (int c = 0; c < curveCount(); ++c) {
       if (!usable(c)) continue;
       for (const AcGePoint3d& vertex : curves_[static_cast<size_t>(c)].points) vertices_.add(vertex, c);
@@ -145,6 +168,8 @@ class ChainJoiner {
       ends_.add(endOf(c, 1), 2 * c + 1);
       if (curves_[static_cast<size_t>(c)].points.length() == 2) twoVertexCurves_.insert(c);
     }
+    vertices_.index();
+    ends_.index();
     for (int c = 0; c < curveCount(); ++c) {
       if (!usable(c)) continue;
       cover_[static_cast<size_t>(2 * c)] = curvesOnPoint(endOf(c, 0), c);
