@@ -17,14 +17,25 @@ enum class Mode { kFillet = 1, kChamfer = 2 };
 bool isLine(AcDbObjectId id) { return ArxJudgeClass::Arx_JudgeIsAcDbLine(id) != 0; }
 bool isPolyline(AcDbObjectId id) { return ArxJudgeClass::Arx_JudgeIsPolyline(id) != 0; }
 
-// A real answer for a default: a number becomes the value; Enter keeps it. False on cancel.
-bool askReal(const wchar_t* format, double& value) {
+// A real answer for a default: RTNORM with the number typed, RTNONE for Enter (the value stays), RTCAN.
+int askReal(const wchar_t* format, double& value) {
   CString prompt;
   prompt.Format(format, value);
   double answer = 0.0;
   const int status = acedGetReal(prompt, &answer);
   if (status == RTNORM) value = answer;
-  return status == RTNORM || status == RTNONE;
+  return status;
+}
+
+bool answered(int status) { return status == RTNORM || status == RTNONE; }
+
+// The two chamfer distances: a first distance typed is also offered as the second; Enter keeps each. False on
+// cancel.
+bool askChamferDistances(CToolsDataManager& data) {
+  const int first = askReal(L"\n指定第一个倒角距离<%0.3f>:", data.m_dChamferDistance1);
+  if (!answered(first)) return false;
+  if (first == RTNORM) data.m_dChamferDistance2 = data.m_dChamferDistance1;
+  return answered(askReal(L"\n指定第二个倒角距离<%0.3f>:", data.m_dChamferDistance2));
 }
 
 // The first pick, with its keyword for the distances or the radius. 1 for a line or polyline, 0 to ask again,
@@ -36,10 +47,8 @@ int pickFirst(CToolsDataManager& data, AcDbObjectId& id, AcGePoint3d& pick) {
   ads_point at;
   const int status = acedEntSel(chamferMode ? L"\n选择第一条线段[距离<D>]:" : L"\n选择第一条线段[半径<R>]:", name, at);
   if (status == RTKWORD) {
-    if (!chamferMode) return askReal(L"\n指定修剪半径<%0.3f>:", data.m_dFilletRadius) ? 0 : -1;
-    if (!askReal(L"\n指定第一个倒角距离<%0.3f>:", data.m_dChamferDistance1)) return -1;
-    data.m_dChamferDistance2 = data.m_dChamferDistance1;
-    return askReal(L"\n指定第二个倒角距离<%0.3f>:", data.m_dChamferDistance2) ? 0 : -1;
+    if (!chamferMode) return answered(askReal(L"\n指定修剪半径<%0.3f>:", data.m_dFilletRadius)) ? 0 : -1;
+    return askChamferDistances(data) ? 0 : -1;
   }
   if (status != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) return -1;
   pick = AcGePoint3d(at[0], at[1], at[2]);
