@@ -4,17 +4,11 @@ corner is cut 4 and 6 from (30,50); the two path edges end at (80,0) and (90,10)
 import math
 import sys
 
-import ezdxf
+from edit_check import near, read_drawing
 
 run = sys.argv[1]
-doc = ezdxf.readfile(f"{run}/out.dxf")
-auditor = doc.audit()
-assert not auditor.has_errors, [str(e) for e in auditor.errors]
+doc = read_drawing(run)
 msp = doc.modelspace()
-
-
-def near(a, b, tol=1e-6):
-    return all(abs(x - y) < tol for x, y in zip(a, b))
 
 
 def xyb(polyline):

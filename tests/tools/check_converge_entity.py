@@ -3,12 +3,10 @@ three lines are one closed polyline; the stray line and the circle stay."""
 import math
 import sys
 
-import ezdxf
+from edit_check import read_drawing
 
 run = sys.argv[1]
-doc = ezdxf.readfile(f"{run}/out.dxf")
-auditor = doc.audit()
-assert not auditor.has_errors, [str(e) for e in auditor.errors]
+doc = read_drawing(run)
 msp = doc.modelspace()
 
 polylines = msp.query("LWPOLYLINE")

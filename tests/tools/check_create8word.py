@@ -2,12 +2,10 @@
 the start sizes; at (200,0) the same figure twice as large; the dialog's refusals and defaults as printed."""
 import sys
 
-import ezdxf
+from edit_check import read_drawing
 
 run = sys.argv[1]
-doc = ezdxf.readfile(f"{run}/out.dxf")
-auditor = doc.audit()
-assert not auditor.has_errors, [str(e) for e in auditor.errors]
+doc = read_drawing(run)
 outlines = list(doc.modelspace().query("LWPOLYLINE"))
 assert len(outlines) == 14, len(outlines)
 for outline in outlines:

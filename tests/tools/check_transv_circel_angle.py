@@ -3,17 +3,11 @@ edge runs from (0,3); the arc is the chord (50,0)-(55,5); the lawn's cut corner 
 import math
 import sys
 
-import ezdxf
+from edit_check import near, read_drawing
 
 run = sys.argv[1]
-doc = ezdxf.readfile(f"{run}/out.dxf")
-auditor = doc.audit()
-assert not auditor.has_errors, [str(e) for e in auditor.errors]
+doc = read_drawing(run)
 msp = doc.modelspace()
-
-
-def near(a, b, tol=1e-6):
-    return all(abs(x - y) < tol for x, y in zip(a, b))
 
 
 lines = [(l.dxf.start, l.dxf.end) for l in msp.query("LINE")]
