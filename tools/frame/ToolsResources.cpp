@@ -3,6 +3,7 @@
 #include "ed/docman.h"
 #include "tools/frame/CDlgFillDimSet.h"
 #include "tools/frame/CDlgStatArea.h"
+#include "tools/frame/CDlgWindRose.h"
 #include "ui/resources.h"
 
 HINSTANCE ToolsResources() { return korvelModuleHandle(L"tarvoTools.arx"); }
@@ -12,6 +13,7 @@ void AddToolsResources() {
   // Areas, measuring, views and the wind rose.
   CDlgStatArea::AddTemplate(module);
   CDlgFillDimSet::AddTemplate(module);
+  CDlgWindRose::AddTemplate(module);
 
   // Hatch editing and tables.
 
