@@ -88,10 +88,7 @@ void replaceChamfer(AcDbObjectId chamfer, const AcGePoint3d& a, const AcGePoint3
   AcDbObjectPointer<AcDbEntity> cut(chamfer, AcDb::kForWrite);
   AcDbObjectPointer<AcDbEntity> neighbour(moving.id, AcDb::kForWrite);
   if (!cut || !neighbour) return;
-  double startAngle = 0.0;
-  double endAngle = 0.0;
-  FilletArcAngles(arc, corner, startAngle, endAngle);
-  auto* fillet = new AcDbArc(ToWcs(arc.centre), AcGeVector3d(0, 0, 1), arc.radius, startAngle, endAngle);
+  AcDbArc* fillet = NewFilletArc(arc, corner);
   fillet->setPropertiesFrom(cut.object());
   if (ArxEntity::Arx_addToModelSpace(fillet) != Acad::eOk) {
     delete fillet;

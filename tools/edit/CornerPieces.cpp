@@ -4,6 +4,7 @@
 
 #include "base/ArxPolyline.h"
 #include "base/ArxTransClass.h"
+#include "db/arc.h"
 #include "db/curve.h"
 #include "db/objectiterator.h"
 #include "db/open.h"
@@ -128,4 +129,15 @@ bool ClosePolyline(AcDbEntity* polyline) {
   }
   if (auto* old = AcDb2dPolyline::cast(polyline)) return old->makeClosed() == Acad::eOk;
   return false;
+}
+
+AcDbArc* NewFilletArc(const FilletArc& arc, const AcGePoint3d& corner) {
+  double startAngle = 0.0;
+  double endAngle = 0.0;
+  FilletArcAngles(arc, corner, startAngle, endAngle);
+  const bool turned = startAngle != PlaneAngle(arc.centre, arc.tangent1);
+  const AcGePoint3d centre = ToWcs(arc.centre);
+  const AcGePoint3d from = ToWcs(turned ? arc.tangent2 : arc.tangent1);
+  const AcGePoint3d to = ToWcs(turned ? arc.tangent1 : arc.tangent2);
+  return new AcDbArc(centre, AcGeVector3d(0, 0, 1), arc.radius, PlaneAngle(centre, from), PlaneAngle(centre, to));
 }

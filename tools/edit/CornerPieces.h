@@ -49,6 +49,13 @@ bool InsertPolylineVertex(AcDbEntity* polyline, int after, const AcGePoint3d& po
                           double endWidth);
 bool ClosePolyline(AcDbEntity* polyline);
 
+struct FilletArc;
+class AcDbArc;
+
+// The fillet arc worked in the current UCS as a new arc in the world XY plane, about the world Z axis: drawn
+// counter-clockwise, the part that faces the corner (current UCS), with its angles measured in the world.
+AcDbArc* NewFilletArc(const FilletArc& arc, const AcGePoint3d& corner);
+
 // Converts between the world and the current UCS.
 AcGePoint3d ToUcs(const AcGePoint3d& wcs);
 AcGePoint3d ToWcs(const AcGePoint3d& ucs);

@@ -116,12 +116,7 @@ void fillet(const CornerPiece& first, const CornerPiece& second, double radius, 
   FilletArc arc;
   if (!FilletInCorner(corner, first.kept, second.kept, radius, arc)) return;
   std::unique_ptr<AcDbEntity> joint;
-  if (arc.radius > 0.0) {
-    double startAngle = 0.0;
-    double endAngle = 0.0;
-    FilletArcAngles(arc, corner, startAngle, endAngle);
-    joint = std::make_unique<AcDbArc>(ToWcs(arc.centre), AcGeVector3d(0, 0, 1), arc.radius, startAngle, endAngle);
-  }
+  if (arc.radius > 0.0) joint.reset(NewFilletArc(arc, corner));
   writeCorner(first, arc.tangent1, second, arc.tangent2, std::move(joint));
 }
 

@@ -36,6 +36,18 @@ TEST_F(LineCorners, FilletOfTwoCrossingLinesKeepsThePickedArms) {
   expectOneArc({2, 2, 0}, 2.0, kPi, 1.5 * kPi);
 }
 
+// The same corner worked in a UCS turned a quarter about Z (its x axis along the world's y): the picks come in
+// that UCS, and the lines and the arc come out as in the world.
+TEST_F(LineCorners, AFilletInATurnedUcsIsTheSameInTheWorld) {
+  const AcDbObjectId across = line({-5, 0, 0}, {10, 0, 0});
+  const AcDbObjectId up = line({0, -5, 0}, {0, 10, 0});
+  ASSERT_TRUE(acedSetCurrentUCS(AcGeMatrix3d().setCoordSystem({0, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1})));
+  FilletLines(across, {0, -8, 0}, up, {8, 0, 0}, 2.0);
+  expectLine(across, {2, 0, 0}, {10, 0, 0});
+  expectLine(up, {0, 2, 0}, {0, 10, 0});
+  expectOneArc({2, 2, 0}, 2.0, kPi, 1.5 * kPi);
+}
+
 // Each distance is measured along the line picked for it; the chamfer line takes the first line's colour.
 TEST_F(LineCorners, ChamferOfTwoLinesCutsEachAtItsOwnDistance) {
   const AcDbObjectId across = line({-5, 0, 0}, {10, 0, 0});
