@@ -9,9 +9,7 @@
 #include "base/ArxSystemVar.h"
 #include "base/ArxText.h"
 #include "base/ArxTransClass.h"
-#include "common/AcedCoordinateJig.h"
-#include "common/leader_label.h"
-#include "common/text_width.h"
+#include "common/LeaderLabel.h"
 #include "db/database.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
@@ -75,9 +73,13 @@ void DrawPipeSideLabel(AcDbObjectId pipe, const AcGePoint3d& point, const CStrin
   AcArray<AcGePoint3d> vertices;
   ArxPolyline::Arx_TakeAllPLinePtArr(pipe, vertices);
   if (vertices.length() >= 2) {
-    const UprightReading reading = ReadUpright(vertices[0], vertices[1]);
-    angle = reading.rotation;
-    at += reading.left * (height / 6.0);
+    // A pipe pointing left is read from its end, so that the text stands upright.
+    const AcGePoint3d& a = vertices[0];
+    const AcGePoint3d& b = vertices[1];
+    angle = PlanAngle(a, b);
+    const bool reversed = angle > 1.57079635 && angle < 4.7123889000000005;
+    if (reversed) angle = PlanAngle(b, a);
+    at += (reversed ? LeftNormal(b, a) : LeftNormal(a, b)) * (height / 6.0);
     at.z = 0.0;
   }
   LabelLayer layer;
@@ -87,25 +89,13 @@ void DrawPipeSideLabel(AcDbObjectId pipe, const AcGePoint3d& point, const CStrin
 
 bool DrawPipeLabel(const AcGePoint3d& point, const CString& text, double height, AcDbObjectId style,
                    bool onLabelLayer) {
-  const ads_point from = {point.x, point.y, point.z};
   AcGePoint3d start;
-  if (!AskLabelPoint(L"\n标注起点[参照点<P>/参照线<L>]:", &from, start)) return false;
+  if (!AskLabelPoint(L"\n标注起点[参照点<P>/参照线<L>]:", &point, start)) return false;
   double width = 10.0;
   GetTextWidth(text, height, style, width);
-  double angle = 0.0;
-  {
-    AcedCoordinateJig jig(point, start, start, height, height / 6.0, width);
-    jig.SetDrawMode(2);
-    angle = jig.DragDirection();
-  }
-  const AcGePoint3d end = start + AcGeVector3d(width, 0, 0).rotateBy(angle, AcGeVector3d::kZAxis);
-  const AcGePoint3d p = ArxTransClass::Arx_UcsToWcsPoint(point), s = ArxTransClass::Arx_UcsToWcsPoint(start),
-                    e = ArxTransClass::Arx_UcsToWcsPoint(end);
+  const LeaderPoints leader = DragLeaderEnd(point, start, height, height / 6.0, width);
   std::unique_ptr<LabelLayer> layer(onLabelLayer ? new LabelLayer() : nullptr);
-  ArxPolyline::Arx_CreatePolyine(AcArray<AcGePoint3d>{p, s, e}, AcArray<double>{0.0, 0.0, 0.0});
-  const LabelTextPlace place = PlaceUprightText(s, e, height / 6.0);
-  AcDbObjectId id;
-  ArxText::Arx_CreateText(place.position, text, height, place.rotation, 7, 7, style, id);
+  WriteLeaderLabel(leader, text, height, style, LeaderLabelLook());
   return true;
 }
 

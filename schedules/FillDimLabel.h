@@ -1,8 +1,6 @@
 #pragma once
 // The fill labels of FILLDIM: a text on a leader from the labelled point through a bend point, its direction
 // dragged and snapped, the leader and the text in one group "*FillDim".
-#include "db/objectid.h"
-#include "ge/point3d.h"
 #include "ui/cstring.h"
 
 // The label's text composed from the area, perimeter and free texts, each empty when left out; empty when all are.

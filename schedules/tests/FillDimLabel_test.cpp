@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace {
 
 TEST(FillDimLabel, LabelTextsByWhatIsGiven) {

@@ -1,0 +1,27 @@
+#include "tools/frame/ToolsResources.h"
+
+#include "ed/docman.h"
+#include "tools/edit/CDlgCreate8Word.h"
+#include "tools/frame/CDlgFillDimSet.h"
+#include "tools/frame/CDlgStatArea.h"
+#include "tools/frame/CDlgWindRose.h"
+#include "ui/resources.h"
+
+HINSTANCE ToolsResources() { return korvelModuleHandle(L"tarvoTools.arx"); }
+
+void AddToolsResources() {
+  HINSTANCE module = ToolsResources();
+  // Areas, measuring, views and the wind rose.
+  CDlgStatArea::AddTemplate(module);
+  CDlgFillDimSet::AddTemplate(module);
+  CDlgWindRose::AddTemplate(module);
+
+  // Hatch editing and tables.
+
+  // Drawing edit tools.
+  CDlgCreate8Word::AddTemplate(module);
+}
+
+ToolsResourceScope::ToolsResourceScope() { acDocManager->pushResourceHandle(ToolsResources()); }
+
+ToolsResourceScope::~ToolsResourceScope() { acDocManager->popResourceHandle(); }
