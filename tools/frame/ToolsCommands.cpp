@@ -9,6 +9,11 @@
 // Areas, measuring, views, the wind rose and the tool bar.
 
 // Hatch editing, cut-outs and tables.
+#include "tools/frame/HatchBound.h"
+#include "tools/frame/HatchCutOut.h"
+#include "tools/frame/HatchLoopRestore.h"
+#include "tools/frame/HatchPatternMove.h"
+#include "tools/frame/HatchTableCommands.h"
 
 // Drawing edit tools.
 
@@ -24,6 +29,12 @@ constexpr ToolsCommand kCommands[] = {
     {L"GROUPONOFF", kGallery, nullptr, GroupOnOff},
 
     // Hatch editing, cut-outs and tables.
+    {L"NEWTABLE", kGallery, L"\n制表器:", NewTable},
+    {L"MAKEHATCHBOUND", kGallery, L"\n填充边界生成:", MakeHatchBound},
+    {L"ADJUSTHATCHARRAY", kGallery, L"\n填充图案位移:", AdjustHatchArray},
+    {L"CAVERNHATCH", kGallery, L"\n填充图案挖空:", CavernHatch},
+    {L"REMOVELOOPHATCH", kGallery, L"\n填充图案恢复:", RemoveLoopHatch},
+    {L"EDITFILLHATCH", kGallery, L"\n填充图案编辑:", EditFillHatch},
 
     // Drawing edit tools: joining, fillets and chamfers, the figure-eight, outlines and offsets.
 
