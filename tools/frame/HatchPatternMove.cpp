@@ -4,6 +4,7 @@
 #include "base/ArxHatch.h"
 #include "base/ArxSystemVar.h"
 #include "common/PatternOriginUcs.h"
+#include "common/RebuildHatchWithOrigin.h"
 #include "db/hatch.h"
 #include "db/open.h"
 #include "ed/printf.h"
@@ -83,6 +84,10 @@ void ShiftHatchPattern(AcDbObjectId hatch, AcDbObjectIdArray boundary, CString p
   PatternOriginUcs ucs(hatch, AcGeVector2d(to.x - from.x, to.y - from.y));
   if (!ucs.ready()) return;
   AcDbObjectId made;
-  if (ArxHatch::Arx_HatchEntUsePattern(boundary, pattern, scale, angle, made) && !made.isNull())
-    ucs.TakeOver(hatch, made);
+  if (!ArxHatch::Arx_HatchEntUsePattern(boundary, pattern, scale, angle, made) || made.isNull()) {
+    // Several closed outlines (an outer boundary and its islands) make no single loop: the host's hatch command
+    // nests them.
+    made = boundary.length() > 1 ? RehatchBoundary(hatch, boundary, pattern, scale, angle) : AcDbObjectId();
+  }
+  if (!made.isNull()) ucs.TakeOver(hatch, made);
 }
