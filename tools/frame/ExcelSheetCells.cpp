@@ -29,6 +29,8 @@ void ExcelSheetCells(const std::function<CString(int, int)>& cellText, int& R, i
     }
   }
   cells.RemoveAll();
+  cells.SetSize(static_cast<INT_PTR>(R) * C);
+  INT_PTR next = 0;
   for (int row = 1; row <= R; ++row)
-    for (int column = 1; column <= C; ++column) cells.Add(cellText(row, column));
+    for (int column = 1; column <= C; ++column) cells[next++] = cellText(row, column);
 }
