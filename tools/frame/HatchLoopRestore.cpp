@@ -1,5 +1,6 @@
 #include "tools/frame/HatchLoopRestore.h"
 
+#include <cmath>
 #include <memory>
 
 #include "base/ArxEntity.h"
@@ -18,6 +19,12 @@
 
 namespace {
 
+// Two vertices joined by two half arcs turning the same way.
+bool IsFullCircle(const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges) {
+  return vertices.length() == 2 && bulges.length() == 2 && std::fabs(std::fabs(bulges[0]) - 1) < 1e-9 &&
+         std::fabs(bulges[1] - bulges[0]) < 1e-9;
+}
+
 // The [start, end] pairs of a loop's edges; a polyline loop's segments between its vertices.
 std::vector<AcGePoint2dArray> LoopEdges(const AcDbHatch& hatch, int index) {
   std::vector<AcGePoint2dArray> edges;
@@ -26,6 +33,16 @@ std::vector<AcGePoint2dArray> LoopEdges(const AcDbHatch& hatch, int index) {
     AcGePoint2dArray vertices;
     AcGeDoubleArray bulges;
     hatch.getLoopAt(index, type, vertices, bulges);
+    if (IsFullCircle(vertices, bulges)) {
+      // A circle kept as two half arcs is one closed edge from its point at angle 0, as a circle's edge runs.
+      const AcGePoint2d centre((vertices[0].x + vertices[1].x) / 2, (vertices[0].y + vertices[1].y) / 2);
+      const AcGePoint2d start(centre.x + vertices[0].distanceTo(vertices[1]) / 2, centre.y);
+      AcGePoint2dArray edge;
+      edge.append(start);
+      edge.append(start);
+      edges.push_back(edge);
+      return edges;
+    }
     for (int k = 0; k < vertices.length(); ++k) {
       AcGePoint2dArray edge;
       edge.append(vertices[k]);

@@ -16,6 +16,7 @@
 #include "db/line.h"
 #include "db/open.h"
 #include "db/polyline.h"
+#include "db/text.h"
 #include "db/ucs.h"
 #include "ge/tolerance.h"
 #include "tools/frame/HatchBound.h"
@@ -147,6 +148,25 @@ TEST_F(HatchTools, CutOutNeedsExactlyOneHatch) {
   EXPECT_EQ(CutOutlineIntoHatch(Rectangle(90, 10, 120, 20)), 0);
   EXPECT_EQ(CutOutlineIntoHatch(Circle(50, 200, 5)), 0);
   EXPECT_EQ(Live().length(), before + 2);
+}
+
+// A text's box is cut out as a four-vertex ring (text 5 high, "乔木" two full-width characters: 10 x 5), and a
+// circle outline is restored by the edge of the circle's loop.
+TEST_F(HatchTools, TextBoxCutOutAndCircleRestore) {
+  Hatch({Rectangle(0, 0, 100, 60)});
+  auto* text = new AcDbText(AcGePoint3d(20, 20, 0), L"乔木", AcDbObjectId::kNull, 5.0, 0.0);
+  const AcDbObjectId label = add(text);
+  ASSERT_EQ(CutOutlineIntoHatch(label), 1);
+  EXPECT_NEAR(Area(LiveHatches()[0]), 6000 - 50, 1e-6);
+  const AcDbObjectId pit = Circle(70, 30, 10);
+  ASSERT_EQ(CutOutlineIntoHatch(pit), 1);
+  const AcDbObjectId hatch = LiveHatches()[0];
+  EXPECT_EQ(Loops(hatch), 3);
+  Run(L"80,30\n\n", RemoveLoopHatch);
+  EXPECT_TRUE(pit.isErased());
+  EXPECT_EQ(Loops(hatch), 2);
+  EXPECT_NEAR(Area(hatch), 6000 - 50, 1e-6);
+  EXPECT_FALSE(label.isErased());
 }
 
 // A hatch with a recorded pattern origin keeps it through the cut-out.
