@@ -4,24 +4,11 @@
 // that lets the user try new scales, replacing the hatches each time.
 #include <functional>
 
+#include "common/bhatch.h"
+#include "common/command_echo.h"
 #include "db/objectid.h"
 #include "rx/resbuf.h"
 
-// Keeps CMDECHO, sets it to 0 and sets it back when it goes.
-class CmdEchoOff {
- public:
-  CmdEchoOff();
-  ~CmdEchoOff();
-  CmdEchoOff(const CmdEchoOff&) = delete;
-  CmdEchoOff& operator=(const CmdEchoOff&) = delete;
-
- private:
-  int saved_ = 1;
-};
-
-// "-bhatch" "P" pattern scale angle (degrees) "S" the set "" "": the hatch it
-// added; null when it added none.
-AcDbObjectId BhatchPattern(const ads_name ss, const wchar_t* pattern, double scale, double angleDegrees);
 // BhatchPattern at 45 degrees, the hatch given colour index 3.
 AcDbObjectId BhatchSelection(const ads_name ss, const wchar_t* pattern, double scale);
 

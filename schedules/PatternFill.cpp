@@ -12,6 +12,7 @@
 #include "base/ArxSystemVar.h"
 #include "base/ArxTransClass.h"
 #include "base/ArxUCS.h"
+#include "common/HatchOrigin.h"
 #include "db/database.h"
 #include "db/entname.h"
 #include "db/hatch.h"
@@ -29,7 +30,6 @@
 #include "planting/TarvoSoftResources.h"
 #include "planting/planting_hatch.h"
 #include "schedules/CDlgFill.h"
-#include "schedules/HatchOrigin.h"
 
 namespace {
 
@@ -40,30 +40,11 @@ bool HatchOfPattern(AcDbObjectId id, const CString& pattern) {
   return hatch.openStatus() == Acad::eOk && pattern.CompareNoCase(hatch->patternName()) == 0;
 }
 
-// A selection set of the entities, freed when it goes.
-class SelectionSet {
- public:
-  explicit SelectionSet(const AcDbObjectIdArray& ids) {
-    acedSSAdd(nullptr, nullptr, set_);
-    for (int k = 0; k < ids.length(); ++k) {
-      ads_name name;
-      if (acdbGetAdsName(name, ids[k]) == Acad::eOk) acedSSAdd(name, set_, set_);
-    }
-  }
-  ~SelectionSet() { acedSSFree(set_); }
-  SelectionSet(const SelectionSet&) = delete;
-  SelectionSet& operator=(const SelectionSet&) = delete;
-  const ads_name& get() const { return set_; }
-
- private:
-  ads_name set_;
-};
-
 // "-bhatch" over the set until the user stops answering the scale prompt; each new pass replaces the hatch of the
 // previous one. The hatch of the last pass, or null.
 AcDbObjectId HatchUntilScaled(const AcDbObjectIdArray& boundaries, const CString& pattern, const AcCmColor& color,
                               double angle, double scale) {
-  SelectionSet set(boundaries);
+  IdSelectionSet set(boundaries);
   CmdEchoOff echo;
   AcDbObjectId hatch;
   for (double s = scale;;) {
@@ -90,13 +71,6 @@ AcDbObjectId FinishHatch(AcDbObjectId hatch, int movePatternOrigin) {
   bottom.append(hatch);
   ArxEntity::Arx_MoveEntToBottom_2(bottom);
   return hatch;
-}
-
-AcDbObjectId NewestEntity() {
-  ads_name name;
-  AcDbObjectId id;
-  if (acdbEntLast(name) == RTNORM) acdbGetObjectId(id, name);
-  return id;
 }
 
 // Fills a closed outline made for the fill and erases it afterwards.

@@ -90,9 +90,11 @@ void CWnd::adoptState(CWnd& from) {
 }
 
 void CWnd::replaceChild(CWnd* old, CWnd* replacement) {
-  replacement->adoptState(*old);
+  // The replacement is a window before it takes the old one's state, so that it can fill itself as it does
+  // (a colour box lists its standard colours).
   replacement->m_hWnd = reinterpret_cast<HWND>(replacement);
   replacement->owner_ = old->owner_;
+  replacement->adoptState(*old);
   replacement->parent_ = this;
   replacement->id_ = old->id_;
   std::replace(children_.begin(), children_.end(), old, replacement);

@@ -5,7 +5,7 @@
 #include "base/tests/drawing_fixture.h"
 #include "db/hatch.h"
 #include "rx/text_codec.h"
-#include "schedules/HatchOrigin.h"
+#include "common/HatchOrigin.h"
 #include "schedules/fill_patterns.h"
 #include "testing/temp_folder.h"
 

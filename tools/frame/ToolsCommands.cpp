@@ -13,6 +13,11 @@
 #include "tools/frame/ViewWindows.h"
 
 // Hatch editing, cut-outs and tables.
+#include "tools/frame/HatchBound.h"
+#include "tools/frame/HatchCutOut.h"
+#include "tools/frame/HatchLoopRestore.h"
+#include "tools/frame/HatchPatternMove.h"
+#include "tools/frame/HatchTableCommands.h"
 
 // Drawing edit tools.
 #include "tools/edit/ChamferConversion.h"
@@ -38,6 +43,12 @@ constexpr ToolsCommand kCommands[] = {
     {L"MANVIEWWINDOW", kGallery, L"\n管理视窗:", ManViewWindow},
 
     // Hatch editing, cut-outs and tables.
+    {L"NEWTABLE", kGallery, L"\n制表器:", NewTable},
+    {L"MAKEHATCHBOUND", kGallery, L"\n填充边界生成:", MakeHatchBound},
+    {L"ADJUSTHATCHARRAY", kGallery, L"\n填充图案位移:", AdjustHatchArray},
+    {L"CAVERNHATCH", kGallery, L"\n填充图案挖空:", CavernHatch},
+    {L"REMOVELOOPHATCH", kGallery, L"\n填充图案恢复:", RemoveLoopHatch},
+    {L"EDITFILLHATCH", kGallery, L"\n填充图案编辑:", EditFillHatch},
 
     // Drawing edit tools: joining, fillets and chamfers, the figure-eight, outlines and offsets.
     {L"CLIPCIRCLEANGLE", kGallery, L"\n倒圆切角:", ClipCircleAngle},

@@ -2,8 +2,14 @@
 
 #include "ed/docman.h"
 #include "tools/edit/CDlgCreate8Word.h"
+#include "tools/frame/CDlgAccessTN.h"
+#include "tools/frame/CDlgEditHatch.h"
 #include "tools/frame/CDlgFillDimSet.h"
+#include "tools/frame/CDlgInsertTable.h"
+#include "tools/frame/CDlgNewTable.h"
+#include "tools/frame/CDlgSelTable.h"
 #include "tools/frame/CDlgStatArea.h"
+#include "tools/frame/CDlgTableAttr.h"
 #include "tools/frame/CDlgWindRose.h"
 #include "ui/resources.h"
 
@@ -17,6 +23,12 @@ void AddToolsResources() {
   CDlgWindRose::AddTemplate(module);
 
   // Hatch editing and tables.
+  CDlgEditHatch::AddTemplate(module);
+  CDlgNewTable::AddTemplate(module);
+  CDlgInsertTable::AddTemplate(module);
+  CDlgTableAttr::AddTemplate(module);
+  CDlgSelTable::AddTemplate(module);
+  CDlgAccessTN::AddTemplate(module);
 
   // Drawing edit tools.
   CDlgCreate8Word::AddTemplate(module);

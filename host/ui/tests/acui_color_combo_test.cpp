@@ -57,4 +57,16 @@ TEST(ColorComboBox, AddsRecentColoursOnceAndReadsTheSelectedIndex) {
   EXPECT_EQ(box.GetCurrentItemColorIndex(), 30);
 }
 
+// A box that takes over a template's drop list (as DDX_Control binds it) lists the seven standard colours.
+TEST(ColorComboBox, BoundToADropListItListsTheStandardColours) {
+  RecordingParent parent;
+  CComboBox plain;
+  plain.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), &parent, 220);
+  CAcUiColorComboBox box;
+  ASSERT_TRUE(box.SubclassDlgItem(220, &parent));
+  EXPECT_EQ(box.GetCount(), 7);
+  EXPECT_EQ(box.FindItemByColorIndex(1), 0);
+  EXPECT_EQ(box.FindItemByColorIndex(7), 6);
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "schedules/HatchOrigin.h"
+#include "common/HatchOrigin.h"
 
 #include "db/database.h"
 #include "db/open.h"

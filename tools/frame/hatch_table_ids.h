@@ -1,0 +1,44 @@
+#pragma once
+// Resource ids of the hatch editing dialog and the table maker with its import dialogs.
+
+// Hatch editing.
+#define IDD_EDITHATCH 232
+#define IDC_HATCH_SHIFT 614
+#define IDC_HATCH_CUTOUT 615
+#define IDC_HATCH_RESTORE 616
+#define IDC_HATCH_BOUND 617
+
+// Table maker, its menu and sub-dialogs.
+#define IDD_NEWTABLE 209
+#define IDC_TABLE_GRID 210
+#define IDC_TABLE_TITLE 246
+#define IDR_NEWTABLE_MENU 212
+#define IDD_INSERTTABLE 213
+#define IDC_INSERT_COLUMNS 216
+#define IDC_INSERT_ROWS 217
+#define IDD_TABLEATTR 214
+#define IDC_FRAME_COLOR 220
+#define IDC_GRID_COLOR 221
+#define IDC_TEXT_COLOR 222
+#define IDC_TEXT_STYLE 223
+#define IDC_TEXT_HEIGHT 224
+#define IDC_FRAME_WIDTH 231
+#define IDC_GRID_WIDTH 232
+#define IDC_NUMBER_STYLE 233
+#define IDD_SELTABLE 227
+#define IDC_SELTABLE_LIST 588
+#define IDD_ACCESSTN 228
+#define IDC_ACCESS_NAME 589
+
+#define ID_TABLE_INSERT 32770
+#define ID_INSERT_COLUMN_LEFT 32771
+#define ID_INSERT_COLUMN_RIGHT 32772
+#define ID_INSERT_ROW_ABOVE 32773
+#define ID_INSERT_ROW_BELOW 32774
+#define ID_TABLE_DELETE 32775
+#define ID_DELETE_COLUMN 32776
+#define ID_DELETE_ROW 32777
+#define ID_TABLE_ATTRIBUTES 32778
+#define ID_IMPORT_WORD 32780
+#define ID_IMPORT_EXCEL 32781
+#define ID_IMPORT_ACCESS 32783
