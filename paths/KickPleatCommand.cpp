@@ -18,7 +18,7 @@
 #include "ed/prompts.h"
 #include "ed/selset.h"
 #include "ed/ssget.h"
-#include "paths/command_echo.h"
+#include "common/command_echo.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "ed/ssget.h"
-#include "paths/command_echo.h"
+#include "common/command_echo.h"
 #include "paths/tile_walk.h"
 #include "ui/message_box.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The host commands that path routines send: CMDECHO kept at 0 while they
+// The host commands that the modules' routines send: CMDECHO kept at 0 while they
 // run, and the UNDO options that group and take back their steps.
 #include "base/ArxSystemVar.h"
 #include "ed/cmdline.h"
