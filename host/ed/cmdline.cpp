@@ -8,10 +8,12 @@
 #include "ed/cmdstack.h"
 #include "ed/docman.h"
 #include "ed/editor.h"
+#include "ed/frame.h"
 #include "ed/hostcmds.h"
 #include "ed/inputparse.h"
 #include "ed/printf.h"
 #include "ed/sysvars.h"
+#include "ed/winmsgfilter.h"
 #include "rx/nocase.h"
 #include "rx/text_codec.h"
 
@@ -151,6 +153,10 @@ Answer CommandLine::next(bool samples) {
       ended_ = true;
       return cancelAnswer();
     }
+    // Keys a module's message filter consumed never reach the command line.
+    const std::wstring typed = filterTypedCharacters(*line, acedGetAcadDockCmdLine()->GetSafeHwnd());
+    if (typed.size() != line->size() && trim(typed).empty()) continue;
+    line = typed;
     std::wstring t = trim(*line);
     if (t.empty()) return textAnswer(L"");
     if (equalsNoCase(t, L"*cancel*")) return cancelAnswer();
