@@ -90,9 +90,11 @@ void CWnd::adoptState(CWnd& from) {
 }
 
 void CWnd::replaceChild(CWnd* old, CWnd* replacement) {
-  replacement->adoptState(*old);
+  // A window already while it takes over the state, so that what it adds to itself then (a colour list's
+  // standard colours) reaches it.
   replacement->m_hWnd = reinterpret_cast<HWND>(replacement);
   replacement->owner_ = old->owner_;
+  replacement->adoptState(*old);
   replacement->parent_ = this;
   replacement->id_ = old->id_;
   std::replace(children_.begin(), children_.end(), old, replacement);

@@ -1,0 +1,28 @@
+# ZAXISCOPY with the start distance 10 copies the line (0,0,5)-(10,0,5) to z 15;
+# ZAXISMOVE -2.5 replaces the circle at z 3 by one at z 0.5 (a new handle);
+# SETZAXISCOORDINATE then brings lines, circle, 3D polyline, block position,
+# polyline elevation and spline fit points to z 0, and leaves the text at z 2.
+import sys
+
+import ezdxf
+
+doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
+assert not doc.audit().has_errors, "audit errors"
+msp = doc.modelspace()
+lines = msp.query("LINE")
+assert len(lines) == 2, len(lines)
+for line in lines:
+    assert line.dxf.start.isclose((0, 0, 0)) and line.dxf.end.isclose((10, 0, 0)), (line.dxf.start, line.dxf.end)
+(circle,) = msp.query("CIRCLE")
+assert circle.dxf.center.isclose((20, 0, 0)) and abs(circle.dxf.radius - 2) < 1e-9, circle.dxf.center
+(poly3d,) = msp.query("POLYLINE")
+assert [tuple(round(c, 9) for c in v.dxf.location) for v in poly3d.vertices] == [(0, 10, 0), (10, 10, 0), (10, 20, 0)]
+(tree,) = msp.query("INSERT")
+assert tree.dxf.insert.isclose((30, 0, 0)) and abs(tree.dxf.rotation - 30) < 1e-9 and tree.dxf.xscale == 2
+(text,) = msp.query("TEXT")
+assert abs(text.dxf.insert.z - 2) < 1e-9, text.dxf.insert
+(flat,) = msp.query("LWPOLYLINE")
+assert abs(flat.dxf.elevation) < 1e-9, flat.dxf.elevation
+(spline,) = msp.query("SPLINE")
+assert [round(p[2], 9) for p in spline.fit_points] == [0, 0, 0], list(spline.fit_points)
+print("ok")
