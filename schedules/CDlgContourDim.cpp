@@ -4,7 +4,7 @@
 #include "planting/AsdkDataManager.h"
 #include "planting/CDocData.h"
 #include "schedules/resource.h"
-#include "schedules/style_font.h"
+#include "common/style_font.h"
 #include "ui/ddx.h"
 #include "ui/resources.h"
 

@@ -3,7 +3,7 @@
 #include "common/dialog_frame.h"
 #include "common/text_styles.h"
 #include "schedules/resource.h"
-#include "schedules/style_font.h"
+#include "common/style_font.h"
 #include "ui/ddx.h"
 #include "ui/resources.h"
 

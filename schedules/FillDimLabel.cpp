@@ -1,56 +1,10 @@
 #include "schedules/FillDimLabel.h"
 
-#include <cmath>
-
-#include "base/ArxDraw.h"
-#include "base/ArxEntity.h"
-#include "base/ArxGroup.h"
-#include "base/ArxPolyline.h"
 #include "base/ArxText.h"
-#include "base/ArxTransClass.h"
-#include "common/AcedCoordinateJig.h"
+#include "common/LeaderLabel.h"
 #include "common/drawing_scale.h"
-#include "db/open.h"
-#include "db/text.h"
-#include "ed/prompts.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/CDocData.h"
-
-namespace {
-
-// A point (UCS) for the prompt, or by reference point (P) or reference line (L); false on a cancel.
-bool AskLabelPoint(const wchar_t* prompt, const ads_point* from, AcGePoint3d& point) {
-  ads_point picked;
-  acedInitGet(0, L"Point Line");
-  const int rc = acedGetPoint(from ? *from : nullptr, prompt, picked);
-  if (rc == RTNORM) {
-    point = AcGePoint3d(picked[0], picked[1], picked[2]);
-    return true;
-  }
-  if (rc != RTKWORD) return false;
-  ACHAR keyword[16] = L"";
-  acedGetInput(keyword, 16);
-  if (CString(keyword) == L"Point") {
-    AcGePoint3d world;
-    if (!ArxDraw::Arx_getPtOfReferToPt(world)) return false;
-    point = ArxTransClass::Arx_WcsToUcsPoint(world);
-    return true;
-  }
-  return ArxDraw::Arx_getPtOfReferToLine(point) != 0;
-}
-
-AcGeVector3d LeftNormal(const AcGePoint3d& from, const AcGePoint3d& to) {
-  AcGeVector3d n(to.x - from.x, to.y - from.y, 0);
-  if (n.length() > 0) n.normalize();
-  return n.rotateBy(1.5707963, AcGeVector3d::kZAxis);
-}
-
-double PlanAngle(const AcGePoint3d& from, const AcGePoint3d& to) {
-  const double a = std::atan2(to.y - from.y, to.x - from.x);
-  return a < 0 ? a + 2 * 3.141592653589793 : a;
-}
-
-}  // namespace
 
 CString ComposeFillDimLabel(const CString& text, const CString& area, const CString& perimeter) {
   CString label;
@@ -75,39 +29,6 @@ CString ComposeFillDimLabel(const CString& text, const CString& area, const CStr
   return label;
 }
 
-FillDimTextPlace PlaceFillDimText(const AcGePoint3d& bend, const AcGePoint3d& end, double gap) {
-  const double r = PlanAngle(bend, end);
-  FillDimTextPlace place;
-  if (r > 1.57079635 && r < 4.7123889) {
-    place.rotation = PlanAngle(end, bend);
-    place.position = end + LeftNormal(end, bend) * gap;
-  } else {
-    place.rotation = r;
-    place.position = bend + LeftNormal(bend, end) * gap;
-  }
-  place.position.z = 0;
-  return place;
-}
-
-void GetTextWidth(CString text, double height, AcDbObjectId textStyle, double& width) {
-  width = 10;
-  auto* measure = new AcDbText(AcGePoint3d::kOrigin, text, textStyle, height, 0);
-  measure->setWidthFactor(0.85);
-  AcDbObjectId id;
-  if (ArxEntity::Arx_addToModelSpace(measure, id) != Acad::eOk) {
-    delete measure;
-    return;
-  }
-  measure->close();
-  {
-    AcDbObjectPointer<AcDbText> opened(id, AcDb::kForRead);
-    AcDbExtents extents;
-    if (opened.openStatus() == Acad::eOk && opened->getGeomExtents(extents) == Acad::eOk)
-      width = std::fabs(extents.maxPoint().x - extents.minPoint().x);
-  }
-  ArxEntity::Arx_EraseEntity(id);
-}
-
 void DrawFillDimLabel(CString text) {
   const CDocData& settings = TarvoSoftData();
   const double leaderWidth = settings.fillDimLineWidth;
@@ -116,37 +37,16 @@ void DrawFillDimLabel(CString text) {
   GetDrawingScale(scale, unitFlag);
   if (unitFlag && h < 100) h = 1500;
   AcGePoint3d s, b;
-  if (!AskLabelPoint(L"\n指定标注点[参照点<P>/参照线<L>]:", nullptr, s)) return;
-  ads_point from = {s.x, s.y, s.z};
-  if (!AskLabelPoint(L"\n标注起点[参照点<P>/参照线<L>]:", &from, b)) return;
+  if (!AskLeaderStart(s, b)) return;
   AcDbObjectId style;
   ArxText::Arx_GetTextStyle(L"填充标注", style);
   const double gap = h / 6;
   double width = 10;
   GetTextWidth(text, h, style, width);
-  double angle = 0;
-  {
-    AcedCoordinateJig jig(s, b, b, h, gap, width);
-    jig.SetDrawMode(2);
-    angle = jig.DragDirection();
-  }
-  AcGePoint3d e = b + AcGeVector3d(width, 0, 0).rotateBy(angle, AcGeVector3d::kZAxis);
-  e.z = 0;
-  const AcGePoint3d ws = ArxTransClass::Arx_UcsToWcsPoint(s), wb = ArxTransClass::Arx_UcsToWcsPoint(b),
-                    we = ArxTransClass::Arx_UcsToWcsPoint(e);
-  AcDbObjectId group;
-  ArxGroup::Arx_CreateGroup(L"*FillDim", group);
-  AcGePoint3dArray points;
-  points.append(ws);
-  points.append(wb);
-  points.append(we);
-  const AcDbObjectId leader = ArxPolyline::Arx_CreatePolyine(points, AcGeDoubleArray());
-  ArxEntity::Arx_ChangeEntColor(leader, settings.fillDimColor);
-  ArxPolyline::Arx_ChangeAllPLWidth(leader, leaderWidth);
-  ArxGroup::Arx_addEntToGroup(leader, group);
-  const FillDimTextPlace place = PlaceFillDimText(wb, we, gap);
-  AcDbObjectId label;
-  if (!ArxText::Arx_CreateText(place.position, text, h, place.rotation, 7, 7, style, label)) return;
-  ArxEntity::Arx_ChangeEntColor(label, settings.fillDimColor);
-  ArxGroup::Arx_addEntToGroup(label, group);
+  LeaderLabelLook look;
+  look.leaderColor = settings.fillDimColor;
+  look.leaderWidth = leaderWidth;
+  look.textColor = settings.fillDimColor;
+  look.group = L"*FillDim";
+  WriteLeaderLabel(DragLeaderEnd(s, b, h, gap, width), text, h, style, look);
 }

@@ -7,6 +7,9 @@
 #include "ed/printf.h"
 #include "tools/frame/CDocData.h"
 // Areas, measuring, views, the wind rose and the tool bar.
+#include "tools/frame/CDlgStatArea.h"
+#include "tools/frame/MeasureCommands.h"
+#include "tools/frame/ViewWindows.h"
 
 // Hatch editing, cut-outs and tables.
 
@@ -28,8 +31,13 @@ constexpr const wchar_t* kGallery = L"GALLERYTOOLS";
 // block.
 constexpr ToolsCommand kCommands[] = {
     // Frame, areas, measuring, views, the wind rose and the tool bar.
+    {L"CALHATCHAREA", kGallery, L"\n填充面积计算:", CalHatchArea},
+    {L"MEASUREDISTANCE", kGallery, L"\n测量长度:", MeasureDistance},
+    {L"MEASUREAREA", kGallery, L"\n测量面积:", MeasureArea},
     {L"DISTILLENTPARA", kGallery, L"\n提取实体参数:", DistillCurrentEntPara},
     {L"GROUPONOFF", kGallery, nullptr, GroupOnOff},
+    {L"SAVEVIEWWINDOW", kGallery, L"\n保存视窗:", SaveViewWindow},
+    {L"MANVIEWWINDOW", kGallery, L"\n管理视窗:", ManViewWindow},
 
     // Hatch editing, cut-outs and tables.
 

@@ -4,13 +4,17 @@
 #include "tools/edit/CDlgDrawOrder.h"
 #include "tools/edit/CDlgPartSave.h"
 #include "tools/edit/CDlgSelectColor.h"
+#include "tools/frame/CDlgFillDimSet.h"
+#include "tools/frame/CDlgStatArea.h"
 #include "ui/resources.h"
 
 HINSTANCE ToolsResources() { return korvelModuleHandle(L"tarvoTools.arx"); }
 
 void AddToolsResources() {
-  [[maybe_unused]] HINSTANCE module = ToolsResources();
+  HINSTANCE module = ToolsResources();
   // Areas, measuring, views and the wind rose.
+  CDlgStatArea::AddTemplate(module);
+  CDlgFillDimSet::AddTemplate(module);
 
   // Hatch editing and tables.
 

@@ -7,6 +7,7 @@
 #include "ed/cmdstack.h"
 #include "ed/winmsgfilter.h"
 #include "rx/appmsg.h"
+#include "tools/frame/CAcDbViewData.h"
 #include "tools/frame/CDocData.h"
 #include "tools/frame/CToolCommandReactor.h"
 #include "tools/frame/ToolsCommands.h"
@@ -21,6 +22,8 @@ std::unique_ptr<CToolCommandReactor> reactor;
 void InitToolsApplication() {
   if (!ArxJudgeClass::Arx_JudgeisModuleLoaded(L"KORVELArxBase.arx")) return;
   AddToolsResources();
+  CAcDbViewData::rxInit();
+  acrxBuildClassHierarchy();
   reactor = std::make_unique<CToolCommandReactor>();
   acedEditor->addReactor(reactor.get());
   const auto table = ToolsCommandTable();
@@ -32,6 +35,7 @@ void InitToolsApplication() {
 }
 
 void UnloadToolsApplication() {
+  deleteAcRxClass(CAcDbViewData::desc());
   if (reactor) {
     acedEditor->removeReactor(reactor.get());
     reactor.reset();

@@ -1,4 +1,4 @@
-#include "schedules/style_font.h"
+#include "common/style_font.h"
 
 #include "base/ArxText.h"
 #include "ed/display.h"
