@@ -29,5 +29,6 @@ assert strip.dxf.layer == "0"
 arc_path = [e for e in polylines if not e.closed]
 assert len(arc_path) == 1 and abs(list(arc_path[0].get_points("b"))[1][0] - 1) < 1e-9, "arc path changed"
 assert len([e for e in msp if e.dxftype() == "LINE"]) == 1
+assert len(msp.query("POLYLINE")) == 1, "3D polyline changed"
 assert doc.header["$CLAYER"] == "0", doc.header["$CLAYER"]
 print("ok")

@@ -8,6 +8,7 @@ def outline(doc, msp):
     msp.add_lwpolyline([(0, 20, 2, 0), (10, 20, 0, 0)], format="xyse")
     msp.add_lwpolyline([(0, 40, 0), (10, 40, 1), (20, 40, 0)], format="xyb", dxfattribs={"const_width": 1})
     msp.add_line((30, 20), (40, 20))
+    msp.add_polyline3d([(0, 60, 0), (10, 60, 5)])
 
 
 def offsets(doc, msp):
