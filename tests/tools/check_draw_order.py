@@ -9,6 +9,9 @@ from ezdxf import reorder
 doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
 assert not doc.audit().has_errors, "audit errors"
 msp = doc.modelspace()
-order = [(e.dxf.layer, round(e.dxf.start.y)) for e in reorder.ascending(msp, msp.get_redraw_order())]
+(outline,) = msp.query("LWPOLYLINE")
+points = [tuple(round(c, 6) for c in p) for p in outline.get_points("xy")]
+assert outline.closed and points[:3] == [(0, 20), (10, 20), (10, 30)], points
+order = [(e.dxf.layer, round(e.dxf.start.y)) for e in reorder.ascending(msp.query("LINE"), msp.get_redraw_order())]
 assert order == [("A", 3), ("A", 0), ("C", 2), ("B", 1)], order
 print("ok")

@@ -3,7 +3,8 @@
 # about (20,0) from 0 to 90 degrees a polyline (28,0)-(20,8) with bulge
 # tan(22.5 deg); the circle about (0,20) the open polyline (8,20) (-8,20) (8,20)
 # with bulges 1, 1, 0 on its layer with its colour; every width 0.7. The texts
-# are 4 high. The planting edge is a fit-curve 2D polyline.
+# are 4 high (the radius prompt on a polyline and a text changed nothing). The
+# planting edge is a fit-curve 2D polyline.
 import math
 import sys
 
@@ -12,7 +13,10 @@ import ezdxf
 doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
 assert not doc.audit().has_errors, "audit errors"
 msp = doc.modelspace()
-assert not msp.query("LINE ARC CIRCLE"), [e.dxftype() for e in msp]
+# The line on the locked layer "保留" cannot be replaced, so it stays as it is and gets no polyline.
+(kept,) = msp.query("LINE")
+assert kept.dxf.layer == "保留", kept.dxf.layer
+assert not msp.query("ARC CIRCLE"), [e.dxftype() for e in msp]
 polylines = msp.query("LWPOLYLINE")
 
 

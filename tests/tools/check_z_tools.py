@@ -1,7 +1,8 @@
 # ZAXISCOPY with the start distance 10 copies the line (0,0,5)-(10,0,5) to z 15;
 # ZAXISMOVE -2.5 replaces the circle at z 3 by one at z 0.5 (a new handle);
 # SETZAXISCOORDINATE then brings lines, circle, 3D polyline, block position,
-# polyline elevation and spline fit points to z 0, and leaves the text at z 2.
+# polyline elevation and spline fit points to z 0, in paper space too, and leaves
+# the text at z 2 and the line on a locked layer at z 6.
 import sys
 
 import ezdxf
@@ -9,7 +10,11 @@ import ezdxf
 doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
 assert not doc.audit().has_errors, "audit errors"
 msp = doc.modelspace()
-lines = msp.query("LINE")
+locked = [e for e in msp.query("LINE") if e.dxf.layer == "锁定"]
+assert len(locked) == 1 and abs(locked[0].dxf.start.z - 6) < 1e-9, "locked line changed"
+(paper,) = doc.layout("Layout1").query("LINE")
+assert abs(paper.dxf.start.z) < 1e-9 and abs(paper.dxf.end.z) < 1e-9, "paper-space line kept its height"
+lines = [e for e in msp.query("LINE") if e.dxf.layer != "锁定"]
 assert len(lines) == 2, len(lines)
 for line in lines:
     assert line.dxf.start.isclose((0, 0, 0)) and line.dxf.end.isclose((10, 0, 0)), (line.dxf.start, line.dxf.end)

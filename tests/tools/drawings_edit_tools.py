@@ -47,6 +47,9 @@ def z_tools(doc, msp):
     msp.add_text("园", height=2.5, dxfattribs={"insert": (40, 0, 2)})
     msp.add_lwpolyline([(0, 30), (10, 30)], dxfattribs={"elevation": 7})
     msp.add_spline(fit_points=[(0, 40, 1), (5, 45, 2), (10, 40, 3)])
+    doc.layers.add("锁定").lock()
+    msp.add_line((0, -10, 6), (10, -10, 6), dxfattribs={"layer": "锁定"})
+    doc.layout("Layout1").add_line((0, 0, 3), (5, 0, 3))
 
 
 def width_radius(doc, msp):
@@ -59,6 +62,8 @@ def width_radius(doc, msp):
     msp.add_polyline3d([(0, 50, 0), (10, 50, 1)])
     msp.add_text("乔木", height=2.5, dxfattribs={"insert": (0, 60)})
     msp.add_mtext("灌木", dxfattribs={"insert": (0, 70), "char_height": 2.5})
+    doc.layers.add("保留", color=4).lock()
+    msp.add_line((0, -10), (10, -10), dxfattribs={"layer": "保留"})
 
 
 def draw_order(doc, msp):
