@@ -66,12 +66,12 @@ PlanSegment CopyToSideOfPoint(const AcGePoint3d& start, const AcGePoint3d& end, 
   return {s + u * distance, e + u * distance};
 }
 
-bool IsSegmentHorizontal(const AcGePoint3d& start, const AcGePoint3d& end) {
+bool IsLineHorizontal(const AcGePoint3d& start, const AcGePoint3d& end) {
   const double a = std::fabs(planAngle(start, end));
   return std::fabs(a) < 1e-6 || std::fabs(a - ArxTurn::kHalf) < 1e-6 || std::fabs(a - ArxTurn::kFull) < 1e-6;
 }
 
-int SideFlagOfPoint(const AcGePoint3d& start, const AcGePoint3d& end, const AcGePoint3d& point) {
+int SideOfLine(const AcGePoint3d& start, const AcGePoint3d& end, const AcGePoint3d& point) {
   const AcGePoint3d m((start.x + end.x) / 2, (start.y + end.y) / 2, 0);
   const double a = planAngle(start, end);
   const AcGeVector3d along(10 * std::cos(a), 10 * std::sin(a), 0);
@@ -81,18 +81,22 @@ int SideFlagOfPoint(const AcGePoint3d& start, const AcGePoint3d& end, const AcGe
   return m.y > projected.y ? 1 : 2;
 }
 
-std::vector<int> OffsetProcessingOrder(const std::vector<PlanSegment>& lines, const AcGePoint3d& point) {
+std::vector<int> SortLinesAlongAxis(const std::vector<PlanSegment>& lines) {
   std::vector<int> order;
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) order.push_back(i);
-  if (lines.empty()) return order;
-  const bool horizontal = IsSegmentHorizontal(lines[0].start, lines[0].end);
   std::vector<double> coords;
-  if (lines.size() >= 2 && axisCoordinates(lines, horizontal, coords)) {
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-      return coords[static_cast<size_t>(a)] < coords[static_cast<size_t>(b)];
-    });
-  }
-  const int flag = SideFlagOfPoint(lines[0].start, lines[0].end, point);
-  if ((flag == 1 && horizontal) || (flag == 2 && !horizontal)) order = std::vector<int>(order.rbegin(), order.rend());
+  if (lines.size() < 2 || !axisCoordinates(lines, IsLineHorizontal(lines[0].start, lines[0].end), coords)) return order;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return coords[static_cast<size_t>(a)] < coords[static_cast<size_t>(b)];
+  });
+  return order;
+}
+
+std::vector<int> OffsetProcessingOrder(const std::vector<PlanSegment>& lines, const AcGePoint3d& point) {
+  std::vector<int> order = SortLinesAlongAxis(lines);
+  if (lines.empty()) return order;
+  const bool horizontal = IsLineHorizontal(lines[0].start, lines[0].end);
+  const int flag = SideOfLine(lines[0].start, lines[0].end, point);
+  if ((flag == 1 && horizontal) || (flag == 2 && !horizontal)) std::reverse(order.begin(), order.end());
   return order;
 }

@@ -25,14 +25,16 @@ PlanSegment CopyToSideOfPoint(const AcGePoint3d& start, const AcGePoint3d& end, 
                               const AcGePoint3d& point);
 
 // A line is horizontal when its angle from start to end lies within 1e-6 of 0, a half turn or a full turn.
-bool IsSegmentHorizontal(const AcGePoint3d& start, const AcGePoint3d& end);
+bool IsLineHorizontal(const AcGePoint3d& start, const AcGePoint3d& end);
 
 // 1 when the line's midpoint lies higher in y than the point moved along the line onto the perpendicular
 // through the midpoint (two perpendicular lines of length 10, both extended), else 2.
-int SideFlagOfPoint(const AcGePoint3d& start, const AcGePoint3d& end, const AcGePoint3d& point);
+int SideOfLine(const AcGePoint3d& start, const AcGePoint3d& end, const AcGePoint3d& point);
 
-// The order (indices into lines) in which the copies of a set of lines are made: along the Y axis when the
-// first line is horizontal, else along the X axis, by where each extended line meets that axis (selection
-// order kept when a line misses it, ties in selection order), then reversed when the side flag of the point
-// against the first line asks for it.
+// The lines (indices) in the order in which they meet the Y axis, bottom up, when the first line is horizontal,
+// else the X axis, left to right, each line extended; ties and a set in which some line misses the axis keep
+// the selection order.
+std::vector<int> SortLinesAlongAxis(const std::vector<PlanSegment>& lines);
+// The order in which the copies of a set of lines are made: sorted along the axis, then reversed when the point
+// lies below the first line (flag 1) and that line is horizontal, or not below it (flag 2) and it is not.
 std::vector<int> OffsetProcessingOrder(const std::vector<PlanSegment>& lines, const AcGePoint3d& point);

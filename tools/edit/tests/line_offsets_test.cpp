@@ -58,20 +58,20 @@ TEST(CopyToSideOfPoint, GoesToThePointsSide) {
   }
 }
 
-TEST(IsSegmentHorizontal, WithinTheLimitOfTheShortenedTurns) {
-  EXPECT_TRUE(IsSegmentHorizontal({0, 0, 0}, {10, 0, 0}));
-  EXPECT_TRUE(IsSegmentHorizontal({10, 0, 0}, {0, 0, 0}));
-  EXPECT_TRUE(IsSegmentHorizontal({0, 0, 0}, {10, -1e-8, 0}));
-  EXPECT_FALSE(IsSegmentHorizontal({0, 0, 0}, {10, 1e-4, 0}));
-  EXPECT_FALSE(IsSegmentHorizontal({0, 0, 0}, {0, 10, 0}));
+TEST(IsLineHorizontal, WithinTheLimitOfTheShortenedTurns) {
+  EXPECT_TRUE(IsLineHorizontal({0, 0, 0}, {10, 0, 0}));
+  EXPECT_TRUE(IsLineHorizontal({10, 0, 0}, {0, 0, 0}));
+  EXPECT_TRUE(IsLineHorizontal({0, 0, 0}, {10, -1e-8, 0}));
+  EXPECT_FALSE(IsLineHorizontal({0, 0, 0}, {10, 1e-4, 0}));
+  EXPECT_FALSE(IsLineHorizontal({0, 0, 0}, {0, 10, 0}));
 }
 
-TEST(SideFlagOfPoint, ComparesTheMidpointWithTheProjectedPoint) {
-  EXPECT_EQ(SideFlagOfPoint({0, 0, 0}, {10, 0, 0}, {5, -4, 0}), 1);
-  EXPECT_EQ(SideFlagOfPoint({0, 0, 0}, {10, 0, 0}, {2, 4, 0}), 2);
+TEST(SideOfLine, ComparesTheMidpointWithTheProjectedPoint) {
+  EXPECT_EQ(SideOfLine({0, 0, 0}, {10, 0, 0}, {5, -4, 0}), 1);
+  EXPECT_EQ(SideOfLine({0, 0, 0}, {10, 0, 0}, {2, 4, 0}), 2);
   // Diagonal: the point (10,0) slides along the line onto the perpendicular through (5,5) at (10,0).
-  EXPECT_EQ(SideFlagOfPoint({0, 0, 0}, {10, 10, 0}, {10, 0, 0}), 1);
-  EXPECT_EQ(SideFlagOfPoint({0, 0, 0}, {10, 10, 0}, {0, 10, 0}), 2);
+  EXPECT_EQ(SideOfLine({0, 0, 0}, {10, 10, 0}, {10, 0, 0}), 1);
+  EXPECT_EQ(SideOfLine({0, 0, 0}, {10, 10, 0}, {0, 10, 0}), 2);
 }
 
 struct OrderCase {
