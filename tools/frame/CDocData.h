@@ -6,6 +6,7 @@
 #include "common/AsdkDataManager.h"
 #include "common/CEntityTipWindow.h"
 #include "ge/point3d.h"
+#include "rx/resbuf.h"
 #include "ui/cstring.h"
 
 class CDocData {
@@ -61,3 +62,7 @@ class CToolsDataManager : public AsdkDataManager<CDocData> {
 
 // The module's one manager, built when the module's image is loaded.
 CToolsDataManager& ToolsData();
+
+// The drag callback of the tools that drag what they drew into place: the translation from the module's drag
+// base point to the cursor (both UCS, taken to the world). Always RTNORM.
+int ToolsDragTranslate(ads_point cursor, ads_matrix matrix);

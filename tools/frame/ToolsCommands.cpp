@@ -8,6 +8,7 @@
 #include "tools/frame/CDocData.h"
 // Areas, measuring, views, the wind rose and the tool bar.
 #include "tools/frame/CDlgStatArea.h"
+#include "tools/frame/CDlgWindRose.h"
 #include "tools/frame/MeasureCommands.h"
 #include "tools/frame/ViewWindows.h"
 
@@ -32,6 +33,7 @@ constexpr const wchar_t* kGallery = L"GALLERYTOOLS";
 constexpr ToolsCommand kCommands[] = {
     // Frame, areas, measuring, views, the wind rose and the tool bar.
     {L"CALHATCHAREA", kGallery, L"\n填充面积计算:", CalHatchArea},
+    {L"MAKEWINDROSE", kGallery, L"\n风玫瑰生成器:", MakeWindRose},
     {L"MEASUREDISTANCE", kGallery, L"\n测量长度:", MeasureDistance},
     {L"MEASUREAREA", kGallery, L"\n测量面积:", MeasureArea},
     {L"DISTILLENTPARA", kGallery, L"\n提取实体参数:", DistillCurrentEntPara},

@@ -6,6 +6,7 @@
 #include "tools/edit/CDlgSelectColor.h"
 #include "tools/frame/CDlgFillDimSet.h"
 #include "tools/frame/CDlgStatArea.h"
+#include "tools/frame/CDlgWindRose.h"
 #include "ui/resources.h"
 
 HINSTANCE ToolsResources() { return korvelModuleHandle(L"tarvoTools.arx"); }
@@ -15,6 +16,7 @@ void AddToolsResources() {
   // Areas, measuring, views and the wind rose.
   CDlgStatArea::AddTemplate(module);
   CDlgFillDimSet::AddTemplate(module);
+  CDlgWindRose::AddTemplate(module);
 
   // Hatch editing and tables.
 

@@ -48,8 +48,14 @@ TEST_F(ToolsFrameTest, TableRowsCarryGroupAndTitle) {
     const wchar_t* title;
   };
   const Row rows[] = {
+      {L"CALHATCHAREA", L"GALLERYTOOLS", L"\n填充面积计算:"},
+      {L"MAKEWINDROSE", L"GALLERYTOOLS", L"\n风玫瑰生成器:"},
+      {L"MEASUREDISTANCE", L"GALLERYTOOLS", L"\n测量长度:"},
+      {L"MEASUREAREA", L"GALLERYTOOLS", L"\n测量面积:"},
       {L"DISTILLENTPARA", L"GALLERYTOOLS", L"\n提取实体参数:"},
       {L"GROUPONOFF", L"GALLERYTOOLS", nullptr},
+      {L"SAVEVIEWWINDOW", L"GALLERYTOOLS", L"\n保存视窗:"},
+      {L"MANVIEWWINDOW", L"GALLERYTOOLS", L"\n管理视窗:"},
   };
   for (const Row& row : rows) {
     const ToolsCommand* found = find(row.name);
