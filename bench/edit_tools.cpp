@@ -5,9 +5,13 @@
 //   along_line         DISPOSEALONGLINE placing 100 / 10 000 blocks along a line
 //   line_team_offset   LINETEAMOFFEST's groups for 100 / 10 000 lines, two groups each
 //   line_width         LINEWEIGHTADJUST over 100 / 10 000 lines and circles, each replaced by a polyline
+//   part_save          PARKSAVE's cut and file over 100 / 10 000 lines and circles, a third of them crossing
+//                      the window
 // RATIO NAME is the time at 100x over 100 times the time at 1x: near 1 when the cost per entity stays the same
 // as the drawing grows.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -28,6 +32,7 @@
 #include "ed/printf.h"
 #include "ed/sysvars.h"
 #include "tools/edit/BlockToolCommands.h"
+#include "tools/edit/CDlgPartSave.h"
 #include "tools/edit/DrawOrderCommands.h"
 #include "tools/edit/LineOffsetCommands.h"
 #include "tools/edit/WidthRadiusCommands.h"
@@ -141,6 +146,29 @@ double lineWidth(int n) {
       "ALL\n\n\n", LineWeightAdjust);
 }
 
+double partSave(int n) {
+  char folder[] = "/tmp/bench_part_save_XXXXXX";
+  if (!mkdtemp(folder)) return 0;
+  const std::string path = std::string(folder) + "/part.dwg";
+  const double took = seconds(
+      [n](AcDbDatabase& db) {
+        for (int i = 0; i < n; ++i) {
+          const double y = i * 0.01;
+          if (i % 3 == 0) {
+            append(db, new AcDbLine(AcGePoint3d(-5, y, 0), AcGePoint3d(5, y, 0)));
+          } else if (i % 3 == 1) {
+            append(db, new AcDbLine(AcGePoint3d(1, y, 0), AcGePoint3d(9, y, 0)));
+          } else {
+            append(db, new AcDbCircle(AcGePoint3d(50, y, 0), AcGeVector3d::kZAxis, 0.4));
+          }
+        }
+      },
+      "0,-1\n100," + std::to_string(n * 0.01 + 1) + "\n", [&path] { SavePartInRectangle(CString(path.c_str())); });
+  std::remove((std::string(folder) + "/part.dxf").c_str());
+  rmdir(folder);
+  return took;
+}
+
 struct Workload {
   const char* name;
   double (*run)(int);
@@ -149,7 +177,7 @@ struct Workload {
 
 const Workload kWorkloads[] = {
     {"draw_order_front", drawOrder, 200}, {"set_z_zero", setZ, 100},   {"along_line", alongLine, 100},
-    {"line_team_offset", teamOffset, 100}, {"line_width", lineWidth, 100},
+    {"line_team_offset", teamOffset, 100}, {"line_width", lineWidth, 100}, {"part_save", partSave, 100},
 };
 
 void BM_EditToolsSideBySide(benchmark::State& state) {
@@ -160,7 +188,7 @@ void BM_EditToolsSideBySide(benchmark::State& state) {
     std::printf("RATIO %s %.2f\n", w.name, large / (100 * small));
   }
 }
-BENCHMARK(BM_EditToolsSideBySide)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditToolsSideBySide)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
