@@ -3,7 +3,8 @@
 # locked again; the polyline (0,60)-(10,60)-(10,70) gives its two offsets 1 away.
 # LINETEAMOFFEST, count 3, distance 1, point (5,35): y = 31, 32, 33 from the
 # line at 30 and 39, 38, 37 from the line at 40, all on the first line's layer;
-# the vertical line at x = 50 gets x = 49, 48, 47. Sources stay.
+# the vertical line at x = 50 gets x = 49, 48, 47. Sources stay. The offset of
+# the line at y 40 that U took back left nothing.
 import sys
 
 import ezdxf
@@ -25,7 +26,7 @@ for y in (31, 32, 33, 39, 38, 37):
 for x in (49, 48, 47):
     e = by_ends[((x, 0, 0), (x, 10, 0))]
     assert e.dxf.layer == "边线", (x, e.dxf.layer)
-assert ((0, 30, 0), (10, 30, 0)) in by_ends and ((50, 0, 0), (50, 10, 0)) in by_ends
+assert ((0, 40, 0), (10, 40, 0)) in by_ends and ((0, 30, 0), (10, 30, 0)) in by_ends and ((50, 0, 0), (50, 10, 0)) in by_ends
 assert len(lines) == 2 + 6 + 3 + 3, len(lines)
 strips = [list(e.get_points("xy")) for e in msp.query("LWPOLYLINE")]
 want = [[(0, 61), (9, 61), (9, 70)], [(0, 59), (11, 59), (11, 70)]]
