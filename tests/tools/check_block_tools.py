@@ -42,9 +42,12 @@ bench = [e for e in at(0, 0) if e.dxf.name != "TREE"]
 assert len(bench) == 1 and bench[0].dxf.layer == "小品", [(e.dxf.name, e.dxf.layer) for e in bench]
 assert kinds(bench[0].dxf.name) == ["CIRCLE", "LINE"], kinds(bench[0].dxf.name)
 assert not msp.query("CIRCLE"), "bench circle left in model space"
-# The second tree: rebuilt as an anonymous block at (10,0), scale 1, holding its circle and line and the square.
+# The second tree: rebuilt as an anonymous block at (10,0), scale 1, holding its circle and line and the square;
+# it keeps its layer and its nursery record.
 (second,) = at(10, 0)
 assert second.dxf.name.startswith("*") and second.dxf.xscale == 1, (second.dxf.name, second.dxf.xscale)
+assert second.dxf.layer == "乔木", second.dxf.layer
+assert [tuple(t) for t in second.get_xdata("苗木")] == [(1000, "银杏"), (1040, 12.5)], second.get_xdata("苗木")
 assert kinds(second.dxf.name) == ["CIRCLE", "LINE", "LWPOLYLINE"], kinds(second.dxf.name)
 circle = next(e for e in doc.blocks.get(second.dxf.name) if e.dxftype() == "CIRCLE")
 assert circle.dxf.center.isclose((10, 0, 0)) and abs(circle.dxf.radius - 1) < 1e-9, circle.dxf.center

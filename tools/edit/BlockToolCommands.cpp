@@ -51,6 +51,24 @@ AcGePoint3d basePointOrOrigin(const ACHAR* prompt) {
   return ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2]));
 }
 
+// A copy, outside the drawing, of what an entity is: its properties and its records (xdata).
+std::unique_ptr<AcDbEntity> copyOf(AcDbObjectId id) {
+  AcDbEntityPointer entity(id, AcDb::kForRead);
+  if (entity.openStatus() != Acad::eOk) return nullptr;
+  return std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(entity->clone()));
+}
+
+// The rebuilt reference keeps the old one's layer, colour, linetype, lineweight and records, so that an edited
+// block stays what it was in the drawing (a tree keeps its planting record).
+void takeOverFrom(const AcDbEntity* old, AcDbObjectId rebuilt) {
+  AcDbEntityPointer made(rebuilt, AcDb::kForWrite);
+  if (!old || made.openStatus() != Acad::eOk) return;
+  made->setPropertiesFrom(old);
+  resbuf* records = old->xData();
+  if (records) made->setXData(records);
+  acutRelRb(records);
+}
+
 bool isDeleteAnswer(const ACHAR* answer) { return wcscasecmp(answer, L"Del") == 0 || wcscasecmp(answer, L"D") == 0; }
 
 }  // namespace
@@ -77,6 +95,7 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   groupUndo(L"BE");
   AcGePoint3d position;
   CArxBlock::Arx_GetBlockInsertPoint(ref, position);
+  const std::unique_ptr<AcDbEntity> old = copyOf(ref);
   AcArray<AcDbObjectId> pieces;
   ExplodeBlockRefToModelSpace(ref, pieces);
   ArxDraw::Arx_RefreshDisplay();
@@ -108,6 +127,7 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   const AcDbObjectId rebuilt = CArxBlock::Arx_addblockspace(block, position, 1.0, 0.0);
   if (!rebuilt.isNull()) {
     for (int i = 0; i < pieces.length(); ++i) ArxEntity::Arx_EraseEntity(pieces[i]);
+    takeOverFrom(old.get(), rebuilt);
   }
   groupUndo(L"E");
   return 1;
