@@ -2,7 +2,8 @@
 # polyline (0,0)-(10,0) at elevation 0 on its layer with its colour; the arc
 # about (20,0) from 0 to 90 degrees a polyline (28,0)-(20,8) with bulge
 # tan(22.5 deg); the circle about (0,20) the open polyline (8,20) (-8,20) (8,20)
-# with bulges 1, 1, 0 on its layer with its colour; every width 0.7. The texts
+# with bulges 1, 1, 0 on its layer with its colour; every width 0.7; the hedge
+# line's record goes with it. The texts
 # are 4 high (the radius prompt on a polyline and a text changed nothing). The
 # planting edge is a fit-curve 2D polyline.
 import math
@@ -30,6 +31,7 @@ def find(points):
 
 line = find([(0, 0, 0), (10, 0, 0)])
 assert line.dxf.layer == "绿篱" and line.dxf.color == 3 and abs(line.dxf.elevation) < 1e-9
+assert [tuple(t) for t in line.get_xdata("绿篱")] == [(1000, "小叶黄杨"), (1040, 0.6)], "hedge record lost"
 arc = find([(28, 0, math.tan(math.radians(22.5))), (20, 8, 0)])
 circle = find([(8, 20, 1), (-8, 20, 1), (8, 20, 0)])
 assert circle.dxf.layer == "花坛" and circle.dxf.color == 2 and not circle.closed

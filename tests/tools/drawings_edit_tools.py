@@ -56,7 +56,9 @@ def z_tools(doc, msp):
 def width_radius(doc, msp):
     doc.layers.add("绿篱", color=3)
     doc.layers.add("花坛", color=2)
-    msp.add_line((0, 0, 10), (10, 0, 10), dxfattribs={"layer": "绿篱", "color": 3})
+    doc.appids.new("绿篱")
+    hedge = msp.add_line((0, 0, 10), (10, 0, 10), dxfattribs={"layer": "绿篱", "color": 3})
+    hedge.set_xdata("绿篱", [(1000, "小叶黄杨"), (1040, 0.6)])
     msp.add_arc((20, 0), 5, 0, 90)
     msp.add_circle((0, 20), 5, dxfattribs={"layer": "花坛", "color": 2})
     msp.add_lwpolyline([(0, 40), (10, 40), (20, 45)])

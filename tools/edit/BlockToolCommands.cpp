@@ -23,6 +23,7 @@
 #include "ed/prompts.h"
 #include "ed/ssget.h"
 #include "tools/edit/CDlgSelectColor.h"
+#include "tools/edit/entity_display_props.h"
 #include "tools/frame/CDocData.h"
 #include "tools/frame/ToolsResources.h"
 
@@ -64,9 +65,7 @@ void takeOverFrom(const AcDbEntity* old, AcDbObjectId rebuilt) {
   AcDbEntityPointer made(rebuilt, AcDb::kForWrite);
   if (!old || made.openStatus() != Acad::eOk) return;
   made->setPropertiesFrom(old);
-  resbuf* records = old->xData();
-  if (records) made->setXData(records);
-  acutRelRb(records);
+  CopyRecords(*old, *made);
 }
 
 bool isDeleteAnswer(const ACHAR* answer) { return wcscasecmp(answer, L"Del") == 0 || wcscasecmp(answer, L"D") == 0; }

@@ -15,6 +15,7 @@
 #include "db/open.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
+#include "tools/edit/entity_display_props.h"
 #include "tools/frame/CDocData.h"
 
 namespace {
@@ -43,7 +44,7 @@ bool replacementPath(AcDbObjectId id, AcArray<AcGePoint3d>& vertices, AcArray<do
   return false;
 }
 
-// Replaces a line, arc or circle by an open polyline with its properties, or gives back the polyline itself;
+// Replaces a line, arc or circle by an open polyline with its properties and records, or gives back the polyline itself;
 // null for other entities and for an entity that cannot be changed (on a locked layer), which stays as it is.
 AcDbObjectId polylineToWiden(AcDbObjectId id) {
   if (ArxJudgeClass::Arx_JudgeIsAcDbPolyline(id) || ArxJudgeClass::Arx_JudgeIsAcDb2dPolyline(id)) return id;
@@ -56,7 +57,10 @@ AcDbObjectId polylineToWiden(AcDbObjectId id) {
   if (made.isNull()) return made;
   {
     AcDbEntityPointer polyline(made, AcDb::kForWrite);
-    if (polyline.openStatus() == Acad::eOk) polyline->setPropertiesFrom(source.object());
+    if (polyline.openStatus() == Acad::eOk) {
+      polyline->setPropertiesFrom(source.object());
+      CopyRecords(*source, *polyline);
+    }
   }
   source->erase();
   return made;
