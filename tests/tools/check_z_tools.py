@@ -26,8 +26,11 @@ assert [tuple(round(c, 9) for c in v.dxf.location) for v in poly3d.vertices] == 
 assert tree.dxf.insert.isclose((30, 0, 0)) and abs(tree.dxf.rotation - 30) < 1e-9 and tree.dxf.xscale == 2
 (text,) = msp.query("TEXT")
 assert abs(text.dxf.insert.z - 2) < 1e-9, text.dxf.insert
-(flat,) = msp.query("LWPOLYLINE")
+(flat,) = [e for e in msp.query("LWPOLYLINE") if e.dxf.extrusion.isclose((0, 0, 1))]
 assert abs(flat.dxf.elevation) < 1e-9, flat.dxf.elevation
+# A polyline standing in another plane is left as it is.
+(upright,) = [e for e in msp.query("LWPOLYLINE") if not e.dxf.extrusion.isclose((0, 0, 1))]
+assert abs(upright.dxf.elevation - 4) < 1e-9 and list(upright.get_points("xy")) == [(0, 0), (5, 0)]
 (spline,) = msp.query("SPLINE")
 assert [round(p[2], 9) for p in spline.fit_points] == [0, 0, 0], list(spline.fit_points)
 print("ok")

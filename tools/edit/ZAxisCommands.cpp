@@ -77,14 +77,17 @@ void changeAs(AcDbObjectId id, F change) {
 }
 
 void polylineToZero(AcDbObjectId id) {
+  // A lightweight polyline keeps its height in its elevation: one lying flat in the world XY plane is brought
+  // down with it; one in another plane is left as it is, since its vertices are points of its own plane.
+  if (ArxJudgeClass::Arx_JudgeIsAcDbPolyline(id)) {
+    changeAs<AcDbPolyline>(id, [](AcDbPolyline& p) {
+      if (p.normal().isCodirectionalTo(AcGeVector3d::kZAxis)) p.setElevation(0);
+    });
+    return;
+  }
   AcArray<AcGePoint3d> vertices;
   ArxPolyline::Arx_TakeAllPLinePtArr(id, vertices);
   for (int i = 0; i < vertices.length(); ++i) ArxPolyline::Arx_SetAllPLPoint(id, i, onGround(vertices[i]));
-  // A lightweight polyline keeps its height in its elevation: one lying flat in the world XY plane is brought
-  // down with it. One in another plane is left as it is, since its vertices are not world points.
-  changeAs<AcDbPolyline>(id, [](AcDbPolyline& p) {
-    if (p.normal().isParallelTo(AcGeVector3d::kZAxis) && p.normal().z > 0) p.setElevation(0);
-  });
 }
 
 }  // namespace
