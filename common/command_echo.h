@@ -1,22 +1,13 @@
 #pragma once
 // The host commands that the modules' routines send: CMDECHO kept at 0 while they
 // run, and the UNDO options that group and take back their steps.
-#include "base/ArxSystemVar.h"
+#include "common/SysVarScope.h"
 #include "ed/cmdline.h"
 
 // CMDECHO 0 for the lifetime of the scope, and its value back after.
-class QuietCommands {
+class QuietCommands : public SysVarScope {
  public:
-  QuietCommands() {
-    ArxSystemVar::Arx_getSysVar(L"CMDECHO", echo_);
-    ArxSystemVar::Arx_setSysVar(L"CMDECHO", 0);
-  }
-  ~QuietCommands() { ArxSystemVar::Arx_setSysVar(L"CMDECHO", echo_); }
-  QuietCommands(const QuietCommands&) = delete;
-  QuietCommands& operator=(const QuietCommands&) = delete;
-
- private:
-  int echo_ = 1;
+  QuietCommands() : SysVarScope(L"CMDECHO", 0) {}
 };
 
 // UNDO with one option: "BE", "E" or a number of steps.
