@@ -13,7 +13,7 @@
 #include "db/open.h"
 #include "ed/frame.h"
 #include "paths/CDlgBridge.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/TarvoSoftResources.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "paths/FreeRoadStyle.h"
 #include "paths/path_pieces.h"
 #include "paths/style_blocks.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/TarvoSoftResources.h"
 

@@ -18,7 +18,7 @@
 #include "ed/prompts.h"
 #include "ed/selset.h"
 #include "ed/ssget.h"
-#include "paths/command_echo.h"
+#include "common/command_echo.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ void TrimRegularCrossing(AcArray<AcDbObjectId> edges) {
   ads_name cutting;
   ArxEntity::Arx_addIdArrToSS(AcArray<AcDbObjectId>{r0, r1, c0, c1}, cutting);
   {
-    QuietCommands quiet;
+    CmdEchoOff quiet;
     const ads_point picks[] = {{t1.x, t1.y, 0}, {t3.x, t3.y, 0}, {t2.x, t2.y, 0}, {t4.x, t4.y, 0}};
     acedCommand(RTSTR, L"TRIM", RTPICKS, cutting, RTSTR, L"", RTPOINT, picks[0], RTPOINT, picks[1], RTPOINT,
                 picks[2], RTPOINT, picks[3], RTSTR, L"", 0);
@@ -162,7 +162,7 @@ void CmdNotGeneralKickPleat() {
     const int status = acedEntSel(L"\n选择开叉口[放弃<U>]:", picked, at);
     if (status == RTKWORD) {
       if (openings > 0) {
-        QuietCommands quiet;
+        CmdEchoOff quiet;
         RunUndo(L"1");
         --openings;
       }
@@ -179,7 +179,7 @@ void CmdNotGeneralKickPleat() {
     ArxSelectEntity::Arx_SelectEntOfPointArr(points, selected);
     for (const AcDbObjectId& id : selected)
       if (id != outline && ArxJudgeClass::Arx_JudgeIsAcDbCurve(id)) edges.append(id);
-    QuietCommands quiet;
+    CmdEchoOff quiet;
     RunUndo(L"BE");
     TrimInsideOpening(outline, edges);
     RunUndo(L"E");

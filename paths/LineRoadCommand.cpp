@@ -6,7 +6,7 @@
 #include "paths/CDlgLineRoad.h"
 #include "ed/prompts.h"
 #include "paths/path_pieces.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/TarvoSoftResources.h"
 

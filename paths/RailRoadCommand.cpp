@@ -10,7 +10,7 @@
 #include "paths/CDlgRailRoad.h"
 #include "paths/rail_geometry.h"
 #include "paths/style_blocks.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/TarvoSoftResources.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "paths/AcDbStepDrag.h"
 #include "paths/CDlgStepRoad.h"
 #include "paths/path_pieces.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/TarvoSoftResources.h"
 

@@ -5,7 +5,7 @@
 #include "paths/CDlgTravelPorch.h"
 #include "ed/prompts.h"
 #include "paths/path_pieces.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/TarvoSoftResources.h"
 

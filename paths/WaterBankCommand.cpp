@@ -16,11 +16,11 @@
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "paths/CDlgWaterBank.h"
-#include "paths/command_echo.h"
+#include "common/command_echo.h"
 #include "paths/lamp_layout.h"
 #include "paths/style_blocks.h"
 #include "planting/AsdkDataManager.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/TarvoSoftResources.h"
 
 namespace {
@@ -129,6 +129,6 @@ void CmdDrawWaterBank() {
   }
   ads_point start;
   if (acedGetPoint(nullptr, L"\n请输入起点:", start) != RTNORM) return;
-  QuietCommands quiet;
+  CmdEchoOff quiet;
   acedCommand(RTSTR, L"spline", RTPOINT, start, 0);
 }

@@ -19,7 +19,7 @@
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "ed/ssget.h"
-#include "paths/command_echo.h"
+#include "common/command_echo.h"
 #include "paths/tile_walk.h"
 #include "ui/message_box.h"
 
@@ -137,7 +137,7 @@ void JoinEdgeLines(const AcArray<AcGePoint3d>& vertices, AcArray<double> bulges,
 void LayRowByPoints(const LaySegmentFn& lay, double width, const CString& layer) {
   ads_point first;
   if (acedGetPoint(nullptr, L"\n指定起点:", first) != RTNORM) return;
-  QuietCommands quiet;
+  CmdEchoOff quiet;
   AcArray<AcGePoint3d> vertices{ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(first[0], first[1], first[2]))};
   AcArray<double> bulges;
   AcArray<AcDbObjectId> edgeIds;

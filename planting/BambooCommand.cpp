@@ -15,7 +15,7 @@
 #include "ed/frame.h"
 #include "ed/printf.h"
 #include "planting/CDlgBambooFlower.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/PlacedPlants.h"
 #include "planting/PlantGenerations.h"
 #include "planting/PlantRegion.h"

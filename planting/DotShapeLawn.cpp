@@ -10,7 +10,7 @@
 #include "db/open.h"
 #include "ed/cmdline.h"
 #include "planting/AsdkDataManager.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/DragReference.h"
 #include "planting/LawnCommand.h"
 #include "planting/planting_hatch.h"

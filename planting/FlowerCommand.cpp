@@ -10,7 +10,7 @@
 #include "db/circle.h"
 #include "ed/frame.h"
 #include "planting/CDlgFlower.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/PlacedPlants.h"
 #include "planting/PlantGenerations.h"
 #include "planting/PlantRegion.h"

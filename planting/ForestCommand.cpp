@@ -15,7 +15,7 @@
 #include "planting/CDlgArborFrutex.h"
 #include "planting/CDlgConifer.h"
 #include "planting/CrownOutlineJig.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/TarvoSoftResources.h"
 #include "planting/planting_hatch.h"
 

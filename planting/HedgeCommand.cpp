@@ -21,7 +21,7 @@
 #include "ed/selset.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/CDlgArborFrutex.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/HedgeXdata.h"
 #include "planting/TarvoSoftResources.h"
 #include "planting/hedge_geometry.h"

@@ -10,7 +10,7 @@
 #include "db/ray.h"
 #include "ed/frame.h"
 #include "planting/CDlgLawn.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/PlantGenerations.h"
 #include "planting/PlantRegion.h"
 #include "planting/PlantingRegionInput.h"

@@ -17,7 +17,7 @@
 #include "ed/prompts.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/CDlgDisposeTree.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/PlantGenerations.h"
 #include "planting/PlantRegion.h"
 #include "planting/TarvoSoftResources.h"

@@ -14,7 +14,7 @@
 #include "ed/prompts.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/CDlgTreeShadow.h"
-#include "planting/CurrentLayerScope.h"
+#include "common/CurrentLayerScope.h"
 #include "planting/TarvoSoftResources.h"
 #include "planting/TreeCrown.h"
 #include "planting/tree_shadow.h"

@@ -20,10 +20,18 @@
 #include "tools/frame/HatchTableCommands.h"
 
 // Drawing edit tools.
+#include "tools/edit/BlockToolCommands.h"
+#include "tools/edit/CDlgDrawOrder.h"
+#include "tools/edit/CDlgPartSave.h"
 #include "tools/edit/ChamferConversion.h"
 #include "tools/edit/ClipCircleAngle.h"
 #include "tools/edit/ConvergeCurves.h"
 #include "tools/edit/Create8Word.h"
+#include "tools/edit/DrawOrderCommands.h"
+#include "tools/edit/LineOffsetCommands.h"
+#include "tools/edit/PlineOutlineCommand.h"
+#include "tools/edit/WidthRadiusCommands.h"
+#include "tools/edit/ZAxisCommands.h"
 
 namespace {
 
@@ -57,6 +65,29 @@ constexpr ToolsCommand kCommands[] = {
     {L"CONVERGEENTITY", kGallery, L"\n线段聚合:", ConvergeEntity},
 
     // Drawing edit tools: blocks, draw order and views, Z values, widths and heights, part save.
+    {L"PEDITFPLINE", kGallery, L"\n曲线拟合:", PeditFPline},
+    {L"LINEWEIGHTADJUST", kGallery, L"\n线宽调整:", LineWeightAdjust},
+    {L"TEXTADJUST", kGallery, L"\n字高调整:", TextAdjust},
+    {L"DISPOSEALONGLINE", kGallery, L"\n沿线布置:", DisposeAlongLine},
+    {L"ZAXISCOPY", kGallery, L"\n垂直复制:", ZAxisCopy},
+    {L"REPLACEBLOCK", kGallery, L"\n块替换:", ReplaceBlock},
+    {L"SCALEBLOCK", kGallery, L"\n块缩放:", ScaleBlock},
+    {L"OUTLINEOFPLINE", kGallery, L"\n多义线挖空:", OutlineOfPline},
+    {L"LINEBOTHOFFEST", kGallery, L"\n直线双偏移:", LineBothOffest},
+    {L"LINETEAMOFFEST", kGallery, L"\n直线组偏移:", LineTeamOffest},
+    {L"MODIFYRADIUS", kGallery, L"\n半径修改:", ModifyRadius},
+    {L"MODIFYBLOCKCOLOR", kGallery, L"\n改块颜色:", ModifyBlockColor},
+    {L"SHOWHIDEUCSICON", kGallery, L"\nUCS图标显示开关:", ShowHideUcsIcon},
+    {L"DRAWTARVOLINE", kGallery, L"\n绘制线:", [] { DrawTarvoLine(); }},
+    {L"DRAWFRONTORDER", kGallery, L"\n置前显示:", DrawFrontOrder},
+    {L"DRAWBACKORDER", kGallery, L"\n置后显示:", DrawBackOrder},
+    {L"ADJUSTDRAWORDER", kGallery, L"\n调整显示次序:", AdjustDrawOrder},
+    {L"PARKSAVE", kGallery, L"\n部分保存:", ParkSave},
+    {L"MAKENONAMEBLOCK", kGallery, L"\n制作无名块:", MakeNoNameBlock},
+    {L"CALBLOCKNUM", kGallery, L"\n统计图块:", CalBlockNum},
+    {L"SETZAXISCOORDINATE", kGallery, L"\nZ值为零:", SetZAxisCoordinate},
+    {L"ZAXISMOVE", kGallery, L"\n垂直移动:", ZAxisMove},
+    {L"ADDDELBLOCKREFOBJECT", kGallery, L"\n编辑图块:", AddDelBlockRefObject},
 
 };
 

@@ -2,6 +2,9 @@
 
 #include "ed/docman.h"
 #include "tools/edit/CDlgCreate8Word.h"
+#include "tools/edit/CDlgDrawOrder.h"
+#include "tools/edit/CDlgPartSave.h"
+#include "tools/edit/CDlgSelectColor.h"
 #include "tools/frame/CDlgAccessTN.h"
 #include "tools/frame/CDlgEditHatch.h"
 #include "tools/frame/CDlgFillDimSet.h"
@@ -32,6 +35,10 @@ void AddToolsResources() {
 
   // Drawing edit tools.
   CDlgCreate8Word::AddTemplate(module);
+  CDlgSelectColor::AddTemplate(module);
+  CDlgDrawOrder::AddTemplate(module);
+  CDlgPartSave::AddTemplate(module);
+  korvelAddString(module, CDlgPartSave::IDS_FOLDER_TITLE, L"截取文件另存于...");
 }
 
 ToolsResourceScope::ToolsResourceScope() { acDocManager->pushResourceHandle(ToolsResources()); }

@@ -57,16 +57,20 @@ TEST(ColorComboBox, AddsRecentColoursOnceAndReadsTheSelectedIndex) {
   EXPECT_EQ(box.GetCurrentItemColorIndex(), 30);
 }
 
-// A box that takes over a template's drop list (as DDX_Control binds it) lists the seven standard colours.
-TEST(ColorComboBox, BoundToADropListItListsTheStandardColours) {
+// Bound to the control of its dialog's template (as DDX_Control binds it), the box lists the seven standard
+// colours with their indices.
+TEST(ColorComboBox, BoundToItsTemplateControlListsTheStandardColours) {
   RecordingParent parent;
-  CComboBox plain;
-  plain.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), &parent, 220);
+  CComboBox placeholder;
+  placeholder.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), &parent, 225);
   CAcUiColorComboBox box;
-  ASSERT_TRUE(box.SubclassDlgItem(220, &parent));
+  ASSERT_TRUE(box.SubclassDlgItem(225, &parent));
   EXPECT_EQ(box.GetCount(), 7);
   EXPECT_EQ(box.FindItemByColorIndex(1), 0);
   EXPECT_EQ(box.FindItemByColorIndex(7), 6);
+  CString text;
+  box.GetLBText(0, text);
+  EXPECT_EQ(text, CString(L"红"));
 }
 
 }  // namespace

@@ -1,0 +1,343 @@
+#include "tools/edit/BlockToolCommands.h"
+
+#include <cwchar>
+#include <memory>
+#include <set>
+
+#include "base/ArxCurve.h"
+#include "base/ArxDraw.h"
+#include "base/ArxEntity.h"
+#include "base/ArxJudgeClass.h"
+#include "base/ArxSelectEntity.h"
+#include "base/ArxTransClass.h"
+#include "base/ArxUCS.h"
+#include "base/CArxBlock.h"
+#include "common/command_echo.h"
+#include "db/blockref.h"
+#include "db/blocktable.h"
+#include "db/curve.h"
+#include "db/entname.h"
+#include "db/open.h"
+#include "ed/frame.h"
+#include "ed/printf.h"
+#include "ed/prompts.h"
+#include "ed/ssget.h"
+#include "tools/edit/CDlgSelectColor.h"
+#include "tools/edit/entity_display_props.h"
+#include "tools/frame/CDocData.h"
+#include "tools/frame/ToolsResources.h"
+
+namespace {
+
+constexpr const ACHAR* kBlockOfNoName = L"*BlockOfNoName";
+
+void groupUndo(const ACHAR* option) {
+  CmdEchoOff quiet;
+  RunUndo(option);
+}
+
+// The block references among the ids, in their order.
+AcArray<AcDbObjectId> blockReferences(const AcArray<AcDbObjectId>& ids) {
+  AcArray<AcDbObjectId> refs;
+  for (int i = 0; i < ids.length(); ++i) {
+    if (ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(ids[i])) refs.append(ids[i]);
+  }
+  return refs;
+}
+
+// A point prompt whose every other answer gives the UCS origin; the point in world coordinates.
+AcGePoint3d basePointOrOrigin(const ACHAR* prompt) {
+  ads_point picked = {0, 0, 0};
+  if (acedGetPoint(nullptr, prompt, picked) != RTNORM) picked[0] = picked[1] = picked[2] = 0;
+  return ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2]));
+}
+
+// A copy, outside the drawing, of what an entity is: its properties and its records (xdata).
+std::unique_ptr<AcDbEntity> copyOf(AcDbObjectId id) {
+  AcDbEntityPointer entity(id, AcDb::kForRead);
+  if (entity.openStatus() != Acad::eOk) return nullptr;
+  return std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(entity->clone()));
+}
+
+// The rebuilt reference keeps the old one's layer, colour, linetype, lineweight and records, so that an edited
+// block stays what it was in the drawing (a tree keeps its planting record).
+void takeOverFrom(const AcDbEntity* old, AcDbObjectId rebuilt) {
+  AcDbEntityPointer made(rebuilt, AcDb::kForWrite);
+  if (!old || made.openStatus() != Acad::eOk) return;
+  made->setPropertiesFrom(old);
+  CopyRecords(*old, *made);
+}
+
+bool isDeleteAnswer(const ACHAR* answer) { return wcscasecmp(answer, L"Del") == 0 || wcscasecmp(answer, L"D") == 0; }
+
+}  // namespace
+
+void AddDelBlockRefObject() {
+  for (;;) {
+    ads_name name;
+    ads_point picked;
+    AcDbObjectId id;
+    if (acedEntSel(L"\n选择块:", name, picked) != RTNORM || acdbGetObjectId(id, name) != Acad::eOk) {
+      acutPrintf(L"\n命令退出!");
+      return;
+    }
+    if (!ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(id)) {
+      acutPrintf(L"\n选择的不是块!");
+      continue;
+    }
+    if (!EditBlockRefObjects(id)) groupUndo(L"1");
+    return;
+  }
+}
+
+int EditBlockRefObjects(AcDbObjectId ref) {
+  groupUndo(L"BE");
+  AcGePoint3d position;
+  CArxBlock::Arx_GetBlockInsertPoint(ref, position);
+  const std::unique_ptr<AcDbEntity> old = copyOf(ref);
+  AcArray<AcDbObjectId> pieces;
+  ExplodeBlockRefToModelSpace(ref, pieces);
+  ArxDraw::Arx_RefreshDisplay();
+
+  ACHAR answer[kPromptTextBuffer] = L"";
+  acedInitGet(0, L"Add Del ");
+  if (acedGetKword(L"\n指定方式[增加对象<A>/删除对象<D>]<A>:", answer, kPromptTextBuffer) == RTCAN) {
+    groupUndo(L"E");
+    return 0;
+  }
+  const bool deleteMode = isDeleteAnswer(answer);
+  AcArray<AcDbObjectId> selected;
+  if (!ArxSelectEntity::Arx_SelectEntity(selected)) {
+    groupUndo(L"E");
+    return 0;
+  }
+  ArxEntity::Arx_HightAllEnt(selected);
+  for (int i = 0; i < selected.length(); ++i) {
+    const int at = pieces.find(selected[i]);
+    if (!deleteMode && at < 0) pieces.append(selected[i]);
+    if (deleteMode && at >= 0) {
+      ArxEntity::Arx_EraseEntity(selected[i]);
+      pieces.removeAt(at);
+    }
+  }
+  ArxEntity::Arx_UnHightAllEnt(selected);
+
+  const AcDbObjectId block = CArxBlock::Arx_MakeBlock(kBlockOfNoName, position, pieces);
+  const AcDbObjectId rebuilt = CArxBlock::Arx_addblockspace(block, position, 1.0, 0.0);
+  if (!rebuilt.isNull()) {
+    for (int i = 0; i < pieces.length(); ++i) ArxEntity::Arx_EraseEntity(pieces[i]);
+    takeOverFrom(old.get(), rebuilt);
+  }
+  groupUndo(L"E");
+  return 1;
+}
+
+void ExplodeBlockRefToModelSpace(AcDbObjectId ref, AcArray<AcDbObjectId>& pieces) {
+  pieces.removeAll();
+  AcDbVoidPtrArray exploded;
+  {
+    AcDbObjectPointer<AcDbBlockReference> reference(ref, AcDb::kForWrite);
+    if (reference.openStatus() != Acad::eOk) return;
+    reference->explode(exploded);
+    reference->erase();
+  }
+  for (int i = 0; i < exploded.length(); ++i) {
+    AcDbEntity* piece = static_cast<AcDbEntity*>(exploded[i]);
+    AcDbObjectId id;
+    if (ArxEntity::Arx_addToModelSpace(piece, id) == Acad::eOk) {
+      pieces.append(id);
+      piece->close();
+    } else {
+      delete piece;
+    }
+  }
+}
+
+int GetBlockRefDefinition(AcDbObjectId ref, AcDbObjectId& block) {
+  AcDbObjectPointer<AcDbBlockReference> reference(ref, AcDb::kForRead);
+  block = reference.openStatus() == Acad::eOk ? reference->blockTableRecord() : AcDbObjectId::kNull;
+  return block.isNull() ? 0 : 1;
+}
+
+int CountBlockReferences(AcDbObjectId block, int& count) {
+  count = 0;
+  AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForRead);
+  if (record.openStatus() != Acad::eOk) return 0;
+  AcDbObjectIdArray refs;
+  if (record->getBlockReferenceIds(refs, true, false) != Acad::eOk) return 0;
+  count = refs.length();
+  return 1;
+}
+
+void ScaleBlock() {
+  AcArray<AcDbObjectId> selected;
+  if (!ArxSelectEntity::Arx_SelectEntity(L"\n选择块:", selected)) return;
+  const AcArray<AcDbObjectId> refs = blockReferences(selected);
+  if (refs.isEmpty()) {
+    acutPrintf(L"\n没有选择到块!");
+    return;
+  }
+  double& factor = ToolsData().m_dBlockScale;
+  CString prompt;
+  prompt.Format(L"\n指定缩放比例<%0.3f>:", factor);
+  double typed = factor;
+  const int answer = acedGetReal(prompt, &typed);
+  if (answer == RTCAN) return;
+  if (answer == RTNORM) factor = typed;
+  for (int i = 0; i < refs.length(); ++i) CArxBlock::Arx_ModifyBlockRefPoint(refs[i], factor);
+}
+
+void ReplaceBlock() {
+  acutPrintf(L"\n在图中框选替换实体:");
+  AcArray<AcDbObjectId> selected;
+  if (!ArxSelectEntity::Arx_SelectEntity(L"\n请选择:", selected)) return;
+  const AcGePoint3d base = basePointOrOrigin(L"\n拾取基点<0,0,0>:");
+  const AcDbObjectId block = CArxBlock::Arx_MakeBlock(kBlockOfNoName, base, selected);
+  if (block.isNull()) {
+    acutPrintf(L"\n命令失败!");
+    return;
+  }
+  AcArray<AcDbObjectId> targets;
+  ArxSelectEntity::Arx_SelectEntity(L"\n选择被替换块:", targets);
+  const AcArray<AcDbObjectId> refs = blockReferences(targets);
+  for (int i = 0; i < refs.length(); ++i) CArxBlock::Arx_ReplaceBlockID(refs[i], block);
+}
+
+void MakeNoNameBlock() {
+  AcArray<AcDbObjectId> selected;
+  if (!ArxSelectEntity::Arx_SelectEntity(L"\n选择对象:", selected)) return;
+  const AcGePoint3d origin(0, 0, 0);
+  const AcDbObjectId block = CArxBlock::Arx_MakeBlock(L"*NoName", origin, selected);
+  if (block.isNull()) return;
+  const AcDbObjectId ref = CArxBlock::Arx_addblockspace(block, origin, 1.0, 0.0);
+  if (ref.isNull()) return;
+  CString layer = L"0";
+  ArxEntity::Arx_GetEntLayer(selected[0], layer);
+  ArxEntity::Arx_ChangeEntLayer(ref, layer);
+  for (int i = 0; i < selected.length(); ++i) ArxEntity::Arx_EraseEntity(selected[i]);
+}
+
+namespace {
+
+// The block to lay out and its X and Y scale: a single selected reference gives its own definition and
+// factors, anything else a new definition of copies about a picked base point. Null when none was made.
+AcDbObjectId blockToLayOut(const AcArray<AcDbObjectId>& selected, double& xScale, double& yScale) {
+  xScale = yScale = 1.0;
+  if (selected.length() == 1 && ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(selected[0])) {
+    AcDbObjectPointer<AcDbBlockReference> reference(selected[0], AcDb::kForRead);
+    if (reference.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+    xScale = reference->scaleFactors().sx;
+    yScale = reference->scaleFactors().sy;
+    return reference->blockTableRecord();
+  }
+  const AcGePoint3d base = basePointOrOrigin(L"\n拾取图元基点<0, 0, 0>:");
+  return CArxBlock::Arx_MakeBlock(kBlockOfNoName, base, selected);
+}
+
+bool curveLength(AcDbObjectId id, double& length) {
+  AcDbObjectPointer<AcDbCurve> curve(id, AcDb::kForRead);
+  double endParam = 0;
+  return curve.openStatus() == Acad::eOk && curve->getEndParam(endParam) == Acad::eOk &&
+         curve->getDistAtParam(endParam, length) == Acad::eOk;
+}
+
+}  // namespace
+
+void DisposeAlongLine() {
+  acutPrintf(L"\n在图中框选布置沿线实体:");
+  AcArray<AcDbObjectId> selected;
+  if (!ArxSelectEntity::Arx_SelectEntity(L"\n请选择:", selected)) return;
+  double xScale = 1, yScale = 1;
+  const AcDbObjectId block = blockToLayOut(selected, xScale, yScale);
+  if (block.isNull()) {
+    acutPrintf(L"\n命令失败!");
+    return;
+  }
+  AcArray<AcDbObjectId> picked, curves;
+  ArxSelectEntity::Arx_SelectEntity(L"\n选择线:", picked);
+  for (int i = 0; i < picked.length(); ++i) {
+    if (ArxJudgeClass::Arx_JudgeIsAcDbCurve(picked[i])) curves.append(picked[i]);
+  }
+  if (curves.isEmpty()) return;
+
+  ACHAR answer[kPromptTextBuffer] = L"1";
+  acedInitGet(0, L"1 2 ");
+  if (acedGetKword(L"\n指定沿线布置类型(1.个数 2.距离)<1>:", answer, kPromptTextBuffer) == RTCAN) {
+    acutPrintf(L"\n命令取消!");
+    return;
+  }
+  const bool byDistance = wcscmp(answer, L"2") == 0;
+  CString prompt;
+  if (byDistance) {
+    double& distance = ToolsData().m_dAlongLineSpacing;
+    prompt.Format(L"\n指定等分距离<%0.3f>:", distance);
+    double typed = distance;
+    if (acedGetReal(prompt, &typed) == RTNORM) distance = typed;
+  } else {
+    int& count = ToolsData().m_nAlongLineCount;
+    prompt.Format(L"\n指定个数<%d>:", count);
+    int typed = count;
+    if (acedGetInt(prompt, &typed) == RTNORM) count = typed;
+  }
+
+  for (int i = 0; i < curves.length(); ++i) {
+    double length = 0;
+    if (!curveLength(curves[i], length)) return;
+    const double step = byDistance ? ToolsData().m_dAlongLineSpacing
+                                   : length / static_cast<double>(ToolsData().m_nAlongLineCount);
+    AcArray<AcGePoint3d> points;
+    ArxCurve::Arx_TakePartPoint(curves[i], step, points);
+    double rotation = 0;
+    ArxUCS::Arx_getcCoordinateXangle(rotation);
+    for (int k = 0; k < points.length(); ++k) CArxBlock::Arx_addblockspace(block, points[k], xScale, yScale, rotation);
+  }
+}
+
+void ModifyBlockColor() {
+  AcArray<AcDbObjectId> selected;
+  ArxSelectEntity::Arx_SelectEntity(L"\n选择块:", selected);
+  const AcArray<AcDbObjectId> refs = blockReferences(selected);
+  if (refs.isEmpty()) return;
+  int colorIndex = 7;
+  {
+    ToolsResourceScope resources;
+    CDlgSelectColor dialog(acedGetAcadFrame());
+    if (dialog.DoModal() != IDOK) return;
+    colorIndex = dialog.m_nColorIndex;
+  }
+  for (int i = 0; i < refs.length(); ++i) {
+    AcDbObjectId block;
+    if (GetBlockRefDefinition(refs[i], block)) {
+      AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
+      AcDbBlockTableRecordIterator* raw = nullptr;
+      if (record.openStatus() == Acad::eOk && record->newIterator(raw, true, true) == Acad::eOk) {
+        std::unique_ptr<AcDbBlockTableRecordIterator> walk(raw);
+        for (; !walk->done(); walk->step()) {
+          AcDbObjectId entity;
+          if (walk->getEntityId(entity) == Acad::eOk) ArxEntity::Arx_ChangeEntColor(entity, colorIndex);
+        }
+      }
+    }
+    ArxEntity::Arx_ChangeEntColor(refs[i], colorIndex);
+  }
+}
+
+void CalBlockNum() {
+  AcArray<AcDbObjectId> selected;
+  ArxSelectEntity::Arx_SelectEntity(L"\n选择块:", selected);
+  const AcArray<AcDbObjectId> refs = blockReferences(selected);
+  if (refs.isEmpty()) {
+    acutPrintf(L"\n没有选择到块!");
+    return;
+  }
+  acutPrintf(L"\n统计如下:");
+  std::set<AcDbObjectId> seen;
+  for (int i = 0; i < refs.length(); ++i) {
+    AcDbObjectId block;
+    CString name;
+    if (!GetBlockRefDefinition(refs[i], block) || !seen.insert(block).second) continue;
+    CArxBlock::Arx_getBlockName(refs[i], name);
+    int count = 0;
+    if (CountBlockReferences(block, count)) acutPrintf(L"\n    块名为<%s>, 图中有[%d]个。", name.GetString(), count);
+  }
+}

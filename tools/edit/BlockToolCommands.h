@@ -1,0 +1,25 @@
+#pragma once
+// The block tools: ADDDELBLOCKREFOBJECT (edit the contents of one placed block), SCALEBLOCK, REPLACEBLOCK,
+// MAKENONAMEBLOCK, DISPOSEALONGLINE (blocks at equal steps along curves), MODIFYBLOCKCOLOR and CALBLOCKNUM.
+#include "db/objectid.h"
+#include "ge/point3d.h"
+#include "rx/array.h"
+#include "ui/cstring.h"
+
+void AddDelBlockRefObject();
+void ScaleBlock();
+void ReplaceBlock();
+void MakeNoNameBlock();
+void DisposeAlongLine();
+void ModifyBlockColor();
+void CalBlockNum();
+
+// The edit of ADDDELBLOCKREFOBJECT inside one undo group: 1 when the block was rebuilt, 0 when the user
+// backed out (the caller then takes the group back).
+int EditBlockRefObjects(AcDbObjectId ref);
+// Replaces the reference in model space by its exploded entities; pieces receives those that were appended.
+void ExplodeBlockRefToModelSpace(AcDbObjectId ref, AcArray<AcDbObjectId>& pieces);
+// The definition behind a block reference; 1 when there is one.
+int GetBlockRefDefinition(AcDbObjectId ref, AcDbObjectId& block);
+// How many block references anywhere in the drawing point directly at the definition; 1 on success.
+int CountBlockReferences(AcDbObjectId block, int& count);
