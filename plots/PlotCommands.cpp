@@ -16,7 +16,7 @@ void CmdPlot();
 // Command, prompt and body, in the order of registration. Each row keeps its body on a line of its own.
 constexpr PlotCommand kCommands[] = {
     {L"CREATEPOLT", L"\n地块生成:",
-     nullptr, CmdPlot<0>},
+     CreatePlot, CmdPlot<0>},
     {L"FILLTPLOT", L"\n地块类别填充:",
      nullptr, CmdPlot<1>},
     {L"FILLSPLOT", L"\n地块选择填充:",
