@@ -24,7 +24,7 @@ constexpr PlotCommand kCommands[] = {
     {L"SHOWPLOTPATTERN", L"\n填充显示开关:",
      nullptr, CmdPlot<3>},
     {L"QUERYPLOTATTR", L"\n地块属性查询:",
-     nullptr, CmdPlot<4>},
+     QueryPlotAttr, CmdPlot<4>},
     {L"DRAWREDLINE", L"\n绘制规划红线:",
      nullptr, CmdPlot<5>},
     {L"DRAWINDEXTABLE", L"\n指标统计表:",
