@@ -1,0 +1,48 @@
+#include "plots/plot_command_line.h"
+
+#include "base/ArxSystemVar.h"
+#include "db/database.h"
+#include "db/entname.h"
+#include "db/open.h"
+#include "ed/cmdline.h"
+#include "pellmark/app_xdata.h"
+#include "rx/resbuf.h"
+
+PlotSysVar::PlotSysVar(const ACHAR* name, int value) : name_(name) {
+  read_ = ArxSystemVar::Arx_getSysVar(name_, saved_) != 0;
+  ArxSystemVar::Arx_setSysVar(name_, value);
+}
+
+PlotSysVar::~PlotSysVar() {
+  if (read_) ArxSystemVar::Arx_setSysVar(name_, saved_);
+}
+
+void RunPlotUndo(const ACHAR* option) {
+  PlotSysVar echo(L"CMDECHO", 0);
+  acedCommand(RTSTR, L"UNDO", RTSTR, option, 0);
+}
+
+AcDbObjectId NewestEntity() {
+  ads_name name;
+  AcDbObjectId id;
+  if (acdbEntLast(name) == RTNORM) acdbGetObjectId(id, name);
+  return id;
+}
+
+PlotSelectionSet::PlotSelectionSet(const AcArray<AcDbObjectId>& ids) {
+  acedSSAdd(nullptr, nullptr, set_);
+  for (int k = 0; k < ids.length(); ++k) {
+    ads_name name;
+    if (acdbGetAdsName(name, ids[k]) == Acad::eOk) acedSSAdd(name, set_, set_);
+  }
+}
+
+PlotSelectionSet::~PlotSelectionSet() { acedSSFree(set_); }
+
+int SetModuleMark(AcDbObjectId id, const ACHAR* app, const ACHAR* key) {
+  AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+  if (entity.openStatus() != Acad::eOk) return 0;
+  ArxDbgAppXdataX record(app, acdbHostApplicationServices()->workingDatabase());
+  record.setString(key, L"tarvoPlot");
+  return record.setXdata(entity.object()) == Acad::eOk ? 1 : 0;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the plot commands do alike on the command line: system variables set for a while, the host's UNDO
+// groups, selection sets of id lists, and the entity a host command appended.
+#include "db/objectid.h"
+#include "ed/selset.h"
+#include "rx/array.h"
+#include "ui/cstring.h"
+
+// A system variable set for a while and put back however the while ends.
+class PlotSysVar {
+ public:
+  PlotSysVar(const ACHAR* name, int value);
+  ~PlotSysVar();
+  PlotSysVar(const PlotSysVar&) = delete;
+  PlotSysVar& operator=(const PlotSysVar&) = delete;
+
+ private:
+  CString name_;
+  int saved_ = 0;
+  bool read_ = false;
+};
+
+// "UNDO" with one option ("BE", "E" or "1").
+void RunPlotUndo(const ACHAR* option);
+
+// Writes the one-key record that marks what this module made (fills, red lines): application `app` with the
+// key holding "tarvoPlot". 1 when written.
+int SetModuleMark(AcDbObjectId id, const ACHAR* app, const ACHAR* key);
+
+// The drawing's newest entity (acdbEntLast), null in an empty drawing.
+AcDbObjectId NewestEntity();
+
+// A selection set of the entities in list order (an id listed twice enters once), freed when it goes.
+class PlotSelectionSet {
+ public:
+  explicit PlotSelectionSet(const AcArray<AcDbObjectId>& ids);
+  ~PlotSelectionSet();
+  PlotSelectionSet(const PlotSelectionSet&) = delete;
+  PlotSelectionSet& operator=(const PlotSelectionSet&) = delete;
+  const ads_name& get() const { return set_; }
+
+ private:
+  ads_name set_;
+};
