@@ -67,6 +67,7 @@ void CDlgPlotFillSel::OnPickOutlines() {
   m_btnFill.EnableWindow(!m_outlines.isEmpty());
   m_btnPreview.EnableWindow(!m_outlines.isEmpty());
   CompleteEditorCommand(TRUE);
+  ShowWindow(SW_SHOW);
 }
 
 void CDlgPlotFillSel::OnCloseOutlines() {
@@ -82,6 +83,7 @@ void CDlgPlotFillSel::OnCloseOutlines() {
   }
   acedRestoreStatusBar();
   CompleteEditorCommand(TRUE);
+  ShowWindow(SW_SHOW);
 }
 
 void FillSelectedPlots() {

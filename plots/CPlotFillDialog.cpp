@@ -154,6 +154,7 @@ void CPlotFillDialog::OnPreview() {
   for (int i = 0; i < hatches.length(); ++i) ArxEntity::Arx_EraseEntity(hatches[i]);
   ArxDraw::Arx_RefreshDisplay();
   CompleteEditorCommand(TRUE);
+  ShowWindow(SW_SHOW);
 }
 
 void CPlotFillDialog::OnDestroy() {
