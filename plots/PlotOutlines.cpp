@@ -90,3 +90,11 @@ void GetInnerOutlinesArea(AcDbObjectId outline, double& area) {
     if (ArxCurve::Arx_GetCurveArea(id, part)) area += part;
   }
 }
+
+CString PlotAreaText(AcDbObjectId outline, double outlineArea, int unitFlag) {
+  double holes = 0.0;
+  GetInnerOutlinesArea(outline, holes);
+  CString text;
+  text.Format(L"%0.4f", (outlineArea - holes) / (unitFlag == 0 ? 10000.0 : 1e10));
+  return text;
+}

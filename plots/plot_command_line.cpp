@@ -1,21 +1,11 @@
 #include "plots/plot_command_line.h"
 
-#include "base/ArxSystemVar.h"
 #include "db/database.h"
 #include "db/entname.h"
 #include "db/open.h"
 #include "ed/cmdline.h"
 #include "pellmark/app_xdata.h"
 #include "rx/resbuf.h"
-
-PlotSysVar::PlotSysVar(const ACHAR* name, int value) : name_(name) {
-  read_ = ArxSystemVar::Arx_getSysVar(name_, saved_) != 0;
-  ArxSystemVar::Arx_setSysVar(name_, value);
-}
-
-PlotSysVar::~PlotSysVar() {
-  if (read_) ArxSystemVar::Arx_setSysVar(name_, saved_);
-}
 
 void RunPlotUndo(const ACHAR* option) {
   PlotSysVar echo(L"CMDECHO", 0);

@@ -1,24 +1,11 @@
 #pragma once
-// What the plot commands do alike on the command line: system variables set for a while, the host's UNDO
-// groups, selection sets of id lists, and the entity a host command appended.
+// What the plot commands do alike on the command line (besides PlotSysVar): the host's UNDO groups, the
+// module's one-key marks, selection sets of id lists, and the entity a host command appended.
 #include "db/objectid.h"
 #include "ed/selset.h"
+#include "plots/PlotSysVar.h"
 #include "rx/array.h"
 #include "ui/cstring.h"
-
-// A system variable set for a while and put back however the while ends.
-class PlotSysVar {
- public:
-  PlotSysVar(const ACHAR* name, int value);
-  ~PlotSysVar();
-  PlotSysVar(const PlotSysVar&) = delete;
-  PlotSysVar& operator=(const PlotSysVar&) = delete;
-
- private:
-  CString name_;
-  int saved_ = 0;
-  bool read_ = false;
-};
 
 // "UNDO" with one option ("BE", "E" or "1").
 void RunPlotUndo(const ACHAR* option);
