@@ -1,6 +1,6 @@
 # FILLSELALLPLOT twice around plot 2 only: two patterns 绿地 and two colour blocks in colour 81 on the layers
-# of G, nothing for plot 1 that the boundary cut, and no boundary left; SHOWPLOTPATTERN with Enter changed no
-# layer.
+# of G, nothing for plot 1 that the boundary cut, and no boundary left; SHOWPLOTPATTERN left every layer on and
+# stacked the patterns above the plot outline and the colour blocks below it.
 from plot_fills import check_fill, hatches_on, load
 
 doc = load()
@@ -16,4 +16,8 @@ for h in blocks:
 # The three plots, the building and the open polyline: the boundary drawn for the command is gone.
 assert len(msp.query("LWPOLYLINE")) == 5, len(msp.query("LWPOLYLINE"))
 assert all(layer.is_on() for layer in doc.layers)
+sort = dict(msp.get_redraw_order())
+key = lambda e: int(sort.get(e.dxf.handle, e.dxf.handle), 16)
+outline2 = [e for e in msp.query("LWPOLYLINE") if e.dxf.layer == "地块-G1"][0]
+assert max(key(h) for h in blocks) < key(outline2) < min(key(h) for h in patterns)
 print("ok")
