@@ -23,45 +23,24 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-
-bool IsHatch(AcDbObjectId id) {
-  AcDbObjectPointer<AcDbHatch> hatch(id, AcDb::kForRead);
-  return hatch.openStatus() == Acad::eOk;
-}
-
-// The pattern over the outline and its islands through the host's hatch command, which leaves the islands
-// open; only a hatch the command made counts.
-AcDbObjectId PatternWithIslands(const AcArray<AcDbObjectId>& boundaries, const PlotFillStyle& style) {
-  PlotSelectionSet set(boundaries);
-  PlotSysVar echo(L"CMDECHO", 0);
-  const AcDbObjectId before = NewestEntity();
-  acedCommand(RTSTR, L"-bhatch", RTSTR, L"P", RTSTR, static_cast<const wchar_t*>(style.pattern), RTREAL, style.scale,
-              RTREAL, style.angle * kDegreesPerRadian, RTSTR, L"S", RTPICKS, set.get(), RTSTR, L"", RTSTR, L"", 0);
-  const AcDbObjectId after = NewestEntity();
-  return after != before && IsHatch(after) ? after : AcDbObjectId();
-}
-
+// Without islands the hatch takes the outline as its one loop; with islands, the outline heads the boundary
+// set that the host's hatch command fills around them.
 AcDbObjectId MakeFill(AcDbObjectId outline, const AcArray<AcDbObjectId>& islands, const PlotFillStyle& style) {
+  AcArray<AcDbObjectId> boundaries = islands;
+  boundaries.insertAt(0, outline);
   AcDbObjectId hatch;
   if (style.colourBlock) {
-    if (islands.isEmpty()) {
+    if (islands.isEmpty())
       ArxHatch::Arx_HatchEntUseColor(outline, style.color, hatch);
-    } else {
-      AcArray<AcDbObjectId> boundaries = islands;
-      boundaries.insertAt(0, outline);
+    else
       ArxHatch::Arx_HatchEntArrUseColor(boundaries, style.color, hatch);
-    }
     return hatch;
   }
   if (style.pattern.IsEmpty()) return AcDbObjectId();
-  if (islands.isEmpty()) {
+  if (islands.isEmpty())
     ArxHatch::Arx_HatchEntUsePattern(outline, style.pattern, style.scale, style.angle, hatch);
-  } else {
-    AcArray<AcDbObjectId> boundaries = islands;
-    boundaries.insertAt(0, outline);
-    hatch = PatternWithIslands(boundaries, style);
-  }
+  else
+    hatch = BhatchPattern(boundaries, style.pattern, style.scale, style.angle);
   if (!hatch.isNull()) ArxEntity::Arx_ChangeEntColor(hatch, style.color);
   return hatch;
 }

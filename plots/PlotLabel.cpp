@@ -33,8 +33,6 @@
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-
 int DragFromSettings(ads_point cursor, ads_matrix matrix) {
   return DragTranslateFrom(PlotDocData().m_ptDragBase, cursor, matrix);
 }
@@ -292,22 +290,14 @@ int KnockOutPatternHatch(AcDbObjectId body) {
   // Every boundary the hatch had stays a boundary of the new one, with the knock-out outline as an island.
   boundaries.append(outline);
   int result = 0;
-  {
-    PlotSelectionSet set(boundaries);
-    PlotSysVar echo(L"CMDECHO", 0);
-    const AcDbObjectId before = NewestEntity();
-    acedCommand(RTSTR, L"-bhatch", RTSTR, L"P", RTSTR, static_cast<const wchar_t*>(pattern.name), RTREAL,
-                pattern.scale, RTREAL, pattern.angle * kDegreesPerRadian, RTSTR, L"S", RTPICKS, set.get(), RTSTR, L"",
-                RTSTR, L"", 0);
-    const AcDbObjectId made = NewestEntity();
-    CString madeName;
-    if (made != before && made != old && ArxJudgeClass::Arx_JudgeIsAcDbHatch(made) &&
-        ArxHatch::Arx_GetHatchPatternName(made, madeName) && madeName == pattern.name) {
-      ArxEntity::Arx_SetPropertiesFrom(old, made);
-      CopyXdata(old, made);
-      ArxEntity::Arx_EraseEntity(old);
-      result = 1;
-    }
+  const AcDbObjectId made = BhatchPattern(boundaries, pattern.name, pattern.scale, pattern.angle);
+  CString madeName;
+  if (!made.isNull() && made != old && ArxHatch::Arx_GetHatchPatternName(made, madeName) &&
+      madeName == pattern.name) {
+    ArxEntity::Arx_SetPropertiesFrom(old, made);
+    CopyXdata(old, made);
+    ArxEntity::Arx_EraseEntity(old);
+    result = 1;
   }
   if (temporary) {
     for (int i = 0; i < boundaries.length(); ++i) ArxEntity::Arx_EraseEntity(boundaries[i]);

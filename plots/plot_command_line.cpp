@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/entname.h"
+#include "db/hatch.h"
 #include "db/open.h"
 #include "ed/cmdline.h"
 #include "pellmark/app_xdata.h"
@@ -17,6 +18,19 @@ AcDbObjectId NewestEntity() {
   AcDbObjectId id;
   if (acdbEntLast(name) == RTNORM) acdbGetObjectId(id, name);
   return id;
+}
+
+AcDbObjectId BhatchPattern(const AcArray<AcDbObjectId>& boundaries, const CString& pattern, double scale,
+                           double angle) {
+  PlotSelectionSet set(boundaries);
+  PlotSysVar echo(L"CMDECHO", 0);
+  const AcDbObjectId before = NewestEntity();
+  acedCommand(RTSTR, L"-bhatch", RTSTR, L"P", RTSTR, static_cast<const wchar_t*>(pattern), RTREAL, scale, RTREAL,
+              angle * kDegreesPerRadian, RTSTR, L"S", RTPICKS, set.get(), RTSTR, L"", RTSTR, L"", 0);
+  const AcDbObjectId after = NewestEntity();
+  if (after.isNull() || after == before) return AcDbObjectId();
+  AcDbObjectPointer<AcDbHatch> hatch(after, AcDb::kForRead);
+  return hatch.openStatus() == Acad::eOk ? after : AcDbObjectId();
 }
 
 PlotSelectionSet::PlotSelectionSet(const AcArray<AcDbObjectId>& ids) {

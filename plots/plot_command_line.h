@@ -14,6 +14,14 @@ void RunPlotUndo(const ACHAR* option);
 // key holding "tarvoPlot". 1 when written.
 int SetModuleMark(AcDbObjectId id, const ACHAR* app, const ACHAR* key);
 
+// Pattern angles are kept in degrees where the user types them and in radians on hatch entities.
+inline constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// A pattern hatch over the boundaries through the host's "-bhatch" with their selection set, which leaves the
+// islands among them open; the angle in radians. The hatch the command appended, or null when it appended none.
+AcDbObjectId BhatchPattern(const AcArray<AcDbObjectId>& boundaries, const CString& pattern, double scale,
+                           double angle);
+
 // The drawing's newest entity (acdbEntLast), null in an empty drawing.
 AcDbObjectId NewestEntity();
 
