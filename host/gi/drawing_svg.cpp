@@ -7,6 +7,7 @@
 #include "db/hatch.h"
 #include "db/layer.h"
 #include "db/open.h"
+#include "db/sortents.h"
 #include "gi/hatch_picture.h"
 #include "gi/picture_world_draw.h"
 #include "gi/slide_svg.h"
@@ -37,33 +38,47 @@ std::string entityColour(const AcDbEntity& entity, const AcDbLayerTableRecord* l
   return layer ? colourOf(layer->color()) : colourOf(AcCmColor::fromIndex(7));
 }
 
+// Model space's entities in draw order (its sort table's, when it has one), first drawn first.
+AcDbObjectIdArray modelSpaceInDrawOrder(AcDbDatabase& db) {
+  AcDbObjectIdArray ids;
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId());
+  if (!space) return ids;
+  AcDbSortentsTable* sortents = nullptr;
+  if (space->getSortentsTable(sortents, AcDb::kForRead) == Acad::eOk && sortents) {
+    const Acad::ErrorStatus status = sortents->getFullDrawOrder(ids);
+    sortents->close();
+    if (status == Acad::eOk) return ids;
+    ids.setLogicalLength(0);
+  }
+  AcDbBlockTableRecordIterator* it = nullptr;
+  if (space->newIterator(it) != Acad::eOk) return ids;
+  for (; !it->done(); it->step()) {
+    AcDbObjectId id;
+    if (it->getEntityId(id) == Acad::eOk) ids.append(id);
+  }
+  delete it;
+  return ids;
+}
+
 }  // namespace
 
 Picture drawingPicture(AcDbDatabase& db) {
   Picture picture;
   PictureWorldDraw draw(picture);
-  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId());
-  if (space) {
-    AcDbBlockTableRecordIterator* it = nullptr;
-    if (space->newIterator(it) == Acad::eOk) {
-      for (; !it->done(); it->step()) {
-        AcDbObjectId id;
-        if (it->getEntityId(id) != Acad::eOk) continue;
-        AcDbObjectPointer<AcDbEntity> entity(id);
-        if (!entity) continue;
-        AcDbObjectPointer<AcDbLayerTableRecord> layer(entity->layerId());
-        if (!shown(*entity, layer)) continue;
-        const std::string colour = entityColour(*entity, layer);
-        // A hatch's fill and pattern need its loops as a whole, not primitives.
-        if (const AcDbHatch* hatch = AcDbHatch::cast(entity.object())) {
-          addHatchToPicture(*hatch, colour, picture);
-          continue;
-        }
-        draw.setEntityColour(colour);
-        entity->worldDraw(&draw);
-      }
-      delete it;
+  const AcDbObjectIdArray ids = modelSpaceInDrawOrder(db);
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbObjectPointer<AcDbEntity> entity(ids[i]);
+    if (!entity) continue;
+    AcDbObjectPointer<AcDbLayerTableRecord> layer(entity->layerId());
+    if (!shown(*entity, layer)) continue;
+    const std::string colour = entityColour(*entity, layer);
+    // A hatch's fill and pattern need its loops as a whole, not primitives.
+    if (const AcDbHatch* hatch = AcDbHatch::cast(entity.object())) {
+      addHatchToPicture(*hatch, colour, picture);
+      continue;
     }
+    draw.setEntityColour(colour);
+    entity->worldDraw(&draw);
   }
   return picture;
 }

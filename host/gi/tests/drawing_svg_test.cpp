@@ -7,6 +7,7 @@
 #include "db/layer.h"
 #include "db/open.h"
 #include "db/point.h"
+#include "db/sortents.h"
 #include "db/text.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture_world_draw.h"
@@ -116,6 +117,36 @@ TEST(DrawingSvg, PointsShowAsDots) {
   const std::string svg = gi::drawingSvg(db);
   EXPECT_NE(svg.find("<circle"), std::string::npos) << svg;
   EXPECT_NE(svg.find("fill=\"#00ff00\" stroke=\"none\"/>"), std::string::npos) << svg;
+}
+
+// The picture follows the draw order: an entity sent to the bottom is drawn first, under the others.
+TEST(DrawingSvg, EntitiesAreDrawnInDrawOrder) {
+  AcDbDatabase db;
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+  ASSERT_TRUE(space);
+  AcDbObjectId firstId, lastId;
+  auto* first = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+  first->setColorIndex(1);
+  ASSERT_EQ(space->appendAcDbEntity(firstId, first), Acad::eOk);
+  first->close();
+  auto* last = new AcDbLine(AcGePoint3d(0, 5, 0), AcGePoint3d(10, 5, 0));
+  last->setColorIndex(3);
+  ASSERT_EQ(space->appendAcDbEntity(lastId, last), Acad::eOk);
+  last->close();
+  space.close();
+  const std::string before = gi::drawingSvg(db);
+  EXPECT_LT(before.find("#ff0000"), before.find("#00ff00")) << before;
+
+  ASSERT_EQ(space.open(db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+  AcDbSortentsTable* sortents = nullptr;
+  ASSERT_EQ(space->getSortentsTable(sortents, AcDb::kForWrite, true), Acad::eOk);
+  AcDbObjectIdArray bottom;
+  bottom.append(lastId);
+  ASSERT_EQ(sortents->moveToBottom(bottom), Acad::eOk);
+  sortents->close();
+  space.close();
+  const std::string after = gi::drawingSvg(db);
+  EXPECT_LT(after.find("#00ff00"), after.find("#ff0000")) << after;
 }
 
 }  // namespace
