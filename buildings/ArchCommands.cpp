@@ -12,6 +12,7 @@
 #include "buildings/FloorLabelCommands.h"
 #include "buildings/SingleArchInsert.h"
 #include "ed/printf.h"
+#include "parking/CDlgDrawPark.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ namespace {
 template <int Row>
 void CmdArch();
 
-// The parking commands (DRAWTURNAROUND, DRAWPARK, DISPCARONLINE) join the table with the parking module's code.
 constexpr ArchCommand kCommands[] = {
     {L"DRAWARCH", L"\n绘制建构筑:", DrawArch, CmdArch<0>},
     {L"QUERYMODIFYARCH", L"\n建构筑属性查询修改:", QueryModifyArch, CmdArch<1>},
@@ -34,6 +34,7 @@ constexpr ArchCommand kCommands[] = {
     {L"DRAWARCHPORCH", L"\n廊柱绘制:", DrawArchPorch, CmdArch<10>},
     {L"DRAWARCHSHINPORCH", L"\n花架绘制:", DrawArchShinPorch, CmdArch<11>},
     {L"SINGLEARCHINSERT", L"\n单体建筑调用:", SingleArchInsert, CmdArch<12>},
+    {L"DRAWPARK", L"\n绘制停车场:", DrawPark, CmdArch<13>},
 };
 
 template <int Row>

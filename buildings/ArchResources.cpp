@@ -11,6 +11,7 @@
 #include "buildings/CDlgSingleArch.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
+#include "parking/CDlgDrawPark.h"
 #include "ed/docman.h"
 #include "ui/resources.h"
 
@@ -29,6 +30,7 @@ void AddArchResources() {
   CDlgDrawPorch::AddTemplate(module);
   CDlgDrawShinPorch::AddTemplate(module);
   CDlgSingleArch::AddTemplate(module);
+  CDlgDrawPark::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
