@@ -12,6 +12,7 @@
 #include "buildings/FloorLabelCommands.h"
 #include "buildings/SingleArchInsert.h"
 #include "ed/printf.h"
+#include "parking/CDlgDispPark.h"
 #include "parking/CDlgDrawPark.h"
 
 namespace {
@@ -35,6 +36,7 @@ constexpr ArchCommand kCommands[] = {
     {L"DRAWARCHSHINPORCH", L"\n花架绘制:", DrawArchShinPorch, CmdArch<11>},
     {L"SINGLEARCHINSERT", L"\n单体建筑调用:", SingleArchInsert, CmdArch<12>},
     {L"DRAWPARK", L"\n绘制停车场:", DrawPark, CmdArch<13>},
+    {L"DISPCARONLINE", L"\n沿线停车:", DispCarOnLine, CmdArch<14>},
 };
 
 template <int Row>

@@ -11,6 +11,7 @@
 #include "buildings/CDlgSingleArch.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
+#include "parking/CDlgDispPark.h"
 #include "parking/CDlgDrawPark.h"
 #include "ed/docman.h"
 #include "ui/resources.h"
@@ -31,6 +32,7 @@ void AddArchResources() {
   CDlgDrawShinPorch::AddTemplate(module);
   CDlgSingleArch::AddTemplate(module);
   CDlgDrawPark::AddTemplate(module);
+  CDlgDispPark::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
