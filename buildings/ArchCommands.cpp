@@ -14,6 +14,7 @@
 #include "ed/printf.h"
 #include "parking/CDlgDispPark.h"
 #include "parking/CDlgDrawPark.h"
+#include "parking/CDlgTurnAround.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr ArchCommand kCommands[] = {
     {L"SINGLEARCHINSERT", L"\n单体建筑调用:", SingleArchInsert, CmdArch<12>},
     {L"DRAWPARK", L"\n绘制停车场:", DrawPark, CmdArch<13>},
     {L"DISPCARONLINE", L"\n沿线停车:", DispCarOnLine, CmdArch<14>},
+    {L"DRAWTURNAROUND", L"\n绘制回车场:", DrawTurnAround, CmdArch<15>},
 };
 
 template <int Row>

@@ -13,6 +13,7 @@
 #include "common/CDlgShowSlide.h"
 #include "parking/CDlgDispPark.h"
 #include "parking/CDlgDrawPark.h"
+#include "parking/CDlgTurnAround.h"
 #include "ed/docman.h"
 #include "ui/resources.h"
 
@@ -33,6 +34,7 @@ void AddArchResources() {
   CDlgSingleArch::AddTemplate(module);
   CDlgDrawPark::AddTemplate(module);
   CDlgDispPark::AddTemplate(module);
+  CDlgTurnAround::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }
