@@ -12,10 +12,12 @@
 #include "buildings/CDocData.h"
 #include "db/curve.h"
 #include "db/open.h"
+#include "db/polyline.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "parking/car_row_layout.h"
 #include "parking/library_car.h"
+#include "parking/park_geometry.h"
 
 namespace {
 
@@ -66,6 +68,33 @@ std::unique_ptr<AcDbCurve> FirstOffset(const AcDbCurve& curve, double distance) 
     if (!first || entity != first.get()) delete entity;
   }
   return first;
+}
+
+// The points of the stations on the curve; a lightweight polyline is walked once for all of them, as it may
+// hold thousands of vertices.
+AcArray<AcGePoint3d> PlacesAlong(const AcDbCurve& curve, const std::vector<CarStation>& stations) {
+  AcArray<AcGePoint3d> places;
+  if (const AcDbPolyline* polyline = AcDbPolyline::cast(&curve)) {
+    AcGePolyVertex2dArray path;
+    for (unsigned i = 0; i < polyline->numVerts(); ++i) {
+      AcGePoint3d p;
+      double bulge = 0;
+      polyline->getPointAt(i, p);
+      polyline->getBulgeAt(i, bulge);
+      path.append({AcGePoint2d(p.x, p.y), bulge});
+    }
+    std::vector<double> distances;
+    for (const CarStation& station : stations) distances.push_back(station.distance);
+    for (const AcGePoint2d& p : park::PointsAtDistances(path, polyline->isClosed(), distances))
+      places.append(AcGePoint3d(p.x, p.y, polyline->elevation()));
+    return places;
+  }
+  for (const CarStation& station : stations) {
+    AcGePoint3d place;
+    curve.getPointAtDist(station.distance, place);
+    places.append(place);
+  }
+  return places;
 }
 
 }  // namespace
@@ -131,11 +160,7 @@ void PlaceCarsAlongCurve(AcDbObjectId id, AcGePoint3d, AcGePoint3d, double start
     curve->getEndParam(endParam);
     curve->getDistAtParam(endParam, length);
     stations = PlanCarStations(carRows, startDist, length - endMargin);
-    for (const CarStation& station : stations) {
-      AcGePoint3d place;
-      curve->getPointAtDist(station.distance, place);
-      places.append(place);
-    }
+    places = PlacesAlong(*curve, stations);
   }
   AcGePoint2dArray ucsPlaces;
   std::vector<double> angles;

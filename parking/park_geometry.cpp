@@ -28,6 +28,42 @@ AcGeVector2d Dir(double angle) { return AcGeVector2d(std::cos(angle), std::sin(a
 
 double SideAngle(const AcGePoint2d& a, const AcGePoint2d& b) { return std::atan2(b.y - a.y, b.x - a.x); }
 
+AcGePoint2dArray PointsAtDistances(const AcGePolyVertex2dArray& path, bool closed, const std::vector<double>& distances) {
+  AcGePoint2dArray points;
+  const int n = path.length();
+  if (n == 0) return points;
+  const int segments = closed ? n : n - 1;
+  int k = 0;
+  double walked = 0;
+  for (const double d : distances) {
+    // On to the segment that holds the distance.
+    while (k < segments) {
+      const AcGePoint2d& p = path[k].point;
+      const double length = AcGeBulge::arcLength(p, path[(k + 1) % n].point, path[k].bulge);
+      if (d <= walked + length) break;
+      walked += length;
+      ++k;
+    }
+    if (k >= segments) {
+      points.append(path[closed ? 0 : n - 1].point);
+      continue;
+    }
+    const AcGePoint2d& p = path[k].point;
+    const AcGePoint2d& q = path[(k + 1) % n].point;
+    const double bulge = path[k].bulge, t = std::max(0.0, d - walked);
+    if (AcGeBulge::isStraight(bulge)) {
+      const double length = p.distanceTo(q);
+      points.append(length > 0 ? p + (q - p) * (t / length) : p);
+      continue;
+    }
+    const AcGePoint2d centre = AcGeBulge::center(p, q, bulge);
+    const double radius = AcGeBulge::radius(p, q, bulge);
+    const double turned = (bulge > 0 ? 1.0 : -1.0) * t / radius;
+    points.append(centre + (p - centre).rotateBy(turned));
+  }
+  return points;
+}
+
 Outline::Outline(const AcGePolyVertex2dArray& vertices) {
   const int n = vertices.length();
   for (int i = 0; i < n; ++i) Add(vertices[i].point, vertices[(i + 1) % n].point, vertices[i].bulge);

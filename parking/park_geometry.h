@@ -20,6 +20,11 @@ AcGeVector2d Dir(double angle);
 // The angle of the direction from a to b.
 double SideAngle(const AcGePoint2d& a, const AcGePoint2d& b);
 
+// The points at the distances (ascending) along the path of line and arc segments (bulge i on the segment
+// from vertex i to i + 1), its closing segment included when closed; the path is walked once. A distance
+// beyond the path's end gives its end.
+AcGePoint2dArray PointsAtDistances(const AcGePolyVertex2dArray& path, bool closed, const std::vector<double>& distances);
+
 // A closed outline as its segments (lines and arcs), each with its box, for repeated crossing tests.
 class Outline {
  public:
