@@ -1,5 +1,7 @@
 #include "parking/CDlgDrawPark.h"
 
+#include <algorithm>
+
 #include "base/ArkFind.h"
 #include "base/ArxDraw.h"
 #include "base/ArxEntity.h"

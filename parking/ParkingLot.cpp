@@ -1,5 +1,7 @@
 #include "parking/ParkingLot.h"
 
+#include <cmath>
+
 #include "base/ArxCurve.h"
 #include "base/ArxEntity.h"
 #include "base/ArxHatch.h"

@@ -1,5 +1,8 @@
 #include "parking/library_car.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "base/ArxEntity.h"
 #include "base/CArxBlock.h"
 #include "db/blocktable.h"
