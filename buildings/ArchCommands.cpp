@@ -12,6 +12,9 @@
 #include "buildings/FloorLabelCommands.h"
 #include "buildings/SingleArchInsert.h"
 #include "ed/printf.h"
+#include "parking/CDlgDispPark.h"
+#include "parking/CDlgDrawPark.h"
+#include "parking/CDlgTurnAround.h"
 
 namespace {
 
@@ -19,7 +22,6 @@ namespace {
 template <int Row>
 void CmdArch();
 
-// The parking commands (DRAWTURNAROUND, DRAWPARK, DISPCARONLINE) join the table with the parking module's code.
 constexpr ArchCommand kCommands[] = {
     {L"DRAWARCH", L"\n绘制建构筑:", DrawArch, CmdArch<0>},
     {L"QUERYMODIFYARCH", L"\n建构筑属性查询修改:", QueryModifyArch, CmdArch<1>},
@@ -34,6 +36,9 @@ constexpr ArchCommand kCommands[] = {
     {L"DRAWARCHPORCH", L"\n廊柱绘制:", DrawArchPorch, CmdArch<10>},
     {L"DRAWARCHSHINPORCH", L"\n花架绘制:", DrawArchShinPorch, CmdArch<11>},
     {L"SINGLEARCHINSERT", L"\n单体建筑调用:", SingleArchInsert, CmdArch<12>},
+    {L"DRAWPARK", L"\n绘制停车场:", DrawPark, CmdArch<13>},
+    {L"DISPCARONLINE", L"\n沿线停车:", DispCarOnLine, CmdArch<14>},
+    {L"DRAWTURNAROUND", L"\n绘制回车场:", DrawTurnAround, CmdArch<15>},
 };
 
 template <int Row>

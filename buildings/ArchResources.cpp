@@ -11,6 +11,9 @@
 #include "buildings/CDlgSingleArch.h"
 #include "buildings/CDlgDrawArch.h"
 #include "common/CDlgShowSlide.h"
+#include "parking/CDlgDispPark.h"
+#include "parking/CDlgDrawPark.h"
+#include "parking/CDlgTurnAround.h"
 #include "ed/docman.h"
 #include "ui/resources.h"
 
@@ -29,6 +32,9 @@ void AddArchResources() {
   CDlgDrawPorch::AddTemplate(module);
   CDlgDrawShinPorch::AddTemplate(module);
   CDlgSingleArch::AddTemplate(module);
+  CDlgDrawPark::AddTemplate(module);
+  CDlgDispPark::AddTemplate(module);
+  CDlgTurnAround::AddTemplate(module);
 }
 
 void PopResourceHandle() { acDocManager->popResourceHandle(); }

@@ -120,4 +120,5 @@ INSERT INTO DwgSld (类型, 名称, Dwg文件, Sld文件) VALUES
   ('西式元素', '西式元素甲', 'DETAIL_PM36A.DWG', 'DETAIL_PM36A.SLD'),
   ('西式元素', '西式元素乙', 'DETAIL_PM36B.DWG', 'DETAIL_PM36B.SLD'),
   ('单体图库', '单体建筑甲', 'BUILDING_PM37A.DWG', 'BUILDING_PM37A.SLD'),
-  ('单体图库', '单体建筑乙', 'BUILDING_PM37B.DWG', 'BUILDING_PM37B.SLD');
+  ('单体图库', '单体建筑乙', 'BUILDING_PM37B.DWG', 'BUILDING_PM37B.SLD'),
+  ('平面车', '小汽车01', '小汽车01.DWG', '小汽车01.SLD');

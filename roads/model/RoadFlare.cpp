@@ -7,6 +7,7 @@
 #include "base/ArxPolyline.h"
 #include "base/ArxTransClass.h"
 #include "base/turns.h"
+#include "common/arc_bulge.h"
 #include "db/entname.h"
 #include "db/open.h"
 #include "db/polyline.h"
@@ -104,11 +105,7 @@ void ShortenEdge(AcDbObjectId edge, const AcGePoint3d& r2, const AcGePoint3d& fa
 
 }  // namespace
 
-double BulgeOfChordWithRadius(AcGePoint3d p1, AcGePoint3d p2, double r) {
-  const double half = std::hypot(p2.x - p1.x, p2.y - p1.y) / 2;
-  if (half <= 0.0 || half > r) return 0.0;
-  return (r - std::sqrt(r * r - half * half)) / half;
-}
+double BulgeOfChordWithRadius(AcGePoint3d p1, AcGePoint3d p2, double r) { return MinorArcBulge(p1, p2, r); }
 
 double SpanRadius(const AcGePoint3d& p1, const AcGePoint3d& p2, double bulge) {
   if (std::fabs(bulge) <= kArcBulge) return 0.0;
