@@ -48,6 +48,10 @@ TEST(ColorComboBox, BoundToItsControlListsTheStandardColours) {
   ASSERT_TRUE(box.SubclassDlgItem(220, &parent));
   ASSERT_EQ(box.GetCount(), 7);
   CString text;
+  box.GetLBText(0, text);
+  EXPECT_EQ(text, CString(L"红"));
+  EXPECT_EQ(box.FindItemByColorIndex(1), 0);
+  EXPECT_EQ(box.FindItemByColorIndex(7), 6);
   box.GetLBText(4, text);
   EXPECT_EQ(text.str(), L"蓝");
   EXPECT_EQ(box.FindItemByColorIndex(5), 4);
@@ -71,22 +75,6 @@ TEST(ColorComboBox, AddsRecentColoursOnceAndReadsTheSelectedIndex) {
   EXPECT_EQ(text, CString(L"颜色 30"));
   box.SetCurSel(item);
   EXPECT_EQ(box.GetCurrentItemColorIndex(), 30);
-}
-
-// Bound to the control of its dialog's template (as DDX_Control binds it), the box lists the seven standard
-// colours with their indices.
-TEST(ColorComboBox, BoundToItsTemplateControlListsTheStandardColours) {
-  RecordingParent parent;
-  CComboBox placeholder;
-  placeholder.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), &parent, 225);
-  CAcUiColorComboBox box;
-  ASSERT_TRUE(box.SubclassDlgItem(225, &parent));
-  EXPECT_EQ(box.GetCount(), 7);
-  EXPECT_EQ(box.FindItemByColorIndex(1), 0);
-  EXPECT_EQ(box.FindItemByColorIndex(7), 6);
-  CString text;
-  box.GetLBText(0, text);
-  EXPECT_EQ(text, CString(L"红"));
 }
 
 }  // namespace
