@@ -306,11 +306,15 @@ void CommandLine::runCommandLoop() {
         continue;
       case Answer::Kind::kEnter:
         continue;
-      case Answer::Kind::kAction:
+      case Answer::Kind::kAction: {
         echo(a.text);
+        // With no dialog open, an action goes to the controls of the docked bars.
+        std::wstring whyNot;
+        if (korvelControlBarAction(a.text, whyNot)) continue;
         writeOutput(L"\n没有对话框可以接受此操作。");
         fail(L"没有对话框可以接受 \"" + a.text + L"\"");
         continue;
+      }
       default:
         break;
     }

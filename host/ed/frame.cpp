@@ -43,8 +43,8 @@ CWnd* created(CWnd* window, const wchar_t* title) {
 
 }  // namespace
 
-CWnd* acedGetAcadFrame() {
-  static CWnd* frame = created(new CWnd, L"KORVEL");
+CFrameWnd* acedGetAcadFrame() {
+  static CFrameWnd* frame = static_cast<CFrameWnd*>(created(new CFrameWnd, L"KORVEL"));
   return frame;
 }
 

@@ -8,6 +8,7 @@
 #include "tools/frame/CDocData.h"
 // Areas, measuring, views, the wind rose and the tool bar.
 #include "tools/frame/CDlgStatArea.h"
+#include "tools/frame/CDlgToolsBar.h"
 #include "tools/frame/CDlgWindRose.h"
 #include "tools/frame/MeasureCommands.h"
 #include "tools/frame/ViewWindows.h"
@@ -41,6 +42,7 @@ constexpr const wchar_t* kGallery = L"GALLERYTOOLS";
 // block.
 constexpr ToolsCommand kCommands[] = {
     // Frame, areas, measuring, views, the wind rose and the tool bar.
+    {L"TOOLSBOX", L"TARVOTOOLS", L"\n工具箱:", ToolsBox},
     {L"CALHATCHAREA", kGallery, L"\n填充面积计算:", CalHatchArea},
     {L"MAKEWINDROSE", kGallery, L"\n风玫瑰生成器:", MakeWindRose},
     {L"MEASUREDISTANCE", kGallery, L"\n测量长度:", MeasureDistance},

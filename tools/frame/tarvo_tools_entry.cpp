@@ -8,6 +8,7 @@
 #include "ed/winmsgfilter.h"
 #include "rx/appmsg.h"
 #include "tools/frame/CAcDbViewData.h"
+#include "tools/frame/CDlgToolsBar.h"
 #include "tools/frame/CDocData.h"
 #include "tools/frame/CToolCommandReactor.h"
 #include "tools/frame/ToolsCommands.h"
@@ -35,6 +36,7 @@ void InitToolsApplication() {
 }
 
 void UnloadToolsApplication() {
+  DeleteToolsBar();
   deleteAcRxClass(CAcDbViewData::desc());
   if (reactor) {
     acedEditor->removeReactor(reactor.get());

@@ -48,6 +48,7 @@ TEST_F(ToolsFrameTest, TableRowsCarryGroupAndTitle) {
     const wchar_t* title;
   };
   const Row rows[] = {
+      {L"TOOLSBOX", L"TARVOTOOLS", L"\n工具箱:"},
       {L"CALHATCHAREA", L"GALLERYTOOLS", L"\n填充面积计算:"},
       {L"MAKEWINDROSE", L"GALLERYTOOLS", L"\n风玫瑰生成器:"},
       {L"MEASUREDISTANCE", L"GALLERYTOOLS", L"\n测量长度:"},
