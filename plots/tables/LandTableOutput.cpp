@@ -1,0 +1,124 @@
+#include "plots/tables/LandTableOutput.h"
+
+#include "base/ArxEntity.h"
+#include "base/ArxTransClass.h"
+#include "base/CArxDrawTable.h"
+#include "common/CDlgExport.h"
+#include "common/drag_translate.h"
+#include "common/text_styles.h"
+#include "db/entname.h"
+#include "ed/draggen.h"
+#include "ed/selset.h"
+#include "pellmark/excel_oper.h"
+#include "pellmark/notepad_oper.h"
+#include "pellmark/word9_f.h"
+#include "plots/PlotResources.h"
+#include "ui/message_box.h"
+#include "win/files.h"
+
+namespace {
+
+// The export chooser is the module's own copy of the shared dialog.
+const PlotTemplateRegistration kExportChooser(&CDlgExport::AddTemplate);
+
+void DrawTableAt(const LandTableDrawing& table, AcDbObjectId style, const AcGePoint3d& base,
+                 AcArray<AcDbObjectId>& ids) {
+  CArxDrawTable drawn;
+  drawn.SetLayer(L"地块表");
+  drawn.SetTextStyle(style);
+  drawn.SetTextHeight(table.textHeight);
+  drawn.SetDrawBasePoint(base);
+  drawn.SetColWidth(table.widths);
+  drawn.SetRowWidth(table.heights);
+  CStringArray cells;
+  cells.Copy(table.cells);
+  drawn.SetTableData(cells);
+  drawn.SetCaption(table.caption);
+  drawn.SetCaptionTextHeight(2 * table.textHeight);
+  if (!table.note.IsEmpty()) {
+    drawn.SetTrailAnnotate(table.note);
+    drawn.SetTrailAnnotateTextHeight(0.7 * table.textHeight);
+  }
+  drawn.DrawTable(ids);
+}
+
+// The cells of row `row`, `width` of them, empty past the end of the list.
+void RowCells(int row, int width, const CStringArray& cells, CStringArray& out) {
+  out.RemoveAll();
+  for (int c = 0; c < width; ++c) {
+    const INT_PTR at = static_cast<INT_PTR>(row) * width + c;
+    out.Add(at < cells.GetSize() ? cells[at] : CString());
+  }
+}
+
+}  // namespace
+
+void DrawAndDragLandTable(const LandTableDrawing& table) {
+  AcDbObjectId style;
+  GetOrCreateTextStyle(L"地块", style);
+  AcArray<AcDbObjectId> drawn;
+  DrawTableAt(table, style, AcGePoint3d::kOrigin, drawn);
+  ads_name set;
+  acedSSAdd(nullptr, nullptr, set);
+  for (AcDbObjectId id : drawn) {
+    ads_name name;
+    if (acdbGetAdsName(name, id) == Acad::eOk) acedSSAdd(name, set, set);
+  }
+  DragBasePoint = ArxTransClass::Arx_WcsToUcsPoint(AcGePoint3d::kOrigin);
+  ads_point picked;
+  const int status = acedDragGen(set, L"\n指定插入点:", 0, DragTranslateCallback, picked);
+  acedSSFree(set);
+  for (AcDbObjectId id : drawn) ArxEntity::Arx_EraseEntity(id);
+  if (status != RTNORM) return;
+  AcArray<AcDbObjectId> again;
+  DrawTableAt(table, style, ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2])), again);
+}
+
+std::optional<int> AskLandTableExport(CWnd& dialog, CWnd& button) {
+  RECT rect{};
+  button.GetWindowRect(&rect);
+  PlotResourceScope resources;
+  CDlgExport chooser(&dialog);
+  chooser.m_rcAnchor = rect;
+  if (chooser.DoModal() != IDOK) return std::nullopt;
+  return chooser.m_nSelect;
+}
+
+void ExportLandTableToWord(const CString& installFolder, const CString& templateName, const CStringArray& cells,
+                           int rowWidth, int rows) {
+  const CString path = installFolder + L"模板\\" + templateName;
+  if (_waccess(path, 0) != 0) {
+    korvelMessageBox(nullptr, L"找不到对应的模板文件!", L"导出到Word失败", MB_OK);
+    return;
+  }
+  CWord9_F word;
+  IDispatch* document = word.Init(true) ? word.NewDoc(path) : nullptr;
+  IDispatch* grid = document ? word.GetTable(document, 1) : nullptr;
+  const bool ok = grid && word.NewRows(grid, rows > 1 ? rows - 1 : 0);
+  for (int i = 0; ok && i < rows; ++i) {
+    CStringArray row;
+    RowCells(i, rowWidth, cells, row);
+    word.SetDataToRow(grid, 2 + i, 1, row);
+  }
+  if (grid) grid->Release();
+  if (document) document->Release();
+  if (!ok) korvelMessageBox(nullptr, L"失败!", L"导出到Word", MB_OK);
+}
+
+void ExportLandTableToExcel(int columns, const CStringArray& cells) {
+  CExcelOper excel;
+  if (!excel.InitExcel()) return;
+  excel.AddWorkBook();
+  CStringArray data;
+  data.Copy(cells);
+  excel.WriteToExcel(columns, data);
+}
+
+void ExportLandTableToText(const CString& installFolder, const CString& textName, int columnWidth, int columns,
+                           const CStringArray& cells) {
+  NotepadOper notepad;
+  notepad.SetExportPara(columnWidth, installFolder + L"导出文件\\" + textName);
+  CStringArray data;
+  data.Copy(cells);
+  if (!notepad.ExportToNotepad(columns, data)) korvelMessageBox(nullptr, L"导出失败!", L"导出到记事本", MB_OK);
+}
