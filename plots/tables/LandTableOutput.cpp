@@ -12,6 +12,7 @@
 #include "pellmark/excel_oper.h"
 #include "pellmark/notepad_oper.h"
 #include "pellmark/word9_f.h"
+#include "plots/CDocData.h"
 #include "plots/PlotResources.h"
 #include "ui/message_box.h"
 #include "win/files.h"
@@ -42,6 +43,11 @@ void DrawTableAt(const LandTableDrawing& table, AcDbObjectId style, const AcGePo
   drawn.DrawTable(ids);
 }
 
+// Moves the dragged table from the module's drag base point to the cursor.
+int DragFromPlotBase(ads_point cursor, ads_matrix matrix) {
+  return DragTranslateFrom(PlotDocData().m_ptDragBase, cursor, matrix);
+}
+
 // The cells of row `row`, `width` of them, empty past the end of the list.
 void RowCells(int row, int width, const CStringArray& cells, CStringArray& out) {
   out.RemoveAll();
@@ -64,14 +70,15 @@ void DrawAndDragLandTable(const LandTableDrawing& table) {
     ads_name name;
     if (acdbGetAdsName(name, id) == Acad::eOk) acedSSAdd(name, set, set);
   }
-  DragBasePoint = ArxTransClass::Arx_WcsToUcsPoint(AcGePoint3d::kOrigin);
+  PlotDocData().m_ptDragBase = ArxTransClass::Arx_WcsToUcsPoint(AcGePoint3d::kOrigin);
   ads_point picked;
-  const int status = acedDragGen(set, L"\n指定插入点:", 0, DragTranslateCallback, picked);
+  const int status = acedDragGen(set, L"\n指定插入点:", 0, DragFromPlotBase, picked);
   acedSSFree(set);
   for (AcDbObjectId id : drawn) ArxEntity::Arx_EraseEntity(id);
   if (status != RTNORM) return;
+  PlotDocData().m_ptDragBase = AcGePoint3d(picked[0], picked[1], picked[2]);
   AcArray<AcDbObjectId> again;
-  DrawTableAt(table, style, ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2])), again);
+  DrawTableAt(table, style, ArxTransClass::Arx_UcsToWcsPoint(PlotDocData().m_ptDragBase), again);
 }
 
 std::optional<int> AskLandTableExport(CWnd& dialog, CWnd& button) {
