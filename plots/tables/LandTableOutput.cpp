@@ -6,16 +6,15 @@
 #include "common/CDlgExport.h"
 #include "common/drag_translate.h"
 #include "common/text_styles.h"
+#include "common/word_table_export.h"
 #include "db/entname.h"
 #include "ed/draggen.h"
 #include "ed/selset.h"
 #include "pellmark/excel_oper.h"
 #include "pellmark/notepad_oper.h"
-#include "pellmark/word9_f.h"
 #include "plots/CDocData.h"
 #include "plots/PlotResources.h"
 #include "ui/message_box.h"
-#include "win/files.h"
 
 namespace {
 
@@ -46,15 +45,6 @@ void DrawTableAt(const LandTableDrawing& table, AcDbObjectId style, const AcGePo
 // Moves the dragged table from the module's drag base point to the cursor.
 int DragFromPlotBase(ads_point cursor, ads_matrix matrix) {
   return DragTranslateFrom(PlotDocData().m_ptDragBase, cursor, matrix);
-}
-
-// The cells of row `row`, `width` of them, empty past the end of the list.
-void RowCells(int row, int width, const CStringArray& cells, CStringArray& out) {
-  out.RemoveAll();
-  for (int c = 0; c < width; ++c) {
-    const INT_PTR at = static_cast<INT_PTR>(row) * width + c;
-    out.Add(at < cells.GetSize() ? cells[at] : CString());
-  }
 }
 
 }  // namespace
@@ -93,23 +83,7 @@ std::optional<int> AskLandTableExport(CWnd& dialog, CWnd& button) {
 
 void ExportLandTableToWord(const CString& installFolder, const CString& templateName, const CStringArray& cells,
                            int rowWidth, int rows) {
-  const CString path = installFolder + L"模板\\" + templateName;
-  if (_waccess(path, 0) != 0) {
-    korvelMessageBox(nullptr, L"找不到对应的模板文件!", L"导出到Word失败", MB_OK);
-    return;
-  }
-  CWord9_F word;
-  IDispatch* document = word.Init(true) ? word.NewDoc(path) : nullptr;
-  IDispatch* grid = document ? word.GetTable(document, 1) : nullptr;
-  const bool ok = grid && word.NewRows(grid, rows > 1 ? rows - 1 : 0);
-  for (int i = 0; ok && i < rows; ++i) {
-    CStringArray row;
-    RowCells(i, rowWidth, cells, row);
-    word.SetDataToRow(grid, 2 + i, 1, row);
-  }
-  if (grid) grid->Release();
-  if (document) document->Release();
-  if (!ok) korvelMessageBox(nullptr, L"失败!", L"导出到Word", MB_OK);
+  ExportRowsToWordTemplate(installFolder + L"模板\\" + templateName, cells, rowWidth, rows, 2);
 }
 
 void ExportLandTableToExcel(int columns, const CStringArray& cells) {
