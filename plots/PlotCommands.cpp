@@ -16,7 +16,7 @@ void CmdPlot();
 // Command, prompt and body, in the order of registration. Each row keeps its body on a line of its own.
 constexpr PlotCommand kCommands[] = {
     {L"CREATEPOLT", L"\n地块生成:",
-     nullptr, CmdPlot<0>},
+     CreatePlot, CmdPlot<0>},
     {L"FILLTPLOT", L"\n地块类别填充:",
      nullptr, CmdPlot<1>},
     {L"FILLSPLOT", L"\n地块选择填充:",
@@ -24,7 +24,7 @@ constexpr PlotCommand kCommands[] = {
     {L"SHOWPLOTPATTERN", L"\n填充显示开关:",
      nullptr, CmdPlot<3>},
     {L"QUERYPLOTATTR", L"\n地块属性查询:",
-     nullptr, CmdPlot<4>},
+     QueryPlotAttr, CmdPlot<4>},
     {L"DRAWREDLINE", L"\n绘制规划红线:",
      nullptr, CmdPlot<5>},
     {L"DRAWINDEXTABLE", L"\n指标统计表:",

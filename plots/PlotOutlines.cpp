@@ -1,7 +1,10 @@
 #include "plots/PlotOutlines.h"
 
+#include <vector>
+
 #include "base/ArkFind.h"
 #include "base/ArxCurve.h"
+#include "base/ArxEntity.h"
 #include "base/ArxJudgeClass.h"
 #include "base/ArxPolyline.h"
 #include "base/ArxSelectEntity.h"
@@ -15,6 +18,24 @@ AcArray<AcGePoint3d> Vertices(AcDbObjectId id) {
   AcArray<AcGePoint3d> points;
   ArxPolyline::Arx_TakeAllPLinePtArr(id, points);
   return points;
+}
+
+// The geometric extents of an outline, widened by a little so that outlines that touch count as overlapping.
+struct Box {
+  AcGePoint3d low;
+  AcGePoint3d high;
+  bool Overlaps(const Box& other) const {
+    return low.x <= other.high.x && other.low.x <= high.x && low.y <= other.high.y && other.low.y <= high.y;
+  }
+};
+
+Box BoxOf(AcDbObjectId id) {
+  Box box;
+  ArxEntity::Arx_GetEntityExtent(id, box.low, box.high);
+  const double margin = 1e-6 * (1.0 + (box.high - box.low).length());
+  box.low -= AcGeVector3d(margin, margin, 0);
+  box.high += AcGeVector3d(margin, margin, 0);
+  return box;
 }
 
 bool AllInRegion(const AcArray<AcGePoint3d>& points, AcDbObjectId region) {
@@ -61,22 +82,34 @@ void CollectInnerOutlines(AcDbObjectId outline, AcArray<AcDbObjectId>& inner) {
   for (AcGePoint3d& point : polygon) point = ArxTransClass::Arx_WcsToUcsPoint(point);
   AcArray<AcDbObjectId> selected;
   ArxSelectEntity::Arx_SelectEntOfPointWP(polygon, selected);
-  for (const AcDbObjectId& id : selected)
-    if (id != outline && IsClosedOutline(id)) inner.append(id);
+  std::vector<Box> boxes;
+  for (const AcDbObjectId& id : selected) {
+    if (id == outline || !IsClosedOutline(id)) continue;
+    inner.append(id);
+    boxes.push_back(BoxOf(id));
+  }
   // Keep the outermost of nested outlines and one of equal ones: an entry that lies outside entry i takes its
-  // place, and whatever entry i (as it then is) holds or equals leaves the list.
+  // place, and whatever entry i (as it then is) holds or equals leaves the list. Outlines whose extents are
+  // apart can neither hold nor equal each other, so only overlapping ones are compared.
   for (int i = 0; i < inner.length() - 1; ++i) {
     int j = i + 1;
     while (j < inner.length()) {
+      if (!boxes[i].Overlaps(boxes[j])) {
+        ++j;
+        continue;
+      }
       bool iInsideJ = false;
       if (IsOutlineInside(inner[i], inner[j], iInsideJ)) {
-        if (iInsideJ) inner[i] = inner[j];
-        inner.removeAt(j);
-      } else if (IsSameOutline(inner[i], inner[j])) {
-        inner.removeAt(j);
-      } else {
+        if (iInsideJ) {
+          inner[i] = inner[j];
+          boxes[i] = boxes[j];
+        }
+      } else if (!IsSameOutline(inner[i], inner[j])) {
         ++j;
+        continue;
       }
+      inner.removeAt(j);
+      boxes.erase(boxes.begin() + j);
     }
   }
 }
@@ -89,4 +122,12 @@ void GetInnerOutlinesArea(AcDbObjectId outline, double& area) {
     double part = 0.0;
     if (ArxCurve::Arx_GetCurveArea(id, part)) area += part;
   }
+}
+
+CString PlotAreaText(AcDbObjectId outline, double outlineArea, int unitFlag) {
+  double holes = 0.0;
+  GetInnerOutlinesArea(outline, holes);
+  CString text;
+  text.Format(L"%0.4f", (outlineArea - holes) / (unitFlag == 0 ? 10000.0 : 1e10));
+  return text;
 }

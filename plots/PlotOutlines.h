@@ -3,6 +3,7 @@
 // closed, the same, one inside the other, and the outlines lying inside an outline (its islands).
 #include "db/objectid.h"
 #include "rx/array.h"
+#include "ui/cstring.h"
 
 // 1 when the outline has vertices and either reports itself closed or ends where it starts.
 int IsClosedOutline(AcDbObjectId id);
@@ -17,3 +18,7 @@ int IsOutlineInside(AcDbObjectId a, AcDbObjectId b, bool& aInsideB);
 void CollectInnerOutlines(AcDbObjectId outline, AcArray<AcDbObjectId>& inner);
 // The total area, in square drawing units, of the outlines CollectInnerOutlines finds.
 void GetInnerOutlinesArea(AcDbObjectId outline, double& area);
+
+// The plot area shown and stored in hectares, "%0.4f": the outline's own area less its inner outlines' area,
+// divided by 10000 in a drawing in metres (unit flag 0) and by 1e10 in one in millimetres.
+CString PlotAreaText(AcDbObjectId outline, double outlineArea, int unitFlag);

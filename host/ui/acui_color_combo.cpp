@@ -13,7 +13,11 @@ void CAcUiColorComboBox::adoptState(CWnd& from) {
 
 void CAcUiColorComboBox::FillStandardColours() {
   if (GetCount() > 0) return;
-  for (int index = 1; index <= 7; ++index) SetItemData(AddString(kStandardNames[index - 1]), index);
+  // Straight to the list: a box being bound to its template control has no window yet to send messages to.
+  for (int index = 1; index <= 7; ++index) {
+    const LRESULT item = DefWindowProc(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kStandardNames[index - 1]));
+    DefWindowProc(CB_SETITEMDATA, static_cast<WPARAM>(item), static_cast<LPARAM>(index));
+  }
 }
 
 int CAcUiColorComboBox::FindItemByColorIndex(int colorIndex) const {

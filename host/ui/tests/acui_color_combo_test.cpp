@@ -39,6 +39,22 @@ TEST(TrueColorComboBox, SelectsStandardAndRecentColours) {
   EXPECT_EQ(got.colorIndex(), 252);
 }
 
+// A box bound to a dialog's control (as DDX_Control binds it) lists the seven standard colours.
+TEST(ColorComboBox, BoundToItsControlListsTheStandardColours) {
+  RecordingParent parent;
+  CComboBox control;
+  control.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), &parent, 220);
+  CAcUiColorComboBox box;
+  ASSERT_TRUE(box.SubclassDlgItem(220, &parent));
+  ASSERT_EQ(box.GetCount(), 7);
+  CString text;
+  box.GetLBText(4, text);
+  EXPECT_EQ(text.str(), L"蓝");
+  EXPECT_EQ(box.FindItemByColorIndex(5), 4);
+  box.SetCurSel(5);
+  EXPECT_EQ(box.GetCurrentItemColorIndex(), 6);
+}
+
 // Colours added to the recently used ones are found by index and added once; no selection reads as white.
 TEST(ColorComboBox, AddsRecentColoursOnceAndReadsTheSelectedIndex) {
   RecordingParent parent;
