@@ -1,6 +1,7 @@
 #include "plots/tables/CDlgIndexTable.h"
 
 #include "base/ArxSelectEntity.h"
+#include "plots/CDlgSelPoltType.h"
 #include "plots/CDocData.h"
 #include "plots/PlotResources.h"
 #include "plots/PlotSelection.h"
@@ -27,6 +28,7 @@ CDlgIndexTable::CDlgIndexTable(CWnd* pParent) : CLandTableDialog(IDD, kForm, pPa
   MapCommand(IDC_ALL, &CDlgIndexTable::OnSelectAll);
   MapCommand(IDC_SELECT, &CDlgIndexTable::OnSelectPlots);
   MapCommand(IDC_BY_CLASS, &CDlgIndexTable::OnSelectByClass);
+  MapCommand(IDC_CLASS, &CDlgIndexTable::OnPickClass);
 }
 
 void CDlgIndexTable::AddTemplate(HINSTANCE module) {
@@ -103,6 +105,12 @@ void CDlgIndexTable::OnSelectByClass() {
   AcArray<AcDbObjectId> plots;
   SelectPlotsByClass(code, PlotDocData().m_bWithSubclasses, plots);
   ShowPlots(plots);
+}
+
+// The class picker over the dialog; its choice becomes the button's code (the settings keep theirs).
+void CDlgIndexTable::OnPickClass() {
+  PickedPlotClass picked;
+  if (PickPlotClass(*this, nullptr, picked)) SetDlgItemText(IDC_CLASS, picked.code);
 }
 
 // One Word row per attribute from 地块类别 on: its title, then the plots left to right (each run as long as the

@@ -21,6 +21,7 @@ class CDlgIndexTable : public CLandTableDialog {
   void OnSelectAll();
   void OnSelectPlots();
   void OnSelectByClass();
+  void OnPickClass();
   void ExportWord() override;
 
  protected:
