@@ -7,9 +7,6 @@
 #include "common/drag_translate.h"
 #include "common/text_styles.h"
 #include "common/word_table_export.h"
-#include "db/entname.h"
-#include "ed/draggen.h"
-#include "ed/selset.h"
 #include "pellmark/excel_oper.h"
 #include "pellmark/notepad_oper.h"
 #include "plots/CDocData.h"
@@ -54,16 +51,9 @@ void DrawAndDragLandTable(const LandTableDrawing& table) {
   GetOrCreateTextStyle(L"地块", style);
   AcArray<AcDbObjectId> drawn;
   DrawTableAt(table, style, AcGePoint3d::kOrigin, drawn);
-  ads_name set;
-  acedSSAdd(nullptr, nullptr, set);
-  for (AcDbObjectId id : drawn) {
-    ads_name name;
-    if (acdbGetAdsName(name, id) == Acad::eOk) acedSSAdd(name, set, set);
-  }
   PlotDocData().m_ptDragBase = ArxTransClass::Arx_WcsToUcsPoint(AcGePoint3d::kOrigin);
   ads_point picked;
-  const int status = acedDragGen(set, L"\n指定插入点:", 0, DragFromPlotBase, picked);
-  acedSSFree(set);
+  const int status = DragEntities(drawn, L"\n指定插入点:", DragFromPlotBase, picked);
   for (AcDbObjectId id : drawn) ArxEntity::Arx_EraseEntity(id);
   if (status != RTNORM) return;
   PlotDocData().m_ptDragBase = AcGePoint3d(picked[0], picked[1], picked[2]);

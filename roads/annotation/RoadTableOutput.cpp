@@ -6,11 +6,9 @@
 #include "base/ArxTransClass.h"
 #include "base/CArxDrawTable.h"
 #include "common/CDlgExport.h"
+#include "common/drag_translate.h"
 #include "common/install_path.h"
 #include "common/word_table_export.h"
-#include "db/entname.h"
-#include "ed/draggen.h"
-#include "ed/selset.h"
 #include "pellmark/excel_oper.h"
 #include "pellmark/notepad_oper.h"
 #include "roads/annotation/CurveRecords.h"
@@ -115,16 +113,9 @@ void DrawAndDragRoadTable(RoadTableDrawing& table) {
   const double h = RoadTableTextHeight();
   AcArray<AcDbObjectId> drawn;
   DrawTableAt(table, style, h, AcGePoint3d::kOrigin, drawn);
-  ads_name set;
-  acedSSAdd(nullptr, nullptr, set);
-  for (AcDbObjectId id : drawn) {
-    ads_name name;
-    if (acdbGetAdsName(name, id) == Acad::eOk) acedSSAdd(name, set, set);
-  }
   RoadDocData().dragBasePoint = ArxTransClass::Arx_WcsToUcsPoint(AcGePoint3d::kOrigin);
   ads_point picked;
-  const int status = acedDragGen(set, L"\n指定插入点:", 0, DragMoveTransform, picked);
-  acedSSFree(set);
+  const int status = DragEntities(drawn, L"\n指定插入点:", DragMoveTransform, picked);
   if (status != RTNORM) return;
   for (AcDbObjectId id : drawn) ArxEntity::Arx_EraseEntity(id);
   AcArray<AcDbObjectId> again;
