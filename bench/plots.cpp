@@ -4,7 +4,9 @@
 //   comparison over ours, 1,000 plots;
 // - FindPlotAtPoint, the ray test of every pick: 30 against 3,000 plots of 100 vertices (growth ratio: the time
 //   at 100 times the plots over 100 times the time at 1; near 1 for linear work);
-// - GetInnerOutlinesArea, the islands of a plot: 2 against 200 islands (growth ratio as above).
+// - GetInnerOutlinesArea, the islands of a plot: 2 against 200 islands (growth ratio as above);
+// - SelectPlotsByClassAndKind, the selection every row of a land-use table makes: 30 against 3,000 plots among
+//   ten times as many other entities (growth ratio as above).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -56,6 +58,8 @@ AcArray<AcDbObjectId> AddPlots(int count) {
     PlotValues values;
     values[kPlotNumber].Format(L"%d", (i * 7919) % count + 1);
     values[kPlotClass] = L"R2";
+    values[kPlotLandKind] = L"城市用地";
+    values[kPlotLandStatus] = i % 2 ? L"规划用地" : L"现状用地";
     SetPlotXdata(id, values);
     plots.append(id);
   }
@@ -117,6 +121,18 @@ double IslandTime(int islands) {
   });
 }
 
+// One table row's selection (class R, city land, planned) among `count` plots and ten lines per plot.
+double SelectionTime(int count) {
+  Drawing drawing;
+  AddPlots(count);
+  for (int i = 0; i < 10 * count; ++i) AddRing(7.0 * i, -100.0, 1, 3);
+  return Best(3, [&] {
+    AcArray<AcDbObjectId> ids;
+    SelectPlotsByClassAndKind(L"R", 1, 1, ids);
+    benchmark::DoNotOptimize(ids);
+  });
+}
+
 void BM_SortPlotsByNumber(benchmark::State& state) {
   Drawing drawing;
   const AcArray<AcDbObjectId> plots = AddPlots(static_cast<int>(state.range(0)));
@@ -148,5 +164,6 @@ int main(int argc, char** argv) {
   }
   std::printf("RATIO find_plot_at_point_3000_vs_30 %.3f\n", PickTime(3000) / (100 * PickTime(30)));
   std::printf("RATIO inner_outlines_200_vs_2 %.3f\n", IslandTime(200) / (100 * IslandTime(2)));
+  std::printf("RATIO select_plots_by_class_and_kind_3000_vs_30 %.3f\n", SelectionTime(3000) / (100 * SelectionTime(30)));
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cwchar>
 
+#include "base/ArxCurve.h"
 #include "base/ArxDistionary.h"
 #include "base/ArxDraw.h"
 #include "base/ArxEntity.h"
@@ -14,7 +15,6 @@
 #include "base/ArxTransClass.h"
 #include "common/dialog_frame.h"
 #include "common/drawing_scale.h"
-#include "db/curve.h"
 #include "db/entname.h"
 #include "db/open.h"
 #include "db/polyline.h"
@@ -25,6 +25,7 @@
 #include "ed/ssget.h"
 #include "plots/CDlgSelPoltType.h"
 #include "plots/CDocData.h"
+#include "plots/PlotAttributeControls.h"
 #include "plots/PlotCommands.h"
 #include "plots/PlotOutlines.h"
 #include "plots/PlotResources.h"
@@ -51,12 +52,6 @@ CString* SettingOfNumEdit(CDocData& doc, int index) {
   CString* members[] = {&doc.m_strArea,         &doc.m_strElevation, &doc.m_strSlope,      &doc.m_strBuildDensity,
                         &doc.m_strHeightLimit, &doc.m_strPlotRatio, &doc.m_strGreenRatio, &doc.m_strPopDensity};
   return members[index];
-}
-
-CString TextOf(const CWnd& window) {
-  CString text;
-  window.GetWindowText(text);
-  return text;
 }
 
 bool AllDigits(const CString& text) {
@@ -91,8 +86,6 @@ CDlgCreatePolt::CDlgCreatePolt(CWnd* pParent) : CAcUiDialog(IDD, pParent) {
 
 void CDlgCreatePolt::AddTemplate(HINSTANCE module) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-  constexpr DWORD kEdit = kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER;
-  constexpr DWORD kList = kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   DialogTemplate t;
   t.id = IDD;
   t.caption = kCaption;
@@ -105,35 +98,7 @@ void CDlgCreatePolt::AddTemplate(HINSTANCE module) {
       {IDC_SELECT, ControlKind::PushButton, L"选择", kChild | WS_TABSTOP, 128, 16, 46, 14},
       {-1, ControlKind::GroupBox, L"地块属性", kChild, 7, 40, 176, 196},
   };
-  struct Row {
-    const wchar_t* label;
-    int id;
-    ControlKind kind;
-    DWORD style;
-    std::vector<std::wstring> items;
-  };
-  const Row rows[] = {
-      {L"地块编号", IDC_NUMBER, ControlKind::Edit, kEdit, {}},
-      {L"用地性质", IDC_LAND_STATUS, ControlKind::ComboBox, kList, {L"规划用地", L"现状用地"}},
-      {L"用地分类", IDC_LAND_KIND, ControlKind::ComboBox, kList, {L"城市用地", L"村镇用地"}},
-      {L"用地类别", IDC_CLASS, ControlKind::PushButton, kChild | WS_TABSTOP, {}},
-      {L"用地面积(ha)", IDC_AREA, ControlKind::Edit, kEdit, {}},
-      {L"地块平均标高", IDC_ELEVATION, ControlKind::Edit, kEdit, {}},
-      {L"地块坡度", IDC_SLOPE, ControlKind::Edit, kEdit, {}},
-      {L"建筑密度(%)", IDC_BUILD_DENSITY, ControlKind::Edit, kEdit, {}},
-      {L"建筑控制高度(m)", IDC_HEIGHT_LIMIT, ControlKind::Edit, kEdit, {}},
-      {L"容积率(万m2/ha)", IDC_PLOT_RATIO, ControlKind::Edit, kEdit, {}},
-      {L"绿地率(%)", IDC_GREEN_RATIO, ControlKind::Edit, kEdit, {}},
-      {L"人口密度(人/ha)", IDC_POP_DENSITY, ControlKind::Edit, kEdit, {}},
-      {L"道路开口方向", IDC_ROAD_OPENING, ControlKind::Edit, kEdit, {}},
-  };
-  int y = 52;
-  for (const Row& row : rows) {
-    t.controls.push_back({-1, ControlKind::Static, row.label, kChild, 14, y + 2, 72, 10});
-    const int height = row.kind == ControlKind::ComboBox ? 60 : 13;
-    t.controls.push_back({row.id, row.kind, row.id == IDC_CLASS ? L"R1" : L"", row.style, 90, y, 86, height, row.items});
-    y += 14;
-  }
+  AddPlotAttributeControls(t.controls, 52, false);
   t.controls.push_back({IDOK, ControlKind::PushButton, L"确定", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 36, 242, 50, 14});
   t.controls.push_back({IDCANCEL, ControlKind::PushButton, L"取消", kChild | WS_TABSTOP, 104, 242, 50, 14});
   korvelAddDialogTemplate(module, std::move(t));
@@ -231,7 +196,7 @@ BOOL CDlgCreatePolt::OnInitDialog() {
 
 void CDlgCreatePolt::OnOK() {
   if (m_outlineId.isNull()) return;
-  CString number = TextOf(m_editNumber);
+  CString number = PlotWindowText(m_editNumber);
   number.Trim();
   if (AllDigits(number)) {
     // The counter proposes the number after the one accepted; digits beyond the integer range count as its top.
@@ -243,11 +208,11 @@ void CDlgCreatePolt::OnOK() {
     m_strPlotNo = number;
   }
   CDocData& doc = PlotDocData();
-  doc.m_strClass = TextOf(m_btnClass);
-  for (int i = 0; i < 8; ++i) *SettingOfNumEdit(doc, i) = TextOf(m_numEdits[i]);
-  doc.m_strRoadOpening = TextOf(m_editRoadOpening);
-  doc.m_strLandKind = TextOf(m_cmbLandKind);
-  doc.m_strLandStatus = TextOf(m_cmbLandStatus);
+  doc.m_strClass = PlotWindowText(m_btnClass);
+  for (int i = 0; i < 8; ++i) *SettingOfNumEdit(doc, i) = PlotWindowText(m_numEdits[i]);
+  doc.m_strRoadOpening = PlotWindowText(m_editRoadOpening);
+  doc.m_strLandKind = PlotWindowText(m_cmbLandKind);
+  doc.m_strLandStatus = PlotWindowText(m_cmbLandStatus);
   doc.m_nClassColor = m_nColorIndex;
   EndDialog(IDOK);
 }
@@ -283,7 +248,7 @@ void CDlgCreatePolt::HoldOutline(AcDbObjectId outline, bool made) {
 }
 
 void CDlgCreatePolt::OnClassButton() {
-  const CString landKind = TextOf(m_cmbLandKind);
+  const CString landKind = PlotWindowText(m_cmbLandKind);
   PickedPlotClass picked;
   if (!PickPlotClass(*this, &landKind, picked)) return;
   m_btnClass.SetWindowText(picked.code);
@@ -324,10 +289,7 @@ void CDlgCreatePolt::OnSelectOutline() {
     if (!ArxJudgeClass::Arx_JudgeIsPolyline(id)) continue;
     HoldOutline(id, false);
     double area = 0.0;
-    {
-      AcDbObjectPointer<AcDbCurve> curve(id, AcDb::kForRead);
-      if (curve) curve->getArea(area);
-    }
+    ArxCurve::Arx_GetCurveArea(id, area);
     ShowArea(area);
     ArxDraw::Arx_RefreshDisplay();
     break;
@@ -356,9 +318,7 @@ void CDlgCreatePolt::OnBuildOutline() {
             MessageBox(kPlotExists, kCaption, MB_OK);
           } else {
             double area = 0.0;
-            AcDbObjectPointer<AcDbCurve> curve(m_outlineId, AcDb::kForRead);
-            if (curve) curve->getArea(area);
-            curve.close();
+            ArxCurve::Arx_GetCurveArea(m_outlineId, area);
             ShowArea(area);
           }
           ArxEntity::Arx_HightAllEnt(m_outlineId);
@@ -376,10 +336,7 @@ void CDlgCreatePolt::OnBuildOutline() {
           } else {
             HoldOutline(boundary, true);
             double area = 0.0;
-            {
-              AcDbObjectPointer<AcDbCurve> curve(boundary, AcDb::kForRead);
-              if (curve) curve->getArea(area);
-            }
+            ArxCurve::Arx_GetCurveArea(boundary, area);
             ShowArea(area);
           }
         }

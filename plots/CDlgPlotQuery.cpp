@@ -9,6 +9,7 @@
 #include "ed/frame.h"
 #include "ed/prompts.h"
 #include "plots/CDlgSelPoltType.h"
+#include "plots/PlotAttributeControls.h"
 #include "plots/PlotCommands.h"
 #include "plots/PlotOutlines.h"
 #include "plots/PlotResources.h"
@@ -25,12 +26,6 @@ const PlotTemplateRegistration registration(&CDlgPlotQuery::AddTemplate);
 // The numeric edits 207 to 214 hold the record's keys from the area on.
 constexpr int kFirstNumEdit = CDlgPlotQuery::IDC_AREA;
 
-CString TextOf(const CWnd& window) {
-  CString text;
-  window.GetWindowText(text);
-  return text;
-}
-
 }  // namespace
 
 CDlgPlotQuery::CDlgPlotQuery(CWnd* pParent) : CAcUiDialog(IDD, pParent) {
@@ -43,8 +38,6 @@ CDlgPlotQuery::CDlgPlotQuery(CWnd* pParent) : CAcUiDialog(IDD, pParent) {
 
 void CDlgPlotQuery::AddTemplate(HINSTANCE module) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-  constexpr DWORD kEdit = kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER;
-  constexpr DWORD kList = kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST;
   DialogTemplate t;
   t.id = IDD;
   t.caption = L"地块属性查询";
@@ -55,39 +48,7 @@ void CDlgPlotQuery::AddTemplate(HINSTANCE module) {
       {IDC_PICK, ControlKind::PushButton, L"选择", kChild | WS_TABSTOP, 90, 7, 50, 14},
       {-1, ControlKind::GroupBox, L"地块属性", kChild, 7, 26, 176, 208},
   };
-  struct Row {
-    const wchar_t* label;
-    int id;
-    ControlKind kind;
-    DWORD style;
-    std::vector<std::wstring> items;
-  };
-  const Row rows[] = {
-      {L"地块编号", IDC_NUMBER, ControlKind::Edit, kEdit, {}},
-      {L"用地性质", IDC_LAND_STATUS, ControlKind::ComboBox, kList, {L"规划用地", L"现状用地"}},
-      {L"用地分类", IDC_LAND_KIND, ControlKind::ComboBox, kList, {L"城市用地", L"村镇用地"}},
-      {L"用地类别", IDC_CLASS, ControlKind::PushButton, kChild | WS_TABSTOP, {}},
-      {nullptr, IDC_AREA, ControlKind::Edit, kEdit, {}},
-      {L"地块平均标高", 208, ControlKind::Edit, kEdit, {}},
-      {L"地块坡度", 209, ControlKind::Edit, kEdit, {}},
-      {L"建筑密度(%)", 210, ControlKind::Edit, kEdit, {}},
-      {L"建筑控制高度(m)", 211, ControlKind::Edit, kEdit, {}},
-      {L"容积率(万m2/ha)", 212, ControlKind::Edit, kEdit, {}},
-      {L"绿地率(%)", 213, ControlKind::Edit, kEdit, {}},
-      {L"人口密度(人/ha)", 214, ControlKind::Edit, kEdit, {}},
-      {L"道路开口方向", IDC_ROAD_OPENING, ControlKind::Edit, kEdit, {}},
-  };
-  int y = 38;
-  for (const Row& row : rows) {
-    // The area's label is the button that checks it.
-    if (row.label)
-      t.controls.push_back({-1, ControlKind::Static, row.label, kChild, 14, y + 2, 72, 10});
-    else
-      t.controls.push_back({IDC_AREA_CHECK, ControlKind::PushButton, L"用地面积(ha)", kChild | WS_TABSTOP, 12, y, 74, 13});
-    const int height = row.kind == ControlKind::ComboBox ? 60 : 13;
-    t.controls.push_back({row.id, row.kind, row.id == IDC_CLASS ? L"R1" : L"", row.style, 90, y, 86, height, row.items});
-    y += 14;
-  }
+  AddPlotAttributeControls(t.controls, 38, true);
   t.controls.push_back({IDC_SAVE, ControlKind::PushButton, L"修改", kChild | WS_TABSTOP | BS_DEFPUSHBUTTON, 36, 242, 50, 14});
   t.controls.push_back({IDCANCEL, ControlKind::PushButton, L"取消", kChild | WS_TABSTOP, 104, 242, 50, 14});
   korvelAddDialogTemplate(module, std::move(t));
@@ -152,19 +113,19 @@ void CDlgPlotQuery::OnPickPlot() {
 }
 
 void CDlgPlotQuery::OnClassButton() {
-  const CString landKind = TextOf(m_cmbLandKind);
+  const CString landKind = PlotWindowText(m_cmbLandKind);
   PickedPlotClass picked;
   if (PickPlotClass(*this, &landKind, picked)) m_btnClass.SetWindowText(picked.code);
 }
 
 void CDlgPlotQuery::OnSave() {
   PlotValues values;
-  values[kPlotNumber] = TextOf(m_editNumber);
-  values[kPlotClass] = TextOf(m_btnClass);
-  for (int i = 0; i < 8; ++i) values[kPlotArea + i] = TextOf(m_numEdits[i]);
-  values[kPlotRoadOpening] = TextOf(m_editRoadOpening);
-  values[kPlotLandKind] = TextOf(m_cmbLandKind);
-  values[kPlotLandStatus] = TextOf(m_cmbLandStatus);
+  values[kPlotNumber] = PlotWindowText(m_editNumber);
+  values[kPlotClass] = PlotWindowText(m_btnClass);
+  for (int i = 0; i < 8; ++i) values[kPlotArea + i] = PlotWindowText(m_numEdits[i]);
+  values[kPlotRoadOpening] = PlotWindowText(m_editRoadOpening);
+  values[kPlotLandKind] = PlotWindowText(m_cmbLandKind);
+  values[kPlotLandStatus] = PlotWindowText(m_cmbLandStatus);
   if (SetPlotXdata(m_plotId, values)) MessageBox(L"属性修改成功!", L"地块属性", MB_OK);
 }
 

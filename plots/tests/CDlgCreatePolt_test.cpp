@@ -1,6 +1,9 @@
 #include "plots/CDlgCreatePolt.h"
 
+#include "base/ArxLayer.h"
 #include "base/ArxSystemVar.h"
+#include "db/layer.h"
+#include "db/open.h"
 #include "plot_session.h"
 #include "plots/CDocData.h"
 #include "plots/PlotCommands.h"
@@ -82,6 +85,28 @@ TEST_F(PlotCreationTest, ConflictsAreTheSameOutlineOrAPlotInside) {
   // A plain polyline of the same outline is no conflict.
   rectangle(600, 0, 10, 10);
   EXPECT_EQ(CDlgCreatePolt::ExistingPlotConflicts(rectangle(600, 0, 10, 10)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The class layer is made with the class colour by the first plot of the class; a layer that exists keeps its
+// colour, while the outline takes the class colour.
+TEST_F(PlotCreationTest, AnExistingClassLayerKeepsItsColour) {
+  AcDbObjectId layer;
+  ASSERT_EQ(ArxLayer::Arx_CreateLayer(L"地块-R1", 3, layer), 1);
+  const AcDbObjectId outline = rectangle(0, 0, 100, 100);
+  script(L"@click 233\n50,0\n@click 1\n");
+  CreatePlot();
+  EXPECT_NE(output.find(L"生成地块成功!"), std::wstring::npos);
+  AcDbObjectPointer<AcDbEntity> entity(outline, AcDb::kForRead);
+  ASSERT_TRUE(entity);
+  EXPECT_EQ(entity->colorIndex(), 61);
+  EXPECT_EQ(std::wstring(entity->layer()), L"地块-R1");
+  AcDbObjectPointer<AcDbLayerTableRecord> record(layer, AcDb::kForRead);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->color().colorIndex(), 3);
 }
 
 }  // namespace

@@ -54,3 +54,18 @@ TEST_F(PlotQueryTest, SavingWaitsForAPickAndEscapeKeepsThePlotShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command's dialog frame gives back the resources it took, however the dialog ends.
+TEST_F(PlotQueryTest, TheFrameLeavesTheResourceStackAsItWas) {
+  plot(0, 0, 100, 100, L"1");
+  const int depth = acDocManager->resourceDepth();
+  script(L"@click 218\n50,50\n@click 216\n@click 2\n@click 2\n");
+  QueryPlotAttr();
+  EXPECT_EQ(acDocManager->resourceDepth(), depth);
+  EXPECT_NE(output.find(L"请选择地块类别 -> Cancel"), std::wstring::npos) << output;
+  EXPECT_NE(output.find(L"地块属性查询 -> Cancel"), std::wstring::npos) << output;
+}
+
+}  // namespace
