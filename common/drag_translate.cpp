@@ -1,6 +1,9 @@
 #include "common/drag_translate.h"
 
 #include "base/ArxTransClass.h"
+#include "db/entname.h"
+#include "ed/draggen.h"
+#include "ed/selset.h"
 
 AcGePoint3d DragBasePoint;
 
@@ -15,4 +18,17 @@ int DragTranslateFrom(const AcGePoint3d& base, ads_point cursor, ads_matrix matr
   const AcGePoint3d from = ArxTransClass::Arx_UcsToWcsPoint(base);
   for (int axis = 0; axis < 3; ++axis) matrix[axis][3] = to[axis] - from[axis];
   return RTNORM;
+}
+
+int DragEntities(const AcArray<AcDbObjectId>& ids, const ACHAR* prompt, int (*callback)(ads_point, ads_matrix),
+                 ads_point picked) {
+  ads_name set;
+  acedSSAdd(nullptr, nullptr, set);
+  for (AcDbObjectId id : ids) {
+    ads_name name;
+    if (acdbGetAdsName(name, id) == Acad::eOk) acedSSAdd(name, set, set);
+  }
+  const int status = acedDragGen(set, prompt, 0, callback, picked);
+  acedSSFree(set);
+  return status;
 }

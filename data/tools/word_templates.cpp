@@ -1,7 +1,7 @@
 // korvel_word_templates FOLDER: writes the Word templates of the exports into FOLDER (the install image's 模板):
-// the planting schedules' 树木一览表.docx and 苗木一览表.docx, and the road tables' 道路一览表.dot and
-// 曲线要素一览表.dot (each a .docx package under the name the modules open). Each holds a title and one table:
-// its heading rows, then one empty data row that the export copies for every row.
+// the planting schedules' 树木一览表.docx and 苗木一览表.docx, the road tables' 道路一览表.dot and 曲线要素一览表.dot,
+// and the land tables of the plot module (each a .docx package under the name the modules open). Each holds a
+// title and one table: its heading rows, then one empty data row that the export copies for every row.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -70,6 +70,30 @@ int main(int argc, char** argv) {
        {{"交点", "转角α", "半径R", "切线长T", "曲线长L", "外距E"}, {"", "", "米", "米", "米", "米"}},
        true,
        false},
+      // The land tables of the plot module: a title row, then the row every table row is copied from.
+      {"总体规划用地汇总表.dot", "总体规划用地汇总表", {{"类别名称", "面积(公顷)", "占总体规划用地面积比例(%)"}}, false, true},
+      {"居住区用地平衡表.dot", "居住区用地平衡表", {{"用地", "面积(公顷)", "所占比例(%)", "人均面积(m^2/人)"}}, false, true},
+      {"城市建设用地平衡表.dot",
+       "城市建设用地平衡表",
+       {{"代号", "用地名称", "面积(万m2)", "比例(%)", "人均面积(m2/人)"}},
+       false,
+       true},
+      {"村庄用地计算表.dot",
+       "村庄用地计算表",
+       {{"代号", "用地名称", "现状面积(ha)", "现状比例(%)", "现状人均(m2/人)", "规划面积(ha)", "规划比例(%)", "规划人均(m2/人)"}},
+       true,
+       true},
+      {"集镇用地计算表.dot",
+       "集镇用地计算表",
+       {{"代号", "用地名称", "现状面积(ha)", "现状比例(%)", "现状人均(m2/人)", "规划面积(ha)", "规划比例(%)", "规划人均(m2/人)"}},
+       true,
+       true},
+      // The plot index table goes in transposed: a row per attribute, its title and then one column per plot.
+      {"地块指标统计表.dot",
+       "地块指标统计表",
+       {{"指标", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块"}},
+       true,
+       true},
   };
   bool ok = true;
   for (const WordTemplate& form : forms) ok = Write(folder, form) && ok;

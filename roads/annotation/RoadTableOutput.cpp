@@ -6,13 +6,11 @@
 #include "base/ArxTransClass.h"
 #include "base/CArxDrawTable.h"
 #include "common/CDlgExport.h"
+#include "common/drag_translate.h"
 #include "common/install_path.h"
-#include "db/entname.h"
-#include "ed/draggen.h"
-#include "ed/selset.h"
+#include "common/word_table_export.h"
 #include "pellmark/excel_oper.h"
 #include "pellmark/notepad_oper.h"
-#include "pellmark/word9_f.h"
 #include "roads/annotation/CurveRecords.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/RoadFrame.h"
@@ -78,14 +76,6 @@ void ReadRoadTableCells(const CGridCtrl& grid, int firstRow, CStringArray& cells
     }
 }
 
-void GetRoadTableRow(int row, int columns, const CStringArray& cells, CStringArray& out) {
-  out.RemoveAll();
-  for (int c = 0; c < columns; ++c) {
-    const INT_PTR at = static_cast<INT_PTR>(row) * columns + c;
-    out.Add(at >= 0 && at < cells.GetSize() ? cells[at] : CString());
-  }
-}
-
 double RoadTableTextHeight() {
   int height = 5;
   GetScaleTextHeight(height);
@@ -123,16 +113,9 @@ void DrawAndDragRoadTable(RoadTableDrawing& table) {
   const double h = RoadTableTextHeight();
   AcArray<AcDbObjectId> drawn;
   DrawTableAt(table, style, h, AcGePoint3d::kOrigin, drawn);
-  ads_name set;
-  acedSSAdd(nullptr, nullptr, set);
-  for (AcDbObjectId id : drawn) {
-    ads_name name;
-    if (acdbGetAdsName(name, id) == Acad::eOk) acedSSAdd(name, set, set);
-  }
   RoadDocData().dragBasePoint = ArxTransClass::Arx_WcsToUcsPoint(AcGePoint3d::kOrigin);
   ads_point picked;
-  const int status = acedDragGen(set, L"\n指定插入点:", 0, DragMoveTransform, picked);
-  acedSSFree(set);
+  const int status = DragEntities(drawn, L"\n指定插入点:", DragMoveTransform, picked);
   if (status != RTNORM) return;
   for (AcDbObjectId id : drawn) ArxEntity::Arx_EraseEntity(id);
   AcArray<AcDbObjectId> again;
@@ -161,23 +144,7 @@ void ExportRoadTable(CWnd& dialog, CWnd& button, RoadTableExport& table) {
 void ExportRoadTableToWord(const RoadTableExport& table) {
   const int rows = table.columns > 0 ? static_cast<int>(table.body.GetSize()) / table.columns : 0;
   if (rows == 0) return;
-  const CString path = InstallFolder() + L"模板\\" + table.templateName;
-  if (_waccess(path, 0) != 0) {
-    korvelMessageBox(nullptr, L"找不到对应的模板文件!", L"导出到Word失败", MB_OK);
-    return;
-  }
-  CWord9_F word;
-  IDispatch* document = word.Init(true) ? word.NewDoc(path) : nullptr;
-  IDispatch* grid = document ? word.GetTable(document, 1) : nullptr;
-  bool ok = grid && word.NewRows(grid, rows - 1);
-  for (int i = 0; ok && i < rows; ++i) {
-    CStringArray cells;
-    GetRoadTableRow(i, table.columns, table.body, cells);
-    word.SetDataToRow(grid, 3 + i, 1, cells);
-  }
-  if (grid) grid->Release();
-  if (document) document->Release();
-  if (!ok) korvelMessageBox(nullptr, L"失败!", L"导出到Word", MB_OK);
+  ExportRowsToWordTemplate(InstallFolder() + L"模板\\" + table.templateName, table.body, table.columns, rows, 3);
 }
 
 void ExportRoadTableToExcel(const RoadTableExport& table) {

@@ -15,8 +15,6 @@ void StyleRoadTableGrid(CGridCtrl& grid);
 AcArray<double> RoadTableColumnWidths(const CGridCtrl& grid, double textHeight);
 // Every cell of the grid's rows from `firstRow` on, row by row, each trimmed.
 void ReadRoadTableCells(const CGridCtrl& grid, int firstRow, CStringArray& cells);
-// The `columns` cells of table row `row`, empty past the end of the cells.
-void GetRoadTableRow(int row, int columns, const CStringArray& cells, CStringArray& out);
 
 // A table to draw: its cells row by row, column widths and row heights (their text height h is the scale text
 // height, `heightOfRow(h)` fills `heights`), the layer and the caption ("" for none).

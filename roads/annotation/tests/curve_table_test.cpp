@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/word_table_export.h"
 #include "roads/annotation/RoadTableOutput.h"
 
 namespace {
@@ -33,12 +34,12 @@ TEST(CurveTable, ElementCellsAreWhatFollowsTheFirstEquals) {
 TEST(CurveTable, TableRowsArePaddedPastTheEndOfTheCells) {
   const CStringArray cells = Strings({L"a", L"b", L"c", L"d", L"e"});
   CStringArray row;
-  GetRoadTableRow(1, 3, cells, row);
+  GetTableRowCells(1, 3, cells, row);
   ASSERT_EQ(row.GetSize(), 3);
   EXPECT_EQ(row[0], CString(L"d"));
   EXPECT_EQ(row[1], CString(L"e"));
   EXPECT_EQ(row[2], CString(L""));
-  GetRoadTableRow(4, 3, cells, row);
+  GetTableRowCells(4, 3, cells, row);
   EXPECT_EQ(row[0], CString(L""));
 }
 
