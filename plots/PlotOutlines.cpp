@@ -11,6 +11,7 @@
 #include "base/ArxTransClass.h"
 #include "db/curve.h"
 #include "db/open.h"
+#include "plots/hectares.h"
 
 namespace {
 
@@ -127,7 +128,5 @@ void GetInnerOutlinesArea(AcDbObjectId outline, double& area) {
 CString PlotAreaText(AcDbObjectId outline, double outlineArea, int unitFlag) {
   double holes = 0.0;
   GetInnerOutlinesArea(outline, holes);
-  CString text;
-  text.Format(L"%0.4f", (outlineArea - holes) / (unitFlag == 0 ? 10000.0 : 1e10));
-  return text;
+  return HectaresText(outlineArea - holes, unitFlag);
 }

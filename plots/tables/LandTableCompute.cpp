@@ -7,6 +7,7 @@
 #include "common/drawing_scale.h"
 #include "plots/PlotSelection.h"
 #include "plots/PlotXdata.h"
+#include "plots/hectares.h"
 #include "plots/tables/AllPlotCollectTable.h"
 #include "plots/tables/CityBuildLandTable.h"
 #include "plots/tables/HabitLandTable.h"

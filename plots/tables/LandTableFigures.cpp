@@ -20,4 +20,3 @@ CString PerCapitaText(double hectares, int population, const wchar_t* format, co
   return FormatFigure(format, hectares * 10000 / population);
 }
 
-double DrawingAreaToHectares(double area, int unitFlag) { return area / (unitFlag ? 1e10 : 1e4); }

@@ -30,6 +30,3 @@ int PlotPopulationValue(const CString& population);
 CString FormatFigure(const wchar_t* format, double value);
 // Land per person in square metres, hectares x 10000 / population, or `zero` when the population is 0.
 CString PerCapitaText(double hectares, int population, const wchar_t* format, const wchar_t* zero);
-// The hectares of an area in square drawing units: /10000 in a metre drawing, /1e10 when the unit flag says
-// millimetres.
-double DrawingAreaToHectares(double area, int unitFlag);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "plots/hectares.h"
 #include "plots/tables/AllPlotCollectTable.h"
 #include "plots/tables/CityBuildLandTable.h"
 #include "plots/tables/HabitLandTable.h"
