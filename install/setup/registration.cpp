@@ -1,0 +1,28 @@
+#include "acad_profile.h"
+#include "reg_helpers.h"
+#include "rx/text_codec.h"
+#include "setup_thread.h"
+
+namespace {
+
+const std::string kProductKey = "SOFTWARE\\Brenmoor\\KORVEL\\V6";
+const std::string kUninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KORVEL V6";
+
+}  // namespace
+
+void CSetupThread::WriteRegistry() {
+  RegWriteMachineString(kProductKey, "installPath", m_destinationFolder);
+  RegWriteMachineString(kProductKey, "Ver", "6.00");
+  LogRegKey(HKEY_LOCAL_MACHINE, kProductKey);
+  for (const AcadRelease& release : acadReleases())
+    for (const std::string& prefix : release.profilePrefixes) {
+      std::string acadFolder;
+      if (!FindAutoCADRelease(release, prefix, acadFolder)) continue;
+      WriteAcadProfile(release, m_destinationFolder, acadFolder);
+      break;
+    }
+  const std::string uninstall = AppendPath(m_destinationFolder, "Uninstall-64.exe");
+  RegWriteMachineString(kUninstallKey, "DisplayName", korvelToGbk(L"园林景观设计软件 KORVEL V6.0"));
+  RegWriteMachineString(kUninstallKey, "UninstallString", uninstall);
+  LogRegKey(HKEY_LOCAL_MACHINE, kUninstallKey);
+}
