@@ -7,6 +7,7 @@
 #include "ui/cstring.h"
 #include "ui/message_box.h"
 #include "win/files.h"
+#include "win/findfile.h"
 
 std::string CSetupThread::AppendPath(const std::string& folder, const std::string& name) {
   if (folder.size() <= 2) return name;
@@ -35,4 +36,19 @@ BOOL CSetupThread::MakeFolder(const std::string& path) {
     }
   }
   return TRUE;
+}
+
+void CSetupThread::ListFiles(const std::string& folder, const std::string& pattern, std::vector<std::string>& names) {
+  // The search names the folder itself rather than making it the process's
+  // current folder, which other threads share.
+  names.clear();
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW(korvelFromGbk(AppendPath(folder, pattern)).c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name == L"." || name == L".." || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+    names.push_back(korvelToGbk(name));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
 }

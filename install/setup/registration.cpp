@@ -2,6 +2,7 @@
 #include "reg_helpers.h"
 #include "rx/text_codec.h"
 #include "setup_thread.h"
+#include "win/library.h"
 
 namespace {
 
@@ -9,6 +10,26 @@ const std::string kProductKey = "SOFTWARE\\Brenmoor\\KORVEL\\V6";
 const std::string kUninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KORVEL V6";
 
 }  // namespace
+
+BOOL CSetupThread::RegisterServer(const std::string& path) {
+  const HMODULE module = LoadLibraryW(korvelFromGbk(path).c_str());
+  if (!module) return FALSE;
+  using RegisterFunction = long (*)();
+  const auto regist = reinterpret_cast<RegisterFunction>(GetProcAddress(module, "DllRegisterServer"));
+  const BOOL registered = regist && regist() == 0 ? TRUE : FALSE;
+  FreeLibrary(module);
+  return registered;
+}
+
+void CSetupThread::RegisterControls() {
+  const std::string folder = m_destinationFolder + "Controls\\";
+  std::vector<std::string> names;
+  ListFiles(folder, "*.ocx", names);
+  for (const std::string& name : names) {
+    RegisterServer(folder + name);
+    LogRegCtrl(folder + name);
+  }
+}
 
 void CSetupThread::WriteRegistry() {
   RegWriteMachineString(kProductKey, "installPath", m_destinationFolder);

@@ -26,6 +26,14 @@ public:
   // Logs the folder, then creates it with every missing parent. While a folder
   // cannot be created the user is asked to retry; FALSE after Cancel.
   BOOL MakeFolder(const std::string& path);
+  // The names of the files (not folders) directly in `folder` that match `pattern`.
+  static void ListFiles(const std::string& folder, const std::string& pattern, std::vector<std::string>& names);
+
+  // Loads one control module and calls its "DllRegisterServer"; TRUE when that returned 0.
+  static BOOL RegisterServer(const std::string& path);
+  // Registers every "*.ocx" of the install folder's "Controls" folder and logs
+  // each, registered or not.
+  void RegisterControls();
 
   // The product key, the AutoCAD profiles and the uninstall entry.
   void WriteRegistry();
