@@ -1,22 +1,10 @@
 #include "acad_profile.h"
 
+#include "folder_text.h"
 #include "reg_helpers.h"
 #include "rx/text_codec.h"
 
 namespace {
-
-const std::string kWhiteSpace = " \t\r\n";
-
-std::string trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(kWhiteSpace);
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
-}
-
-std::string withBackslash(std::string folder) {
-  if (!folder.empty() && folder.back() != '\\') folder += '\\';
-  return folder;
-}
 
 // The product key name the profile goes under. R15.0 has no default; its
 // "CurVer" is taken from HKEY_LOCAL_MACHINE, else from HKEY_CURRENT_USER as
@@ -59,7 +47,7 @@ std::string mergedTrustedPaths(std::string trusted, const std::string& extra) {
 
 BOOL ReadQuendarPath(std::string& folder) {
   if (!RegReadMachineString("SOFTWARE\\Brenmoor\\QUENDAR\\V9", "installPath", folder)) return FALSE;
-  folder = withBackslash(trimmed(folder));
+  folder = trimmedFolder(folder);
   return TRUE;
 }
 

@@ -1,4 +1,5 @@
 #include "acad_releases.h"
+#include "folder_text.h"
 #include "reg_helpers.h"
 #include "rx/text_codec.h"
 #include "setup_thread.h"
@@ -9,14 +10,6 @@ namespace {
 
 const std::string kShellFolders = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 const std::string kShellFoldersNt = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Explorer\\Shell Folders";
-
-std::string trimmedFolder(const std::string& text) {
-  const std::string blanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(blanks);
-  std::string folder = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(blanks) - first + 1);
-  if (folder.empty() || folder.back() != '\\') folder += '\\';
-  return folder;
-}
 
 // The desktop and programs folders: the user's, else the machine's common ones.
 bool readShellFolders(std::string& desktop, std::string& programs) {
