@@ -9,6 +9,10 @@
 #include "ui/common_controls.h"
 #include "ui/cstring.h"
 
+// The paint messages the bar answers, numbered as on the desktop.
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_ERASEBKGND = 0x0014;
+
 struct PercentBarPicture {
   bool drawn = false;  // false when the range is empty: nothing is painted
   CRect filled;        // bar colour, text in the background colour
