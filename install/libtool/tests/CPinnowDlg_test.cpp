@@ -8,6 +8,8 @@
 #include <string>
 
 #include "catalogue_fixture.h"
+#include "install/libtool/CPinnowApp.h"
+#include "win/registry.h"
 #include "ui/input_source.h"
 #include "ui/resources.h"
 #include "win/module.h"
@@ -78,6 +80,35 @@ TEST(PinnowCount, CountFilesCountsFilesDirectlyOrAtEveryDepth) {
   EXPECT_EQ(CPinnowDlg::CountFiles(path + L"\\", true), 4);
   EXPECT_EQ(CPinnowDlg::CountFiles(L"  ", true), 0);
   EXPECT_EQ(CPinnowDlg::CountEntries(path + L"\\"), 6);
+}
+
+}  // namespace
+
+namespace {
+
+class PinnowStart : public CatalogueTest {
+ protected:
+  void SetUp() override { korvelSetRegistryPath((folder_.path() / "registry").string()); }
+};
+
+TEST_F(PinnowStart, WithoutAnInstallFolderTheProgramAsksForTheInstallAndEnds) {
+  EXPECT_FALSE(CPinnowApp().InitInstance());
+  EXPECT_NE(output_.text().find(L"Pinnow: 请先安装KORVEL V6.0软件"), std::wstring::npos);
+}
+
+TEST_F(PinnowStart, ReadsTheInstallFolderOfTheProductKey) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Brenmoor\\KORVEL\\V6", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                           KEY_WRITE, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  const std::wstring value = L"D:\\KORVEL";
+  ASSERT_EQ(RegSetValueEx(key, L"installPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                          static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  CString path;
+  ASSERT_TRUE(CPinnowApp::ReadInstallPath(path));
+  EXPECT_EQ(path.str(), L"D:\\KORVEL");
 }
 
 }  // namespace
