@@ -3,7 +3,7 @@
 #include "ui/ddx.h"
 #include "ui/message_box.h"
 #include "ui/resources.h"
-#include "win/findfile.h"
+#include "install/libtool/find_guard.h"
 
 namespace {
 
@@ -137,8 +137,8 @@ int CPinnowDlg::CountFiles(CString folder, bool descend) {
   if (folder.IsEmpty()) return 0;
   if (folder[folder.GetLength() - 1] != L'\\') folder += L"\\";
   WIN32_FIND_DATA found{};
-  HANDLE search = FindFirstFile((folder + L"*.*").GetString(), &found);
-  if (search == INVALID_HANDLE_VALUE) return 0;
+  const FindGuard search(FindFirstFile((folder + L"*.*").GetString(), &found));
+  if (!search.valid()) return 0;
   int count = 0;
   do {
     const CString name = found.cFileName;
@@ -148,23 +148,21 @@ int CPinnowDlg::CountFiles(CString folder, bool descend) {
     } else if (descend) {
       count += CountFiles(folder + name, true);
     }
-  } while (FindNextFile(search, &found));
-  FindClose(search);
+  } while (FindNextFile(search.get(), &found));
   return count;
 }
 
 int CPinnowDlg::CountEntries(const CString& folder) {
   WIN32_FIND_DATA found{};
-  HANDLE search = FindFirstFile((folder + L"*.*").GetString(), &found);
-  if (search == INVALID_HANDLE_VALUE) return 0;
+  const FindGuard search(FindFirstFile((folder + L"*.*").GetString(), &found));
+  if (!search.valid()) return 0;
   int count = 0;
   do {
     const CString name = found.cFileName;
     if (name == L"." || name == L"..") continue;
     ++count;
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) count += CountEntries(folder + name + L"\\");
-  } while (FindNextFile(search, &found));
-  FindClose(search);
+  } while (FindNextFile(search.get(), &found));
   return count;
 }
 

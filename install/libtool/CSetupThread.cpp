@@ -4,30 +4,14 @@
 #include <cstring>
 #include <utility>
 
+#include "install/libtool/find_guard.h"
 #include "rx/text_codec.h"
 #include "ui/message_box.h"
 #include "win/files.h"
-#include "win/findfile.h"
 
 namespace {
 
 constexpr const wchar_t* kProgramName = L"Pinnow";
-
-// Closes a folder search when it goes out of scope.
-class FindGuard {
- public:
-  explicit FindGuard(HANDLE handle) : handle_(handle) {}
-  ~FindGuard() {
-    if (valid()) FindClose(handle_);
-  }
-  FindGuard(const FindGuard&) = delete;
-  FindGuard& operator=(const FindGuard&) = delete;
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 // The system's text for the error the last failed call left.
 CString systemErrorText() { return CString(korvelFromUtf8(std::strerror(errno)).c_str()); }
