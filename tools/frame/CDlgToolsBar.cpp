@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "db/database.h"
+#include "common/send_command_string.h"
 #include "ed/docman.h"
 #include "ed/frame.h"
 #include "tools/frame/ToolsResources.h"
@@ -63,15 +63,7 @@ BOOL CDlgToolsBar::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CAcUiDockControlBar::OnCommand(wParam, lParam);
 }
 
-void CDlgToolsBar::SendCommand(CString cmd) {
-  if (!acdbHostApplicationServices()->workingDatabase()) return;
-  acedGetAcadDockCmdLine()->PostMessage(WM_SETFOCUS, 0, 0);
-  AcApDocument* doc = acDocManager->curDocument();
-  acDocManager->lockDocument(doc, AcAp::kWrite, nullptr, nullptr, true);
-  acDocManager->sendStringToExecute(doc, cmd, true, false, true);
-  acDocManager->unlockDocument(doc);
-  acDocManager->setCurDocument(doc, AcAp::kNone, false);
-}
+void CDlgToolsBar::SendCommand(CString cmd) { SendCommandString(cmd); }
 
 void ToolsBox() {
   CFrameWnd* frame = acedGetAcadFrame();
