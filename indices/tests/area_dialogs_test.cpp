@@ -87,4 +87,14 @@ TEST_F(AreaDialogsTest, DrawnOutlineIsMeasuredAndErased) {
   EXPECT_TRUE(korvelSelectAll(nullptr).empty());
 }
 
+// Without red lines 选择 does nothing and asks nothing; the total stays empty.
+TEST_F(AreaDialogsTest, NoRedLinesLeaveTheTotalAlone) {
+  building(0, 0, 10, 10, L"居住", L"1", L"1");
+  script(L"@click 211\n@click 2\n");
+  run(L"CALGHPOLTAREA");
+  EXPECT_FALSE(shows(L"选择规划红线")) << output;
+  EXPECT_FALSE(shows(L"210: 0")) << output;
+  EXPECT_FALSE(shows(L"210: 1")) << output;
+}
+
 }  // namespace

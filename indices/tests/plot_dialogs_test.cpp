@@ -92,4 +92,14 @@ TEST_F(PlotDialogsTest, GreenAreaInADrawnOutline) {
   EXPECT_EQ(left[0], arch);
 }
 
+// Esc at the pick, and a red-line pick on a drawing without red lines or plots, leave the fields as they were.
+TEST_F(PlotDialogsTest, CancelledOrMissedPicksShowNothing) {
+  plot(0, 0, 100, 50, L"0.5000", L"R21");
+  script(L"@click 211\n500,500\n*cancel*\n@click 2\n");
+  run(L"CALPOLTARCHDENSITY");
+  EXPECT_TRUE(shows(L"选择地块:")) << output;
+  EXPECT_FALSE(shows(L"224: 5000")) << output;
+  EXPECT_FALSE(shows(L"226: 0")) << output;
+}
+
 }  // namespace
