@@ -141,7 +141,7 @@ TEST(ParkLayout, DefaultParallelLotInARectangle) {
   ASSERT_EQ(lot.innerOutline.length(), 4);
   ExpectPoint(lot.innerOutline[0].point, 7.8, 7.8);
   ExpectPoint(lot.innerOutline[2].point, 92.2, 52.2);
-  // The entrance side keeps its part 11.1 away from both corners.
+  // The entrance side stays 11.1 clear of both corners.
   ExpectCorners(lot.pieces.front().points, {{11.1, 0}, {18.6, 0}, {18.6, 3.3}, {11.1, 3.3}});
   EXPECT_TRUE(HasStall(lot, {{100, 0}, {100, 7.5}, {96.7, 7.5}, {96.7, 0}}));
   EXPECT_TRUE(HasStall(lot, {{0, 60}, {0, 52.5}, {3.3, 52.5}, {3.3, 60}}));
