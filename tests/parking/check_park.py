@@ -53,9 +53,14 @@ assert [t[1] for t in texts] == ["停车场面积为<6000.000>平方米、车位
 for (x, _, y, height, style), centre in zip(texts, (50, 250, 450)):
     assert near(x, centre) and near(y, -7) and near(height, 5) and style == "建筑"
 
-# Lot A: 30 perimeter stalls 7.5 x 3.3, the entrance side trimmed 11.1 from both corners, 4 rows of 7 pairs.
+# Lot A by hand: parallel stalls are P - A/2 = 7.5 long and B = 3.3 deep, tried every P = 9.5 along a side of
+# length L while L > s + P; the inner outline lies d = W + B = 7.8 inside. Perimeter: the entrance side trimmed
+# d + u = 11.1 from both corners (L 77.8) holds 8, the sides of 60 hold 6 each and the top (100) 10: 30. The inner
+# outline is 44.4 deep: rows at B + A = 7.3 and then every 2B + A = 10.6 while o + 2B + A < 44.4, four in all
+# (y 15.1, 25.7, 36.3, 46.9); along each 84.4 long row 8 places are tried, the first touching the outline, so 7
+# pairs stay: 4 x 7 x 2 = 56. 30 + 56 = 86.
 stalls_a = [pts(e) for e in lot_a]
-assert len(stalls_a) == 86 and all(e.closed for e in lot_a)
+assert len(stalls_a) == 8 + 6 + 10 + 6 + 4 * 7 * 2 and all(e.closed for e in lot_a)
 assert stalls_a[0] == [(11.1, 0), (18.6, 0), (18.6, 3.3), (11.1, 3.3)], stalls_a[0]
 assert [(100, 0), (100, 7.5), (96.7, 7.5), (96.7, 0)] in stalls_a
 assert [(17.3, 15.1), (24.8, 15.1), (24.8, 18.4), (17.3, 18.4)] in stalls_a
