@@ -4,6 +4,8 @@ it printed and the drawing it saved are read back from outside.
 
 A table test is run as `python3 TEST.py KORVELCAD INSTALL_IMAGE RUN_FOLDER` (see korvel_table_test in
 korvelcad_test.cmake)."""
+import atexit
+import re
 import shutil
 import subprocess
 import sys
@@ -15,7 +17,11 @@ import ezdxf
 UNITS = {"m": (0, 1.0), "mm": (1, 1000.0)}
 
 
+FAILED = []
+
+
 def fail(what):
+    FAILED.append(what)
     print(f"FAILED: {what}")
     sys.exit(1)
 
@@ -68,6 +74,8 @@ class Session:
         shutil.copytree(self.image, self.install, ignore=shutil.ignore_patterns("导出文件"))
         self.registry = self.folder / "registry"
         self.fresh_registry()
+        # A test that passes leaves its drawings and what korvelcad printed, not its copy of the install image.
+        atexit.register(lambda: FAILED or shutil.rmtree(self.install, ignore_errors=True))
 
     def fresh_registry(self):
         """A registry as the installer leaves it: only the product's installPath, so every dialog opens with its
@@ -130,11 +138,11 @@ def dialog_fields(out, caption, occurrence=0):
         expect(start >= 0, f"the dialog {caption!r} did not open {occurrence + 1} time(s)")
     shown = {}
     for line in out[start + len(marker):].split("\n"):
-        if not line.startswith("  "):
+        field = re.match(r"  (-?\d+):(?: (.*))?$", line)
+        if not field:
             break
-        key, _, value = line.strip().partition(": ")
-        if key.isdigit() and key != "65535":
-            shown.setdefault(int(key), value)
+        if field.group(1) not in ("65535", "-1"):
+            shown.setdefault(int(field.group(1)), field.group(2) or "")
     return shown
 
 

@@ -198,6 +198,8 @@ def main(argv):
     print(f"{len(all_cases)} cases of {len(table.ROWS)} rows")
     if problems:
         fail("\n".join(problems))
+    # A walk that passes leaves its drawings and what korvelcad printed, not its copy of the install image.
+    shutil.rmtree(folder.install, ignore_errors=True)
     print("ok")
 
 
