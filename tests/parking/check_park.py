@@ -47,8 +47,10 @@ for group in groups:
 
 texts = sorted((t.dxf.align_point[0], t.dxf.text, t.dxf.align_point[1], t.dxf.height, t.dxf.style)
                for t in msp.query("TEXT"))
-assert [t[1] for t in texts] == ["停车场面积为<6000.000>平方米、车位为<86>个", "停车场面积为<10000.000>平方米、车位为<134>个",
-                                 "停车场面积为<10000.000>平方米、车位为<231>个"], texts
+# Lots B and C have square stalls: none is laid outside the lot where the side after the trimmed entrance side
+# starts (each would stand 3.5, or 3.3, below the lot's corner), so they count one less than their sides give.
+assert [t[1] for t in texts] == ["停车场面积为<6000.000>平方米、车位为<86>个", "停车场面积为<10000.000>平方米、车位为<133>个",
+                                 "停车场面积为<10000.000>平方米、车位为<230>个"], texts
 # Centred 5 + 2 below each lot's box, in the style "建筑".
 for (x, _, y, height, style), centre in zip(texts, (50, 250, 450)):
     assert near(x, centre) and near(y, -7) and near(height, 5) and style == "建筑"
@@ -84,7 +86,8 @@ rows_b = sorted(pts(e) for e in lot_b if e.dxftype() == "LWPOLYLINE" and not e.c
 assert rows_b == [[(213.7, 42.6), (286.3, 42.6)], [(213.7, 71.5), (286.3, 71.5)]], rows_b
 stalls_b = [e for e in lot_b if e.dxftype() == "LWPOLYLINE" and e.closed]
 cars = [e for e in lot_b if e.dxftype() == "INSERT"]
-assert len(cars) == len(stalls_b) == 134
+assert len(cars) == len(stalls_b) == 133
+assert all(199.999 < p[0] < 300.001 and -0.001 < p[1] < 100.001 for e in stalls_b for p in pts(e))
 assert [(217.2, 38.0), (220.7, 38.0), (220.7, 47.2), (217.2, 47.2)] in [pts(e) for e in stalls_b]
 scale = math.hypot(3.5, 9.2) / math.hypot(4.8, 1.8)
 car = [c for c in cars if near(c.dxf.insert[0], 218.95) and near(c.dxf.insert[1], 42.6)]
@@ -100,7 +103,9 @@ assert all(order[i + 1] == "INSERT" for i, e in enumerate(lot_b) if e.dxftype() 
 rows_c = sorted(sorted(pts(e)) for e in msp.query("LWPOLYLINE") if not e.closed and pts(e)[0][0] > 400)
 assert rows_c == [[(x, 11.0), (x, 89.0)] for x in (427.5, 450.5, 473.5)], rows_c
 hatches = [e for e in lot_c if e.dxftype() == "HATCH"]
-assert len(hatches) == 231 and len([e for e in lot_c if e.dxftype() == "LWPOLYLINE"]) == 231
+assert len(hatches) == 230 and len([e for e in lot_c if e.dxftype() == "LWPOLYLINE"]) == 230
+assert all(399.999 < p[0] < 500.001 and -0.001 < p[1] < 100.001 for e in lot_c if e.dxftype() == "LWPOLYLINE"
+           for p in pts(e))
 assert all(h.dxf.pattern_name == "石料1" and near(h.dxf.pattern_scale, 10) and h.dxf.color == 7 for h in hatches)
 
 # Esc at the entrance prompt: the drawn boundary stays as it was, on layer 0, and nothing lies inside it.
