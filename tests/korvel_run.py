@@ -97,9 +97,9 @@ class Session:
         doc.saveas(path)
         return path
 
-    def run(self, name, script, drawing=None, expect_ok=True):
-        """Runs the script (a list of input lines or a text) on the drawing (or a new one); returns what
-        korvelcad printed. The drawing is saved as NAME.dxf in the run folder (read it with `saved`)."""
+    def launch(self, name, script, drawing=None):
+        """Runs the script (a list of input lines or a text) on the drawing (or a new one), saving the drawing as
+        NAME.dxf and what korvelcad printed as NAME.out in the run folder; returns the finished process."""
         text = script if isinstance(script, str) else "\n".join(script) + "\n"
         path = self.folder / f"{name}.scr"
         path.write_text(text, encoding="utf-8")
@@ -108,7 +108,13 @@ class Session:
             "--save", str(self.folder / f"{name}.dxf")]
         done = subprocess.run(args, capture_output=True, text=True, encoding="utf-8", errors="replace")
         (self.folder / f"{name}.out").write_text(done.stdout, encoding="utf-8")
-        if expect_ok and done.returncode != 0:
+        return done
+
+    def run(self, name, script, drawing=None):
+        """As launch, for a script that must run to its end with nothing refused; returns what korvelcad printed
+        (read the drawing with `saved`)."""
+        done = self.launch(name, script, drawing)
+        if done.returncode != 0:
             fail(f"korvelcad ended with {done.returncode} on {name}: {done.stderr.strip()}\n{done.stdout[-3000:]}")
         for word in ("rejected", "未知命令"):
             expect(word not in done.stdout, f"{name}: korvelcad printed {word!r}:\n{done.stdout[-3000:]}")

@@ -4,19 +4,16 @@ RUN_FOLDER/site.dxf.
 A metre drawing (its drawing-scale record: scale 1000, text height 5, unit flag clear) with plain entities written
 here (start.dxf), and then, through korvelcad, what the modules' own commands make on it (site.scr): roads with a
 bend, a junction, a flare and a lay-by, curve labels and belts; planting; buildings and floor labels; plots with
-red lines and fills; pipes; an analysis line; hatches, blocks and tables. Each module works in its own part of
-the site, far enough from the others that a pick or a window finds only its own things."""
-import shutil
-import subprocess
+red lines and fills; pipes; hatches, blocks and tables. Each module works in its own part of the site, far enough
+from the others that a pick or a window finds only its own things."""
 import sys
 from pathlib import Path
 
-import ezdxf
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import Session  # noqa: E402
 
 
-def start(path):
-    doc = ezdxf.new("R2013")
-    doc.rootdict.add_new_dict("系统初始化").add_xrecord("比例字高").reset([(70, 1000), (40, 5.0), (70, 0)])
+def build(doc, _):
     msp = doc.modelspace()
     # Roads: two planted trees (the block 旧树, a crown of radius 2) beside the roads.
     doc.blocks.new("旧树").add_circle((0, 0), 2)
@@ -58,29 +55,9 @@ def start(path):
     msp.add_text("文字", dxfattribs={"height": 5, "insert": (10000, 300)})
     msp.add_lwpolyline([(10000, 400), (10020, 400), (10020, 420)])
     msp.add_line((10000, 500), (10010, 500))
-    doc.saveas(path)
 
 
-def main(argv):
-    korvelcad, image, run = argv[1], Path(argv[2]), Path(argv[3])
-    shutil.rmtree(run, ignore_errors=True)
-    run.mkdir(parents=True)
-    install = run / "install"
-    shutil.copytree(image, install, ignore=shutil.ignore_patterns("导出文件"))
-    registry = run / "registry"
-    registry.write_text('KORVEL-REGISTRY 1\nkey "HKEY_LOCAL_MACHINE" "SOFTWARE" "Brenmoor" "KORVEL" "V6"\n'
-                        f'value "installPath" sz "{install}/"\n', encoding="utf-8")
-    start(run / "start.dxf")
-    done = subprocess.run([korvelcad, str(run / "start.dxf"), "--script", str(Path(__file__).with_name("site.scr")),
-                           "--install", str(install), "--registry", str(registry), "--save", str(run / "site.dxf")],
-                          capture_output=True, text=True, encoding="utf-8", errors="replace")
-    (run / "site.out").write_text(done.stdout, encoding="utf-8")
-    if done.returncode != 0 or "rejected" in done.stdout:
-        print(f"FAILED: the site was not drawn ({done.returncode}): {done.stderr}\n{done.stdout[-3000:]}")
-        sys.exit(1)
-    shutil.rmtree(install)
-    print("ok")
-
-
-if __name__ == "__main__":
-    main(sys.argv)
+session = Session()
+script = Path(__file__).with_name("site.scr").read_text(encoding="utf-8")
+session.run("site", script, session.drawing("start", "m", build))
+print("ok")

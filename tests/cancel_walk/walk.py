@@ -6,12 +6,12 @@ folder's catalogues and files as they were.
 
 A table (tables/*.py) holds ROWS, each (command, inputs) or (command, inputs, options): the inputs a user gives
 on the site from the command's first prompt on, up to but not including the one that finishes the command. The
-walk makes one case for every place in that list: the inputs before it, then Esc at a prompt, drag or chooser
-("*cancel*"), or Cancel at a dialog ("@click 2", where the next input acts on a dialog; a file, folder
-or colour chooser is answered with Esc); options["end"] =
-"dialog" says that a dialog waits after the last input. No case is made where a message box waits (an "@msgbox"
-input): a box is no prompt. A drag's case cancels after its cursor samples ("drag x,y"), so that the jig has
-drawn. Every case is followed by Esc three times, which ends whatever the command still asks.
+walk makes one case for every place in that list: the inputs before it, then Cancel where a dialog waits (the
+next input acts on it: "@click 2") and Esc everywhere else ("*cancel*": a prompt, a drag, a file, folder or
+colour chooser). options["end"] = "dialog" says that a dialog waits after the last input. No case is made where
+a message box waits (an "@msgbox" input): a box is no prompt. A drag's case cancels after its cursor samples
+("drag x,y"), so that the jig has drawn. Every case is followed by Esc three times, which ends whatever the
+command still asks.
 
 Some dialogs store their values in the registry the moment they are confirmed, before the command's prompts
 (options["stores"] = the number of inputs up to and including the confirming one). The cases after that point
@@ -23,20 +23,17 @@ have reached its command's prompts (its cancel taken by the command, not by the 
 differ, the commands are run one by one to name the ones that changed something."""
 import importlib.util
 import shutil
-import subprocess
 import sys
 from pathlib import Path
 
 from drawing_state import (compare_drawings, compare_installs, compare_registries, read_drawing, read_install,
                            read_registry)
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import Session as KorvelSession, fail  # noqa: E402
+
 MARK = "REDRAW"
 UNWIND = ["*cancel*"] * 3
-
-
-def fail(what):
-    print(f"FAILED: {what}")
-    sys.exit(1)
 
 
 def load_table(path):
@@ -72,42 +69,30 @@ def script_of(all_cases):
     return "\n".join(lines) + "\n"
 
 
-class Folder:
-    """The walk's install folder and registry, with a copy of each as the baseline left them, so that a later run
-    can start from the same state."""
+class Folder(KorvelSession):
+    """The walk's install folder and registry, runs on the site drawing, and a copy of the registry and the
+    catalogues as a run left them, so that a later run can start from the same state."""
 
     def __init__(self, korvelcad, image, run, site):
-        self.korvelcad, self.run_folder, self.site = korvelcad, Path(run), Path(site)
-        shutil.rmtree(self.run_folder, ignore_errors=True)
-        self.run_folder.mkdir(parents=True)
-        self.install = self.run_folder / "install"
-        shutil.copytree(image, self.install, ignore=shutil.ignore_patterns("导出文件"))
-        self.registry = self.run_folder / "registry"
-        self.registry.write_text('KORVEL-REGISTRY 1\nkey "HKEY_LOCAL_MACHINE" "SOFTWARE" "Brenmoor" "KORVEL" "V6"\n'
-                                 f'value "installPath" sz "{self.install}/"\n', encoding="utf-8")
+        super().__init__([None, korvelcad, image, run])
+        self.site = Path(site)
 
-    def run(self, name, script):
-        path = self.run_folder / f"{name}.scr"
-        path.write_text(script, encoding="utf-8")
-        args = [self.korvelcad, str(self.site), "--script", str(path), "--install", str(self.install),
-                "--registry", str(self.registry), "--save", str(self.run_folder / f"{name}.dxf")]
-        done = subprocess.run(args, capture_output=True, text=True, encoding="utf-8", errors="replace")
-        (self.run_folder / f"{name}.out").write_text(done.stdout, encoding="utf-8")
-        return done
+    def run_site(self, name, script):
+        return self.launch(name, script, self.site)
 
     def state(self, name):
-        return (read_drawing(self.run_folder / f"{name}.dxf"), read_registry(self.registry), read_install(self.install))
+        return (read_drawing(self.folder / f"{name}.dxf"), read_registry(self.registry), read_install(self.install))
 
     def keep(self, name):
         """Keeps the registry and the catalogues as they are now, under the name."""
-        shutil.copy(self.registry, self.run_folder / f"registry.{name}")
+        shutil.copy(self.registry, self.folder / f"registry.{name}")
         for db in self.install.rglob("*.db"):
-            shutil.copy(db, self.run_folder / f"{db.name}.{name}")
+            shutil.copy(db, self.folder / f"{db.name}.{name}")
 
     def restore(self, name):
-        shutil.copy(self.run_folder / f"registry.{name}", self.registry)
+        shutil.copy(self.folder / f"registry.{name}", self.registry)
         for db in self.install.rglob("*.db"):
-            shutil.copy(self.run_folder / f"{db.name}.{name}", db)
+            shutil.copy(self.folder / f"{db.name}.{name}", db)
 
 
 def differences(base, now, registry=None):
@@ -148,8 +133,8 @@ class Session:
         """Runs the cases; returns the additions to the drawing's tables, adds what went wrong to problems."""
         if not self.cases:
             return []
-        registry = read_registry(folder.run_folder / f"registry.{self.registry_name}")
-        done = folder.run(self.name, script_of(self.cases))
+        registry = read_registry(folder.folder / f"registry.{self.registry_name}")
+        done = folder.run_site(self.name, script_of(self.cases))
         if done.returncode != 0:
             fail(f"korvelcad ended with {done.returncode}: {done.stderr.strip()}\n{done.stdout[-4000:]}")
         problems += check_reached(done.stdout, self.cases)
@@ -162,7 +147,7 @@ class Session:
             # Which commands: each one's cases alone, from the session's registry and catalogues.
             for command in dict.fromkeys(case[0] for case in self.cases):
                 folder.restore(self.registry_name)
-                folder.run(f"{self.name}_{command}", script_of([case for case in self.cases if case[0] == command]))
+                folder.run_site(f"{self.name}_{command}", script_of([case for case in self.cases if case[0] == command]))
                 one = folder.state(f"{self.name}_{command}")
                 named += [f"{command}: {d}" for d in differences(base, one, one[1] if self.registry_free else registry)[0]]
             problems += named or changed
@@ -176,7 +161,7 @@ def main(argv):
     table = load_table(table_path)
     all_cases = [case for row in table.ROWS for case in cases(row)]
     folder = Folder(korvelcad, image, run, site)
-    done = folder.run("base", "")
+    done = folder.run_site("base", "")
     if done.returncode != 0:
         fail(f"the site does not open: {done.stderr}")
     base = folder.state("base")
@@ -198,8 +183,6 @@ def main(argv):
     print(f"{len(all_cases)} cases of {len(table.ROWS)} rows")
     if problems:
         fail("\n".join(problems))
-    # A walk that passes leaves its drawings and what korvelcad printed, not its copy of the install image.
-    shutil.rmtree(folder.install, ignore_errors=True)
     print("ok")
 
 

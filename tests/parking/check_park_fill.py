@@ -11,7 +11,6 @@
 # The inner outline (10.7, 10.7)-(49.3, 29.3) is 18.6 deep: one row, B + A = 11.2 up, at y 21.9, its chord 38.6
 # long; 12 pairs tried every P, the first touching the outline: 11 pairs, 22 stalls. 46 + 22 = 68.
 import math
-import re
 import sys
 
 import ezdxf

@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import Session, expect, near  # noqa: E402
+from korvel_run import Session, expect  # noqa: E402
 
 KEYS = ["地块编号", "地块类别", "地块面积", "地块平均标高", "地块坡度", "建筑密度", "建筑控制高度", "容积率", "绿地率",
         "人口密度", "道路开口方向", "用地分类", "用地性质"]
