@@ -40,6 +40,11 @@ def points_near(got, want, tol=1e-6):
     return len(got) == len(want) and all(near(p[0], q[0], tol) and near(p[1], q[1], tol) for p, q in zip(got, want))
 
 
+def rectangle(x, y, width, height, k=1.0):
+    """The corners of a rectangle given in metres, in drawing units of k a metre, anticlockwise from (x, y)."""
+    return [(x * k, y * k), ((x + width) * k, y * k), ((x + width) * k, (y + height) * k), (x * k, (y + height) * k)]
+
+
 def app_record(entity, application):
     """The keys and values of a Pellmark record ({key value} groups under the application), or {}."""
     if not entity.has_xdata(application):

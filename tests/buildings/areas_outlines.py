@@ -6,11 +6,11 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import Session, app_record, expect  # noqa: E402
+from korvel_run import Session, app_record, expect, rectangle  # noqa: E402
 
 
 def corners(x, k):
-    return [(x * k, 0), ((x + 20) * k, 0), ((x + 20) * k, 10 * k), (x * k, 10 * k)]
+    return rectangle(x, 0, 20, 10, k)
 
 
 def build(doc, k):

@@ -7,17 +7,14 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import Session, app_record, expect, near  # noqa: E402
-
-
-def corners(x, k):
-    return [(x * k, 0), ((x + 20) * k, 0), ((x + 20) * k, 10 * k), (x * k, 10 * k)]
+from korvel_run import Session, app_record, expect, near, rectangle  # noqa: E402
 
 
 def build(doc, k):
+    """The rectangle (0,0)-(20,10) closed, and its corners moved to x 100 and left open."""
     msp = doc.modelspace()
-    msp.add_lwpolyline(corners(0, k), close=True)
-    msp.add_lwpolyline(corners(100, k))
+    msp.add_lwpolyline(rectangle(0, 0, 20, 10, k), close=True)
+    msp.add_lwpolyline(rectangle(100, 0, 20, 10, k))
 
 
 # Kind (dialog item and record text), the pick on the outline (metres), the piece lengths (metres).

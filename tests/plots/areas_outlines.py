@@ -7,11 +7,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import Session, app_record, expect  # noqa: E402
-
-
-def rectangle(x, y, w, h, k):
-    return [(x * k, y * k), ((x + w) * k, y * k), ((x + w) * k, (y + h) * k), (x * k, (y + h) * k)]
+from korvel_run import Session, app_record, expect, rectangle  # noqa: E402
 
 
 def build(doc, k):
