@@ -123,7 +123,8 @@ TEST_F(DrawRoadDialogTest, NegativeWidthIsPassedOnAsItsSize) {
 TEST_F(DrawRoadDialogTest, FirstOpeningInAMillimetreDrawingShowsMillimetres) {
   resbuf* head = acutBuildList(70, 1000, 70, 5, 70, 1, 0);
   ResbufChain chain(head);
-  ASSERT_EQ(ArxDistionary::Arx_AddNamedObjDict(L"系统初始化", L"比例字高", chain.get()), 1);
+  resbuf* items = chain.get();
+  ASSERT_EQ(ArxDistionary::Arx_AddNamedObjDict(L"系统初始化", L"比例字高", items), 1);
   CDlgDrawRoad dialog;
   EXPECT_TRUE(Run(dialog, {L"@click 200"}).empty());
   EXPECT_EQ(dialog.m_dLeftCarriageway, 32000);
