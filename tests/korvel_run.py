@@ -75,8 +75,11 @@ class Session:
         shutil.rmtree(self.folder, ignore_errors=True)
         self.folder.mkdir(parents=True)
         self.install = self.folder / "install"
-        # What an earlier session (make demo) exported into the image is no part of a fresh folder.
-        shutil.copytree(self.image, self.install, ignore=shutil.ignore_patterns("导出文件"))
+        # What an earlier session (make demo) exported into the image is no part of a fresh folder. The modules
+        # are linked, not copied (as tests/image_copy.cmake does): a run only loads them.
+        shutil.copytree(self.image, self.install, ignore=shutil.ignore_patterns("导出文件", "*.arx"))
+        for module in self.image.glob("*.arx"):
+            (self.install / module.name).symlink_to(module.resolve())
         self.registry = self.folder / "registry"
         self.fresh_registry()
         # A test that passes leaves its drawings and what korvelcad printed, not its copy of the install image.
