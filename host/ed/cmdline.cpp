@@ -389,8 +389,9 @@ int CommandLine::runWithArguments(const resbuf* args) {
   bool outerCancelled = cancelled_;
   cancelled_ = false;
   int status = RTNORM;
-  // Values left when a command ends start the next one, as typed input would.
-  while (!arguments_.empty() && status == RTNORM) {
+  // Values left when a command ends start the next one, as typed input would; a command the user cancelled
+  // at one of its pauses drops them all.
+  while (!arguments_.empty() && status == RTNORM && !cancelled_) {
     Answer name = arguments_.front();
     arguments_.pop_front();
     if (name.kind == Answer::Kind::kEnter) continue;
