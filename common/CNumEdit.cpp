@@ -1,7 +1,12 @@
 #include "common/CNumEdit.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cwchar>
+
+#include "ed/inputparse.h"
+#include "ge/drawing_bound.h"
 
 CNumEdit::CNumEdit() : CNumEdit(0) {}
 
@@ -41,4 +46,23 @@ double CNumEdit::GetValue() const {
   CString text;
   GetWindowText(text);
   return std::wcstod(text.GetString(), nullptr);
+}
+
+bool CNumEdit::korvelUserAction(const KorvelAction& action, const std::vector<std::wstring>& fields,
+                                std::wstring& whyNot) {
+  const std::wstring text = action.verb == L"set" && fields.size() > 1 ? korvel::trim(fields[1]) : L"";
+  if (text.empty()) return CEdit::korvelUserAction(action, fields, whyNot);
+  const auto value = korvel::parseNumber(text);
+  const bool plain = text.find_first_of(m_bIntegerOnly ? L"eE." : L"eE") == std::wstring::npos;
+  if (!value || !plain) {
+    whyNot = m_bIntegerOnly ? L"the field takes only a whole number" : L"the field takes only a number";
+  } else if (!korvel::withinDrawingBound(*value) || (m_bIntegerOnly && std::fabs(*value) > INT_MAX)) {
+    whyNot = korvel::drawingBoundMessage();
+  } else {
+    return CEdit::korvelUserAction(action, {fields[0], text}, whyNot);
+  }
+  CString kept;
+  GetWindowText(kept);
+  whyNot += L"; it keeps \"" + kept.str() + L"\"";
+  return false;
 }

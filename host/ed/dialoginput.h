@@ -13,6 +13,8 @@ class CommandLineActions : public KorvelInputSource {
  public:
   std::optional<std::wstring> peekAction() override;
   void takeAction() override;
+  bool interactive() const override;
+  std::optional<KorvelTyped> takeTyped() override;
   // In a script an action that cannot be carried out ends the run.
   void rejectAction(const std::wstring& action, const std::wstring& reason) override;
 };

@@ -128,6 +128,7 @@ void CDialog::takeNextAction() {
   auto& source = korvelInputSource();
   auto line = source.peekAction();
   if (!line) {
+    if (auto typed = source.takeTyped()) return refuseTyped(*typed);
     endWithoutInput();
     return;
   }
@@ -151,6 +152,20 @@ void CDialog::showOnDemand(const std::wstring& line, const std::wstring& which) 
   if (!view_.show(*this, id, lines)) return korvelInputSource().rejectAction(line, L"no control " + which);
   korvelShow(L"[dialog " + std::to_wstring(templateId_) + L"] " + text_.str() + L" shows:");
   for (const std::wstring& shown : lines) korvelShow(shown);
+}
+
+// Esc cancels the dialog; a line that is not an action is refused, with
+// how to act on the dialog instead, and the dialog goes on waiting.
+void CDialog::refuseTyped(const KorvelTyped& typed) {
+  if (typed.kind == KorvelTyped::Kind::kEscape) {
+    CWnd* cancel = GetDlgItem(IDCANCEL);
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+    return;
+  }
+  korvelInputSource().rejectAction(
+      typed.line.empty() ? L"(Enter)" : typed.line,
+      L"the dialog " + text_.str() + L" is open: act on it with @click ID (1 is OK, 2 is Cancel), @set ID TEXT, "
+      L"@select ID ITEM or @check ID 0|1; @show lists its controls");
 }
 
 void CDialog::endWithoutInput() {

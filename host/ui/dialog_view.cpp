@@ -134,6 +134,7 @@ std::vector<std::wstring> shownLines(const CWnd& control) {
   if (dynamic_cast<const CEdit*>(&control)) return {textOf(control)};
   if (const auto* button = dynamic_cast<const CButton*>(&control)) {
     const ControlKind kind = button->korvelKind();
+    if (kind == ControlKind::PushButton) return {L"[" + textOf(control) + L"]" + (control.IsWindowEnabled() ? L"" : L" (disabled)")};
     if (kind != ControlKind::CheckBox && kind != ControlKind::RadioButton) return {};
     return {checkMark(button->GetCheck()) + textOf(control)};
   }
@@ -145,15 +146,50 @@ std::vector<std::wstring> shownLines(const CWnd& control) {
   return {};
 }
 
+std::wstring choicesLine(const CWnd& control) {
+  std::vector<std::wstring> items;
+  if (dynamic_cast<const CCheckListBox*>(&control)) return {};  // its lines list every item already
+  if (const auto* list = dynamic_cast<const CListBox*>(&control)) {
+    for (int i = 0; i < list->GetCount(); ++i) {
+      CString item;
+      list->GetText(i, item);
+      items.push_back(item.str());
+    }
+  } else if (const auto* combo = dynamic_cast<const CComboBox*>(&control)) {
+    for (int i = 0; i < combo->GetCount(); ++i) {
+      CString item;
+      combo->GetLBText(i, item);
+      items.push_back(item.str());
+    }
+  }
+  if (items.empty() || !control.IsWindowVisible()) return {};
+  cut(items);
+  std::wstring line;
+  for (const std::wstring& item : items) line += (line.empty() ? L"" : L" | ") + oneLine(item);
+  return line;
+}
+
+namespace {
+// The lines printed for a control: "  ID: text" for each line it shows, then
+// "  ID items: a | b" for the items of its list.
+std::vector<std::wstring> printedLines(const CWnd& control) {
+  const std::wstring id = std::to_wstring(control.GetDlgCtrlID());
+  std::vector<std::wstring> lines;
+  for (const std::wstring& line : shownLines(control)) lines.push_back(L"  " + id + L": " + line);
+  if (std::wstring items = choicesLine(control); !items.empty()) lines.push_back(L"  " + id + L" items: " + items);
+  return lines;
+}
+}  // namespace
+
 std::vector<std::wstring> DialogView::changes(const CWnd& dialog) {
   std::vector<const CWnd*> controls;
   collect(dialog, controls);
   std::vector<std::wstring> lines;
   for (const CWnd* control : controls) {
-    std::vector<std::wstring> now = shownLines(*control);
+    std::vector<std::wstring> now = printedLines(*control);
     auto it = shown_.find(control);
     if (it != shown_.end() ? it->second == now : now.empty()) continue;
-    for (const std::wstring& line : now) lines.push_back(L"  " + std::to_wstring(control->GetDlgCtrlID()) + L": " + line);
+    lines.insert(lines.end(), now.begin(), now.end());
     shown_[control] = std::move(now);
   }
   return lines;
@@ -166,8 +202,8 @@ bool DialogView::show(const CWnd& dialog, int id, std::vector<std::wstring>& lin
   for (const CWnd* control : controls) {
     if (id != 0 && control->GetDlgCtrlID() != id) continue;
     found = true;
-    std::vector<std::wstring> now = shownLines(*control);
-    for (const std::wstring& line : now) lines.push_back(L"  " + std::to_wstring(control->GetDlgCtrlID()) + L": " + line);
+    std::vector<std::wstring> now = printedLines(*control);
+    lines.insert(lines.end(), now.begin(), now.end());
     shown_[control] = std::move(now);
   }
   return found;
