@@ -10,6 +10,7 @@
 #include "ed/cmdstack.h"
 #include "ed/docman.h"
 #include "ed/editor.h"
+#include "ed/file_commands.h"
 #include "ed/frame.h"
 #include "ed/hostcmds.h"
 #include "ed/inputparse.h"
@@ -65,12 +66,10 @@ bool startsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
 
 std::atomic<bool> breakRequested{false};
 
-// The command prompt at a terminal names the drawing, with "*" while it has
-// changes not yet saved.
+// The command prompt at a terminal names the drawing.
 std::wstring commandPrompt(bool interactive) {
-  AcApDocument* doc = interactive ? acDocManager->curDocument() : nullptr;
-  if (!doc) return L"\n命令: ";
-  return std::wstring(L"\n[") + doc->docTitle() + (doc->isModified() ? L"*" : L"") + L"] 命令: ";
+  const std::wstring label = interactive ? drawingLabel() : L"";
+  return label.empty() ? L"\n命令: " : L"\n[" + label + L"] 命令: ";
 }
 }  // namespace
 

@@ -18,7 +18,7 @@
 
 #include "ge/point3d.h"
 #include "rx/resbuf.h"
-#include "ui/input_source.h"
+#include "ui/typed_input.h"
 
 namespace korvel {
 

@@ -6,10 +6,11 @@
 
 #include "ui/input_source.h"
 #include "ui/output_sink.h"
+#include "ui/typed_input.h"
 
 namespace korvel {
 
-class CommandLineActions : public KorvelInputSource {
+class CommandLineActions : public KorvelInputSource, public KorvelTypedInput {
  public:
   std::optional<std::wstring> peekAction() override;
   void takeAction() override;

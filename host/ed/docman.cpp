@@ -99,30 +99,16 @@ void AcApDocManager::executeInApplicationContext(void (*procAddr)(void*), void* 
 
 Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName) {
   if (!isApplicationContext()) return Acad::eNotApplicable;
-  openError_.clear();
   if (!fileName || !*fileName) return Acad::eInvalidInput;
   auto drawing = std::make_unique<AcDbDatabase>(false);
-  if (const Acad::ErrorStatus es = drawing->readDwgFile(fileName); es != Acad::eOk) {
-    openError_ = drawing->lastFileError();
-    return es;
-  }
-  adopt(std::move(drawing), fileName);
-  korvelShow(std::wstring(L"[open] ") + fileName);
-  return Acad::eOk;
-}
-
-Acad::ErrorStatus AcApDocManager::appContextNewDocument() {
-  if (!isApplicationContext()) return Acad::eNotApplicable;
-  adopt(std::make_unique<AcDbDatabase>(true), nullptr);
-  return Acad::eOk;
-}
-
-void AcApDocManager::adopt(std::unique_ptr<AcDbDatabase> drawing, const ACHAR* fileName) {
+  if (const Acad::ErrorStatus es = drawing->readDwgFile(fileName); es != Acad::eOk) return es;
   AcApDocument* doc = newDocument();
   doc->setDatabase(drawing.get());
-  if (fileName) doc->setFileName(fileName);
+  doc->setFileName(fileName);
   acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
   opened_ = std::move(drawing);
+  korvelShow(std::wstring(L"[open] ") + fileName);
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool, bool, bool) {

@@ -34,10 +34,6 @@ class AcApDocument {
   const ACHAR* fileName() const { return fileName_.c_str(); }
   const ACHAR* docTitle() const { return title_.c_str(); }
   void setFileName(const std::wstring& path);
-  // Whether the drawing has changes that were not saved: set when a command
-  // changes it, cleared when it is saved or read.
-  bool isModified() const { return modified_; }
-  void setModified(bool modified) { modified_ = modified; }
   AcAp::DocLockMode lockMode(bool bIncludeMyLocks = true) const;
   AcAp::DocLockMode myLockMode() const { return lockMode(); }
   AcEdInputPointManager* inputPointManager() { return &inputPoints_; }
@@ -52,7 +48,6 @@ class AcApDocument {
   std::wstring fileName_;
   std::wstring title_;
   std::vector<AcAp::DocLockMode> locks_;
-  bool modified_ = false;
   AcEdInputPointManager inputPoints_;
 };
 
@@ -94,11 +89,6 @@ class AcApDocManager {
   // current document (and the working database) in place of the one before;
   // the manager keeps the drawing until the document closes.
   Acad::ErrorStatus appContextOpenDocument(const ACHAR* fileName);
-  // Why the last appContextOpenDocument could not read its drawing.
-  const std::wstring& lastOpenError() const { return openError_; }
-  // From the application context only: a new drawing, unnamed, in place of
-  // the current one, kept as appContextOpenDocument keeps the one it reads.
-  Acad::ErrorStatus appContextNewDocument();
 
   // Queues text as if typed at the command line, run after the current
   // command: words are separated by blanks or line ends.
@@ -121,8 +111,6 @@ class AcApDocManager {
   static AcApDocManager& instance();
 
  private:
-  // Makes the drawing the current document's and the working database.
-  void adopt(std::unique_ptr<AcDbDatabase> drawing, const ACHAR* fileName);
   std::unique_ptr<AcApDocument> current_;
   std::unique_ptr<AcDbDatabase> opened_;  // the drawing appContextOpenDocument read
   std::vector<std::unique_ptr<AcDbDatabase>> replaced_;  // drawings kept until the holds end
@@ -130,7 +118,6 @@ class AcApDocManager {
   std::vector<HINSTANCE> resources_;  // the handles each push replaced
   std::vector<AcApDocManagerReactor*> reactors_;
   int appContext_ = 0;
-  std::wstring openError_;
 };
 
 #define acDocManager (&AcApDocManager::instance())

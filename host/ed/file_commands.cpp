@@ -12,14 +12,17 @@
 // A drawing counts as changed when a command leaves an undo step more or
 // fewer (UNDO included) than it found.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "db/database.h"
 #include "ed/cmdline.h"
 #include "ed/command_support.h"
 #include "ed/docman.h"
 #include "ed/editor.h"
+#include "ed/file_commands.h"
 #include "ed/hostcmds.h"
 #include "ed/inputparse.h"
 #include "ed/prompts.h"
@@ -29,8 +32,20 @@
 namespace korvel {
 namespace {
 
-// Marks the current document changed when a command, run from the command
-// prompt, changed its drawing.
+// Whether the current document's drawing has changes not yet saved; a new
+// document starts without.
+struct DrawingState : AcApDocManagerReactor {
+  bool modified = false;
+  void documentCreated(AcApDocument*) override { modified = false; }
+};
+
+DrawingState& drawingState() {
+  static DrawingState state;
+  return state;
+}
+
+// Marks the drawing changed when a command, run from the command prompt,
+// changed it.
 class ChangeTracker : public AcEditorReactor {
  public:
   void commandWillStart(const ACHAR*) override {
@@ -48,7 +63,7 @@ class ChangeTracker : public AcEditorReactor {
     AcApDocument* doc = acDocManager->curDocument();
     // A command that opened another drawing leaves that one unchanged.
     if (!doc || !db_ || doc->database() != db_) return;
-    if (db_->undoGroupCount() != steps_) doc->setModified(true);
+    if (db_->undoGroupCount() != steps_) drawingState().modified = true;
   }
 
   int depth_ = 0;
@@ -89,7 +104,7 @@ bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
     return false;
   }
   doc.setFileName(path);
-  doc.setModified(false);
+  drawingState().modified = false;
   commandMessage(L"\n已保存 " + shownPath(path));
   return true;
 }
@@ -118,7 +133,7 @@ bool quickSave(AcApDocument& doc) { return *doc.fileName() ? saveDrawing(doc, do
 // Whether the drawing may be put away: it has no unsaved changes, or the
 // user saved them or chose to lose them.
 bool mayPutAway(AcApDocument& doc) {
-  if (!doc.isModified()) return true;
+  if (!drawingState().modified) return true;
   const std::wstring question = std::wstring(L"是否将改动保存到 ") + doc.docTitle() + L"?";
   switch (korvelMessageBox(nullptr, question.c_str(), L"KORVEL", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3)) {
     case IDYES:
@@ -149,14 +164,30 @@ void openCommand() {
         r->status = acDocManager->appContextOpenDocument(r->path.c_str());
       },
       &request);
-  if (request.status != Acad::eOk) commandMessage(L"\n无法打开 " + *name + L": " + acDocManager->lastOpenError());
+  if (request.status == Acad::eOk) return;
+  // The reason is the drawing reader's: reading the file once more finds it.
+  AcDbDatabase unread(false);
+  unread.readDwgFile(name->c_str());
+  commandMessage(L"\n无法打开 " + *name + L": " + unread.lastFileError());
+}
+
+// New drawings stay to the end of the session, as the drawing korvelcad
+// started with does: objects of the modules' classes in them are deleted by
+// the modules' own code, which is gone once the modules unload.
+std::vector<std::unique_ptr<AcDbDatabase>>& newDrawings() {
+  static auto* drawings = new std::vector<std::unique_ptr<AcDbDatabase>>;
+  return *drawings;
 }
 
 void newCommand() {
   AcApDocument* doc = acDocManager->curDocument();
   if (!doc || !mayPutAway(*doc)) return;
-  acDocManager->executeInApplicationContext([](void*) { acDocManager->appContextNewDocument(); }, nullptr);
-  if (AcApDocument* fresh = acDocManager->curDocument()) commandMessage(std::wstring(L"\n新图形 ") + fresh->docTitle());
+  newDrawings().push_back(std::make_unique<AcDbDatabase>(true));
+  AcDbDatabase* drawing = newDrawings().back().get();
+  AcApDocument* fresh = acDocManager->newDocument();
+  fresh->setDatabase(drawing);
+  acdbHostApplicationServices()->setWorkingDatabase(drawing);
+  commandMessage(std::wstring(L"\n新图形 ") + fresh->docTitle());
 }
 
 void quitCommand() {
@@ -167,9 +198,16 @@ void quitCommand() {
 
 }  // namespace
 
+std::wstring drawingLabel() {
+  AcApDocument* doc = acDocManager->curDocument();
+  if (!doc) return L"";
+  return std::wstring(doc->docTitle()) + (drawingState().modified ? L"*" : L"");
+}
+
 void registerFileCommands(CommandLine& line) {
   static ChangeTracker tracker;
   acedEditor->addReactor(&tracker);
+  acDocManager->addReactor(&drawingState());
   line.registerHostCommand(L"QSAVE", [] { withDocument(quickSave); }, false);
   line.registerHostCommand(L"SAVE", [] { withDocument(quickSave); }, false);
   line.registerHostCommand(L"SAVEAS", [] { withDocument(saveAs); }, false);

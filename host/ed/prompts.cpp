@@ -449,4 +449,5 @@ int acedGetInput(ACHAR* str, size_t bufLen) { return korvel::copyText(korvel::la
 
 int acedGetInput(ACHAR* str) { return acedGetInput(str, kPromptTextBuffer); }
 
+// 1 when Ctrl-C was pressed at the terminal since the last poll, for long loops to stop.
 int acedUsrBrk() { return korvel::CommandLine::instance().takeBreak() ? 1 : 0; }

@@ -45,7 +45,7 @@ int acedGetKword(const ACHAR* prompt, ACHAR* result);
 int acedGetKword(const ACHAR* prompt, ACHAR* result, size_t bufLen);
 int acedGetInput(ACHAR* str);
 int acedGetInput(ACHAR* str, size_t bufLen);
-// Polled by long loops: 1 when Ctrl-C was pressed at the terminal since the last poll.
+// Polled by long loops; the headless host has no break key.
 int acedUsrBrk();
 
 namespace korvel {

@@ -3,19 +3,16 @@
 // OnInitDialog, then the user's actions from the active input source until
 // the dialog ends. Before each action the loop delivers queued messages,
 // waits for running framework worker threads to finish (delivering what they
-// send and post), and fires each pending timer once. Esc (`*cancel*`)
-// cancels the dialog (WM_COMMAND IDCANCEL, which reaches OnCancel or the
-// dialog's own IDCANCEL handler); a line that is not an action is refused
-// with how to act on the dialog (in a script that ends the run). At the end
-// of input the dialog is cancelled as by Esc; if it is still open after
-// that, it ends with IDCANCEL regardless, so a script never hangs.
+// send and post), and fires each pending timer once. When the source has no
+// action next, the dialog is cancelled as by Esc (WM_COMMAND IDCANCEL, which
+// reaches OnCancel or the dialog's own IDCANCEL handler); if it is still open
+// after that, it ends with IDCANCEL regardless, so a script never hangs.
 // When it opens, and after each action that changes what it shows, the
 // values its controls show are printed (see ui/dialog_view.h); "@show ID",
 // or "@show" for the whole dialog, prints them on demand.
 #include <memory>
 
 #include "ui/dialog_view.h"
-#include "ui/input_source.h"
 #include "ui/menu.h"
 #include "ui/wnd.h"
 
@@ -62,7 +59,6 @@ class CDialog : public CWnd {
   void applyAction(const std::wstring& line);
   CWnd* findControl(int id);
   void endWithoutInput();
-  void refuseTyped(const KorvelTyped& typed);
   void showChanges();
   void showOnDemand(const std::wstring& line, const std::wstring& which);
 

@@ -134,7 +134,6 @@ std::vector<std::wstring> shownLines(const CWnd& control) {
   if (dynamic_cast<const CEdit*>(&control)) return {textOf(control)};
   if (const auto* button = dynamic_cast<const CButton*>(&control)) {
     const ControlKind kind = button->korvelKind();
-    if (kind == ControlKind::PushButton) return {L"[" + textOf(control) + L"]" + (control.IsWindowEnabled() ? L"" : L" (disabled)")};
     if (kind != ControlKind::CheckBox && kind != ControlKind::RadioButton) return {};
     return {checkMark(button->GetCheck()) + textOf(control)};
   }
@@ -146,9 +145,14 @@ std::vector<std::wstring> shownLines(const CWnd& control) {
   return {};
 }
 
+namespace {
+
+// The items of a combo box's or list box's list, " | " between them; empty
+// for other controls, for empty lists and for check lists (whose lines show
+// every item already).
 std::wstring choicesLine(const CWnd& control) {
   std::vector<std::wstring> items;
-  if (dynamic_cast<const CCheckListBox*>(&control)) return {};  // its lines list every item already
+  if (dynamic_cast<const CCheckListBox*>(&control)) return {};
   if (const auto* list = dynamic_cast<const CListBox*>(&control)) {
     for (int i = 0; i < list->GetCount(); ++i) {
       CString item;
@@ -169,13 +173,16 @@ std::wstring choicesLine(const CWnd& control) {
   return line;
 }
 
-namespace {
-// The lines printed for a control: "  ID: text" for each line it shows, then
-// "  ID items: a | b" for the items of its list.
+// The lines printed for a control: "  ID: text" for each line it shows (a
+// push button shows its caption in brackets, so that a user finds what to
+// click), then "  ID items: a | b" for the items of its list.
 std::vector<std::wstring> printedLines(const CWnd& control) {
   const std::wstring id = std::to_wstring(control.GetDlgCtrlID());
   std::vector<std::wstring> lines;
   for (const std::wstring& line : shownLines(control)) lines.push_back(L"  " + id + L": " + line);
+  const auto* button = dynamic_cast<const CButton*>(&control);
+  if (button && button->korvelKind() == ControlKind::PushButton && control.IsWindowVisible())
+    lines.push_back(L"  " + id + L": [" + textOf(control) + L"]" + (control.IsWindowEnabled() ? L"" : L" (disabled)"));
   if (std::wstring items = choicesLine(control); !items.empty()) lines.push_back(L"  " + id + L" items: " + items);
   return lines;
 }

@@ -2,9 +2,7 @@
 // CEdit: an edit box. Setting its text (SetWindowText or WM_SETTEXT) sends
 // EN_UPDATE and EN_CHANGE to the parent, as on the desktop. Typed characters
 // arrive as WM_CHAR, so a derived edit can filter them; the user's "@set"
-// selects the whole text and types the new one character by character. A
-// text that the box does not take whole (a filter dropped characters, the
-// limit cut it) is refused, and the box keeps the text it had.
+// selects the whole text and types the new one character by character.
 #include "ui/wnd.h"
 
 class CEdit : public CWnd {

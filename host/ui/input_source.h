@@ -13,24 +13,9 @@
 #include <optional>
 #include <string>
 
-// What the user gave instead of an action while a dialog or a box waits:
-// Esc, or an ordinary line (command input, Enter as an empty line).
-struct KorvelTyped {
-  enum class Kind { kEscape, kLine };
-  Kind kind = Kind::kLine;
-  std::wstring line;
-};
-
 class KorvelInputSource {
  public:
   virtual ~KorvelInputSource() = default;
-  // Whether a person answers at a terminal: what is asked is shown before
-  // the answer is read.
-  virtual bool interactive() const { return false; }
-  // Takes the next input when it is not an action (see KorvelTyped); none
-  // when an action is next, when the input has ended, or when the source
-  // has no other input than actions.
-  virtual std::optional<KorvelTyped> takeTyped() { return std::nullopt; }
   // The next action, not yet taken; nothing when no action is next.
   virtual std::optional<std::wstring> peekAction() = 0;
   // Consumes the action peekAction showed.

@@ -7,6 +7,7 @@
 #include "ui/input_source.h"
 #include "ui/output_sink.h"
 #include "ui/resources.h"
+#include "ui/typed_input.h"
 #include "ui/wnd.h"
 
 namespace {
@@ -64,11 +65,13 @@ std::optional<Button> buttonNamed(const std::vector<Button>& buttons, CString wo
 }
 
 // The answer from the next action when it is an @msgbox naming one of the
-// buttons. At a terminal the user may also type a button's name or its
-// first letter; Esc takes Cancel (where the box has one), Enter the default
-// button, and anything else is refused and asked again.
+// buttons. At a terminal a button's name or first letter typed alone answers
+// too; Esc takes Cancel (where the box has one), Enter the default button,
+// and anything else is refused and asked again.
 std::optional<Button> answerFromInput(const std::vector<Button>& buttons) {
   auto& source = korvelInputSource();
+  KorvelTypedInput* typedInput = korvelTypedInput();
+  const bool asking = typedInput && typedInput->interactive();
   for (;;) {
     if (auto line = source.peekAction()) {
       auto action = korvelParseAction(*line);
@@ -76,11 +79,11 @@ std::optional<Button> answerFromInput(const std::vector<Button>& buttons) {
       source.takeAction();
       if (auto chosen = buttonNamed(buttons, action->rest.c_str(), false)) return chosen;
       source.rejectAction(*line, L"the box has no such button");
-      if (!source.interactive()) return std::nullopt;
+      if (!asking) return std::nullopt;
       continue;
     }
-    if (!source.interactive()) return std::nullopt;
-    auto typed = source.takeTyped();
+    if (!asking) return std::nullopt;
+    auto typed = typedInput->takeTyped();
     if (!typed || typed->line.empty()) return std::nullopt;
     if (typed->kind == KorvelTyped::Kind::kEscape) return buttonNamed(buttons, L"cancel", false);
     if (auto chosen = buttonNamed(buttons, typed->line.c_str(), true)) return chosen;
@@ -116,7 +119,8 @@ int korvelMessageBox(CWnd* /*owner*/, const wchar_t* text, const wchar_t* captio
   for (size_t i = 0; i < buttons.size(); ++i) line += (i ? L"/" : L"") + std::wstring(buttons[i].word);
   line += L"]";
   // A person at a terminal sees the question before answering it.
-  const bool asking = korvelInputSource().interactive();
+  const KorvelTypedInput* typedInput = korvelTypedInput();
+  const bool asking = typedInput && typedInput->interactive();
   if (asking) korvelShow(line);
 
   std::optional<Button> chosen = answerFromInput(buttons);

@@ -3,8 +3,6 @@
 // text, buttons and the answer taken. The answer comes from an "@msgbox
 // yes|no|ok|cancel|abort|retry|ignore" action when that is the next action;
 // otherwise the box takes its default button (MB_DEFBUTTONn, else the first).
-// At a terminal the box is printed before the answer is read, and a button's
-// name or first letter typed alone answers it too.
 #include "ui/cstring.h"
 #include "win/base_types.h"
 
