@@ -21,9 +21,30 @@ void CNumEdit::OnChar(UINT nChar, UINT, UINT) {
   if (Accepts(static_cast<wchar_t>(nChar))) Default();
 }
 
+namespace {
+
+// Whether the text a digit would make is still a number a user may give: the
+// host's bound for sizes, and int for a box of integers. A box that takes a
+// user's "@set" only whole refuses the text then, saying what it kept.
+bool WithinBound(const CString& text, int from, int to, wchar_t digit, bool integerOnly) {
+  std::wstring after = text.str();
+  after.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), 1, digit);
+  const auto value = korvel::parseNumber(after);
+  if (!value) return true;
+  return korvel::withinDrawingBound(*value) && (!integerOnly || std::fabs(*value) <= INT_MAX);
+}
+
+}  // namespace
+
 bool CNumEdit::Accepts(wchar_t ch) const {
   if (ch == L'\b' || ch == L'\t') return true;
-  if (ch >= L'0' && ch <= L'9') return true;
+  if (ch >= L'0' && ch <= L'9') {
+    int start = 0, end = 0;
+    GetSel(start, end);
+    const int length = text_.GetLength();
+    return WithinBound(text_, std::clamp(std::min(start, end), 0, length), std::clamp(std::max(start, end), 0, length),
+                       ch, m_bIntegerOnly != 0);
+  }
   const CString& text = text_;
   if (ch == L'.') return !m_bIntegerOnly && text.Find(L'.') < 0;
   if (ch != L'+' && ch != L'-') return false;
@@ -48,21 +69,3 @@ double CNumEdit::GetValue() const {
   return std::wcstod(text.GetString(), nullptr);
 }
 
-bool CNumEdit::korvelUserAction(const KorvelAction& action, const std::vector<std::wstring>& fields,
-                                std::wstring& whyNot) {
-  const std::wstring text = action.verb == L"set" && fields.size() > 1 ? korvel::trim(fields[1]) : L"";
-  if (text.empty()) return CEdit::korvelUserAction(action, fields, whyNot);
-  const auto value = korvel::parseNumber(text);
-  const bool plain = text.find_first_of(m_bIntegerOnly ? L"eE." : L"eE") == std::wstring::npos;
-  if (!value || !plain) {
-    whyNot = m_bIntegerOnly ? L"the field takes only a whole number" : L"the field takes only a number";
-  } else if (!korvel::withinDrawingBound(*value) || (m_bIntegerOnly && std::fabs(*value) > INT_MAX)) {
-    whyNot = korvel::drawingBoundMessage();
-  } else {
-    return CEdit::korvelUserAction(action, {fields[0], text}, whyNot);
-  }
-  CString kept;
-  GetWindowText(kept);
-  whyNot += L"; it keeps \"" + kept.str() + L"\"";
-  return false;
-}

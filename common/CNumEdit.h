@@ -2,10 +2,7 @@
 // CNumEdit: the edit box of numeric fields. Typed characters are filtered so
 // that only a number can be typed; the text is set and read as a double.
 // Text set by the program (SetValue, SetWindowText) is not filtered and
-// notifies the parent with EN_CHANGE like any edit box. A user's "@set" of a
-// text that is not a plain number (an integer for an integer-only box), or
-// of a number beyond the host's bound for sizes, is refused whole and the
-// box keeps its value.
+// notifies the parent with EN_CHANGE like any edit box.
 #include "ui/edit.h"
 
 class CNumEdit : public CEdit {
@@ -15,9 +12,6 @@ class CNumEdit : public CEdit {
 
   void SetValue(double value);
   double GetValue() const;
-
-  bool korvelUserAction(const KorvelAction& action, const std::vector<std::wstring>& fields,
-                        std::wstring& whyNot) override;
 
  protected:
   // Passes the character on to the edit box or swallows it.

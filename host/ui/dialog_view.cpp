@@ -186,8 +186,16 @@ std::vector<std::wstring> printedLines(const CWnd& control) {
   if (std::wstring items = choicesLine(control); !items.empty()) lines.push_back(L"  " + id + L" items: " + items);
   return lines;
 }
+
+bool isItemsLine(const std::wstring& line) {
+  const size_t idEnd = line.find_first_not_of(L"-0123456789", 2);
+  return idEnd != std::wstring::npos && line.compare(idEnd, 8, L" items: ") == 0;
+}
+
 }  // namespace
 
+// A control that changed prints its value lines again, and its items line
+// only when its list changed.
 std::vector<std::wstring> DialogView::changes(const CWnd& dialog) {
   std::vector<const CWnd*> controls;
   collect(dialog, controls);
@@ -196,7 +204,9 @@ std::vector<std::wstring> DialogView::changes(const CWnd& dialog) {
     std::vector<std::wstring> now = printedLines(*control);
     auto it = shown_.find(control);
     if (it != shown_.end() ? it->second == now : now.empty()) continue;
-    lines.insert(lines.end(), now.begin(), now.end());
+    const std::vector<std::wstring> before = it != shown_.end() ? it->second : std::vector<std::wstring>{};
+    for (const std::wstring& line : now)
+      if (!isItemsLine(line) || std::find(before.begin(), before.end(), line) == before.end()) lines.push_back(line);
     shown_[control] = std::move(now);
   }
   return lines;
