@@ -27,6 +27,7 @@
 #include "ed/inputparse.h"
 #include "ed/prompts.h"
 #include "ui/message_box.h"
+#include "rx/nocase.h"
 #include "win/paths.h"
 
 namespace korvel {
@@ -77,8 +78,7 @@ std::wstring withoutQuotes(std::wstring text) {
   return text;
 }
 
-// A file name typed at the prompt; Enter takes the suggestion. A name
-// without an extension is a DXF file.
+// A file name typed at the prompt; Enter takes the suggestion.
 std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::wstring& suggested) {
   ACHAR typed[1024];
   const std::wstring text = prompt + (suggested.empty() ? L"" : L" <" + suggested + L">") + L": ";
@@ -86,8 +86,10 @@ std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::w
   std::wstring name = withoutQuotes(typed);
   if (name.empty()) name = suggested;
   if (name.empty()) return std::nullopt;
-  if (std::filesystem::path(name).extension().empty()) name += L".dxf";
-  return name;
+  // Drawings are DXF files: a name without an extension, or ending ".dwg", is saved and read as ".dxf".
+  std::filesystem::path file(name);
+  if (file.extension().empty() || equalsNoCase(file.extension().wstring(), L".dwg")) file.replace_extension(L".dxf");
+  return file.wstring();
 }
 
 std::wstring shownPath(const std::wstring& path) {
@@ -121,7 +123,7 @@ bool saveAs(AcApDocument& doc) {
   std::error_code ec;
   const bool other = *name != doc.fileName();
   if (other && std::filesystem::exists(korvelHostPath(*name), ec)) {
-    const std::wstring question = *name + L" 已存在。\n要替换它吗?";
+    const std::wstring question = *name + L" 已存在。要替换它吗?";
     if (korvelMessageBox(nullptr, question.c_str(), L"另存为", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
       return false;
   }
