@@ -310,6 +310,13 @@ void CDlgDisposeTree::OnOK() {
     m_crownDiameters.append(diameter);
   }
   if (m_treeFiles.IsEmpty()) return;
+  // A crown of no size would plant trees of scale 0 or turned inside out: the row is shown to be mended.
+  for (int i = 0; i < m_crownDiameters.length(); ++i) {
+    if (m_crownDiameters[i] > 0) continue;
+    MessageBox(L"树冠直径必须大于零!", L"区域布置树", MB_OK);
+    m_grid.SetFocusCell(i + 1, kDiameterColumn);
+    return;
+  }
   CString text;
   m_start.GetWindowText(text);
   const std::optional<AcGePoint3d> start = ParseLayoutStartPoint(text);

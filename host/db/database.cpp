@@ -95,10 +95,22 @@ void AcDbDatabase::notifyAppended(const AcDbObject* obj) {
 namespace {
 
 // Whether every number of the object's data is finite: a coordinate, length
-// or angle that is not a number never enters the drawing.
+// or angle that is not a number never enters the drawing. The object is filed
+// into one filer kept for every add, so that its groups are not grown from
+// nothing each time: a drawing of many entities would otherwise churn the
+// allocator with every one.
 bool holdsOnlyFiniteNumbers(const AcDbObject* obj, AcDbDatabase* db) {
-  AcDbDxfFiler filer(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler, db);
+  static thread_local AcDbDxfFiler kept(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler);
+  static thread_local bool inUse = false;
+  AcDbDxfFiler fresh(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler);
+  // An object whose filing adds another object gets a filer of its own.
+  AcDbDxfFiler& filer = inUse ? fresh : kept;
+  const bool outer = !inUse;
+  inUse = true;
+  filer.reset(AcDbDxfFiler::Mode::kWriting);
+  filer.setDatabase(db);
   AcDbObject::fileOut(obj, filer);
+  if (outer) inUse = false;
   for (const AcDbDxfGroup& g : filer.groups())
     if ((g.kind == AcDbDxfKind::kReal || g.kind == AcDbDxfKind::kPoint) &&
         !(std::isfinite(g.v[0]) && std::isfinite(g.v[1]) && std::isfinite(g.v[2])))
