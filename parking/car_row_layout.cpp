@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ed/piece_count.h"
 #include "parking/park_geometry.h"
 
 using park::Dir;
@@ -32,6 +33,15 @@ double CarRowHalfDepth(const CarRow& row) {
 std::vector<CarStation> PlanCarStations(const std::vector<CarRow>& rows, double startDist, double limit) {
   std::vector<CarStation> stations;
   if (rows.empty()) return stations;
+  // A row of more stations than a drawing holds gets none; a row with a car that does not advance ends there.
+  double cycle = 0;
+  bool ends = false;
+  for (const CarRow& row : rows) {
+    const double advance = 2 * CarHalfFootprint(row) + row.interval / 2;
+    ends = ends || advance <= kStep;
+    cycle += advance;
+  }
+  if (!ends && !korvelPieceCount((limit - startDist) / cycle * static_cast<double>(rows.size()))) return stations;
   int k = 0;
   for (double s = startDist; s < limit;) {
     const CarRow& row = rows[k];

@@ -1,5 +1,8 @@
 #include "paths/lamp_layout.h"
 
+#include <cmath>
+
+#include "ed/piece_count.h"
 #include "paths/style_blocks.h"
 
 namespace {
@@ -14,6 +17,9 @@ std::vector<double> CycledDistances(double length, double setback, const std::ve
   std::vector<double> distances;
   if (intervals.empty() || setback > length + kReach) return distances;
   const double limit = length - setback + kReach * (1 + length);
+  double cycle = 0;
+  for (double interval : intervals) cycle += std::fmax(interval, 0.0);
+  if (!korvelPieceCount((limit - setback) / cycle * static_cast<double>(intervals.size()))) return distances;
   double d = setback;
   distances.push_back(d);
   for (size_t k = 0;; k = (k + 1) % intervals.size()) {

@@ -1,0 +1,12 @@
+#include "ed/piece_count.h"
+
+#include "ed/printf.h"
+
+std::optional<int> korvelPieceCount(double count) {
+  if (count < 1) return 0;
+  if (!(count <= kKorvelMostPieces)) {
+    acutPrintf(L"\n数量超过%d个,无法绘制!", kKorvelMostPieces);
+    return std::nullopt;
+  }
+  return static_cast<int>(count);
+}
