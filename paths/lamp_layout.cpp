@@ -1,7 +1,5 @@
 #include "paths/lamp_layout.h"
 
-#include <cmath>
-
 #include "ed/piece_count.h"
 #include "paths/style_blocks.h"
 
@@ -17,9 +15,14 @@ std::vector<double> CycledDistances(double length, double setback, const std::ve
   std::vector<double> distances;
   if (intervals.empty() || setback > length + kReach) return distances;
   const double limit = length - setback + kReach * (1 + length);
+  // A row of more than a drawing holds gets none; a row with an interval that does not advance ends there.
   double cycle = 0;
-  for (double interval : intervals) cycle += std::fmax(interval, 0.0);
-  if (!korvelPieceCount((limit - setback) / cycle * static_cast<double>(intervals.size()))) return distances;
+  bool ends = false;
+  for (double interval : intervals) {
+    ends = ends || !(interval > 0);
+    cycle += interval;
+  }
+  if (!ends && !korvelPieceCount((limit - setback) / cycle * static_cast<double>(intervals.size()))) return distances;
   double d = setback;
   distances.push_back(d);
   for (size_t k = 0;; k = (k + 1) % intervals.size()) {
