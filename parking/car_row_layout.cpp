@@ -1,5 +1,6 @@
 #include "parking/car_row_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ed/piece_count.h"
@@ -34,14 +35,10 @@ std::vector<CarStation> PlanCarStations(const std::vector<CarRow>& rows, double 
   std::vector<CarStation> stations;
   if (rows.empty()) return stations;
   // A row of more stations than a drawing holds gets none; a row with a car that does not advance ends there.
-  double cycle = 0;
-  bool ends = false;
-  for (const CarRow& row : rows) {
-    const double advance = 2 * CarHalfFootprint(row) + row.interval / 2;
-    ends = ends || advance <= kStep;
-    cycle += advance;
-  }
-  if (!ends && !korvelPieceCount((limit - startDist) / cycle * static_cast<double>(rows.size()))) return stations;
+  std::vector<double> advances;
+  for (const CarRow& row : rows) advances.push_back(2 * CarHalfFootprint(row) + row.interval / 2);
+  const bool ends = std::any_of(advances.begin(), advances.end(), [](double advance) { return advance <= kStep; });
+  if (!ends && !korvelPieceCount(limit - startDist, advances)) return stations;
   int k = 0;
   for (double s = startDist; s < limit;) {
     const CarRow& row = rows[k];

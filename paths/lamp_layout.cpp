@@ -1,5 +1,7 @@
 #include "paths/lamp_layout.h"
 
+#include <algorithm>
+
 #include "ed/piece_count.h"
 #include "paths/style_blocks.h"
 
@@ -16,13 +18,8 @@ std::vector<double> CycledDistances(double length, double setback, const std::ve
   if (intervals.empty() || setback > length + kReach) return distances;
   const double limit = length - setback + kReach * (1 + length);
   // A row of more than a drawing holds gets none; a row with an interval that does not advance ends there.
-  double cycle = 0;
-  bool ends = false;
-  for (double interval : intervals) {
-    ends = ends || !(interval > 0);
-    cycle += interval;
-  }
-  if (!ends && !korvelPieceCount((limit - setback) / cycle * static_cast<double>(intervals.size()))) return distances;
+  const bool ends = std::any_of(intervals.begin(), intervals.end(), [](double interval) { return !(interval > 0); });
+  if (!ends && !korvelPieceCount(limit - setback, intervals)) return distances;
   double d = setback;
   distances.push_back(d);
   for (size_t k = 0;; k = (k + 1) % intervals.size()) {

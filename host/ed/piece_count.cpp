@@ -10,3 +10,9 @@ std::optional<int> korvelPieceCount(double count) {
   }
   return static_cast<int>(count);
 }
+
+std::optional<int> korvelPieceCount(double span, const std::vector<double>& steps) {
+  double cycle = 0;
+  for (double step : steps) cycle += step;
+  return korvelPieceCount(steps.empty() ? 0 : span / cycle * static_cast<double>(steps.size()));
+}
