@@ -6,7 +6,6 @@
 #include <string>
 
 #include "analysisline/AcDbPLOMLine.h"
-#include "gi/drawing_svg.h"
 #include "plom_session.h"
 #include "testing/reopen_round_trip.h"
 
@@ -24,24 +23,14 @@ TEST_F(PlomReopenTest, KeptWithoutTheModuleAndWholeWhenItLoadsAfterTheDrawingOpe
   line->setBulges(AcGeDoubleArray{0, 0, 0});
   const EntityLooks drawn = entityLooks(Add(line));
   ASSERT_FALSE(drawn.pieces.empty());
-  const std::string drawing = korvelcad.file("drawn.dxf"), picture = korvelcad.file("drawn.svg");
-  ASSERT_EQ(db()->saveAs(korvelFromUtf8(drawing).c_str()), Acad::eOk);
-  ASSERT_EQ(gi::writeDrawingSvg(*db(), picture), "");
-  const std::string kept = korvelcad.file("kept.dxf"), opened = korvelcad.file("opened.dxf");
-  expectKeptAndBroughtBack(korvelcad, drawing, picture, kept, opened);
-  {
-    AcDbDatabase back(false);
-    const std::vector<AcDbObjectId> ids = modelSpaceEntities(back, opened);
-    ASSERT_EQ(ids.size(), 1u);
-    EXPECT_EQ(entityLooks(ids[0]), drawn);
-  }
+  const std::string kept = expectEntityRoundTrip(*db(), korvelcad, drawn);
 
   // Picked by its command, which shows its width; cancelled, the drawing stays as it was.
   const std::string listed = korvelcad.file("listed.dxf");
   KorvelcadResult run = korvelcad.run(kept, "SIGHTANALYSELINE\n@click 201\n15,0\n\n@click 2\n", listed);
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("202: 3"), std::string::npos) << run.output;
-  EXPECT_EQ(readText(listed), readText(drawing));
+  EXPECT_EQ(readText(listed), readText(korvelcad.file("drawn.dxf")));
 
   // Picked and exploded: the pieces of its own explode.
   const std::string exploded = korvelcad.file("exploded.dxf");

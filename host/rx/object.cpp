@@ -75,10 +75,10 @@ void acrxRegisterClass(AcRxClass* cls) {
   if (!cls) return;
   ClassDictionary& dict = dictionary();
   AcRxClass*& named = dict.byName[cls->name()];
-  if (named == cls) return;
+  const bool joining = named != cls;
   named = cls;
   if (cls->dxfName()) dict.byDxfName[cls->dxfName()] = cls;
-  if (dict.watcher.joined) dict.watcher.joined(cls);
+  if (joining && dict.watcher.joined) dict.watcher.joined(cls);
 }
 
 AcRxClass* acrxFindClass(const ACHAR* name) {

@@ -12,6 +12,7 @@
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/open.h"
+#include "gi/drawing_svg.h"
 #include "rx/text_codec.h"
 #include "testing/korvelcad_run.h"
 
@@ -76,4 +77,22 @@ inline void expectKeptAndBroughtBack(KorvelcadSession& korvelcad, const std::str
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(readText(opened), readText(drawing));
   EXPECT_EQ(readText(opened + ".svg"), readText(picture));
+}
+
+// Saves `db` as drawn.dxf of the session's folder (its model space holding one module entity that looks as
+// `drawn`) and its picture; checks that korvelcad keeps and brings back the drawing and that the entity read
+// back from it looks as drawn. The path of the copy kept without the modules, which holds the entity as a proxy.
+inline std::string expectEntityRoundTrip(AcDbDatabase& db, KorvelcadSession& korvelcad, const EntityLooks& drawn) {
+  const std::string drawing = korvelcad.file("drawn.dxf"), picture = korvelcad.file("drawn.svg");
+  const std::string kept = korvelcad.file("kept.dxf"), opened = korvelcad.file("opened.dxf");
+  EXPECT_EQ(db.saveAs(korvelFromUtf8(drawing).c_str()), Acad::eOk);
+  EXPECT_EQ(gi::writeDrawingSvg(db, picture), "");
+  expectKeptAndBroughtBack(korvelcad, drawing, picture, kept, opened);
+  AcDbDatabase back(false);
+  const std::vector<AcDbObjectId> ids = modelSpaceEntities(back, opened);
+  EXPECT_EQ(ids.size(), 1u);
+  if (ids.size() == 1) {
+    EXPECT_EQ(entityLooks(ids[0]), drawn);
+  }
+  return kept;
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "db/proxy.h"
-#include "gi/drawing_svg.h"
 #include "model_space.h"
 #include "path_session.h"
 #include "testing/reopen_round_trip.h"
@@ -65,17 +64,7 @@ TEST_P(PathReopen, KeptWithoutTheModuleAndWholeWhenItLoadsAfterTheDrawingOpens) 
   const ReopenCase& c = GetParam();
   const EntityLooks drawn = entityLooks(AddToModelSpace(c.make()));
   ASSERT_EQ(drawn.className, korvelFromUtf8(c.name));
-  const std::string drawing = korvelcad.file("drawn.dxf"), picture = korvelcad.file("drawn.svg");
-  ASSERT_EQ(db()->saveAs(korvelFromUtf8(drawing).c_str()), Acad::eOk);
-  ASSERT_EQ(gi::writeDrawingSvg(*db(), picture), "");
-  const std::string kept = korvelcad.file("kept.dxf"), opened = korvelcad.file("opened.dxf");
-  expectKeptAndBroughtBack(korvelcad, drawing, picture, kept, opened);
-  {
-    AcDbDatabase back(false);
-    const std::vector<AcDbObjectId> ids = modelSpaceEntities(back, opened);
-    ASSERT_EQ(ids.size(), 1u);
-    EXPECT_EQ(entityLooks(ids[0]), drawn);
-  }
+  const std::string kept = expectEntityRoundTrip(*db(), korvelcad, drawn);
   if (!c.pick) return;
 
   // Picked and exploded in a run that opened it before the modules loaded: the pieces of its own explode.
