@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
+#include "db/database_list.h"
 #include "db/drawing_format.h"
 #include "db/layout.h"
 #include "db/names.h"
@@ -25,9 +27,31 @@ Acad::ErrorStatus openAs(T*& out, AcDbObjectId id, AcDb::OpenMode mode) {
 
 AcDbObject* makeDictionary() { return new AcDbDictionary(); }
 
+// The databases of the process. Never destroyed: a database may outlive main.
+struct DatabaseList {
+  std::mutex lock;
+  std::vector<AcDbDatabase*> all;
+};
+
+DatabaseList& databaseList() {
+  static auto* list = new DatabaseList();
+  return *list;
+}
+
 }  // namespace
 
+std::vector<AcDbDatabase*> korvelAllDatabases() {
+  DatabaseList& list = databaseList();
+  std::lock_guard<std::mutex> hold(list.lock);
+  return list.all;
+}
+
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
+  {
+    DatabaseList& list = databaseList();
+    std::lock_guard<std::mutex> hold(list.lock);
+    list.all.push_back(this);
+  }
   if (buildDefaultDrawing) ensureDefaults();
 }
 
@@ -35,6 +59,9 @@ AcDbDatabase::~AcDbDatabase() {
   if (acdbHostApplicationServices()->workingDatabase() == this)
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   destroyAll();
+  DatabaseList& list = databaseList();
+  std::lock_guard<std::mutex> hold(list.lock);
+  list.all.erase(std::find(list.all.begin(), list.all.end(), this));
 }
 
 void AcDbDatabase::destroyAll() {
