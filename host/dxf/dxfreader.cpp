@@ -594,6 +594,10 @@ class Reader {
     resbuf* tail = nullptr;
     for (size_t k = 0; k < xdataTokens_.size(); ++k) {
       const Token& t = xdataTokens_[k];
+      // A y or z repeated after its point's whole (as some writers leave
+      // them) adds nothing to the point; other readers pass it over too.
+      const int pointCode = tail ? tail->restype : 0;
+      if (pointCode >= 1010 && pointCode <= 1013 && (t.code == pointCode + 10 || t.code == pointCode + 20)) continue;
       if (!isXDataCode(t.code)) return fail(t.line, L"group " + std::to_wstring(t.code) + L" inside xdata");
       ResbufChain item(acutNewRb(t.code));
       resbuf* rb = item.get();
@@ -832,12 +836,16 @@ class Reader {
       if (!next) return error_.empty() ? failEnd() : false;
       if (next->code != 0) return fail(next->line, L"an entity was expected");
       if (trim(next->value) == stopAt || (!block && startsNextSection(*next))) return true;
+      if (block && trim(next->value) == "BLOCK") return true;
       if (trim(next->value) == "ENDSEC" || startsNextSection(*next)) return fail(next->line, L"the block is not closed");
       Token t;
       tokens_.next(t, error_);
       RawObject raw;
       if (!readObject(t, raw)) return false;
+      // An entity of the ENTITIES section belongs to a layout: the one its
+      // owner names, else model or paper space as its 67 group says.
       AcDbBlockTableRecord* owner = block ? block : blockOf(raw.owner);
+      if (!block && owner && !owner->isLayout()) owner = nullptr;
       if (!owner) owner = blockOf(raw.paperSpace ? db_.paperSpaceId() : db_.modelSpaceId());
       if (!owner) return fail(raw.line, L"an entity outside any block");
       raw.owner = owner->objectId();
@@ -933,11 +941,15 @@ class Reader {
     record->setComments(comments.c_str());
     AcDbObjectId begin = raw.handle.isNull() ? AcDbObjectId() : AcDbObjectId(db_.stubForHandle(raw.handle));
     if (!entityRun(record, "ENDBLK")) return false;
-    Token t;
-    tokens_.next(t, error_);
-    RawObject end;
-    if (!readObject(t, end)) return false;
-    AcDbObjectId endId = end.handle.isNull() ? AcDbObjectId() : AcDbObjectId(db_.stubForHandle(end.handle));
+    // A block whose ENDBLK is missing ends where the next one begins.
+    AcDbObjectId endId;
+    if (trim(tokens_.peek(error_)->value) == "ENDBLK") {
+      Token t;
+      tokens_.next(t, error_);
+      RawObject end;
+      if (!readObject(t, end)) return false;
+      if (!end.handle.isNull()) endId = AcDbObjectId(db_.stubForHandle(end.handle));
+    }
     record->setBlockBeginEndIds(begin, endId);
     return true;
   }
