@@ -789,6 +789,17 @@ class Reader {
     }
   }
 
+  // A second record of a name the table holds is damage, read as other
+  // readers do by keeping the first; anonymous blocks ("*U", "*D"...) are
+  // told apart by their handles, and each is kept.
+  bool repeatsAName(const AcDbSymbolTable& table) const {
+    const int at = filer_.find(2);
+    if (at < 0) return false;
+    const std::wstring name(filer_.textOf(filer_.groups()[static_cast<size_t>(at)]));
+    if (name.empty() || (name.front() == L'*' && !acdbIsLayoutBlockName(name))) return false;
+    return table.lookup(name).isValid();
+  }
+
   bool table(const Token& start) {
     RawObject raw;
     if (!readObject(start, raw)) return false;
@@ -813,7 +824,7 @@ class Reader {
       if (trim(t.value) == "ENDTAB") return true;
       RawObject rec;
       if (!readObject(t, rec)) return false;
-      if (!tableObj) continue;
+      if (!tableObj || repeatsAName(*tableObj)) continue;
       AcDbObject* obj = build(rec, false);
       if (!obj) return false;
       if (!obj->isKindOf(tableObj->recordClass())) return fail(rec.line, L"a record of another table");

@@ -58,9 +58,9 @@ TEST_F(HatchOrigin, WorldOriginUnlessSetAndNoPointThatIsNotFinite) {
 }
 
 TEST_F(HatchOrigin, PatternLinesInTheFileCarryTheOrigin) {
-  // ANSI31 (45 degrees, lines 0.1 apart) at scale 2 turned 30 degrees from
-  // (3, 4): a line at 75 degrees through (3, 4), the next 0.2 across it:
-  // 0.2 x (-sin 75, cos 75) = (-0.193185, 0.051764). NO-SUCH has no
+  // ANSI31 (45 degrees, lines 3.175 apart) at scale 2 turned 30 degrees from
+  // (3, 4): a line at 75 degrees through (3, 4), the next 6.35 across it:
+  // 6.35 x (-sin 75, cos 75) = (-6.133629, 1.643501). NO-SUCH has no
   // definition, so its file holds no lines and reads back at the world origin.
   const AcDbObjectId known = add(L"ANSI31", {3, 4});
   const AcDbObjectId unknown = add(L"NO-SUCH", {3, 4});
@@ -93,7 +93,7 @@ TEST_F(HatchOrigin, PatternLinesInTheFileCarryTheOrigin) {
       "  print(h.dxf.pattern_name, len(lines), ' '.join('%.6f %.6f,%.6f %.6f,%.6f' % (f(l.angle),"
       " f(l.base_point[0]), f(l.base_point[1]), f(l.offset[0]), f(l.offset[1])) for l in lines))\n",
       {path});
-  EXPECT_EQ(report, "errors 0\nANSI31 1 75.000000 3.000000,4.000000 -0.193185,0.051764\nNO-SUCH 0 \n");
+  EXPECT_EQ(report, "errors 0\nANSI31 1 75.000000 3.000000,4.000000 -6.133629,1.643501\nNO-SUCH 0 \n");
 }
 
 TEST_F(HatchOrigin, CopiesAndUndoKeepTheOrigin) {
