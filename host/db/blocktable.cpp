@@ -46,13 +46,10 @@ bool AcDbBlockTableRecord::isAnonymous() const {
   return !name().empty() && name()[0] == L'*' && !isLayout();
 }
 
-bool acdbIsLayoutBlockName(std::wstring_view name) {
-  const std::wstring_view paper(ACDB_PAPER_SPACE);
-  return acdbNamesEqual(name, ACDB_MODEL_SPACE) ||
-         (name.size() >= paper.size() && acdbNamesEqual(name.substr(0, paper.size()), paper));
+bool AcDbBlockTableRecord::isLayout() const {
+  return acdbNamesEqual(name(), ACDB_MODEL_SPACE) ||
+         (name().size() >= 12 && acdbNamesEqual(std::wstring_view(name()).substr(0, 12), ACDB_PAPER_SPACE));
 }
-
-bool AcDbBlockTableRecord::isLayout() const { return acdbIsLayoutBlockName(name()); }
 
 Adesk::Int16 AcDbBlockTableRecord::flags() const {
   return static_cast<Adesk::Int16>((isAnonymous() ? 1 : 0) | (hasAttributeDefinitions() ? 2 : 0));

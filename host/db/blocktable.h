@@ -92,7 +92,3 @@ using AcDbBlockTableIterator = AcDbBlockTable::Iterator;
 
 #define ACDB_MODEL_SPACE L"*Model_Space"
 #define ACDB_PAPER_SPACE L"*Paper_Space"
-
-// Whether a block name is a layout's: model space, or a paper space
-// ("*Paper_Space", "*Paper_Space0"...), without regard to case.
-bool acdbIsLayoutBlockName(std::wstring_view name);

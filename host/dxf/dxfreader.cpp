@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <optional>
 #include <unordered_map>
@@ -65,7 +66,6 @@ class Tokenizer {
   // reading a large file never holds all of it in memory. They read again
   // from the file if touched.
   void releasePagesBehind(const char* base) { released_ = base; }
-  void keepPages() { released_ = nullptr; }
 
  private:
   static constexpr size_t kReleaseStep = 4u << 20, kKeepBehind = 1u << 20;
@@ -82,7 +82,8 @@ class Tokenizer {
     if (p_ >= end_) return false;
     if (released_ && static_cast<size_t>(p_ - released_) > kReleaseStep) release();
     const char* start = p_;
-    while (p_ < end_ && *p_ != '\n') ++p_;
+    const void* newline = std::memchr(p_, '\n', static_cast<size_t>(end_ - p_));
+    p_ = newline ? static_cast<const char*>(newline) : end_;
     out = std::string_view(start, static_cast<size_t>(p_ - start));
     if (p_ < end_) ++p_;
     if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
@@ -141,7 +142,7 @@ struct RawObject {
 class Reader {
  public:
   Reader(AcDbDatabase& db, std::string_view text, std::wstring& error, bool mapped)
-      : db_(db), tokens_(text), error_(error), filer_(AcDbDxfFiler::Mode::kReading, AcDb::kFileFiler, &db) {
+      : db_(db), text_(text), tokens_(text), error_(error), filer_(AcDbDxfFiler::Mode::kReading, AcDb::kFileFiler, &db) {
     if (mapped) tokens_.releasePagesBehind(text.data());
   }
 
@@ -177,23 +178,30 @@ class Reader {
  private:
   // Objects the reader makes itself (a missing layer, model space) must not
   // take a handle that appears further on in the file.
+  // A quick pass over the lines in pairs, looking only at 5 and 105 groups:
+  // the reading pass after it finds any damage.
   void reserveFileHandles() {
-    // The whole text stays mapped through this pass: the reading pass after
-    // it goes over it again.
-    Tokenizer scan = tokens_;
-    scan.keepPages();
-    Token t;
-    std::wstring ignored;
+    std::string_view rest = text_;
+    auto nextLine = [&rest] {
+      const size_t end = std::min(rest.find('\n'), rest.size());
+      std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+      return line;
+    };
     Adesk::UInt64 highest = 0;
     size_t handles = 0;
     bool afterSeedName = false;
-    while (scan.next(t, ignored)) {
-      bool seedValue = afterSeedName;
-      afterSeedName = t.code == 9 && trim(t.value) == "$HANDSEED";
-      if ((t.code != 5 && t.code != 105) || seedValue) continue;
+    while (!rest.empty()) {
+      const std::string_view codeLine = trim(nextLine());
+      const std::string_view value = trim(nextLine());
+      const bool seedValue = afterSeedName;
+      afterSeedName = codeLine == "9" && value == "$HANDSEED";
+      if (seedValue || codeLine.empty() || codeLine.back() != '5') continue;
+      int code = 0;
+      auto r = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+      if (r.ptr != codeLine.data() + codeLine.size() || (code != 5 && code != 105)) continue;
       AcDbHandle h;
-      std::string_view hex = trim(t.value);
-      if (!AcDbHandle::fromHex(hex.data(), hex.size(), h)) continue;
+      if (!AcDbHandle::fromHex(value.data(), value.size(), h)) continue;
       ++handles;
       if (h.value() > highest) highest = h.value();
     }
@@ -796,8 +804,10 @@ class Reader {
     const int at = filer_.find(2);
     if (at < 0) return false;
     const std::wstring name(filer_.textOf(filer_.groups()[static_cast<size_t>(at)]));
-    if (name.empty() || (name.front() == L'*' && !acdbIsLayoutBlockName(name))) return false;
-    return table.lookup(name).isValid();
+    const AcDbObjectId found = table.lookup(name);
+    if (!found.isValid() || name.front() != L'*') return found.isValid();
+    const auto* block = AcDbBlockTableRecord::cast(found.stub()->object);
+    return block && block->isLayout();
   }
 
   bool table(const Token& start) {
@@ -1008,6 +1018,7 @@ class Reader {
   }
 
   AcDbDatabase& db_;
+  std::string_view text_;
   Tokenizer tokens_;
   std::wstring& error_;
   AcDbDxfFiler filer_;
