@@ -8,9 +8,12 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
+# libdime-dev: the C++ DXF reader and writer that make bench times korvelcad's
+# open and save against.
 DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev \
        libzip-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev \
-       python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev
+       python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev \
+       libdime-dev
 
 .PHONY: deps configure build test sanitize demo bench clean
 

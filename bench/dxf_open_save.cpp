@@ -1,12 +1,14 @@
-// Opening and saving a 100,000-entity drawing, side by side with
-// python3-ezdxf's readfile and saveas on the same file: in this process, and
-// as the user meets it, korvelcad and python3 each as a whole process (wall
-// time and peak resident memory, as /usr/bin/time reports them). The ratios
-// are ezdxf time / our time and ezdxf memory / our memory.
+// Opening and saving drawings. In this process: a 100,000-entity drawing of
+// our own, and python3-ezdxf's readfile and saveas on the same file. As the
+// user meets it: korvelcad opening and saving a mixed site plan that ezdxf
+// wrote (100,000 and 1,000,000 entities), as a whole process, side by side
+// with the parse-and-write floor (bench/peers/dxf_floor.cpp), libdime
+// (bench/peers/dxf_dime.cpp) and python3-ezdxf, each a whole process too:
+// wall time and peak resident memory (as wait4 reports them), the median of
+// rounds in which the four take turns.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -100,12 +102,6 @@ const std::string& sampleDrawing() {
   return path;
 }
 
-// Bytes held by the allocator, in KB (freed memory kept by malloc is not counted).
-long allocatedKb() {
-  struct mallinfo2 m = mallinfo2();
-  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
-}
-
 void BM_DxfOpen(benchmark::State& state) {
   const std::string& path = sampleDrawing();
   for (auto _ : state) {
@@ -131,33 +127,30 @@ void BM_DxfVersusEzdxf(benchmark::State& state) {
   const std::string& path = sampleDrawing();
   std::string out = benchPath("side");
   std::string script = benchPath("ezdxf") + ".py";
-  std::ofstream(script) << "import sys, time, resource, ezdxf\n"
+  std::ofstream(script) << "import sys, time, ezdxf\n"
                            "t0 = time.perf_counter(); doc = ezdxf.readfile(sys.argv[1]); t1 = time.perf_counter()\n"
                            "doc.saveas(sys.argv[2]); t2 = time.perf_counter()\n"
-                           "print(t1 - t0, t2 - t1, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)\n";
+                           "print(t1 - t0, t2 - t1)\n";
   for (auto _ : state) {
-    long before = allocatedKb();
     auto t0 = std::chrono::steady_clock::now();
     auto db = std::make_unique<AcDbDatabase>(false, true);
     db->readDwgFile(wide(path).c_str());
     auto t1 = std::chrono::steady_clock::now();
-    long ours = allocatedKb() - before;
     db->saveAs(wide(out).c_str());
     auto t2 = std::chrono::steady_clock::now();
     db.reset();
     double open = std::chrono::duration<double>(t1 - t0).count(), save = std::chrono::duration<double>(t2 - t1).count();
     std::string cmd = std::string(KORVEL_PYTHON) + " " + script + " " + path + " " + out;
     double theirOpen = 0, theirSave = 0;
-    long theirKb = 0;
     if (FILE* p = popen(cmd.c_str(), "r")) {
-      if (std::fscanf(p, "%lf %lf %ld", &theirOpen, &theirSave, &theirKb) != 3) state.SkipWithError("ezdxf failed");
+      if (std::fscanf(p, "%lf %lf", &theirOpen, &theirSave) != 2) state.SkipWithError("ezdxf failed");
       pclose(p);
     }
     state.counters["open_speedup"] = theirOpen / open;
     state.counters["save_speedup"] = theirSave / save;
-    state.counters["memory_ratio"] = theirKb > 0 ? static_cast<double>(ours) / static_cast<double>(theirKb) : 0.0;
-    std::printf("RATIO dxf_open_100k %.2f\nRATIO dxf_save_100k %.2f\nRATIO dxf_memory_100k_ezdxf_over_ours %.2f\n",
-                theirOpen / open, theirSave / save, ours > 0 ? static_cast<double>(theirKb) / static_cast<double>(ours) : 0.0);
+    std::printf("RATIO dxf_open_100k %.2f  # ezdxf's time / ours: higher is better\n"
+                "RATIO dxf_save_100k %.2f  # ezdxf's time / ours: higher is better\n",
+                theirOpen / open, theirSave / save);
   }
   std::remove(out.c_str());
   std::remove(script.c_str());
@@ -192,41 +185,81 @@ bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// korvelcad opening and saving the drawing as a user runs it, against
-// python3 reading and saving it with ezdxf; the best of a few alternating
-// runs of each, so that a busy moment on the machine counts least.
-void BM_DxfProcessVersusEzdxf(benchmark::State& state) {
-  const std::string& path = sampleDrawing();
-  std::string out = benchPath("process");
-  std::string registry = benchPath("registry");
-  std::vector<std::string> ours = {KORVELCAD, path, "--save", out, "--registry", registry};
-  std::vector<std::string> theirs = {KORVEL_PYTHON, "-c",
-                                     "import sys, ezdxf\nezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", path, out};
-  for (auto _ : state) {
-    ProcessCost best{1e9, 0}, bestTheirs{1e9, 0};
-    for (int run = 0; run < 3; ++run) {
-      ProcessCost a, b;
-      if (!runProcess(ours, a) || !runProcess(theirs, b)) {
-        state.SkipWithError("a process failed");
-        break;
-      }
-      best.seconds = std::min(best.seconds, a.seconds);
-      best.peakKb = best.peakKb ? std::min(best.peakKb, a.peakKb) : a.peakKb;
-      bestTheirs.seconds = std::min(bestTheirs.seconds, b.seconds);
-      bestTheirs.peakKb = bestTheirs.peakKb ? std::min(bestTheirs.peakKb, b.peakKb) : b.peakKb;
-    }
-    state.counters["korvelcad_s"] = best.seconds;
-    state.counters["korvelcad_MB"] = best.peakKb / 1024.0;
-    state.counters["ezdxf_s"] = bestTheirs.seconds;
-    state.counters["ezdxf_MB"] = bestTheirs.peakKb / 1024.0;
-    std::printf("RATIO dxf_process_open_save_100k %.2f\nRATIO dxf_process_memory_100k %.2f\n",
-                bestTheirs.seconds / best.seconds,
-                best.peakKb > 0 ? static_cast<double>(bestTheirs.peakKb) / static_cast<double>(best.peakKb) : 0.0);
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The mixed site plan of `entities` entities, written by ezdxf once and
+// kept in the build folder for later runs.
+std::string mixedDrawing(long entities) {
+  const std::filesystem::path script = std::filesystem::path(KORVEL_SOURCE_DIR) / "bench/make_mixed_drawing.py";
+  const std::filesystem::path folder = std::filesystem::path(KORVEL_BINARY_DIR) / "bench/drawings";
+  const std::filesystem::path path = folder / ("mixed-" + std::to_string(entities) + ".dxf");
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (std::filesystem::exists(path) &&
+      std::filesystem::last_write_time(path) > std::filesystem::last_write_time(script))
+    return path.string();
+  ProcessCost cost;
+  if (!runProcess({KORVEL_PYTHON, script.string(), std::to_string(entities), path.string() + ".part"}, cost)) return {};
+  std::filesystem::rename(path.string() + ".part", path, ec);
+  return ec ? std::string() : path.string();
+}
+
+// korvelcad opening and saving the mixed plan as a user runs it, and its
+// peers doing the same, as whole processes taking turns round by round.
+void BM_DxfProcessMixed(benchmark::State& state) {
+  const long entities = state.range(0);
+  const int rounds = entities >= 1000000 ? 3 : 5;
+  const std::string path = mixedDrawing(entities);
+  if (path.empty()) {
+    state.SkipWithError("ezdxf could not write the mixed drawing");
+    return;
   }
+  const std::string out = benchPath("mixed-out"), registry = benchPath("mixed-registry");
+  struct Side {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<double> seconds, peakMb;
+  };
+  std::vector<Side> sides = {
+      {"korvelcad", {KORVELCAD, path, "--save", out, "--registry", registry}, {}, {}},
+      {"floor", {KORVEL_DXF_FLOOR, path, out}, {}, {}},
+      {"libdime", {KORVEL_DXF_DIME, path, out}, {}, {}},
+      {"ezdxf", {KORVEL_PYTHON, "-c", "import sys, ezdxf\nezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", path, out}, {}, {}},
+  };
+  for (auto _ : state) {
+    for (int round = 0; round < rounds; ++round) {
+      for (size_t k = 0; k < sides.size(); ++k) {
+        Side& side = sides[(k + static_cast<size_t>(round)) % sides.size()];
+        ProcessCost cost;
+        if (!runProcess(side.args, cost)) {
+          state.SkipWithError((std::string(side.name) + " failed").c_str());
+          return;
+        }
+        side.seconds.push_back(cost.seconds);
+        side.peakMb.push_back(cost.peakKb / 1024.0);
+      }
+    }
+  }
+  const double ours = median(sides[0].seconds), oursMb = median(sides[0].peakMb);
+  for (const Side& side : sides) {
+    state.counters[std::string(side.name) + "_s"] = median(side.seconds);
+    state.counters[std::string(side.name) + "_MB"] = median(side.peakMb);
+  }
+  const std::string size = entities >= 1000000 ? "1m" : std::to_string(entities / 1000) + "k";
+  std::printf("RATIO dxf_process_mixed_%s_ezdxf_time_over_ours %.2f  # higher is better; goal >= 20\n"
+              "RATIO dxf_process_mixed_%s_ezdxf_peak_rss_over_ours %.2f  # higher is better; goal >= 4\n"
+              "RATIO dxf_process_mixed_%s_ours_time_over_floor %.2f  # lower is better; goal <= 1.3\n"
+              "RATIO dxf_process_mixed_%s_libdime_time_over_ours %.2f  # higher is better; goal > 1\n",
+              size.c_str(), median(sides[3].seconds) / ours, size.c_str(), median(sides[3].peakMb) / oursMb, size.c_str(),
+              ours / median(sides[1].seconds), size.c_str(), median(sides[2].seconds) / ours);
   std::remove(out.c_str());
   std::remove(registry.c_str());
 }
-BENCHMARK(BM_DxfProcessVersusEzdxf)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DxfProcessMixed)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
