@@ -1,5 +1,5 @@
 # KORVEL: make demo | test | bench (each installs the missing Debian packages
-# and builds first) | sanitize | deps | build
+# and builds first) | sanitize | corpus | deps | build
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -15,7 +15,7 @@ DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev 
        python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev \
        libdime-dev
 
-.PHONY: deps configure build test sanitize demo bench clean
+.PHONY: deps configure build test sanitize demo bench corpus clean
 
 deps:
 	@missing=$$(for p in $(DEBS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -56,6 +56,15 @@ demo: build
 
 bench: build
 	bash bench/run.sh $(BUILD)
+
+# Other programs' drawings (shared/dxf-corpus) opened and saved by korvelcad
+# and compared with the originals as ezdxf reads them; not part of make test.
+CORPUS ?= $(CURDIR)/../shared/dxf-corpus
+corpus: build
+	mkdir -p $(BUILD)/corpus
+	cd $(CORPUS) && CORPUS_FILES=$(CORPUS) CORPUS_WORK=$(CURDIR)/$(BUILD)/corpus \
+	  KORVELCAD=$(CURDIR)/$(BUILD)/bin/korvelcad /usr/bin/python3 compare.py run -j 4 --peers korvel && \
+	  CORPUS_FILES=$(CORPUS) CORPUS_WORK=$(CURDIR)/$(BUILD)/corpus /usr/bin/python3 compare.py report
 
 clean:
 	rm -rf $(BUILD)

@@ -70,6 +70,14 @@ class BinaryReader {
     return true;
   }
 
+  template <typename T>
+  bool integer(std::string& text) {
+    T v = 0;
+    if (!number(v)) return false;
+    appendInt(text, v);
+    return true;
+  }
+
   bool readCode(int& code) {
     if (wideCodes_) {
       std::int16_t c = 0;
@@ -111,30 +119,18 @@ class BinaryReader {
         appendDouble(text, d);
         break;
       }
-      case Value::kInt16: {
-        std::int16_t v = 0;
-        if (!number(v)) return false;
-        appendInt(text, v);
+      case Value::kInt16:
+        if (!integer<std::int16_t>(text)) return false;
         break;
-      }
-      case Value::kInt32: {
-        std::int32_t v = 0;
-        if (!number(v)) return false;
-        appendInt(text, v);
+      case Value::kInt32:
+        if (!integer<std::int32_t>(text)) return false;
         break;
-      }
-      case Value::kInt64: {
-        std::int64_t v = 0;
-        if (!number(v)) return false;
-        appendInt(text, v);
+      case Value::kInt64:
+        if (!integer<std::int64_t>(text)) return false;
         break;
-      }
-      case Value::kByte: {
-        std::uint8_t v = 0;
-        if (!number(v)) return false;
-        appendInt(text, v);
+      case Value::kByte:
+        if (!integer<std::uint8_t>(text)) return false;
         break;
-      }
       case Value::kData: {
         std::uint8_t length = 0;
         if (!number(length) || bytes_.size() - at_ < length) return false;
