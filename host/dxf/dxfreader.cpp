@@ -798,12 +798,14 @@ class Reader {
   }
 
   // A second record of a name the table holds is damage, read as other
-  // readers do by keeping the first; anonymous blocks ("*U", "*D"...) are
-  // told apart by their handles, and each is kept.
+  // readers do by keeping the first; anonymous blocks ("*U", "*D"...) and
+  // the nameless text styles of shape files are told apart by their
+  // handles, and each is kept.
   bool repeatsAName(const AcDbSymbolTable& table) const {
     const int at = filer_.find(2);
     if (at < 0) return false;
     const std::wstring name(filer_.textOf(filer_.groups()[static_cast<size_t>(at)]));
+    if (name.empty()) return false;
     const AcDbObjectId found = table.lookup(name);
     if (!found.isValid() || name.front() != L'*') return found.isValid();
     const auto* block = AcDbBlockTableRecord::cast(found.stub()->object);

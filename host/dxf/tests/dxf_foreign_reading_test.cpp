@@ -107,6 +107,22 @@ TEST(DxfForeignReading, AnOlderDimensionStylesGroupFiveIsNoHandle) {
   EXPECT_TRUE(table->lookup(L"STANDARD").isValid());
 }
 
+TEST(DxfForeignReading, ARepeatedNameInATableKeepsTheFirstRecord) {
+  // Two layers named A (the second dropped), and two shape-file text styles,
+  // nameless both, told apart by their fonts.
+  auto db = read(
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n2\n"
+      "0\nLAYER\n5\n10\n2\nA\n70\n0\n62\n1\n6\nCONTINUOUS\n0\nLAYER\n5\n11\n2\nA\n70\n0\n62\n2\n6\nCONTINUOUS\n"
+      "0\nENDTAB\n0\nTABLE\n2\nSTYLE\n70\n2\n"
+      "0\nSTYLE\n5\n20\n2\n\n70\n1\n40\n0\n41\n1\n3\nshape.shx\n"
+      "0\nSTYLE\n5\n21\n2\n\n70\n1\n40\n0\n41\n1\n3\nltypeshp.shx\n0\nENDTAB\n" +
+      kEnd);
+  EXPECT_NE(object<AcDbLayerTableRecord>(*db, 0x10), nullptr);
+  EXPECT_EQ(object<AcDbLayerTableRecord>(*db, 0x11), nullptr);
+  EXPECT_NE(object<AcDbSymbolTableRecord>(*db, 0x20), nullptr);
+  EXPECT_NE(object<AcDbSymbolTableRecord>(*db, 0x21), nullptr);
+}
+
 TEST(DxfForeignReading, APointsYAndZMayComeAfterOtherGroups) {
   // As older releases allow: x of both ends first, then their y and z.
   auto db = read(entities("0\nLINE\n5\n2A\n8\n0\n10\n1\n11\n3\n20\n2\n21\n4\n31\n5\n30\n6\n"));
