@@ -427,8 +427,9 @@ class Reader {
     points_.clear();
     xdataTokens_.clear();
     // An xrecord's data may hold any group after its marker, 102 and the
-    // codes of xdata included; a dimension style's handle is its 105, its 5
-    // (in older files) a block name.
+    // codes of xdata included: there a 1001 begins xdata only when nothing
+    // but xdata follows it. A dimension style's handle is its 105, its 5 (in
+    // older files) a block name.
     const bool xrecord = raw.type == L"XRECORD";
     const bool dimstyle = raw.type == L"DIMSTYLE";
     bool sawSubclass = false;
@@ -449,7 +450,7 @@ class Reader {
           continue;
         }
         if (!xdataAsGroups()) return false;
-      } else if (t.code == AcDb::kDxfRegAppName && !onlyData) {
+      } else if (t.code == AcDb::kDxfRegAppName) {
         xdataTokens_.push_back(t);
         continue;
       }

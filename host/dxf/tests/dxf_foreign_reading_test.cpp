@@ -76,6 +76,20 @@ TEST(DxfForeignReading, XrecordDataHoldsControlAndXdataCodes) {
             std::string::npos);
 }
 
+TEST(DxfForeignReading, XrecordXdataIsWhatFollowsItsLastApplicationName) {
+  const std::string text =
+      "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nFILTER\n350\n2A\n"
+      "0\nXRECORD\n5\n2A\n330\nC\n100\nAcDbXrecord\n280\n1\n1\n*\n70\n0\n1001\nACAD\n1000\n( NAME== \"*\" )\n" +
+      kEnd;
+  auto db = read(text);
+  AcDbXrecord* rec = object<AcDbXrecord>(*db, 0x2A);
+  ASSERT_NE(rec, nullptr);
+  ResbufChain data;
+  ASSERT_EQ(rec->rbChain(data.out()), Acad::eOk);
+  EXPECT_EQ(codesOf(data.get()), (std::vector<int>{1, 70}));
+  EXPECT_EQ(codesOf(rec->xdataRaw()), (std::vector<int>{1001, 1000}));
+}
+
 TEST(DxfForeignReading, GroupsOfXdataCodesThatAreNoXdataAreTheRecordsOwn) {
   struct Case {
     const char* name;
