@@ -2,11 +2,14 @@
 
 #include "ui/ddx.h"
 
-CDlgExport::CDlgExport(CWnd* pParent) : CDialog(IDD, pParent) {}
+CDlgExport::CDlgExport(CWnd* pParent, const ExportChooserForm& form)
+    : CDialog(form.templateId, pParent), form_(form) {}
 
-void CDlgExport::AddTemplate(HINSTANCE module) {
+void CDlgExport::AddTemplate(HINSTANCE module) { AddTemplate(module, kSharedExportChooser); }
+
+void CDlgExport::AddTemplate(HINSTANCE module, const ExportChooserForm& form) {
   DialogTemplate t;
-  t.id = IDD;
+  t.id = form.templateId;
   t.style = WS_POPUP | DS_MODALFRAME;
   t.cx = 122;
   t.cy = 46;
@@ -15,7 +18,7 @@ void CDlgExport::AddTemplate(HINSTANCE module) {
   t.controls = {
       {IDOK, ControlKind::PushButton, L"确定", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_TABSTOP, 9, 28, 48, 13},
       {IDCANCEL, ControlKind::PushButton, L"取消", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 64, 28, 48, 13},
-      {IDC_TARGET, ControlKind::ComboBox, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 10, 8,
+      {form.listId, ControlKind::ComboBox, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 10, 8,
        102, 72, {L"Microsoft Word(*.doc)", L"Mircrosft Excel(*.xls)", L"notepad(*.txt)"}},
   };
   korvelAddDialogTemplate(module, std::move(t));
@@ -24,7 +27,7 @@ void CDlgExport::AddTemplate(HINSTANCE module) {
 void CDlgExport::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDOK, m_btnOK);
-  DDX_Control(pDX, IDC_TARGET, m_cmbTarget);
+  DDX_Control(pDX, form_.listId, m_cmbTarget);
 }
 
 BOOL CDlgExport::OnInitDialog() {
@@ -36,8 +39,8 @@ BOOL CDlgExport::OnInitDialog() {
   m_nSelect = 0;
   if (m_cmbTarget.GetCount() > 0) m_cmbTarget.SetCurSel(0);
   const CRect anchor(m_rcAnchor);
-  const int width = static_cast<int>(anchor.Width() * 2.5);
-  const int height = static_cast<int>(anchor.Height() * 3.4);
+  const int width = static_cast<int>(anchor.Width() * form_.widthFactor);
+  const int height = static_cast<int>(anchor.Height() * form_.heightFactor);
   SetWindowPos(nullptr, anchor.left, anchor.top, width, height, SWP_NOZORDER | SWP_SHOWWINDOW);
   return TRUE;
 }

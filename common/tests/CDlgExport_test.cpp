@@ -9,6 +9,7 @@ namespace {
 
 class ExportChooser : public CDlgExport {
  public:
+  explicit ExportChooser(const ExportChooserForm& form = kSharedExportChooser) : CDlgExport(nullptr, form) {}
   BOOL OnInitDialog() override {
     CDlgExport::OnInitDialog();
     GetWindowRect(&shownAt);
@@ -71,6 +72,20 @@ TEST(DlgExportTemplate, HasTheChooserLayout) {
   EXPECT_EQ(t->controls[1].caption, L"取消");
   EXPECT_EQ(t->controls[2].id, 200);
   EXPECT_EQ(t->controls[2].style & CBS_DROPDOWNLIST, CBS_DROPDOWNLIST);
+}
+
+// A module's own chooser: its template and list ids, and its size in multiples of the button's.
+TEST(DlgExportTemplate, AModulesOwnForm) {
+  constexpr ExportChooserForm kOwn{102, 203, 2.2, 2.9};
+  CDlgExport::AddTemplate(korvelModuleHandle(L"common_tests"), kOwn);
+  KorvelQueuedInput input{L"@select 203 2", L"@click 1"};
+  KorvelInputScope scope(input);
+  ExportChooser own(kOwn);
+  own.m_rcAnchor = CRect(300, 200, 380, 225);
+  EXPECT_EQ(own.DoModal(), IDOK);
+  EXPECT_EQ(own.m_nSelect, 2);
+  EXPECT_EQ(own.shownAt, CRect(300, 200, 476, 272));
+  EXPECT_TRUE(input.rejected().empty());
 }
 
 }  // namespace

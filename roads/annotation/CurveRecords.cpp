@@ -1,7 +1,6 @@
 #include "roads/annotation/CurveRecords.h"
 
 #include "base/ArxDistionary.h"
-#include "base/TextStyleTable.h"
 #include "db/database.h"
 #include "db/entname.h"
 #include "ed/selset.h"
@@ -106,13 +105,3 @@ int IsCurveLabel(AcDbObjectId entity) {
 }
 
 void SelectCurveLabelTexts(AcDbObjectIdArray& ids) { SelectAllWithApplication(kMarkApp, ids); }
-
-int GetOrCreateScaledTextStyle(CString styleName, AcDbObjectId& styleId) {
-  int height = 5;
-  GetScaleTextHeight(height);
-  return findOrAddTextStyle(styleName, styleId, [height](AcDbTextStyleTableRecord& style) {
-    style.setTextSize(height);
-    style.setXScale(0.8);
-    return style.setFileName(L"宋体");
-  });
-}

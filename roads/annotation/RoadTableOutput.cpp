@@ -8,6 +8,7 @@
 #include "common/CDlgExport.h"
 #include "common/drag_translate.h"
 #include "common/install_path.h"
+#include "common/text_styles.h"
 #include "common/word_table_export.h"
 #include "pellmark/excel_oper.h"
 #include "pellmark/notepad_oper.h"

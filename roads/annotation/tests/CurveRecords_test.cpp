@@ -5,6 +5,7 @@
 #include "base/ArxDistionary.h"
 #include "base/TextStyleTable.h"
 #include "base/tests/drawing_fixture.h"
+#include "common/text_styles.h"
 #include "db/open.h"
 #include "db/text.h"
 #include "rx/resbuf.h"
