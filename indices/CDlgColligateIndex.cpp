@@ -45,5 +45,3 @@ constexpr IndexTableForm kForm{CDlgColligateIndex::IDD, L"规划综合技术指�
 CDlgColligateIndex::CDlgColligateIndex(CWnd* pParent) : CIndexTableDialog(kForm, pParent) {}
 
 void CDlgColligateIndex::AddTemplate(HINSTANCE module) { CIndexTableDialog::AddTemplate(module, kForm); }
-
-const IndexTableForm& CDlgColligateIndex::Form() { return kForm; }

@@ -8,5 +8,4 @@ class CDlgColligateIndex : public CIndexTableDialog {
 
   explicit CDlgColligateIndex(CWnd* pParent = nullptr);
   static void AddTemplate(HINSTANCE module);
-  static const IndexTableForm& Form();
 };

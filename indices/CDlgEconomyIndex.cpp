@@ -20,5 +20,3 @@ constexpr IndexTableForm kForm{CDlgEconomyIndex::IDD, L"规划经济指标表", 
 CDlgEconomyIndex::CDlgEconomyIndex(CWnd* pParent) : CIndexTableDialog(kForm, pParent) {}
 
 void CDlgEconomyIndex::AddTemplate(HINSTANCE module) { CIndexTableDialog::AddTemplate(module, kForm); }
-
-const IndexTableForm& CDlgEconomyIndex::Form() { return kForm; }

@@ -8,5 +8,4 @@ class CDlgEconomyIndex : public CIndexTableDialog {
 
   explicit CDlgEconomyIndex(CWnd* pParent = nullptr);
   static void AddTemplate(HINSTANCE module);
-  static const IndexTableForm& Form();
 };

@@ -42,5 +42,3 @@ constexpr IndexTableForm kForm{CDlgPublicProjectIndex::IDD, L"公用工程指标
 CDlgPublicProjectIndex::CDlgPublicProjectIndex(CWnd* pParent) : CIndexTableDialog(kForm, pParent) {}
 
 void CDlgPublicProjectIndex::AddTemplate(HINSTANCE module) { CIndexTableDialog::AddTemplate(module, kForm); }
-
-const IndexTableForm& CDlgPublicProjectIndex::Form() { return kForm; }

@@ -8,5 +8,4 @@ class CDlgPublicProjectIndex : public CIndexTableDialog {
 
   explicit CDlgPublicProjectIndex(CWnd* pParent = nullptr);
   static void AddTemplate(HINSTANCE module);
-  static const IndexTableForm& Form();
 };

@@ -50,8 +50,6 @@ class CIndexTableDialog : public CResizableDialog {
   void ExportTableToWord();
   void OnDrawTable();
 
-  const CGridCtrl& Grid() const { return m_grid; }
-
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ArxDistionary.h"
 #include "base/ArxRegedit.h"
+#include "base/tests/scale_record.h"
 #include "common/install_path.h"
 #include "db/layer.h"
 #include "db/polyline.h"
@@ -15,7 +15,6 @@
 #include "db/textstyle.h"
 #include "index_session.h"
 #include "indices/IndexCommands.h"
-#include "rx/resbuf.h"
 #include "testing/model_space.h"
 #include "testing/temp_folder.h"
 #include "win/module.h"
@@ -61,18 +60,6 @@ class IndexTableTest : public IndexSession {
       start = end + 2;
     }
     return rows;
-  }
-  static void scaleRecord(std::initializer_list<short> items) {
-    resbuf* head = nullptr;
-    resbuf** tail = &head;
-    for (short value : items) {
-      *tail = acutNewRb(70);
-      (*tail)->resval.rint = value;
-      tail = &(*tail)->rbnext;
-    }
-    ResbufChain chain(head);
-    resbuf* data = chain.get();
-    ASSERT_EQ(ArxDistionary::Arx_AddNamedObjDict(L"系统初始化", L"比例字高", data), 1);
   }
   struct DrawnTable {
     std::vector<AcGePoint2d> lineEnds;  // the two ends of every line
@@ -223,7 +210,7 @@ TEST_F(IndexTableTest, MillimetreDrawingsScaleTheTextHeight) {
     double x;  // where the table is placed, apart from the one before
   } cases[] = {{5, 5000, 0}, {150, 150, 1e7}};
   for (const auto& c : cases) {
-    scaleRecord({1000, c.stored, 1});
+    WriteScaleRecord({1000, c.stored, 1});
     script(L"@click 203\n" + std::to_wstring(static_cast<long>(c.x)) + L",0\n");
     run(L"PUBLICPROJECTINDEX");
     const DrawnTable table = drawn();

@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
-#include "db/database.h"
-#include "ed/cmdline.h"
+#include "base/tests/script_fixture.h"
 #include "ed/cmdstack.h"
 #include "ed/dialoginput.h"
-#include "ed/docman.h"
 #include "ed/frame.h"
-#include "ed/printf.h"
 #include "ed/prompts.h"
-#include "ed/sysvars.h"
-#include "rx/text_codec.h"
 #include "shell/menubar/MenuBarModule.h"
 #include "ui/window_sizing.h"
 
@@ -31,15 +25,10 @@ void AskPoint() {
   ran += acedGetPoint(nullptr, L"\n点:", p) == RTCAN ? L"ASKPOINT cancelled;" : L"ASKPOINT;";
 }
 
-class MenuBarSession : public testing::Test {
+class MenuBarSession : public ScriptFixture {
  protected:
   void SetUp() override {
-    previous_ = korvel::setOutputSink([this](const std::wstring& text) { output += text; });
-    korvel::resetSysVars();
-    acDocManager->newDocument();
-    db_ = std::make_unique<AcDbDatabase>(true);
-    acDocManager->curDocument()->setDatabase(db_.get());
-    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    ScriptFixture::SetUp();
     dialogs_ = std::make_unique<korvel::DialogConnection>();
     ran.clear();
     acedRegCmds->addCommand(L"MENUBARTEST", L"TREESCHEDULE", L"TREESCHEDULE", ACRX_CMD_MODAL, TreeSchedule);
@@ -51,18 +40,11 @@ class MenuBarSession : public testing::Test {
     UnloadMenuBarApplication();
     acedRegCmds->removeGroup(L"MENUBARTEST");
     dialogs_.reset();
-    korvel::CommandLine::instance().setSource(nullptr);
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    db_.reset();
-    acDocManager->closeDocument();
-    korvel::setOutputSink(previous_);
+    ScriptFixture::TearDown();
   }
   // Runs the lines at the command prompt until they end.
   void run(const std::wstring& lines) {
-    stream_.str(korvelToUtf8(lines));
-    stream_.clear();
-    source_ = std::make_unique<korvel::LineSource>(stream_, true);
-    korvel::CommandLine::instance().setSource(source_.get());
+    script(lines);
     korvel::CommandLine::instance().runCommandLoop();
   }
   bool shows(const std::wstring& text) const { return output.find(text) != std::wstring::npos; }
@@ -73,13 +55,7 @@ class MenuBarSession : public testing::Test {
   }
   CMenuBar* bar() const { return MenuBarReactor() ? MenuBarReactor()->MenuBar() : nullptr; }
 
-  std::wstring output;
-  std::unique_ptr<AcDbDatabase> db_;
-
  private:
-  std::istringstream stream_;
-  std::unique_ptr<korvel::LineSource> source_;
-  korvel::OutputSink previous_;
   std::unique_ptr<korvel::DialogConnection> dialogs_;
 };
 
@@ -208,7 +184,7 @@ TEST_F(MenuBarSession, NothingWithoutADrawing) {
   output.clear();
   bar()->SendMessage(WM_COMMAND, MAKEWPARAM(352018 - 327680, 0), 0);
   EXPECT_TRUE(output.empty()) << output;
-  acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+  acdbHostApplicationServices()->setWorkingDatabase(&db_);
 }
 
 TEST_F(MenuBarSession, UnknownMenuOrItemRefused) {
