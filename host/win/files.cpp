@@ -11,6 +11,7 @@
 
 #include "rx/text_codec.h"
 #include "win/atomicfile.h"
+#include "win/folder_index.h"
 #include "win/paths.h"
 #include "win/winerror.h"
 
@@ -132,7 +133,10 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
     SetLastError(ERROR_FILE_EXISTS);
     return FALSE;
   }
+  const std::string folder = std::filesystem::path(target).parent_path().string();
+  const auto before = korvel_win::folderState(folder);
   if (!copyContent(source, target)) return failMissingAware(target);
+  korvel_win::noteAdded(folder, before, std::filesystem::path(target).filename().string());
   return TRUE;
 }
 
@@ -166,6 +170,8 @@ BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
 
 BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
   const std::string host = hostPath(path);
+  const std::string folder = std::filesystem::path(host).parent_path().string();
+  const auto before = korvel_win::folderState(folder);
   if (::mkdir(host.c_str(), 0777) != 0) {
     if (errno == ENOENT) {
       SetLastError(ERROR_PATH_NOT_FOUND);
@@ -173,6 +179,7 @@ BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
     }
     return korvelFailWithErrno();
   }
+  korvel_win::noteAdded(folder, before, std::filesystem::path(host).filename().string());
   return TRUE;
 }
 
