@@ -1,8 +1,8 @@
 #include "acad_releases.h"
-#include "folder_text.h"
 
 #include <strings.h>
 
+#include "folder_text.h"
 #include "reg_helpers.h"
 #include "rx/text_codec.h"
 

@@ -2,7 +2,7 @@
 
 #include "find_guard.h"
 
-int CountFolderFiles(CString folder, bool descend) {
+int CountFolderFiles(CString folder, bool descend, bool folders) {
   folder.Trim();
   if (folder.IsEmpty()) return 0;
   if (folder[folder.GetLength() - 1] != L'\\') folder += L"\\";
@@ -13,11 +13,9 @@ int CountFolderFiles(CString folder, bool descend) {
   do {
     const CString name = found.cFileName;
     if (name == L"." || name == L"..") continue;
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      ++count;
-    } else if (descend) {
-      count += CountFolderFiles(folder + name, true);
-    }
+    const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (!isFolder || folders) ++count;
+    if (isFolder && descend) count += CountFolderFiles(folder + name, true, folders);
   } while (FindNextFile(search.get(), &found));
   return count;
 }

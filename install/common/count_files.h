@@ -1,7 +1,8 @@
 #pragma once
-// The files of a folder as the desktop programs count them for their progress
-// bars: the entries matching "*.*" that are not folders, and with `descend`
-// those of every sub-folder too. The folder is trimmed; an empty one counts 0.
+// What the desktop programs count for their progress bars: the entries
+// matching "*.*" in a folder that are not folders (with `folders`, the
+// folders too), and with `descend` those of every sub-folder. The folder is
+// trimmed; an empty one counts 0.
 #include "ui/cstring.h"
 
-int CountFolderFiles(CString folder, bool descend);
+int CountFolderFiles(CString folder, bool descend, bool folders = false);

@@ -1,9 +1,9 @@
 #include "CKORVELApp.h"
-#include "folder_text.h"
 
 #include <cstdlib>
 
 #include "CKORVELDlg.h"
+#include "folder_text.h"
 #include "product.h"
 #include "reg_helpers.h"
 #include "rx/text_codec.h"

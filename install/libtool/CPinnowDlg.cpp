@@ -4,7 +4,6 @@
 #include "ui/message_box.h"
 #include "ui/resources.h"
 #include "install/common/count_files.h"
-#include "install/common/find_guard.h"
 
 namespace {
 
@@ -135,19 +134,7 @@ void CPinnowDlg::OnBrowse() {
 
 int CPinnowDlg::CountFiles(CString folder, bool descend) { return CountFolderFiles(folder, descend); }
 
-int CPinnowDlg::CountEntries(const CString& folder) {
-  WIN32_FIND_DATA found{};
-  const FindGuard search(FindFirstFile((folder + L"*.*").GetString(), &found));
-  if (!search.valid()) return 0;
-  int count = 0;
-  do {
-    const CString name = found.cFileName;
-    if (name == L"." || name == L"..") continue;
-    ++count;
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) count += CountEntries(folder + name + L"\\");
-  } while (FindNextFile(search.get(), &found));
-  return count;
-}
+int CPinnowDlg::CountEntries(const CString& folder) { return CountFolderFiles(folder, true, true); }
 
 void CPinnowDlg::OnStart() {
   if (textOf(m_comboRoot).IsEmpty()) return GotoDlgCtrl(&m_comboRoot);

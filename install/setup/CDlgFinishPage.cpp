@@ -1,6 +1,6 @@
 #include "CDlgFinishPage.h"
-#include "folder_text.h"
 
+#include "folder_text.h"
 #include "rx/text_codec.h"
 #include "shell_open.h"
 #include "ui/ddx.h"

@@ -2,6 +2,7 @@
 
 #include "count_files.h"
 #include "folder_text.h"
+#include "path_list_box.h"
 #include "rx/text_codec.h"
 #include "ui/ddx.h"
 #include "ui/message_box.h"
@@ -117,10 +118,7 @@ LRESULT CDlgInstallPage::OnFinishing(WPARAM, LPARAM) {
   m_group.ShowWindow(SW_HIDE);
   m_configuring.ShowWindow(SW_SHOW);
   m_cancel.EnableWindow(FALSE);
-  if (m_failed.empty()) return 1;
-  std::wstring text = L"以下文件未能复制, 安装不完整:";
-  for (const std::string& path : m_failed) text += L"\n" + korvelFromGbk(path);
-  korvelMessageBox(this, text.c_str(), kWizardCaption, MB_OK | MB_ICONWARNING);
+  if (!m_failed.empty()) ShowPathList(this, kWizardCaption, L"以下文件未能复制, 安装不完整:", m_failed);
   return 1;
 }
 

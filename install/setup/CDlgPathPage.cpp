@@ -1,6 +1,6 @@
 #include "CDlgPathPage.h"
-#include "folder_text.h"
 
+#include "folder_text.h"
 #include "product.h"
 #include "rx/text_codec.h"
 #include "ui/ddx.h"

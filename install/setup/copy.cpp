@@ -1,7 +1,7 @@
 #include <strings.h>
-#include "folder_text.h"
 
 #include "find_guard.h"
+#include "folder_text.h"
 #include "retry_boxes.h"
 #include "rx/text_codec.h"
 #include "setup_thread.h"

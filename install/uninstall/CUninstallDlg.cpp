@@ -1,6 +1,7 @@
 #include "CUninstallDlg.h"
-#include "folder_text.h"
 
+#include "folder_text.h"
+#include "path_list_box.h"
 #include "product.h"
 #include "reg_helpers.h"
 #include "rx/text_codec.h"
@@ -131,10 +132,8 @@ LRESULT CUninstallDlg::OnDone(WPARAM, LPARAM) {
   m_finished.ShowWindow(SW_SHOW);
   m_finish.EnableWindow(TRUE);
   m_finish.SetFocus();
-  if (m_refused.empty()) return 1;
-  std::wstring text = L"卸载记录中的以下条目不属于本软件的安装, 未被删除:";
-  for (const std::string& entry : m_refused) text += L"\n" + korvelFromGbk(entry);
-  korvelMessageBox(this, text.c_str(), L"KORVEL V6.0 卸载", MB_OK | MB_ICONWARNING);
+  if (!m_refused.empty())
+    ShowPathList(this, L"KORVEL V6.0 卸载", L"卸载记录中的以下条目不属于本软件的安装, 未被删除:", m_refused);
   return 1;
 }
 
