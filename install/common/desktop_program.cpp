@@ -1,5 +1,7 @@
 #include "desktop_program.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -66,7 +68,8 @@ int korvelRunDesktopProgram(const char* name, int argc, char** argv, const std::
   std::ifstream file;
   std::istringstream none;
   std::istream* script = &none;
-  if (scriptPath == "-") {
+  // At a terminal without a script, the user types the actions.
+  if (scriptPath == "-" || (scriptPath.empty() && ::isatty(STDIN_FILENO))) {
     script = &std::cin;
   } else if (!scriptPath.empty()) {
     file.open(scriptPath);

@@ -5,7 +5,8 @@
 // a line ("@click 1000", "@set 1009 D:\KORVEL", "@msgbox yes"...); lines
 // starting with ";" and empty lines are skipped. It is read a line at a time
 // as the dialogs ask, so a pipe ("-" is standard input) can drive a program
-// step by step. Without a script every dialog ends at once and every box
+// step by step. Without a script the user types the actions at the
+// terminal; with no terminal either, every dialog ends at once and every box
 // takes its default button.
 #include <functional>
 #include <istream>
