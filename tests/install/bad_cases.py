@@ -17,18 +17,21 @@ from machine import INSTALL, PRODUCT_KEY, Machine, check, value, wizard
 medium_source, run = sys.argv[1:3]
 
 
-def same_machine(m, files, values, what):
-    after = m.files()
+def same_machine(m, before, what):
+    files, values, keys = before
+    after, values_after, keys_after = m.state()
     check(after == files, f"{what}: the files differ: +{sorted(set(after) - set(files))} "
                           f"-{sorted(set(files) - set(after))}")
-    check(m.registry_values() == values, f"{what}: the registry values differ")
+    check(values_after == values, f"{what}: the registry values differ")
+    check(keys_after == keys, f"{what}: the registry keys differ: +{sorted(keys_after - keys)} "
+                              f"-{sorted(keys - keys_after)}")
 
 
 # An install aborted at a missing main folder leaves the log of what it copied, and the product key that leads
 # the uninstaller there; the medium's uninstaller then leaves the machine as it was.
 m = Machine(Path(run) / "aborted", medium_source)
 shutil.rmtree(m.medium / "模板")
-files, values = m.files(), m.registry_values()
+before = m.state()
 out = m.setup(wizard(finish=[]) + ["@msgbox abort"])
 check("找不到安装文件的路径" in out and "[abort/retry/ignore] -> abort" in out, "no abort box:\n" + out)
 check("[dialog 137]" not in out, "the finish page followed a failed install")
@@ -41,14 +44,14 @@ check(any(line.startswith("File Copy: " + INSTALL + "导出文件") or line == "
 check(value(m.registry, "HKEY_LOCAL_MACHINE", PRODUCT_KEY, "installPath") == INSTALL, "no installPath")
 check(not m.installed("Uninstall-64.exe").exists(), "root files were copied")
 m.run_program(m.medium / "Uninstall-64.exe", ["@msgbox yes", "@click 1"])
-same_machine(m, files, values, "after uninstalling the aborted install")
+same_machine(m, before, "after uninstalling the aborted install")
 check((m.medium / "Uninstall-64.exe").exists(), "the medium's uninstaller removed itself")
 
 # A file that cannot be copied (a pipe stands in its place on the medium) is reported on the page and logged as
 # not copied; the install completes and the uninstaller leaves nothing of it.
 m = Machine(Path(run) / "copy-failed", medium_source)
 os.mkfifo(m.medium / "Support" / "stuck.lsp")
-files, values = m.files(), m.registry_values()
+before = m.state()
 out = m.setup(wizard(type_radio="1025", finish=["@click 1000"]))
 check("以下文件未能复制, 安装不完整:\n" + INSTALL + "Support\\stuck.lsp" in out, "the failed copy was not reported:\n" + out)
 log = m.log_lines()
@@ -56,12 +59,12 @@ check("Copy Failed: " + INSTALL + "Support\\stuck.lsp" in log, "the failed copy 
 check("File Copy: " + INSTALL + "Support\\stuck.lsp" not in log, "the failed copy is logged as copied")
 check(not m.installed("图库").exists(), "a compact install copied the library")
 m.run_program(m.installed("Uninstall-64.exe"), ["@msgbox yes", "@click 1"])
-same_machine(m, files, values, "after uninstalling an install with a failed copy")
+same_machine(m, before, "after uninstalling an install with a failed copy")
 
 # An install log edited to name the user's files, another program's files and keys: the uninstaller removes
 # the installation and nothing else, and names what it refused.
 m = Machine(Path(run) / "edited-log", medium_source)
-files, values = m.files(), m.registry_values()
+before = m.state()
 m.setup(wizard(type_radio="1025"))
 edits = ["File Copy: C:\\Users\\cad\\Documents\\site.dxf",
          "File Copy: " + INSTALL + "..\\..\\AutoCAD 2010\\acad.exe",
@@ -75,33 +78,33 @@ out = m.run_program(m.installed("Uninstall-64.exe"), ["@msgbox yes", "@msgbox ok
 check("卸载记录中的以下条目不属于本软件的安装, 未被删除:\n" + "\n".join(
     [e.split(": ", 1)[1] for e in edits[:2]] + [edits[3].split(": ", 1)[1], edits[2].split(": ", 1)[1]] +
     [e.split(": ", 1)[1] for e in edits[4:]]) in out, "the refused entries were not named:\n" + out)
-same_machine(m, files, values, "after uninstalling with an edited log")
+same_machine(m, before, "after uninstalling with an edited log")
 
 # An existing install: No changes nothing, Yes installs again into the default folder, the log replaced.
 m = Machine(Path(run) / "reinstall", medium_source)
 m.setup(wizard(type_radio="1025"))
 log = m.log_lines()
-files, values = m.files(), m.registry_values()
+before = m.state()
 out = m.setup(["@msgbox no"])
 check("[message box] 警告 (question): 已经安装了本软件!\n是否重新安装? [yes/no] -> no" in out, "no reinstall question")
 check("[dialog 129]" not in out, "the wizard ran after No")
-same_machine(m, files, values, "after answering No")
+same_machine(m, before, "after answering No")
 m.setup(["@msgbox yes"] + wizard(type_radio="1025"))
 check(m.log_lines() == log, "installing again gave another log")
 
 # A destination without a separator keeps the destination page open; so does an empty one.
 m = Machine(Path(run) / "destination", medium_source)
-files, values = m.files(), m.registry_values()
+before = m.state()
 out = m.setup(["@click 1000", "@click 1017", "@click 1000", "@set 1009 KORVEL", "@click 1000", "@set 1009 ",
                "@click 1000", "@click 2", "@msgbox yes"])
 check(out.count("[dialog 135] KORVEL V6.0 安装向导 -> Cancel") == 1 and "[dialog 144]" not in out,
       "the destination page did not stay open:\n" + out)
-same_machine(m, files, values, "after cancelling on the destination page")
+same_machine(m, before, "after cancelling on the destination page")
 
 # An uninstall answered No changes nothing.
 m = Machine(Path(run) / "uninstall-no", medium_source)
 m.setup(wizard(type_radio="1025"))
-files, values = m.files(), m.registry_values()
+before = m.state()
 m.run_program(m.installed("Uninstall-64.exe"), ["@msgbox no"])
-same_machine(m, files, values, "after answering No to the uninstaller")
+same_machine(m, before, "after answering No to the uninstaller")
 print("ok")

@@ -139,6 +139,8 @@ class Machine:
              "C:\\Program Files\\AutoCAD 2014\\support"),
             ("HKEY_CURRENT_USER", acad + "R19.1\\ACAD-D001:804\\Profiles\\<<未命名配置>>\\Variables",
              "TRUSTEDPATHS", "C:\\Tools\\lisp;"),
+            ("HKEY_LOCAL_MACHINE", "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\AutoCAD 2014",
+             "DisplayName", "AutoCAD 2014"),
         ])
         self.medium = self.run / "medium"
         shutil.rmtree(self.medium, ignore_errors=True)
@@ -170,6 +172,18 @@ class Machine:
 
     def registry_values(self):
         return read_registry(self.registry)[0]
+
+    def registry_keys(self):
+        """Every key of the registry file with all its parents, lower case."""
+        keys = set()
+        for hive, key in read_registry(self.registry)[1]:
+            parts = key.split("\\") if key else []
+            keys.update((hive, "\\".join(parts[:n])) for n in range(len(parts) + 1))
+        return keys
+
+    def state(self):
+        """What the machine holds: its files, its registry values and its keys."""
+        return self.files(), self.registry_values(), self.registry_keys()
 
     def start(self, program, script_lines, **popen):
         """Runs a program on the machine with its script on standard input, as a user would type it."""

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from machine import (HIDDEN, INSTALL, PRODUCT_KEY, UNINSTALL_KEY, Machine, check, read_registry, split_record,
+from machine import (HIDDEN, INSTALL, PRODUCT_KEY, UNINSTALL_KEY, Machine, check, split_record,
                      upper_sorted, value, wizard)
 
 medium_source, control, run = sys.argv[1:4]
@@ -19,6 +19,7 @@ m = Machine(run, medium_source, control)
 medium = m.medium
 files_before = m.files()
 values_before = m.registry_values()
+keys_before = m.registry_keys()
 
 MAIN = ["Support", "Controls", "Database", "导出文件", "模板", "线型库", "示例", "图框", "填充图案", "应用图库"]
 GROUP = "C:\\Users\\cad\\Start Menu\\Programs\\园林景观设计软件 KORVEL V6.0"
@@ -159,6 +160,6 @@ values_after = m.registry_values()
 check(values_after == values_before, "the registry differs:\n" + "\n".join(
     f"  {k}: {values_before.get(k)} -> {values_after.get(k)}"
     for k in sorted(set(values_before) | set(values_after)) if values_before.get(k) != values_after.get(k)))
-keys = read_registry(registry)[1]
-check(not any("brenmoor" in key for _, key in keys), "a product key is left")
+keys_after = m.registry_keys()
+check(keys_after == keys_before, f"keys left: {sorted(keys_after - keys_before)}; gone: {sorted(keys_before - keys_after)}")
 print("ok")

@@ -12,7 +12,7 @@ from machine import Machine, check
 
 medium_source, run = sys.argv[1:3]
 m = Machine(Path(run) / "second-start", medium_source)
-files, values = m.files(), m.registry_values()
+before = m.state()
 setup = m.medium / "setup-64.exe"
 
 first = m.start(setup, [])
@@ -32,7 +32,7 @@ check("[dialog 129]" not in out, "the second setup showed its wizard")
 rest, err = first.communicate("@click 2\n@msgbox yes\n")
 check(first.returncode == 0, f"the first setup ended with {first.returncode}: {err}")
 check("[dialog 134] KORVEL V6.0 安装向导 -> Cancel" in rest, "the first setup did not go on:\n" + rest)
-check(m.files() == files and m.registry_values() == values, "the cancelled wizards changed the machine")
+check(m.state() == before, "the cancelled wizards changed the machine")
 
 # With the first wizard gone, a setup starts its wizard again.
 out = m.run_program(setup, ["@click 2", "@msgbox yes"])
