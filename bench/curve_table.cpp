@@ -1,5 +1,5 @@
-// DRAWCURVEELETABLE's gathering as a growth ratio: the labels of 10 against 1,000 curve labels (6 marked texts
-// each, 6,000 in all) read, deduplicated, sorted and looked up in their records: the time at 100 times the
+// DRAWCURVEELETABLE's gathering as a growth ratio: the labels of 100 against 10,000 curve labels (6 marked texts
+// each, 60,000 in all) read, deduplicated, sorted and looked up in their records: the time at 100 times the
 // labels over 100 times the time at 1, near 1 when the cost per label does not grow. Labels were once
 // deduplicated by searching the list and sorted by exchanges, both quadratic.
 #include <benchmark/benchmark.h>
@@ -59,7 +59,7 @@ void BM_CurveTableGather(benchmark::State& state) {
   }
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
-BENCHMARK(BM_CurveTableGather)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurveTableGather)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -67,6 +67,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   korvel::bench::ReportGrowth(
-      "curve_table_1000_vs_10", [] { return GatherSeconds(10, 20); }, [] { return GatherSeconds(1000, 3); }, 100);
+      "curve_table_10000_vs_100", [] { return GatherSeconds(100, 20); }, [] { return GatherSeconds(10000, 1); }, 100);
   return 0;
 }

@@ -13,11 +13,15 @@
 set -euo pipefail
 build=${1:-build}
 status=0
+# A module's progress text may leave the line open, so a ratio is looked for
+# anywhere in a line and printed on a line of its own.
 explain() {
-  awk '$1 == "RATIO" && $4 == "growth" {
-         print $0 "   <- growth ratio: 1 = cost grows with the work; lower is better"; fflush(); next }
-       $1 == "RATIO" && $4 == "peer/ours" {
-         print $0 "   <- peer over ours: above 1 = ours faster; higher is better"; fflush(); next }
+  awk 'match($0, /RATIO [^ ]+ [^ ]+ [^ ]+/) {
+         if (RSTART > 1) print substr($0, 1, RSTART - 1)
+         ratio = substr($0, RSTART, RLENGTH); split(ratio, f, " ")
+         if (f[4] == "growth") ratio = ratio "   <- growth ratio: 1 = cost grows with the work; lower is better"
+         else if (f[4] == "peer/ours") ratio = ratio "   <- peer over ours: above 1 = ours faster; higher is better"
+         print ratio; fflush(); next }
        { print; fflush() }'
 }
 for bench in "$build"/bench/bench_*; do
