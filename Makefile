@@ -51,8 +51,10 @@ sanitize-build: deps
 	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
+# A test that runs longer than SANITIZE_TIMEOUT seconds under the sanitizers fails instead of holding the run.
+SANITIZE_TIMEOUT ?= 600
 sanitize: sanitize-build
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout $(SANITIZE_TIMEOUT)
 	$(SANITIZE_ENV) $(SANITIZE_BUILD)/host/dxf/fuzz/dxf_reader_fuzz host/dxf/tests/fuzz_crashes/*
 
 # A command-level random run of the sanitized korvelcad (tests/fuzz/fuzz_commands.py); not part of make test.
