@@ -137,5 +137,7 @@ class AcDbEntity : public AcDbObject {
   double linetypeScale_ = 1.0;
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
   AcDb::Visibility visibility_ = AcDb::kVisible;
+  // Transparency as its file gives it (group 440); 0 is by layer. Kept, not drawn.
+  Adesk::Int32 transparency_ = 0;
   mutable bool highlighted_ = false;
 };

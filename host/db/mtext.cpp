@@ -14,15 +14,24 @@ ACDB_REGISTER_CLASS(AcDbMText)
 AcDbMText::AcDbMText() = default;
 
 // Long texts go in chunks of 250 characters: groups 3, then the last in group 1.
+// The direction is group 11; a file may give it as a rotation angle (50)
+// instead, read only where 11 is absent. Files of later releases follow the
+// text's own groups with an embedded object (from group 101 on) repeating
+// some of them for columns: it is not the text's data and is not kept.
 Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
   f.subclass(L"AcDbMText");
+  if (f.isReading()) {
+    const int embedded = f.find(101, f.scopeBegin());
+    if (embedded >= 0 && static_cast<size_t>(embedded) < f.scopeEnd()) f.setScope(f.scopeBegin(), static_cast<size_t>(embedded));
+  }
   f.point(10, location_);
   f.real(40, height_);
   f.real(41, width_);
-  Adesk::Int16 attach = static_cast<Adesk::Int16>(attachment_), drawing = 1;
+  f.real(46, definedHeight_, 0.0, AcDbDxfFiler::kRequired);
+  Adesk::Int16 attach = static_cast<Adesk::Int16>(attachment_);
   f.integer(71, attach);
-  f.integer(72, drawing);
+  f.integer(72, flowDirection_, static_cast<Adesk::Int16>(1), AcDbDxfFiler::kRequired);
   if (f.isWriting()) {
     size_t k = 0;
     for (; contents_.size() - k > 250; k += 250) f.writeString(3, std::wstring_view(contents_).substr(k, 250));
@@ -52,9 +61,17 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
     f.id(340, style_);
   }
   f.vector(210, normal_, AcGeVector3d::kZAxis);
-  f.vector(11, direction_, AcGeVector3d::kXAxis);
-  Adesk::Int16 spacingStyle = 1;
-  f.integer(73, spacingStyle);
+  const bool directionGiven = f.isWriting() || f.has(11);
+  f.vector(11, direction_, AcGeVector3d::kXAxis, AcDbDxfFiler::kRequired);
+  if (f.isWriting() ? rotationGiven_ : f.has(50)) {
+    double angle = rotation();
+    f.angle(50, angle, 0.0, AcDbDxfFiler::kRequired);
+    rotationGiven_ = true;
+    if (!directionGiven) setRotation(angle);
+  } else {
+    rotationGiven_ = false;
+  }
+  f.integer(73, spacingStyle_);
   f.real(44, spacing_, 1.0);
   return f.filerStatus();
 }

@@ -62,4 +62,12 @@ class AcDbMText : public AcDbEntity {
   double height_ = 2.5;
   double spacing_ = 1.0;
   AttachmentPoint attachment_ = kTopLeft;
+  // Kept as the file gives them: the flow direction (1 left to right, 3 top
+  // to bottom, 5 by style), the spacing style (1 at least, 2 exactly) and the
+  // defined height; and whether the direction came as a rotation angle (50),
+  // which is then written as one too.
+  Adesk::Int16 flowDirection_ = 1;
+  Adesk::Int16 spacingStyle_ = 1;
+  double definedHeight_ = 0.0;
+  bool rotationGiven_ = false;
 };

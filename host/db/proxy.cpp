@@ -1,5 +1,7 @@
 #include "db/proxy.h"
 
+#include "db/unmarked_records.h"
+
 ACRX_CONS_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, 0);
 ACRX_CONS_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, 0);
 ACDB_REGISTER_CLASS(AcDbProxyObject)
@@ -39,6 +41,7 @@ Acad::ErrorStatus AcDbProxyObject::dxfFields(AcDbDxfFiler& f) {
 Acad::ErrorStatus AcDbProxyEntity::dxfFields(AcDbDxfFiler& f) {
   if (f.filerType() != AcDb::kFileFiler) f.text(1, dxfName_);
   AcDbEntity::dxfFields(f);
+  if (f.isReading() && f.filerType() == AcDb::kFileFiler) acdbPlaceSubclassMarkers(dxfName_, f);
   if (f.isWriting())
     groups_.writeTo(f);
   else

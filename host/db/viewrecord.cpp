@@ -46,8 +46,11 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfFields(AcDbDxfFiler& f) {
   f.real(42, lens);
   f.real(43, front);
   f.real(44, back);
-  f.angle(50, twist, 0.0);
+  f.angle(50, twist, 0.0, AcDbDxfFiler::kRequired);
   f.integer(71, mode);
+  Adesk::Int16 renderMode = 0, hasUcs = 0;
+  f.integer(281, renderMode);
+  f.integer(72, hasUcs);
   if (f.isReading()) {
     setHeight(h);
     setCenterPoint(c);
@@ -64,6 +67,41 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfFields(AcDbDxfFiler& f) {
 }
 
 AcDbViewportTableRecord::AcDbViewportTableRecord() = default;
+
+namespace {
+
+// The settings of a viewport that the host does not use (zoom, icon, snap,
+// grid, UCS, lighting): written as a new drawing has them, not kept.
+void fileViewportSettings(AcDbDxfFiler& f) {
+  Adesk::Int16 circleSides = 1000, fastZoom = 1, ucsIcon = 3, snap = 0, grid = 0, snapStyle = 0, isoPair = 0;
+  f.integer(72, circleSides);
+  f.integer(73, fastZoom);
+  f.integer(74, ucsIcon);
+  f.integer(75, snap);
+  f.integer(76, grid);
+  f.integer(77, snapStyle);
+  f.integer(78, isoPair);
+  Adesk::Int16 renderMode = 0, ucsFollows = 1, orthoType = 0, shadePlot = 0, majorGrid = 5, lightingType = 1;
+  f.integer(281, renderMode);
+  f.integer(65, ucsFollows);
+  AcGePoint3d ucsOrigin;
+  AcGeVector3d ucsX = AcGeVector3d::kXAxis, ucsY = AcGeVector3d::kYAxis;
+  f.point(110, ucsOrigin);
+  f.vector(111, ucsX);
+  f.vector(112, ucsY);
+  f.integer(79, orthoType);
+  double elevation = 0.0, brightness = 0.0, contrast = 0.0;
+  f.real(146, elevation);
+  f.integer(170, shadePlot);
+  f.integer(61, majorGrid);
+  bool defaultLighting = true;
+  f.boolean(292, defaultLighting, true, AcDbDxfFiler::kRequired);
+  f.integer(282, lightingType);
+  f.real(141, brightness);
+  f.real(142, contrast);
+}
+
+}  // namespace
 
 Acad::ErrorStatus AcDbViewportTableRecord::dxfFields(AcDbDxfFiler& f) {
   AcDbAbstractViewTableRecord::dxfFields(f);
@@ -92,9 +130,10 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfFields(AcDbDxfFiler& f) {
   f.real(44, back);
   double snapAngle = 0.0;
   f.real(50, snapAngle);
-  f.angle(51, twist, 0.0);
+  f.angle(51, twist, 0.0, AcDbDxfFiler::kRequired);
   Adesk::Int16 mode = viewMode();
   f.integer(71, mode);
+  fileViewportSettings(f);
   if (f.isReading()) {
     setCenterPoint(c);
     setViewDirection(dir);

@@ -1,0 +1,50 @@
+#pragma once
+// Polyface meshes, as drawing files hold them: a POLYLINE whose sequence
+// holds first the mesh's vertices, then its faces, each face a VERTEX record
+// naming up to four of those vertices by their position (from 1) in the
+// list; a negative number hides the edge that starts at that vertex. The
+// host keeps them and writes them back; it does not draw or edit them.
+#include "db/vertex.h"
+
+class AcDbPolyFaceMeshVertex : public AcDbVertex {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbPolyFaceMeshVertex);
+  AcDbPolyFaceMeshVertex() = default;
+  ACDB_DXF_FIELDS(AcDbPolyFaceMeshVertex)
+
+  AcGePoint3d position() const { return position_; }
+
+ private:
+  AcGePoint3d position_;
+  Adesk::Int16 flags_ = 192;
+};
+
+class AcDbFaceRecord : public AcDbVertex {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbFaceRecord);
+  AcDbFaceRecord() = default;
+  ACDB_DXF_FIELDS(AcDbFaceRecord)
+
+  // The mesh vertex of corner `index` (0..3), as filed: 0 for no corner.
+  Adesk::Int16 vertexAt(int index) const { return index >= 0 && index < 4 ? vertices_[index] : 0; }
+
+ private:
+  AcGePoint3d point_;  // unused by the format, kept as filed
+  Adesk::Int16 flags_ = 128;
+  Adesk::Int16 vertices_[4] = {0, 0, 0, 0};
+};
+
+class AcDbPolyFaceMesh : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(AcDbPolyFaceMesh);
+  AcDbPolyFaceMesh() = default;
+  ACDB_DXF_FIELDS(AcDbPolyFaceMesh)
+
+  AcDbEntitySequence* sequence() override { return &seq_; }
+
+ private:
+  AcDbEntitySequence seq_{{}, {}, true};
+  AcGePoint3d point_;  // the polyline's dummy point, kept as filed
+  Adesk::Int16 flags_ = 64;
+  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+};
