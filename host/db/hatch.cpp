@@ -177,6 +177,7 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
     f.boolean(77, patternDouble_, false, AcDbDxfFiler::kRequired);
     filePatternLines(f);
   }
+  f.real(47, pixelSize_, 1.0, AcDbDxfFiler::kRequired);
   Adesk::Int32 seeds = seeds_.length();
   f.integer(98, seeds);
   if (f.isReading()) seeds_.removeAll();

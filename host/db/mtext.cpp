@@ -15,7 +15,7 @@ AcDbMText::AcDbMText() = default;
 
 // Long texts go in chunks of 250 characters: groups 3, then the last in group 1.
 // The direction is group 11; a file may give it as a rotation angle (50)
-// instead, read only where 11 is absent. Files of later releases follow the
+// instead, taken only where 11 is absent. Files of later releases follow the
 // text's own groups with an embedded object (from group 101 on) repeating
 // some of them for columns: it is not the text's data and is not kept.
 Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
@@ -61,19 +61,29 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
     f.id(340, style_);
   }
   f.vector(210, normal_, AcGeVector3d::kZAxis);
-  const bool directionGiven = f.isWriting() || f.has(11);
-  f.vector(11, direction_, AcGeVector3d::kXAxis, AcDbDxfFiler::kRequired);
-  if (f.isWriting() ? rotationGiven_ : f.has(50)) {
-    double angle = rotation();
-    f.angle(50, angle, 0.0, AcDbDxfFiler::kRequired);
-    rotationGiven_ = true;
-    if (!directionGiven) setRotation(angle);
+  if (f.isReading()) rotationGiven_ = !f.has(11) && f.has(50);
+  if (rotationGiven_) {
+    f.real(50, rotationDegrees_, 0.0, AcDbDxfFiler::kRequired);
+    if (f.isReading()) turnTo(rotationDegrees_);
   } else {
-    rotationGiven_ = false;
+    f.vector(11, direction_, AcGeVector3d::kXAxis, AcDbDxfFiler::kRequired);
   }
   f.integer(73, spacingStyle_);
   f.real(44, spacing_, 1.0);
+  f.integer(90, backgroundFill_, 0, AcDbDxfFiler::kRequired);
+  const auto withFill = backgroundFill_ != 0 ? AcDbDxfFiler::kRequired : AcDbDxfFiler::kOptional;
+  f.integer(63, backgroundColor_, static_cast<Adesk::Int16>(-1));
+  f.integer(421, backgroundRgb_, -1);
+  f.text(431, backgroundColorName_, L"");
+  f.real(45, backgroundScale_, 1.5, withFill);
+  f.integer(441, backgroundTransparency_, 0, withFill);
   return f.filerStatus();
+}
+
+void AcDbMText::turnTo(double degrees) {
+  setRotation(degrees * AcGe::kPi / 180.0);
+  rotationGiven_ = true;
+  rotationDegrees_ = degrees;
 }
 
 void AcDbMText::subAddedToDatabase() {
@@ -94,6 +104,7 @@ Acad::ErrorStatus AcDbMText::setNormal(const AcGeVector3d& n) {
 Acad::ErrorStatus AcDbMText::setDirection(const AcGeVector3d& d) {
   if (d.isZeroLength()) return Acad::eInvalidInput;
   direction_ = d.normal();
+  rotationGiven_ = false;
   return Acad::eOk;
 }
 
@@ -107,6 +118,7 @@ Acad::ErrorStatus AcDbMText::setRotation(double radians) {
   AcGeVector3d d(std::cos(radians), std::sin(radians), 0.0);
   if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) d.transformBy(AcGeMatrix3d::planeToWorld(normal_));
   direction_ = d;
+  rotationGiven_ = false;
   return Acad::eOk;
 }
 
@@ -218,6 +230,7 @@ Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& xform) {
   location_.transformBy(xform);
   normal_ = n.normal();
   direction_ = x.normal();
+  rotationGiven_ = false;
   double factor = y.length() / height_;
   height_ = y.length();
   width_ *= factor;

@@ -68,9 +68,8 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
   f.integer(72, nKnots);
   f.integer(73, nControl);
   f.integer(74, nFit);
-  double knotTol = 1e-10, controlTol = 1e-10;
-  f.real(42, knotTol);
-  f.real(43, controlTol);
+  f.real(42, knotTolerance_, 1e-10, AcDbDxfFiler::kRequired);
+  f.real(43, controlTolerance_, 1e-10, AcDbDxfFiler::kRequired);
   f.real(44, fitTolerance_, 0.0);
   bool hasStart = tangentsExist_ && !startTangent.isZeroLength();
   bool hasEnd = tangentsExist_ && !endTangent.isZeroLength();

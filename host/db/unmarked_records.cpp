@@ -1,6 +1,7 @@
 #include "db/unmarked_records.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "db/minsert.h"
@@ -20,17 +21,21 @@ Adesk::Int64 groupOr(const AcDbDxfFiler& f, int code, Adesk::Int64 absent) {
   return at < 0 ? absent : f.groups()[static_cast<size_t>(at)].i;
 }
 
-// One subclass of a type's later form: its marker and the codes it holds.
+// One subclass of a type's later form: its marker, the codes it holds, and
+// the integer groups that form requires where the earlier one had none, with
+// the value they take then.
 struct Part {
   const ACHAR* marker;
   std::vector<int> codes;
+  std::vector<std::pair<int, Adesk::Int64>> added = {};
 };
 
-// The dimension's own part, then the part of its kind (the low bits of its
-// type, group 70). The first part of a type holds every group that no later
-// part names.
+// The dimension's own part (with its version, 0 for this form, and the text's
+// attachment point, middle centre as the earlier form drew it), then the part
+// of its kind (the low bits of its type, group 70). The first part of a type
+// holds every group that no later part names.
 std::vector<Part> dimensionParts(Adesk::Int64 type) {
-  std::vector<Part> parts = {{L"AcDbDimension", {}}};
+  std::vector<Part> parts = {{L"AcDbDimension", {}, {{280, 0}, {71, 5}}}};
   switch (type & 15) {
     case 0:
       parts.push_back({L"AcDbAlignedDimension", {13, 14, 50}});
@@ -113,6 +118,9 @@ void acdbPlaceSubclassMarkers(std::wstring_view dxfType, AcDbDxfFiler& f) {
                groups.end());
   for (size_t k = 0; k < parts.size(); ++k) {
     f.appendText(100, parts[k].marker);
+    for (const auto& [code, value] : parts[k].added)
+      if (std::none_of(unread.begin(), unread.end(), [code = code](const AcDbDxfGroup& g) { return g.code == code; }))
+        f.append(code).i = value;
     for (const AcDbDxfGroup& g : unread)
       if (partOf(g.code) == k) groups.push_back(g);
   }

@@ -96,7 +96,8 @@ rows_c = sorted(sorted(pts(e)) for e in msp.query("LWPOLYLINE") if not e.closed 
 assert rows_c == [[(x, 11.0), (x, 89.0)] for x in (427.5, 450.5, 473.5)], rows_c
 hatches = [e for e in lot_c if e.dxftype() == "HATCH"]
 assert len(hatches) == 231 and len([e for e in lot_c if e.dxftype() == "LWPOLYLINE"]) == 231
-assert all(h.dxf.pattern_name == "石料1" and near(h.dxf.pattern_scale, 10) and h.dxf.color == 7 for h in hatches)
+assert all(h.dxf.pattern_name == "石料1" and h.dxf.solid_fill == 0 and near(h.dxf.pattern_scale, 10)
+           and h.dxf.color == 7 for h in hatches)
 
 # Esc at the entrance prompt: the drawn boundary stays as it was, on layer 0, and nothing lies inside it.
 escaped = [e for e in msp.query("LWPOLYLINE") if pts(e)[0] == (600, 0)]

@@ -4,10 +4,11 @@ reader of drawing files that reports the records missing any.
 
 A record's groups are split into parts at its subclass markers (group 100).
 A rule names a part by its marker (or one of several) and the codes that part
-must hold; rules are matched to the parts in order. Some groups are required
+must hold (a tuple of codes: one of them); rules are matched to the parts in
+order. Some groups are required
 only under a condition (a pattern hatch's pattern data, a complex linetype's
-shapes and texts): a rule may give a function of the record that returns the
-further codes its part must hold.
+shapes and texts): a rule may give a function of its part's groups that
+returns the codes missing under those conditions.
 
 Usage: required_groups.py DRAWING... | --list FILE   (a file of drawing paths,
 one a line; missing drawings are passed over). Exit status 1 when a record
@@ -18,17 +19,16 @@ import sys
 ENTITY = ("AcDbEntity", [8])
 
 
-def hatch_pattern(parts):
+def hatch_pattern(groups):
     """A pattern fill (70 = 0) holds its angle, scale, double flag and lines."""
-    hatch = parts.get("AcDbHatch", [])
-    solid = next((v for c, v in hatch if c == 70), "1")
-    return [52, 41, 77, 78] if solid.strip() == "0" else []
+    solid = next((v for c, v in groups if c == 70), "1")
+    codes = {c for c, _ in groups}
+    return [c for c in (52, 41, 77, 78) if c not in codes] if solid.strip() == "0" else []
 
 
-def linetype_elements(parts):
+def linetype_elements(groups):
     """Each dash (49) has its element type (74); a shape or text element its
     number, style, rotation (75, 340, 50) and a text element its text (9)."""
-    groups = parts.get("AcDbLinetypeTableRecord", [])
     missing = []
     elements = []
     for code, value in groups:
@@ -65,8 +65,9 @@ RULES = {
     "TEXT": [ENTITY, ("AcDbText", [10, 40, 1]), ("AcDbText", [])],
     "ATTRIB": [ENTITY, ("AcDbText", [10, 40, 1]), ("AcDbAttribute", [280, 2, 70])],
     "ATTDEF": [ENTITY, ("AcDbText", [10, 40, 1]), ("AcDbAttributeDefinition", [280, 3, 2, 70])],
-    "MTEXT": [ENTITY, ("AcDbMText", [10, 40, 41, 46, 71, 72, 1, 11])],
-    "HATCH": [ENTITY, ("AcDbHatch", [10, 2, 70, 71, 91, 75, 76, 98], hatch_pattern)],
+    # The direction as a vector, or as the rotation angle the reference allows in its stead.
+    "MTEXT": [ENTITY, ("AcDbMText", [10, 40, 41, 46, 71, 72, 1, (11, 50), 90])],
+    "HATCH": [ENTITY, ("AcDbHatch", [10, 2, 70, 71, 91, 75, 76, 47, 98], hatch_pattern)],
     "INSERT": [ENTITY, (("AcDbBlockReference", "AcDbMInsertBlock"), [2, 10])],
     "LWPOLYLINE": [ENTITY, ("AcDbPolyline", [90, 70])],
     "POLYLINE": [ENTITY, (("AcDb2dPolyline", "AcDb3dPolyline", "AcDbPolyFaceMesh", "AcDbPolygonMesh"), [10, 70])],
@@ -160,9 +161,6 @@ def missing_groups(kind, groups):
     rules = RULES.get(kind)
     if rules is None:
         return missing
-    by_marker = {}
-    for marker, part in parts:
-        by_marker.setdefault(marker, part)
     at = 0
     for rule in rules:
         markers = rule[0] if isinstance(rule[0], tuple) else (rule[0],)
@@ -172,8 +170,10 @@ def missing_groups(kind, groups):
             missing.append(f"subclass {' or '.join(markers)}")
             return missing
         codes = {c for c, _ in parts[at][1]}
-        wanted = list(rule[1]) + (rule[2](by_marker) if len(rule) > 2 else [])
-        missing += [f"group {c} of {parts[at][0]}" for c in wanted if c not in codes]
+        lacking = [c for c in rule[1] if not (set(c) if isinstance(c, tuple) else {c}) & codes]
+        lacking += rule[2](parts[at][1]) if len(rule) > 2 else []
+        missing += [f"group {' or '.join(map(str, c)) if isinstance(c, tuple) else c} of {parts[at][0]}"
+                    for c in lacking]
         at += 1
     return missing
 
