@@ -53,10 +53,9 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
     std::wstring styleName = f.isWriting() ? acdbSymbolName(style_) : std::wstring();
     if (styleName.empty()) styleName = L"Standard";
     f.text(7, styleName, L"Standard");
-    if (f.isReading() && f.database() && f.database()->textStyleTableId().isValid()) {
-      auto* table = AcDbSymbolTable::cast(f.database()->textStyleTableId().stub()->object);
-      if (table) style_ = table->lookup(styleName);
-    }
+    // A style the drawing lacks is made, as layers are, so that its name is kept.
+    if (f.isReading() && f.database() && f.database()->textStyleTableId().isValid())
+      style_ = f.database()->textStyleIdForName(styleName, true);
   } else {
     f.id(340, style_);
   }
