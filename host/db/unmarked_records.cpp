@@ -4,9 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "db/meshes.h"
 #include "db/minsert.h"
-#include "db/polyfacemesh.h"
-#include "db/polygonmesh.h"
 #include "db/polyline2d.h"
 #include "db/polyline3d.h"
 #include "db/vertex3d.h"

@@ -1,5 +1,7 @@
 #include "db/viewrecord.h"
 
+#include <utility>
+
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord);
 ACRX_DXF_DEFINE_MEMBERS(AcDbViewTableRecord, AcDbAbstractViewTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         0, VIEW, AcDb);
@@ -73,32 +75,22 @@ namespace {
 // The settings of a viewport that the host does not use (zoom, icon, snap,
 // grid, UCS, lighting): written as a new drawing has them, not kept.
 void fileViewportSettings(AcDbDxfFiler& f) {
-  Adesk::Int16 circleSides = 1000, fastZoom = 1, ucsIcon = 3, snap = 0, grid = 0, snapStyle = 0, isoPair = 0;
-  f.integer(72, circleSides);
-  f.integer(73, fastZoom);
-  f.integer(74, ucsIcon);
-  f.integer(75, snap);
-  f.integer(76, grid);
-  f.integer(77, snapStyle);
-  f.integer(78, isoPair);
-  Adesk::Int16 renderMode = 0, ucsFollows = 1, orthoType = 0, shadePlot = 0, majorGrid = 5, lightingType = 1;
-  f.integer(281, renderMode);
-  f.integer(65, ucsFollows);
+  static const std::pair<int, Adesk::Int16> kIntegers[] = {
+      {72, 1000}, {73, 1}, {74, 3}, {75, 0}, {76, 0}, {77, 0}, {78, 0}, {281, 0},
+      {65, 1},    {79, 0}, {170, 0}, {61, 5}, {292, 1}, {282, 1}};
+  for (const auto& [code, fallback] : kIntegers) {
+    Adesk::Int16 value = fallback;
+    f.integer(code, value);
+  }
   AcGePoint3d ucsOrigin;
   AcGeVector3d ucsX = AcGeVector3d::kXAxis, ucsY = AcGeVector3d::kYAxis;
   f.point(110, ucsOrigin);
   f.vector(111, ucsX);
   f.vector(112, ucsY);
-  f.integer(79, orthoType);
-  double elevation = 0.0, brightness = 0.0, contrast = 0.0;
-  f.real(146, elevation);
-  f.integer(170, shadePlot);
-  f.integer(61, majorGrid);
-  bool defaultLighting = true;
-  f.boolean(292, defaultLighting, true, AcDbDxfFiler::kRequired);
-  f.integer(282, lightingType);
-  f.real(141, brightness);
-  f.real(142, contrast);
+  for (int code : {146, 141, 142}) {
+    double value = 0.0;
+    f.real(code, value);
+  }
 }
 
 }  // namespace

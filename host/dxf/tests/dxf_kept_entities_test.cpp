@@ -16,11 +16,10 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/meshes.h"
 #include "db/minsert.h"
 #include "db/mtext.h"
 #include "db/open.h"
-#include "db/polyfacemesh.h"
-#include "db/polygonmesh.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
 #include "testing/python_script.h"
@@ -163,13 +162,51 @@ TEST(DxfKeptMText, FlowDirectionSpacingDefinedHeightAndBackgroundAreKept) {
             "7.5 5 3 2 1.5\n17 9 12632256 1.25 0\n");
 }
 
-// ---- Transparency ----
+// ---- Properties every entity has ----
 
-TEST(DxfKeptEntity, TransparencyIsKept) {
+TEST(DxfKeptEntity, TransparencyMaterialAndColourBookNameAreKept) {
+  const std::string line = "100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n";
+  const std::string saved = savedTwice(
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n347\n40\n62\n42\n420\n16737843\n"
+      "430\nRAL CLASSIC$RAL 1006\n440\n33554534\n" + line + "0\nLINE\n5\n2B\n100\nAcDbEntity\n8\n0\n" + line +
+      "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nMAT\n350\n40\n"
+      "0\nMATERIAL\n5\n40\n330\nC\n100\nAcDbMaterial\n1\nGlass\n0\nENDSEC\n0\nEOF\n");
+  EXPECT_EQ(ezdxfReads(saved, "for l in msp.query('LINE'):\n"
+                              "    print(l.dxf.get('transparency'), l.dxf.get('material_handle'), l.dxf.get('color_name'))\n"),
+            "33554534 40 RAL CLASSIC$RAL 1006\nNone None None\n");
+}
+
+TEST(DxfKeptEntity, TextStylesTheDrawingLacksAreKeptByName) {
   const std::string saved = savedTwice(entities(
-      "0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n440\n33554534\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
-      "0\nLINE\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"));
-  EXPECT_EQ(ezdxfReads(saved, "print([l.dxf.get('transparency') for l in msp.query('LINE')])\n"), "[33554534, None]\n");
+      "0\nTEXT\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n1\nA\n7\nunicode2\n"
+      "100\nAcDbText\n" + std::string(kMTextHead) + "71\n1\n72\n1\n1\nB\n7\nunicode2\n"));
+  EXPECT_EQ(ezdxfReads(saved, "print([e.dxf.style for e in msp], 'unicode2' in doc.styles)\n"),
+            "['unicode2', 'unicode2'] True\n");
+}
+
+// Files of releases before 2010 have no version before an attribute's tag:
+// their only 280 is the lock flag. Multi-line attributes of later files
+// repeat groups in an embedded text, which are not the attribute's own.
+TEST(DxfKeptEntity, AttributeLockFlagAndFieldLengthAreTheAttributesOwn) {
+  const std::string head = "0\nATTDEF\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n1\nA\n"
+                           "100\nAcDbAttributeDefinition\n";
+  struct Case {
+    const char* name;
+    std::string groups;
+  };
+  const Case cases[] = {
+      {"before 2010", "3\nName?\n2\nNAME\n70\n0\n280\n1\n"},
+      {"2010", "280\n0\n3\nName?\n2\nNAME\n70\n0\n280\n1\n"},
+      {"2018, multi-line", "280\n0\n3\nName?\n2\nNAME\n70\n0\n74\n3\n280\n1\n71\n4\n72\n0\n11\n0\n21\n0\n31\n0\n"
+                           "101\nEmbedded Object\n10\n0\n20\n0\n30\n0\n40\n1\n41\n0\n46\n0\n71\n1\n72\n5\n1\nA\n73\n1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string saved = savedTwice(entities(head + c.groups));
+    EXPECT_EQ(ezdxfReads(saved, "a = msp.query('ATTDEF')[0]\n"
+                                "print(a.dxf.tag, a.dxf.version, a.dxf.lock_position, a.dxf.field_length)\n"),
+              "NAME 0 1 0\n");
+  }
 }
 
 // ---- Meshes ----

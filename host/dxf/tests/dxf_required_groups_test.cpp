@@ -47,15 +47,21 @@ const char* kSparseDrawing =
     "0\nATTRIB\n8\n0\n10\n3\n20\n3\n30\n0\n40\n1\n1\nOak\n2\nNAME\n70\n0\n0\nSEQEND\n8\n0\n"
     "0\nENDSEC\n0\nEOF\n";
 
-TEST(DxfRequiredGroups, EveryRecordOfASparseDrawingIsSavedWithItsRequiredGroups) {
+// The sparse drawing read and saved into the folder; the saved file's path.
+std::string savedSparseDrawing(const TempFolder& folder) {
   AcDbDatabase db(false, true);
   std::wstring error;
-  ASSERT_EQ(korvel::dxf::readDatabase(db, kSparseDrawing, error), Acad::eOk);
+  EXPECT_EQ(korvel::dxf::readDatabase(db, kSparseDrawing, error), Acad::eOk);
   std::string saved;
-  ASSERT_EQ(korvel::dxf::writeDatabase(db, saved), Acad::eOk);
-  TempFolder folder("korvel-required");
+  EXPECT_EQ(korvel::dxf::writeDatabase(db, saved), Acad::eOk);
   const std::string path = folder.file("saved.dxf");
   std::ofstream(path) << saved;
+  return path;
+}
+
+TEST(DxfRequiredGroups, EveryRecordOfASparseDrawingIsSavedWithItsRequiredGroups) {
+  TempFolder folder("korvel-required");
+  const std::string path = savedSparseDrawing(folder);
   const std::string checker = std::string(KORVEL_SOURCE_DIR) + "/tests/required_groups";
   EXPECT_EQ(runPythonScript("import sys\nsys.path.insert(0, sys.argv[1])\nimport required_groups\n"
                             "sys.exit(required_groups.main(sys.argv[2:]))\n",
@@ -66,14 +72,8 @@ TEST(DxfRequiredGroups, EveryRecordOfASparseDrawingIsSavedWithItsRequiredGroups)
 // Without group 70 a reader takes a hatch for a solid fill, and without 71
 // and 77 for what its own defaults say: they are written whatever they hold.
 TEST(DxfRequiredGroups, PatternHatchIsReadAsAPatternHatchByOthers) {
-  AcDbDatabase db(false, true);
-  std::wstring error;
-  ASSERT_EQ(korvel::dxf::readDatabase(db, kSparseDrawing, error), Acad::eOk);
-  std::string saved;
-  ASSERT_EQ(korvel::dxf::writeDatabase(db, saved), Acad::eOk);
   TempFolder folder("korvel-required");
-  const std::string path = folder.file("saved.dxf");
-  std::ofstream(path) << saved;
+  const std::string path = savedSparseDrawing(folder);
   EXPECT_EQ(runPythonScript("import sys, ezdxf\nmsp = ezdxf.readfile(sys.argv[1]).modelspace()\n"
                             "print([(h.dxf.pattern_name, h.dxf.solid_fill, h.dxf.associative, h.dxf.pattern_double) "
                             "for h in msp.query('HATCH')])\n",
