@@ -2,9 +2,10 @@
 # support files, hatch patterns, export templates and plan-layout frames of DATA, a registry file that records
 # the folder as the product's installPath and, when DRAWING names a maker script of SOURCE, the drawing in.dxf
 # that it writes.
+include(${CMAKE_CURRENT_LIST_DIR}/../image_copy.cmake)
 file(REMOVE_RECURSE ${DEST})
 file(MAKE_DIRECTORY ${DEST}/install)
-file(COPY ${IMAGE}/ DESTINATION ${DEST}/install)
+korvel_copy_image(${IMAGE} ${DEST}/install)
 file(COPY ${DATA}/Database ${DATA}/图库 ${DATA}/Support ${DATA}/填充图案 ${DATA}/模板 ${DATA}/应用图库 DESTINATION ${DEST}/install)
 file(WRITE ${DEST}/registry "KORVEL-REGISTRY 1
 key \"HKEY_LOCAL_MACHINE\" \"SOFTWARE\" \"Brenmoor\" \"KORVEL\" \"V6\"

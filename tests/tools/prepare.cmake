@@ -2,11 +2,12 @@
 # with its support files, a registry file that records the folder as the product's installPath, and, when
 # DRAWING is given, the drawing the script opens (make_drawing.py DRAWING in.dxf); the module named WITHOUT is
 # left out.
+include(${CMAKE_CURRENT_LIST_DIR}/../image_copy.cmake)
 file(REMOVE_RECURSE ${DEST})
 file(MAKE_DIRECTORY ${DEST}/install)
 foreach(module KORVELArxBase.arx Pellmark.arx tarvoTools.arx)
   if(NOT module STREQUAL WITHOUT)
-    file(COPY ${IMAGE}/${module} DESTINATION ${DEST}/install)
+    korvel_link_module(${IMAGE} ${module} ${DEST}/install)
   endif()
 endforeach()
 file(COPY ${IMAGE}/Support DESTINATION ${DEST}/install)
