@@ -320,6 +320,23 @@ TEST(DxfKeptLinetype, ShapesAndTextsOfComplexLinetypesAreKept) {
             "(50, 0.0), (44, -0.1), (45, -0.05), (9, 'GAS'), (49, -0.05), (74, 0)]\nTrue\n");
 }
 
+// ---- Splines ----
+
+// A spline a file gives by its control points and also by fit points is the
+// curve of its control points; the fit points are kept with it.
+TEST(DxfKeptSpline, ControlDataAndFitDataAreBothKept) {
+  const std::string saved = savedTwice(entities(
+      "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n3\n72\n8\n73\n4\n74\n3\n"
+      "42\n1e-9\n43\n1e-8\n44\n1e-10\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+      "10\n0\n20\n0\n30\n0\n10\n1\n20\n2\n30\n0\n10\n3\n20\n2\n30\n0\n10\n4\n20\n0\n30\n0\n"
+      "11\n0\n21\n0\n31\n0\n11\n2\n21\n1.4\n31\n0\n11\n4\n21\n0\n31\n0\n"));
+  EXPECT_EQ(ezdxfReads(saved, "s = msp.query('SPLINE')[0]\n"
+                              "print([tuple(p) for p in s.control_points], [tuple(p) for p in s.fit_points])\n"
+                              "print(s.dxf.knot_tolerance, s.dxf.control_point_tolerance)\n"),
+            "[(0.0, 0.0, 0.0), (1.0, 2.0, 0.0), (3.0, 2.0, 0.0), (4.0, 0.0, 0.0)] "
+            "[(0.0, 0.0, 0.0), (2.0, 1.4, 0.0), (4.0, 0.0, 0.0)]\n1e-09 1e-08\n");
+}
+
 // ---- Entities the host does not model ----
 
 TEST(DxfKeptEntity, DimensionsWithoutMarkersAreWrittenWithTheMarkersOfTheirKind) {
