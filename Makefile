@@ -10,7 +10,8 @@ export CCACHE_NOHASHDIR ?= 1
 
 DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev \
        libzip-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev \
-       python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev
+       python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev \
+       libreadline-dev
 
 .PHONY: deps configure build test sanitize demo bench clean
 

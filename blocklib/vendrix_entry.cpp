@@ -22,9 +22,11 @@ void InitVendrixApplication() {
   AddVendrixResources();
   reactor = std::make_unique<CTKCmdReactor>();
   acedEditor->addReactor(reactor.get());
-  for (const VendrixCommand& command : VendrixCommandTable())
+  for (const VendrixCommand& command : VendrixCommandTable()) {
     acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                             command.function);
+    acedRegCmds->describeCommand(kGroup, command.name, command.prompt);
+  }
 }
 
 void UnloadVendrixApplication() {

@@ -13,9 +13,11 @@ constexpr const wchar_t* kGroup = L"TARVOARCHITECTURE";
 void InitArchApplication() {
   if (!ArxJudgeClass::Arx_JudgeisModuleLoaded(L"KORVELArxBase.arx")) return;
   AddArchResources();
-  for (const ArchCommand& command : ArchCommandTable())
+  for (const ArchCommand& command : ArchCommandTable()) {
     acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                             command.function);
+    acedRegCmds->describeCommand(kGroup, command.name, command.title);
+  }
 }
 
 void UnloadArchApplication() { acedRegCmds->removeGroup(kGroup); }

@@ -12,9 +12,11 @@ constexpr const wchar_t* kGroup = L"TARVOINDEX";
 
 void InitIndexApplication() {
   AddIndexResources();
-  for (const IndexCommand& command : IndexCommandTable())
+  for (const IndexCommand& command : IndexCommandTable()) {
     acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                             command.function);
+    acedRegCmds->describeCommand(kGroup, command.name, command.title);
+  }
 }
 
 void UnloadIndexApplication() { acedRegCmds->removeGroup(kGroup); }

@@ -116,4 +116,14 @@ AcGePoint2dArray Outline::LineCrossings(const AcGePoint2d& a, const AcGePoint2d&
   return crossings;
 }
 
+bool Outline::Contains(const AcGePoint2d& point) const {
+  // A ray from the point, in a direction that no side of a drawn site lines up with, crosses the outline an odd
+  // number of times when the point lies inside.
+  const AcGeVector2d toward(1.0, 0.0137);
+  int ahead = 0;
+  for (const AcGePoint2d& crossing : LineCrossings(point, point + toward))
+    if ((crossing - point).dotProduct(toward) > 0) ++ahead;
+  return ahead % 2 == 1;
+}
+
 }  // namespace park

@@ -40,6 +40,8 @@ class Outline {
   int CountCommonPoints(const Outline& other) const;
   // Every point where the unbounded line through a and b meets the outline, in order along the line.
   AcGePoint2dArray LineCrossings(const AcGePoint2d& a, const AcGePoint2d& b) const;
+  // Whether the point lies inside the closed outline.
+  bool Contains(const AcGePoint2d& point) const;
 
  private:
   struct Segment {

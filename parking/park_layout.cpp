@@ -92,6 +92,9 @@ void LayPerimeterStalls(const AcGePolyVertex2dArray& boundary, int entranceIndex
           cornerTest = false;
       }
       if (keep && !IsSquareOrParallel(theta)) keep = stall.CountCommonPoints(boundaryOutline) < 2;
+      // Square and parallel stalls lie along their side; only one that the corner after the trimmed entrance
+      // side leaves outside the lot (its middle beyond the boundary) is not laid.
+      if (keep && IsSquareOrParallel(theta)) keep = boundaryOutline.Contains(c0 + (corners[2] - c0) * 0.5);
       last = keep ? std::optional<AcGePoint2dArray>(corners) : std::nullopt;
       if (keep) AddStall(layout, std::move(corners));
     }

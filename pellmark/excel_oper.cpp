@@ -27,7 +27,14 @@ XlsxWorkbook tableWorkbook(int columns, const CStringArray& cells) {
   for (INT_PTR i = 0; i < cells.GetSize(); ++i) {
     const int row = static_cast<int>(i / columns);
     const int column = static_cast<int>(i % columns);
-    sheet.setText(row, column, cells.GetAt(i).utf8(), format);
+    const std::string text = cells.GetAt(i).utf8();
+    if (const auto number = numberInText(text)) {
+      CellFormat numeric = format;
+      numeric.numberFormat = number->format;
+      sheet.setNumber(row, column, number->value, numeric);
+    } else {
+      sheet.setText(row, column, text, format);
+    }
     widest[column] = std::max(widest[column], displayWidth(cells.GetAt(i).str()));
   }
   for (const auto& [column, width] : widest)
@@ -35,7 +42,8 @@ XlsxWorkbook tableWorkbook(int columns, const CStringArray& cells) {
   return workbook;
 }
 
-std::wstring freeWorkbookName(const fs::path& installFolder) {
+std::wstring freeWorkbookName(const fs::path& installFolder, const std::wstring& tableName) {
+  if (!tableName.empty()) return freeExportName(installFolder, tableName, L".xlsx");
   for (int n = 1;; ++n) {
     std::wstring name = L"工作簿" + std::to_wstring(n);
     if (!fs::exists(exportDocumentPath(installFolder, name, L".xlsx"))) return name;
@@ -58,12 +66,14 @@ int CExcelOper::AddWorkBook() {
   return workbookAdded_ ? 1 : 0;
 }
 
+void CExcelOper::SetTableName(const CString& name) { tableName_ = name.str(); }
+
 void CExcelOper::WriteToExcel(int columns, CStringArray& cells) {
   if (!workbookAdded_ || columns < 1) return;
   const XlsxWorkbook workbook = tableWorkbook(columns, cells);
   std::string error;
   const auto saved = saveExportedDocument(
-      *installFolder_, freeWorkbookName(*installFolder_), L".xlsx",
+      *installFolder_, freeWorkbookName(*installFolder_, tableName_), L".xlsx",
       [&workbook](const fs::path& path, std::string* why) { return writeXlsx(workbook, path, why); }, &error);
   if (!saved) std::fprintf(stderr, "Excel: %s\n", error.c_str());
 }

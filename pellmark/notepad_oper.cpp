@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "office/export_folder.h"
 #include "office/text_file.h"
 #include "pellmark/install_folder.h"
 
@@ -35,7 +36,11 @@ int NotepadOper::ExportToNotepad(int columns, CStringArray& cells) {
   if (path_.IsEmpty() || columns < 1) return 0;
   const TextTableLayout layout{TextEncoding::kGbk, columnWidth_, true};
   std::string error;
-  if (writeTextTable(pellmark::hostPath(path_.str()), tableRows(columns, cells), layout, &error)) return 1;
+  const std::filesystem::path path = pellmark::hostPath(path_.str());
+  if (writeTextTable(path, tableRows(columns, cells), layout, &error)) {
+    reportExport(path);
+    return 1;
+  }
   std::fprintf(stderr, "Notepad: %s\n", error.c_str());
   return 0;
 }

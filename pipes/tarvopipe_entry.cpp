@@ -18,9 +18,11 @@ void InitPipeApplication() {
       !ArxJudgeClass::Arx_JudgeisModuleLoaded(L"tarvoSoft.arx"))
     return;
   AddPipeResources();
-  for (const PipeCommand& command : PipeCommandTable())
+  for (const PipeCommand& command : PipeCommandTable()) {
     acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                             command.function);
+    acedRegCmds->describeCommand(kGroup, command.name, command.title);
+  }
 }
 
 void UnloadPipeApplication() { acedRegCmds->removeGroup(kGroup); }

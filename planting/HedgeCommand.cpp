@@ -159,7 +159,8 @@ class HedgeRun {
   }
 
   // The vertices and bulges of the polyline's first offset curve at `distance`, read through a curve appended
-  // for the moment and erased again; false when the offset gives no curve.
+  // for the moment and erased again; false when the offset gives no curve. A closed offset ends with its first
+  // vertex once more, so that the side closing it gets its piece as every other side does.
   static bool OffsetSide(AcDbObjectId polyline, double distance, AcGePoint3dArray& points, AcGeDoubleArray& bulges) {
     AcDbVoidPtrArray curves;
     {
@@ -174,9 +175,15 @@ class HedgeRun {
       delete first;
       return false;
     }
+    const bool closed = first->isClosed();
     first->close();
     ArxPolyline::Arx_TakeAllPLinePtArr(id, points, bulges);
     ArxEntity::Arx_EraseEntity(id);
+    if (closed && !points.isEmpty() && !points.first().isEqualTo(points.last())) {
+      const AcGePoint3d start = points.first();
+      points.append(start);
+      bulges.append(0.0);
+    }
     return true;
   }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The command group TARVOSOFT: one row per command, in the order of
 // registration. A row's handler prints the command's title and calls its
-// body (TitledCommand); a few commands are their own handler.
+// body (TitledCommand, rows made by Titled); a few commands are their own handler.
 #include <algorithm>
 #include <cstddef>
 #include <span>
@@ -12,6 +12,8 @@
 struct TarvoSoftCommand {
   const wchar_t* name;
   AcRxFunctionPtr handler;
+  // What the command does, as it prints it when it starts; null for a command that prints no title.
+  const wchar_t* title = nullptr;
 };
 
 // The commands in the order they are registered.
@@ -28,6 +30,12 @@ template <CommandTitle Title, void (*Body)()>
 void TitledCommand() {
   acutPrintf(L"%s", Title.text);
   Body();
+}
+
+// A row whose handler prints the title, then runs the body.
+template <CommandTitle Title, void (*Body)()>
+constexpr TarvoSoftCommand Titled(const wchar_t* name) {
+  return {name, TitledCommand<Title, Body>, Title.text};
 }
 
 // GETID: prints the id of each picked entity until a pick finds nothing, Enter or Esc.

@@ -30,9 +30,11 @@ void InitTarvoSoftApplication() {
   AcDbTravelPorch::rxInit();
   AcDbTwoSpline::rxInit();
   acrxBuildClassHierarchy();
-  for (const TarvoSoftCommand& command : TarvoSoftCommandTable())
+  for (const TarvoSoftCommand& command : TarvoSoftCommandTable()) {
     acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                             command.handler);
+    acedRegCmds->describeCommand(kGroup, command.name, command.title);
+  }
 }
 
 void UnloadTarvoSoftApplication() {

@@ -68,6 +68,7 @@ void InitPlotApplication() {
     if (!command.body) continue;
     acedRegCmds->addCommand(kGroup, command.name, command.name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                             command.function);
+    acedRegCmds->describeCommand(kGroup, command.name, command.prompt);
   }
 }
 

@@ -243,6 +243,9 @@ void PlacePlotLabel(const CStringArray& captions, const CStringArray& values, in
   table.SetColWidth(widths);
   table.SetRowWidth(heights);
   table.SetTableData(editor.m_cells);
+  // The label dragged into place is drawn without groups: it is erased again whether it is placed or not, and
+  // only the label drawn at its place keeps the table's groups.
+  table.SetIsCreateGroup(0);
   AcArray<AcDbObjectId> drawn;
   table.DrawTable(drawn);
 
@@ -261,6 +264,7 @@ void PlacePlotLabel(const CStringArray& captions, const CStringArray& values, in
   settings.m_ptDragBase = AcGePoint3d(picked[0], picked[1], picked[2]);
   for (int i = 0; i < drawn.length(); ++i) ArxEntity::Arx_EraseEntity(drawn[i]);
   table.SetDrawBasePoint(ArxTransClass::Arx_UcsToWcsPoint(settings.m_ptDragBase));
+  table.SetIsCreateGroup(1);
   table.DrawTable(drawn);
 
   if (settings.m_bLabelKnockOut) {

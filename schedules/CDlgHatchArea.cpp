@@ -95,5 +95,8 @@ void CDlgHatchArea::OnExportToExcel() {
   }
   CExcelOper excel;
   if (!excel.InitExcel() || !excel.AddWorkBook()) return;
+  CString caption;
+  GetWindowText(caption);
+  excel.SetTableName(caption);
   excel.WriteToExcel(grid.GetColumnCount(), cells);
 }

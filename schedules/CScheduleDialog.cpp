@@ -505,6 +505,7 @@ void CScheduleDialog::ExportToExcel() {
   CExcelOper excel;
   if (!excel.InitExcel()) return;
   excel.AddWorkBook();
+  excel.SetTableName(Title());
   excel.WriteToExcel(ExportColumns(), cells);
 }
 

@@ -32,3 +32,13 @@ function(korvel_script_test)
     set_property(GLOBAL APPEND PROPERTY KORVEL_SAVING_TESTS e2e_${T_NAME})
   endif()
 endfunction()
+
+# korvel_table_test(NAME name SCRIPT file.py): a table of cases and its runner in Python (tests/korvel_run.py),
+# each case a korvelcad session in an install folder and registry of the test's own under run/NAME.
+function(korvel_table_test)
+  cmake_parse_arguments(T "" "NAME;SCRIPT" "" ${ARGN})
+  add_test(NAME e2e_${T_NAME}
+    COMMAND ${KORVEL_PYTHON} ${T_SCRIPT} $<TARGET_FILE:korvelcad> ${KORVEL_INSTALL_IMAGE}
+      ${CMAKE_CURRENT_BINARY_DIR}/run/${T_NAME})
+  set_tests_properties(e2e_${T_NAME} PROPERTIES LABELS tests)
+endfunction()

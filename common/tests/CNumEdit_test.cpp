@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "parent_window.h"
+#include "ui/input_source.h"
 
 namespace {
 
@@ -76,5 +77,48 @@ TEST(NumEdit, GetValueReadsTheLeadingNumber) {
     EXPECT_DOUBLE_EQ(edit.GetValue(), value) << text;
   }
 }
+
+// What a user's "@set" gives a numeric box: a plain number within the host's
+// bound is taken; anything else is refused whole, saying what the box would
+// have held, and the box keeps its value.
+struct Setting {
+  int integerOnly;
+  const wchar_t* typed;
+  const wchar_t* held;  // what typing it would leave; null when it is taken
+};
+
+class NumEditSetting : public testing::TestWithParam<Setting> {};
+
+TEST_P(NumEditSetting, TakesNumbersAndRefusesTheRestWhole) {
+  const Setting& t = GetParam();
+  ParentWindow parent;
+  CNumEdit edit(t.integerOnly);
+  edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &parent, 1001);
+  edit.SetWindowText(L"15");
+  const auto action = korvelParseAction(std::wstring(L"@set 1001 ") + t.typed);
+  ASSERT_TRUE(action);
+  std::wstring whyNot;
+  const bool taken = edit.korvelUserAction(*action, {L"1001", t.typed}, whyNot);
+  CString text;
+  edit.GetWindowText(text);
+  EXPECT_EQ(taken, t.held == nullptr) << t.typed << ": " << whyNot;
+  if (!t.held) {
+    EXPECT_EQ(edit.GetValue(), std::wcstod(t.typed, nullptr)) << t.typed;
+    return;
+  }
+  EXPECT_EQ(text.str(), L"15");
+  EXPECT_EQ(whyNot, L"the field cannot take \"" + std::wstring(t.typed) + L"\" (it would hold \"" + t.held +
+                        L"\"); it keeps \"15\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumEditSetting,
+    testing::Values(Setting{0, L"2.5", nullptr}, Setting{0, L"-3", nullptr}, Setting{0, L" 7 ", nullptr},
+                    Setting{0, L"10000000000", nullptr}, Setting{0, L"-10000000000", nullptr},
+                    Setting{0, L"1e308", L"1308"}, Setting{0, L"abc", L"15"}, Setting{0, L"1.2.3", L"1.23"},
+                    Setting{0, L"99999999999", L"9999999999"}, Setting{0, L"-10000000001", L"-1000000000"},
+                    Setting{0, L"10000000000.5", L"10000000000."}, Setting{1, L"12", nullptr},
+                    Setting{1, L"2147483647", nullptr}, Setting{1, L"2.5", L"25"},
+                    Setting{1, L"3000000000", L"300000000"}));
 
 }  // namespace

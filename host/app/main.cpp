@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "options.h"
 #include "win/dynlinker.h"
 #include "startup.h"
+#include "terminal_input.h"
 #include "rx/text_codec.h"
 #include "win/module.h"
 #include "win/registry.h"
@@ -69,20 +71,26 @@ int main(int argc, char** argv) {
     return failWith(parsed.error, 2);
   }
   const korvelcad::Options& o = parsed.options;
+  if (o.help) {
+    std::fputs(korvelcad::help(KORVEL_INSTALL_IMAGE).c_str(), stdout);
+    return 0;
+  }
   if (!o.registry.empty()) korvelSetRegistryPath(o.registry);
   // Dialog placements and dialog data are kept in the registry from one run to the next.
   static KorvelRegistryProfile profile;
   korvelSetProfileStore(&profile);
 
   std::ifstream scriptFile;
-  std::unique_ptr<korvel::LineSource> source;
+  std::unique_ptr<korvel::InputSource> source;
   if (o.script && *o.script != "-") {
     scriptFile.open(*o.script, std::ios::binary);
     if (!scriptFile) return failWith("cannot read script " + *o.script, 1);
     source = std::make_unique<korvel::LineSource>(scriptFile, true);
+  } else if (!o.script && isatty(STDIN_FILENO)) {
+    const std::filesystem::path registry(korvelRegistryPath());
+    source = std::make_unique<korvelcad::TerminalInput>((registry.parent_path() / "korvelcad_history").string());
   } else {
-    bool terminal = !o.script && isatty(STDIN_FILENO);
-    source = std::make_unique<korvel::LineSource>(std::cin, !terminal);
+    source = std::make_unique<korvel::LineSource>(std::cin, true);
   }
 
   std::string error;

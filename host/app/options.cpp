@@ -4,7 +4,32 @@ namespace korvelcad {
 
 const char* usage() {
   return "usage: korvelcad [DRAWING.dxf] [--script FILE|-] [--save FILE.dxf] [--svg FILE.svg]\n"
-         "                 [--install DIR] [--registry FILE] [--no-modules]\n";
+         "                 [--install DIR] [--registry FILE] [--no-modules] [--help]\n";
+}
+
+std::string help(const std::string& defaultInstall) {
+  return std::string(usage()) +
+         "\n"
+         "Opens DRAWING.dxf (or a new drawing), loads the KORVEL modules from the install\n"
+         "folder and reads command lines from the terminal, or from a script.\n"
+         "\n"
+         "  DRAWING.dxf      the drawing to open; without it a new, unnamed drawing\n"
+         "  --script FILE    read the command lines from FILE (\"-\": standard input)\n"
+         "                   instead of the terminal; the run ends at its end\n"
+         "  --save FILE.dxf  save the drawing to FILE.dxf when the run ends\n"
+         "  --svg FILE.svg   write a picture of the drawing when the run ends\n"
+         "  --install DIR    the install folder: modules, catalogues, library drawings,\n"
+         "                   templates; exports are written to DIR/导出文件\n"
+         "                   (default: " + defaultInstall + ")\n"
+         "  --registry FILE  the registry file (default: $KORVEL_REGISTRY, else\n"
+         "                   ~/.config/korvel/registry); the terminal's line history\n"
+         "                   is kept beside it, in korvelcad_history\n"
+         "  --no-modules     start without the modules: the host's own commands only\n"
+         "  --help           print this help\n"
+         "\n"
+         "At the command prompt HELP (or ?, or F1) tells how to work there, COMMANDS lists\n"
+         "the commands, QSAVE saves and QUIT ends. Exit status 0 when the input ran to\n"
+         "its end, 1 with a one-line reason when it did not, 2 for wrong options.\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -33,6 +58,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       value(o.registry);
     } else if (a == "--no-modules") {
       o.noModules = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
     } else if (a.rfind("--", 0) == 0 || (a.size() > 1 && a[0] == '-')) {
       parsed.error = "unknown option " + a;
     } else if (o.drawing.empty()) {

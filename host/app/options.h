@@ -14,6 +14,7 @@ struct Options {
   std::string install;
   std::string registry;
   bool noModules = false;
+  bool help = false;
 };
 
 // The options, or the one-line reason they cannot be used.
@@ -24,5 +25,7 @@ struct ParsedOptions {
 
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 const char* usage();
+// The options explained, with the defaults of the install folder and the registry.
+std::string help(const std::string& defaultInstall);
 
 }  // namespace korvelcad

@@ -1,19 +1,23 @@
 #include "ed/cmdline.h"
 
+#include <atomic>
 #include <charconv>
 #include <cstdarg>
+#include <utility>
 
 #include "db/database.h"
 #include "ed/aliases.h"
 #include "ed/cmdstack.h"
 #include "ed/docman.h"
 #include "ed/editor.h"
+#include "ed/file_commands.h"
 #include "ed/frame.h"
 #include "ed/hostcmds.h"
 #include "ed/inputparse.h"
 #include "ed/printf.h"
 #include "ed/sysvars.h"
 #include "ed/winmsgfilter.h"
+#include "ge/drawing_bound.h"
 #include "rx/nocase.h"
 #include "rx/text_codec.h"
 
@@ -59,7 +63,19 @@ bool isActionLine(const std::wstring& t) {
 bool startsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
   return text.size() >= prefix.size() && equalsNoCase(std::wstring_view(text).substr(0, prefix.size()), prefix);
 }
+
+std::atomic<bool> breakRequested{false};
+
+// The command prompt at a terminal names the drawing.
+std::wstring commandPrompt(bool interactive) {
+  const std::wstring label = interactive ? drawingLabel() : L"";
+  return label.empty() ? L"\n命令: " : L"\n[" + label + L"] 命令: ";
+}
 }  // namespace
+
+void CommandLine::requestBreak() { breakRequested.store(true); }
+
+bool CommandLine::takeBreak() { return breakRequested.exchange(false); }
 
 CommandLine& CommandLine::instance() {
   static CommandLine line;
@@ -115,7 +131,9 @@ void CommandLine::queueCancel() { typed_.push_back(cancelAnswer()); }
 
 std::optional<std::wstring> CommandLine::peekAction() {
   if (!arguments_.empty() || !typed_.empty()) return std::nullopt;
+  const bool outer = std::exchange(awaitingAction_, true);
   auto line = peekRaw();
+  awaitingAction_ = outer;
   if (!line || !isActionLine(trim(*line))) return std::nullopt;
   return trim(*line);
 }
@@ -127,6 +145,19 @@ std::optional<std::wstring> CommandLine::takeAction() {
     echo(L"\n" + *action);
   }
   return action;
+}
+
+std::optional<KorvelTyped> CommandLine::takeTyped() {
+  if (!arguments_.empty() || !typed_.empty()) return std::nullopt;
+  const bool outer = std::exchange(awaitingAction_, true);
+  auto line = peekRaw();
+  awaitingAction_ = outer;
+  if (!line || isActionLine(trim(*line))) return std::nullopt;
+  lookahead_.pop_front();
+  const std::wstring t = trim(*line);
+  echo(L"\n" + t);
+  if (equalsNoCase(t, L"*cancel*")) return KorvelTyped{KorvelTyped::Kind::kEscape, t};
+  return KorvelTyped{KorvelTyped::Kind::kLine, t};
 }
 
 Answer CommandLine::next(bool samples) {
@@ -168,7 +199,7 @@ Answer CommandLine::next(bool samples) {
     }
     if (startsWithNoCase(t, L"drag ")) {
       auto p = parsePoint(t.substr(5), sysVarPoint(L"LASTPOINT"), sysVarReal(L"ELEVATION"));
-      if (!p) {
+      if (!p || !withinDrawingBound(*p)) {
         fail(L"无效的拖动点 \"" + t + L"\"");
         return cancelAnswer();
       }
@@ -189,7 +220,10 @@ void CommandLine::fail(const std::wstring& reason) {
 }
 
 void CommandLine::prompt(const std::wstring& text) {
-  if (quiet_ == 0) writeOutput(text);
+  if (quiet_ != 0) return;
+  writeOutput(text);
+  const size_t lineEnd = text.find_last_of(L'\n');
+  promptLine_ = lineEnd == std::wstring::npos ? text : text.substr(lineEnd + 1);
 }
 
 void CommandLine::echo(const std::wstring& text) {
@@ -204,6 +238,12 @@ void CommandLine::registerHostCommand(const std::wstring& name, HostCommand comm
       return;
     }
   hostCommands_.push_back(Registered{upperCase(name), std::move(command), undoable});
+}
+
+std::vector<std::wstring> CommandLine::hostCommandNames() const {
+  std::vector<std::wstring> names;
+  for (const Registered& r : hostCommands_) names.push_back(r.name);
+  return names;
 }
 
 namespace {
@@ -298,7 +338,7 @@ bool CommandLine::runCommand(const std::wstring& typed) {
 
 void CommandLine::runCommandLoop() {
   while (!failed() && !ended_) {
-    prompt(L"\n命令: ");
+    prompt(commandPrompt(interactive()));
     Answer a = next();
     switch (a.kind) {
       case Answer::Kind::kCancel:
@@ -389,8 +429,9 @@ int CommandLine::runWithArguments(const resbuf* args) {
   bool outerCancelled = cancelled_;
   cancelled_ = false;
   int status = RTNORM;
-  // Values left when a command ends start the next one, as typed input would.
-  while (!arguments_.empty() && status == RTNORM) {
+  // Values left when a command ends start the next one, as typed input would; a command the user cancelled
+  // at one of its pauses drops them all.
+  while (!arguments_.empty() && status == RTNORM && !cancelled_) {
     Answer name = arguments_.front();
     arguments_.pop_front();
     if (name.kind == Answer::Kind::kEnter) continue;

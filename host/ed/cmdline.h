@@ -18,6 +18,7 @@
 
 #include "ge/point3d.h"
 #include "rx/resbuf.h"
+#include "ui/typed_input.h"
 
 namespace korvel {
 
@@ -79,6 +80,12 @@ class CommandLine {
   // consumes it.
   std::optional<std::wstring> peekAction();
   std::optional<std::wstring> takeAction();
+  // The next line of the input when it is not an action, taken: `*cancel*`
+  // (Esc) or any other line, for a dialog or a box to refuse or answer.
+  // None when an action is next, answers are queued, or the input has ended.
+  std::optional<KorvelTyped> takeTyped();
+  // Whether a dialog, box or chooser is what waits for the line being read.
+  bool awaitingAction() const { return awaitingAction_; }
   void queueTyped(const std::wstring& text);
   // Esc typed into a command-line window: the prompt that asks next is
   // cancelled, as Esc at the keyboard would cancel it.
@@ -89,11 +96,22 @@ class CommandLine {
   bool failed() const { return !failure_.empty(); }
   const std::wstring& failure() const { return failure_; }
   bool ended() const { return ended_; }
+  // Ends the session as the end of input does (QUIT): the command loop stops
+  // and every prompt still asking is cancelled.
+  void quit() { ended_ = true; }
+
+  // Ctrl-C pressed while a command works without asking (safe to call from
+  // a signal handler); acedUsrBrk takes it.
+  void requestBreak();
+  bool takeBreak();
 
   // Prompt text and the echo of answers; both stay silent while a host
   // command runs from acedCommand with CMDECHO 0.
   void prompt(const std::wstring& text);
   void echo(const std::wstring& text);
+  // The last line of the newest prompt, as a terminal shows it again when
+  // other output has come after it.
+  const std::wstring& promptLine() const { return promptLine_; }
 
   // Runs a command by the name the user typed ("_" and "." prefixes
   // ignored): a registered command, else a host command, else the command
@@ -105,6 +123,8 @@ class CommandLine {
   // A host command is one undo step unless it is not `undoable` (UNDO and
   // U themselves, which work on the steps).
   void registerHostCommand(const std::wstring& name, HostCommand command, bool undoable = true);
+  // The names of the host's own commands, in registration order.
+  std::vector<std::wstring> hostCommandNames() const;
   // The undo depth at which the running command's own steps begin: UNDO
   // neither ends nor takes back a group opened outside it. 0 at the
   // command prompt.
@@ -148,6 +168,8 @@ class CommandLine {
   bool cancelled_ = false;
   bool lastFromArguments_ = false;
   int quiet_ = 0;
+  std::wstring promptLine_;
+  bool awaitingAction_ = false;
 };
 
 // Text of a number as the host echoes it: the shortest that reads back.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rx/nocase.h"
+#include "win/dynlinker.h"
 
 using korvel::equalsNoCase;
 
@@ -30,7 +31,8 @@ Acad::ErrorStatus AcEdCommandStack::addCommand(const ACHAR* groupName, const ACH
   }
   for (AcEdCommand* c : group->commands)
     if (equalsNoCase(c->globalName, globalName) || equalsNoCase(c->localName, local)) return Acad::eDuplicateKey;
-  auto* command = new AcEdCommand{group->name, globalName, local, flags, function, functionCode};
+  auto* command = new AcEdCommand{group->name, globalName, local, flags, function, functionCode,
+                                  acrxDynamicLinker->startingAppName(), {}};
   group->commands.push_back(command);
   if (commandOut) *commandOut = command;
   return Acad::eOk;
@@ -73,4 +75,26 @@ std::vector<std::wstring> AcEdCommandStack::groupNames() const {
   std::vector<std::wstring> names;
   for (const Group& g : groups_) names.push_back(g.name);
   return names;
+}
+
+std::vector<const AcEdCommand*> AcEdCommandStack::commands() const {
+  std::vector<const AcEdCommand*> all;
+  for (const Group& g : groups_) all.insert(all.end(), g.commands.begin(), g.commands.end());
+  return all;
+}
+
+Acad::ErrorStatus AcEdCommandStack::describeCommand(const ACHAR* groupName, const ACHAR* globalName,
+                                                    const ACHAR* description) {
+  if (!groupName || !globalName) return Acad::eInvalidInput;
+  Group* group = findGroup(groupName);
+  if (!group) return Acad::eKeyNotFound;
+  for (AcEdCommand* c : group->commands) {
+    if (!equalsNoCase(c->globalName, globalName)) continue;
+    std::wstring text = description ? description : L"";
+    std::erase_if(text, [](wchar_t ch) { return ch == L'\n' || ch == L'\r'; });
+    while (!text.empty() && (text.back() == L':' || text.back() == L'\uFF1A' || text.back() == L' ')) text.pop_back();
+    c->description = text;
+    return Acad::eOk;
+  }
+  return Acad::eKeyNotFound;
 }

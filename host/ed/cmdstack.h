@@ -1,7 +1,8 @@
 #pragma once
 // Registered commands: each module adds its commands to a group of its own
 // and removes the group when it unloads. Names are compared without regard
-// to case.
+// to case. A command remembers the module that was starting when it was
+// added.
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ class AcEdCommand {
   Adesk::Int32 flags = 0;
   AcRxFunctionPtr function = nullptr;
   int functionCode = -1;
+  // The module that registered the command (its file name), and the line
+  // the command list shows for it.
+  std::wstring moduleName;
+  std::wstring description;
 };
 
 class AcEdCommandStack {
@@ -50,6 +55,12 @@ class AcEdCommandStack {
   AcEdCommand* lookupLocalCmd(const ACHAR* localName);
   AcEdCommand* lookupCmd(const ACHAR* name, bool globalFlag);
   std::vector<std::wstring> groupNames() const;
+  // Every registered command, group by group in registration order.
+  std::vector<const AcEdCommand*> commands() const;
+  // Gives a command the line the command list shows for it: what it does,
+  // as the module's command table says (the title the command prints as it
+  // starts: line breaks, and a colon at its end, are dropped).
+  Acad::ErrorStatus describeCommand(const ACHAR* groupName, const ACHAR* globalName, const ACHAR* description);
 
   static AcEdCommandStack& instance();
 

@@ -9,6 +9,10 @@ std::optional<std::wstring> CommandLineActions::peekAction() { return CommandLin
 
 void CommandLineActions::takeAction() { CommandLine::instance().takeAction(); }
 
+bool CommandLineActions::interactive() const { return CommandLine::instance().interactive(); }
+
+std::optional<KorvelTyped> CommandLineActions::takeTyped() { return CommandLine::instance().takeTyped(); }
+
 void CommandLineActions::rejectAction(const std::wstring& action, const std::wstring& reason) {
   KorvelInputSource::rejectAction(action, reason);
   CommandLine& line = CommandLine::instance();

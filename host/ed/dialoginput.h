@@ -6,13 +6,16 @@
 
 #include "ui/input_source.h"
 #include "ui/output_sink.h"
+#include "ui/typed_input.h"
 
 namespace korvel {
 
-class CommandLineActions : public KorvelInputSource {
+class CommandLineActions : public KorvelInputSource, public KorvelTypedInput {
  public:
   std::optional<std::wstring> peekAction() override;
   void takeAction() override;
+  bool interactive() const override;
+  std::optional<KorvelTyped> takeTyped() override;
   // In a script an action that cannot be carried out ends the run.
   void rejectAction(const std::wstring& action, const std::wstring& reason) override;
 };

@@ -15,5 +15,7 @@ void registerHostCommands(CommandLine& line) {
   registerViewPresetCommand(line);
   registerBoundaryCommands(line);
   registerHatchCommands(line);
+  registerFileCommands(line);
+  registerHelpCommands(line);
 }
 }  // namespace korvel

@@ -16,5 +16,7 @@ void registerMenuCommands(CommandLine& line);
 void registerViewPresetCommand(CommandLine& line);
 void registerBoundaryCommands(CommandLine& line);
 void registerHatchCommands(CommandLine& line);
+void registerFileCommands(CommandLine& line);
+void registerHelpCommands(CommandLine& line);
 void registerHostCommands(CommandLine& line);
 }  // namespace korvel

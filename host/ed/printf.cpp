@@ -2,7 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <utility>
 
+#include "ed/output_line.h"
 #include "rx/resbuf.h"
 #include "rx/text_codec.h"
 #include "ui/cstring.h"
@@ -21,7 +23,27 @@ OutputSink setOutputSink(OutputSink sink) {
   return previous;
 }
 
+namespace {
+std::wstring lineTail;
+bool freshLine = false;
+
+void track(const std::wstring& text) {
+  const size_t lineEnd = text.find_last_of(L'\n');
+  lineTail = lineEnd == std::wstring::npos ? lineTail + text : text.substr(lineEnd + 1);
+}
+}  // namespace
+
+const std::wstring& outputLineTail() { return lineTail; }
+
+void noteFreshLine() {
+  freshLine = true;
+  lineTail.clear();
+}
+
 void writeOutput(const std::wstring& text) {
+  if (text.empty()) return;
+  if (std::exchange(freshLine, false) && text[0] == L'\n') return writeOutput(text.substr(1));
+  track(text);
   if (currentSink()) return currentSink()(text);
   std::string bytes = korvelToUtf8(text);
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);

@@ -13,6 +13,7 @@
 #include "ed/keywords.h"
 #include "ed/printf.h"
 #include "ed/sysvars.h"
+#include "ge/drawing_bound.h"
 
 namespace korvel {
 namespace {
@@ -206,6 +207,7 @@ Outcome Prompt::keywordOr(const std::wstring& answer, const std::wstring& messag
 Outcome Prompt::pointAnswer(const std::wstring& answer) {
   auto p = parsePoint(answer, sysVarPoint(L"LASTPOINT"), sysVarReal(L"ELEVATION"));
   if (!p) return keywordOr(answer, keywords() ? L"需要点或选项关键字。" : L"需要点。");
+  if (!withinDrawingBound(*p)) return rejected(drawingBoundMessage());
   point = *p;
   setSysVarPoint(L"LASTPOINT", point);
   if (AcApDocument* doc = acDocManager->curDocument()) doc->inputPointManager()->notify(point);
@@ -215,6 +217,7 @@ Outcome Prompt::pointAnswer(const std::wstring& answer) {
 Outcome Prompt::numberAnswer(const std::wstring& answer) {
   auto n = parseNumber(answer);
   if (!n) return keywordOr(answer, keywords() ? L"需要数值或选项关键字。" : L"需要数值。");
+  if (!withinDrawingBound(*n)) return rejected(drawingBoundMessage());
   std::wstring sign = signMessage(*n);
   if (!sign.empty()) return rejected(sign);
   real = *n;
@@ -243,6 +246,7 @@ Outcome Prompt::distanceAnswer(const std::wstring& answer) {
   if (parseNumber(answer)) return numberAnswer(answer);
   auto p = parsePoint(answer, sysVarPoint(L"LASTPOINT"), sysVarReal(L"ELEVATION"));
   if (!p) return keywordOr(answer, keywords() ? L"需要数值距离、第二点或选项关键字。" : L"需要数值距离或第二点。");
+  if (!withinDrawingBound(*p)) return rejected(drawingBoundMessage());
   setSysVarPoint(L"LASTPOINT", *p);
   AcGePoint3d from = base_, to = *p;
   if (!hasBase_) {
@@ -445,4 +449,5 @@ int acedGetInput(ACHAR* str, size_t bufLen) { return korvel::copyText(korvel::la
 
 int acedGetInput(ACHAR* str) { return acedGetInput(str, kPromptTextBuffer); }
 
-int acedUsrBrk() { return 0; }
+// 1 when Ctrl-C was pressed at the terminal since the last poll, for long loops to stop.
+int acedUsrBrk() { return korvel::CommandLine::instance().takeBreak() ? 1 : 0; }

@@ -1,8 +1,7 @@
 #include "office/export_folder.h"
 
-#include <cstdio>
-
 #include "rx/text_codec.h"
+#include "ui/output_sink.h"
 
 namespace korvel::office {
 namespace fs = std::filesystem;
@@ -36,9 +35,18 @@ std::optional<fs::path> saveExportedDocument(const fs::path& installFolder, std:
     return std::nullopt;
   }
   if (!save(path, error)) return std::nullopt;
-  std::printf("%s\n", path.string().c_str());
-  std::fflush(stdout);
+  reportExport(path);
   return path;
 }
+
+std::wstring freeExportName(const fs::path& installFolder, std::wstring_view tableName, std::wstring_view extension) {
+  std::wstring name(tableName);
+  std::error_code ec;
+  for (int n = 2; fs::exists(exportDocumentPath(installFolder, name, extension), ec); ++n)
+    name = std::wstring(tableName) + L"(" + std::to_wstring(n) + L")";
+  return name;
+}
+
+void reportExport(const fs::path& path) { korvelShow(L"[export] " + korvelFromUtf8(path.string())); }
 
 }  // namespace korvel::office

@@ -21,7 +21,15 @@ std::wstring exportFileStem(std::wstring_view tableName);
 std::filesystem::path exportDocumentPath(const std::filesystem::path& installFolder, std::wstring_view tableName,
                                          std::wstring_view extension);
 
-// Creates the export folder when it is missing, saves through save(path, error) and prints the saved path.
+// The table name itself when <installFolder>/导出文件 has no document of that name yet, else the name with the
+// first free number in brackets: "道路一览表(2)".
+std::wstring freeExportName(const std::filesystem::path& installFolder, std::wstring_view tableName,
+                            std::wstring_view extension);
+
+// Prints "[export] PATH" on a line of its own: where the user finds what was exported.
+void reportExport(const std::filesystem::path& path);
+
+// Creates the export folder when it is missing, saves through save(path, error) and reports the saved path.
 // Returns the path, or nothing with the reason in error.
 using DocumentSaver = std::function<bool(const std::filesystem::path& path, std::string* error)>;
 std::optional<std::filesystem::path> saveExportedDocument(const std::filesystem::path& installFolder,

@@ -1,6 +1,8 @@
 #include "office/xlsx.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace korvel::office {
 
@@ -57,6 +59,24 @@ std::string cellReference(int row, int column) {
   std::string letters;
   for (int n = column + 1; n > 0; n = (n - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
   return letters + std::to_string(row + 1);
+}
+
+std::optional<XlsxNumber> numberInText(std::string_view text) {
+  constexpr size_t kExactDigits = 15;
+  const std::string_view unsigned_ = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+  const size_t point = unsigned_.find('.');
+  const std::string_view whole = unsigned_.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : unsigned_.substr(point + 1);
+  auto digits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(whole) || (whole.size() > 1 && whole[0] == '0')) return std::nullopt;
+  if (point != std::string_view::npos && !digits(fraction)) return std::nullopt;
+  if (whole.size() + fraction.size() > kExactDigits) return std::nullopt;
+  XlsxNumber number;
+  number.value = std::strtod(std::string(text).c_str(), nullptr);
+  if (!fraction.empty()) number.format = "0." + std::string(fraction.size(), '0');
+  return number;
 }
 
 }  // namespace korvel::office

@@ -21,6 +21,7 @@ struct CellFormat {
   VAlign valign = VAlign::kBottom;
   bool border = false;  // thin lines on all four sides
   bool wrap = false;
+  std::string numberFormat = {};  // Excel's number format code ("0.00"); empty for General
   auto operator<=>(const CellFormat&) const = default;
 };
 
@@ -60,6 +61,16 @@ struct XlsxWorkbook {
   XlsxSheet& addSheet(std::string name);
   const XlsxSheet* sheet(std::string_view name) const;
 };
+
+// A table's text that is a number as Excel would take it when typed, to be stored as a number: an optional "-",
+// digits without a leading zero (but "0" itself), and an optional fraction ("12", "-3.50", "0.25"); at most 15
+// digits, which a double keeps exactly. The number format keeps the text's decimals ("0.00" for "3.50").
+// Other texts ("007", "1.0.0", "1e3", "35%", "12m") are not numbers.
+struct XlsxNumber {
+  double value = 0;
+  std::string format;
+};
+std::optional<XlsxNumber> numberInText(std::string_view text);
 
 // Excel's own limits are checked: sheet names (1 to 31 characters, none of []:*?/\, unique), the grid size,
 // merged ranges that overlap. The file is replaced atomically; on failure it is untouched.

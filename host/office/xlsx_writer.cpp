@@ -72,6 +72,7 @@ class FormatCache {
     if (f.valign == VAlign::kTop) format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
     if (f.border) format_set_border(format, LXW_BORDER_THIN);
     if (f.wrap) format_set_text_wrap(format);
+    if (!f.numberFormat.empty()) format_set_num_format(format, f.numberFormat.c_str());
     return format;
   }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cerrno>
 #include <cwchar>
+#include <limits>
 
+#include "ge/drawing_bound.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/list_box.h"
@@ -42,9 +45,20 @@ void exchangeInteger(CDataExchange* dx, int id, T& value, bool isSigned) {
   }
   CString text = controlText(dx, id);
   wchar_t* end = nullptr;
+  errno = 0;
   long long parsed = isSigned ? std::wcstoll(text, &end, 10) : static_cast<long long>(std::wcstoull(text, &end, 10));
   bool negativeUnsigned = !isSigned && text.Find(L'-') >= 0;
   if (text.IsEmpty() || *end || negativeUnsigned) return failWith(dx, id, kEnterInteger);
+  // A number the member cannot hold is refused, not wrapped around.
+  const long long lowest = static_cast<long long>(std::numeric_limits<T>::min());
+  const unsigned long long highest = static_cast<unsigned long long>(std::numeric_limits<T>::max());
+  const bool outside = errno == ERANGE || (isSigned ? parsed < lowest || (parsed > 0 && static_cast<unsigned long long>(parsed) > highest)
+                                                    : static_cast<unsigned long long>(parsed) > highest);
+  if (outside) {
+    CString range;
+    range.Format(L"请输入一个介于 %lld 和 %llu 之间的整数。", lowest, highest);
+    return failWith(dx, id, range);
+  }
   value = static_cast<T>(parsed);
 }
 
@@ -62,6 +76,7 @@ void exchangeReal(CDataExchange* dx, int id, T& value, int digits) {
   // Decimal only: the library would also take hexadecimal, "inf" and "nan".
   if (text.IsEmpty() || *end || !std::isfinite(parsed) || text.FindOneOf(L"xXpP") >= 0)
     return failWith(dx, id, kEnterNumber);
+  if (!korvel::withinDrawingBound(parsed)) return failWith(dx, id, korvel::drawingBoundMessage().c_str());
   value = static_cast<T>(parsed);
 }
 

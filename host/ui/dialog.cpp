@@ -8,6 +8,7 @@
 #include "ui/menu.h"
 #include "ui/message_hub.h"
 #include "ui/output_sink.h"
+#include "ui/typed_input.h"
 
 namespace {
 
@@ -38,6 +39,22 @@ void collectControls(CWnd& root, int id, std::vector<CWnd*>& found) {
     if (child->GetDlgCtrlID() == id) found.push_back(child);
     collectControls(*child, id, found);
   }
+}
+
+// Esc cancels the dialog; a line that is not an action is refused, with
+// how to act on the dialog instead, and the dialog goes on waiting.
+void refuseTyped(CDialog& dialog, const KorvelTyped& typed) {
+  if (typed.kind == KorvelTyped::Kind::kEscape) {
+    CWnd* cancel = dialog.GetDlgItem(IDCANCEL);
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
+    return;
+  }
+  CString caption;
+  dialog.GetWindowText(caption);
+  korvelInputSource().rejectAction(
+      typed.line.empty() ? L"(Enter)" : typed.line,
+      L"the dialog " + caption.str() + L" is open: act on it with @click ID (1 is OK, 2 is Cancel), @set ID TEXT, "
+      L"@select ID ITEM or @check ID 0|1; @show lists its controls");
 }
 
 }  // namespace
@@ -128,6 +145,8 @@ void CDialog::takeNextAction() {
   auto& source = korvelInputSource();
   auto line = source.peekAction();
   if (!line) {
+    KorvelTypedInput* typedInput = korvelTypedInput();
+    if (auto typed = typedInput ? typedInput->takeTyped() : std::nullopt) return refuseTyped(*this, *typed);
     endWithoutInput();
     return;
   }

@@ -145,15 +145,68 @@ std::vector<std::wstring> shownLines(const CWnd& control) {
   return {};
 }
 
+namespace {
+
+// The items of a combo box's or list box's list, " | " between them; empty
+// for other controls, for empty lists and for check lists (whose lines show
+// every item already).
+std::wstring choicesLine(const CWnd& control) {
+  std::vector<std::wstring> items;
+  if (dynamic_cast<const CCheckListBox*>(&control)) return {};
+  if (const auto* list = dynamic_cast<const CListBox*>(&control)) {
+    for (int i = 0; i < list->GetCount(); ++i) {
+      CString item;
+      list->GetText(i, item);
+      items.push_back(item.str());
+    }
+  } else if (const auto* combo = dynamic_cast<const CComboBox*>(&control)) {
+    for (int i = 0; i < combo->GetCount(); ++i) {
+      CString item;
+      combo->GetLBText(i, item);
+      items.push_back(item.str());
+    }
+  }
+  if (items.empty() || !control.IsWindowVisible()) return {};
+  cut(items);
+  std::wstring line;
+  for (const std::wstring& item : items) line += (line.empty() ? L"" : L" | ") + oneLine(item);
+  return line;
+}
+
+// The lines printed for a control: "  ID: text" for each line it shows (a
+// push button shows its caption in brackets, so that a user finds what to
+// click), then "  ID items: a | b" for the items of its list.
+std::vector<std::wstring> printedLines(const CWnd& control) {
+  const std::wstring id = std::to_wstring(control.GetDlgCtrlID());
+  std::vector<std::wstring> lines;
+  for (const std::wstring& line : shownLines(control)) lines.push_back(L"  " + id + L": " + line);
+  const auto* button = dynamic_cast<const CButton*>(&control);
+  if (button && button->korvelKind() == ControlKind::PushButton && control.IsWindowVisible())
+    lines.push_back(L"  " + id + L": [" + textOf(control) + L"]" + (control.IsWindowEnabled() ? L"" : L" (disabled)"));
+  if (std::wstring items = choicesLine(control); !items.empty()) lines.push_back(L"  " + id + L" items: " + items);
+  return lines;
+}
+
+bool isItemsLine(const std::wstring& line) {
+  const size_t idEnd = line.find_first_not_of(L"-0123456789", 2);
+  return idEnd != std::wstring::npos && line.compare(idEnd, 8, L" items: ") == 0;
+}
+
+}  // namespace
+
+// A control that changed prints its value lines again, and its items line
+// only when its list changed.
 std::vector<std::wstring> DialogView::changes(const CWnd& dialog) {
   std::vector<const CWnd*> controls;
   collect(dialog, controls);
   std::vector<std::wstring> lines;
   for (const CWnd* control : controls) {
-    std::vector<std::wstring> now = shownLines(*control);
+    std::vector<std::wstring> now = printedLines(*control);
     auto it = shown_.find(control);
     if (it != shown_.end() ? it->second == now : now.empty()) continue;
-    for (const std::wstring& line : now) lines.push_back(L"  " + std::to_wstring(control->GetDlgCtrlID()) + L": " + line);
+    const std::vector<std::wstring> before = it != shown_.end() ? it->second : std::vector<std::wstring>{};
+    for (const std::wstring& line : now)
+      if (!isItemsLine(line) || std::find(before.begin(), before.end(), line) == before.end()) lines.push_back(line);
     shown_[control] = std::move(now);
   }
   return lines;
@@ -166,8 +219,8 @@ bool DialogView::show(const CWnd& dialog, int id, std::vector<std::wstring>& lin
   for (const CWnd* control : controls) {
     if (id != 0 && control->GetDlgCtrlID() != id) continue;
     found = true;
-    std::vector<std::wstring> now = shownLines(*control);
-    for (const std::wstring& line : now) lines.push_back(L"  " + std::to_wstring(control->GetDlgCtrlID()) + L": " + line);
+    std::vector<std::wstring> now = printedLines(*control);
+    lines.insert(lines.end(), now.begin(), now.end());
     shown_[control] = std::move(now);
   }
   return found;

@@ -120,6 +120,17 @@ bool CEdit::korvelUserAction(const KorvelAction& action, const std::vector<std::
     whyNot = L"the edit box is read-only";
     return false;
   }
-  korvelType(fields.size() > 1 ? fields[1] : L"");
-  return true;
+  const std::wstring wanted = fields.size() > 1 ? fields[1] : L"";
+  const std::wstring before = text_.str();
+  korvelType(wanted);
+  // Blanks around a number are no part of it: a numeric box that drops them took the number.
+  const size_t first = wanted.find_first_not_of(L" \t");
+  const std::wstring trimmed = first == std::wstring::npos ? L"" : wanted.substr(first, wanted.find_last_not_of(L" \t") - first + 1);
+  if (!m_hWnd || text_.str() == wanted || text_.str() == trimmed) return true;
+  // The box let some of the characters through and not others (a numeric
+  // box drops the "e" of "1e308"): what it would hold is not what was
+  // typed, so it keeps what it had.
+  whyNot = L"the field cannot take \"" + wanted + L"\" (it would hold \"" + text_.str() + L"\"); it keeps \"" + before + L"\"";
+  SetWindowText(before.c_str());
+  return false;
 }

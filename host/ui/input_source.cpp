@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "ui/output_sink.h"
+#include "ui/typed_input.h"
 
 namespace {
 KorvelNoInput noInput;
@@ -49,6 +50,8 @@ std::deque<std::wstring> KorvelQueuedInput::rejected() const {
 }
 
 KorvelInputSource& korvelInputSource() { return *activeSource.load(); }
+
+KorvelTypedInput* korvelTypedInput() { return dynamic_cast<KorvelTypedInput*>(activeSource.load()); }
 
 KorvelInputSource* korvelSetInputSource(KorvelInputSource* source) {
   return activeSource.exchange(source ? source : &noInput);

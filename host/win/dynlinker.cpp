@@ -100,7 +100,10 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
   auto* module = new Module{file.filename().wstring(), handle, entry};
   // Listed before the init message so the module sees itself as loaded.
   modules_.push_back(module);
-  if (entry(AcRx::kInitAppMsg, module) != AcRx::kRetOK) {
+  starting_.push_back(module);
+  const AcRx::AppRetCode started = entry(AcRx::kInitAppMsg, module);
+  starting_.pop_back();
+  if (started != AcRx::kRetOK) {
     modules_.erase(std::find(modules_.begin(), modules_.end(), module));
     dlclose(handle);
     delete module;
@@ -130,6 +133,8 @@ bool AcRxDynamicLinker::unloadModule(const ACHAR* fileName, bool printit) {
   delete module;
   return true;
 }
+
+std::wstring AcRxDynamicLinker::startingAppName() const { return starting_.empty() ? L"" : starting_.back()->name; }
 
 void AcRxDynamicLinker::unloadAll() {
   while (!modules_.empty()) {

@@ -30,6 +30,10 @@ class AcRxDynamicLinker {
   // Sets the folder bare names are looked for in: the host's install
   // folder (korvelSetInstallFolder), which other file look-ups share.
   void setModuleFolder(const std::wstring& folder);
+  // The bare file name of the module whose kInitAppMsg is being handled
+  // (the innermost, when a module loads others as it starts); empty when
+  // none is starting.
+  std::wstring startingAppName() const;
   // Bare file names of the loaded modules, in load order.
   std::vector<std::wstring> loadedAppNames() const;
   // Unloads every module, newest first (at the end of a session).
@@ -44,6 +48,7 @@ class AcRxDynamicLinker {
   void report(bool printit, const ACHAR* format, const std::wstring& name) const;
 
   std::vector<Module*> modules_;
+  std::vector<Module*> starting_;
 };
 
 #define acrxDynamicLinker (&AcRxDynamicLinker::instance())

@@ -87,14 +87,21 @@ TEST_F(AreaDialogsTest, DrawnOutlineIsMeasuredAndErased) {
   EXPECT_TRUE(korvelSelectAll(nullptr).empty());
 }
 
-// Without red lines 选择 does nothing and asks nothing; the total stays empty.
+// Without red lines 选择 does nothing and asks nothing; the total stays empty until the dialog is cancelled.
 TEST_F(AreaDialogsTest, NoRedLinesLeaveTheTotalAlone) {
   building(0, 0, 10, 10, L"居住", L"1", L"1");
   script(L"@click 211\n@click 2\n");
   run(L"CALGHPOLTAREA");
+  const std::wstring opened = L"[dialog 204] 统计总用地面积--单位(平方米)\n";
+  const size_t open = output.find(opened);
+  ASSERT_NE(open, std::wstring::npos) << output;
+  const size_t click = output.find(L"@click 211\n", open);
+  const size_t closed = output.find(L"[dialog 204] 统计总用地面积--单位(平方米) -> Cancel", open);
+  ASSERT_NE(click, std::wstring::npos) << output;
+  ASSERT_NE(closed, std::wstring::npos) << output;
+  EXPECT_NE(output.find(L"  210: \n", open), std::wstring::npos) << output;
+  EXPECT_EQ(output.substr(click, closed - click).find(L"210:"), std::wstring::npos) << output;
   EXPECT_FALSE(shows(L"选择规划红线")) << output;
-  EXPECT_FALSE(shows(L"210: 0")) << output;
-  EXPECT_FALSE(shows(L"210: 1")) << output;
 }
 
 }  // namespace

@@ -216,6 +216,26 @@ TEST(ParkLayout, CrossedPairsMeetAtTheRowLine) {
   EXPECT_TRUE(HasStall(lot, {{18.525, 21.1}, {23.15, 16.475}, {25.5, 18.825}, {20.875, 23.45}}));
 }
 
+// Square and parallel stalls are not tested against the boundary as angled ones are; a stall that the corner
+// after the trimmed entrance side would leave outside the lot is not laid.
+TEST(ParkLayout, EveryStallStaysInsideTheLot) {
+  const ParkSettings styles[] = {Defaults(), Settings(L"小型车类Ⅰ", L"90度前进停车", 3.3, 6.5, 10, 0),
+                                 Settings(L"大型车类Ⅱ", L"90度前进发车", 3.5, 9.2, 10, 9.7)};
+  for (const ParkSettings& style : styles) {
+    const ParkLayout lot = PlanParkingLot(Rectangle(100, 100), {50, 0}, 4.5, style);
+    int stalls = 0;
+    for (const ParkPiece& piece : lot.pieces) {
+      if (piece.kind != ParkPiece::Kind::Stall) continue;
+      ++stalls;
+      for (const AcGePoint2d& p : piece.points) {
+        EXPECT_TRUE(p.x > -1e-6 && p.x < 100 + 1e-6 && p.y > -1e-6 && p.y < 100 + 1e-6)
+            << style.style.GetString() << " " << p.x << "," << p.y;
+      }
+    }
+    EXPECT_GT(stalls, 0);
+  }
+}
+
 TEST(ParkLayout, DegenerateInputLaysNothing) {
   EXPECT_TRUE(PlanParkingLot(Polygon({{0, 0}, {10, 0}}), {5, 0}, 4.5, Defaults()).pieces.empty());
   ParkSettings zero = Defaults();

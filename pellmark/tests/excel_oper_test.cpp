@@ -1,5 +1,7 @@
 #include "pellmark/excel_oper.h"
 
+#include <map>
+
 #include "office/xlsx.h"
 #include "pellmark_fixture.h"
 
@@ -14,41 +16,55 @@ const std::vector<const wchar_t*> kRoadCells = {
     L"",         L"",       L"米",       L"米",         L"米",       L"",         L"",         L"平方米",
     L"滨河路",   L"A-B",    L"24",       L"30",         L"125.500",  L"一块板",   L"主干道",   L"3012.000"};
 
-TEST_F(PellmarkTest, ExcelWorkbookIsSavedInTheExportFolderWithItsCells) {
+// The texts of kRoadCells that are numbers, as an outside reader gives them back.
+const std::map<std::wstring, std::string> kNumbers = {{L"24", "24"}, {L"30", "30"}, {L"125.500", "125.5"},
+                                                     {L"3012.000", "3012"}};
+
+TEST_F(PellmarkTest, ExcelWorkbookIsNamedAfterItsTableAndHoldsNumbersAsNumbers) {
   CStringArray cells = strings(kRoadCells);
   CExcelOper excel;
   ASSERT_NE(excel.InitExcel(), 0);
   excel.AddWorkBook();
+  excel.SetTableName(L"道路一览表");
   testing::internal::CaptureStdout();
   excel.WriteToExcel(8, cells);
-  const fs::path file = exportFolder() / "工作簿1.xlsx";
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), file.string() + "\n");
+  const fs::path file = exportFolder() / "道路一览表.xlsx";
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "[export] " + file.string() + "\n");
 
   std::vector<std::string> expected = {"sheet\tSheet1"};
-  for (size_t i = 0; i < kRoadCells.size(); ++i)
-    if (*kRoadCells[i])
-      expected.push_back("cell\t" + korvel::office::cellReference(static_cast<int>(i / 8), static_cast<int>(i % 8)) +
-                         "\t" + korvelToUtf8(kRoadCells[i]));
+  for (size_t i = 0; i < kRoadCells.size(); ++i) {
+    if (!*kRoadCells[i]) continue;
+    const auto number = kNumbers.find(kRoadCells[i]);
+    expected.push_back("cell\t" + korvel::office::cellReference(static_cast<int>(i / 8), static_cast<int>(i % 8)) +
+                       "\t" + (number != kNumbers.end() ? number->second : korvelToUtf8(kRoadCells[i])));
+  }
   EXPECT_EQ(outsideReading(file), expected);
 
   const auto workbook = korvel::office::readXlsx(file);
   ASSERT_TRUE(workbook);
-  for (size_t i = 0; i < kRoadCells.size(); ++i)
-    EXPECT_EQ(workbook->sheets[0].text(static_cast<int>(i / 8), static_cast<int>(i % 8)), korvelToUtf8(kRoadCells[i]));
+  for (size_t i = 0; i < kRoadCells.size(); ++i) {
+    const auto cell = workbook->sheets[0].cells.find({static_cast<int>(i / 8), static_cast<int>(i % 8)});
+    if (!*kRoadCells[i]) continue;
+    ASSERT_NE(cell, workbook->sheets[0].cells.end()) << i;
+    EXPECT_EQ(cell->second.number.has_value(), kNumbers.count(kRoadCells[i]) == 1) << korvelToUtf8(kRoadCells[i]);
+  }
 }
 
 TEST_F(PellmarkTest, ExcelExportsNeverOverwriteEachOther) {
-  for (int n = 0; n < 2; ++n) {
-    CStringArray cells = strings({L"序号", n == 0 ? L"第一次" : L"第二次"});
+  for (const wchar_t* table : {L"", L"", L"树木一览表", L"树木一览表", L"树木一览表"}) {
+    CStringArray cells = strings({L"序号", table});
     CExcelOper excel;
     ASSERT_NE(excel.InitExcel(), 0);
     excel.AddWorkBook();
+    if (*table) excel.SetTableName(table);
     testing::internal::CaptureStdout();
     excel.WriteToExcel(2, cells);
     testing::internal::GetCapturedStdout();
   }
-  EXPECT_EQ(korvel::office::readXlsx(exportFolder() / "工作簿1.xlsx")->sheets[0].text(0, 1), "第一次");
-  EXPECT_EQ(korvel::office::readXlsx(exportFolder() / "工作簿2.xlsx")->sheets[0].text(0, 1), "第二次");
+  // Without a table name the workbooks are numbered as Excel numbers new ones; with one, a number only on a clash.
+  for (const char* name : {"工作簿1.xlsx", "工作簿2.xlsx", "树木一览表.xlsx", "树木一览表(2).xlsx", "树木一览表(3).xlsx"})
+    EXPECT_TRUE(fs::exists(exportFolder() / name)) << name;
+  EXPECT_EQ(std::distance(fs::directory_iterator(exportFolder()), fs::directory_iterator()), 5);
 }
 
 TEST_F(PellmarkTest, ExcelWithoutAnInstallFolderWritesNothing) {

@@ -14,8 +14,11 @@ TEST_F(PellmarkTest, TextExportIsAGbkTableThatReadsBack) {
   CStringArray cells = strings({L"序号", L"名称", L"面积", L"1", L"居住用地", L"12.5000", L"2", L"绿地", L""});
   NotepadOper notepad;
   notepad.SetExportPara(10, modulePath(L"导出文件\\地块指标统计表.txt"));
+  testing::internal::CaptureStdout();
   ASSERT_EQ(notepad.ExportToNotepad(3, cells), 1);
   const fs::path file = exportFolder() / "地块指标统计表.txt";
+  // Where the user finds the text, on a line of its own.
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "[export] " + file.string() + "\n");
   std::string bytes;
   ASSERT_TRUE(korvel::office::readFileBytes(file, bytes));
   const std::string firstCells = korvelToGbk(L"序号      \t名称      \t面积\r\n");

@@ -53,7 +53,7 @@ TEST_F(WordExport, FilledTemplateIsSavedWhenReleasedAndReadsBack) {
   const fs::path file = exportFolder() / "道路一览表.docx";
   EXPECT_FALSE(fs::exists(file)) << "the table still holds the document";
   table->Release();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), file.string() + "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "[export] " + file.string() + "\n");
 
   const std::vector<std::string> expected = {
       "p\t道路一览表",
@@ -112,7 +112,7 @@ TEST_F(WordExport, TemplateNameThatIsOnlyDotsStaysInTheExportFolder) {
   ASSERT_NE(document, nullptr);
   testing::internal::CaptureStdout();
   document->Release();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), (exportFolder() / "导出.docx").string() + "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "[export] " + (exportFolder() / "导出.docx").string() + "\n");
 }
 
 TEST_F(WordExport, FailuresAreReportedToTheCaller) {

@@ -5,6 +5,7 @@
 #include "plots/tables/LandTableGrid.h"
 #include "plots/tables/LandTableOutput.h"
 #include "ui/ddx.h"
+#include "ui/file.h"
 
 CLandTableDialog::CLandTableDialog(UINT templateId, const LandTableForm& form, CWnd* pParent)
     : CResizableDialog(templateId, pParent), form_(form) {
@@ -108,7 +109,7 @@ void CLandTableDialog::ExportExcel() {
   CStringArray grid;
   GetGridCells(grid);
   cells.Append(grid);
-  ExportLandTableToExcel(m_grid.GetColumnCount(), cells);
+  ExportLandTableToExcel(korvelFileTitleOf(TextName()), m_grid.GetColumnCount(), cells);
 }
 
 void CLandTableDialog::ExportText() {

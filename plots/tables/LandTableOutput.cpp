@@ -76,10 +76,11 @@ void ExportLandTableToWord(const CString& installFolder, const CString& template
   ExportRowsToWordTemplate(installFolder + L"模板\\" + templateName, cells, rowWidth, rows, 2);
 }
 
-void ExportLandTableToExcel(int columns, const CStringArray& cells) {
+void ExportLandTableToExcel(const CString& tableName, int columns, const CStringArray& cells) {
   CExcelOper excel;
   if (!excel.InitExcel()) return;
   excel.AddWorkBook();
+  excel.SetTableName(tableName);
   CStringArray data;
   data.Copy(cells);
   excel.WriteToExcel(columns, data);

@@ -31,8 +31,8 @@ std::optional<int> AskLandTableExport(CWnd& dialog, CWnd& button);
 // (none when fewer than two) and table row 2 + i takes the `rowWidth` cells of row i of `cells`.
 void ExportLandTableToWord(const CString& installFolder, const CString& templateName, const CStringArray& cells,
                            int rowWidth, int rows);
-// Excel: the cells row by row, `columns` per row.
-void ExportLandTableToExcel(int columns, const CStringArray& cells);
+// Excel: the cells row by row, `columns` per row, in a workbook named after the table.
+void ExportLandTableToExcel(const CString& tableName, int columns, const CStringArray& cells);
 // Text: "导出文件\" + name under the install folder, replaced whole when it exists.
 void ExportLandTableToText(const CString& installFolder, const CString& textName, int columnWidth, int columns,
                            const CStringArray& cells);

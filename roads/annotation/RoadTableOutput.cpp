@@ -15,6 +15,7 @@
 #include "roads/model/CDocData.h"
 #include "roads/model/RoadFrame.h"
 #include "roads/model/RoadResources.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 
@@ -151,6 +152,7 @@ void ExportRoadTableToExcel(const RoadTableExport& table) {
   CExcelOper excel;
   if (!excel.InitExcel()) return;
   excel.AddWorkBook();
+  excel.SetTableName(korvelFileTitleOf(table.textName));
   CStringArray cells = HeadedCells(table);
   excel.WriteToExcel(table.columns, cells);
 }

@@ -296,8 +296,11 @@ BOOL CDlgDrawRoad::OnInitDialog() {
   m_listCorner.SetCurSel(settings.cornerType);
 
   for (const RadiusField& field : kRadii) {
-    if (GetDialogData(field.key, text)) settings.*field.member = ConvertUnit(TextValue(text));
-    Edit(field.id).SetWindowText(IntText(static_cast<int>(settings.*field.member)));
+    // A radius never stored is the settings' own, in the units of the drawing its dialog was last confirmed in
+    // (metres at first): it is shown in this drawing's units, as a stored one is.
+    double radius = ConvertUnit(settings.*field.member);
+    if (GetDialogData(field.key, text)) radius = settings.*field.member = ConvertUnit(TextValue(text));
+    Edit(field.id).SetWindowText(IntText(static_cast<int>(radius)));
   }
 
   if (!settings.widthTexts[4].IsEmpty()) {

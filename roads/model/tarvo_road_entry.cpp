@@ -23,9 +23,11 @@ void InitRoadApplication() {
   acedEditor->addReactor(reactor.get());
   const auto table = RoadCommandTable();
   const auto handlers = RoadCommandHandlers();
-  for (size_t row = 0; row < table.size(); ++row)
+  for (size_t row = 0; row < table.size(); ++row) {
     acedRegCmds->addCommand(kGroup, table[row].name, table[row].name, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                             handlers[row]);
+    acedRegCmds->describeCommand(kGroup, table[row].name, table[row].title);
+  }
 }
 
 void UnloadRoadApplication() {

@@ -45,12 +45,17 @@ void LoadMenuFile(const wchar_t* file) {
   acedCommand(RTSTR, L"MENU", RTSTR, path.GetString(), 0);
 }
 
-// Opens a file of the install folder through the shell when it exists; nothing otherwise.
+// Opens a file of the install folder through the shell when it exists, and
+// says where it was looked for when it does not.
 void OpenInstalledFile(const wchar_t* file) {
   CString folder;
   GetInstallPath(folder);
   const CString path = folder + file;
-  if (_waccess(path, 0) != 0) return;
+  if (_waccess(path, 0) != 0) {
+    acutPrintf(L"\n找不到文件 %s。", path.GetString());
+    return;
+  }
+  acutPrintf(L"\n打开 %s", path.GetString());
   ShellExecuteW(nullptr, L"OPEN", path, nullptr, nullptr, SW_SHOWNORMAL);
 }
 

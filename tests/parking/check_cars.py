@@ -33,7 +33,10 @@ assert [round(c.dxf.insert[0], 6) for c in span1] == [1.25 + 2.5 * j for j in ra
 for c in span1:
     assert c.dxf.name == "小汽车01" and near(c.dxf.rotation, 90, 1e-4)
     assert near(c.dxf.xscale, 5 / 4.8) and near(c.dxf.yscale, 2.5 / 1.8)
-assert [(0.0, 10.0), (0.0, 5.0), (2.5, 5.0), (2.5, 10.0)] in [[(abs(x), y) for x, y in pts(e)] for e in stalls]
+# The stalls stand on the picked side of the line, from y 5 to 10, one footprint (2.5) each from x 0 to 30.
+span1_stalls = sorted(pts(e) for e in stalls if all(5 - 1e-6 <= y <= 10 + 1e-6 for _, y in pts(e)))
+assert span1_stalls == sorted([[(2.5 * j, 10.0), (2.5 * j, 5.0), (2.5 * (j + 1), 5.0), (2.5 * (j + 1), 10.0)]
+                               for j in range(12)]), span1_stalls
 
 # Span 2: y = 50 - 7.5 (the first row's half depth sets the offset), rows alternating: 小汽车01 at 90 degrees
 # every 7.5 from 1.25 (half footprint 1.25), CAR_PM05A along the line every 7.5 from 5 (half footprint 2.5).

@@ -47,15 +47,22 @@ for group in groups:
 
 texts = sorted((t.dxf.align_point[0], t.dxf.text, t.dxf.align_point[1], t.dxf.height, t.dxf.style)
                for t in msp.query("TEXT"))
-assert [t[1] for t in texts] == ["停车场面积为<6000.000>平方米、车位为<86>个", "停车场面积为<10000.000>平方米、车位为<134>个",
-                                 "停车场面积为<10000.000>平方米、车位为<231>个"], texts
+# Lots B and C have square stalls: none is laid outside the lot where the side after the trimmed entrance side
+# starts (each would stand 3.5, or 3.3, below the lot's corner), so they count one less than their sides give.
+assert [t[1] for t in texts] == ["停车场面积为<6000.000>平方米、车位为<86>个", "停车场面积为<10000.000>平方米、车位为<133>个",
+                                 "停车场面积为<10000.000>平方米、车位为<230>个"], texts
 # Centred 5 + 2 below each lot's box, in the style "建筑".
 for (x, _, y, height, style), centre in zip(texts, (50, 250, 450)):
     assert near(x, centre) and near(y, -7) and near(height, 5) and style == "建筑"
 
-# Lot A: 30 perimeter stalls 7.5 x 3.3, the entrance side trimmed 11.1 from both corners, 4 rows of 7 pairs.
+# Lot A by hand: parallel stalls are P - A/2 = 7.5 long and B = 3.3 deep, tried every P = 9.5 along a side of
+# length L while L > s + P; the inner outline lies d = W + B = 7.8 inside. Perimeter: the entrance side trimmed
+# d + u = 11.1 from both corners (L 77.8) holds 8, the sides of 60 hold 6 each and the top (100) 10: 30. The inner
+# outline is 44.4 deep: rows at B + A = 7.3 and then every 2B + A = 10.6 while o + 2B + A < 44.4, four in all
+# (y 15.1, 25.7, 36.3, 46.9); along each 84.4 long row 8 places are tried, the first touching the outline, so 7
+# pairs stay: 4 x 7 x 2 = 56. 30 + 56 = 86.
 stalls_a = [pts(e) for e in lot_a]
-assert len(stalls_a) == 86 and all(e.closed for e in lot_a)
+assert len(stalls_a) == 8 + 6 + 10 + 6 + 4 * 7 * 2 and all(e.closed for e in lot_a)
 assert stalls_a[0] == [(11.1, 0), (18.6, 0), (18.6, 3.3), (11.1, 3.3)], stalls_a[0]
 assert [(100, 0), (100, 7.5), (96.7, 7.5), (96.7, 0)] in stalls_a
 assert [(17.3, 15.1), (24.8, 15.1), (24.8, 18.4), (17.3, 18.4)] in stalls_a
@@ -79,7 +86,8 @@ rows_b = sorted(pts(e) for e in lot_b if e.dxftype() == "LWPOLYLINE" and not e.c
 assert rows_b == [[(213.7, 42.6), (286.3, 42.6)], [(213.7, 71.5), (286.3, 71.5)]], rows_b
 stalls_b = [e for e in lot_b if e.dxftype() == "LWPOLYLINE" and e.closed]
 cars = [e for e in lot_b if e.dxftype() == "INSERT"]
-assert len(cars) == len(stalls_b) == 134
+assert len(cars) == len(stalls_b) == 133
+assert all(199.999 < p[0] < 300.001 and -0.001 < p[1] < 100.001 for e in stalls_b for p in pts(e))
 assert [(217.2, 38.0), (220.7, 38.0), (220.7, 47.2), (217.2, 47.2)] in [pts(e) for e in stalls_b]
 scale = math.hypot(3.5, 9.2) / math.hypot(4.8, 1.8)
 car = [c for c in cars if near(c.dxf.insert[0], 218.95) and near(c.dxf.insert[1], 42.6)]
@@ -95,7 +103,9 @@ assert all(order[i + 1] == "INSERT" for i, e in enumerate(lot_b) if e.dxftype() 
 rows_c = sorted(sorted(pts(e)) for e in msp.query("LWPOLYLINE") if not e.closed and pts(e)[0][0] > 400)
 assert rows_c == [[(x, 11.0), (x, 89.0)] for x in (427.5, 450.5, 473.5)], rows_c
 hatches = [e for e in lot_c if e.dxftype() == "HATCH"]
-assert len(hatches) == 231 and len([e for e in lot_c if e.dxftype() == "LWPOLYLINE"]) == 231
+assert len(hatches) == 230 and len([e for e in lot_c if e.dxftype() == "LWPOLYLINE"]) == 230
+assert all(399.999 < p[0] < 500.001 and -0.001 < p[1] < 100.001 for e in lot_c if e.dxftype() == "LWPOLYLINE"
+           for p in pts(e))
 assert all(h.dxf.pattern_name == "石料1" and h.dxf.solid_fill == 0 and near(h.dxf.pattern_scale, 10)
            and h.dxf.color == 7 for h in hatches)
 

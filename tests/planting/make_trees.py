@@ -1,4 +1,5 @@
-"""Writes the start drawing of the tree scripts: `make_trees.py OUT.dxf` (a metre drawing).
+"""Writes the start drawing of the tree scripts: `make_trees.py OUT.dxf` (a metre drawing: its drawing-scale record,
+scale 1000 and text height 5, has the unit flag clear).
 
 Blocks: "TREEA" a crown circle of radius 1 with a cross of two lines through it, "TREEB" a circle of radius 2,
 "oak.dwg" a circle of radius 1 (a name that only a range selection offers), "BIGTREE" a circle of radius 3 with
@@ -12,6 +13,7 @@ import sys
 import ezdxf
 
 doc = ezdxf.new("R2013")
+doc.rootdict.add_new_dict("系统初始化").add_xrecord("比例字高").reset([(70, 1000), (40, 5.0), (70, 0)])
 msp = doc.modelspace()
 
 tree_a = doc.blocks.new("TREEA")

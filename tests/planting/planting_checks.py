@@ -1,5 +1,9 @@
 """What the checks of the planting scripts share: a clean audit, plain expectations, the hedge record and groups."""
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import app_record  # noqa: E402,F401  (the Pellmark record reader the checks import from here)
 
 
 def expect(condition, what):
@@ -11,25 +15,6 @@ def expect(condition, what):
 def audit_clean(doc):
     auditor = doc.audit()
     expect(not auditor.has_errors, f"audit errors: {[str(e.message) for e in auditor.errors]}")
-
-
-def app_record(entity, application):
-    """The keys and values of a Pellmark record: one {key value...} group per key under the application."""
-    if not entity.has_xdata(application):
-        return None
-    record, key, parts, inside = {}, None, [], False
-    for tag in entity.get_xdata(application):
-        if tag.code == 1002:
-            inside = tag.value == "{"
-            if not inside and key is not None:
-                record[key] = "".join(parts)
-            key, parts = None, []
-        elif tag.code == 1000 and inside:
-            if key is None:
-                key = tag.value
-            else:
-                parts.append(tag.value)
-    return record
 
 
 def hedge_record(entity):

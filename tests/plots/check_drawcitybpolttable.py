@@ -28,7 +28,7 @@ TOTAL = ["", "城市建设用地合计", "5.0000", "100%", "52.63"]
 ROWS = [HEADER] + BODY + [TOTAL]
 
 expect_rows(text_rows(run, "城市建设用地平衡表.txt"), ROWS, "text export")
-expect_rows(excel_rows(run), ROWS, "Excel export")
+expect_rows(excel_rows(run, "城市建设用地平衡表.xlsx"), ROWS, "Excel export")
 expect_rows(word_rows(run, "城市建设用地平衡表.docx"), ROWS, "Word export")
 
 # The drawn table: h = 5 (no scale record), rows 9 high, columns 50, 125, 75, 75, 75 px x 1.8 x 5 / 15 wide

@@ -23,7 +23,7 @@ BODY = [
     ["E", "水域和其他用地", "0.0000", "0.00", "0.00", "4.0000", "33.33", "0.00"],
 ]
 expect_rows(text_rows(run, "村庄用地计算表.txt"), TITLES + BODY, "text export")
-expect_rows(excel_rows(run), TITLES + BODY, "Excel export")
+expect_rows(excel_rows(run, "村庄用地计算表.xlsx"), TITLES + BODY, "Excel export")
 template_head = ["代号", "用地名称", "现状面积(ha)", "现状比例(%)", "现状人均(m2/人)", "规划面积(ha)", "规划比例(%)",
                  "规划人均(m2/人)"]
 expect_rows(word_rows(run, "村庄用地计算表.docx"), [template_head] + BODY, "Word export")

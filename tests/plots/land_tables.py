@@ -3,9 +3,13 @@ exports under the install folder's 导出文件."""
 import os
 import sys
 
+from pathlib import Path
+
 import docx
 import ezdxf
-import openpyxl
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from xlsx_cells import check_numbers, sheet_rows  # noqa: E402
 
 
 def fail(message):
@@ -50,9 +54,13 @@ def text_rows(run, name):
     return [[cell.rstrip(" ") for cell in line.split("\t")] for line in lines]
 
 
-def excel_rows(run, name="工作簿1.xlsx"):
-    sheet = openpyxl.load_workbook(exported(run, name)).active
-    return [["" if v is None else str(v) for v in row] for row in sheet.iter_rows(values_only=True)]
+def excel_rows(run, name):
+    """The rows of the workbook named after its table, as Excel shows them; its cells whose text is a number
+    must hold numbers, and the others texts."""
+    rows, numbers = sheet_rows(exported(run, name))
+    wrong = check_numbers(numbers, rows)
+    expect(wrong is None, "%s: %s" % (name, wrong))
+    return rows
 
 
 def word_rows(run, name):

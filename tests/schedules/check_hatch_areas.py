@@ -2,10 +2,9 @@
 import sys
 from pathlib import Path
 
-import openpyxl
-
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from dialog_log import printed, shown  # noqa: E402
+from xlsx_cells import check_numbers, sheet_rows  # noqa: E402
 
 
 def expect(condition, what):
@@ -15,18 +14,22 @@ def expect(condition, what):
 
 
 def rows(path):
-    sheet = openpyxl.load_workbook(path).active
-    return [[cell.value if cell.value is not None else "" for cell in row] for row in sheet.iter_rows()]
+    """The workbook's rows as Excel shows them; its numbers and areas must be stored as numbers."""
+    shown_rows, numbers = sheet_rows(path)
+    wrong = check_numbers(numbers, shown_rows)
+    expect(wrong is None, f"{path.name}: {wrong}")
+    return shown_rows
 
 
 exports = Path(sys.argv[1]) / "install" / "导出文件"
 title = ["工程名称:      填充图案面积统计", "", ""]
 header = ["序号", "名称", "面积"]
 # All patterns: ANSI31 with ansi31 (84 + 25, the hatch on the layer that is off left out), then GRASS.
-got = rows(exports / "工作簿1.xlsx")
+# Each workbook is named after the dialog's table, the second one numbered.
+got = rows(exports / "填充图案面积统计.xlsx")
 expect(got == [title, header, ["1", "ANSI31", "109.0000"], ["2", "GRASS", "9.0000"]], f"all patterns: {got}")
 # The picked ansi31 hatch names the pattern; its total covers the ANSI31 hatch too, under the picked name.
-got = rows(exports / "工作簿2.xlsx")
+got = rows(exports / "填充图案面积统计(2).xlsx")
 expect(got == [title, header, ["1", "ansi31", "109.0000"]], f"one pattern: {got}")
 # The dialog's grid showed the same rows as each export.
 lines = printed(sys.argv[1])

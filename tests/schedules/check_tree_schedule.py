@@ -12,7 +12,9 @@ from pathlib import Path
 
 import docx
 import ezdxf
-import openpyxl
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from xlsx_cells import check_numbers, sheet_rows  # noqa: E402
 
 
 def expect(condition, what):
@@ -30,8 +32,11 @@ exports = run / "install" / "导出文件"
 
 
 def sheet(name):
-    rows = openpyxl.load_workbook(exports / name).active.iter_rows()
-    return [[cell.value if cell.value is not None else "" for cell in row] for row in rows]
+    """The workbook's rows as Excel shows them; its counts and numbers must be stored as numbers."""
+    rows, numbers = sheet_rows(exports / name)
+    wrong = check_numbers(numbers, rows)
+    expect(wrong is None, f"{name}: {wrong}")
+    return rows
 
 
 def word_table(name):
@@ -40,21 +45,22 @@ def word_table(name):
 
 
 trees = [["序号", "树名", "数量"], ["1", "樟树", "3"], ["2", "香樟", "2"], ["3", "银杏", "2"]]
-expect(sheet("工作簿1.xlsx") == trees, f"tree schedule in Excel: {sheet('工作簿1.xlsx')}")
+expect(sheet("树木一览表.xlsx") == trees, f"tree schedule in Excel: {sheet('树木一览表.xlsx')}")
 expect(word_table("树木一览表.docx") == trees, f"tree schedule in Word: {word_table('树木一览表.docx')}")
 text = (exports / "树木一览表.txt").read_bytes().decode("gbk")
 expect([[cell.strip() for cell in line.split("\t")] for line in text.split("\r\n") if line] == trees,
        f"tree schedule as text: {text!r}")
 # 范围统计: a window round two ZS-01 (named 樟树 by the scheme saved before), then an outline round both YX and
 # both 平面树1甲.
-expect(sheet("工作簿2.xlsx") == [trees[0], ["1", "樟树", "2"]], f"window: {sheet('工作簿2.xlsx')}")
-expect(sheet("工作簿3.xlsx") == [trees[0], ["1", "银杏", "2"], ["2", "香樟", "2"]], f"outline: {sheet('工作簿3.xlsx')}")
+expect(sheet("树木一览表(2).xlsx") == [trees[0], ["1", "樟树", "2"]], f"window: {sheet('树木一览表(2).xlsx')}")
+expect(sheet("树木一览表(3).xlsx") == [trees[0], ["1", "银杏", "2"], ["2", "香樟", "2"]],
+       f"outline: {sheet('树木一览表(3).xlsx')}")
 # The nursery schedule counts by name over every visible reference, the three legend symbols on 绿化表 included:
 # ZS-01 3 + 1, the YX carrying the record 银杏 alone, the other YX with its symbol 2 (the scheme now names YX 银杏),
 # 平面树1甲 2 + 1.
 nursery = [["序号", "树名", "规格", "数量"], ["1", "樟树", "Φ", "4"], ["2", "银杏", "Φ", "1"], ["3", "银杏", "Φ", "2"],
            ["4", "香樟", "Φ", "3"]]
-expect(sheet("工作簿4.xlsx") == nursery, f"nursery schedule in Excel: {sheet('工作簿4.xlsx')}")
+expect(sheet("苗木一览表.xlsx") == nursery, f"nursery schedule in Excel: {sheet('苗木一览表.xlsx')}")
 expect(word_table("苗木一览表.docx") == nursery, f"nursery schedule in Word: {word_table('苗木一览表.docx')}")
 
 # 保存方案: the renamed ZS-01 and the recorded YX are appended, 平面树1甲 is kept, the column list is 数量.

@@ -32,4 +32,7 @@ contact = log.index("官方网址: ")
 assert "[dialog 202]" in log[:contact], "the picture closes before the modules load and the contact line prints"
 again = log[log.index("SHOWCOMPANYINFO"):log.index("OPENPLOMHELP")]
 assert "[dialog 202]" in again and "no more input" not in again, again
+# The help file is not in a fresh install folder: the command says where it looked.
+help_run = log[log.index("OPENPLOMHELP"):log.index("OPENPLOMREADME")]
+assert re.search(r"找不到文件 .*PlomHelp\.chm。", help_run), help_run
 print("ok")

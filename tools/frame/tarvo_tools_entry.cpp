@@ -29,9 +29,11 @@ void InitToolsApplication() {
   acedEditor->addReactor(reactor.get());
   const auto table = ToolsCommandTable();
   const auto handlers = ToolsCommandHandlers();
-  for (size_t row = 0; row < table.size(); ++row)
+  for (size_t row = 0; row < table.size(); ++row) {
     acedRegCmds->addCommand(table[row].group, table[row].name, table[row].name,
                             ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET, handlers[row]);
+    acedRegCmds->describeCommand(table[row].group, table[row].name, table[row].title);
+  }
   acedRegisterFilterWinMsg(ToolsMessageFilter);
 }
 

@@ -40,6 +40,14 @@ void hatchLike() {
   ran().push_back(status == RTNORM ? L"acedCommand ok" : L"acedCommand failed");
 }
 
+// Runs DRAWTHING with a pause for the user's point, then OTHER.
+void pausedLike() {
+  int status = acedCommand(RTSTR, L"DRAWTHING", RTSTR, L"\\", RTSTR, L"OTHER", 0);
+  ran().push_back(status == RTCAN    ? L"acedCommand cancelled"
+                  : status == RTNORM ? L"acedCommand ok"
+                                     : L"acedCommand failed");
+}
+
 class Recorder : public AcEditorReactor {
  public:
   void commandWillStart(const ACHAR* name) override { events.push_back(std::wstring(L"start ") + name); }
@@ -59,6 +67,7 @@ class Commands : public Session {
                             drawThing);
     acedRegCmds->addCommand(L"TESTGROUP", L"OTHER", L"ANDERS", ACRX_CMD_MODAL, otherThing);
     acedRegCmds->addCommand(L"TESTGROUP", L"HATCHLIKE", L"HATCHLIKE", 3, hatchLike);
+    acedRegCmds->addCommand(L"TESTGROUP", L"PAUSEDLIKE", L"PAUSEDLIKE", 3, pausedLike);
     acedEditor->addReactor(&recorder);
   }
   void TearDown() override {
@@ -117,6 +126,16 @@ TEST_F(Commands, AcedCommandAnswersTheHostCommandSilentlyWithCmdechoOff) {
   EXPECT_EQ(output.find(L"中心点"), std::wstring::npos);
   EXPECT_EQ(recorder.events, (std::vector<std::wstring>{L"start HATCHLIKE", L"start ZOOM", L"end ZOOM",
                                                          L"end HATCHLIKE"}));
+}
+
+// Esc at a pause cancels the command it answers and drops the values after it: nothing else runs.
+TEST_F(Commands, EscAtAPauseDropsTheRestOfTheValues) {
+  script(L"PAUSEDLIKE\n1,1\nPAUSEDLIKE\n*cancel*\n");
+  line().runCommandLoop();
+  EXPECT_EQ(ran(), (std::vector<std::wstring>{L"DRAWTHING ok", L"OTHER", L"acedCommand ok", L"DRAWTHING cancelled",
+                                               L"acedCommand cancelled"}));
+  EXPECT_EQ(output.find(L"未知命令"), std::wstring::npos) << output;
+  EXPECT_FALSE(line().failed());
 }
 
 TEST_F(Commands, AcedCommandWithUnknownNameFails) {

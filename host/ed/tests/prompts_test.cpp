@@ -90,6 +90,57 @@ INSTANTIATE_TEST_SUITE_P(Table, RejectedAnswers,
                                            Rejection{RSG_NONULL, nullptr, L"", L"需要数值。"},
                                            Rejection{0, nullptr, L"@set 1 a", L"没有对话框可以接受"}));
 
+// Numbers a user types, at each kind of prompt: taken, or refused with a
+// message while the prompt keeps asking (interactive) and its value stays.
+enum class Asked { kReal, kDist, kPoint };
+
+struct Typed {
+  Asked asked;
+  const wchar_t* answer;
+  const wchar_t* message;  // null when the answer is taken
+  double value;            // the value taken (x for a point)
+};
+
+class TypedNumbers : public Prompts, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(TypedNumbers, AreTakenOrRefusedWithAMessage) {
+  const Typed& c = GetParam();
+  script(std::wstring(c.answer) + (c.asked == Asked::kPoint ? L"\n7,0\n" : L"\n7\n"), true);
+  double got = -1;
+  int status = RTERROR;
+  ads_point origin = {0, 0, 0};
+  if (c.asked == Asked::kReal) status = acedGetReal(L"\n树冠半径:", &got);
+  if (c.asked == Asked::kDist) status = acedGetDist(origin, L"\n宽度:", &got);
+  if (c.asked == Asked::kPoint) {
+    ads_point p = {-1, -1, -1};
+    status = acedGetPoint(nullptr, L"\n起点:", p);
+    got = p[0];
+  }
+  ASSERT_EQ(status, RTNORM);
+  if (c.message) {
+    EXPECT_NE(output.find(std::wstring(L"\n") + c.message), std::wstring::npos) << output;
+    // The prompt asked again and took the next answer.
+    EXPECT_DOUBLE_EQ(got, 7);
+  } else {
+    EXPECT_EQ(output.find(L"需要"), std::wstring::npos) << output;
+    EXPECT_DOUBLE_EQ(got, c.value);
+  }
+}
+
+constexpr const wchar_t* kBeyond = L"数值超出范围：坐标和尺寸的绝对值不能大于 1E+10。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedNumbers,
+    ::testing::Values(Typed{Asked::kReal, L"2.5", nullptr, 2.5}, Typed{Asked::kReal, L"1e3", nullptr, 1000},
+                      Typed{Asked::kReal, L"1e10", nullptr, 1e10}, Typed{Asked::kReal, L"-1e10", nullptr, -1e10},
+                      Typed{Asked::kReal, L"1e308", kBeyond, 0}, Typed{Asked::kReal, L"-1e11", kBeyond, 0},
+                      Typed{Asked::kReal, L"1e999", L"需要数值。", 0}, Typed{Asked::kReal, L"abc", L"需要数值。", 0},
+                      Typed{Asked::kReal, L"1,5", L"需要数值。", 0}, Typed{Asked::kDist, L"99999999999", kBeyond, 0},
+                      Typed{Asked::kDist, L"1e308,0", kBeyond, 0}, Typed{Asked::kDist, L"3,4", nullptr, 5},
+                      Typed{Asked::kPoint, L"1e308,0", kBeyond, 0}, Typed{Asked::kPoint, L"0,0,1e11", kBeyond, 0},
+                      Typed{Asked::kPoint, L"@1e308<0", kBeyond, 0}, Typed{Asked::kPoint, L"1e10,-1e10", nullptr, 1e10},
+                      Typed{Asked::kPoint, L"nan,0", L"需要点。", 0}));
+
 TEST_F(Prompts, InteractiveSessionPromptsAgain) {
   script(L"abc\n4\n", true);
   ads_real r = 0;

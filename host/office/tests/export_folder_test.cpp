@@ -32,9 +32,18 @@ TEST(ExportFolder, SavesUnderTheExportFolderAndPrintsThePath) {
     ASSERT_TRUE(saved) << error;
     EXPECT_EQ(saved->parent_path(), install / "导出文件");
     EXPECT_TRUE(fs::exists(*saved));
-    EXPECT_EQ(printed, saved->string() + "\n");
+    EXPECT_EQ(printed, "[export] " + saved->string() + "\n");
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(install), fs::directory_iterator()), 1);
+}
+
+TEST(ExportFolder, AFreeNameIsTheTableNameOrItNumberedOnAClash) {
+  const fs::path install = freshFolder("export-folder-names");
+  EXPECT_EQ(freeExportName(install, L"道路一览表", L".xlsx"), L"道路一览表");
+  fs::create_directories(install / "导出文件");
+  for (const char* taken : {"道路一览表.xlsx", "道路一览表(2).xlsx", "道路一览表.txt"}) writeBytes(install / "导出文件" / taken, "x");
+  EXPECT_EQ(freeExportName(install, L"道路一览表", L".xlsx"), L"道路一览表(3)");
+  EXPECT_EQ(freeExportName(install, L"道路一览表", L".docx"), L"道路一览表");
 }
 
 TEST(ExportFolder, AFailedSavePrintsNothing) {

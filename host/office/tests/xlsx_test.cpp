@@ -140,3 +140,31 @@ TEST(Xlsx, CellReferences) {
 
 }  // namespace
 }  // namespace korvel::office
+
+namespace korvel::office {
+namespace {
+
+// Which table texts are stored as numbers, and with which number format.
+TEST(Xlsx, NumbersInTextsAreThoseExcelWouldTakeWhenTyped) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+    const char* format;
+  };
+  const Case cases[] = {{"12", 12, ""},         {"-3.50", -3.5, "0.00"},  {"0", 0, ""},
+                        {"0.25", 0.25, "0.00"}, {"125.500", 125.5, "0.000"}, {"007", std::nullopt, ""},
+                        {"1.0.0", std::nullopt, ""}, {"1e3", std::nullopt, ""}, {"35%", std::nullopt, ""},
+                        {"12m", std::nullopt, ""}, {".5", std::nullopt, ""},  {"5.", std::nullopt, ""},
+                        {"+5", std::nullopt, ""},  {"", std::nullopt, ""},    {"-", std::nullopt, ""},
+                        {"1234567890123456", std::nullopt, ""}, {"123456789012345", 123456789012345.0, ""}};
+  for (const Case& c : cases) {
+    const auto number = numberInText(c.text);
+    ASSERT_EQ(number.has_value(), c.value.has_value()) << c.text;
+    if (!number) continue;
+    EXPECT_DOUBLE_EQ(number->value, *c.value) << c.text;
+    EXPECT_EQ(number->format, c.format) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace korvel::office

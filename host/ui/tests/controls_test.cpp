@@ -5,6 +5,7 @@
 #include "recording_parent.h"
 #include "ui/combo_box.h"
 #include "ui/common_controls.h"
+#include "ui/edit.h"
 #include "ui/list_ctrl.h"
 
 namespace {
@@ -312,5 +313,47 @@ TEST_F(GridFixture, CellsOfTwoLinesShowOnOneLine) {
   EXPECT_EQ(korvel_ui::shownLines(grid),
             (Events{L" | 占地面积m2 原有 | 建筑面积m2 新建 | ", L" | old |  | ", L" |  |  | "}));
 }
+
+}  // namespace
+
+namespace {
+
+struct EditSetting {
+  DWORD style;
+  UINT limit;
+  const wchar_t* typed;
+  const wchar_t* after;
+  bool taken;
+};
+
+class EditUserSetting : public testing::TestWithParam<EditSetting> {};
+
+// A box that does not take a text whole (a filter dropped characters, the
+// limit cut it) refuses it and keeps what it had.
+TEST_P(EditUserSetting, IsTakenWholeOrNotAtAll) {
+  const EditSetting& t = GetParam();
+  RecordingParent parent;
+  CEdit edit;
+  edit.Create(WS_CHILD | WS_VISIBLE | t.style, CRect(0, 0, 80, 20), &parent, 1001);
+  edit.SetLimitText(t.limit);
+  edit.SetWindowText(L"42");
+  const auto action = korvelParseAction(std::wstring(L"@set 1001 ") + t.typed);
+  ASSERT_TRUE(action);
+  std::wstring whyNot;
+  EXPECT_EQ(edit.korvelUserAction(*action, {L"1001", t.typed}, whyNot), t.taken) << whyNot;
+  CString text;
+  edit.GetWindowText(text);
+  EXPECT_EQ(text.str(), t.after);
+  if (t.taken) return;
+  const std::wstring held = t.style & ES_NUMBER ? L"12" : L"ab";
+  EXPECT_EQ(whyNot, L"the field cannot take \"" + std::wstring(t.typed) + L"\" (it would hold \"" + held +
+                        L"\"); it keeps \"42\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EditUserSetting,
+                         testing::Values(EditSetting{0, 0, L"路 1", L"路 1", true},
+                                         EditSetting{ES_NUMBER, 0, L"17", L"17", true},
+                                         EditSetting{ES_NUMBER, 0, L"1e2", L"42", false},
+                                         EditSetting{0, 2, L"abc", L"42", false}));
 
 }  // namespace

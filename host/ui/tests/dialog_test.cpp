@@ -10,6 +10,7 @@
 #include "ui/output_sink.h"
 #include "ui/resources.h"
 #include "ui/tests/dialog_fixture.h"
+#include "ui/typed_input.h"
 
 namespace {
 
@@ -161,23 +162,115 @@ TEST_F(DialogTest, PrintsWhatItShowsWhenItOpensAfterEachChangeAndOnDemand) {
   KorvelInputScope scope(input);
   LawnDialog dlg;
   EXPECT_EQ(dlg.DoModal(), IDOK);
-  const std::vector<std::wstring> expected{
+  // Push buttons show their captions, lists their items; the hidden button shows nothing.
+  const std::vector<std::wstring> all{L"  1001: 花坛", L"  1002: 灌木", L"  1002 items: 乔木 | 灌木", L"  1003: a",
+                                      L"  1003 items: b | a", L"  1004: [ ] 阴影", L"  1005: [x] A", L"  1006: [ ] B",
+                                      L"  1007: [应用]", L"  1: [确定]", L"  2: [取消]"};
+  std::vector<std::wstring> expected{
       L"[dialog 9001] 绘制草坪",
-      L"  1001: 草坪1", L"  1002: 乔木", L"  1003: (none chosen)", L"  1004: [x] 阴影", L"  1005: [x] A", L"  1006: [ ] B",
+      L"  1001: 草坪1", L"  1002: 乔木", L"  1002 items: 乔木 | 灌木", L"  1003: (none chosen)", L"  1003 items: b | a",
+      L"  1004: [x] 阴影", L"  1005: [x] A", L"  1006: [ ] B", L"  1007: [应用]", L"  1: [确定]", L"  2: [取消]",
       L"  1001: 花坛",
       L"  1002: 灌木",
       L"  1003: a",
       L"  1004: [ ] 阴影",
-      L"[dialog 9001] 绘制草坪 shows:", L"  1002: 灌木",
-      L"[dialog 9001] 绘制草坪 shows:",
-      L"  1001: 花坛", L"  1002: 灌木", L"  1003: a", L"  1004: [ ] 阴影", L"  1005: [x] A", L"  1006: [ ] B",
-      L"[dialog 9001] 绘制草坪 -> OK"};
+      L"[dialog 9001] 绘制草坪 shows:", L"  1002: 灌木", L"  1002 items: 乔木 | 灌木",
+      L"[dialog 9001] 绘制草坪 shows:"};
+  expected.insert(expected.end(), all.begin(), all.end());
+  expected.push_back(L"[dialog 9001] 绘制草坪 -> OK");
   std::vector<std::wstring> shown;
   for (const std::wstring& line : output.lines())
     if (line.rfind(L"[dialog", 0) == 0 || line.rfind(L"  ", 0) == 0) shown.push_back(line);
   EXPECT_EQ(shown, expected);
   ASSERT_EQ(input.rejected().size(), 1u);
   EXPECT_EQ(input.rejected()[0], L"@show 4242: no control 4242");
+}
+
+// Numbers typed into fields that dialog data exchange reads: the member
+// keeps its value, and a box says why, when the text is no number, lies
+// beyond the host's bound for sizes, or does not fit the member's type.
+struct FieldCase {
+  bool integer;  // typed into an int field, else into a double field
+  const wchar_t* typed;
+  const wchar_t* message;  // null when the value is taken
+};
+
+class FieldNumbers : public DialogTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(FieldNumbers, AreTakenOrRefusedWithAMessage) {
+  struct Fields : CDialog {
+    Fields() : CDialog(kDialog) {}
+    bool integer = false;
+    double width = 2.5;
+    int floors = 3;
+    void DoDataExchange(CDataExchange* dx) override {
+      if (integer) {
+        DDX_Text(dx, kName, floors);
+      } else {
+        DDX_Text(dx, kName, width);
+      }
+    }
+  };
+  const FieldCase& c = GetParam();
+  KorvelQueuedInput input{std::wstring(L"@set 1001 ") + c.typed, L"@click 1", L"@click 2"};
+  KorvelInputScope scope(input);
+  Fields dlg;
+  dlg.integer = c.integer;
+  const INT_PTR result = dlg.DoModal();
+  if (!c.message) {
+    EXPECT_EQ(result, IDOK) << output.text();
+    return;
+  }
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_NE(output.text().find(c.message), std::wstring::npos) << output.text();
+  EXPECT_DOUBLE_EQ(dlg.width, 2.5);
+  EXPECT_EQ(dlg.floors, 3);
+}
+
+constexpr const wchar_t* kBeyond = L"数值超出范围：坐标和尺寸的绝对值不能大于 1E+10。";
+constexpr const wchar_t* kIntRange = L"请输入一个介于 -2147483648 和 2147483647 之间的整数。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldNumbers,
+    ::testing::Values(FieldCase{false, L"15", nullptr}, FieldCase{false, L"-7.5", nullptr},
+                      FieldCase{false, L"1e10", nullptr}, FieldCase{false, L"1e308", kBeyond},
+                      FieldCase{false, L"99999999999", kBeyond}, FieldCase{false, L"abc", L"请输入一个数字。"},
+                      FieldCase{false, L"1e999", L"请输入一个数字。"}, FieldCase{true, L"12", nullptr},
+                      FieldCase{true, L"-2147483648", nullptr}, FieldCase{true, L"99999999999", kIntRange},
+                      FieldCase{true, L"2147483648", kIntRange}, FieldCase{true, L"99999999999999999999", kIntRange},
+                      FieldCase{true, L"1.5", L"请输入一个整数。"}));
+
+// Headless, a dialog's input carries lines that are not actions too: Esc
+// cancels the dialog, anything else is refused with how to act on it.
+class TypedLines : public KorvelQueuedInput, public KorvelTypedInput {
+ public:
+  explicit TypedLines(std::deque<std::wstring> lines) : lines_(std::move(lines)) {}
+  bool interactive() const override { return false; }
+  std::optional<std::wstring> peekAction() override {
+    if (lines_.empty() || !lines_.front().starts_with(L"@")) return std::nullopt;
+    return lines_.front();
+  }
+  void takeAction() override { lines_.pop_front(); }
+  std::optional<KorvelTyped> takeTyped() override {
+    if (lines_.empty() || lines_.front().starts_with(L"@")) return std::nullopt;
+    const std::wstring line = lines_.front();
+    lines_.pop_front();
+    return KorvelTyped{line == L"*cancel*" ? KorvelTyped::Kind::kEscape : KorvelTyped::Kind::kLine, line};
+  }
+  std::deque<std::wstring> lines_;
+};
+
+TEST_F(DialogTest, ALineThatIsNoActionIsRefusedAndEscCancels) {
+  TypedLines input({L"LINE", L"@set 1001 花坛", L"", L"*cancel*", L"@click 1"});
+  KorvelInputScope scope(input);
+  LawnDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(dlg.name, L"草坪1") << "cancelled: the name typed is not taken";
+  const auto rejected = input.rejected();
+  ASSERT_EQ(rejected.size(), 2u);
+  EXPECT_EQ(rejected[0].rfind(L"LINE: the dialog 绘制草坪 is open: act on it with @click ID", 0), 0u) << rejected[0];
+  EXPECT_EQ(rejected[1].rfind(L"(Enter): the dialog 绘制草坪 is open", 0), 0u) << rejected[1];
+  EXPECT_EQ(input.lines_, std::deque<std::wstring>{L"@click 1"});
 }
 
 TEST_F(DialogTest, UnregisteredTemplateFails) {

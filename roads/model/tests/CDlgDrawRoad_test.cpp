@@ -6,9 +6,11 @@
 
 #include <map>
 
+#include "base/ArxDistionary.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/RoadResources.h"
 #include "roads/model/tests/road_fixture.h"
+#include "rx/resbuf.h"
 #include "ui/acui_dialog.h"
 #include "ui/input_source.h"
 
@@ -114,6 +116,27 @@ TEST_F(DrawRoadDialogTest, NegativeWidthIsPassedOnAsItsSize) {
   Run(dialog, {L"@select 204 支路", L"@check 332 0", L"@set 207 -5", L"@click 200"});
   EXPECT_EQ(dialog.m_nAction, 1);
   EXPECT_EQ(dialog.m_dRightCarriageway, 5);
+}
+
+// In a millimetre drawing the first opening shows every default length in millimetres: the standard widths of
+// 主干路 and the radii, so the corner centre line is 18000 + (32000 + 32000) / 2.
+TEST_F(DrawRoadDialogTest, FirstOpeningInAMillimetreDrawingShowsMillimetres) {
+  resbuf* head = acutBuildList(70, 1000, 70, 5, 70, 1, 0);
+  ResbufChain chain(head);
+  resbuf* items = chain.get();
+  ASSERT_EQ(ArxDistionary::Arx_AddNamedObjDict(L"系统初始化", L"比例字高", items), 1);
+  CDlgDrawRoad dialog;
+  EXPECT_TRUE(Run(dialog, {L"@click 200"}).empty());
+  EXPECT_EQ(dialog.m_dLeftCarriageway, 32000);
+  EXPECT_EQ(dialog.m_dTotalWidth, 80000);
+  const CDocData& s = RoadDocData();
+  EXPECT_EQ(s.junctionKerbRadius, 18000);
+  EXPECT_EQ(s.junctionRedLineRadius, 10000);
+  EXPECT_EQ(s.cornerKerbRadius, 18000);
+  EXPECT_EQ(s.cornerRedLineRadius, 10000);
+  EXPECT_EQ(s.cornerCenterRadius, 50000);
+  EXPECT_EQ(Data(L"ROADUNIT"), L"1");
+  EXPECT_EQ(Data(L"ROADZDRIVEWAYRADIUS"), L"18000");
 }
 
 // Stored in a millimetre drawing as 15800 and opened in a metre drawing, a kerb radius shows as 15.

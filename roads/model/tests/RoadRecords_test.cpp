@@ -38,6 +38,52 @@ TEST_F(RoadRecordsTest, LinksAndWidthsReadBackAndKeepOtherKeys) {
   EXPECT_EQ(total, L"30");
 }
 
+// Each width writer puts element 0 under its left key and element 1 under its right key, and each reader gives
+// them back in that order; the other pair of widths stays as it was.
+TEST_F(RoadRecordsTest, WidthsKeepTheirSides) {
+  struct Row {
+    int (*set)(AcDbObjectId, const AcArray<double>&);
+    int (*get)(AcDbObjectId, AcArray<double>&);
+    const ACHAR* leftKey;
+    const ACHAR* rightKey;
+  };
+  const Row rows[] = {
+      {SetRoadCarriagewayWidths, GetRoadCarriagewayWidths, TarvoRoad_Center::RoadLeftCWidth,
+       TarvoRoad_Center::RoadRightCWidth},
+      {SetRoadSidewalkWidths, GetRoadSidewalkWidths, TarvoRoad_Center::RoadLeftRWidth,
+       TarvoRoad_Center::RoadRightRWidth},
+  };
+  for (const Row& row : rows) {
+    const AcDbObjectId centre = Line(0, 0, 100, 0);
+    ASSERT_EQ(WriteNewRoadCenterXdata(centre, {{TarvoRoad_Center::RoadGrade, L"支路"}}), 1);
+    AcArray<double> other;
+    other.append(9);
+    other.append(11);
+    const Row& sibling = &row == &rows[0] ? rows[1] : rows[0];
+    ASSERT_EQ(sibling.set(centre, other), 1);
+    AcArray<double> widths;
+    widths.append(2);
+    widths.append(4.25);
+    ASSERT_EQ(row.set(centre, widths), 1);
+    ArxDbgAppXdataX record(TarvoRoad_XdName::CenterX, &db_);
+    ASSERT_EQ(record.getXdata(centre), Acad::eOk);
+    CString left, right;
+    ASSERT_TRUE(record.getString(row.leftKey, left));
+    ASSERT_TRUE(record.getString(row.rightKey, right));
+    EXPECT_EQ(left, L"2.000");
+    EXPECT_EQ(right, L"4.250");
+    AcArray<double> read;
+    ASSERT_EQ(row.get(centre, read), 1);
+    ASSERT_EQ(read.length(), 2);
+    EXPECT_DOUBLE_EQ(read[0], 2);
+    EXPECT_DOUBLE_EQ(read[1], 4.25);
+    ASSERT_EQ(sibling.get(centre, read), 1);
+    ASSERT_EQ(read.length(), 2);
+    EXPECT_DOUBLE_EQ(read[0], 9);
+    EXPECT_DOUBLE_EQ(read[1], 11);
+  }
+}
+
 TEST_F(RoadRecordsTest, AMissingLeftWidthLeavesTheRightOne) {
   const AcDbObjectId a = Line(0, 0, 100, 0);
   WriteNewRoadCenterXdata(a, {{TarvoRoad_Center::RoadGrade, L"支路"}, {TarvoRoad_Center::RoadRightCWidth, L"9"}});

@@ -5,10 +5,13 @@
 # 75 x 1.8 x 5 / 18 = 37.5 wide, the first table's top-left corner at the picked 500,300, the second (its drag
 # cancelled) at the origin.
 import sys
+from pathlib import Path
 
 import docx
 import ezdxf
-import openpyxl
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from xlsx_cells import check_numbers, sheet_rows  # noqa: E402
 
 run = sys.argv[1]
 titles = ["交点", "转角 α", "半径 R", "切线长T", "曲线长L", "外距  E"]
@@ -21,8 +24,10 @@ lines = open(exported + "曲线要素一览表.txt", "rb").read().decode("gbk").
 cells = [[c.strip() for c in line.split("\t")] for line in lines if line]
 assert cells == [titles] + rows, cells
 
-sheet = openpyxl.load_workbook(exported + "工作簿1.xlsx").active
-assert [[(c.value or "").strip() for c in r] for r in sheet.iter_rows()] == [titles] + rows
+shown_rows, numbers = sheet_rows(exported + "曲线要素一览表.xlsx")
+assert [[c.strip() for c in r] for r in shown_rows] == [titles] + rows, shown_rows
+assert numbers[1][2] and not numbers[1][1], numbers
+assert check_numbers(numbers, shown_rows) is None, check_numbers(numbers, shown_rows)
 
 table = docx.Document(exported + "曲线要素一览表.docx").tables[0]
 assert [[c.text for c in r.cells] for r in table.rows][2:] == rows

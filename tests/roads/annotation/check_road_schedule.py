@@ -4,10 +4,13 @@
 # "道路一览表": heading rows 2.2 x 5 = 11 high, body rows 1.8 x 5 = 9, columns pixel x 1.8 x 5 / 18, the grid's
 # top-left corner at the picked 300,300.
 import sys
+from pathlib import Path
 
 import docx
 import ezdxf
-import openpyxl
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2]))
+from xlsx_cells import check_numbers, sheet_rows  # noqa: E402
 
 run = sys.argv[1]
 headings = [["道路名称", "起止点", "道路红线", "建筑控制线", "道路长度", "道路断面", "道路性质", "道路面积"],
@@ -20,8 +23,11 @@ lines = open(exported + "道路一览表.txt", "rb").read().decode("gbk").split(
 cells = [[c.strip() for c in line.split("\t")] for line in lines if line]
 assert cells == headings + rows, cells
 
-sheet = openpyxl.load_workbook(exported + "工作簿1.xlsx").active
-assert [[(c.value or "").strip() for c in r] for r in sheet.iter_rows()] == headings + rows
+# The workbook is named after the table; Excel shows what the text export holds, its numbers stored as numbers.
+shown_rows, numbers = sheet_rows(exported + "道路一览表.xlsx")
+assert [[c.strip() for c in r] for r in shown_rows] == headings + rows, shown_rows
+assert numbers[len(headings)][4] and numbers[len(headings)][7], numbers
+assert check_numbers(numbers, shown_rows) is None, check_numbers(numbers, shown_rows)
 
 table = docx.Document(exported + "道路一览表.docx").tables[0]
 assert [[c.text for c in r.cells] for r in table.rows] == headings + rows

@@ -54,7 +54,9 @@ TEST_F(DlgCreate8WordTest, TheTiltTakesNoDecimalPointAndReturnDoesNothing) {
   KorvelInputScope scope(input);
   CDlgCreate8Word dialog;
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-  EXPECT_NE(output_.text().find(L"209: 75"), std::wstring::npos) << output_.text();
+  // The box drops the point; a user's 7.5 is refused whole, and the tilt keeps its value.
+  ASSERT_EQ(input.rejected().size(), 1u);
+  EXPECT_NE(input.rejected()[0].find(L"(it would hold \"75\"); it keeps \"85\""), std::wstring::npos) << input.rejected()[0];
   MSG enter{nullptr, WM_KEYDOWN, VK_RETURN, 0, {}};
   EXPECT_TRUE(dialog.PreTranslateMessage(&enter));
   EXPECT_EQ(ToolsData().m_d8WordTilt, 85.0);

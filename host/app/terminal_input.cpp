@@ -1,0 +1,194 @@
+#include "terminal_input.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+// readline.h needs FILE declared first.
+#include <cstdio>
+
+#include <readline/history.h>
+#include <readline/readline.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "ed/output_line.h"
+#include "ed/printf.h"
+#include "rx/text_codec.h"
+#include "ui/dialog.h"
+
+namespace korvelcad {
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+// Ctrl-C writes a byte here, so that a wait for keys ends even when the
+// signal came just before the wait began.
+int wakeUp[2] = {-1, -1};
+
+void onInterrupt(int) {
+  interrupted = 1;
+  korvel::CommandLine::instance().requestBreak();
+  const char byte = 'c';
+  [[maybe_unused]] const ssize_t written = ::write(wakeUp[1], &byte, 1);
+}
+
+// Takes a Ctrl-C not yet answered.
+bool takeInterrupt() {
+  if (!interrupted) return false;
+  interrupted = 0;
+  char bytes[16];
+  while (::read(wakeUp[0], bytes, sizeof bytes) > 0) {
+  }
+  return true;
+}
+
+// What readline handed over for the line being read.
+struct Reading {
+  bool done = false;
+  bool cancelled = false;
+  std::optional<std::string> line;
+};
+Reading reading;
+
+void lineRead(char* line) {
+  reading.done = true;
+  if (line) {
+    reading.line = line;
+    std::free(line);
+  }
+  // Removed at once, so that readline does not show the prompt again.
+  rl_callback_handler_remove();
+}
+
+// Keys read from the terminal and not yet handed to readline.
+std::string pending;
+// How long a lone Esc waits for the keys of an arrow or function key.
+constexpr int kEscapeWaitMs = 100;
+
+// Readline's keys: those read already first, then the terminal's.
+int nextKey(FILE*) {
+  if (pending.empty()) {
+    unsigned char key = 0;
+    ssize_t count;
+    do {
+      count = ::read(STDIN_FILENO, &key, 1);
+    } while (count < 0 && errno == EINTR && !interrupted);
+    return count == 1 ? key : EOF;
+  }
+  const auto key = static_cast<unsigned char>(pending.front());
+  pending.erase(0, 1);
+  return key;
+}
+
+int helpKey(int, int) {
+  rl_replace_line("HELP", 0);
+  rl_point = rl_end;
+  rl_redisplay();
+  rl_done = 1;
+  return 0;
+}
+
+// Shows the prompt the line is read at, unless the screen shows it already.
+std::wstring showPrompt() {
+  korvel::CommandLine& line = korvel::CommandLine::instance();
+  const std::wstring& tail = korvel::outputLineTail();
+  if (line.awaitingAction()) {
+    CString caption;
+    if (CDialog* dialog = korvelActiveDialog()) dialog->GetWindowText(caption);
+    const std::wstring prompt = caption.str() + L"> ";
+    korvel::writeOutput((tail.empty() ? L"" : L"\n") + prompt);
+    return prompt;
+  }
+  const std::wstring& prompt = line.promptLine();
+  if (tail != prompt) korvel::writeOutput(L"\n" + prompt);
+  return prompt;
+}
+
+std::wstring cancelled() {
+  korvel::CommandLine::instance().takeBreak();
+  korvel::writeOutput(L" *取消*\n");
+  korvel::noteFreshLine();
+  return L"*cancel*";
+}
+
+}  // namespace
+
+TerminalInput::TerminalInput(std::string historyFile) : historyFile_(std::move(historyFile)) {
+  // Characters are read and shown in the terminal's encoding; numbers keep the C locale.
+  std::setlocale(LC_CTYPE, "");
+  rl_readline_name = "korvelcad";
+  rl_catch_signals = 0;
+  rl_initialize();
+  rl_variable_bind("input-meta", "on");
+  rl_variable_bind("output-meta", "on");
+  rl_variable_bind("convert-meta", "off");
+  // Lines pasted from a script run one by one, as typed.
+  rl_variable_bind("enable-bracketed-paste", "off");
+  rl_getc_function = nextKey;
+  rl_bind_keyseq("\\eOP", helpKey);
+  rl_bind_keyseq("\\e[11~", helpKey);
+  using_history();
+  stifle_history(1000);
+  if (!historyFile_.empty()) read_history(historyFile_.c_str());
+  if (::pipe2(wakeUp, O_NONBLOCK | O_CLOEXEC) != 0) wakeUp[0] = wakeUp[1] = -1;
+  struct sigaction action {};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  // Without SA_RESTART: Ctrl-C ends the wait for a key.
+  action.sa_flags = 0;
+  sigaction(SIGINT, &action, nullptr);
+}
+
+TerminalInput::~TerminalInput() {
+  if (!historyFile_.empty()) write_history(historyFile_.c_str());
+}
+
+std::optional<std::wstring> TerminalInput::readLine() {
+  // Ctrl-C pressed while a command worked cancels the prompt it asks next.
+  if (takeInterrupt()) return cancelled();
+  const std::string prompt = korvelToUtf8(showPrompt());
+  reading = Reading{};
+  rl_already_prompted = 1;
+  rl_callback_handler_install(prompt.c_str(), lineRead);
+  while (!reading.done) {
+    if (!pending.empty() && pending != "\x1b") {
+      rl_callback_read_char();
+      continue;
+    }
+    // Esc alone is told from the start of an arrow or function key by the
+    // keys that follow it at once.
+    pollfd in[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeUp[0], POLLIN, 0}};
+    const int ready = ::poll(in, 2, pending.empty() ? -1 : kEscapeWaitMs);
+    if (ready == 0 || takeInterrupt()) {
+      pending.clear();
+      reading.cancelled = true;
+      rl_free_line_state();
+      rl_callback_sigcleanup();
+      rl_callback_handler_remove();
+      break;
+    }
+    if ((ready < 0 && errno == EINTR) || (ready > 0 && in[0].revents == 0)) continue;
+    char bytes[256];
+    const ssize_t count = ready < 0 ? -1 : ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count <= 0) {
+      rl_callback_handler_remove();
+      return std::nullopt;
+    }
+    pending.append(bytes, static_cast<size_t>(count));
+  }
+  if (reading.cancelled) return cancelled();
+  if (!reading.line) return std::nullopt;
+  korvel::noteFreshLine();
+  if (!reading.line->empty()) {
+    const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
+    if (!last || *reading.line != last->line) add_history(reading.line->c_str());
+  }
+  return korvelFromUtf8(*reading.line);
+}
+
+}  // namespace korvelcad

@@ -1,0 +1,222 @@
+// The desktop host's file commands at the command line: QSAVE (and SAVE)
+// write the drawing to its file, asking for a name when it has none; SAVEAS
+// writes it under a new name, which it keeps; OPEN reads another drawing
+// and NEW starts an empty one in its place; QUIT and EXIT end the session.
+// Before a drawing with changes not yet saved is put away, a box asks
+// whether to save them (its default, Cancel, loses nothing). File names are
+// asked on the command line, as the desktop host does with its file
+// dialogs off; Enter takes the name shown in brackets. Every save goes
+// through the drawing's own atomic save, and OPEN through the drawing
+// database's ordinary read.
+//
+// A drawing counts as changed when a command leaves an undo step more or
+// fewer (UNDO included) than it found.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/database.h"
+#include "ed/cmdline.h"
+#include "ed/command_support.h"
+#include "ed/docman.h"
+#include "ed/editor.h"
+#include "ed/file_commands.h"
+#include "ed/hostcmds.h"
+#include "ed/inputparse.h"
+#include "ed/prompts.h"
+#include "ui/message_box.h"
+#include "rx/nocase.h"
+#include "win/paths.h"
+
+namespace korvel {
+namespace {
+
+// Whether the current document's drawing has changes not yet saved; a new
+// document starts without.
+struct DrawingState : AcApDocManagerReactor {
+  bool modified = false;
+  void documentCreated(AcApDocument*) override { modified = false; }
+};
+
+DrawingState& drawingState() {
+  static DrawingState state;
+  return state;
+}
+
+// Marks the drawing changed when a command, run from the command prompt,
+// changed it.
+class ChangeTracker : public AcEditorReactor {
+ public:
+  void commandWillStart(const ACHAR*) override {
+    if (depth_++ > 0) return;
+    db_ = acdbHostApplicationServices()->workingDatabase();
+    steps_ = db_ ? db_->undoGroupCount() : 0;
+  }
+  void commandEnded(const ACHAR*) override { finish(); }
+  void commandCancelled(const ACHAR*) override { finish(); }
+  void commandFailed(const ACHAR*) override { finish(); }
+
+ private:
+  void finish() {
+    if (depth_ == 0 || --depth_ > 0) return;
+    AcApDocument* doc = acDocManager->curDocument();
+    // A command that opened another drawing leaves that one unchanged.
+    if (!doc || !db_ || doc->database() != db_) return;
+    if (db_->undoGroupCount() != steps_) drawingState().modified = true;
+  }
+
+  int depth_ = 0;
+  AcDbDatabase* db_ = nullptr;
+  int steps_ = 0;
+};
+
+std::wstring withoutQuotes(std::wstring text) {
+  text = trim(text);
+  if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"') text = text.substr(1, text.size() - 2);
+  return text;
+}
+
+// A file name typed at the prompt; Enter takes the suggestion.
+std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::wstring& suggested) {
+  ACHAR typed[1024];
+  const std::wstring text = prompt + (suggested.empty() ? L"" : L" <" + suggested + L">") + L": ";
+  if (acedGetString(1, text.c_str(), typed, 1024) != RTNORM) return std::nullopt;
+  std::wstring name = withoutQuotes(typed);
+  if (name.empty()) name = suggested;
+  if (name.empty()) return std::nullopt;
+  // Drawings are DXF files: a name without an extension, or ending ".dwg", is saved and read as ".dxf".
+  std::filesystem::path file(name);
+  if (file.extension().empty() || equalsNoCase(file.extension().wstring(), L".dwg")) file.replace_extension(L".dxf");
+  return file.wstring();
+}
+
+std::wstring shownPath(const std::wstring& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), ec);
+  return ec ? path : absolute.wstring();
+}
+
+bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
+  AcDbDatabase* db = doc.database();
+  if (!db) return false;
+  if (db->saveAs(path.c_str()) != Acad::eOk) {
+    commandMessage(L"\n无法保存 " + path + L": " + db->lastFileError());
+    return false;
+  }
+  doc.setFileName(path);
+  drawingState().modified = false;
+  commandMessage(L"\n已保存 " + shownPath(path));
+  return true;
+}
+
+// The name a drawing without one is offered: its title, as a DXF file.
+std::wstring suggestedName(const AcApDocument& doc) {
+  if (*doc.fileName()) return doc.fileName();
+  return std::filesystem::path(doc.docTitle()).replace_extension(L".dxf").wstring();
+}
+
+bool saveAs(AcApDocument& doc) {
+  auto name = askFileName(L"\n另存为文件名", suggestedName(doc));
+  if (!name) return false;
+  std::error_code ec;
+  const bool other = *name != doc.fileName();
+  if (other && std::filesystem::exists(korvelHostPath(*name), ec)) {
+    const std::wstring question = *name + L" 已存在。要替换它吗?";
+    if (korvelMessageBox(nullptr, question.c_str(), L"另存为", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+      return false;
+  }
+  return saveDrawing(doc, *name);
+}
+
+bool quickSave(AcApDocument& doc) { return *doc.fileName() ? saveDrawing(doc, doc.fileName()) : saveAs(doc); }
+
+// Whether the drawing may be put away: it has no unsaved changes, or the
+// user saved them or chose to lose them.
+bool mayPutAway(AcApDocument& doc) {
+  if (!drawingState().modified) return true;
+  const std::wstring question = std::wstring(L"是否将改动保存到 ") + doc.docTitle() + L"?";
+  switch (korvelMessageBox(nullptr, question.c_str(), L"KORVEL", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3)) {
+    case IDYES:
+      return quickSave(doc);
+    case IDNO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void withDocument(bool (*action)(AcApDocument&)) {
+  if (AcApDocument* doc = acDocManager->curDocument()) action(*doc);
+}
+
+void openCommand() {
+  AcApDocument* doc = acDocManager->curDocument();
+  if (!doc || !mayPutAway(*doc)) return;
+  auto name = askFileName(L"\n输入要打开的图形文件名", L"");
+  if (!name) return;
+  struct Request {
+    std::wstring path;
+    Acad::ErrorStatus status = Acad::eOk;
+  } request{*name};
+  acDocManager->executeInApplicationContext(
+      [](void* data) {
+        auto* r = static_cast<Request*>(data);
+        r->status = acDocManager->appContextOpenDocument(r->path.c_str());
+      },
+      &request);
+  if (request.status == Acad::eOk) return;
+  // The reason is the drawing reader's: reading the file once more finds it.
+  AcDbDatabase unread(false);
+  unread.readDwgFile(name->c_str());
+  commandMessage(L"\n无法打开 " + *name + L": " + unread.lastFileError());
+}
+
+// New drawings stay to the end of the session, as the drawing korvelcad
+// started with does: objects of the modules' classes in them are deleted by
+// the modules' own code, which is gone once the modules unload.
+std::vector<std::unique_ptr<AcDbDatabase>>& newDrawings() {
+  static auto* drawings = new std::vector<std::unique_ptr<AcDbDatabase>>;
+  return *drawings;
+}
+
+void newCommand() {
+  AcApDocument* doc = acDocManager->curDocument();
+  if (!doc || !mayPutAway(*doc)) return;
+  newDrawings().push_back(std::make_unique<AcDbDatabase>(true));
+  AcDbDatabase* drawing = newDrawings().back().get();
+  AcApDocument* fresh = acDocManager->newDocument();
+  fresh->setDatabase(drawing);
+  acdbHostApplicationServices()->setWorkingDatabase(drawing);
+  commandMessage(std::wstring(L"\n新图形 ") + fresh->docTitle());
+}
+
+void quitCommand() {
+  AcApDocument* doc = acDocManager->curDocument();
+  if (doc && !mayPutAway(*doc)) return;
+  CommandLine::instance().quit();
+}
+
+}  // namespace
+
+std::wstring drawingLabel() {
+  AcApDocument* doc = acDocManager->curDocument();
+  if (!doc) return L"";
+  return std::wstring(doc->docTitle()) + (drawingState().modified ? L"*" : L"");
+}
+
+void registerFileCommands(CommandLine& line) {
+  static ChangeTracker tracker;
+  acedEditor->addReactor(&tracker);
+  acDocManager->addReactor(&drawingState());
+  line.registerHostCommand(L"QSAVE", [] { withDocument(quickSave); }, false);
+  line.registerHostCommand(L"SAVE", [] { withDocument(quickSave); }, false);
+  line.registerHostCommand(L"SAVEAS", [] { withDocument(saveAs); }, false);
+  line.registerHostCommand(L"OPEN", openCommand, false);
+  line.registerHostCommand(L"NEW", newCommand, false);
+  line.registerHostCommand(L"QUIT", quitCommand, false);
+  line.registerHostCommand(L"EXIT", quitCommand, false);
+}
+
+}  // namespace korvel

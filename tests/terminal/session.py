@@ -1,0 +1,138 @@
+"""A person at korvelcad on a terminal (a pseudo-terminal driven from here): draws, cancels a command with Esc and
+one with Ctrl-C, walks the history with the arrow keys, asks for help with F1, saves with QSAVE (which asks for a
+name, the drawing having none), draws more and quits, first taking back the quit, then losing the unsaved line.
+The saved drawing holds the circle drawn before the save and not the line drawn after it."""
+import os
+import pty
+import re
+import select
+import sys
+import time
+from pathlib import Path
+
+import ezdxf
+
+korvelcad, work = sys.argv[1], Path(sys.argv[2])
+work.mkdir(parents=True, exist_ok=True)
+drawing = work / "site.dxf"
+for old in (drawing, work / "korvelcad_history", work / "registry"):
+    old.unlink(missing_ok=True)
+
+pid, terminal = pty.fork()
+if pid == 0:
+    os.chdir(work)
+    env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm")
+    os.execve(korvelcad, [korvelcad, "--no-modules", "--registry", str(work / "registry"),
+                          "--install", str(work / "install")], env)
+
+seen = b""
+
+
+def expect(pattern, timeout=20):
+    """Waits until the screen output since the last expectation matches `pattern`, and returns that output."""
+    global seen
+    deadline = time.monotonic() + timeout
+    while True:
+        text = seen.decode("utf-8", "replace")
+        match = re.search(pattern, text)
+        if match:
+            seen = seen[len(text[:match.end()].encode("utf-8")):]
+            return text[:match.end()]
+        left = deadline - time.monotonic()
+        if left <= 0:
+            print(f"FAILED: no {pattern!r} in:\n{text}")
+            sys.exit(1)
+        ready, _, _ = select.select([terminal], [], [], left)
+        if ready:
+            try:
+                chunk = os.read(terminal, 4096)
+            except OSError:
+                chunk = b""
+            if not chunk:
+                print(f"FAILED: korvelcad ended before {pattern!r}; it printed:\n{text}")
+                sys.exit(1)
+            seen += chunk
+
+
+def send(keys):
+    os.write(terminal, keys.encode("utf-8"))
+
+
+expect(r"\[Drawing1\.dwg\] 命令: ")
+send("CIRCLE\r")
+expect(r"指定圆的圆心")
+send("0,0\r")
+expect(r"半径")
+send("5\r")
+# The drawing has a change not yet saved: the prompt says so.
+expect(r"\[Drawing1\.dwg\*\] 命令: ")
+
+# Esc alone cancels the running command; the prompt comes back.
+send("LINE\r")
+expect(r"指定第一个点: ")
+send("\x1b")
+expect(r"\*取消\*")
+expect(r"\[Drawing1\.dwg\*\] 命令: ")
+
+# The up arrow brings back the line typed before (LINE), not escape codes; Ctrl-C cancels that command.
+send("\x1b[A\r")
+expect(r"指定第一个点: ")
+send("\x03")
+expect(r"\*取消\*")
+expect(r"命令: ")
+# Ctrl-C at the empty command prompt only cancels; the session goes on.
+send("\x03")
+expect(r"\*取消\*")
+expect(r"命令: ")
+
+# F1 is HELP.
+send("\x1bOP")
+expect(r"KORVEL 命令行")
+expect(r"命令: ")
+
+# The drawing has no name: QSAVE asks for one.
+send("QSAVE\r")
+expect(r"另存为文件名 <Drawing1\.dxf>: ")
+send(f"{drawing}\r")
+expect(r"已保存 " + re.escape(str(drawing)))
+expect(r"\[site\.dxf\] 命令: ")
+
+# A line after the save is unsaved work.
+send("LINE\r")
+expect(r"指定第一个点: ")
+send("20,0\r")
+expect(r"指定下一点")
+send("30,0\r")
+expect(r"指定下一点")
+send("\r")
+expect(r"\[site\.dxf\*\] 命令: ")
+
+# QUIT asks; Esc answers Cancel and the session goes on.
+send("QUIT\r")
+expect(r"是否将改动保存到 site\.dxf\? \[yes/no/cancel\]")
+send("\x1b")
+expect(r"-> cancel")
+expect(r"\[site\.dxf\*\] 命令: ")
+# A word that is not a button is refused and the box asks again; "n" loses the line and ends the session.
+send("QUIT\r")
+expect(r"\[yes/no/cancel\]")
+send("maybe\r")
+expect(r"answer the box with yes\|no\|cancel")
+send("n\r")
+expect(r"-> no")
+
+_, status = os.waitpid(pid, 0)
+if os.waitstatus_to_exitcode(status) != 0:
+    print(f"FAILED: korvelcad ended with {status}")
+    sys.exit(1)
+
+doc = ezdxf.readfile(drawing)
+assert not doc.audit().has_errors, "audit errors"
+kinds = [e.dxftype() for e in doc.modelspace()]
+assert kinds == ["CIRCLE"], kinds
+circle = doc.modelspace()[0]
+assert circle.dxf.radius == 5 and tuple(circle.dxf.center)[:2] == (0, 0), circle.dxf
+# The lines typed are kept for the next session, beside the registry.
+history = (work / "korvelcad_history").read_text(encoding="utf-8")
+assert "CIRCLE" in history and "QSAVE" in history, history
+print("ok")
