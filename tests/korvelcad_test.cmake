@@ -28,6 +28,15 @@ function(korvel_script_test)
       -P ${CMAKE_SOURCE_DIR}/tests/run_korvelcad.cmake
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(e2e_${T_NAME} PROPERTIES LABELS tests)
+  # The drawing a test saves is checked for required DXF groups after every
+  # saving test has run (tests/CMakeLists.txt).
+  list(FIND T_ARGS --save at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET T_ARGS ${at} saved)
+    set_property(GLOBAL APPEND PROPERTY KORVEL_SAVED_DRAWINGS ${saved})
+    set_property(GLOBAL APPEND PROPERTY KORVEL_SAVING_TESTS e2e_${T_NAME})
+  endif()
 endfunction()
 
 # korvel_table_test(NAME name SCRIPT file.py): a table of cases and its runner in Python (tests/korvel_run.py),

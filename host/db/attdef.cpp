@@ -19,13 +19,12 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfFields(AcDbDxfFiler& f) {
   f.subclass(L"AcDbText");
   fileTextFields(f);
   f.subclass(L"AcDbAttributeDefinition");
-  Adesk::Int16 version = 0;
-  f.integer(280, version);
+  beginAttributeFields(f);
   f.text(3, prompt_);
   f.text(2, tag_);
   f.integer(70, flags_);
   f.integer(73, fieldLength_, static_cast<Adesk::UInt16>(0));
-  fileAttributeVerticalMode(f);
+  endAttributeFields(f);
   return f.filerStatus();
 }
 

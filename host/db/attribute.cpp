@@ -19,12 +19,11 @@ Acad::ErrorStatus AcDbAttribute::dxfFields(AcDbDxfFiler& f) {
   f.subclass(L"AcDbText");
   fileTextFields(f);
   f.subclass(L"AcDbAttribute");
-  Adesk::Int16 version = 0;
-  f.integer(280, version);
+  beginAttributeFields(f);
   f.text(2, tag_);
   f.integer(70, flags_);
   f.integer(73, fieldLength_, static_cast<Adesk::UInt16>(0));
-  fileAttributeVerticalMode(f);
+  endAttributeFields(f);
   return f.filerStatus();
 }
 

@@ -18,7 +18,12 @@ AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId
 
 Acad::ErrorStatus AcDbBlockReference::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
-  f.subclass(L"AcDbBlockReference");
+  fileReferenceFields(f, L"AcDbBlockReference");
+  return f.filerStatus();
+}
+
+void AcDbBlockReference::fileReferenceFields(AcDbDxfFiler& f, const ACHAR* subclass) {
+  f.subclass(subclass);
   if (f.isWriting() && f.filerType() == AcDb::kFileFiler && !attributes_.ids.isEmpty()) f.writeInt16(66, 1);
   if (f.filerType() == AcDb::kFileFiler) {
     std::wstring name = f.isWriting() ? acdbSymbolName(block_) : std::wstring();
@@ -36,7 +41,6 @@ Acad::ErrorStatus AcDbBlockReference::dxfFields(AcDbDxfFiler& f) {
   f.real(43, scale_.sz, 1.0);
   f.angle(50, rotation_, 0.0);
   f.vector(210, normal_, AcGeVector3d::kZAxis);
-  return f.filerStatus();
 }
 
 Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId block) {

@@ -39,6 +39,8 @@ class AcDbBlockReference : public AcDbEntity {
   AcDbEntitySequence* sequence() override { return &attributes_; }
 
  protected:
+  // The reference's own groups, under the given subclass marker.
+  void fileReferenceFields(AcDbDxfFiler& f, const ACHAR* subclass);
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   // The block's entities (attribute definitions left out) transformed into

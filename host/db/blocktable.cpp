@@ -22,7 +22,7 @@ Acad::ErrorStatus AcDbBlockTableRecord::dxfFields(AcDbDxfFiler& f) {
   AcDbSymbolTableRecord::dxfFields(f);
   f.subclass(L"AcDbBlockTableRecord");
   fileName(f);
-  f.id(340, layoutId_);
+  f.id(340, layoutId_, AcDbDxfFiler::kRequired);
   Adesk::Int16 units = 0, explodable = 1, scalable = 0;
   f.integer(70, units);
   f.integer(280, explodable);

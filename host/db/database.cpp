@@ -306,6 +306,12 @@ AcDbObjectId AcDbDatabase::linetypeIdForName(std::wstring_view name, bool create
   return makeRecord(kLinetypes, new AcDbLinetypeTableRecord(), std::wstring(name).c_str());
 }
 
+AcDbObjectId AcDbDatabase::textStyleIdForName(std::wstring_view name, bool createIfMissing) {
+  AcDbObjectId id = lookupIn(tables_[kTextStyles], name);
+  if (!id.isNull() || !createIfMissing || !acdbIsValidSymbolName(name, false)) return id;
+  return makeRecord(kTextStyles, new AcDbTextStyleTableRecord(), std::wstring(name).c_str());
+}
+
 bool AcDbDatabase::isRegisteredApp(const ACHAR* name) const {
   return name && !lookupIn(tables_[kRegApps], name).isNull();
 }

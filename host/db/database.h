@@ -156,6 +156,7 @@ class AcDbDatabase : public AcRxObject {
   // Names to ids, as entities and the DXF reader need them.
   AcDbObjectId layerIdForName(std::wstring_view name, bool createIfMissing);
   AcDbObjectId linetypeIdForName(std::wstring_view name, bool createIfMissing);
+  AcDbObjectId textStyleIdForName(std::wstring_view name, bool createIfMissing);
   bool isRegisteredApp(const ACHAR* name) const;
   Acad::ErrorStatus registerApp(const ACHAR* name);
 

@@ -15,7 +15,7 @@ AcDbDictionary::AcDbDictionary() = default;
 
 Acad::ErrorStatus AcDbDictionary::dxfFields(AcDbDxfFiler& f) {
   f.subclass(L"AcDbDictionary");
-  f.boolean(280, hardOwner_, false);
+  f.boolean(280, hardOwner_, false, AcDbDxfFiler::kRequired);
   f.integer(281, mergeStyle_);
   if (f.isWriting()) {
     for (Entry& e : entries_) {

@@ -1,5 +1,9 @@
 #pragma once
-// Dimension styles, kept by name (the drawing's "Standard" style).
+// Dimension styles: the dimension variables a style sets, kept by group code
+// as a drawing file gives them (the drawing's "Standard" style has those of
+// a new metric drawing). The host draws no dimensions with them.
+#include <string>
+
 #include "db/symtable.h"
 
 class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
@@ -7,6 +11,14 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
   ACRX_DECLARE_MEMBERS(AcDbDimStyleTableRecord);
   AcDbDimStyleTableRecord();
   ACDB_DXF_FIELDS(AcDbDimStyleTableRecord)
+
+ private:
+  // The numeric variables, in the order of the table in dimstyle.cpp.
+  static constexpr int kNumberCount = 57;
+  std::wstring post_, altPost_;  // DIMPOST, DIMAPOST
+  double numbers_[kNumberCount];
+  AcDbObjectId textStyle_;  // DIMTXSTY
+  AcDbObjectId blocks_[4];  // DIMLDRBLK, DIMBLK, DIMBLK1, DIMBLK2
 };
 
 class AcDbDimStyleTable : public AcDbTypedSymbolTable<AcDbDimStyleTableRecord> {

@@ -158,9 +158,9 @@ void AcDbDxfFiler::text(int code, std::wstring& value) {
   if (AcDbDxfGroup* g = take(code)) value.assign(textOf(*g));
 }
 
-void AcDbDxfFiler::text(int code, std::wstring& value, const ACHAR* defaultValue) {
+void AcDbDxfFiler::text(int code, std::wstring& value, const ACHAR* defaultValue, Presence presence) {
   if (isWriting()) {
-    if (value != defaultValue) appendText(code, value);
+    if (presence == kRequired || value != defaultValue) appendText(code, value);
     return;
   }
   AcDbDxfGroup* g = take(code);
@@ -183,24 +183,24 @@ void AcDbDxfFiler::real(int code, double& value) {
   if (AcDbDxfGroup* g = take(code)) value = groupReal(*g);
 }
 
-void AcDbDxfFiler::real(int code, double& value, double defaultValue) {
+void AcDbDxfFiler::real(int code, double& value, double defaultValue, Presence presence) {
   if (isWriting()) {
-    if (!sameReal(value, defaultValue)) append(code).v[0] = value;
+    if (presence == kRequired || !sameReal(value, defaultValue)) append(code).v[0] = value;
     return;
   }
   AcDbDxfGroup* g = take(code);
   value = g ? groupReal(*g) : defaultValue;
 }
 
-void AcDbDxfFiler::angle(int code, double& radians, double defaultValue) {
+void AcDbDxfFiler::angle(int code, double& radians, double defaultValue, Presence presence) {
   double degrees = radians * kRadToDeg;
-  real(code, degrees, defaultValue * kRadToDeg);
+  real(code, degrees, defaultValue * kRadToDeg, presence);
   if (isReading()) radians = degrees / kRadToDeg;
 }
 
-void AcDbDxfFiler::integerField(int code, Adesk::Int64& value, const Adesk::Int64* defaultValue) {
+void AcDbDxfFiler::integerField(int code, Adesk::Int64& value, const Adesk::Int64* defaultValue, Presence presence) {
   if (isWriting()) {
-    if (!defaultValue || value != *defaultValue) append(code).i = value;
+    if (presence == kRequired || value != *defaultValue) append(code).i = value;
     return;
   }
   AcDbDxfGroup* g = take(code);
@@ -210,9 +210,9 @@ void AcDbDxfFiler::integerField(int code, Adesk::Int64& value, const Adesk::Int6
     value = *defaultValue;
 }
 
-void AcDbDxfFiler::boolean(int code, bool& value, bool defaultValue) {
+void AcDbDxfFiler::boolean(int code, bool& value, bool defaultValue, Presence presence) {
   Adesk::Int64 v = value ? 1 : 0, d = defaultValue ? 1 : 0;
-  integerField(code, v, &d);
+  integerField(code, v, &d, presence);
   value = v != 0;
 }
 
@@ -224,9 +224,10 @@ void AcDbDxfFiler::point(int code, AcGePoint3d& value) {
   if (AcDbDxfGroup* g = take(code)) value.set(g->v[0], g->v[1], g->v[2]);
 }
 
-void AcDbDxfFiler::point(int code, AcGePoint3d& value, const AcGePoint3d& defaultValue) {
+void AcDbDxfFiler::point(int code, AcGePoint3d& value, const AcGePoint3d& defaultValue, Presence presence) {
   if (isWriting()) {
-    if (value.x != defaultValue.x || value.y != defaultValue.y || value.z != defaultValue.z) writePoint3d(code, value);
+    if (presence == kRequired || value.x != defaultValue.x || value.y != defaultValue.y || value.z != defaultValue.z)
+      writePoint3d(code, value);
     return;
   }
   AcDbDxfGroup* g = take(code);
@@ -247,18 +248,22 @@ void AcDbDxfFiler::vector(int code, AcGeVector3d& value) {
   value.set(p.x, p.y, p.z);
 }
 
-void AcDbDxfFiler::vector(int code, AcGeVector3d& value, const AcGeVector3d& defaultValue) {
+void AcDbDxfFiler::vector(int code, AcGeVector3d& value, const AcGeVector3d& defaultValue, Presence presence) {
   AcGePoint3d p(value.x, value.y, value.z);
-  point(code, p, AcGePoint3d(defaultValue.x, defaultValue.y, defaultValue.z));
+  point(code, p, AcGePoint3d(defaultValue.x, defaultValue.y, defaultValue.z), presence);
   value.set(p.x, p.y, p.z);
 }
 
-void AcDbDxfFiler::id(int code, AcDbObjectId& value) {
+void AcDbDxfFiler::id(int code, AcDbObjectId& value, Presence presence) {
   if (isWriting()) {
     // A file keeps no reference to an object it does not hold (one never
-    // read, or erased): such an id is written as absent, as it reads back.
+    // read, or erased): such an id is written as absent, as it reads back,
+    // or as null where the group is required.
     const bool refersToNothing = !value.isValid() || value.isErased();
-    if (!value.isNull() && !(type_ == AcDb::kFileFiler && refersToNothing)) writeObjectId(code, value);
+    if (!value.isNull() && !(type_ == AcDb::kFileFiler && refersToNothing))
+      writeObjectId(code, value);
+    else if (presence == kRequired)
+      writeObjectId(code, AcDbObjectId());
     return;
   }
   if (AcDbDxfGroup* g = take(code)) value = idOf(*g);

@@ -17,8 +17,10 @@
 // earlier writing pass when an object is copied or its state kept for undo).
 // Reading looks a group up by code inside the current subclass, so groups may
 // come in any order; repeated structures (vertices, loops, edges) are read as
-// records that each start at a lead code. A field given a default is written
-// only when it differs, and read as the default when absent.
+// records that each start at a lead code. A field given a default is read as
+// the default when absent; it is written only when it differs, unless the
+// file format requires the group (kRequired), as readers may take another
+// default for a group they expect to find.
 //
 // Module classes use the item interface (writeItem/readItem, writeString,
 // writeDouble, ...), which appends or reads groups in sequence.
@@ -72,35 +74,41 @@ class AcDbDxfFiler {
   }
   void resetFilerStatus() { status_ = Acad::eOk; }
 
+  // Whether a field with a default may be left out of a file when it holds
+  // the default.
+  enum Presence { kOptional, kRequired };
+
   // ---- One description, both directions ----
   // Writing: group 100 with the name. Reading: later lookups see only this
   // subclass's groups; false (and defaults for its fields) when it is absent.
   bool subclass(const ACHAR* name);
   void text(int code, std::wstring& value);
-  void text(int code, std::wstring& value, const ACHAR* defaultValue);
+  void text(int code, std::wstring& value, const ACHAR* defaultValue, Presence presence = kOptional);
   void real(int code, double& value);
-  void real(int code, double& value, double defaultValue);
-  void angle(int code, double& radians, double defaultValue);  // stored in degrees
+  void real(int code, double& value, double defaultValue, Presence presence = kOptional);
+  // Stored in degrees.
+  void angle(int code, double& radians, double defaultValue, Presence presence = kOptional);
   template <typename Int>
   void integer(int code, Int& value) {
     Adesk::Int64 v = static_cast<Adesk::Int64>(value);
-    integerField(code, v, nullptr);
+    integerField(code, v, nullptr, kRequired);
     value = static_cast<Int>(v);
   }
   template <typename Int>
-  void integer(int code, Int& value, Int defaultValue) {
+  void integer(int code, Int& value, Int defaultValue, Presence presence = kOptional) {
     Adesk::Int64 v = static_cast<Adesk::Int64>(value), d = static_cast<Adesk::Int64>(defaultValue);
-    integerField(code, v, &d);
+    integerField(code, v, &d, presence);
     value = static_cast<Int>(v);
   }
-  void boolean(int code, bool& value, bool defaultValue);
+  void boolean(int code, bool& value, bool defaultValue, Presence presence = kOptional);
   void point(int code, AcGePoint3d& value);
-  void point(int code, AcGePoint3d& value, const AcGePoint3d& defaultValue);
+  void point(int code, AcGePoint3d& value, const AcGePoint3d& defaultValue, Presence presence = kOptional);
   void point2d(int code, AcGePoint2d& value);
   void vector(int code, AcGeVector3d& value);
-  void vector(int code, AcGeVector3d& value, const AcGeVector3d& defaultValue);
-  // Written only when not null; reading leaves the id null when absent.
-  void id(int code, AcDbObjectId& value);
+  void vector(int code, AcGeVector3d& value, const AcGeVector3d& defaultValue, Presence presence = kOptional);
+  // Written only when not null (a required one is written null too);
+  // reading leaves the id as it is when absent.
+  void id(int code, AcDbObjectId& value, Presence presence = kOptional);
   // `count` values of one code (writing: all of them).
   void ids(int code, AcDbObjectIdArray& values, int count);
   void reals(int code, AcGeDoubleArray& values, int count);
@@ -188,7 +196,7 @@ class AcDbDxfFiler {
     size_t begin = 0, end = 0;
   };
   AcDbDxfGroup* take(int code);
-  void integerField(int code, Adesk::Int64& value, const Adesk::Int64* defaultValue);
+  void integerField(int code, Adesk::Int64& value, const Adesk::Int64* defaultValue, Presence presence);
   std::vector<size_t> findLeads(int leadCode, int count) const;
   size_t commonEnd() const;
 

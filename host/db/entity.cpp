@@ -65,6 +65,9 @@ Acad::ErrorStatus AcDbEntity::dxfFields(AcDbDxfFiler& f) {
   f.integer(62, index, static_cast<Adesk::Int16>(256));
   Adesk::Int32 rgb = color_.isByColor() ? static_cast<Adesk::Int32>(color_.rgb()) : -1;
   f.integer(420, rgb, -1);
+  f.integer(440, transparency_, 0);
+  f.id(347, material_);
+  f.text(430, colorName_, L"");
   if (f.isReading()) {
     if (rgb >= 0)
       color_.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),

@@ -137,5 +137,11 @@ class AcDbEntity : public AcDbObject {
   double linetypeScale_ = 1.0;
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
   AcDb::Visibility visibility_ = AcDb::kVisible;
+  // Kept as the file gives them, not drawn: the transparency (group 440; 0
+  // is by layer), the material (347) and the colour book name of the colour
+  // (430).
+  Adesk::Int32 transparency_ = 0;
+  AcDbObjectId material_;
+  std::wstring colorName_;
   mutable bool highlighted_ = false;
 };

@@ -52,8 +52,8 @@ void AcDbHatch::fileEdge(AcDbDxfFiler& f, Edge& e) {
     }
     default: {
       f.integer(94, e.degree);
-      f.boolean(73, e.rational, false);
-      f.boolean(74, e.periodic, false);
+      f.boolean(73, e.rational, false, AcDbDxfFiler::kRequired);
+      f.boolean(74, e.periodic, false, AcDbDxfFiler::kRequired);
       Adesk::Int32 nk = e.knots.length(), nc = e.controlPoints.length();
       f.integer(95, nk);
       f.integer(96, nc);
@@ -202,8 +202,8 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
   elevation_ = elevationPoint.z;
   f.vector(210, normal_, AcGeVector3d::kZAxis);
   f.text(2, patternName_);
-  f.boolean(70, solid_, false);
-  f.boolean(71, associative_, false);
+  f.boolean(70, solid_, false, AcDbDxfFiler::kRequired);
+  f.boolean(71, associative_, false, AcDbDxfFiler::kRequired);
   Adesk::Int32 count = static_cast<Adesk::Int32>(loops_.size());
   f.integer(91, count);
   if (f.isReading()) loops_.clear();
@@ -219,11 +219,12 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
     patternType_ = static_cast<HatchPatternType>(type >= 0 && type <= 2 ? type : 1);
   }
   if (!solid_) {
-    f.angle(52, patternAngle_, 0.0);
-    f.real(41, patternScale_, 1.0);
-    f.boolean(77, patternDouble_, false);
+    f.angle(52, patternAngle_, 0.0, AcDbDxfFiler::kRequired);
+    f.real(41, patternScale_, 1.0, AcDbDxfFiler::kRequired);
+    f.boolean(77, patternDouble_, false, AcDbDxfFiler::kRequired);
     filePatternLines(f);
   }
+  f.real(47, pixelSize_, 1.0, AcDbDxfFiler::kRequired);
   Adesk::Int32 seeds = seeds_.length();
   f.integer(98, seeds);
   if (f.isReading()) seeds_.removeAll();

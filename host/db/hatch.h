@@ -143,6 +143,9 @@ class AcDbHatch : public AcDbEntity {
   mutable bool originFromLines_ = false;
   std::vector<gi::PatternDefinitionLine> ownLines_;
   HatchStyle style_ = kNormal;
+  // The pixel size that other programs' hatch computations use (group 47),
+  // kept as filed; not used here.
+  double pixelSize_ = 1.0;
   std::vector<Loop> loops_;
   AcGePoint2dArray seeds_;
 };

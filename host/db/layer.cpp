@@ -30,7 +30,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfFields(AcDbDxfFiler& f) {
   } else {
     f.id(340, linetypeId_);
   }
-  f.boolean(290, plottable_, true);
+  f.boolean(290, plottable_, true, AcDbDxfFiler::kRequired);
   Adesk::Int16 weight = static_cast<Adesk::Int16>(lineWeight_);
   f.integer(370, weight);
   if (f.isReading()) {

@@ -27,8 +27,14 @@ Acad::ErrorStatus AcDbLayout::dxfFields(AcDbDxfFiler& f) {
   std::wstring styleSheet;
   f.text(7, styleSheet);
   f.integer(75, scaleType);
-  double scale = 1.0;
+  Adesk::Int16 shadePlot = 0, shadeLevel = 2, shadeDpi = 300;
+  f.integer(76, shadePlot);
+  f.integer(77, shadeLevel);
+  f.integer(78, shadeDpi);
+  double scale = 1.0, imageOriginX = 0.0, imageOriginY = 0.0;
   f.real(147, scale);
+  f.real(148, imageOriginX);
+  f.real(149, imageOriginY);
   f.subclass(L"AcDbLayout");
   f.text(1, name_);
   Adesk::Int16 layoutFlags = 1;
@@ -51,6 +57,8 @@ Acad::ErrorStatus AcDbLayout::dxfFields(AcDbDxfFiler& f) {
   Adesk::Int16 ucsType = 1;
   f.integer(76, ucsType);
   f.id(330, blockId_);
+  AcDbObjectId lastViewport;
+  f.id(331, lastViewport, AcDbDxfFiler::kRequired);
   return f.filerStatus();
 }
 

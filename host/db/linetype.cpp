@@ -6,6 +6,10 @@ ACRX_CONS_DEFINE_MEMBERS(AcDbLinetypeTable, AcDbSymbolTable, 0);
 ACDB_REGISTER_CLASS(AcDbLinetypeTableRecord)
 ACDB_REGISTER_CLASS(AcDbLinetypeTable)
 
+namespace {
+constexpr Adesk::Int16 kEmbeddedText = 2;
+}  // namespace
+
 AcDbLinetypeTableRecord::AcDbLinetypeTableRecord() = default;
 
 Acad::ErrorStatus AcDbLinetypeTableRecord::dxfFields(AcDbDxfFiler& f) {
@@ -23,12 +27,24 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfFields(AcDbDxfFiler& f) {
   if (f.isReading()) {
     scaledToFit_ = align == 83;
     dashes_.setLogicalLength(0);
+    embedded_.clear();
   }
   f.records(49, count, [&](int k) {
     if (f.isReading()) dashes_.append(0.0);
     f.real(49, dashes_[k]);
-    Adesk::Int16 shape = 0;
-    f.integer(74, shape);
+    Embedded nothing;
+    Embedded& e = static_cast<size_t>(k) < embedded_.size() ? embedded_[static_cast<size_t>(k)]
+                  : f.isReading()                          ? embedded_.emplace_back()
+                                                           : nothing;
+    f.integer(74, e.type, static_cast<Adesk::Int16>(0), AcDbDxfFiler::kRequired);
+    if (e.type == 0) return;
+    f.integer(75, e.shape);
+    f.id(340, e.style);
+    f.real(46, e.scale);
+    f.real(50, e.rotation);
+    f.real(44, e.x);
+    f.real(45, e.y);
+    if (e.type & kEmbeddedText) f.text(9, e.text);
   });
   return f.filerStatus();
 }

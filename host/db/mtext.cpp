@@ -14,15 +14,24 @@ ACDB_REGISTER_CLASS(AcDbMText)
 AcDbMText::AcDbMText() = default;
 
 // Long texts go in chunks of 250 characters: groups 3, then the last in group 1.
+// The direction is group 11; a file may give it as a rotation angle (50)
+// instead, taken only where 11 is absent. Files of later releases follow the
+// text's own groups with an embedded object (from group 101 on) repeating
+// some of them for columns: it is not the text's data and is not kept.
 Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
   f.subclass(L"AcDbMText");
+  if (f.isReading()) {
+    const int embedded = f.find(101, f.scopeBegin());
+    if (embedded >= 0 && static_cast<size_t>(embedded) < f.scopeEnd()) f.setScope(f.scopeBegin(), static_cast<size_t>(embedded));
+  }
   f.point(10, location_);
   f.real(40, height_);
   f.real(41, width_);
-  Adesk::Int16 attach = static_cast<Adesk::Int16>(attachment_), drawing = 1;
+  f.real(46, definedHeight_, 0.0, AcDbDxfFiler::kRequired);
+  Adesk::Int16 attach = static_cast<Adesk::Int16>(attachment_);
   f.integer(71, attach);
-  f.integer(72, drawing);
+  f.integer(72, flowDirection_, static_cast<Adesk::Int16>(1), AcDbDxfFiler::kRequired);
   if (f.isWriting()) {
     size_t k = 0;
     for (; contents_.size() - k > 250; k += 250) f.writeString(3, std::wstring_view(contents_).substr(k, 250));
@@ -44,19 +53,36 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
     std::wstring styleName = f.isWriting() ? acdbSymbolName(style_) : std::wstring();
     if (styleName.empty()) styleName = L"Standard";
     f.text(7, styleName, L"Standard");
-    if (f.isReading() && f.database() && f.database()->textStyleTableId().isValid()) {
-      auto* table = AcDbSymbolTable::cast(f.database()->textStyleTableId().stub()->object);
-      if (table) style_ = table->lookup(styleName);
-    }
+    // A style the drawing lacks is made, as layers are, so that its name is kept.
+    if (f.isReading() && f.database() && f.database()->textStyleTableId().isValid())
+      style_ = f.database()->textStyleIdForName(styleName, true);
   } else {
     f.id(340, style_);
   }
   f.vector(210, normal_, AcGeVector3d::kZAxis);
-  f.vector(11, direction_, AcGeVector3d::kXAxis);
-  Adesk::Int16 spacingStyle = 1;
-  f.integer(73, spacingStyle);
+  if (f.isReading()) rotationGiven_ = !f.has(11) && f.has(50);
+  if (rotationGiven_) {
+    f.real(50, rotationDegrees_, 0.0, AcDbDxfFiler::kRequired);
+    if (f.isReading()) turnTo(rotationDegrees_);
+  } else {
+    f.vector(11, direction_, AcGeVector3d::kXAxis, AcDbDxfFiler::kRequired);
+  }
+  f.integer(73, spacingStyle_);
   f.real(44, spacing_, 1.0);
+  f.integer(90, backgroundFill_, 0, AcDbDxfFiler::kRequired);
+  const auto withFill = backgroundFill_ != 0 ? AcDbDxfFiler::kRequired : AcDbDxfFiler::kOptional;
+  f.integer(63, backgroundColor_, static_cast<Adesk::Int16>(-1));
+  f.integer(421, backgroundRgb_, -1);
+  f.text(431, backgroundColorName_, L"");
+  f.real(45, backgroundScale_, 1.5, withFill);
+  f.integer(441, backgroundTransparency_, 0, withFill);
   return f.filerStatus();
+}
+
+void AcDbMText::turnTo(double degrees) {
+  setRotation(degrees * AcGe::kPi / 180.0);
+  rotationGiven_ = true;
+  rotationDegrees_ = degrees;
 }
 
 void AcDbMText::subAddedToDatabase() {
@@ -77,6 +103,7 @@ Acad::ErrorStatus AcDbMText::setNormal(const AcGeVector3d& n) {
 Acad::ErrorStatus AcDbMText::setDirection(const AcGeVector3d& d) {
   if (d.isZeroLength()) return Acad::eInvalidInput;
   direction_ = d.normal();
+  rotationGiven_ = false;
   return Acad::eOk;
 }
 
@@ -90,6 +117,7 @@ Acad::ErrorStatus AcDbMText::setRotation(double radians) {
   AcGeVector3d d(std::cos(radians), std::sin(radians), 0.0);
   if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) d.transformBy(AcGeMatrix3d::planeToWorld(normal_));
   direction_ = d;
+  rotationGiven_ = false;
   return Acad::eOk;
 }
 
@@ -201,6 +229,7 @@ Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& xform) {
   location_.transformBy(xform);
   normal_ = n.normal();
   direction_ = x.normal();
+  rotationGiven_ = false;
   double factor = y.length() / height_;
   height_ = y.length();
   width_ *= factor;

@@ -53,6 +53,9 @@ class AcDbMText : public AcDbEntity {
   Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
 
  private:
+  // Sets the direction from a rotation angle given in degrees, kept as given.
+  void turnTo(double degrees);
+
   AcGePoint3d location_;
   AcGeVector3d normal_ = AcGeVector3d::kZAxis;
   AcGeVector3d direction_ = AcGeVector3d::kXAxis;
@@ -62,4 +65,23 @@ class AcDbMText : public AcDbEntity {
   double height_ = 2.5;
   double spacing_ = 1.0;
   AttachmentPoint attachment_ = kTopLeft;
+  // Kept as the file gives them: the flow direction (1 left to right, 3 top
+  // to bottom, 5 by style), the spacing style (1 at least, 2 exactly), the
+  // defined height and the background fill (90: 0 none, 1 its colour, 2 the
+  // window's, 16 a frame; its colour as an index, a true colour and a name,
+  // the box scale and transparency). Not drawn.
+  Adesk::Int16 flowDirection_ = 1;
+  Adesk::Int16 spacingStyle_ = 1;
+  double definedHeight_ = 0.0;
+  Adesk::Int32 backgroundFill_ = 0;
+  Adesk::Int16 backgroundColor_ = -1;  // -1: none given
+  Adesk::Int32 backgroundRgb_ = -1;    // -1: none given
+  std::wstring backgroundColorName_;
+  double backgroundScale_ = 1.5;
+  Adesk::Int32 backgroundTransparency_ = 0;
+  // A direction a file gives as a rotation angle (group 50, degrees) instead
+  // of a vector is written back so, with the angle as filed, until the
+  // direction is changed.
+  bool rotationGiven_ = false;
+  double rotationDegrees_ = 0.0;
 };

@@ -48,7 +48,7 @@ Acad::ErrorStatus AcDb2dPolyline::dxfFields(AcDbDxfFiler& f) {
       (closed_ ? kClosedFlag : 0) | (type_ == AcDb::k2dFitCurvePoly ? kCurveFitFlag : 0) |
       (type_ == AcDb::k2dQuadSplinePoly || type_ == AcDb::k2dCubicSplinePoly ? kSplineFitFlag : 0) |
       (plinegen_ ? kPlinegenFlag : 0));
-  f.integer(70, flags, static_cast<Adesk::Int16>(0));
+  f.integer(70, flags, static_cast<Adesk::Int16>(0), AcDbDxfFiler::kRequired);
   f.real(40, defaultStart_, 0.0);
   f.real(41, defaultEnd_, 0.0);
   Adesk::Int16 curve = type_ == AcDb::k2dQuadSplinePoly ? 5 : type_ == AcDb::k2dCubicSplinePoly ? 6 : 0;

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/database_list.h"
+#include "db/unmarked_records.h"
 #include "rx/class_life.h"
 
 ACRX_CONS_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, 0);
@@ -46,6 +47,7 @@ Acad::ErrorStatus AcDbProxyEntity::dxfFields(AcDbDxfFiler& f) {
     readCommonGroups(f);
   else
     AcDbEntity::dxfFields(f);
+  if (f.isReading() && f.filerType() == AcDb::kFileFiler) acdbPlaceSubclassMarkers(dxfName_, f);
   if (f.isWriting())
     groups_.writeTo(f);
   else

@@ -12,11 +12,15 @@ namespace {
 
 enum SplineFlag { kClosed = 1, kPeriodic = 2, kRational = 4, kPlanar = 8, kLinear = 16 };
 
-AcGeNurbCurve3d fitted(const AcGePoint3dArray& points, const AcGeVector3d& start, const AcGeVector3d& end,
-                       double fitTolerance) {
+AcGeTol fitTol(double fitTolerance) {
   AcGeTol tol = AcGeContext::gTol;
   if (fitTolerance > 0.0) tol.setEqualPoint(fitTolerance);
-  return AcGeNurbCurve3d(points, start, end, !start.isZeroLength(), !end.isZeroLength(), tol);
+  return tol;
+}
+
+AcGeNurbCurve3d fitted(const AcGePoint3dArray& points, const AcGeVector3d& start, const AcGeVector3d& end,
+                       double fitTolerance) {
+  return AcGeNurbCurve3d(points, start, end, !start.isZeroLength(), !end.isZeroLength(), fitTol(fitTolerance));
 }
 
 }  // namespace
@@ -68,9 +72,8 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
   f.integer(72, nKnots);
   f.integer(73, nControl);
   f.integer(74, nFit);
-  double knotTol = 1e-10, controlTol = 1e-10;
-  f.real(42, knotTol);
-  f.real(43, controlTol);
+  f.real(42, knotTolerance_, 1e-10, AcDbDxfFiler::kRequired);
+  f.real(43, controlTolerance_, 1e-10, AcDbDxfFiler::kRequired);
   f.real(44, fitTolerance_, 0.0);
   bool hasStart = tangentsExist_ && !startTangent.isZeroLength();
   bool hasEnd = tangentsExist_ && !endTangent.isZeroLength();
@@ -91,12 +94,16 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
     tangentsExist_ = hasStart || hasEnd;
     if (!hasStart) startTangent = AcGeVector3d();
     if (!hasEnd) endTangent = AcGeVector3d();
-    if (fit.length() >= 2)
+    // Control data, where the file gives it whole, is the curve; fit points
+    // alone are fitted.
+    const bool controlGiven = deg >= 1 && control.length() > deg && knots.length() == control.length() + deg + 1;
+    if (fit.length() >= 2 && !controlGiven)
       curve_ = fitted(fit, startTangent, endTangent, fitTolerance_);
     else if (weights.length() == control.length() && !weights.isEmpty())
       curve_ = AcGeNurbCurve3d(deg, AcGeKnotVector(knots), control, weights, (flags & kPeriodic) != 0);
     else
       curve_ = AcGeNurbCurve3d(deg, AcGeKnotVector(knots), control, (flags & kPeriodic) != 0);
+    if (fit.length() >= 2 && controlGiven) curve_.keepFitData(fit, startTangent, endTangent, fitTol(fitTolerance_));
   }
   return f.filerStatus();
 }

@@ -68,4 +68,6 @@ class AcDbSpline : public AcDbGeCurveEntity {
   AcGeNurbCurve3d curve_;
   bool tangentsExist_ = false;
   double fitTolerance_ = 0.0;
+  // The knot and control point tolerances of the file (groups 42, 43), kept.
+  double knotTolerance_ = 1e-10, controlTolerance_ = 1e-10;
 };

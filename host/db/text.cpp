@@ -29,12 +29,9 @@ void AcDbText::fileTextFields(AcDbDxfFiler& f) {
     std::wstring styleName = f.isWriting() ? acdbSymbolName(style_) : std::wstring();
     if (styleName.empty()) styleName = L"Standard";
     f.text(7, styleName, L"Standard");
-    if (f.isReading() && f.database()) {
-      auto* table = AcDbSymbolTable::cast(f.database()->textStyleTableId().isValid()
-                                              ? f.database()->textStyleTableId().stub()->object
-                                              : nullptr);
-      if (table) style_ = table->lookup(styleName);
-    }
+    // A style the drawing lacks is made, as layers are, so that its name is kept.
+    if (f.isReading() && f.database() && f.database()->textStyleTableId().isValid())
+      style_ = f.database()->textStyleIdForName(styleName, true);
   } else {
     f.id(340, style_);
   }
@@ -194,10 +191,26 @@ Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
   return Acad::eOk;
 }
 
-void AcDbText::fileAttributeVerticalMode(AcDbDxfFiler& f) {
+void AcDbText::beginAttributeFields(AcDbDxfFiler& f) {
+  Adesk::Int16 version = 0;
+  if (f.isWriting()) {
+    f.integer(280, version);
+    return;
+  }
+  auto inScope = [&f](int code) {
+    const int at = f.find(code, f.scopeBegin());
+    return at >= 0 && static_cast<size_t>(at) < f.scopeEnd() ? at : -1;
+  };
+  if (const int embedded = inScope(101); embedded >= 0) f.setScope(f.scopeBegin(), static_cast<size_t>(embedded));
+  const int first280 = inScope(280), tag = inScope(2);
+  if (first280 >= 0 && (tag < 0 || first280 < tag)) f.integer(280, version);
+}
+
+void AcDbText::endAttributeFields(AcDbDxfFiler& f) {
   f.integer(74, vertField_, static_cast<Adesk::Int16>(0));
   if (f.isReading())
     setVerticalMode(static_cast<AcDb::TextVertMode>(vertField_ >= 0 && vertField_ <= 3 ? vertField_ : 0));
+  f.integer(280, lockPosition_, static_cast<Adesk::Int16>(0));
 }
 
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {

@@ -65,9 +65,14 @@ class AcDbText : public AcDbEntity {
   // The text's own fields after the AcDbText marker; vertical mode is filed
   // by the caller (group 73 for texts, 74 for attributes).
   void fileTextFields(AcDbDxfFiler& f);
-  // Attributes and their definitions keep the vertical mode in group 74 of
-  // their own subclass; a value out of range reads as the baseline.
-  void fileAttributeVerticalMode(AcDbDxfFiler& f);
+  // What attributes and their definitions file in their own subclass
+  // besides tag, prompt and flags: first the version (280), which files of
+  // releases before it lack (their only 280 is the lock flag, after the
+  // tag); then the vertical mode (74; a value out of range reads as the
+  // baseline) and the lock flag. A multi-line attribute's embedded text
+  // (from group 101 on) is not kept.
+  void beginAttributeFields(AcDbDxfFiler& f);
+  void endAttributeFields(AcDbDxfFiler& f);
 
  private:
   // Text width along the base line (the distance between the two points for aligned and fit texts).
@@ -89,4 +94,5 @@ class AcDbText : public AcDbEntity {
   AcDb::TextHorzMode horz_ = AcDb::kTextLeft;
   AcDb::TextVertMode vert_ = AcDb::kTextBase;
   Adesk::Int16 vertField_ = 0;
+  Adesk::Int16 lockPosition_ = 0;  // attributes: kept as filed
 };

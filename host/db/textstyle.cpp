@@ -21,7 +21,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfFields(AcDbDxfFiler& f) {
   f.integer(70, flagBits);
   f.real(40, textSize_);
   f.real(41, xScale_);
-  f.angle(50, obliquingAngle_, 0.0);
+  f.angle(50, obliquingAngle_, 0.0, AcDbDxfFiler::kRequired);
   Adesk::Int16 generation = generation_;
   f.integer(71, generation);
   f.real(42, priorSize_);

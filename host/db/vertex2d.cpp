@@ -32,7 +32,7 @@ Acad::ErrorStatus AcDb2dVertex::dxfFields(AcDbDxfFiler& f) {
   Adesk::Int16 flags = static_cast<Adesk::Int16>(
       (type_ == AcDb::k2dCurveFitVertex ? kCurveFitExtra : 0) | (tangentUsed_ ? kTangentDefined : 0) |
       (type_ == AcDb::k2dSplineFitVertex ? kSplineFit : 0) | (type_ == AcDb::k2dSplineCtlVertex ? kSplineControl : 0));
-  f.integer(70, flags, static_cast<Adesk::Int16>(0));
+  f.integer(70, flags, static_cast<Adesk::Int16>(0), AcDbDxfFiler::kRequired);
   if (f.isWriting() && tangentUsed_) acdbFileAngle(f, 50, tangent_);
   if (f.isReading() && f.has(50)) acdbFileAngle(f, 50, tangent_);
   f.integer(91, identifier_, 0);

@@ -1,5 +1,7 @@
 #include "db/viewrecord.h"
 
+#include <utility>
+
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord);
 ACRX_DXF_DEFINE_MEMBERS(AcDbViewTableRecord, AcDbAbstractViewTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         0, VIEW, AcDb);
@@ -46,8 +48,11 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfFields(AcDbDxfFiler& f) {
   f.real(42, lens);
   f.real(43, front);
   f.real(44, back);
-  f.angle(50, twist, 0.0);
+  f.angle(50, twist, 0.0, AcDbDxfFiler::kRequired);
   f.integer(71, mode);
+  Adesk::Int16 renderMode = 0, hasUcs = 0;
+  f.integer(281, renderMode);
+  f.integer(72, hasUcs);
   if (f.isReading()) {
     setHeight(h);
     setCenterPoint(c);
@@ -64,6 +69,31 @@ Acad::ErrorStatus AcDbViewTableRecord::dxfFields(AcDbDxfFiler& f) {
 }
 
 AcDbViewportTableRecord::AcDbViewportTableRecord() = default;
+
+namespace {
+
+// The settings of a viewport that the host does not use (zoom, icon, snap,
+// grid, UCS, lighting): written as a new drawing has them, not kept.
+void fileViewportSettings(AcDbDxfFiler& f) {
+  static const std::pair<int, Adesk::Int16> kIntegers[] = {
+      {72, 1000}, {73, 1}, {74, 3}, {75, 0}, {76, 0}, {77, 0}, {78, 0}, {281, 0},
+      {65, 1},    {79, 0}, {170, 0}, {61, 5}, {292, 1}, {282, 1}};
+  for (const auto& [code, fallback] : kIntegers) {
+    Adesk::Int16 value = fallback;
+    f.integer(code, value);
+  }
+  AcGePoint3d ucsOrigin;
+  AcGeVector3d ucsX = AcGeVector3d::kXAxis, ucsY = AcGeVector3d::kYAxis;
+  f.point(110, ucsOrigin);
+  f.vector(111, ucsX);
+  f.vector(112, ucsY);
+  for (int code : {146, 141, 142}) {
+    double value = 0.0;
+    f.real(code, value);
+  }
+}
+
+}  // namespace
 
 Acad::ErrorStatus AcDbViewportTableRecord::dxfFields(AcDbDxfFiler& f) {
   AcDbAbstractViewTableRecord::dxfFields(f);
@@ -92,9 +122,10 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfFields(AcDbDxfFiler& f) {
   f.real(44, back);
   double snapAngle = 0.0;
   f.real(50, snapAngle);
-  f.angle(51, twist, 0.0);
+  f.angle(51, twist, 0.0, AcDbDxfFiler::kRequired);
   Adesk::Int16 mode = viewMode();
   f.integer(71, mode);
+  fileViewportSettings(f);
   if (f.isReading()) {
     setCenterPoint(c);
     setViewDirection(dir);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "db/names.h"
+#include "db/unmarked_records.h"
 #include "db/proxy.h"
 #include "dxf/dxfbinary.h"
 #include "dxf/dxftext.h"
@@ -665,16 +666,20 @@ class Reader {
 
   // Creates the object of a raw record and files its data.
   // Classes may share a DXF name (POLYLINE and VERTEX for 2D and 3D
-  // polylines); a subclass marker naming one of them says which it is.
+  // polylines and meshes, INSERT); a subclass marker naming one of them says
+  // which it is, or without one the record's own groups.
   AcRxClass* classFor(const std::wstring& type) const {
     AcRxClass* cls = acrxFindClassByDxfName(type.c_str());
     if (!cls) return nullptr;
+    AcRxClass* marked = nullptr;
     for (const AcDbDxfGroup& g : filer_.groups()) {
       if (g.code != 100) continue;
       AcRxClass* named = acrxFindClass(std::wstring(filer_.textOf(g)).c_str());
-      if (named && named->dxfName() && type == named->dxfName()) cls = named;
+      if (named && named->dxfName() && type == named->dxfName()) marked = named;
     }
-    return cls;
+    if (marked) return marked;
+    AcRxClass* unmarked = acdbClassOfUnmarkedRecord(type, filer_);
+    return unmarked ? unmarked : cls;
   }
 
   // The words that open and close a file's parts are no record's type: a

@@ -53,6 +53,14 @@ bool AcGeNurbCurve3d::setFitData(const AcGePoint3dArray& fitPoints, const AcGeVe
   return true;
 }
 
+void AcGeNurbCurve3d::keepFitData(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent,
+                                  const AcGeVector3d& endTangent, const AcGeTol& fitTolerance) {
+  fitPoints_ = fitPoints;
+  startTangent_ = startTangent;
+  endTangent_ = endTangent;
+  fitTol_ = fitTolerance;
+}
+
 AcGeVector3d AcGeNurbCurve3d::derivative(double param, int k) const {
   std::vector<std::vector<double>> out;
   def_.eval(param, k, out);

@@ -69,6 +69,10 @@ class AcGeNurbCurve3d : public AcGeCurve3d {
   // fewer than two distinct points.
   bool setFitData(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent, const AcGeVector3d& endTangent,
                   const AcGeTol& fitTolerance = AcGeContext::gTol);
+  // Records the fit data the curve was made from, its control data left as
+  // it is (a file that gives both keeps both).
+  void keepFitData(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent, const AcGeVector3d& endTangent,
+                   const AcGeTol& fitTolerance);
 
  private:
   void setDefinition(int degree, const AcGeKnotVector& knots, const AcGePoint3dArray& controlPoints, const AcGeDoubleArray* weights,

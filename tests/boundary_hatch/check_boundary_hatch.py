@@ -46,13 +46,15 @@ else:
         errors.append("the arc is not kept as one bulge")
     if not math.isclose(outline_area(list(island.get_points("xyb"))), ISLAND, abs_tol=1e-6):
         errors.append("island outline")
-    if (pattern.dxf.pattern_name, pattern.dxf.pattern_scale, pattern.dxf.pattern_angle) != ("ANSI31", 2, 45):
-        errors.append(f"pattern {pattern.dxf.pattern_name} {pattern.dxf.pattern_scale} {pattern.dxf.pattern_angle}")
+    if (pattern.dxf.pattern_name, pattern.dxf.solid_fill, pattern.dxf.pattern_scale, pattern.dxf.pattern_angle) != (
+            "ANSI31", 0, 2, 45):
+        errors.append(f"pattern {pattern.dxf.pattern_name} {pattern.dxf.solid_fill} {pattern.dxf.pattern_scale} "
+                      f"{pattern.dxf.pattern_angle}")
     if len(pattern.paths) != 2 or not math.isclose(hatch_area(pattern), 6000 - CAP - ISLAND, abs_tol=1e-6):
         errors.append(f"pattern hatch area {hatch_area(pattern)}")
     if not pattern.dxf.associative or set(pattern.paths[0].source_boundary_objects) != {rect.dxf.handle, arc.dxf.handle}:
         errors.append("pattern hatch does not keep its boundary objects")
-    if solid.dxf.solid_fill != 1 or not math.isclose(hatch_area(solid), 6000 - ISLAND, abs_tol=1e-6):
+    if solid.dxf.pattern_name != "SOLID" or solid.dxf.solid_fill != 1 or not math.isclose(hatch_area(solid), 6000 - ISLAND, abs_tol=1e-6):
         errors.append(f"solid hatch area {hatch_area(solid)}")
 for e in errors:
     print(e)

@@ -44,7 +44,7 @@ assert sorted(by_mark.values()) == [
 for m, centres in by_mark.items():
     first = doc.entitydb[m]
     assert first.dxftype() == "CIRCLE" and (first.dxf.center.x, first.dxf.center.y) == centres[0]
-assert all(h.dxf.pattern_name == "SOLID" and mark(h) in by_mark for h in hatches)
+assert all(h.dxf.pattern_name == "SOLID" and h.dxf.solid_fill == 1 and mark(h) in by_mark for h in hatches)
 # Every layer is on again after the switch.
 assert all(layer.is_on() for layer in doc.layers)
 print("ok", len(labels), "label entities")

@@ -21,7 +21,7 @@ def outline(h):
 
 
 hatches = [e for e in msp if e.dxftype() == "HATCH"]
-assert all(h.dxf.layer == "建筑填充" and h.dxf.pattern_name == "SOLID" for h in hatches)
+assert all(h.dxf.layer == "建筑填充" and h.dxf.pattern_name == "SOLID" and h.dxf.solid_fill == 1 for h in hatches)
 plan = [h for h in hatches if h.dxf.color == 2]
 shadows = [h for h in hatches if h.dxf.color == 7]
 assert len(plan) == 1 and len(shadows) == 2, [(h.dxf.color, outline(h)) for h in hatches]

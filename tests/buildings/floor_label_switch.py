@@ -67,6 +67,7 @@ for unit in ("m", "mm"):
         expect(len(got) == floors and all(near(c[0], w[0]) and near(c[1], w[1]) for c, w in zip(got, want)),
                f"{unit}: {floors} floors: dots at {got}, not {want}")
         expect(all(near(c.dxf.radius, 1) and c.dxf.layer == "建筑层数标注" for c in circles), f"{unit}: dot radius")
-    fills = [h for h in msp.query("HATCH") if h.dxf.pattern_name == "SOLID" and h.dxf.layer == "建筑层数标注"]
+    fills = [h for h in msp.query("HATCH")
+             if h.dxf.pattern_name == "SOLID" and h.dxf.solid_fill == 1 and h.dxf.layer == "建筑层数标注"]
     expect(len(fills) == sum(f for f, _ in ROWS if f <= 6), f"{unit}: one fill per dot")
 print("ok")

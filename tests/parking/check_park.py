@@ -90,7 +90,8 @@ hatches = [e for e in lot_c if e.dxftype() == "HATCH"]
 assert len(hatches) == 230 and len([e for e in lot_c if e.dxftype() == "LWPOLYLINE"]) == 230
 assert all(399.999 < p[0] < 500.001 and -0.001 < p[1] < 100.001 for e in lot_c if e.dxftype() == "LWPOLYLINE"
            for p in pts(e))
-assert all(h.dxf.pattern_name == "石料1" and near(h.dxf.pattern_scale, 10) and h.dxf.color == 7 for h in hatches)
+assert all(h.dxf.pattern_name == "石料1" and h.dxf.solid_fill == 0 and near(h.dxf.pattern_scale, 10)
+           and h.dxf.color == 7 for h in hatches)
 
 # Esc at the entrance prompt: the drawn boundary stays as it was, on layer 0, and nothing lies inside it.
 escaped = [e for e in msp.query("LWPOLYLINE") if pts(e)[0] == (600, 0)]

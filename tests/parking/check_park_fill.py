@@ -28,7 +28,8 @@ stalls = [e for e in group if e.dxftype() == "LWPOLYLINE"]
 assert stalls and len(group) == 2 * len(stalls)
 for stall, fill in zip(group[0::2], group[1::2]):
     assert stall.dxftype() == "LWPOLYLINE" and stall.closed and stall.dxf.color == 7
-    assert fill.dxftype() == "HATCH" and fill.dxf.pattern_name == "SOLID" and fill.dxf.color == 7
+    assert fill.dxftype() == "HATCH" and fill.dxf.pattern_name == "SOLID" and fill.dxf.solid_fill == 1
+    assert fill.dxf.color == 7
     for x, y, *_ in stall.get_points():
         assert -1e-6 <= x <= 60 + 1e-6 and -1e-6 <= y <= 40 + 1e-6, (x, y)
 texts = [t.dxf.text for t in msp.query("TEXT")]

@@ -49,4 +49,5 @@ hatches = sorted((h.dxf.pattern_name, round(h.dxf.pattern_scale, 6)) for h in ms
 expect(hatches == [("AR-CONC", 0.2), ("LINE", 0.5), ("LINE", 0.5), ("LINE", 2.0)], f"hatches {hatches}")
 for h in msp.query("HATCH"):
     expect(h.dxf.color == 3 and h.dxf.layer == "乔木灌木" and math.isclose(h.dxf.pattern_angle, 45), "hatch")
+    expect(h.dxf.solid_fill == 0, "pattern fills")
 print("ok")

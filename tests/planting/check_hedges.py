@@ -51,6 +51,7 @@ by_pattern = sorted((h.dxf.pattern_name, round(h.dxf.pattern_scale, 6)) for h in
 expect(by_pattern == sorted([("AR-CONC", 0.1)] * 4 + [("DOLMIT", 2.0)] * 2), f"hatches {by_pattern}")
 for h in hatches:
     expect(h.dxf.color == 3 and h.dxf.layer == "绿篱", "hatch colour and layer")
+    expect(h.dxf.solid_fill == 0, "pattern fills")
     expect(math.isclose(h.dxf.pattern_angle, 45), "hatch angle")
 groups = [sorted(e.dxftype() for e in members) for members in group_members(doc)]
 expect(sorted(groups) == sorted([["HATCH", "HATCH", "LWPOLYLINE", "LWPOLYLINE"]] * 2 + [["HATCH", "LWPOLYLINE"]] * 2),

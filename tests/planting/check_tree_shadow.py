@@ -13,7 +13,7 @@ msp = doc.modelspace()
 shadows = [e for e in msp.query("HATCH") if e.dxf.layer == "树木阴影"]
 expect(len(shadows) == 2, f"two shadows of the last pass, got {len(shadows)}")
 for hatch, x in zip(sorted(shadows, key=lambda h: min(v[0] for v in h.paths[0].vertices)), (0, 10)):
-    expect(hatch.dxf.pattern_name == "LINE", f"pattern {hatch.dxf.pattern_name}")
+    expect(hatch.dxf.pattern_name == "LINE" and hatch.dxf.solid_fill == 0, f"pattern {hatch.dxf.pattern_name}")
     expect(math.isclose(hatch.dxf.pattern_scale, 2), f"pattern scale {hatch.dxf.pattern_scale}")
     expect(hatch.dxf.color == 252, f"colour {hatch.dxf.color}")
     points = [(v[0], v[1]) for v in hatch.paths[0].vertices]

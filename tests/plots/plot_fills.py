@@ -34,6 +34,8 @@ def loop_boxes(hatch):
 
 def check_fill(hatch, pattern, color, boxes, scale=None):
     assert hatch.dxf.pattern_name == pattern, hatch.dxf.pattern_name
+    # A colour block is a solid fill, every other a pattern fill.
+    assert hatch.dxf.solid_fill == (1 if pattern == "SOLID" else 0), (pattern, hatch.dxf.solid_fill)
     assert hatch.dxf.color == color, (pattern, hatch.dxf.color)
     if scale is not None:
         assert abs(hatch.dxf.pattern_scale - scale) < 1e-9, hatch.dxf.pattern_scale

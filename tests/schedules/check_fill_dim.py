@@ -19,7 +19,8 @@ expect(not doc.audit().has_errors, "the drawing's audit")
 msp = doc.modelspace()
 hatches = list(msp.query("HATCH"))
 expect(len(hatches) == 1 and hatches[0].dxf.layer == "铺装标注" and hatches[0].dxf.color == 2
-       and hatches[0].dxf.pattern_name == "预制砼板1" and hatches[0].dxf.pattern_scale == 50, "the fill")
+       and hatches[0].dxf.pattern_name == "预制砼板1" and hatches[0].dxf.solid_fill == 0
+       and hatches[0].dxf.pattern_scale == 50, "the fill")
 texts = list(msp.query("TEXT"))
 expect(len(texts) == 1, "one label")
 text = texts[0]

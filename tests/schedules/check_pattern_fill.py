@@ -33,7 +33,8 @@ expected = [
 ]
 for hatch, (outline, scale, angle) in zip(hatches, expected):
     expect(corners(hatch) == outline, f"outline {corners(hatch)}")
-    expect(hatch.dxf.pattern_name == "石料1" and hatch.dxf.color == 1, f"pattern and colour of {outline}")
+    expect(hatch.dxf.pattern_name == "石料1" and hatch.dxf.solid_fill == 0 and hatch.dxf.color == 1,
+           f"pattern and colour of {outline}")
     expect(abs(hatch.dxf.pattern_scale - scale) < 1e-9 and abs(hatch.dxf.pattern_angle - angle) < 1e-9,
            f"scale {hatch.dxf.pattern_scale} and angle {hatch.dxf.pattern_angle} of {outline}")
 moved = hatches[1]

@@ -32,7 +32,7 @@ assert len(hatches) == 2, f"two lawns, {len(hatches)} hatches"
 first = [h for h in hatches if any(near(v[0], 0) for p in h.paths for v in p.vertices)][0]
 second = [h for h in hatches if h is not first][0]
 for h in hatches:
-    assert h.dxf.pattern_name == "ANSI31"
+    assert h.dxf.pattern_name == "ANSI31" and h.dxf.solid_fill == 0
     assert near(h.dxf.pattern_scale, 2) and near(h.dxf.pattern_angle, 30)
 
 # The first lawn: its outline and the tree pit; the planting bed's opening is gone again.

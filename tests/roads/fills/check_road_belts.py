@@ -38,8 +38,9 @@ assert sorted(len(g) for g in rows) == [4] * 6, [len(g) for g in rows]
 
 fills = list(msp.query("HATCH"))
 assert all(h.dxf.layer == "分隔带填充" for h in fills)
-solid = sorted(round(hatch_area(h), 6) for h in fills if h.dxf.pattern_name == "SOLID" and h.dxf.color == 1)
-pattern = [h for h in fills if h.dxf.pattern_name == "绿地" and h.dxf.color == 2]
+solid = sorted(round(hatch_area(h), 6) for h in fills
+               if h.dxf.pattern_name == "SOLID" and h.dxf.solid_fill == 1 and h.dxf.color == 1)
+pattern = [h for h in fills if h.dxf.pattern_name == "绿地" and h.dxf.solid_fill == 0 and h.dxf.color == 2]
 areas = sorted(round(2 * (length - 2) + math.pi, 6) for length in (20, 10, 10))
 assert solid == areas, solid
 assert len(pattern) == 3 and len(fills) == 6

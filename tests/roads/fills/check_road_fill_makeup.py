@@ -12,6 +12,7 @@ hatches = list(msp.query("HATCH"))
 assert len(hatches) == 1, len(hatches)
 fill = hatches[0]
 assert fill.dxf.layer == "道路色块填充" and fill.dxf.color == 2
+assert fill.dxf.pattern_name == "SOLID" and fill.dxf.solid_fill == 1
 assert abs(hatch_area(fill) - 1800) < 1e-6, hatch_area(fill)
 assert draw_order(doc)[0] is fill
 assert [g for g in groups_of(doc) if fill in g] == [[fill]]

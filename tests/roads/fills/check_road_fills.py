@@ -18,7 +18,7 @@ doc = load(sys.argv[1] + "/out.dxf")
 msp = doc.modelspace()
 layer = "道路色块填充"
 hatches = list(msp.query("HATCH"))
-assert all(h.dxf.layer == layer and h.dxf.solid_fill == 1 for h in hatches)
+assert all(h.dxf.layer == layer and h.dxf.pattern_name == "SOLID" and h.dxf.solid_fill == 1 for h in hatches)
 carriageways = sorted(round(hatch_area(h), 3) for h in hatches if h.dxf.color == 3)
 sidewalks = sorted(round(hatch_area(h), 3) for h in hatches if h.dxf.color == 4)
 assert carriageways == [2208, 4608, 6016], carriageways

@@ -1,0 +1,368 @@
+// What drawings of other programs hold that a save must give back: MTEXT
+// direction and settings, transparency, polyface and polygon meshes, grids
+// of block references, the shapes and texts of complex linetypes, and
+// entities the host does not model, marked as later readers expect. Each
+// fixture is read, saved, read by ezdxf where that shows the loss, and saved
+// a second time to the same text.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "db/database.h"
+#include "db/meshes.h"
+#include "db/minsert.h"
+#include "db/mtext.h"
+#include "db/open.h"
+#include "dxf/dxfreader.h"
+#include "dxf/dxfwriter.h"
+#include "testing/python_script.h"
+#include "testing/temp_folder.h"
+
+namespace {
+
+using Groups = std::vector<std::pair<int, std::string>>;
+
+std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+std::string entities(const std::string& records) {
+  return "0\nSECTION\n2\nENTITIES\n" + records + "0\nENDSEC\n0\nEOF\n";
+}
+
+// Reads the text, saves it, reads the saved text and saves it again: the two
+// saves must be the same. Returns the first.
+std::string savedTwice(const std::string& text) {
+  AcDbDatabase first(false, true);
+  std::wstring error;
+  EXPECT_EQ(korvel::dxf::readDatabase(first, text, error), Acad::eOk) << narrow(error);
+  std::string saved;
+  EXPECT_EQ(korvel::dxf::writeDatabase(first, saved), Acad::eOk);
+  AcDbDatabase second(false, true);
+  EXPECT_EQ(korvel::dxf::readDatabase(second, saved, error), Acad::eOk) << narrow(error);
+  std::string again;
+  EXPECT_EQ(korvel::dxf::writeDatabase(second, again), Acad::eOk);
+  EXPECT_EQ(saved, again) << "the second save differs";
+  return saved;
+}
+
+// The groups of every record of `type` in a saved text, in order.
+std::vector<Groups> recordsOf(const std::string& saved, const std::string& type) {
+  std::vector<Groups> out;
+  std::istringstream in(saved);
+  std::string code, value;
+  bool inside = false;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    int c = std::stoi(code);
+    if (c == 0) {
+      inside = value == type;
+      if (inside) out.emplace_back();
+      continue;
+    }
+    if (inside) out.back().emplace_back(c, value);
+  }
+  return out;
+}
+
+// The groups of one record from a subclass marker up to the next one.
+Groups partOf(const Groups& record, const std::string& marker) {
+  Groups part;
+  bool inside = false;
+  for (const auto& g : record) {
+    if (g.first == 100) {
+      inside = g.second == marker;
+      continue;
+    }
+    if (inside) part.push_back(g);
+  }
+  return part;
+}
+
+std::vector<std::string> markersOf(const Groups& record) {
+  std::vector<std::string> out;
+  for (const auto& g : record)
+    if (g.first == 100) out.push_back(g.second);
+  return out;
+}
+
+// What ezdxf reads from the saved text: the script gets the document as `doc`.
+std::string ezdxfReads(const std::string& saved, const std::string& script) {
+  TempFolder folder("korvel-kept");
+  const std::string path = folder.file("saved.dxf");
+  std::ofstream(path) << saved;
+  return runPythonScript("import sys, ezdxf\ndoc = ezdxf.readfile(sys.argv[1])\nmsp = doc.modelspace()\n" + script,
+                         {path});
+}
+
+const AcDbObject* onlyEntity(AcDbDatabase& db, AcRxClass* cls) {
+  const AcDbObject* found = nullptr;
+  db.forEachStub([&](const AcDbStub& stub) {
+    if (stub.object && stub.object->isKindOf(cls) && !found) found = stub.object;
+  });
+  return found;
+}
+
+// ---- MTEXT ----
+
+const char* kMTextHead = "0\nMTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbMText\n10\n1\n20\n2\n30\n0\n40\n2.5\n41\n20\n";
+
+TEST(DxfKeptMText, DirectionComesFromTheTextsOwnGroupsInTheFormTheFileGaveIt) {
+  struct Case {
+    const char* name;
+    std::string groups;
+    double degrees;
+    int writtenAs;  // 11 or 50
+  };
+  // R2018 files follow the text with an embedded object whose 11 is a point,
+  // not a direction: it must not turn the text.
+  const std::string embedded = "101\nEmbedded Object\n70\n1\n10\n1\n20\n0\n30\n0\n11\n5\n21\n6\n31\n0\n40\n20\n41\n0\n"
+                               "42\n3\n43\n2.5\n71\n0\n72\n0\n44\n0\n45\n0\n73\n0\n74\n0\n46\n0\n";
+  const Case cases[] = {
+      {"angle only", "71\n1\n72\n1\n1\nA\n50\n30\n", 30, 50},
+      {"direction only", "71\n1\n72\n1\n1\nA\n11\n0\n21\n1\n31\n0\n", 90, 11},
+      {"direction and an angle", "71\n1\n72\n1\n1\nA\n11\n0\n21\n1\n31\n0\n50\n30\n", 90, 11},
+      {"angle and an embedded object", "71\n1\n72\n1\n1\nA\n50\n30\n" + embedded, 30, 50},
+      {"neither, with an embedded object", "71\n1\n72\n1\n1\nA\n" + embedded, 0, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = entities(kMTextHead + c.groups);
+    AcDbDatabase db(false, true);
+    std::wstring error;
+    ASSERT_EQ(korvel::dxf::readDatabase(db, text, error), Acad::eOk) << narrow(error);
+    auto* mtext = AcDbMText::cast(onlyEntity(db, AcDbMText::desc()));
+    ASSERT_NE(mtext, nullptr);
+    EXPECT_NEAR(mtext->rotation(), c.degrees * M_PI / 180, 1e-12);
+    const std::string saved = savedTwice(text);
+    std::vector<int> direction;
+    for (const auto& g : partOf(recordsOf(saved, "MTEXT").at(0), "AcDbMText")) {
+      if (g.first == 11 || g.first == 50) direction.push_back(g.first);
+      EXPECT_NE(g.first, 101);
+    }
+    EXPECT_EQ(direction, std::vector<int>{c.writtenAs});
+    EXPECT_EQ(ezdxfReads(saved, "m = msp.query('MTEXT')[0]\nprint(round(m.get_rotation(), 9))\n"),
+              std::to_string(static_cast<int>(c.degrees)) + ".0\n");
+  }
+}
+
+TEST(DxfKeptMText, FlowDirectionSpacingDefinedHeightAndBackgroundAreKept) {
+  const std::string saved = savedTwice(entities(std::string(kMTextHead) +
+                                                "46\n7.5\n71\n5\n72\n3\n1\nA\n73\n2\n44\n1.5\n"
+                                                "90\n17\n63\n9\n421\n12632256\n45\n1.25\n441\n0\n"));
+  EXPECT_EQ(ezdxfReads(saved, "m = msp.query('MTEXT')[0]\n"
+                              "print(m.dxf.defined_height, m.dxf.attachment_point, m.dxf.flow_direction, "
+                              "m.dxf.line_spacing_style, m.dxf.line_spacing_factor)\n"
+                              "print(m.dxf.bg_fill, m.dxf.bg_fill_color, m.dxf.bg_fill_true_color, m.dxf.box_fill_scale, "
+                              "m.dxf.bg_fill_transparency)\n"),
+            "7.5 5 3 2 1.5\n17 9 12632256 1.25 0\n");
+}
+
+// ---- Properties every entity has ----
+
+TEST(DxfKeptEntity, TransparencyMaterialAndColourBookNameAreKept) {
+  const std::string line = "100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n";
+  const std::string saved = savedTwice(
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n347\n40\n62\n42\n420\n16737843\n"
+      "430\nRAL CLASSIC$RAL 1006\n440\n33554534\n" + line + "0\nLINE\n5\n2B\n100\nAcDbEntity\n8\n0\n" + line +
+      "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nMAT\n350\n40\n"
+      "0\nMATERIAL\n5\n40\n330\nC\n100\nAcDbMaterial\n1\nGlass\n0\nENDSEC\n0\nEOF\n");
+  EXPECT_EQ(ezdxfReads(saved, "for l in msp.query('LINE'):\n"
+                              "    print(l.dxf.get('transparency'), l.dxf.get('material_handle'), l.dxf.get('color_name'))\n"),
+            "33554534 40 RAL CLASSIC$RAL 1006\nNone None None\n");
+}
+
+TEST(DxfKeptEntity, TextStylesTheDrawingLacksAreKeptByName) {
+  const std::string saved = savedTwice(entities(
+      "0\nTEXT\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n1\nA\n7\nunicode2\n"
+      "100\nAcDbText\n" + std::string(kMTextHead) + "71\n1\n72\n1\n1\nB\n7\nunicode2\n"));
+  EXPECT_EQ(ezdxfReads(saved, "print([e.dxf.style for e in msp], 'unicode2' in doc.styles)\n"),
+            "['unicode2', 'unicode2'] True\n");
+}
+
+// Files of releases before 2010 have no version before an attribute's tag:
+// their only 280 is the lock flag. Multi-line attributes of later files
+// repeat groups in an embedded text, which are not the attribute's own.
+TEST(DxfKeptEntity, AttributeLockFlagAndFieldLengthAreTheAttributesOwn) {
+  const std::string head = "0\nATTDEF\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n0\n20\n0\n30\n0\n40\n1\n1\nA\n"
+                           "100\nAcDbAttributeDefinition\n";
+  struct Case {
+    const char* name;
+    std::string groups;
+  };
+  const Case cases[] = {
+      {"before 2010", "3\nName?\n2\nNAME\n70\n0\n280\n1\n"},
+      {"2010", "280\n0\n3\nName?\n2\nNAME\n70\n0\n280\n1\n"},
+      {"2018, multi-line", "280\n0\n3\nName?\n2\nNAME\n70\n0\n74\n3\n280\n1\n71\n4\n72\n0\n11\n0\n21\n0\n31\n0\n"
+                           "101\nEmbedded Object\n10\n0\n20\n0\n30\n0\n40\n1\n41\n0\n46\n0\n71\n1\n72\n5\n1\nA\n73\n1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string saved = savedTwice(entities(head + c.groups));
+    EXPECT_EQ(ezdxfReads(saved, "a = msp.query('ATTDEF')[0]\n"
+                                "print(a.dxf.tag, a.dxf.version, a.dxf.lock_position, a.dxf.field_length)\n"),
+              "NAME 0 1 0\n");
+  }
+}
+
+// ---- Meshes ----
+
+// A polyface mesh of two triangles over four vertices (the second face's
+// first edge hidden), as a file with subclass markers and as one without.
+std::string polyface(bool markers) {
+  auto m = [markers](const char* name) { return markers ? std::string("100\n") + name + "\n" : std::string(); };
+  std::string text = "0\nPOLYLINE\n5\n30\n" + m("AcDbEntity") + "8\nMESH\n" + m("AcDbPolyFaceMesh") +
+                     "66\n1\n10\n0\n20\n0\n30\n0\n70\n64\n71\n4\n72\n2\n";
+  const double xyz[4][3] = {{0, 0, 0}, {10, 0, 1}, {10, 10, 2}, {0, 10, 3}};
+  int handle = 0x31;
+  for (const auto& p : xyz) {
+    char h[8];
+    std::snprintf(h, sizeof h, "%X", handle++);
+    text += "0\nVERTEX\n5\n" + std::string(h) + "\n" + m("AcDbEntity") + "8\nMESH\n" + m("AcDbVertex") +
+            m("AcDbPolyFaceMeshVertex") + "10\n" + std::to_string(p[0]) + "\n20\n" + std::to_string(p[1]) +
+            "\n30\n" + std::to_string(p[2]) + "\n70\n192\n";
+  }
+  text += "0\nVERTEX\n5\n35\n" + m("AcDbEntity") + "8\nMESH\n" + m("AcDbFaceRecord") +
+          "10\n0\n20\n0\n30\n0\n70\n128\n71\n1\n72\n2\n73\n3\n";
+  text += "0\nVERTEX\n5\n36\n" + m("AcDbEntity") + "8\nMESH\n" + m("AcDbFaceRecord") +
+          "10\n0\n20\n0\n30\n0\n70\n128\n71\n-1\n72\n3\n73\n4\n";
+  return entities(text + "0\nSEQEND\n5\n37\n" + m("AcDbEntity") + "8\nMESH\n");
+}
+
+TEST(DxfKeptMesh, PolyfaceMeshKeepsItsVerticesAndFacesWithOrWithoutMarkers) {
+  for (bool markers : {true, false}) {
+    SCOPED_TRACE(markers ? "with markers" : "without markers");
+    AcDbDatabase db(false, true);
+    std::wstring error;
+    ASSERT_EQ(korvel::dxf::readDatabase(db, polyface(markers), error), Acad::eOk) << narrow(error);
+    EXPECT_NE(onlyEntity(db, AcDbPolyFaceMesh::desc()), nullptr);
+    const std::string saved = savedTwice(polyface(markers));
+    const auto polylines = recordsOf(saved, "POLYLINE");
+    ASSERT_EQ(polylines.size(), 1u);
+    EXPECT_EQ(markersOf(polylines[0]), (std::vector<std::string>{"AcDbEntity", "AcDbPolyFaceMesh"}));
+    EXPECT_EQ(ezdxfReads(saved, "p = msp.query('POLYLINE')[0]\n"
+                                "print(p.get_mode(), [tuple(v.dxf.location) for v in p.vertices if v.is_poly_face_mesh_vertex])\n"
+                                "print([(v.dxf.vtx0, v.dxf.vtx1, v.dxf.vtx2) for v in p.vertices if v.is_face_record])\n"
+                                "print(doc.audit().has_errors)\n"),
+              "AcDbPolyFaceMesh [(0.0, 0.0, 0.0), (10.0, 0.0, 1.0), (10.0, 10.0, 2.0), (0.0, 10.0, 3.0)]\n"
+              "[(1, 2, 3), (-1, 3, 4)]\nFalse\n");
+  }
+}
+
+TEST(DxfKeptMesh, PolygonMeshKeepsItsGridAndVertices) {
+  std::string text = "0\nPOLYLINE\n5\n30\n100\nAcDbEntity\n8\n0\n100\nAcDbPolygonMesh\n66\n1\n10\n0\n20\n0\n30\n0\n"
+                     "70\n17\n71\n2\n72\n3\n73\n6\n74\n6\n75\n0\n";
+  for (int k = 0; k < 6; ++k)
+    text += "0\nVERTEX\n5\n" + std::to_string(31 + k) + "\n100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDbPolygonMeshVertex\n"
+            "10\n" + std::to_string(k / 3) + "\n20\n" + std::to_string(k % 3) + "\n30\n" + std::to_string(k) + "\n70\n64\n";
+  text += "0\nSEQEND\n5\n40\n100\nAcDbEntity\n8\n0\n";
+  const std::string saved = savedTwice(entities(text));
+  EXPECT_EQ(ezdxfReads(saved, "p = msp.query('POLYLINE')[0]\n"
+                              "print(p.get_mode(), p.dxf.flags, p.dxf.m_count, p.dxf.n_count, p.dxf.m_smooth_density)\n"
+                              "print([tuple(v.dxf.location) for v in p.vertices][4])\n"),
+            "AcDbPolygonMesh 17 2 3 6\n(1.0, 1.0, 4.0)\n");
+}
+
+// ---- Grids of block references ----
+
+TEST(DxfKeptMInsert, GridOfReferencesKeepsItsBlockRowsAndColumns) {
+  const std::string blocks =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nTREE\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTREE\n"
+      "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n";
+  struct Case {
+    const char* name;
+    const char* insert;
+  };
+  const Case cases[] = {
+      {"with markers", "0\nINSERT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbMInsertBlock\n2\nTREE\n10\n5\n20\n6\n30\n0\n"
+                       "70\n3\n71\n2\n44\n10\n45\n20\n"},
+      {"without markers", "0\nINSERT\n5\n2A\n8\n0\n2\nTREE\n10\n5\n20\n6\n30\n0\n70\n3\n71\n2\n44\n10\n45\n20\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = blocks + entities(c.insert);
+    AcDbDatabase db(false, true);
+    std::wstring error;
+    ASSERT_EQ(korvel::dxf::readDatabase(db, text, error), Acad::eOk) << narrow(error);
+    auto* grid = AcDbMInsertBlock::cast(onlyEntity(db, AcDbMInsertBlock::desc()));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columns(), 3);
+    EXPECT_EQ(grid->rows(), 2);
+    const std::string saved = savedTwice(text);
+    EXPECT_EQ(ezdxfReads(saved, "i = msp.query('INSERT')[0]\n"
+                                "print(i.dxf.name, tuple(i.dxf.insert), i.dxf.column_count, i.dxf.row_count, "
+                                "i.dxf.column_spacing, i.dxf.row_spacing, i.mcount)\n"),
+              "TREE (5.0, 6.0, 0.0) 3 2 10.0 20.0 6\n");
+  }
+}
+
+// ---- Complex linetypes ----
+
+TEST(DxfKeptLinetype, ShapesAndTextsOfComplexLinetypesAreKept) {
+  const std::string text =
+      "0\nSECTION\n2\nTABLES\n"
+      "0\nTABLE\n2\nSTYLE\n5\n3\n100\nAcDbSymbolTable\n70\n1\n"
+      "0\nSTYLE\n5\n11\n100\nAcDbSymbolTableRecord\n100\nAcDbTextStyleTableRecord\n2\nStandard\n70\n0\n40\n0\n41\n1\n"
+      "50\n0\n71\n0\n42\n2.5\n3\ntxt\n4\n\n0\nENDTAB\n"
+      "0\nTABLE\n2\nLTYPE\n5\n5\n100\nAcDbSymbolTable\n70\n1\n"
+      "0\nLTYPE\n5\n14\n100\nAcDbSymbolTableRecord\n100\nAcDbLinetypeTableRecord\n2\nGAS_LINE\n70\n0\n"
+      "3\nGas line ----GAS----\n72\n65\n73\n3\n40\n0.75\n49\n0.5\n74\n0\n49\n-0.2\n74\n2\n75\n0\n340\n11\n46\n0.1\n"
+      "50\n0\n44\n-0.1\n45\n-0.05\n9\nGAS\n49\n-0.05\n74\n0\n0\nENDTAB\n0\nENDSEC\n";
+  const std::string saved = savedTwice(text + entities(""));
+  EXPECT_EQ(ezdxfReads(saved, "lt = doc.linetypes.get('GAS_LINE')\n"
+                              "print([(t.code, t.value) for t in lt.pattern_tags.tags if t.code not in (340,)])\n"
+                              "print(lt.pattern_tags.tags.get_first_value(340) == doc.styles.get('Standard').dxf.handle)\n"),
+            "[(72, 65), (73, 3), (40, 0.75), (49, 0.5), (74, 0), (49, -0.2), (74, 2), (75, 0), (46, 0.1), "
+            "(50, 0.0), (44, -0.1), (45, -0.05), (9, 'GAS'), (49, -0.05), (74, 0)]\nTrue\n");
+}
+
+// ---- Splines ----
+
+// A spline a file gives by its control points and also by fit points is the
+// curve of its control points; the fit points are kept with it.
+TEST(DxfKeptSpline, ControlDataAndFitDataAreBothKept) {
+  const std::string saved = savedTwice(entities(
+      "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n3\n72\n8\n73\n4\n74\n3\n"
+      "42\n1e-9\n43\n1e-8\n44\n1e-10\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+      "10\n0\n20\n0\n30\n0\n10\n1\n20\n2\n30\n0\n10\n3\n20\n2\n30\n0\n10\n4\n20\n0\n30\n0\n"
+      "11\n0\n21\n0\n31\n0\n11\n2\n21\n1.4\n31\n0\n11\n4\n21\n0\n31\n0\n"));
+  EXPECT_EQ(ezdxfReads(saved, "s = msp.query('SPLINE')[0]\n"
+                              "print([tuple(p) for p in s.control_points], [tuple(p) for p in s.fit_points])\n"
+                              "print(s.dxf.knot_tolerance, s.dxf.control_point_tolerance)\n"),
+            "[(0.0, 0.0, 0.0), (1.0, 2.0, 0.0), (3.0, 2.0, 0.0), (4.0, 0.0, 0.0)] "
+            "[(0.0, 0.0, 0.0), (2.0, 1.4, 0.0), (4.0, 0.0, 0.0)]\n1e-09 1e-08\n");
+}
+
+// ---- Entities the host does not model ----
+
+TEST(DxfKeptEntity, DimensionsWithoutMarkersAreWrittenWithTheMarkersOfTheirKind) {
+  struct Case {
+    int type;
+    std::vector<std::string> markers;
+  };
+  const Case cases[] = {
+      {0, {"AcDbEntity", "AcDbDimension", "AcDbAlignedDimension", "AcDbRotatedDimension"}},
+      {1, {"AcDbEntity", "AcDbDimension", "AcDbAlignedDimension"}},
+      {3, {"AcDbEntity", "AcDbDimension", "AcDbDiametricDimension"}},
+      {6, {"AcDbEntity", "AcDbDimension", "AcDbOrdinateDimension"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    const std::string saved = savedTwice(entities(
+        "0\nDIMENSION\n5\n2A\n8\nDIM\n2\n*D1\n10\n10\n20\n5\n30\n0\n11\n5\n21\n5\n31\n0\n70\n" +
+        std::to_string(c.type) + "\n1\n10\n13\n0\n23\n0\n33\n0\n14\n10\n24\n0\n34\n0\n15\n3\n25\n4\n35\n0\n40\n2\n"
+        "50\n0\n3\nSTANDARD\n"));
+    const Groups dimension = recordsOf(saved, "DIMENSION").at(0);
+    EXPECT_EQ(markersOf(dimension), c.markers);
+    const Groups own = partOf(dimension, "AcDbDimension");
+    EXPECT_NE(std::find(own.begin(), own.end(), std::make_pair(280, std::string("0"))), own.end());
+    EXPECT_NE(std::find(own.begin(), own.end(), std::make_pair(71, std::string("5"))), own.end());
+    EXPECT_NE(std::find(own.begin(), own.end(), std::make_pair(2, std::string("*D1"))), own.end());
+  }
+}
+
+}  // namespace
