@@ -1022,11 +1022,16 @@ class Reader {
     return true;
   }
 
+  // An owner the file named but does not hold counts as none.
+  static AcDbObject* objectOf(AcDbObjectId id) {
+    AcDbStub* stub = id.stub();
+    return stub ? stub->object : nullptr;
+  }
+
   static void adoptEntries(AcDbDictionary& dict) {
     for (const AcDbDictionary::Entry& entry : dict.entries()) {
-      AcDbStub* stub = entry.id.stub();
-      AcDbObject* obj = stub ? stub->object : nullptr;
-      if (obj && obj != &dict && obj->ownerId().isNull()) obj->setOwnerIdRaw(dict.objectId());
+      AcDbObject* obj = objectOf(entry.id);
+      if (obj && obj != &dict && !objectOf(obj->ownerId())) obj->setOwnerIdRaw(dict.objectId());
     }
   }
 
