@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_ratio.h"
 #include "db/blockref.h"
 #include "db/circle.h"
 #include "db/database.h"
@@ -102,6 +104,12 @@ const std::string& sampleDrawing() {
   return path;
 }
 
+// Bytes held by the allocator, in KB (freed memory kept by malloc is not counted).
+long allocatedKb() {
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
+}
+
 void BM_DxfOpen(benchmark::State& state) {
   const std::string& path = sampleDrawing();
   for (auto _ : state) {
@@ -122,35 +130,61 @@ void BM_DxfSave(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfSave)->Unit(benchmark::kMillisecond);
 
-// One run of each side on the same file.
+// ezdxf's open and save of the file in a python3 process, as it times them itself, and its peak memory.
+struct EzdxfRun {
+  double open = 0, save = 0;
+  long peakKb = 0;
+};
+
+bool runEzdxf(const std::string& script, const std::string& path, const std::string& out, EzdxfRun& run) {
+  const std::string cmd = std::string(KORVEL_PYTHON) + " " + script + " " + path + " " + out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return false;
+  const bool read = std::fscanf(p, "%lf %lf %ld", &run.open, &run.save, &run.peakKb) == 3;
+  pclose(p);
+  return read;
+}
+
+// Our open and save of the same file in this process, and what the open left allocated.
+struct OurRun {
+  double open = 0, save = 0;
+  long allocatedKb = 0;
+};
+
+OurRun runOurs(const std::string& path, const std::string& out) {
+  OurRun run;
+  const long before = allocatedKb();
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  run.open = korvel::bench::Seconds([&] { db->readDwgFile(wide(path).c_str()); });
+  run.allocatedKb = allocatedKb() - before;
+  run.save = korvel::bench::Seconds([&] { db->saveAs(wide(out).c_str()); });
+  return run;
+}
+
+// Both sides on the same file, in turns: the open and the save each as a peer-over-ours ratio, and ezdxf's
+// peak memory over what our drawing holds.
 void BM_DxfVersusEzdxf(benchmark::State& state) {
   const std::string& path = sampleDrawing();
   std::string out = benchPath("side");
   std::string script = benchPath("ezdxf") + ".py";
-  std::ofstream(script) << "import sys, time, ezdxf\n"
+  std::ofstream(script) << "import sys, time, resource, ezdxf\n"
                            "t0 = time.perf_counter(); doc = ezdxf.readfile(sys.argv[1]); t1 = time.perf_counter()\n"
                            "doc.saveas(sys.argv[2]); t2 = time.perf_counter()\n"
-                           "print(t1 - t0, t2 - t1)\n";
+                           "print(t1 - t0, t2 - t1, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)\n";
   for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    auto db = std::make_unique<AcDbDatabase>(false, true);
-    db->readDwgFile(wide(path).c_str());
-    auto t1 = std::chrono::steady_clock::now();
-    db->saveAs(wide(out).c_str());
-    auto t2 = std::chrono::steady_clock::now();
-    db.reset();
-    double open = std::chrono::duration<double>(t1 - t0).count(), save = std::chrono::duration<double>(t2 - t1).count();
-    std::string cmd = std::string(KORVEL_PYTHON) + " " + script + " " + path + " " + out;
-    double theirOpen = 0, theirSave = 0;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-      if (std::fscanf(p, "%lf %lf", &theirOpen, &theirSave) != 2) state.SkipWithError("ezdxf failed");
-      pclose(p);
-    }
-    state.counters["open_speedup"] = theirOpen / open;
-    state.counters["save_speedup"] = theirSave / save;
-    std::printf("RATIO dxf_open_100k %.2f  # ezdxf's time / ours: higher is better\n"
-                "RATIO dxf_save_100k %.2f  # ezdxf's time / ours: higher is better\n",
-                theirOpen / open, theirSave / save);
+    EzdxfRun theirs;
+    OurRun ours;
+    const auto ezdxf = [&] {
+      if (!runEzdxf(script, path, out, theirs)) state.SkipWithError("ezdxf failed");
+    };
+    korvel::bench::ReportPeerOverOurs(
+        "dxf_open_100k", [&] { ezdxf(); return theirs.open; }, [&] { ours = runOurs(path, out); return ours.open; }, 3);
+    korvel::bench::ReportPeerOverOurs(
+        "dxf_save_100k", [&] { ezdxf(); return theirs.save; }, [&] { ours = runOurs(path, out); return ours.save; }, 3);
+    // Memory does not depend on the machine's load: the last runs' figures.
+    korvel::bench::ReportPeerOverOurs(
+        "dxf_memory_100k_ezdxf_over_ours", [&] { return static_cast<double>(theirs.peakKb); },
+        [&] { return static_cast<double>(ours.allocatedKb); }, 1);
   }
   std::remove(out.c_str());
   std::remove(script.c_str());
@@ -184,6 +218,7 @@ bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
   cost.peakKb = usage.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -250,12 +285,18 @@ void BM_DxfProcessMixed(benchmark::State& state) {
     state.counters[std::string(side.name) + "_MB"] = median(side.peakMb);
   }
   const std::string size = entities >= 1000000 ? "1m" : std::to_string(entities / 1000) + "k";
-  std::printf("RATIO dxf_process_mixed_%s_ezdxf_time_over_ours %.2f  # higher is better; goal >= 20\n"
-              "RATIO dxf_process_mixed_%s_ezdxf_peak_rss_over_ours %.2f  # higher is better; goal >= 4\n"
-              "RATIO dxf_process_mixed_%s_ours_time_over_floor %.2f  # lower is better; goal <= 1.3\n"
-              "RATIO dxf_process_mixed_%s_libdime_time_over_ours %.2f  # higher is better; goal > 1\n",
-              size.c_str(), median(sides[3].seconds) / ours, size.c_str(), median(sides[3].peakMb) / oursMb, size.c_str(),
-              ours / median(sides[1].seconds), size.c_str(), median(sides[2].seconds) / ours);
+  // Peer over ours, as every benchmark prints it: higher is better. The goals: ezdxf's time at least 20 times
+  // ours and its peak memory at least 4 times ours; the parse-and-write floor at least 1/1.3 of our time; libdime
+  // slower than us.
+  const std::string size = entities >= 1000000 ? "1m" : std::to_string(entities / 1000) + "k";
+  const auto report = [&](const char* what, double value, const char* goal) {
+    std::printf("RATIO dxf_process_mixed_%s_%s %.3f peer/ours  # goal %s\n", size.c_str(), what, value, goal);
+  };
+  report("ezdxf_time", median(sides[3].seconds) / ours, ">= 20");
+  report("ezdxf_peak_rss", median(sides[3].peakMb) / oursMb, ">= 4");
+  report("floor_time", median(sides[1].seconds) / ours, ">= 0.77");
+  report("libdime_time", median(sides[2].seconds) / ours, "> 1");
+  std::fflush(stdout);
   std::remove(out.c_str());
   std::remove(registry.c_str());
 }

@@ -16,10 +16,12 @@ function(korvel_label_of dir out)
   set(${out} ${top} PARENT_SCOPE)
 endfunction()
 
-# Sources of a folder and its subfolders, leaving out tests/ and fuzz/.
+# Sources of a folder and its subfolders, leaving out tests/ and fuzz/ below
+# it (a checkout may itself lie under a folder of either name).
 function(korvel_sources dir out)
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
-  list(FILTER all EXCLUDE REGEX "/(tests|fuzz)/")
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.cpp)
+  list(FILTER all EXCLUDE REGEX "(^|/)(tests|fuzz)/")
+  list(TRANSFORM all PREPEND ${dir}/)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
@@ -76,6 +78,8 @@ function(korvel_module)
   target_link_libraries(${M_NAME}_static PUBLIC korvelhost ${M_LIBS} ${static_uses})
 
   add_library(${M_NAME} SHARED $<TARGET_OBJECTS:${M_NAME}_obj>)
+  # Every module, for what installs the system whole (the installation medium).
+  set_property(GLOBAL APPEND PROPERTY KORVEL_MODULES ${M_NAME})
   target_link_libraries(${M_NAME} PRIVATE korvelhost ${M_LIBS} ${M_USES})
   set_target_properties(${M_NAME} PROPERTIES
     PREFIX "" SUFFIX ".arx" OUTPUT_NAME ${M_NAME}
