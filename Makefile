@@ -70,7 +70,8 @@ bench: build
 
 # Other programs' drawings (shared/dxf-corpus) opened and saved by korvelcad
 # and compared with the originals as ezdxf reads them; not part of make test.
-CORPUS ?= $(CURDIR)/../shared/dxf-corpus
+# The shared folder beside the checkout, or beside the worktrees' folder.
+CORPUS ?= $(firstword $(wildcard $(CURDIR)/../shared/dxf-corpus $(CURDIR)/../../shared/dxf-corpus))
 corpus: build
 	mkdir -p $(BUILD)/corpus
 	cd $(CORPUS) && CORPUS_FILES=$(CORPUS) CORPUS_WORK=$(CURDIR)/$(BUILD)/corpus \

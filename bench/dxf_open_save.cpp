@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -104,12 +103,6 @@ const std::string& sampleDrawing() {
   return path;
 }
 
-// Bytes held by the allocator, in KB (freed memory kept by malloc is not counted).
-long allocatedKb() {
-  struct mallinfo2 m = mallinfo2();
-  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
-}
-
 void BM_DxfOpen(benchmark::State& state) {
   const std::string& path = sampleDrawing();
   for (auto _ : state) {
@@ -130,47 +123,43 @@ void BM_DxfSave(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfSave)->Unit(benchmark::kMillisecond);
 
-// ezdxf's open and save of the file in a python3 process, as it times them itself, and its peak memory.
+// ezdxf's open and save of the file in a python3 process, as it times them itself.
 struct EzdxfRun {
   double open = 0, save = 0;
-  long peakKb = 0;
 };
 
 bool runEzdxf(const std::string& script, const std::string& path, const std::string& out, EzdxfRun& run) {
   const std::string cmd = std::string(KORVEL_PYTHON) + " " + script + " " + path + " " + out;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return false;
-  const bool read = std::fscanf(p, "%lf %lf %ld", &run.open, &run.save, &run.peakKb) == 3;
+  const bool read = std::fscanf(p, "%lf %lf", &run.open, &run.save) == 2;
   pclose(p);
   return read;
 }
 
-// Our open and save of the same file in this process, and what the open left allocated.
+// Our open and save of the same file in this process.
 struct OurRun {
   double open = 0, save = 0;
-  long allocatedKb = 0;
 };
 
 OurRun runOurs(const std::string& path, const std::string& out) {
   OurRun run;
-  const long before = allocatedKb();
   auto db = std::make_unique<AcDbDatabase>(false, true);
   run.open = korvel::bench::Seconds([&] { db->readDwgFile(wide(path).c_str()); });
-  run.allocatedKb = allocatedKb() - before;
   run.save = korvel::bench::Seconds([&] { db->saveAs(wide(out).c_str()); });
   return run;
 }
 
-// Both sides on the same file, in turns: the open and the save each as a peer-over-ours ratio, and ezdxf's
-// peak memory over what our drawing holds.
+// Both sides on the same file, in turns: the open and the save each as a peer-over-ours ratio. Memory is
+// compared where both sides are whole processes, peak RSS against peak RSS (BM_DxfProcessMixed).
 void BM_DxfVersusEzdxf(benchmark::State& state) {
   const std::string& path = sampleDrawing();
   std::string out = benchPath("side");
   std::string script = benchPath("ezdxf") + ".py";
-  std::ofstream(script) << "import sys, time, resource, ezdxf\n"
+  std::ofstream(script) << "import sys, time, ezdxf\n"
                            "t0 = time.perf_counter(); doc = ezdxf.readfile(sys.argv[1]); t1 = time.perf_counter()\n"
                            "doc.saveas(sys.argv[2]); t2 = time.perf_counter()\n"
-                           "print(t1 - t0, t2 - t1, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)\n";
+                           "print(t1 - t0, t2 - t1)\n";
   for (auto _ : state) {
     EzdxfRun theirs;
     OurRun ours;
@@ -181,10 +170,6 @@ void BM_DxfVersusEzdxf(benchmark::State& state) {
         "dxf_open_100k", [&] { ezdxf(); return theirs.open; }, [&] { ours = runOurs(path, out); return ours.open; }, 3);
     korvel::bench::ReportPeerOverOurs(
         "dxf_save_100k", [&] { ezdxf(); return theirs.save; }, [&] { ours = runOurs(path, out); return ours.save; }, 3);
-    // Memory does not depend on the machine's load: the last runs' figures.
-    korvel::bench::ReportPeerOverOurs(
-        "dxf_memory_100k_ezdxf_over_ours", [&] { return static_cast<double>(theirs.peakKb); },
-        [&] { return static_cast<double>(ours.allocatedKb); }, 1);
   }
   std::remove(out.c_str());
   std::remove(script.c_str());
@@ -288,7 +273,6 @@ void BM_DxfProcessMixed(benchmark::State& state) {
   // Peer over ours, as every benchmark prints it: higher is better. The goals: ezdxf's time at least 20 times
   // ours and its peak memory at least 4 times ours; the parse-and-write floor at least 1/1.3 of our time; libdime
   // slower than us.
-  const std::string size = entities >= 1000000 ? "1m" : std::to_string(entities / 1000) + "k";
   const auto report = [&](const char* what, double value, const char* goal) {
     std::printf("RATIO dxf_process_mixed_%s_%s %.3f peer/ours  # goal %s\n", size.c_str(), what, value, goal);
   };

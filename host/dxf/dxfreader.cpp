@@ -1005,8 +1005,10 @@ class Reader {
   bool finish(size_t lastLine) {
     if (!db_.ensureDefaults())
       return fail(lastLine, L"the named-object dictionary, its groups or layouts, or a space is of the wrong kind");
-    // Entities whose layer or linetype a damaged file left unnamed.
+    // Entities whose layer or linetype a damaged file left unnamed; objects
+    // filed in a dictionary whose file gave them no owner belong to it.
     db_.forEachStub([this](const AcDbStub& stub) {
+      if (auto* dict = AcDbDictionary::cast(stub.object)) adoptEntries(*dict);
       auto* ent = AcDbEntity::cast(stub.object);
       if (!ent) return;
       if (!ent->layerId().isValid()) ent->setLayer(db_.layerZero(), false, true);
@@ -1023,6 +1025,19 @@ class Reader {
     if (AcDbObjectId id = lookup(AcDbDatabase::kTextStyles, L"$TEXTSTYLE"); !id.isNull()) db_.setTextstyleRaw(id);
     db_.setUcsnameRaw(lookup(AcDbDatabase::kUcs, L"$UCSNAME"));
     return true;
+  }
+
+  // An owner the file named but does not hold counts as none.
+  static AcDbObject* objectOf(AcDbObjectId id) {
+    AcDbStub* stub = id.stub();
+    return stub ? stub->object : nullptr;
+  }
+
+  static void adoptEntries(AcDbDictionary& dict) {
+    for (const AcDbDictionary::Entry& entry : dict.entries()) {
+      AcDbObject* obj = objectOf(entry.id);
+      if (obj && obj != &dict && !objectOf(obj->ownerId())) obj->setOwnerIdRaw(dict.objectId());
+    }
   }
 
   AcDbDatabase& db_;

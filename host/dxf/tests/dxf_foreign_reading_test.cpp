@@ -90,6 +90,30 @@ TEST(DxfForeignReading, XrecordXdataIsWhatFollowsItsLastApplicationName) {
   EXPECT_EQ(codesOf(rec->xdataRaw()), (std::vector<int>{1001, 1000}));
 }
 
+TEST(DxfForeignReading, ADictionarysEntriesWithoutOwnerBelongToIt) {
+  // Some writers give objects filed in a dictionary no 330 group, or one
+  // naming no object of the file; the dictionary owns them, and an owner the
+  // file holds stays.
+  const std::string text =
+      "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nSUB\n350\n2A\n3\nOWNED\n350\n2B\n"
+      "3\nLOST\n350\n2D\n"
+      "0\nDICTIONARY\n5\n2A\n100\nAcDbDictionary\n3\nDATA\n350\n2C\n"
+      "0\nXRECORD\n5\n2D\n330\n7F\n100\nAcDbXrecord\n1\nd\n"
+      "0\nXRECORD\n5\n2B\n330\n2A\n100\nAcDbXrecord\n1\nb\n"
+      "0\nXRECORD\n5\n2C\n100\nAcDbXrecord\n1\nc\n" +
+      kEnd;
+  auto db = read(text);
+  struct Case {
+    Adesk::UInt64 handle, owner;
+  } cases[] = {{0x2A, 0xC}, {0x2B, 0x2A}, {0x2C, 0x2A}, {0x2D, 0xC}};
+  for (const Case& c : cases) {
+    AcDbObject* obj = object<AcDbObject>(*db, c.handle);
+    ASSERT_NE(obj, nullptr) << c.handle;
+    EXPECT_EQ(obj->ownerId().handle(), AcDbHandle(c.owner)) << c.handle;
+  }
+  EXPECT_NE(save(*db).find("XRECORD\n  5\n2C\n330\n2A\n"), std::string::npos);
+}
+
 TEST(DxfForeignReading, GroupsOfXdataCodesThatAreNoXdataAreTheRecordsOwn) {
   struct Case {
     const char* name;
