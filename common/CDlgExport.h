@@ -1,27 +1,32 @@
 #pragma once
 // CDlgExport: the small captionless chooser that opens over a table dialog's
 // export button and asks where the table goes: 0 Word, 1 Excel, 2 Notepad.
-// Modules keep it as their own dialog resource: the shared form (template
-// 103, list 200, 2.5 by 3.4 times the button) or a module's own.
+// Each module numbers its own copy of the chooser's template; one class
+// serves them all with the module's ids.
 #include "ui/button.h"
 #include "ui/combo_box.h"
 #include "ui/dialog.h"
 
-struct ExportChooserForm {
-  UINT templateId;
-  int listId;
-  // The chooser's size in multiples of the button's.
-  double widthFactor;
-  double heightFactor;
-};
-inline constexpr ExportChooserForm kSharedExportChooser{103, 200, 2.5, 3.4};
-
 class CDlgExport : public CDialog {
  public:
-  explicit CDlgExport(CWnd* pParent = nullptr, const ExportChooserForm& form = kSharedExportChooser);
-  // Registers the chooser's template under `module`.
-  static void AddTemplate(HINSTANCE module);
-  static void AddTemplate(HINSTANCE module, const ExportChooserForm& form);
+  // A module's copy of the chooser: its template and list ids, and how many
+  // times the anchor's width and height the chooser opens.
+  struct Layout {
+    UINT templateId;
+    int listId;
+    double widthFactor;
+    double heightFactor;
+  };
+  // The planting schedules' chooser.
+  static const Layout kShared;
+  // The road module's, the plot module's and the index module's copies.
+  static const Layout kRoad;
+  static const Layout kPlot;
+  static const Layout kIndex;
+
+  explicit CDlgExport(CWnd* pParent = nullptr, const Layout& layout = kShared);
+  // Registers the layout's template under `module`.
+  static void AddTemplate(HINSTANCE module, const Layout& layout = kShared);
 
   BOOL OnInitDialog() override;
   void OnOK() override;
@@ -36,9 +41,7 @@ class CDlgExport : public CDialog {
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
 
+  Layout m_layout;
   CButton m_btnOK;
   CComboBox m_cmbTarget;
-
- private:
-  ExportChooserForm form_;
 };

@@ -161,7 +161,7 @@ void CIndexTableDialog::OnExport() {
   int choice = -1;
   {
     IndexResourceScope resources;
-    CDlgExport chooser(this, kIndexExportChooser);
+    CDlgExport chooser(this, CDlgExport::kIndex);
     chooser.m_rcAnchor = rect;
     if (chooser.DoModal() == IDOK) choice = chooser.m_nSelect;
   }

@@ -1,5 +1,6 @@
 #include "indices/IndexResources.h"
 
+#include "common/CDlgExport.h"
 #include "ed/docman.h"
 #include "indices/CDlgCalArchArea.h"
 #include "indices/CDlgCalArchZDArea.h"
@@ -19,7 +20,7 @@ void AddIndexResources() {
   CDlgEconomyIndex::AddTemplate(IndexResources());
   CDlgColligateIndex::AddTemplate(IndexResources());
   CDlgPublicProjectIndex::AddTemplate(IndexResources());
-  CDlgExport::AddTemplate(IndexResources(), kIndexExportChooser);
+  CDlgExport::AddTemplate(IndexResources(), CDlgExport::kIndex);
   CDlgCalGHPoltArea::AddTemplate(IndexResources());
   CDlgCalArchArea::AddTemplate(IndexResources());
   CDlgCalArchZDArea::AddTemplate(IndexResources());

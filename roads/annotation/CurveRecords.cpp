@@ -3,9 +3,9 @@
 #include "base/ArxDistionary.h"
 #include "db/database.h"
 #include "db/entname.h"
+#include "ed/select_by_application.h"
 #include "ed/selset.h"
 #include "pellmark/app_xdata.h"
-#include "roads/annotation/RecordSelection.h"
 #include "rx/resbuf.h"
 
 namespace {
@@ -104,4 +104,4 @@ int IsCurveLabel(AcDbObjectId entity) {
   return GetCurveLabelMark(entity, label);
 }
 
-void SelectCurveLabelTexts(AcDbObjectIdArray& ids) { SelectAllWithApplication(kMarkApp, ids); }
+void SelectCurveLabelTexts(AcDbObjectIdArray& ids) { ids = korvelSelectByApplication(kMarkApp); }
