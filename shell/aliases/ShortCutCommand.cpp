@@ -10,6 +10,8 @@
 namespace {
 
 constexpr const wchar_t* kGroup = L"PLOMSHORTCUT";
+// What the command prints as it starts; the command list shows it too.
+constexpr const wchar_t* kTitle = L"\n热键自定义:";
 
 class TamblinResourceScope {
  public:
@@ -29,12 +31,13 @@ void InitTamblinApplication() {
   AddTamblinResources();
   acedRegCmds->addCommand(kGroup, L"PLOMSHORTCUT", L"PLOMSHORTCUT", ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET,
                           CmdPlomShortcut);
+  acedRegCmds->describeCommand(kGroup, L"PLOMSHORTCUT", kTitle);
 }
 
 void UnloadTamblinApplication() { acedRegCmds->removeGroup(kGroup); }
 
 void CmdPlomShortcut() {
-  acutPrintf(L"\n热键自定义:");
+  acutPrintf(kTitle);
   TamblinResourceScope resources;
   CDlgShortCut dialog(acedGetAcadFrame());
   dialog.DoModal();
