@@ -8,10 +8,12 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
+# fonts-wqy-microhei: a CJK font, so that the Chinese text of the SVG pictures shows when they are viewed or
+# turned into PNG (rsvg-convert draws a missing glyph as a box).
 DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev \
        libzip-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev \
        python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev \
-       libreadline-dev
+       libreadline-dev fonts-wqy-microhei
 
 .PHONY: deps configure build test sanitize demo bench clean
 
@@ -49,7 +51,9 @@ sanitize: deps
 	for t in $(HOST_TESTS); do (cd $(SANITIZE_BUILD) && host/$$t --gtest_brief=1); done; \
 	$(SANITIZE_BUILD)/host/dxf/fuzz/dxf_reader_fuzz host/dxf/tests/fuzz_crashes/*
 
-demo: build
+# The demo needs korvelcad and its install image only, none of the tests or benchmarks.
+demo: configure
+	cmake --build $(BUILD) -j $(JOBS) --target korvel_image
 	bash tests/demo/run.sh $(BUILD)
 
 bench: build
