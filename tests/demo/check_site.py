@@ -3,17 +3,20 @@ clean with no group left empty, its tables must stand beside the site (none over
 label may print over another or run out of its table cell, and the schedules must agree with the drawing: the tree
 schedule counts the trees that stand, the road schedule lists the roads with their lengths.
 
-    check_site.py SITE.dxf"""
+    check_site.py SITE.dxf | RUN_DIR   (a test's run folder: its drawing out.dxf)"""
 import math
-import re
+import os
 import sys
 from collections import Counter
 
 import ezdxf
 import ezdxf.bbox
+import ezdxf.path
 from ezdxf.math import Vec2
 
 path = sys.argv[1]
+if os.path.isdir(path):
+    path = os.path.join(path, "out.dxf")
 doc = ezdxf.readfile(path)
 msp = doc.modelspace()
 failures = []
@@ -105,21 +108,20 @@ def overlap(a, b, margin):
 
 
 def crosses(segment, box, margin):
-    """Whether a segment passes through the inside of a convex box (shrunk by margin)."""
+    """Whether a segment passes through the inside of a convex box shrunk by margin (clipped edge by edge)."""
     s, e = segment
     centre = sum(box, Vec2()) / len(box)
-    inner = [centre + (p - centre) * 1.0 for p in box]
     lo, hi = 0.0, 1.0
     d = e - s
-    for i in range(len(inner)):
-        a, b = inner[i], inner[(i + 1) % len(inner)]
+    for i in range(len(box)):
+        a, b = box[i], box[(i + 1) % len(box)]
         normal = (b - a).orthogonal()
         if normal.magnitude < 1e-12:
             continue
         normal = normal.normalize()
         if normal.dot(centre - a) < 0:
             normal = -normal
-        # inside: normal . (p - a) > margin
+        # Inside the shrunk box: normal . (p - a) > margin on every edge.
         num = normal.dot(s - a) - margin
         den = normal.dot(d)
         if abs(den) < 1e-12:
@@ -275,13 +277,77 @@ def table_rows(entities):
     return [[text for _, text in sorted(cells)] for _, cells in rows]
 
 
-def find_table(caption):
-    for name, entities in tables.items():
-        rows = table_rows(entities)
-        if any(caption in cell for row in rows for cell in row):
-            return rows
+def table_with(caption):
+    """The table whose caption (the text just above its rules) is caption."""
+    for name, box in boxes.items():
+        for e in msp.query("TEXT MTEXT"):
+            text_at = text_box(e)
+            if e.plain_text().strip() == caption and text_at and box[0] <= text_at[0].x <= box[2] and \
+                    box[3] <= text_at[0].y <= box[3] + 30:
+                return name
     fail(f"no table {caption}")
-    return []
+    return None
+
+
+def number(text):
+    try:
+        return float(text)
+    except ValueError:
+        return None
+
+
+def polyline_length(e):
+    points = list(ezdxf.path.make_path(e).flattening(1e-4))
+    return sum((b - a).magnitude for a, b in zip(points, points[1:]))
+
+
+# The tree schedule: each row's symbol is the block its count counts; the drawing (outside the tables) holds that
+# many references of it, and every kind of tree the site plants has its row.
+trees = table_with("树木一览表")
+if trees:
+    standing = Counter(e.dxf.name for e in msp.query("INSERT") if e.dxf.handle not in table_of)
+    tbox = boxes[trees]
+    symbols = [e for e in tables[trees] if e.dxftype() == "INSERT"]
+    listed = set()
+    for row in table_rows([e for e in tables[trees] if e.dxftype() != "INSERT"])[1:]:
+        count = number(row[-1])
+        if count is None:
+            continue
+        row_y = next(Vec2(text_box(e)[0]).y for e in tables[trees]
+                     if e.dxftype() == "TEXT" and e.plain_text().strip() == row[-1])
+        symbol = [e for e in symbols if abs(e.dxf.insert.y - row_y) < 5]
+        if len(symbol) != 1:
+            fail(f"tree schedule row {row}: {len(symbol)} symbols")
+            continue
+        block = symbol[0].dxf.name
+        listed.add(block)
+        print("tree schedule:", block, row[1], f"{count:g}", "standing:", standing[block])
+        if standing[block] != count:
+            fail(f"tree schedule lists {count:g} {block} ({row[1]}) where {standing[block]} stand")
+    for block in ("平面树1甲", "竹"):
+        if block not in listed:
+            fail(f"the tree schedule leaves out {block}, of which {standing[block]} stand")
+
+# The road schedule: each road's row gives the width and length of a road of the drawing (its centre line and the
+# total width in its record), and its area is the two multiplied.
+roads = table_with("道路一览表")
+if roads:
+    centres = []
+    for e in msp.query('LWPOLYLINE[layer=="道路中心线"]'):
+        record = [tag.value for tag in e.get_xdata("道路中心线")] if e.has_xdata("道路中心线") else []
+        width = number(record[record.index("道路总宽度") + 1]) if "道路总宽度" in record else None
+        centres.append((width, polyline_length(e)))
+    rows = [row for row in table_rows([e for e in tables[roads] if e.dxftype() == "TEXT"]) if len(row) >= 4]
+    named = [row for row in rows if number(row[0]) is None and number(row[1]) is not None]
+    if len(named) != 2:
+        fail(f"the road schedule has {len(named)} road rows: {rows}")
+    for row in named:
+        print("road schedule:", row)
+        width, length, area = number(row[1]), number(row[2]), number(row[-1])
+        if not any(w is not None and abs(w - width) < 1e-3 and abs(l - length) < 1e-3 for w, l in centres):
+            fail(f"road schedule row {row}: no road {width:g} wide and {length:g} long in the drawing")
+        if area is None or abs(area - width * length) > 1e-3:
+            fail(f"road schedule row {row}: area {area} is not {width:g} x {length:g}")
 
 
 print("tables:", {name: tuple(round(v, 1) for v in box) for name, box in boxes.items()})
