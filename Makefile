@@ -1,5 +1,5 @@
 # KORVEL: make demo | test | bench (each installs the missing Debian packages
-# and builds first) | sanitize | deps | build
+# and builds first) | sanitize | fuzz-commands | deps | build
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -15,7 +15,7 @@ DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev 
        python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev \
        libreadline-dev fonts-wqy-microhei
 
-.PHONY: deps configure build test sanitize demo bench clean
+.PHONY: deps configure build test sanitize-build sanitize fuzz-commands demo bench clean
 
 deps:
 	@missing=$$(for p in $(DEBS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -35,21 +35,30 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The host's tests, and the DXF reader on every input the fuzzer once broke
-# it with, under AddressSanitizer (leaks included) and
+# Every test (the host's, the modules' unit tests and the end-to-end scripts,
+# with korvelcad and the modules it loads), and the DXF reader on every input
+# the fuzzer once broke it with, under AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer, built with clang in a folder of their own.
+# Benchmarks stay out of that build: they measure speed, not faults.
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_FLAGS = -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-# Every host area's tests.
-HOST_TESTS = $(foreach area,ge db dxf ed ui win ado rx gi office,host_$(area)_tests)
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=report_objects=0
 
-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang \
-	  -DCMAKE_CXX_COMPILER=clang++ -DKORVEL_FUZZ=ON -DKORVEL_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)"
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target $(HOST_TESTS) dxf_reader_fuzz
-	set -e; export UBSAN_OPTIONS=print_stacktrace=1; \
-	for t in $(HOST_TESTS); do (cd $(SANITIZE_BUILD) && host/$$t --gtest_brief=1); done; \
-	$(SANITIZE_BUILD)/host/dxf/fuzz/dxf_reader_fuzz host/dxf/tests/fuzz_crashes/*
+sanitize-build: deps
+	@test -f $(SANITIZE_BUILD)/build.ninja || cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DKORVEL_FUZZ=ON -DKORVEL_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+sanitize: sanitize-build
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+	$(SANITIZE_ENV) $(SANITIZE_BUILD)/host/dxf/fuzz/dxf_reader_fuzz host/dxf/tests/fuzz_crashes/*
+
+# A command-level random run of the sanitized korvelcad (tests/fuzz/fuzz_commands.py); not part of make test.
+MINUTES ?= 10
+fuzz-commands: sanitize-build
+	$(SANITIZE_ENV) /usr/bin/python3 tests/fuzz/fuzz_commands.py $(SANITIZE_BUILD) --minutes $(MINUTES) --jobs $(JOBS)
 
 # The demo needs korvelcad and its install image only, none of the tests or benchmarks.
 demo: configure

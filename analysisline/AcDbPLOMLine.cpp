@@ -6,18 +6,14 @@
 #include "db/dwgfiler.h"
 #include "db/open.h"
 #include "ge/bulge.h"
+#include "rx/class_life.h"
 
 namespace {
 constexpr int kProxyFlags = 0xBFF;
 constexpr int kMaxFiledCount = 0xFFFF;
 }  // namespace
 
-AcRxClass* AcDbPLOMLine::desc() {
-  static AcRxClass* cls = new AcRxClass(L"AcDbPLOMLine", AcDbEntity::desc(),
-                                        []() -> AcRxObject* { return new AcDbPLOMLine(); }, L"AcDbPLOMLine",
-                                        L"AcDbPLOMLine", kProxyFlags);
-  return cls;
-}
+KORVEL_MODULE_CLASS_DESC(AcDbPLOMLine, AcDbEntity, L"AcDbPLOMLine", L"AcDbPLOMLine", kProxyFlags)
 
 AcRxClass* AcDbPLOMLine::isA() const { return AcDbPLOMLine::desc(); }
 

@@ -125,7 +125,7 @@ class AcDbPLOMLine : public AcDbEntity {
     double angle = 0.0;
   };
   std::vector<ArrowPlace> arrowPlaces() const;
-  // Whether the dash pattern advances: a width and a period above zero.
+  // Whether the dash pattern advances (PatternAdvances of the line's values).
   bool canLayPieces() const;
   void drawBorder(AcGiWorldDraw* wd, const Outline& outline) const;
   void drawFill(AcGiWorldDraw* wd, const Outline& outline) const;

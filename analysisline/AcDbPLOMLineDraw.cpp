@@ -55,9 +55,7 @@ AcGePoint2d Nearer(const AcGePoint2d& p, const AcGePoint2d& q, const AcGePoint2d
 
 }  // namespace
 
-bool AcDbPLOMLine::canLayPieces() const {
-  return entityWidth_ > 0.0 && longDash_ > 0.0 && shortDash_ > 0.0 && gap_ >= 0.0;
-}
+bool AcDbPLOMLine::canLayPieces() const { return PatternAdvances(entityWidth_, longDash_, gap_, shortDash_); }
 
 AcDbPLOMLine::Outline AcDbPLOMLine::pieceRectangle(const AcGePoint2d& anchor, double angle, double across,
                                                    double length) {
@@ -173,7 +171,9 @@ std::vector<AcDbPLOMLine::DashPiece> AcDbPLOMLine::dashPieces(double startOffset
   const double longLength = entityWidth_ * longDash_, shortLength = entityWidth_ * shortDash_;
   const double gapLength = entityWidth_ * gap_;
   std::vector<DashPiece> pieces;
+  // A dash of no length (a factor of zero) is left out.
   const auto piece = [&](double from, double length, bool lastPiece) {
+    if (!(length > 0.0)) return;
     const AcGePoint2d anchor = segment.pointAt(from);
     if (segment.straight()) {
       pieces.push_back({anchor, AngleOf(b - a), length});
@@ -280,11 +280,13 @@ void AcDbPLOMLine::drawArrows(AcGiWorldDraw* wd) const {
 }
 
 // The display draws every segment after a joint with its own stored bulge.
+// The arrowheads need only a width; the pieces a pattern that advances.
 bool AcDbPLOMLine::subWorldDraw(AcGiWorldDraw* wd) {
   assertReadEnabled();
   const int n = vertices_.length();
-  if (n < 2 || !canLayPieces()) return true;
+  if (n < 2 || !(entityWidth_ > 0.0)) return true;
   if (arrowShow_ == 1) drawArrows(wd);
+  if (!canLayPieces()) return true;
   AcGePoint2d a = Flat(vertices_[0]);
   for (int i = 1; i < n; ++i) {
     const AcGePoint2d b = Flat(vertices_[i]);

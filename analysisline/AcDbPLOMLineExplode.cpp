@@ -52,10 +52,11 @@ void AcDbPLOMLine::explodeArrows(AcDbVoidPtrArray& pieces) const {
 Acad::ErrorStatus AcDbPLOMLine::subExplode(AcDbVoidPtrArray& entities) const {
   assertReadEnabled();
   const int n = vertices_.length();
-  if (n < 2 || !canLayPieces()) return Acad::eOk;
+  if (n < 2 || !(entityWidth_ > 0.0)) return Acad::eOk;
+  if (arrowShow_ == 1) explodeArrows(entities);
+  if (!canLayPieces()) return Acad::eOk;
   AcGeDoubleArray bulges;
   for (int i = 0; i < n; ++i) bulges.append(ArxPath::bulgeAt(bulges_, i));
-  if (arrowShow_ == 1) explodeArrows(entities);
   AcGePoint2d a = Flat(vertices_[0]);
   for (int i = 1; i < n; ++i) {
     const AcGePoint2d b = Flat(vertices_[i]);

@@ -5,6 +5,7 @@
 
 #include "analysisline/AcDbPLOMLine.h"
 #include "analysisline/GetCurveVertices.h"
+#include "analysisline/band_math.h"
 #include "base/ArxDraw.h"
 #include "base/ArxEntity.h"
 #include "base/ArxJudgeClass.h"
@@ -210,8 +211,10 @@ void CDlgPlomLine::ShowLine(AcDbObjectId id) {
   m_border.SetCurSel(FlagItem(border));
 }
 
-// A band of no width, or with a dash pattern that does not advance, could
-// not be drawn: the first such box is selected for a new value.
+// Only a band that cannot be laid is refused: one of no width, or a dash
+// pattern that does not move on (a factor below zero, or all three zero). A
+// factor of zero is a pattern without that piece. The box to mend is
+// selected for a new value.
 bool CDlgPlomLine::ReadValues() {
   m_width = m_editWidth.GetValue();
   m_longDash = m_editLongDash.GetValue();
@@ -219,14 +222,18 @@ bool CDlgPlomLine::ReadValues() {
   m_shortDash = m_editShortDash.GetValue();
   m_lineWidth = m_editLineWidth.GetValue();
   m_shadowLength = m_editShadowLength.GetValue();
-  for (auto [value, edit] : {std::pair{m_width, &m_editWidth}, std::pair{m_longDash, &m_editLongDash},
-                             std::pair{m_gap, &m_editGap}, std::pair{m_shortDash, &m_editShortDash}}) {
-    if (value > 0.0) continue;
-    MessageBox(L"宽度和各段参数必须大于零!", kCaption, MB_OK);
-    edit->SetFocus();
-    edit->SetSel(0, -1);
+  const auto refuse = [&](CNumEdit& edit, const wchar_t* message) {
+    MessageBox(message, kCaption, MB_OK);
+    edit.SetFocus();
+    edit.SetSel(0, -1);
     return false;
-  }
+  };
+  if (!(m_width > 0.0)) return refuse(m_editWidth, L"实体宽度必须大于零!");
+  for (auto [value, edit] : {std::pair{m_longDash, &m_editLongDash}, std::pair{m_gap, &m_editGap},
+                             std::pair{m_shortDash, &m_editShortDash}})
+    if (value < 0.0) return refuse(*edit, L"长段、间隔和短段参数不能小于零!");
+  if (!plomline::PatternAdvances(m_width, m_longDash, m_gap, m_shortDash))
+    return refuse(m_editLongDash, L"长段、间隔和短段参数不能全为零!");
   m_color = AcCmColor();
   m_fillColor.GetColor(m_color);
   CString direction;

@@ -46,6 +46,11 @@ std::unique_ptr<AcGeCurve2d> PathSegment::curve() const {
   return std::make_unique<AcGeCircArc2d>(a_, b_, bulge_);
 }
 
+bool PatternAdvances(double width, double longDash, double gap, double shortDash) {
+  if (!(width > 0.0) || longDash < 0.0 || gap < 0.0 || shortDash < 0.0) return false;
+  return longDash + gap + shortDash > 0.0;
+}
+
 AcGePoint2dArray CarrierCrossings(const PathSegment& first, const PathSegment& second) {
   AcGePoint2dArray points;
   if (first.straight() && second.straight()) {

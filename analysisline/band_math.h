@@ -42,6 +42,12 @@ class PathSegment {
   AcGePoint2d center_;
 };
 
+// Whether a band of the width with the dash factors can be laid: a width
+// above zero, no factor below zero and not all three zero, so that every
+// period of the pattern moves on along the path. A factor of zero only
+// leaves its piece, or its gap, out.
+bool PatternAdvances(double width, double longDash, double gap, double shortDash);
+
 // The crossings of the two segments' carriers (lines unbounded, arcs as
 // whole circles); none for parallel lines or arcs of one circle.
 AcGePoint2dArray CarrierCrossings(const PathSegment& first, const PathSegment& second);

@@ -2,6 +2,7 @@
 
 #include "db/curve.h"
 #include "db/open.h"
+#include "ed/piece_count.h"
 
 KORVEL_BASE_STATIC_CLASS_DEFINE(ArxCurve)
 
@@ -60,7 +61,7 @@ int ArxCurve::Arx_TakePartPoint(AcDbObjectId curve, double step, AcArray<AcGePoi
   if (!opened) return 0;
   double length = 0;
   curveLength(*opened, length);
-  if (step >= length) return 0;
+  if (step >= length || !korvelPieceCount(length / step)) return 0;
   // Each distance is a product, not a running sum, so that rounding does not add up along the curve.
   for (int k = 1; k * step < length; ++k) {
     AcGePoint3d point;

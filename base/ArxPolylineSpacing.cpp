@@ -6,6 +6,7 @@
 #include "base/ArxPolyline.h"
 #include "base/PathLists.h"
 #include "base/turns.h"
+#include "ed/piece_count.h"
 
 namespace {
 
@@ -60,11 +61,30 @@ void arcFrom(const AcGeCircArc2d& arc, const AcGePoint2d& from, double sense, do
   });
 }
 
-// The segments of the path in the order given, each walked by its own kind's operation.
+// The length of the path, its arcs measured along the arc.
+double pathLength(const AcArray<AcGePoint3d>& pts, const AcArray<double>& bulges) {
+  double length = 0;
+  for (int j = 0; j + 1 < pts.length(); ++j) {
+    const AcGePoint2d a(pts[j].x, pts[j].y), b(pts[j + 1].x, pts[j + 1].y);
+    const double bulge = ArxPath::bulgeAt(bulges, j);
+    if (std::fabs(bulge) < kStraight || a.isEqualTo(b)) {
+      length += a.distanceTo(b);
+      continue;
+    }
+    const AcGeCircArc2d arc(a, b, bulge);
+    double sweep = arc.sweep();
+    if (sweep < 0) sweep += ArxTurn::kFull;
+    length += sweep * arc.radius();
+  }
+  return length;
+}
+
+// The segments of the path in the order given, each walked by its own kind's operation; no points when they
+// would be more than a drawing holds.
 void walkPath(const AcArray<AcGePoint3d>& pts, const AcArray<double>& bulges, double step, bool fromEnd,
               AcArray<AcGePoint3d>& outPts) {
   outPts.removeAll();
-  if (!(step > 0)) return;
+  if (!(step > 0) || !korvelPieceCount(pathLength(pts, bulges) / step)) return;
   double carry = 0;
   const int segments = pts.length() - 1;
   for (int k = 0; k < segments; ++k) {

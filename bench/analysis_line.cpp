@@ -2,16 +2,16 @@
 // piece runs the dash pattern, every vertex builds a corner from four edge
 // offsets, every piece casts its shadow. A path of 10,000 vertices (about
 // 500 km of band) against one of 100 should cost 100 times as much: reported
-// as "RATIO analysis_line_draw_growth" and "RATIO analysis_line_explode_growth"
-// (the time at 100 times the path over 100 times the time at 1).
+// as the growth ratios "RATIO analysis_line_draw_growth" and
+// "RATIO analysis_line_explode_growth" (the time at 100 times the path over
+// 100 times the time at 1).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "analysisline/AcDbPLOMLine.h"
+#include "bench_ratio.h"
 #include "db/world_draw.h"
 
 namespace {
@@ -86,17 +86,8 @@ double SecondsToExplode(AcDbPLOMLine& line) {
 template <double (*Measure)(AcDbPLOMLine&)>
 void Growth(benchmark::State& state, const char* name) {
   const std::unique_ptr<AcDbPLOMLine> small = ZigZag(100), large = ZigZag(10000);
-  double ratio = 0.0;
-  for (auto _ : state) {
-    double one = 1e30, hundred = 1e30;
-    for (int run = 0; run < 3; ++run) {
-      one = std::min(one, Measure(*small));
-      hundred = std::min(hundred, Measure(*large));
-    }
-    ratio = hundred / (100.0 * one);
-    state.SetIterationTime(hundred);
-  }
-  std::printf("RATIO %s %.2f\n", name, ratio);
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(name, [&] { return Measure(*small); }, [&] { return Measure(*large); }, 100);
 }
 
 void BM_AnalysisLineDraw(benchmark::State& state) { Growth<SecondsToDraw>(state, "analysis_line_draw_growth"); }
@@ -106,7 +97,7 @@ void BM_AnalysisLineExplode(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AnalysisLineDraw)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnalysisLineExplode)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalysisLineDraw)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalysisLineExplode)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 // Area statistics as CALHATCHAREA collects them by layer: the user picks one hatch and the dialog lists every
 // hatch of its layer with its area, keeping the running totals. 1x is 200 hatches, 100x is 20,000 (every tenth
-// with an island) on one layer of a drawing that holds as many other entities elsewhere. RATIO
+// with an island) on one layer of a drawing that holds as many other entities elsewhere. The growth ratio
 // area_statistics_100x is the time at 100x over 100 times the time at 1x (near 1 for linear work).
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench_ratio.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/hatch.h"
@@ -84,11 +85,10 @@ void BM_AreaStatistics(benchmark::State& state) {
 BENCHMARK(BM_AreaStatistics)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_AreaStatisticsGrowth(benchmark::State& state) {
-  for (auto _ : state) {
-    const double small = secondsForStatistics(200), large = secondsForStatistics(20000);
-    state.counters["ratio_100x"] = large / (100 * small);
-    std::printf("RATIO area_statistics_100x %.2f\n", large / (100 * small));
-  }
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(
+        "area_statistics_100x", [] { return secondsForStatistics(200); }, [] { return secondsForStatistics(20000); },
+        100);
 }
 BENCHMARK(BM_AreaStatisticsGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 

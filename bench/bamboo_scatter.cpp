@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 #include "base/ModelSpaceAppend.h"
+#include "bench_ratio.h"
 #include "db/circle.h"
 #include "db/database.h"
 #include "db/polyline.h"
@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
   korvelSetInstallFolder(std::wstring(L"" KORVEL_INSTALL_IMAGE));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  double small = 0;
-  for (int i = 0; i < 5; ++i) small += secondsPerCandidate(10) / 5;
-  std::printf("RATIO bamboo_scatter_growth %.2f\n", secondsPerCandidate(1500) / small);
+  korvel::bench::ReportGrowth(
+      "bamboo_scatter_growth", [] { return secondsPerCandidate(10); }, [] { return secondsPerCandidate(1500); }, 1);
   return 0;
 }

@@ -2,16 +2,16 @@
 // blocks between street lines that run the whole drawing, each block a
 // bulged outline split into two plots, with ponds (islands), a crossing arc,
 // labels and loose lines. The time of one call should follow what lies near
-// the point, not the size of the drawing: RATIO boundary_100k_vs_1k is the
-// time per call in the largest drawing over the time in the smallest.
+// the point, not the size of the drawing: the growth ratio boundary_100k_vs_1k
+// is the time per call in the largest drawing over the time in the smallest.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <memory>
 
+#include "bench_ratio.h"
 #include "db/arc.h"
 #include "db/blocktable.h"
 #include "db/circle.h"
@@ -144,9 +144,10 @@ BENCHMARK(BM_Boundary)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMic
 
 void BM_BoundarySideBySide(benchmark::State& state) {
   for (auto _ : state) {
-    double small = secondsPerCall(1000), medium = secondsPerCall(10000), large = secondsPerCall(100000);
-    state.counters["ratio_100k_vs_1k"] = large / small;
-    std::printf("RATIO boundary_10k_vs_1k %.2f\nRATIO boundary_100k_vs_1k %.2f\n", medium / small, large / small);
+    korvel::bench::ReportGrowth(
+        "boundary_10k_vs_1k", [] { return secondsPerCall(1000); }, [] { return secondsPerCall(10000); }, 1);
+    korvel::bench::ReportGrowth(
+        "boundary_100k_vs_1k", [] { return secondsPerCall(1000); }, [] { return secondsPerCall(100000); }, 1);
   }
 }
 BENCHMARK(BM_BoundarySideBySide)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -7,13 +7,12 @@
 //   draw order in one pass at the end, so the work stays linear in the buildings.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include "base/ArxEntity.h"
+#include "bench_ratio.h"
 #include "buildings/ArchRecord.h"
 #include "buildings/ArchShadow.h"
 #include "buildings/CDlgArchArea.h"
@@ -70,21 +69,12 @@ void Schedule() {
   benchmark::DoNotOptimize(ComputeSchedule(rows, 5, 3));
 }
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The best of `rounds` runs of `work`, each on a fresh site of `count` buildings.
-double BestTime(int count, int rounds, const std::function<void(Site&)>& work) {
-  double best = 1e30;
-  for (int round = 0; round < rounds; ++round) {
-    auto site = MakeSite(count);
-    best = std::min(best, Seconds([&] { work(*site); }));
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  }
-  return best;
+// One run of `work` on a fresh site of `count` buildings.
+double SiteSeconds(int count, const std::function<void(Site&)>& work) {
+  auto site = MakeSite(count);
+  const double seconds = korvel::bench::Seconds([&] { work(*site); });
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  return seconds;
 }
 
 // FILLARCH over every building: fills and shadows, then one draw-order move for all of them.
@@ -106,11 +96,11 @@ BENCHMARK(BM_AreaSchedule)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  const double scheduleSmall = BestTime(20, 3, [](Site&) { Schedule(); });
-  const double scheduleLarge = BestTime(2000, 3, [](Site&) { Schedule(); });
-  std::printf("RATIO area_schedule_2000_vs_20 %.3f\n", scheduleLarge / (100 * scheduleSmall));
-  const double fillSmall = BestTime(10, 3, FillAll);
-  const double fillLarge = BestTime(100, 1, FillAll);
-  std::printf("RATIO fillarch_100_vs_10 %.3f\n", fillLarge / (10 * fillSmall));
+  const auto schedule = [](Site&) { Schedule(); };
+  korvel::bench::ReportGrowth(
+      "area_schedule_2000_vs_20", [&] { return SiteSeconds(20, schedule); },
+      [&] { return SiteSeconds(2000, schedule); }, 100);
+  korvel::bench::ReportGrowth(
+      "fillarch_100_vs_10", [] { return SiteSeconds(10, FillAll); }, [] { return SiteSeconds(100, FillAll); }, 10);
   return 0;
 }

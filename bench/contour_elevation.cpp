@@ -1,15 +1,15 @@
 // Spot elevations on the contour surface, as CALRANDOMQVPTELE and TARVOATTACHSURFACE take them: 400 closed wavy
 // contours of 300 vertices each, and the elevation of trees scattered over them. RATIO contour_elevation_100x is
-// the time for 5,000 trees over 100 times the time for 50 (near 1 when each tree costs the same, whatever the
-// number of trees). RATIO contour_elevation_plain_over_ours is the time of the plain form, which tests every
-// contour segment for every pair of contours, over ours, for 5 trees.
+// the time for 5,000 trees over 100 times the time for 50, a growth ratio (near 1 when each tree costs the same,
+// whatever the number of trees). RATIO contour_elevation_plain_over_ours is the time of the plain form, which
+// tests every contour segment for every pair of contours, over ours, for 5 trees.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <random>
 
+#include "bench_ratio.h"
 #include "schedules/ContourSurface.h"
 
 namespace {
@@ -89,28 +89,29 @@ void BM_ContourElevation(benchmark::State& state) {
 BENCHMARK(BM_ContourElevation)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_ContourElevationGrowth(benchmark::State& state) {
-  for (auto _ : state) {
-    SecondsForTrees(5);
-    const double small = SecondsForTrees(50), large = SecondsForTrees(5000);
-    state.counters["ratio_100x"] = large / (100 * small);
-    std::printf("RATIO contour_elevation_100x %.2f\n", large / (100 * small));
-  }
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(
+        "contour_elevation_100x", [] { return SecondsForTrees(50); }, [] { return SecondsForTrees(5000); }, 100);
 }
 BENCHMARK(BM_ContourElevationGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ContourElevationPlain(benchmark::State& state) {
   const std::vector<FlatContour> rings = WavyRings();
   const std::vector<AcGePoint2d> trees = Trees(5);
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    double sum = 0;
-    for (const AcGePoint2d& tree : trees) sum += PlainElevation(rings, tree);
-    benchmark::DoNotOptimize(sum);
-    const double plain = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    const double ours = SecondsForTrees(5);
-    state.counters["plain_over_ours"] = plain / ours;
-    std::printf("RATIO contour_elevation_plain_over_ours %.1f\n", plain / ours);
-  }
+  const auto plain = [&] {
+    return korvel::bench::Seconds([&] {
+      double sum = 0;
+      for (const AcGePoint2d& tree : trees) sum += PlainElevation(rings, tree);
+      benchmark::DoNotOptimize(sum);
+    });
+  };
+  // Ours takes microseconds for five trees: its time is the mean of a hundred runs.
+  const auto ours = [] {
+    double seconds = 0;
+    for (int run = 0; run < 100; ++run) seconds += SecondsForTrees(5);
+    return seconds / 100;
+  };
+  for (auto _ : state) korvel::bench::ReportPeerOverOurs("contour_elevation_plain_over_ours", plain, ours);
 }
 BENCHMARK(BM_ContourElevationPlain)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,17 +1,17 @@
 // ConvergeCurvesToPolylines on the pieces of an exploded contour map: chains of 20 lines (a zigzag each), listed
 // in a shuffled order, and the worst case of as many lines that touch nothing (each becomes a chain head of its
-// own). RATIO converge_curves_chains_10000_vs_100 and converge_curves_isolated_10000_vs_100 are the time for
-// 10 000 lines over a hundred times the time for 100 (near 1 when the cost per line stays the same; the whole
-// pool rescanned per chain would give about 100).
+// own). The growth ratios converge_curves_chains_10000_vs_100 and converge_curves_isolated_10000_vs_100 are
+// the time for 10 000 lines over a hundred times the time for 100 (near 1 when the cost per line stays the
+// same; the whole pool rescanned per chain would give about 100).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "bench_ratio.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/line.h"
@@ -61,18 +61,17 @@ double secondsToJoin(int lines, bool chained) {
   return seconds;
 }
 
-// The best of several runs of each size, after a first large run that only grows the heap: the first touch of
-// fresh memory would otherwise be charged to the large case alone.
-double ratio(bool chained) {
-  auto best = [chained](int lines, int runs) {
-    double fastest = secondsToJoin(lines, chained);
-    for (int run = 1; run < runs; ++run) fastest = std::min(fastest, secondsToJoin(lines, chained));
-    return fastest;
-  };
+// The growth ratio of 10,000 lines over 100, after a first large run that only grows the heap: the first
+// touch of fresh memory would otherwise be charged to the large case alone. The small case takes a fraction
+// of a millisecond: its time is the mean of ten runs.
+void reportGrowth(const char* name, bool chained) {
   secondsToJoin(10000, chained);
-  const double small = best(100, 20);
-  const double large = best(10000, 3);
-  return large / (100 * small);
+  const auto small = [chained] {
+    double seconds = 0;
+    for (int run = 0; run < 10; ++run) seconds += secondsToJoin(100, chained);
+    return seconds / 10;
+  };
+  korvel::bench::ReportGrowth(name, small, [chained] { return secondsToJoin(10000, chained); }, 100);
 }
 
 void BM_ConvergeChains(benchmark::State& state) {
@@ -82,12 +81,8 @@ BENCHMARK(BM_ConvergeChains)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond
 
 void BM_ConvergeSideBySide(benchmark::State& state) {
   for (auto _ : state) {
-    const double chains = ratio(true);
-    const double isolated = ratio(false);
-    state.counters["chains_ratio"] = chains;
-    state.counters["isolated_ratio"] = isolated;
-    std::printf("RATIO converge_curves_chains_10000_vs_100 %.2f\n", chains);
-    std::printf("RATIO converge_curves_isolated_10000_vs_100 %.2f\n", isolated);
+    reportGrowth("converge_curves_chains_10000_vs_100", true);
+    reportGrowth("converge_curves_isolated_10000_vs_100", false);
   }
 }
 BENCHMARK(BM_ConvergeSideBySide)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,13 @@
 // DRAWCURVEELETABLE's gathering as a growth ratio: the labels of 10 against 1,000 curve labels (6 marked texts
-// each, 6,000 in all) read, deduplicated, sorted and looked up in their records, "RATIO <name> <time at 100
-// times the labels / 100 times the time at 1>" (near 1 when the cost per label does not grow). Labels were once
+// each, 6,000 in all) read, deduplicated, sorted and looked up in their records: the time at 100 times the
+// labels over 100 times the time at 1, near 1 when the cost per label does not grow. Labels were once
 // deduplicated by searching the list and sorted by exchanges, both quadratic.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <memory>
 
 #include "base/ArxEntity.h"
+#include "bench_ratio.h"
 #include "db/database.h"
 #include "db/text.h"
 #include "ed/ucs.h"
@@ -38,19 +36,18 @@ std::unique_ptr<AcDbDatabase> MakeDrawing(int labels) {
   return db;
 }
 
-// The best of three timings of the gathering over a drawing of `labels` labels.
-double GatherSeconds(int labels) {
+// The mean time of `runs` gatherings over a drawing of `labels` labels.
+double GatherSeconds(int labels, int runs) {
   auto db = MakeDrawing(labels);
-  double best = 1e30;
-  for (int round = 0; round < 3; ++round) {
-    CStringArray cells;
-    const auto start = std::chrono::steady_clock::now();
-    GatherCurveTableCells(cells);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    benchmark::DoNotOptimize(cells.GetSize());
-  }
+  const double seconds = korvel::bench::Seconds([&] {
+    for (int run = 0; run < runs; ++run) {
+      CStringArray cells;
+      GatherCurveTableCells(cells);
+      benchmark::DoNotOptimize(cells.GetSize());
+    }
+  });
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  return best;
+  return seconds / runs;
 }
 
 void BM_CurveTableGather(benchmark::State& state) {
@@ -69,7 +66,7 @@ BENCHMARK(BM_CurveTableGather)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  const double small = GatherSeconds(10), large = GatherSeconds(1000);
-  std::printf("RATIO curve_table_1000_vs_10 %.3f\n", large / (100 * small));
+  korvel::bench::ReportGrowth(
+      "curve_table_1000_vs_10", [] { return GatherSeconds(10, 20); }, [] { return GatherSeconds(1000, 3); }, 100);
   return 0;
 }

@@ -2,7 +2,7 @@
 // python3-ezdxf's readfile and saveas on the same file: in this process, and
 // as the user meets it, korvelcad and python3 each as a whole process (wall
 // time and peak resident memory, as /usr/bin/time reports them). The ratios
-// are ezdxf time / our time and ezdxf memory / our memory.
+// are peer over ours: ezdxf time / our time and ezdxf memory / our memory.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_ratio.h"
 #include "db/blockref.h"
 #include "db/circle.h"
 #include "db/database.h"
@@ -126,7 +126,39 @@ void BM_DxfSave(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfSave)->Unit(benchmark::kMillisecond);
 
-// One run of each side on the same file.
+// ezdxf's open and save of the file in a python3 process, as it times them itself, and its peak memory.
+struct EzdxfRun {
+  double open = 0, save = 0;
+  long peakKb = 0;
+};
+
+bool runEzdxf(const std::string& script, const std::string& path, const std::string& out, EzdxfRun& run) {
+  const std::string cmd = std::string(KORVEL_PYTHON) + " " + script + " " + path + " " + out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return false;
+  const bool read = std::fscanf(p, "%lf %lf %ld", &run.open, &run.save, &run.peakKb) == 3;
+  pclose(p);
+  return read;
+}
+
+// Our open and save of the same file in this process, and what the open left allocated.
+struct OurRun {
+  double open = 0, save = 0;
+  long allocatedKb = 0;
+};
+
+OurRun runOurs(const std::string& path, const std::string& out) {
+  OurRun run;
+  const long before = allocatedKb();
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  run.open = korvel::bench::Seconds([&] { db->readDwgFile(wide(path).c_str()); });
+  run.allocatedKb = allocatedKb() - before;
+  run.save = korvel::bench::Seconds([&] { db->saveAs(wide(out).c_str()); });
+  return run;
+}
+
+// Both sides on the same file, in turns: the open and the save each as a peer-over-ours ratio, and ezdxf's
+// peak memory over what our drawing holds.
 void BM_DxfVersusEzdxf(benchmark::State& state) {
   const std::string& path = sampleDrawing();
   std::string out = benchPath("side");
@@ -136,28 +168,19 @@ void BM_DxfVersusEzdxf(benchmark::State& state) {
                            "doc.saveas(sys.argv[2]); t2 = time.perf_counter()\n"
                            "print(t1 - t0, t2 - t1, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)\n";
   for (auto _ : state) {
-    long before = allocatedKb();
-    auto t0 = std::chrono::steady_clock::now();
-    auto db = std::make_unique<AcDbDatabase>(false, true);
-    db->readDwgFile(wide(path).c_str());
-    auto t1 = std::chrono::steady_clock::now();
-    long ours = allocatedKb() - before;
-    db->saveAs(wide(out).c_str());
-    auto t2 = std::chrono::steady_clock::now();
-    db.reset();
-    double open = std::chrono::duration<double>(t1 - t0).count(), save = std::chrono::duration<double>(t2 - t1).count();
-    std::string cmd = std::string(KORVEL_PYTHON) + " " + script + " " + path + " " + out;
-    double theirOpen = 0, theirSave = 0;
-    long theirKb = 0;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-      if (std::fscanf(p, "%lf %lf %ld", &theirOpen, &theirSave, &theirKb) != 3) state.SkipWithError("ezdxf failed");
-      pclose(p);
-    }
-    state.counters["open_speedup"] = theirOpen / open;
-    state.counters["save_speedup"] = theirSave / save;
-    state.counters["memory_ratio"] = theirKb > 0 ? static_cast<double>(ours) / static_cast<double>(theirKb) : 0.0;
-    std::printf("RATIO dxf_open_100k %.2f\nRATIO dxf_save_100k %.2f\nRATIO dxf_memory_100k_ezdxf_over_ours %.2f\n",
-                theirOpen / open, theirSave / save, ours > 0 ? static_cast<double>(theirKb) / static_cast<double>(ours) : 0.0);
+    EzdxfRun theirs;
+    OurRun ours;
+    const auto ezdxf = [&] {
+      if (!runEzdxf(script, path, out, theirs)) state.SkipWithError("ezdxf failed");
+    };
+    korvel::bench::ReportPeerOverOurs(
+        "dxf_open_100k", [&] { ezdxf(); return theirs.open; }, [&] { ours = runOurs(path, out); return ours.open; }, 3);
+    korvel::bench::ReportPeerOverOurs(
+        "dxf_save_100k", [&] { ezdxf(); return theirs.save; }, [&] { ours = runOurs(path, out); return ours.save; }, 3);
+    // Memory does not depend on the machine's load: the last runs' figures.
+    korvel::bench::ReportPeerOverOurs(
+        "dxf_memory_100k_ezdxf_over_ours", [&] { return static_cast<double>(theirs.peakKb); },
+        [&] { return static_cast<double>(ours.allocatedKb); }, 1);
   }
   std::remove(out.c_str());
   std::remove(script.c_str());
@@ -193,8 +216,8 @@ bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
 }
 
 // korvelcad opening and saving the drawing as a user runs it, against
-// python3 reading and saving it with ezdxf; the best of a few alternating
-// runs of each, so that a busy moment on the machine counts least.
+// python3 reading and saving it with ezdxf, in turns: the wall time as a
+// peer-over-ours ratio, and the peak resident memory of the last runs.
 void BM_DxfProcessVersusEzdxf(benchmark::State& state) {
   const std::string& path = sampleDrawing();
   std::string out = benchPath("process");
@@ -203,25 +226,16 @@ void BM_DxfProcessVersusEzdxf(benchmark::State& state) {
   std::vector<std::string> theirs = {KORVEL_PYTHON, "-c",
                                      "import sys, ezdxf\nezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", path, out};
   for (auto _ : state) {
-    ProcessCost best{1e9, 0}, bestTheirs{1e9, 0};
-    for (int run = 0; run < 3; ++run) {
-      ProcessCost a, b;
-      if (!runProcess(ours, a) || !runProcess(theirs, b)) {
-        state.SkipWithError("a process failed");
-        break;
-      }
-      best.seconds = std::min(best.seconds, a.seconds);
-      best.peakKb = best.peakKb ? std::min(best.peakKb, a.peakKb) : a.peakKb;
-      bestTheirs.seconds = std::min(bestTheirs.seconds, b.seconds);
-      bestTheirs.peakKb = bestTheirs.peakKb ? std::min(bestTheirs.peakKb, b.peakKb) : b.peakKb;
-    }
-    state.counters["korvelcad_s"] = best.seconds;
-    state.counters["korvelcad_MB"] = best.peakKb / 1024.0;
-    state.counters["ezdxf_s"] = bestTheirs.seconds;
-    state.counters["ezdxf_MB"] = bestTheirs.peakKb / 1024.0;
-    std::printf("RATIO dxf_process_open_save_100k %.2f\nRATIO dxf_process_memory_100k %.2f\n",
-                bestTheirs.seconds / best.seconds,
-                best.peakKb > 0 ? static_cast<double>(bestTheirs.peakKb) / static_cast<double>(best.peakKb) : 0.0);
+    ProcessCost our, their;
+    const auto run = [&](const std::vector<std::string>& args, ProcessCost& cost) {
+      if (!runProcess(args, cost)) state.SkipWithError("a process failed");
+      return cost.seconds;
+    };
+    korvel::bench::ReportPeerOverOurs(
+        "dxf_process_open_save_100k", [&] { return run(theirs, their); }, [&] { return run(ours, our); }, 3);
+    korvel::bench::ReportPeerOverOurs(
+        "dxf_process_memory_100k", [&] { return static_cast<double>(their.peakKb); },
+        [&] { return static_cast<double>(our.peakKb); }, 1);
   }
   std::remove(out.c_str());
   std::remove(registry.c_str());

@@ -7,8 +7,8 @@
 //   line_width         LINEWEIGHTADJUST over 100 / 10 000 lines and circles, each replaced by a polyline
 //   part_save          PARKSAVE's cut and file over 100 / 10 000 lines and circles, a third of them crossing
 //                      the window
-// RATIO NAME is the time at 100x over 100 times the time at 1x: near 1 when the cost per entity stays the same
-// as the drawing grows.
+// Each is a growth ratio: the time at 100x over 100 times the time at 1x, near 1 when the cost per entity stays
+// the same as the drawing grows.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench_ratio.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/circle.h"
@@ -182,11 +183,8 @@ const Workload kWorkloads[] = {
 
 void BM_EditToolsSideBySide(benchmark::State& state) {
   const Workload& w = kWorkloads[state.range(0)];
-  for (auto _ : state) {
-    const double small = w.run(w.small), large = w.run(100 * w.small);
-    state.counters["ratio"] = large / (100 * small);
-    std::printf("RATIO %s %.2f\n", w.name, large / (100 * small));
-  }
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(w.name, [&w] { return w.run(w.small); }, [&w] { return w.run(100 * w.small); }, 100);
 }
 BENCHMARK(BM_EditToolsSideBySide)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 
 #include "base/ArxEntity.h"
+#include "bench_ratio.h"
 #include "db/circle.h"
 #include "db/database.h"
 #include "db/polyline.h"
@@ -53,8 +53,7 @@ BENCHMARK(BM_FlowerScatterLarge)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  double small = 0;
-  for (int i = 0; i < 5; ++i) small += secondsPerCandidate(10) / 5;
-  std::printf("RATIO flower_scatter_growth %.2f\n", secondsPerCandidate(1500) / small);
+  korvel::bench::ReportGrowth(
+      "flower_scatter_growth", [] { return secondsPerCandidate(10); }, [] { return secondsPerCandidate(1500); }, 1);
   return 0;
 }

@@ -1,15 +1,15 @@
 // A free path of tiles laid along a 2 km spline, width 2 (about 1,000 tiles,
 // one crossing-window selection each), in a 50,000-entity drawing and in an
 // empty one. The selections go through the drawing's spatial index, so the
-// full drawing should cost about what the empty one does. Reported as
-// "RATIO free_road_tiles_50k_over_empty <time in the full drawing / time in
-// the empty one>".
+// full drawing should cost about what the empty one does. Reported as the
+// growth ratio free_road_tiles_50k_over_empty: the time in the full drawing
+// over the time in the empty one.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
+#include "bench_ratio.h"
 #include "db/blocktable.h"
 #include "db/circle.h"
 #include "db/database.h"
@@ -95,20 +95,11 @@ void BM_FreeRoadTilesFullOverEmpty(benchmark::State& state) {
   const std::string style = writeStyle(folder);
   for (auto _ : state) {
     int emptyTiles = 0, fullTiles = 0;
-    double empty = 0, full = 0;
-    for (int round = 0; round < 2; ++round) {  // alternate which goes first
-      if (round == 0) {
-        empty += layPath(false, style, emptyTiles);
-        full += layPath(true, style, fullTiles);
-      } else {
-        full += layPath(true, style, fullTiles);
-        empty += layPath(false, style, emptyTiles);
-      }
-    }
-    state.counters["tiles"] = fullTiles;
-    state.counters["empty_ms"] = 1e3 * empty / 2;
-    state.counters["full_ms"] = 1e3 * full / 2;
-    std::printf("\nRATIO free_road_tiles_50k_over_empty %.3f (tiles %d and %d)\n", full / empty, fullTiles, emptyTiles);
+    korvel::bench::ReportGrowth(
+        "free_road_tiles_50k_over_empty", [&] { return layPath(false, style, emptyTiles); },
+        [&] { return layPath(true, style, fullTiles); }, 1);
+    state.counters["tiles_full"] = fullTiles;
+    state.counters["tiles_empty"] = emptyTiles;
   }
 }
 BENCHMARK(BM_FreeRoadTilesFullOverEmpty)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -3,12 +3,12 @@
 // time at 100x over 100 times the time at 1x (near 1 for linear work).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
+#include "bench_ratio.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/hatch.h"
@@ -62,16 +62,9 @@ void BM_HatchBound(benchmark::State& state) {
 BENCHMARK(BM_HatchBound)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_HatchBoundGrowth(benchmark::State& state) {
-  for (auto _ : state) {
-    // The best of three runs of each size, so that a cold first run does not decide the ratio.
-    double small = 1e9, large = 1e9;
-    for (int k = 0; k < 3; ++k) {
-      small = std::min(small, secondsForBoundary(50));
-      large = std::min(large, secondsForBoundary(5000));
-    }
-    state.counters["ratio_100x"] = large / (100 * small);
-    std::printf("RATIO hatch_bound_100x %.2f\n", large / (100 * small));
-  }
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(
+        "hatch_bound_100x", [] { return secondsForBoundary(50); }, [] { return secondsForBoundary(5000); }, 100);
 }
 BENCHMARK(BM_HatchBoundGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 

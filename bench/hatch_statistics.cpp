@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "bench_ratio.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/hatch.h"
@@ -65,11 +65,10 @@ void BM_HatchStatistics(benchmark::State& state) {
 BENCHMARK(BM_HatchStatistics)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_HatchStatisticsGrowth(benchmark::State& state) {
-  for (auto _ : state) {
-    const double small = secondsForStatistics(50), large = secondsForStatistics(5000);
-    state.counters["ratio_100x"] = large / (100 * small);
-    std::printf("RATIO hatch_statistics_100x %.2f\n", large / (100 * small));
-  }
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(
+        "hatch_statistics_100x", [] { return secondsForStatistics(50); }, [] { return secondsForStatistics(5000); },
+        100);
 }
 BENCHMARK(BM_HatchStatisticsGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 

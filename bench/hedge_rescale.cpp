@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <sstream>
 
+#include "bench_ratio.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/open.h"
@@ -55,11 +55,9 @@ void BM_HedgeRescale(benchmark::State& state) {
 BENCHMARK(BM_HedgeRescale)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_HedgeRescaleSideBySide(benchmark::State& state) {
-  for (auto _ : state) {
-    const double small = secondsForHedge(50), large = secondsForHedge(500);
-    state.counters["ratio_500_vs_50"] = large / (10 * small);
-    std::printf("RATIO hedge_rescale_500_vs_50 %.2f\n", large / (10 * small));
-  }
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(
+        "hedge_rescale_500_vs_50", [] { return secondsForHedge(50); }, [] { return secondsForHedge(500); }, 10);
 }
 BENCHMARK(BM_HedgeRescaleSideBySide)->Iterations(1)->Unit(benchmark::kMillisecond);
 

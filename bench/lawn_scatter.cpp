@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 
 #include "base/ModelSpaceAppend.h"
+#include "bench_ratio.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/circle.h"
@@ -101,8 +101,7 @@ BENCHMARK(BM_LawnScatterLarge)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  double small = 0;
-  for (int i = 0; i < 5; ++i) small += secondsPerCandidate(50) / 5;
-  std::printf("RATIO lawn_scatter_growth %.2f\n", secondsPerCandidate(29950) / small);
+  korvel::bench::ReportGrowth(
+      "lawn_scatter_growth", [] { return secondsPerCandidate(50); }, [] { return secondsPerCandidate(29950); }, 1);
   return 0;
 }

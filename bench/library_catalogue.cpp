@@ -1,11 +1,11 @@
 // The browser's category lookups on a library of 5,000 blocks in 200
 // categories, with the library schema's indexes and without them, timed over
 // rounds that alternate which side goes first:
-// "RATIO library_category_lookup <without / with>".
+// "RATIO library_category_lookup <without / with> peer/ours".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ado/createcatalogue.h"
+#include "bench_ratio.h"
 #include "common/CDatabaseOper.h"
 #include "testing/temp_folder.h"
 #include "rx/text_codec.h"
@@ -57,25 +58,13 @@ double listEveryCategory(const std::filesystem::path& db) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-constexpr int kRounds = 6;
-
 void BM_LibraryCategoryLookup(benchmark::State& state) {
   const TempFolder folder("korvel-bench-library");
   const auto with = makeLibrary(folder.path(), true);
   const auto without = makeLibrary(folder.path(), false);
-  double withTime = 0, withoutTime = 0;
-  for (auto _ : state) {
-    for (int round = 0; round < kRounds; ++round) {
-      if (round % 2 == 0) {
-        withTime += listEveryCategory(with);
-        withoutTime += listEveryCategory(without);
-      } else {
-        withoutTime += listEveryCategory(without);
-        withTime += listEveryCategory(with);
-      }
-    }
-  }
-  std::printf("RATIO library_category_lookup %.2f\n", withoutTime / withTime);
+  for (auto _ : state)
+    korvel::bench::ReportPeerOverOurs(
+        "library_category_lookup", [&] { return listEveryCategory(without); }, [&] { return listEveryCategory(with); });
 }
 BENCHMARK(BM_LibraryCategoryLookup)->Iterations(1)->Unit(benchmark::kMillisecond);
 

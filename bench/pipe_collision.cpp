@@ -1,17 +1,17 @@
 // CHECKPIPECOLLISION's pairing over a site whose pipes keep one density:
 // 100 pipes against 10,000 (the site grows with them). Only pipes whose boxes
 // meet are intersected, so the cost should grow with the pipes, not with
-// their pairs: reported as "RATIO pipe_collision_growth" (the time at 100
-// times the pipes over 100 times the time at 1); the plain all-pairs loop
+// their pairs: reported as the growth ratio pipe_collision_growth (the time at
+// 100 times the pipes over 100 times the time at 1); the plain all-pairs loop
 // would give about 100.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <random>
 
 #include "base/ArxEntity.h"
+#include "bench_ratio.h"
 #include "db/database.h"
 #include "db/polyline2d.h"
 #include "ed/docman.h"
@@ -59,20 +59,16 @@ double SecondsToCheck(int count, size_t& crossings) {
 
 void BM_PipeCollisionGrowth(benchmark::State& state) {
   acDocManager->newDocument();
-  double ratio = 0.0;
-  for (auto _ : state) {
-    size_t few = 0, many = 0;
-    const double one = SecondsToCheck(100, few);
-    const double hundred = SecondsToCheck(10000, many);
-    ratio = hundred / (100.0 * one);
-    state.SetIterationTime(hundred);
-    state.counters["crossings_10000"] = static_cast<double>(many);
-  }
+  size_t few = 0, many = 0;
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(
+        "pipe_collision_growth", [&] { return SecondsToCheck(100, few); }, [&] { return SecondsToCheck(10000, many); },
+        100);
+  state.counters["crossings_10000"] = static_cast<double>(many);
   acDocManager->closeDocument();
-  std::printf("RATIO pipe_collision_growth %.2f\n", ratio);
 }
 
 }  // namespace
 
-BENCHMARK(BM_PipeCollisionGrowth)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipeCollisionGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

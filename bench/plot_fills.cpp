@@ -4,13 +4,11 @@
 // come from a window-polygon selection, and all fills go to the bottom of the draw order at the end.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <memory>
 
 #include "base/ArxEntity.h"
+#include "bench_ratio.h"
 #include "db/database.h"
 #include "db/polyline.h"
 #include "ed/ucs.h"
@@ -52,23 +50,15 @@ std::unique_ptr<AcDbDatabase> MakeSite(int count) {
   return db;
 }
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double BestTime(int count, int rounds) {
-  double best = 1e30;
-  for (int round = 0; round < rounds; ++round) {
-    auto db = MakeSite(count);
-    best = std::min(best, Seconds([] {
-      FillAllPlots();
-      FillAllPlots();
-    }));
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  }
-  return best;
+// Both fill runs over a fresh site of `count` plots.
+double FillSeconds(int count) {
+  auto db = MakeSite(count);
+  const double seconds = korvel::bench::Seconds([] {
+    FillAllPlots();
+    FillAllPlots();
+  });
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  return seconds;
 }
 
 void BM_FillPlot(benchmark::State& state) {
@@ -87,8 +77,7 @@ BENCHMARK(BM_FillPlot)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  const double small = BestTime(10, 3);
-  const double large = BestTime(1000, 1);
-  std::printf("RATIO fillplot_1000_vs_10 %.3f\n", large / (100 * small));
+  korvel::bench::ReportGrowth(
+      "fillplot_1000_vs_10", [] { return FillSeconds(10); }, [] { return FillSeconds(1000); }, 100);
   return 0;
 }

@@ -1,23 +1,21 @@
 // The plot module's hot paths over the plots of a drawing:
 // - SortPlotsByNumber, the exchange sort that every table orders its plots with: each number is read once
-//   instead of twice per comparison; the ratio is the time of the sort that reads both records of every
-//   comparison over ours, 1,000 plots;
+//   instead of twice per comparison; a peer-over-ours ratio: the time of the sort that reads both records of
+//   every comparison over ours, 1,000 plots;
 // - FindPlotAtPoint, the ray test of every pick: 30 against 3,000 plots of 100 vertices (growth ratio: the time
 //   at 100 times the plots over 100 times the time at 1; near 1 for linear work);
 // - GetInnerOutlinesArea, the islands of a plot: 2 against 200 islands (growth ratio as above);
-// - SelectPlotsByClassAndKind, the selection every row of a land-use table makes: 30 against 3,000 plots among
-//   ten times as many other entities (growth ratio as above).
+// - SelectPlotsByClassAndKind, the selection of a class and kind of plots: 30 against 3,000 plots among ten
+//   times as many other entities (growth ratio as above).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <functional>
 #include <memory>
 #include <utility>
 
 #include "base/ArxEntity.h"
+#include "bench_ratio.h"
 #include "db/database.h"
 #include "db/polyline.h"
 #include "ed/ucs.h"
@@ -78,23 +76,11 @@ void SortReadingEveryComparison(AcArray<AcDbObjectId>& ids) {
   }
 }
 
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Best(int rounds, const std::function<void()>& work) {
-  double best = 1e30;
-  for (int round = 0; round < rounds; ++round) best = std::min(best, Seconds(work));
-  return best;
-}
-
 // 50 picks spread over the grid of `count` plots.
 double PickTime(int count) {
   Drawing drawing;
   AddPlots(count);
-  return Best(3, [&] {
+  return korvel::bench::Seconds([&] {
     for (int k = 0; k < 50; ++k) {
       AcDbObjectId found;
       FindPlotAtPoint(AcGePoint3d(100.0 * (k % std::min(count, 60)), 100.0 * ((k * 13) % count / 60), 0), found);
@@ -114,7 +100,7 @@ double IslandTime(int islands) {
   ArxEntity::Arx_addToModelSpace(outline, plot);
   outline->close();
   for (int i = 0; i < islands; ++i) AddRing(20.0 * (i % 100) + 5, 200.0 * (i / 100) + 5, 4, 12);
-  return Best(3, [&] {
+  return korvel::bench::Seconds([&] {
     double area = 0;
     GetInnerOutlinesArea(plot, area);
     benchmark::DoNotOptimize(area);
@@ -126,7 +112,7 @@ double SelectionTime(int count) {
   Drawing drawing;
   AddPlots(count);
   for (int i = 0; i < 10 * count; ++i) AddRing(7.0 * i, -100.0, 1, 3);
-  return Best(3, [&] {
+  return korvel::bench::Seconds([&] {
     AcArray<AcDbObjectId> ids;
     SelectPlotsByClassAndKind(L"R", 1, 1, ids);
     benchmark::DoNotOptimize(ids);
@@ -150,20 +136,23 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   {
+    // Both sorts on the same plots, in turns.
     Drawing drawing;
     const AcArray<AcDbObjectId> plots = AddPlots(1000);
-    const double ours = Best(3, [&] {
+    const auto sortWith = [&](void (*sort)(AcArray<AcDbObjectId>&)) {
       AcArray<AcDbObjectId> ids = plots;
-      SortPlotsByNumber(ids, 1);
-    });
-    const double baseline = Best(1, [&] {
-      AcArray<AcDbObjectId> ids = plots;
-      SortReadingEveryComparison(ids);
-    });
-    std::printf("RATIO sort_plots_reading_every_comparison_vs_ours_1000 %.3f\n", baseline / ours);
+      return korvel::bench::Seconds([&] { sort(ids); });
+    };
+    korvel::bench::ReportPeerOverOurs(
+        "sort_plots_reading_every_comparison_vs_ours_1000", [&] { return sortWith(SortReadingEveryComparison); },
+        [&] { return sortWith([](AcArray<AcDbObjectId>& ids) { SortPlotsByNumber(ids, 1); }); });
   }
-  std::printf("RATIO find_plot_at_point_3000_vs_30 %.3f\n", PickTime(3000) / (100 * PickTime(30)));
-  std::printf("RATIO inner_outlines_200_vs_2 %.3f\n", IslandTime(200) / (100 * IslandTime(2)));
-  std::printf("RATIO select_plots_by_class_and_kind_3000_vs_30 %.3f\n", SelectionTime(3000) / (100 * SelectionTime(30)));
+  korvel::bench::ReportGrowth(
+      "find_plot_at_point_3000_vs_30", [] { return PickTime(30); }, [] { return PickTime(3000); }, 100);
+  korvel::bench::ReportGrowth(
+      "inner_outlines_200_vs_2", [] { return IslandTime(2); }, [] { return IslandTime(200); }, 100);
+  korvel::bench::ReportGrowth(
+      "select_plots_by_class_and_kind_3000_vs_30", [] { return SelectionTime(30); },
+      [] { return SelectionTime(3000); }, 100);
   return 0;
 }

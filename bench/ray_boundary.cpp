@@ -1,14 +1,14 @@
 // The smart fills' ray search: 360 rays from the middle of a plan of 2,000 candidates (lines, circles and
 // 20-vertex polylines in a square 1,000 across). The plain search opens and intersects every candidate for every
 // ray; ours reads the candidates' boxes once and intersects a ray only with the entities whose boxes it crosses,
-// nearest first. Reported as "RATIO ray_boundary_speedup <plain time / our time>" (above 1 means faster).
+// nearest first. Reported as the peer-over-ours ratio ray_boundary_speedup: the plain time over ours.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 #include "base/ModelSpaceAppend.h"
+#include "bench_ratio.h"
 #include "db/circle.h"
 #include "db/database.h"
 #include "db/line.h"
@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   const AcDbObjectIdArray ids = plan();
-  const double plain = castAll([&](AcDbRay& ray) { return plainNearest(ray, ids); });
-  const double boxed = ours(ids);
+  korvel::bench::ReportPeerOverOurs(
+      "ray_boundary_speedup", [&] { return castAll([&](AcDbRay& ray) { return plainNearest(ray, ids); }); },
+      [&] { return ours(ids); });
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  std::printf("RATIO ray_boundary_speedup %.1f\n", plain / boxed);
   return 0;
 }

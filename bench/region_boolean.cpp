@@ -3,15 +3,14 @@
 // grid closer than their diameter, those on even cells in one region and
 // those on odd cells in the other; the plots (rectangles with a bulged top
 // side and a rounded corner) stand in rows, each overlapping its neighbours
-// in the row. RATIO region_boolean_10k_vs_100 is the cost at 10,000 over 100
+// in the row. The growth ratio region_boolean_10k_vs_100 is the cost at 10,000 over 100
 // times the cost at 100: about 1 grows as n, about 2 as n log n.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <ctime>
 
+#include "bench_ratio.h"
 #include "ge/planar_region.h"
 
 namespace {
@@ -78,19 +77,17 @@ void BM_RegionBoolean(benchmark::State& state) {
 BENCHMARK(BM_RegionBoolean)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RegionBooleanSideBySide(benchmark::State& state) {
-  for (auto _ : state) {
-    // Small and large runs taken in turns, the best of each, so that a change in the machine's load
-    // between them weighs less.
-    const Operands smallCircles = circles(100), smallPlots = plots(100);
-    const Operands largeCircles = circles(10000), largePlots = plots(10000);
-    double small = HUGE_VAL, large = HUGE_VAL;
-    for (int turn = 0; turn < 3; ++turn) {
-      large = std::min(large, secondsFor(largeCircles, largePlots));
-      for (int run = 0; run < 10; ++run) small = std::min(small, secondsFor(smallCircles, smallPlots));
-    }
-    state.counters["ratio_10k_vs_100"] = large / (100 * small);
-    std::printf("RATIO region_boolean_10k_vs_100 %.2f\n", large / (100 * small));
-  }
+  const Operands smallCircles = circles(100), smallPlots = plots(100);
+  const Operands largeCircles = circles(10000), largePlots = plots(10000);
+  // The small scenes take a few milliseconds: their time is the mean of ten runs.
+  const auto small = [&] {
+    double seconds = 0;
+    for (int run = 0; run < 10; ++run) seconds += secondsFor(smallCircles, smallPlots);
+    return seconds / 10;
+  };
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(
+        "region_boolean_10k_vs_100", small, [&] { return secondsFor(largeCircles, largePlots); }, 100);
 }
 BENCHMARK(BM_RegionBooleanSideBySide)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "base/ArxPolyline.h"
+#include "bench_ratio.h"
 #include "db/database.h"
 #include "ed/ucs.h"
 #include "roads/annotation/RoadStatistics.h"
@@ -44,11 +44,10 @@ double StatisticsPerRoad(int n) {
 
 void BM_RoadStatisticsGrowth(benchmark::State& state) {
   for (auto _ : state) {
-    StatisticsPerRoad(50);
-    const double small = StatisticsPerRoad(50), large = StatisticsPerRoad(5000);
-    state.counters["small_us_per_road"] = 1e6 * small;
-    state.counters["large_us_per_road"] = 1e6 * large;
-    std::printf("\nRATIO road_statistics_5000_per_road %.2f\n", large / small);
+    StatisticsPerRoad(50);  // the process's first roads load linetypes and warm its caches
+    korvel::bench::ReportGrowth(
+        "road_statistics_5000_per_road", [] { return StatisticsPerRoad(50); }, [] { return StatisticsPerRoad(5000); },
+        1);
   }
 }
 BENCHMARK(BM_RoadStatisticsGrowth)->Iterations(1)->Unit(benchmark::kSecond);

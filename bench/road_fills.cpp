@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 
 #include "base/ArxPolyline.h"
+#include "bench_ratio.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/line.h"
@@ -104,21 +104,19 @@ double TreesPerRoad(int n) {
   return seconds / n;
 }
 
-// Times 20 and 2,000 roads and prints the ratio of their costs per road.
-void ReportGrowth(benchmark::State& state, const char* name, double (*perRoad)(int)) {
-  for (auto _ : state) {
-    const double small = perRoad(20), large = perRoad(2000);
-    state.counters["small_ms_per_road"] = 1e3 * small;
-    state.counters["large_ms_per_road"] = 1e3 * large;
-    std::printf("\nRATIO %s %.2f\n", name, large / small);
-  }
+// The ratio of the costs per road of `large` and `small` roads.
+void RoadGrowth(benchmark::State& state, const char* name, double (*perRoad)(int), int small, int large) {
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(name, [&] { return perRoad(small); }, [&] { return perRoad(large); }, 1);
 }
 
-void BM_RoadTreesGrowth(benchmark::State& state) { ReportGrowth(state, "road_trees_2000_per_road", TreesPerRoad); }
+void BM_RoadTreesGrowth(benchmark::State& state) {
+  RoadGrowth(state, "road_trees_2000_per_road", TreesPerRoad, 20, 2000);
+}
 BENCHMARK(BM_RoadTreesGrowth)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_RoadColourFillGrowth(benchmark::State& state) {
-  ReportGrowth(state, "road_colour_fill_2000_per_road", ColourFillPerRoad);
+  RoadGrowth(state, "road_colour_fill_2000_per_road", ColourFillPerRoad, 20, 2000);
 }
 BENCHMARK(BM_RoadColourFillGrowth)->Iterations(1)->Unit(benchmark::kSecond);
 

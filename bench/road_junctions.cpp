@@ -1,18 +1,18 @@
-// The junction search of every new road segment, FindCrossedRoads, in districts of growing size, reported as
-// "RATIO <name> <seconds per search in the large district / seconds per search in the small one>": near 1 when
+// The junction search of every new road segment, FindCrossedRoads, in districts of growing size, reported as growth
+// ratios "RATIO <name> <seconds per search in the large district / seconds per search in the small one>": near 1 when
 // the search costs what lies near the segment, not the size of the drawing (target under 2).
 // - FindCrossedRoads per segment: a district of 1,000 entities against one of 100,000, each made of the same
 //   blocks (a road with its four edges and 45 short lines beside it), the segments crossing two roads each;
-//   the fastest of five rounds of 1,000 searches;
+//   1,000 searches a round;
 // - the road tip per cursor move (the road lines under the cursor and the tip's lines of the first), 1,000
 //   moves over the same districts (target under 5 ms a move, near 1 as a ratio).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 
+#include "bench_ratio.h"
 #include "db/database.h"
 #include "db/line.h"
 #include "db/polyline.h"
@@ -59,37 +59,39 @@ std::unique_ptr<AcDbDatabase> District(int blocks) {
   return db;
 }
 
-// Seconds per search of 1,000 segments, each across two neighbouring roads of the district; the fastest of
-// five rounds, so that other work on the machine counts as little as it can.
+// The district of `blocks` blocks, made once and kept for every round, as the working drawing.
+AcDbDatabase& DistrictOf(int blocks) {
+  static std::map<int, std::unique_ptr<AcDbDatabase>> districts;
+  std::unique_ptr<AcDbDatabase>& district = districts[blocks];
+  if (!district) district = District(blocks);
+  acdbHostApplicationServices()->setWorkingDatabase(district.get());
+  return *district;
+}
+
+// Seconds per search of 1,000 segments, each across two neighbouring roads of the district.
 double SearchSeconds(int blocks) {
-  auto db = District(blocks);
+  DistrictOf(blocks);
   const int rows = blocks / kColumns;
   AcDbObjectIdArray roads;
   FindCrossedRoads(AcGePoint3d(200, -30, 0), AcGePoint3d(200, 130, 0), roads);  // the index is made here
-  double best = 1e9;
-  for (int round = 0; round < 5; ++round) {
-    const auto t0 = std::chrono::steady_clock::now();
+  const double seconds = korvel::bench::Seconds([&] {
     for (int k = 0; k < 1000; ++k) {
       const double x = (k % kColumns) * kBlockWidth + 100 + k % 200, y = ((k * 7) % (rows - 1)) * kBlockHeight;
       FindCrossedRoads(AcGePoint3d(x, y - 30, 0), AcGePoint3d(x, y + kBlockHeight + 30, 0), roads);
       if (roads.length() != 2) std::printf("unexpected: %d roads crossed\n", roads.length());
     }
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 1000);
-  }
+  });
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  return best;
+  return seconds / 1000;
 }
 
-// Seconds per tip query of 1,000 cursor points on centre lines, edges and empty places of the district; the
-// fastest of five rounds.
+// Seconds per tip query of 1,000 cursor points on centre lines, edges and empty places of the district.
 double TipSeconds(int blocks) {
-  auto db = District(blocks);
+  DistrictOf(blocks);
   const int rows = blocks / kColumns;
   AcDbObjectIdArray lines;
   CollectRoadLinesAtPoint(AcGePoint3d(200, 0, 0), lines);  // the index is made here
-  double best = 1e9;
-  for (int round = 0; round < 5; ++round) {
-    const auto t0 = std::chrono::steady_clock::now();
+  const double seconds = korvel::bench::Seconds([&] {
     for (int k = 0; k < 1000; ++k) {
       const double offsets[] = {0, 12, 15, 30};
       const AcGePoint3d at((k % kColumns) * kBlockWidth + 50 + k % 300,
@@ -97,37 +99,22 @@ double TipSeconds(int blocks) {
       CStringArray text;
       if (CollectRoadLinesAtPoint(at, lines)) BuildRoadTipLines(lines[0], 0, text);
     }
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 1000);
-  }
+  });
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  return best;
+  return seconds / 1000;
 }
 
 void BM_RoadTipGrowth(benchmark::State& state) {
-  for (auto _ : state) {
-    double small = 1e9, large = 1e9;
-    for (int pass = 0; pass < 3; ++pass) {  // the two sizes in turn, so that the machine's load falls on both
-      small = std::min(small, TipSeconds(20));
-      large = std::min(large, TipSeconds(2000));
-    }
-    state.counters["1k_ms_per_move"] = 1e3 * small;
-    state.counters["100k_ms_per_move"] = 1e3 * large;
-    std::printf("\nRATIO road_tip_100k_vs_1k %.2f\n", large / small);
-  }
+  for (auto _ : state)
+    korvel::bench::ReportGrowth("road_tip_100k_vs_1k", [] { return TipSeconds(20); }, [] { return TipSeconds(2000); }, 1);
 }
 BENCHMARK(BM_RoadTipGrowth)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_FindCrossedRoadsGrowth(benchmark::State& state) {
   for (auto _ : state) {
     SearchSeconds(20);  // the process's first roads load linetypes and warm its caches
-    double small = 1e9, large = 1e9;
-    for (int pass = 0; pass < 3; ++pass) {  // the two sizes in turn, so that the machine's load falls on both
-      small = std::min(small, SearchSeconds(20));
-      large = std::min(large, SearchSeconds(2000));
-    }
-    state.counters["1k_ms_per_search"] = 1e3 * small;
-    state.counters["100k_ms_per_search"] = 1e3 * large;
-    std::printf("\nRATIO find_crossed_roads_100k_vs_1k %.2f\n", large / small);
+    korvel::bench::ReportGrowth(
+        "find_crossed_roads_100k_vs_1k", [] { return SearchSeconds(20); }, [] { return SearchSeconds(2000); }, 1);
   }
 }
 BENCHMARK(BM_FindCrossedRoadsGrowth)->Iterations(1)->Unit(benchmark::kSecond);

@@ -6,11 +6,9 @@
 //   district of 400 roads in a drawing of 100,000 entities.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
-#include <functional>
 #include <memory>
 
+#include "bench_ratio.h"
 #include "db/database.h"
 #include "db/line.h"
 #include "ed/ucs.h"
@@ -19,12 +17,6 @@
 namespace {
 
 RoadDrawInput Branch() { return {L"近期", L"支路", 30, 12, 12, 3, 3, 2, 0}; }
-
-double SecondsOf(const std::function<void()>& work) {
-  const auto t0 = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
 
 // A fresh working drawing for one measurement.
 std::unique_ptr<AcDbDatabase> FreshDrawing() {
@@ -52,7 +44,7 @@ double ConvertGrid(int n) {
       lines.append(AddLine(*db, AcGePoint3d(j * 100.0, i * 100.0, 0), AcGePoint3d((j + 1) * 100.0, i * 100.0, 0)));
       lines.append(AddLine(*db, AcGePoint3d(i * 100.0, j * 100.0, 0), AcGePoint3d(i * 100.0, (j + 1) * 100.0, 0)));
     }
-  const double seconds = SecondsOf([&] { ConvertEntitiesToRoads(lines, Branch()); });
+  const double seconds = korvel::bench::Seconds([&] { ConvertEntitiesToRoads(lines, Branch()); });
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   return seconds / lines.length();
 }
@@ -63,7 +55,7 @@ double DrawSegments(double x, double y) {
   const RoadDrawInput input = Branch();
   AcDbObjectIdArray found;
   FindRoadsAtPoint(AcGePoint3d(x, y, 0), found);
-  return SecondsOf([&] {
+  return korvel::bench::Seconds([&] {
            AcDbObjectId previous;
            for (int k = 0; k < 100; ++k) {
              const AcGePoint3d start(x + k * 200.0, y + (k % 2) * 150.0, 0);
@@ -110,10 +102,8 @@ double DrawIntoDistrict() {
 void BM_ConvertGridGrowth(benchmark::State& state) {
   for (auto _ : state) {
     ConvertGrid(3);  // the process's first roads load linetypes and warm its caches
-    const double small = ConvertGrid(3), large = ConvertGrid(30);
-    state.counters["small_ms_per_line"] = 1e3 * small;
-    state.counters["large_ms_per_line"] = 1e3 * large;
-    std::printf("\nRATIO convert_grid_30x30_per_line %.2f\n", large / small);
+    korvel::bench::ReportGrowth(
+        "convert_grid_30x30_per_line", [] { return ConvertGrid(3); }, [] { return ConvertGrid(30); }, 1);
   }
 }
 BENCHMARK(BM_ConvertGridGrowth)->Iterations(1)->Unit(benchmark::kSecond);
@@ -121,10 +111,7 @@ BENCHMARK(BM_ConvertGridGrowth)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_DrawRoadSegmentGrowth(benchmark::State& state) {
   for (auto _ : state) {
     DrawIntoEmptyDrawing();  // the process's first roads load linetypes and warm its caches
-    const double small = DrawIntoEmptyDrawing(), large = DrawIntoDistrict();
-    state.counters["empty_ms_per_segment"] = 1e3 * small;
-    state.counters["district_ms_per_segment"] = 1e3 * large;
-    std::printf("RATIO drawroad_segment_in_100k_drawing %.2f\n", large / small);
+    korvel::bench::ReportGrowth("drawroad_segment_in_100k_drawing", DrawIntoEmptyDrawing, DrawIntoDistrict, 1);
   }
 }
 BENCHMARK(BM_DrawRoadSegmentGrowth)->Iterations(1)->Unit(benchmark::kSecond);

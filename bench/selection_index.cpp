@@ -1,14 +1,14 @@
 // Window and crossing selections over a 200,000-entity drawing: the
 // selection the editor makes (through the drawing's spatial index) side by
 // side with a plain look at every entity's extents, in the same run. Each
-// window holds about 1% of the drawing. Reported as "RATIO <name> <scan time
-// / indexed time>".
+// window holds about 1% of the drawing. Reported as peer-over-ours ratios
+// "RATIO <name> <scan time / indexed time>".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <vector>
 
+#include "bench_ratio.h"
 #include "db/circle.h"
 #include "db/database.h"
 #include "db/line.h"
@@ -117,12 +117,11 @@ void BM_SelectIndexedVersusScan(benchmark::State& state) {
     state.counters["first_query_ms"] = 1e3 * std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     for (const bool crossing : {false, true}) {
       std::vector<size_t> fromIndex, fromScan;
-      const double ours = secondsPerQuery(indexed, queries, crossing, fromIndex);
-      const double plain = secondsPerQuery(scan, queries, crossing, fromScan);
+      korvel::bench::ReportPeerOverOurs(
+          crossing ? "select_crossing_1pct" : "select_window_1pct",
+          [&] { return secondsPerQuery(scan, queries, crossing, fromScan); },
+          [&] { return secondsPerQuery(indexed, queries, crossing, fromIndex); });
       if (fromIndex != fromScan) state.SkipWithError("the index and the scan disagree");
-      const double ratio = plain / ours;
-      state.counters[crossing ? "crossing_speedup" : "window_speedup"] = ratio;
-      std::printf("RATIO %s %.1f\n", crossing ? "select_crossing_1pct" : "select_window_1pct", ratio);
     }
   }
 }

@@ -3,11 +3,11 @@
 // RATIO table_import_100x is the time at 100x over 100 times the time at 1x (near 1 for linear work).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "bench_ratio.h"
 #include "ed/printf.h"
 #include "tools/frame/ExcelSheetCells.h"
 #include "tools/frame/TableGrid.h"
@@ -40,16 +40,9 @@ void BM_TableImport(benchmark::State& state) {
 BENCHMARK(BM_TableImport)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_TableImportGrowth(benchmark::State& state) {
-  for (auto _ : state) {
-    // The best of three runs of each size, so that a cold first run does not decide the ratio.
-    double small = 1e9, large = 1e9;
-    for (int k = 0; k < 3; ++k) {
-      small = std::min(small, secondsForImport(50));
-      large = std::min(large, secondsForImport(5000));
-    }
-    state.counters["ratio_100x"] = large / (100 * small);
-    std::printf("RATIO table_import_100x %.2f\n", large / (100 * small));
-  }
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(
+        "table_import_100x", [] { return secondsForImport(50); }, [] { return secondsForImport(5000); }, 100);
 }
 BENCHMARK(BM_TableImportGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 

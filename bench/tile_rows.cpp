@@ -2,16 +2,15 @@
 // stretches and arcs: 50 m with 2 arcs, and 5 km with 200 arcs (about 10,000
 // tiles of each kind), laid segment by segment as a picked centre line is,
 // each segment measuring its style with trial references. The work grows
-// 100 times; reported as "RATIO tile_rows_5km_growth <time for 5 km / (100
-// times the time for 50 m)>", which should stay near 1.
+// 100 times; reported as the growth ratio "RATIO tile_rows_5km_growth <time
+// for 5 km / (100 times the time for 50 m)>", which should stay near 1.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include "base/ArxEntity.h"
 #include "base/CArxBlock.h"
+#include "bench_ratio.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/open.h"
@@ -62,14 +61,15 @@ double layRows(int units, int& tiles) {
 void BM_TileRowsGrowth(benchmark::State& state) {
   for (auto _ : state) {
     int small = 0, large = 0;
-    // The best of several runs of each, the short one more often, so that the machine's other work weighs less.
-    double once = layRows(2, small), hundred = layRows(200, large);
-    for (int round = 0; round < 20; ++round) once = std::min(once, layRows(2, small));
-    for (int round = 0; round < 2; ++round) hundred = std::min(hundred, layRows(200, large));
+    // The short path takes about a millisecond: its time is the mean of ten runs.
+    const auto once = [&] {
+      double seconds = 0;
+      for (int run = 0; run < 10; ++run) seconds += layRows(2, small);
+      return seconds / 10;
+    };
+    korvel::bench::ReportGrowth("tile_rows_5km_growth", once, [&] { return layRows(200, large); }, 100);
     state.counters["tiles_50m"] = small;
     state.counters["tiles_5km"] = large;
-    state.counters["ms_5km"] = 1e3 * hundred;
-    std::printf("\nRATIO tile_rows_5km_growth %.3f (tiles %d and %d)\n", hundred / (100 * once), large, small);
   }
 }
 BENCHMARK(BM_TileRowsGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "base/ArxLayer.h"
+#include "bench_ratio.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
@@ -81,11 +81,10 @@ void BM_TreeCounting(benchmark::State& state) {
 BENCHMARK(BM_TreeCounting)->Arg(200)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_TreeCountingGrowth(benchmark::State& state) {
-  for (auto _ : state) {
-    const double small = secondsForCounting(200, 2), large = secondsForCounting(20000, 200);
-    state.counters["ratio_100x"] = large / (100 * small);
-    std::printf("RATIO tree_counting_100x %.2f\n", large / (100 * small));
-  }
+  for (auto _ : state)
+    korvel::bench::ReportGrowth(
+        "tree_counting_100x", [] { return secondsForCounting(200, 2); }, [] { return secondsForCounting(20000, 200); },
+        100);
 }
 BENCHMARK(BM_TreeCountingGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -10,14 +10,13 @@
 // planted and grouped.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <sstream>
 
 #include "base/ArxEntity.h"
 #include "base/CArxBlock.h"
+#include "bench_ratio.h"
 #include "db/circle.h"
 #include "db/database.h"
 #include "db/line.h"
@@ -72,9 +71,7 @@ double Seconds(const std::function<void()>& prepare, const std::function<void()>
   std::istringstream answers("ALL\n\n");
   korvel::LineSource source(answers, false);
   korvel::CommandLine::instance().setSource(&source);
-  const auto t0 = std::chrono::steady_clock::now();
-  run();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double seconds = korvel::bench::Seconds(run);
   korvel::CommandLine::instance().setSource(nullptr);
   acDocManager->closeDocument();
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -129,13 +126,6 @@ void BM_TreeLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeLayout)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The large case's time over 100 times the small case's (its mean over five runs).
-double Growth(const std::function<double(int)>& seconds, int small, int large) {
-  double base = 0;
-  for (int i = 0; i < 5; ++i) base += seconds(small) / 5;
-  return seconds(large) / (100 * base);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,7 +133,9 @@ int main(int argc, char** argv) {
   korvel::setSysVarShort(L"CMDECHO", 0);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("RATIO tree_clipping_growth %.2f\n", Growth(SecondsToClip, 4, 400));
-  std::printf("RATIO tree_layout_growth %.2f\n", Growth(SecondsToLayOut, 10, 100));
+  korvel::bench::ReportGrowth(
+      "tree_clipping_growth", [] { return SecondsToClip(4); }, [] { return SecondsToClip(400); }, 100);
+  korvel::bench::ReportGrowth(
+      "tree_layout_growth", [] { return SecondsToLayOut(10); }, [] { return SecondsToLayOut(100); }, 100);
   return 0;
 }

@@ -5,10 +5,8 @@
 #include "db/database.h"
 #include "db/entname.h"
 #include "db/open.h"
-#include "ed/selset.h"
-#include "ed/ssget.h"
+#include "ed/select_by_application.h"
 #include "pellmark/app_xdata.h"
-#include "rx/resbuf.h"
 
 namespace {
 
@@ -101,14 +99,7 @@ int SetArchAreas(AcDbObjectId id, const CString& footprintArea, const CString& f
   return record.setXdata(object.object()) == Acad::eOk ? 1 : 0;
 }
 
-void SelectAllArchs(AcArray<AcDbObjectId>& ids) {
-  ids.removeAll();
-  ResbufChain filter(acutNewRb(-3));
-  resbuf* app = acutNewRb(1001);
-  acutSetRbString(app, TarvoArch_XdName::Arch);
-  filter.get()->rbnext = app;
-  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
-}
+void SelectAllArchs(AcArray<AcDbObjectId>& ids) { ids = korvelSelectByApplication(TarvoArch_XdName::Arch); }
 
 void SortArchKeys(AcArray<ArchSortKey>& keys, AcArray<int>& order, int ascending) {
   const int n = keys.length();

@@ -18,6 +18,7 @@
 #include "db/open.h"
 #include "db/polyline.h"
 #include "ed/frame.h"
+#include "ed/piece_count.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "ui/ddx.h"
@@ -167,6 +168,9 @@ void CDlgDrawPorch::BuildColonnade(AcDbObjectId outline, int columnType, double 
   const AcGePoint3d low = ArxTransClass::Arx_WcsToUcsPoint(lowerLeft);
   const AcGePoint3d high = ArxTransClass::Arx_WcsToUcsPoint(upperRight);
   const auto world = [](double x, double y) { return ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(x, y, 0)); };
+  const std::optional<int> rowCount = korvelPieceCount((high.y - low.y) / rowSpacing);
+  const std::optional<int> columnCount = rowCount ? korvelPieceCount((high.x - low.x) / columnSpacing) : std::nullopt;
+  if (!columnCount || !korvelPieceCount(static_cast<double>(*rowCount) * *columnCount)) return;
   // The group is made with the first entity, so a grid with no lines leaves no empty group behind.
   AcDbObjectId group;
   std::vector<GridLine> rows, columns;

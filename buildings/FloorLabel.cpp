@@ -88,7 +88,7 @@ void SwitchTextToDots(AcDbObjectId id) {
   {
     AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead);
     if (!text) return;
-    string = text->textString();
+    string = text->textStringConst();
     at = TextPoint(*text.object());
   }
   string.Trim();

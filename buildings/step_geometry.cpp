@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "ed/piece_count.h"
 #include "ge/vector3d.h"
 
 std::optional<StepFlight> PlanStepFlight(AcGePoint3d start, AcGePoint3d end, double width, double depth) {
   if (depth < 1e-6) depth = 2.0;
-  const int n = static_cast<int>(start.distanceTo(end) / depth);
+  const std::optional<int> treads = korvelPieceCount(start.distanceTo(end) / depth);
+  if (!treads) return std::nullopt;
+  const int n = *treads;
   AcGeVector3d d(end.x - start.x, end.y - start.y, 0.0);
   if (n < 1 || d.length() < 1e-12) return std::nullopt;
   d.normalize();

@@ -14,5 +14,6 @@ struct StepFlight {
 };
 
 // The flight of `width` with treads of `depth` (2.0 below 1e-6), shortened to whole treads; nothing when the
-// centre line is shorter than one tread, whose direction would be undefined.
+// centre line is shorter than one tread, whose direction would be undefined, or when the treads would be more
+// than a drawing holds (ed/piece_count.h).
 std::optional<StepFlight> PlanStepFlight(AcGePoint3d start, AcGePoint3d end, double width, double depth);

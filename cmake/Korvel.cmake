@@ -16,10 +16,12 @@ function(korvel_label_of dir out)
   set(${out} ${top} PARENT_SCOPE)
 endfunction()
 
-# Sources of a folder and its subfolders, leaving out tests/ and fuzz/.
+# Sources of a folder and its subfolders, leaving out tests/ and fuzz/ below
+# it (a checkout may itself lie under a folder of either name).
 function(korvel_sources dir out)
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
-  list(FILTER all EXCLUDE REGEX "/(tests|fuzz)/")
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.cpp)
+  list(FILTER all EXCLUDE REGEX "(^|/)(tests|fuzz)/")
+  list(TRANSFORM all PREPEND ${dir}/)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 

@@ -25,7 +25,8 @@ Acad::ErrorStatus CCursorTipMonitor::monitorInputPoint(bool& appendToTooltipStr,
   if (!pointComputed) return Acad::eOk;
   int x = 0, y = 0;
   PlaceEntityTip(rawPoint, x, y);
-  const int d2 = (x - lastX_) * (x - lastX_) + (y - lastY_) * (y - lastY_);
+  const double dx = x - lastX_, dy = y - lastY_;
+  const double d2 = dx * dx + dy * dy;
   if (!FindAt(rawPoint) || d2 <= 2) {
     CAcadTipCtr::HideTip();
     return Acad::eOk;

@@ -1,7 +1,19 @@
 #include "common/PlaceEntityTip.h"
 
+#include <algorithm>
+
 #include "base/ArxSystemVar.h"
 #include "base/ArxTransClass.h"
+
+namespace {
+
+// A point far off the view lands at this many pixels from its corner at the most, where a pixel
+// coordinate and the difference of two still fit an int.
+constexpr double kFarthestPixel = 1e9;
+
+int Pixel(double v) { return static_cast<int>(std::clamp(v, -kFarthestPixel, kFarthestPixel)); }
+
+}  // namespace
 
 void PlaceEntityTip(AcGePoint3d point, int& x, int& y) {
   const AcGePoint3d p = ArxTransClass::Arx_WcsToUcsPoint(point);
@@ -11,6 +23,6 @@ void PlaceEntityTip(AcGePoint3d point, int& x, int& y) {
   ArxSystemVar::Arx_getSysVar(L"SCREENSIZE", screen);
   ArxSystemVar::Arx_getSysVar(L"VIEWSIZE", viewSize);
   const double s = screen.y > 0 && viewSize > 0 ? viewSize / screen.y : 1.0;
-  x = static_cast<int>(screen.x / 2 + (p.x - centre.x) / s);
-  y = static_cast<int>(screen.y / 2 - (p.y - centre.y) / s);
+  x = Pixel(screen.x / 2 + (p.x - centre.x) / s);
+  y = Pixel(screen.y / 2 - (p.y - centre.y) / s);
 }

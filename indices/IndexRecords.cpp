@@ -3,10 +3,9 @@
 #include <cwchar>
 
 #include "db/database.h"
-#include "ed/ssget.h"
+#include "ed/select_by_application.h"
 #include "indices/IndexXdName.h"
 #include "pellmark/app_xdata.h"
-#include "rx/resbuf.h"
 
 namespace {
 
@@ -27,15 +26,6 @@ int ReadText(AcDbObjectId id, const wchar_t* application, const wchar_t* key, CS
   return ReadKey(id, application, key, text);
 }
 
-void CollectApplication(const wchar_t* application, AcDbObjectIdArray& ids) {
-  ids.removeAll();
-  resbuf* head = acutNewRb(-3);
-  head->rbnext = acutNewRb(1001);
-  acutSetRbString(head->rbnext, application);
-  ResbufChain filter(head);
-  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
-}
-
 }  // namespace
 
 int IsPlanRedLine(AcDbObjectId id) { return HasKey(id, TarvoIndex_XdName::RedLine, L"红线"); }
@@ -49,8 +39,8 @@ int ReadPlotArea(AcDbObjectId id, CString& text) { return ReadText(id, TarvoInde
 int ReadPlotType(AcDbObjectId id, CString& text) { return ReadText(id, TarvoIndex_XdName::Plot, L"地块类别", text); }
 int ReadRoadWidth(AcDbObjectId id, CString& text) { return ReadText(id, TarvoIndex_XdName::Road, L"道路总宽度", text); }
 
-void CollectRedLines(AcDbObjectIdArray& ids) { CollectApplication(TarvoIndex_XdName::RedLine, ids); }
-void CollectPlots(AcDbObjectIdArray& ids) { CollectApplication(TarvoIndex_XdName::Plot, ids); }
-void CollectArchs(AcDbObjectIdArray& ids) { CollectApplication(TarvoIndex_XdName::Arch, ids); }
+void CollectRedLines(AcDbObjectIdArray& ids) { ids = korvelSelectByApplication(TarvoIndex_XdName::RedLine); }
+void CollectPlots(AcDbObjectIdArray& ids) { ids = korvelSelectByApplication(TarvoIndex_XdName::Plot); }
+void CollectArchs(AcDbObjectIdArray& ids) { ids = korvelSelectByApplication(TarvoIndex_XdName::Arch); }
 
 double RecordNumber(const CString& text) { return std::wcstod(text.str().c_str(), nullptr); }

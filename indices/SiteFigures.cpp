@@ -1,5 +1,6 @@
 #include "indices/SiteFigures.h"
 
+#include <limits>
 #include <vector>
 
 #include "base/ArxCurve.h"
@@ -10,7 +11,9 @@
 #include "db/open.h"
 #include "db/ray.h"
 #include "ed/display.h"
+#include "ed/select_by_application.h"
 #include "indices/IndexRecords.h"
+#include "indices/IndexXdName.h"
 #include "indices/OutlineOffset.h"
 #include "indices/plot_figures.h"
 
@@ -20,12 +23,14 @@ constexpr double kOutlineOffset = 1.5;
 
 }  // namespace
 
+// Only a boundary whose extents meet the ray can cross it: the plots and red lines are looked for along the
+// ray, from the point down, so that a pick does not grow with the drawing; they come in the order of the
+// whole drawing's plots, then its red lines.
 bool FindBoundaryAtPoint(AcGePoint3d point, AcDbObjectId& boundary) {
   boundary = AcDbObjectId();
-  AcDbObjectIdArray candidates, redLines;
-  CollectPlots(candidates);
-  CollectRedLines(redLines);
-  candidates.append(redLines);
+  const AcGePoint3d below(point.x, std::numeric_limits<double>::lowest(), point.z);
+  AcDbObjectIdArray candidates = korvelSelectByApplicationInBox(TarvoIndex_XdName::Plot, below, point);
+  candidates.append(korvelSelectByApplicationInBox(TarvoIndex_XdName::RedLine, below, point));
   AcDbRay ray;
   ray.setBasePoint(point);
   ray.setUnitDir(AcGeVector3d(0, -1, 0));

@@ -43,7 +43,7 @@ std::vector<PlacedRow> ResolveRows() {
     placed.block = CarBlock(data.m_carLineNames[j], -1);
     double xSize = 0, ySize = 0;
     // A drawing that cannot be read or has no extents to scale leaves its row out.
-    if (placed.block.isNull() || !CarBlockSize(placed.block, xSize, ySize)) continue;
+    if (placed.block.isNull() || !CarBlockSize(placed.block, 0.0, xSize, ySize)) continue;
     placed.xScale = std::fabs(placed.row.length / xSize);
     placed.yScale = std::fabs(placed.row.width / ySize);
     rows.push_back(placed);

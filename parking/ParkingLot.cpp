@@ -170,8 +170,9 @@ void InsertCarInStall(CString dwgPath, AcDbObjectId stall, int colorIndex, AcDbO
                                ? lowerLeft.distanceTo(upperRight)
                                : v[0].distanceTo(v[2]);
   double xSize = 0, ySize = 0;
+  // The trial car is turned as the car will stand, so that its extents are measured as the stall's are.
   // A car without extents cannot be scaled to the stall: the stall stays empty.
-  if (!CarBlockSize(block, xSize, ySize)) return;
+  if (!CarBlockSize(block, rotation, xSize, ySize)) return;
   const double scale = std::fabs(stallSize / std::hypot(xSize, ySize));
   ref = CArxBlock::Arx_addblockspace(block, centre, scale, rotation);
   if (ref.isNull()) return;

@@ -1,7 +1,9 @@
 #include "parking/car_row_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "ed/piece_count.h"
 #include "parking/park_geometry.h"
 
 using park::Dir;
@@ -32,6 +34,11 @@ double CarRowHalfDepth(const CarRow& row) {
 std::vector<CarStation> PlanCarStations(const std::vector<CarRow>& rows, double startDist, double limit) {
   std::vector<CarStation> stations;
   if (rows.empty()) return stations;
+  // A row of more stations than a drawing holds gets none; a row with a car that does not advance ends there.
+  std::vector<double> advances;
+  for (const CarRow& row : rows) advances.push_back(2 * CarHalfFootprint(row) + row.interval / 2);
+  const bool ends = std::any_of(advances.begin(), advances.end(), [](double advance) { return advance <= kStep; });
+  if (!ends && !korvelPieceCount(limit - startDist, advances)) return stations;
   int k = 0;
   for (double s = startDist; s < limit;) {
     const CarRow& row = rows[k];

@@ -28,7 +28,8 @@ struct CarStation {
 };
 // The cars from startDist up to limit, the rows taken in turn: each car takes its half footprint on both
 // sides of its place and half its row's spacing value after it, and stands only where its footprint still
-// ends before the limit. A row that would not advance ends the span.
+// ends before the limit. A row that would not advance ends the span; a span of more cars than a drawing holds
+// (ed/piece_count.h) gets none.
 std::vector<CarStation> PlanCarStations(const std::vector<CarRow>& rows, double startDist, double limit);
 
 // The rotation of each car: its angle (degrees) plus the direction from its place to the next one's (the

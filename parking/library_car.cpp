@@ -53,9 +53,9 @@ AcDbObjectId CarBlock(const CString& path, int colorIndex) {
   return block;
 }
 
-bool CarBlockSize(AcDbObjectId block, double& xSize, double& ySize) {
+bool CarBlockSize(AcDbObjectId block, double rotation, double& xSize, double& ySize) {
   xSize = ySize = 0;
-  const AcDbObjectId trial = CArxBlock::Arx_addblockspace(block, AcGePoint3d::kOrigin, 1.0, 0.0);
+  const AcDbObjectId trial = CArxBlock::Arx_addblockspace(block, AcGePoint3d::kOrigin, 1.0, rotation);
   if (trial.isNull()) return false;
   AcDbExtents extents;
   bool measured = false;

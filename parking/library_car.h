@@ -16,6 +16,6 @@ CString CarBlockName(const CString& path);
 // the file's colours). Null when the file cannot be read.
 AcDbObjectId CarBlock(const CString& path, int colorIndex);
 
-// The size of the block's extents, measured on a trial reference at the origin with scale 1 and no
-// rotation that is erased again; false when it cannot be made or its extents are empty or flat in x or y.
-bool CarBlockSize(AcDbObjectId block, double& xSize, double& ySize);
+// The size of the block's extents, measured on a trial reference at the origin with scale 1 and the rotation
+// (radians) that is erased again; false when it cannot be made or its extents are empty or flat in x or y.
+bool CarBlockSize(AcDbObjectId block, double rotation, double& xSize, double& ySize);

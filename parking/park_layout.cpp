@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "ed/piece_count.h"
 #include "ge/bulge.h"
 #include "ge/intersect2d.h"
 #include "ge/line2d.h"
@@ -319,6 +320,16 @@ ParkLayout PlanParkingLot(const AcGePolyVertex2dArray& boundary, const AcGePoint
   const int n = boundary.length();
   // Stalls are stepped by the spacing; a spacing that does not advance lays nothing.
   if (n < 3 || !(settings.spacing > 0)) return layout;
+  // The stalls the spacing could lay round the lot and along rows a band apart across it, when more than a
+  // drawing holds, are not laid at all.
+  double perimeter = 0, reach = 0;
+  for (int i = 0; i < n; ++i) {
+    perimeter += boundary[i].point.distanceTo(boundary[(i + 1) % n].point);
+    for (int j = i + 1; j < n; ++j) reach = std::fmax(reach, boundary[i].point.distanceTo(boundary[j].point));
+  }
+  const double band = settings.bandWidth + settings.aisleWidth;
+  const double rowCount = band > kOffsetZero ? reach / band + 1 : 1;
+  if (!korvelPieceCount((perimeter + 2 * reach * rowCount) / settings.spacing)) return layout;
   const int a = EntranceIndex(boundary, entrance);
   const AcGePoint2d sideStart = a > 0 && a < n ? boundary[a - 1].point : a == n ? boundary[n - 1].point : boundary[0].point;
   const AcGePoint2d sideEnd = a > 0 && a < n ? boundary[a].point : a == n ? boundary[0].point : boundary[1].point;

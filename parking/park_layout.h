@@ -64,6 +64,7 @@ AcGePolyVertex2dArray OffsetBoundaryInward(const AcGePolyVertex2dArray& boundary
 bool MeasureRowExtent(const AcGePolyVertex2dArray& outline, const AcGePoint2d& sideStart, const AcGePoint2d& sideEnd,
                       int baseline, AcGePoint2d& nearVertex, AcGePoint2d& farVertex, double& extent);
 
-// The whole lot inside the boundary (vertices with bulges, taken as closed) with the entrance point on it.
+// The whole lot inside the boundary (vertices with bulges, taken as closed) with the entrance point on it;
+// nothing when the spacing could lay more stalls than a drawing holds (ed/piece_count.h).
 ParkLayout PlanParkingLot(const AcGePolyVertex2dArray& boundary, const AcGePoint2d& entrance, double mainAisleWidth,
                           const ParkSettings& settings);

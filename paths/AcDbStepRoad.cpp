@@ -6,6 +6,7 @@
 #include "db/line.h"
 #include "ge/vector2d.h"
 #include "db/world_draw.h"
+#include "ed/piece_count.h"
 #include "paths/path_class.h"
 #include "paths/path_outline.h"
 
@@ -137,7 +138,7 @@ void AcDbStepRoad::layTreads(const AcGePoint3d& start, const AcGePoint3d& end, d
     double r = x;
     for (int k = 0; k < treadCount_; ++k) {
       r += treadWidth_;
-      if (r > reach) return;
+      if (r > reach || lefts.length() >= kKorvelMostPieces) return;
       const AcGePoint3d p(start.x + u.x * r, start.y + u.y * r, 0.0);
       lefts.append(AcGePoint3d(p.x + toLeft.x, p.y + toLeft.y, 0.0));
       rights.append(AcGePoint3d(p.x + toRight.x, p.y + toRight.y, 0.0));

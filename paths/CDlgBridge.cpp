@@ -1,10 +1,12 @@
 #include "paths/CDlgBridge.h"
 
+#include <cmath>
 #include <cwchar>
 
 #include "common/dialog_frame.h"
 #include "common/drawing_scale.h"
 #include "common/install_path.h"
+#include "ed/piece_count.h"
 #include "planting/AsdkDataManager.h"
 #include "ui/ddx.h"
 
@@ -135,6 +137,8 @@ void CDlgBridge::OnOK() {
   railingWidth = Number(m_editRailingWidth);
   stepWidth = Number(m_editStepWidth);
   drawSteps = m_checkSteps.GetCheck() == BST_CHECKED ? 1 : 0;
-  stepCount = static_cast<int>(Number(m_editStepCount));
+  const std::optional<int> steps = korvelPieceCount(std::fabs(Number(m_editStepCount)));
+  if (!steps) return;
+  stepCount = *steps;
   EndDialog(IDOK);
 }

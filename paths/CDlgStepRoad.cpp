@@ -5,6 +5,7 @@
 #include "common/drawing_scale.h"
 #include "common/dialog_frame.h"
 #include "ed/display.h"
+#include "ed/piece_count.h"
 #include "ed/prompts.h"
 #include "paths/StepRoadCommand.h"
 #include "paths/path_pieces.h"
@@ -77,23 +78,25 @@ BOOL CDlgStepRoad::OnInitDialog() {
   return TRUE;
 }
 
-void CDlgStepRoad::StoreValues() {
+bool CDlgStepRoad::StoreValues() {
+  const std::optional<int> treads = korvelPieceCount(m_editTreadCount.GetValue());
+  if (!treads) return false;
   CDocData& settings = TarvoSoftData();
   settings.stepRoadWidth = m_editRoadWidth.GetValue();
-  settings.stepTreadCount = static_cast<int>(m_editTreadCount.GetValue());
+  settings.stepTreadCount = *treads;
   settings.stepLandingWidth = m_editLandingWidth.GetValue();
   settings.stepTreadWidth = m_editTreadWidth.GetValue();
+  return true;
 }
 
 void CDlgStepRoad::OnOK() {
-  StoreValues();
-  EndDialog(IDOK);
+  if (StoreValues()) EndDialog(IDOK);
 }
 
 // The previewed path stays until the user answers "按任意键继续...", with
 // object snap off so that a pick there snaps nowhere; then it is erased.
 void CDlgStepRoad::OnPreview() {
-  StoreValues();
+  if (!StoreValues()) return;
   BeginEditorCommand();
   ShowWindow(SW_HIDE);
   AcGePoint3d start;

@@ -19,8 +19,9 @@ class CDlgStepRoad : public CAcUiDialog {
 
  private:
   void OnPreview();
-  // The four boxes into the settings record; the tread count cut to an integer.
-  void StoreValues();
+  // The four boxes into the settings record, the tread count cut to an integer; false, with nothing stored,
+  // for more treads than a drawing holds.
+  bool StoreValues();
   LRESULT OnLButtonDownMessage(WPARAM wParam, LPARAM lParam);
 
   CNumEdit m_editRoadWidth;

@@ -1,5 +1,8 @@
 #include "paths/lamp_layout.h"
 
+#include <algorithm>
+
+#include "ed/piece_count.h"
 #include "paths/style_blocks.h"
 
 namespace {
@@ -14,6 +17,9 @@ std::vector<double> CycledDistances(double length, double setback, const std::ve
   std::vector<double> distances;
   if (intervals.empty() || setback > length + kReach) return distances;
   const double limit = length - setback + kReach * (1 + length);
+  // A row of more than a drawing holds gets none; a row with an interval that does not advance ends there.
+  const bool ends = std::any_of(intervals.begin(), intervals.end(), [](double interval) { return !(interval > 0); });
+  if (!ends && !korvelPieceCount(limit - setback, intervals)) return distances;
   double d = setback;
   distances.push_back(d);
   for (size_t k = 0;; k = (k + 1) % intervals.size()) {

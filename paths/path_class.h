@@ -5,17 +5,13 @@
 // dictionary has none of that name, does nothing when it already holds this
 // class, and stops the program when it holds another class of that name.
 #include "db/entity.h"
+#include "rx/class_life.h"
 
 void RegisterPathClass(AcRxClass* cls);
 
 constexpr int kPathProxyFlags = 0xBFF;
 
-#define PATH_ENTITY_DEFINE_MEMBERS(CLASS)                                                                     \
-  AcRxClass* CLASS::desc() {                                                                                  \
-    static AcRxClass* cls = new AcRxClass(L## #CLASS, AcDbEntity::desc(),                                     \
-                                          []() -> AcRxObject* { return new CLASS(); }, L## #CLASS, L## #CLASS, \
-                                          kPathProxyFlags);                                                   \
-    return cls;                                                                                               \
-  }                                                                                                           \
-  AcRxClass* CLASS::isA() const { return CLASS::desc(); }                                                     \
+#define PATH_ENTITY_DEFINE_MEMBERS(CLASS)                                                      \
+  KORVEL_MODULE_CLASS_DESC(CLASS, AcDbEntity, L## #CLASS, L## #CLASS, kPathProxyFlags)         \
+  AcRxClass* CLASS::isA() const { return CLASS::desc(); }                                      \
   void CLASS::rxInit() { RegisterPathClass(CLASS::desc()); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/PathLists.h"
+#include "ed/piece_count.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::vector<double> RailDivisions(double length, double spacing) {
   std::vector<double> distances;
   if (!(spacing > 1e-9)) return distances;
   const double reach = length + 1e-9 * (1 + length);
+  if (!korvelPieceCount(reach / spacing + 1)) return distances;
   for (int k = 0; k * spacing <= reach; ++k) distances.push_back(std::min(k * spacing, length));
   return distances;
 }

@@ -9,7 +9,7 @@
 
 // The division points' distances: 0, S, 2S, ... up to the length (a
 // distance beyond the end gives none). None for an interval that does not
-// advance.
+// advance, or for more points than a drawing holds (ed/piece_count.h).
 std::vector<double> RailDivisions(double length, double spacing);
 
 // The length of the vertex list's course (open: no closing segment).

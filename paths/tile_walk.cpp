@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/PathLists.h"
+#include "ed/piece_count.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ std::vector<TilePlace> StraightTiles(const AcGePoint3d& start, const AcGePoint3d
   if (length < kNoLength || total < kNoLength) return tiles;
   const double ux = (end.x - start.x) / total, uy = (end.y - start.y) / total;
   const double rotation = Angle(start, end), step = length + gap;
+  if (!korvelPieceCount(total / step)) return tiles;
   tiles.reserve(static_cast<size_t>(total / step) + 2);
   // Positions are reckoned from the start, so that k whole tiles fill k tile lengths exactly.
   const double reach = length * (1 + 1e-9);
@@ -70,6 +72,7 @@ std::vector<TilePlace> ArcTiles(const AcGePoint3d& start, const AcGePoint3d& end
   const double whole = std::fabs(arc.sweep);
   // Each step turns the position round the centre by the angle of a chord of one tile length.
   const double stepAngle = length >= 2 * arc.r ? kTurn : 2 * std::asin(length / (2 * arc.r));
+  if (!korvelPieceCount(whole / stepAngle)) return tiles;
   tiles.reserve(static_cast<size_t>(whole / stepAngle) + 2);
   AcGePoint3d at = start;
   for (double walked = stepAngle; walked < whole - 1e-12; walked += stepAngle) {

@@ -7,7 +7,8 @@
 // rest longer than a fifth of a tile gets one tile shortened to it. On an
 // arc the tiles stand on the arc one tile length apart along the chord, each
 // turned towards the next, and the last one is shortened to the chord that
-// remains.
+// remains. A segment that would take more tiles than a drawing holds
+// (ed/piece_count.h) gets none.
 #include <vector>
 
 #include "ge/point3d.h"

@@ -7,6 +7,14 @@
 #include "patterns/linetype_file.h"
 #include "win/paths.h"
 
+namespace {
+
+constexpr const wchar_t* kContinuous = L"Continuous";
+
+bool Matches(const CString& pattern, const wchar_t* name) { return pattern == L"*" || pattern.CompareNoCase(name) == 0; }
+
+}  // namespace
+
 CString CAcadLinetype::path() const {
   CString full = folder_;
   if (!full.IsEmpty() && full.Right(1) != L"\\" && full.Right(1) != L"/") full += L"\\";
@@ -15,10 +23,11 @@ CString CAcadLinetype::path() const {
 
 bool CAcadLinetype::LoadLinetypes(const CString& pattern) {
   ResetContent();
+  if (Matches(pattern, kContinuous)) AddString(kContinuous);
   std::vector<gi::Linetype> linetypes;
   if (gi::readLinetypeFile(korvelHostPath(path().GetString()), linetypes) != Acad::eOk) return false;
   for (const gi::Linetype& type : linetypes)
-    if (pattern == L"*" || pattern.CompareNoCase(type.name.c_str()) == 0) AddString(type.name.c_str());
+    if (Matches(pattern, type.name.c_str())) AddString(type.name.c_str());
   return true;
 }
 
@@ -31,6 +40,7 @@ CString CAcadLinetype::Linetype(const CString& name) {
   CString chosen;
   if (GetCurSel() < 0) return chosen;
   GetLBText(GetCurSel(), chosen);
-  acdbLoadLineTypeFile(chosen, path(), acdbHostApplicationServices()->workingDatabase());
+  if (chosen.CompareNoCase(kContinuous) != 0)
+    acdbLoadLineTypeFile(chosen, path(), acdbHostApplicationServices()->workingDatabase());
   return chosen;
 }

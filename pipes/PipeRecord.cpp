@@ -8,10 +8,9 @@
 #include "db/database.h"
 #include "db/open.h"
 #include "db/polyline2d.h"
-#include "ed/ssget.h"
+#include "ed/select_by_application.h"
 #include "pellmark/app_xdata.h"
 #include "pipes/PipeKeys.h"
-#include "rx/resbuf.h"
 
 namespace {
 
@@ -146,14 +145,7 @@ int GetPipeEleAlong(AcDbObjectId pipe, const AcGePoint3d& point, double& z) {
   return 1;
 }
 
-void CollectPipes(AcDbObjectIdArray& ids) {
-  ids.removeAll();
-  resbuf* head = acutNewRb(-3);
-  head->rbnext = acutNewRb(1001);
-  acutSetRbString(head->rbnext, TarvoPipe_XdName::Pipe);
-  ResbufChain filter(head);
-  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
-}
+void CollectPipes(AcDbObjectIdArray& ids) { ids = korvelSelectByApplication(TarvoPipe_XdName::Pipe); }
 
 void CollectPipesAtPoint(const AcGePoint3d& point, AcDbObjectIdArray& ids) {
   ids.removeAll();

@@ -7,6 +7,7 @@
 #include "blocklib/library_pick.h"
 #include "common/dialog_frame.h"
 #include "db/entname.h"
+#include "ed/piece_count.h"
 #include "ed/prompts.h"
 #include "ed/ssget.h"
 #include "planting/AsdkDataManager.h"
@@ -26,10 +27,13 @@ constexpr int kDiameterColumn = 2;
 constexpr int kNumberEditor = 1;
 
 double ReadField(const CNumEdit& field) { return std::fabs(field.GetValue()); }
-// A whole number from a field, at least 1.
-int ReadCount(const CNumEdit& field) {
-  const int value = static_cast<int>(field.GetValue());
-  return value > 0 ? value : 1;
+// The whole number of a count field (its absolute value), when it is no more than a drawing holds.
+std::optional<int> ReadWhole(const CNumEdit& field) { return korvelPieceCount(ReadField(field)); }
+// A whole number from a field, at least 1; nothing for more than a drawing holds.
+std::optional<int> ReadCount(const CNumEdit& field) {
+  const double value = field.GetValue();
+  if (!(value >= 1)) return 1;
+  return korvelPieceCount(value);
 }
 
 }  // namespace
@@ -268,8 +272,12 @@ bool CDlgDisposeTree::ReadLayoutPage(bool hasStartPoint) {
       m_layoutKind = 0;
       // Angles keep their sign: -30 turns the array the other way, not by 30.
       m_arrayAngle = m_rectPage.m_angle.GetValue() * kDegree;
-      data.layoutRows = static_cast<int>(ReadField(m_rectPage.m_rows));
-      data.layoutColumns = static_cast<int>(ReadField(m_rectPage.m_columns));
+      {
+        const std::optional<int> rows = ReadWhole(m_rectPage.m_rows), columns = ReadWhole(m_rectPage.m_columns);
+        if (!rows || !columns) return false;
+        data.layoutRows = *rows;
+        data.layoutColumns = *columns;
+      }
       data.layoutRowSpacing = ReadField(m_rectPage.m_rowSpacing);
       data.layoutColumnSpacing = ReadField(m_rectPage.m_columnSpacing);
       return true;
@@ -278,8 +286,12 @@ bool CDlgDisposeTree::ReadLayoutPage(bool hasStartPoint) {
       m_layoutKind = 1;
       m_startAngle = m_circlePage.m_startAngle.GetValue() * kDegree;
       m_endAngle = m_circlePage.m_endAngle.GetValue() * kDegree;
-      data.layoutRingCount = ReadCount(m_circlePage.m_rings);
-      data.layoutRingItems = ReadCount(m_circlePage.m_items);
+      {
+        const std::optional<int> rings = ReadCount(m_circlePage.m_rings), items = ReadCount(m_circlePage.m_items);
+        if (!rings || !items) return false;
+        data.layoutRingCount = *rings;
+        data.layoutRingItems = *items;
+      }
       data.layoutRingSpacing = ReadField(m_circlePage.m_spacing);
       if (data.layoutRingSpacing < 1e-4) data.layoutRingSpacing = 1;
       return true;
@@ -288,9 +300,12 @@ bool CDlgDisposeTree::ReadLayoutPage(bool hasStartPoint) {
         GetDlgItem(IDC_DISPOSETREE_REGION)->SetFocus();
         return false;
       }
-      m_layoutKind = 2;
-      m_treeCount = ReadCount(m_randomPage.m_count);
-      return true;
+      if (const std::optional<int> trees = ReadCount(m_randomPage.m_count)) {
+        m_layoutKind = 2;
+        m_treeCount = *trees;
+        return true;
+      }
+      return false;
   }
 }
 
@@ -310,6 +325,13 @@ void CDlgDisposeTree::OnOK() {
     m_crownDiameters.append(diameter);
   }
   if (m_treeFiles.IsEmpty()) return;
+  // A crown of no size would plant trees of scale 0 or turned inside out: the row is shown to be mended.
+  for (int i = 0; i < m_crownDiameters.length(); ++i) {
+    if (m_crownDiameters[i] > 0) continue;
+    MessageBox(L"树冠直径必须大于零!", L"区域布置树", MB_OK);
+    m_grid.SetFocusCell(i + 1, kDiameterColumn);
+    return;
+  }
   CString text;
   m_start.GetWindowText(text);
   const std::optional<AcGePoint3d> start = ParseLayoutStartPoint(text);

@@ -13,6 +13,7 @@
 #include "db/extents.h"
 #include "db/open.h"
 #include "ed/frame.h"
+#include "ed/piece_count.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "planting/AsdkDataManager.h"
@@ -164,7 +165,8 @@ void DisposeTreesRandom(const CStringArray& files, const AcArray<double>& diamet
     prompt.Format(L"\n请输入填充棵数<%d>:", count);
     acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
     int typed = 0;
-    if (acedGetInt(prompt, &typed) != RTNORM) break;
+    // A count of more trees than a drawing holds ends the command with the trees planted.
+    if (acedGetInt(prompt, &typed) != RTNORM || !korvelPieceCount(typed)) break;
     count = typed;
     for (AcDbObjectId id : planted) {
       ArxEntity::Arx_EraseEntity(id);

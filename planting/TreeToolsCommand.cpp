@@ -118,8 +118,11 @@ void CmdScaleTreeSize() {
   for (AcDbObjectId id : selected)
     if (AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead); reference) trees.append(id);
   if (trees.isEmpty()) return;
+  // The first tree's width is offered; a tree without extents offers 2.0.
   double diameter = 2.0;
-  if (AcDbObjectPointer<AcDbBlockReference> first(trees[0], AcDb::kForRead); first) diameter = BestFitWidth(*first);
+  if (AcDbObjectPointer<AcDbBlockReference> first(trees[0], AcDb::kForRead); first) {
+    if (const double width = BestFitWidth(*first); width > 0) diameter = width;
+  }
   for (;;) {
     acedInitGet(0, L"Done ");
     CString prompt;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/ArxCalculate.h"
+#include "ed/piece_count.h"
 #include "db/polyline.h"
 #include "ed/geomutil.h"
 
@@ -34,6 +35,8 @@ void BuildHedgeStripOutline(AcGePoint3d start, AcGePoint3d end, double width, do
   points.removeAll();
   bulges.removeAll();
   if (!(spacing > 0)) return;
+  // Each edge takes one point more than its whole steps.
+  if (!korvelPieceCount((2 * start.distanceTo(end) + 2 * std::fabs(width)) / spacing + 8)) return;
   const double a = Angle(start, end);
   const double h = width * 0.5;
   const AcGePoint3d corners[5] = {Polar(start, a + kQuarterTurn, h), Polar(end, a + kQuarterTurn, h),
@@ -81,6 +84,7 @@ AcGePoint3dArray PointsAlongPath(const AcGePoint3dArray& points, const AcGeDoubl
   double endParam = 0, length = 0;
   path.getEndParam(endParam);
   path.getDistAtParam(endParam, length);
+  if (!korvelPieceCount(length / spacing)) return along;
   // Each distance is a product, not a running sum, so that rounding does not add up along the path.
   for (int k = 1; k * spacing < length; ++k) {
     AcGePoint3d point;

@@ -9,7 +9,8 @@
 // The vertices and bulges of the outline of a straight piece from `start` to
 // `end`: around the band `width` wide, each of its four edges walked from its
 // own corner in steps of `spacing`, the last step reaching or passing the next
-// corner. Nothing for a spacing that is not positive.
+// corner. Nothing for a spacing that is not positive, or when the points
+// would be more than a drawing holds (ed/piece_count.h).
 void BuildHedgeStripOutline(AcGePoint3d start, AcGePoint3d end, double width, double spacing,
                             AcGePoint3dArray& points, AcGeDoubleArray& bulges);
 
@@ -21,7 +22,8 @@ void BuildHedgeBandQuad(const AcGePoint3dArray& sideA, const AcGeDoubleArray& bu
 
 // The points at the distances spacing, 2 × spacing, ... strictly below the
 // length of the path through the vertices with their bulges; empty when the
-// spacing is not positive or not shorter than the path.
+// spacing is not positive or not shorter than the path, or when the points
+// would be more than a drawing holds.
 AcGePoint3dArray PointsAlongPath(const AcGePoint3dArray& points, const AcGeDoubleArray& bulges, double spacing);
 
 // One random bulge per point, each drawn from [-0.7, 0.7].

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ed/piece_count.h"
+
 AcGePoint3d PolarOffsetPoint(AcGePoint3d base, double distance, double angle) {
   return AcGePoint3d(base.x + distance * std::cos(angle), base.y + distance * std::sin(angle), 0.0);
 }
 
 int PlantPassCount(double radius, double sizeDivisor, double factor) {
   if (!(sizeDivisor > 0) || !std::isfinite(radius) || !std::isfinite(factor)) return 0;
-  const double passes = (radius / sizeDivisor + 1) * factor;
-  return passes > 0 ? static_cast<int>(passes) : 0;
+  return korvelPieceCount((radius / sizeDivisor + 1) * factor).value_or(0);
 }
 
 double BambooDensityFactor(int density) { return std::max(density / 100.0, 0.1); }
@@ -27,8 +28,7 @@ int LawnPassCount(double radius, bool millimetre, double factor) {
                    : rm < 1000 ? rm / 100 + 1
                    : rm < 3000 ? rm / 30 + 1
                                : rm / 50 + 1;
-  const double passes = factor * g;
-  return passes > 0 ? static_cast<int>(passes) : 0;
+  return korvelPieceCount(factor * g).value_or(0);
 }
 
 std::vector<int> PlantRingCounts(double radius, double reach) {

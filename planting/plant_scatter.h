@@ -11,7 +11,8 @@
 // (base.x + distance·cos angle, base.y + distance·sin angle, 0).
 AcGePoint3d PolarOffsetPoint(AcGePoint3d base, double distance, double angle);
 
-// The integer part of (R / D + 1) × f: the passes over a region of radius R with size divisor D.
+// The integer part of (R / D + 1) × f: the passes over a region of radius R with size divisor D; none when
+// they would be more than a drawing holds (ed/piece_count.h).
 int PlantPassCount(double radius, double sizeDivisor, double factor);
 // The bamboo's density factor: density / 100, at least 0.1.
 double BambooDensityFactor(int density);
@@ -21,7 +22,8 @@ double FlowerDensityFactor(int density);
 // The lawn's density factor: the density limited to 1 ... 10, over 10.
 double LawnDensityFactor(int density);
 // The lawn's passes over a region of radius R (in metres: R / 1000 in a millimetre drawing): the integer part of
-// f × g, g = Rm + 1 below 10 m, Rm/10 + 1 below 100, Rm/100 + 1 below 1000, Rm/30 + 1 below 3000, else Rm/50 + 1.
+// f × g, g = Rm + 1 below 10 m, Rm/10 + 1 below 100, Rm/100 + 1 below 1000, Rm/30 + 1 below 3000, else Rm/50 + 1;
+// none when they would be more than a drawing holds.
 int LawnPassCount(double radius, bool millimetre, double factor);
 
 // How far the rings of a pass reach, in region radii: plants to 13/10, lawn dots to 11/10.

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "ed/piece_count.h"
 #include "ge/vector3d.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::optional<AcGePoint3d> ParseLayoutStartPoint(const CString& text) {
 std::vector<LayoutSpot> RectLayoutSpots(AcGePoint3d start, const RectLayout& layout, int kinds,
                                         const InsideRegion& inside) {
   std::vector<LayoutSpot> spots;
-  if (kinds <= 0) return spots;
+  if (kinds <= 0 || !korvelPieceCount(static_cast<double>(layout.rows) * layout.columns)) return spots;
   const AcGeVector3d column = Turned(layout.columnSpacing, layout.angle);
   const AcGeVector3d row = Turned(layout.rowSpacing, layout.angle + kQuarterTurn);
   for (int r = 0; r < layout.rows; ++r) {
@@ -42,7 +43,8 @@ std::vector<LayoutSpot> RectLayoutSpots(AcGePoint3d start, const RectLayout& lay
 std::vector<LayoutSpot> CircleLayoutSpots(AcGePoint3d centre, const CircleLayout& layout, int kinds,
                                           const InsideRegion& inside) {
   std::vector<LayoutSpot> spots;
-  if (kinds <= 0 || layout.items <= 0) return spots;
+  if (kinds <= 0 || layout.items <= 0 || !korvelPieceCount(static_cast<double>(layout.rings) * layout.items))
+    return spots;
   double a = layout.startAngle, b = layout.endAngle;
   if (a > b) std::swap(a, b);
   const double step = (b - a) / layout.items;

@@ -30,7 +30,8 @@ struct RectLayout {
 };
 
 // Rows run from the start along the angle, column spacing apart, and follow each other row spacing apart at the
-// angle plus a quarter turn; a row has one kind, the kinds taking turns row by row.
+// angle plus a quarter turn; a row has one kind, the kinds taking turns row by row. None when the rows and
+// columns make more places than a drawing holds (ed/piece_count.h).
 std::vector<LayoutSpot> RectLayoutSpots(AcGePoint3d start, const RectLayout& layout, int kinds,
                                         const InsideRegion& inside);
 
@@ -44,6 +45,7 @@ struct CircleLayout {
 
 // Ring k (from 1) has the radius k × spacing; its places lie at the start angle and then every (end - start) /
 // items, the end angle itself taking none. With several rings a ring has one kind, the kinds taking turns ring
-// by ring; with one ring they take turns place by place over the places planted.
+// by ring; with one ring they take turns place by place over the places planted. None when the rings and places
+// make more than a drawing holds.
 std::vector<LayoutSpot> CircleLayoutSpots(AcGePoint3d centre, const CircleLayout& layout, int kinds,
                                           const InsideRegion& inside);

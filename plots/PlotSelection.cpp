@@ -4,34 +4,26 @@
 
 #include "db/open.h"
 #include "db/ray.h"
-#include "ed/ssget.h"
+#include "ed/select_by_application.h"
 #include "plots/PlotXdata.h"
-#include "rx/resbuf.h"
 
 namespace {
 
-// Every entity of the drawing with xdata of the application, in selection order.
-void SelectByApplication(const wchar_t* application, AcArray<AcDbObjectId>& ids) {
-  ids.removeAll();
-  ResbufChain filter(acutNewRb(-3));
-  resbuf* app = acutNewRb(1001);
-  acutSetRbString(app, application);
-  filter.get()->rbnext = app;
-  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
-}
-
 bool ClassMatches(AcDbObjectId id, const CString& code, int includeSubclasses) {
   CString plotClass;
-  if (!GetPlotClass(id, plotClass)) return false;
-  if (plotClass == code) return true;
-  return includeSubclasses && plotClass.GetLength() > code.GetLength() && plotClass.Find(code) == 0;
+  return GetPlotClass(id, plotClass) && PlotClassMatches(plotClass, code, includeSubclasses);
 }
 
 }  // namespace
 
-void SelectAllPlots(AcArray<AcDbObjectId>& ids) { SelectByApplication(PlotXdName::Plot, ids); }
+bool PlotClassMatches(const CString& plotClass, const CString& code, int includeSubclasses) {
+  if (plotClass == code) return true;
+  return includeSubclasses && plotClass.GetLength() > code.GetLength() && plotClass.Find(code) == 0;
+}
 
-void SelectAllRedLines(AcArray<AcDbObjectId>& ids) { SelectByApplication(PlotXdName::RedLine, ids); }
+void SelectAllPlots(AcArray<AcDbObjectId>& ids) { ids = korvelSelectByApplication(PlotXdName::Plot); }
+
+void SelectAllRedLines(AcArray<AcDbObjectId>& ids) { ids = korvelSelectByApplication(PlotXdName::RedLine); }
 
 void FilterPlotsByClass(AcArray<AcDbObjectId> candidates, CString code, int includeSubclasses,
                         AcArray<AcDbObjectId>& ids) {

@@ -11,7 +11,10 @@
 void SelectAllPlots(AcArray<AcDbObjectId>& ids);
 // Every entity of the drawing that carries the red-line application "规划红线", in selection order.
 void SelectAllRedLines(AcArray<AcDbObjectId>& ids);
-// The plots whose class equals the code (case-sensitive) or, with includeSubclasses, is longer and begins with it.
+// Whether a plot of the class is one of the code's: the class equals the code (case-sensitive) or, with
+// includeSubclasses, is longer and begins with it.
+bool PlotClassMatches(const CString& plotClass, const CString& code, int includeSubclasses);
+// The plots whose class matches the code so (PlotClassMatches).
 void SelectPlotsByClass(CString code, int includeSubclasses, AcArray<AcDbObjectId>& ids);
 // The same class test over a given list, in list order.
 void FilterPlotsByClass(AcArray<AcDbObjectId> candidates, CString code, int includeSubclasses,

@@ -8,9 +8,8 @@
 #include "db/polyline.h"
 #include "db/polyline2d.h"
 #include "db/polyline3d.h"
-#include "ed/ssget.h"
+#include "ed/select_by_application.h"
 #include "pellmark/app_xdata.h"
-#include "rx/resbuf.h"
 
 namespace {
 
@@ -57,13 +56,7 @@ int HasContourElevation(AcDbObjectId id) {
   return GetContourElevation(id, elevation);
 }
 
-void SelectAllContours(AcDbObjectIdArray& ids) {
-  ids.setLogicalLength(0);
-  ResbufChain filter(acutNewRb(-3));
-  filter.get()->rbnext = acutNewRb(1001);
-  acutSetRbString(filter.get()->rbnext, kContourApp);
-  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
-}
+void SelectAllContours(AcDbObjectIdArray& ids) { ids = korvelSelectByApplication(kContourApp); }
 
 std::optional<FlatContour> FlattenContour(AcDbObjectId id, double elevation) {
   AcDbObjectPointer<AcDbCurve> curve(id, AcDb::kForRead);

@@ -152,6 +152,8 @@ def dialog_fields(out, caption, occurrence=0):
         expect(start >= 0, f"the dialog {caption!r} did not open {occurrence + 1} time(s)")
     shown = {}
     for line in out[start + len(marker):].split("\n"):
+        if re.match(r"  -?\d+ items: ", line):
+            continue
         field = re.match(r"  (-?\d+):(?: (.*))?$", line)
         if not field:
             break

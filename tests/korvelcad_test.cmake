@@ -2,18 +2,24 @@
 #                    [STDOUT regex...] [STDERR regex...] [NOT_STDOUT regex...])
 # Runs korvelcad on a script and checks its exit status and what it printed.
 # Each regex must match somewhere in the output (NOT_STDOUT: nowhere). LOG keeps
-# the standard output in a file, for a checker to read.
+# the standard output in a file, for a checker to read. A test that names no
+# registry of its own runs with a fresh one in its build folder, never the
+# user's.
 function(korvel_script_test)
   cmake_parse_arguments(T "" "NAME;SCRIPT;EXIT;LOG" "ARGS;STDOUT;STDERR;NOT_STDOUT" ${ARGN})
   if(NOT DEFINED T_EXIT)
     set(T_EXIT 0)
   endif()
-  string(REPLACE ";" "\\;" args "${T_ARGS}")
+  set(registry)
+  if(NOT "--registry" IN_LIST T_ARGS)
+    set(registry ${CMAKE_CURRENT_BINARY_DIR}/registry/${T_NAME})
+  endif()
   add_test(NAME e2e_${T_NAME}
     COMMAND ${CMAKE_COMMAND}
       -DKORVELCAD=$<TARGET_FILE:korvelcad>
       -DSCRIPT=${T_SCRIPT}
       "-DARGS=${T_ARGS}"
+      -DFRESH_REGISTRY=${registry}
       -DEXPECT_EXIT=${T_EXIT}
       -DLOG=${T_LOG}
       "-DEXPECT_STDOUT=${T_STDOUT}"

@@ -1,5 +1,12 @@
 # Runs korvelcad with a script (cmake -P) and checks status and output; used
-# by korvel_script_test.
+# by korvel_script_test. FRESH_REGISTRY names a registry file that starts
+# empty, for a test that brings none of its own.
+if(FRESH_REGISTRY)
+  file(REMOVE ${FRESH_REGISTRY})
+  get_filename_component(registry_folder ${FRESH_REGISTRY} DIRECTORY)
+  file(MAKE_DIRECTORY ${registry_folder})
+  list(APPEND ARGS --registry ${FRESH_REGISTRY})
+endif()
 execute_process(
   COMMAND ${KORVELCAD} ${ARGS} --script ${SCRIPT}
   RESULT_VARIABLE status

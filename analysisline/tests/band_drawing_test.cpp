@@ -81,6 +81,41 @@ TEST(PlomBand, ShortSegmentsShowNothingOrAShortenedPiece) {
   }
 }
 
+// A factor of zero leaves its piece out; only a pattern that cannot move on (no width, a negative factor, all
+// three zero) lays no piece, and the arrowheads still stand while there is a width. Width 6 on a segment of
+// 20: gap 0 gives dashes 3 and 3 long that meet, the last cut at 20; short-dash 0 gives the long dashes at
+// 3..6 and 12..15 (each period 3 + 3 + 0 + 3 = 9).
+TEST(PlomBand, ZeroFactorsDrawTheRestOfThePattern) {
+  struct Case {
+    double width, longDash, gap, shortDash;
+    std::vector<std::pair<double, double>> pieces;
+    size_t arrows;
+  } cases[] = {
+      {6, 0.5, 0.0, 0.5, {{0, 3}, {3, 6}, {6, 9}, {9, 12}, {12, 15}, {15, 18}, {18, 20}}, 2},
+      {6, 0.5, 0.5, 0.0, {{3, 6}, {12, 15}}, 2},
+      {6, 0.0, 0.5, 0.5, {{6, 9}, {15, 18}}, 2},
+      {6, 0.0, 0.0, 0.0, {}, 2},
+      {6, 0.5, -0.5, 0.5, {}, 2},
+      {0, 0.5, 0.5, 0.5, {}, 0},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<AcDbPLOMLine> line(Line({{0, 0, 0}, {20, 0, 0}}, {0, 0}));
+    line->setEntityWidth(c.width);
+    line->setLongDash(c.longDash);
+    line->setGap(c.gap);
+    line->setShortDash(c.shortDash);
+    PrimitiveRecorder draw;
+    EXPECT_TRUE(line->worldDraw(&draw));
+    const auto borders = draw.borders(4);
+    ASSERT_EQ(borders.size(), c.pieces.size()) << c.longDash << " " << c.gap << " " << c.shortDash;
+    for (size_t i = 0; i < borders.size(); ++i) {
+      EXPECT_NEAR(XRange(borders[i]).first, c.pieces[i].first, kTol) << i;
+      EXPECT_NEAR(XRange(borders[i]).second, c.pieces[i].second, kTol) << i;
+    }
+    EXPECT_EQ(draw.borders(7).size(), c.arrows) << c.width;
+  }
+}
+
 TEST(PlomBand, ThreeCollinearVerticesBuildNoCorner) {
   std::unique_ptr<AcDbPLOMLine> line(Line({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, {0, 0, 0}));
   line->setArrowShow(0);
@@ -154,16 +189,27 @@ TEST(PlomBand, FlagsDecideWhatIsVisible) {
   EXPECT_TRUE(none.drawn.empty());
 }
 
-TEST(PlomBand, ABandThatCannotAdvanceDrawsAndExplodesToNothing) {
-  for (auto set : {&AcDbPLOMLine::setEntityWidth, &AcDbPLOMLine::setLongDash, &AcDbPLOMLine::setShortDash}) {
+// A band of no width draws and explodes to nothing; a pattern that cannot move on (all three factors zero, or
+// one below zero) keeps only its two arrowheads, on a path with a corner too.
+TEST(PlomBand, ABandThatCannotAdvanceKeepsOnlyItsArrowheads) {
+  struct Case {
+    double width, longDash, gap, shortDash;
+    size_t arrows;
+  } cases[] = {{0, 0.5, 0.5, 0.5, 0}, {6, 0, 0, 0, 2}, {6, 0.5, 0.5, -0.5, 2}};
+  for (const Case& c : cases) {
     std::unique_ptr<AcDbPLOMLine> line(Line({{0, 0, 0}, {20, 0, 0}, {20, 20, 0}}, {0, 0, 0}));
-    ((*line).*set)(0.0);
+    line->setEntityWidth(c.width);
+    line->setLongDash(c.longDash);
+    line->setGap(c.gap);
+    line->setShortDash(c.shortDash);
     PrimitiveRecorder draw;
     EXPECT_TRUE(line->worldDraw(&draw));
-    EXPECT_TRUE(draw.drawn.empty());
+    EXPECT_EQ(draw.borders(7).size(), c.arrows) << c.width;
+    EXPECT_TRUE(draw.borders(4).empty() && draw.borders(3).empty()) << c.width;
     AcDbVoidPtrArray pieces;
     EXPECT_EQ(line->explode(pieces), Acad::eOk);
-    EXPECT_TRUE(pieces.isEmpty());
+    EXPECT_EQ(static_cast<size_t>(pieces.length()), c.arrows) << c.width;
+    for (int i = 0; i < pieces.length(); ++i) delete static_cast<AcDbEntity*>(pieces[i]);
   }
 }
 

@@ -22,6 +22,9 @@ TEST(PlaceEntityTipTest, PixelsOfTheDefaultView) {
       {{243, 148.5, 0}, 900, 450},
       {{210, 115.5, 0}, 800, 550},
       {{210.2, 148.6, 0}, 800, 449},
+      // Far off the view, as a drag in a millimetre drawing goes.
+      {{1e12, -1e12, 0}, 1000000000, 1000000000},
+      {{-1e300, 1e300, 0}, -1000000000, -1000000000},
   };
   for (const Case& c : cases) {
     int x = 0, y = 0;

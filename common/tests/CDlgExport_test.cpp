@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/dialog_template.h"
 #include "ui/input_source.h"
 #include "ui/resources.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 class ExportChooser : public CDlgExport {
  public:
+  explicit ExportChooser(const Layout& layout = kShared) : CDlgExport(nullptr, layout) {}
   BOOL OnInitDialog() override {
     CDlgExport::OnInitDialog();
     GetWindowRect(&shownAt);
@@ -59,9 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ExportRun{FALSE, {L"@click 1", L"@click 2"}, IDCANCEL, 0},
                     ExportRun{TRUE, {L"@select 200 1", L"@click 2"}, IDCANCEL, 0}));
 
-TEST(DlgExportTemplate, HasTheChooserLayout) {
-  CDlgExport::AddTemplate(korvelModuleHandle(L"common_tests"));
-  const DialogTemplate* t = korvelFindDialogTemplate(103);
+// Each module's copy: its template and list ids, and the chooser's size from an 80 x 25 anchor.
+struct ModuleCopy {
+  const wchar_t* module;
+  const CDlgExport::Layout* layout;
+  UINT templateId;
+  int listId;
+  CRect shownAt;
+};
+
+class DlgExportCopy : public testing::TestWithParam<ModuleCopy> {};
+
+TEST_P(DlgExportCopy, HasTheModulesIdsAndSize) {
+  const ModuleCopy& copy = GetParam();
+  CDlgExport::AddTemplate(korvelModuleHandle(copy.module), *copy.layout);
+  const DialogTemplate* t = korvelFindDialogTemplateIn(korvelModuleHandle(copy.module), copy.templateId);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->cx, 122);
   EXPECT_EQ(t->cy, 46);
@@ -69,8 +83,30 @@ TEST(DlgExportTemplate, HasTheChooserLayout) {
   ASSERT_EQ(t->controls.size(), 3u);
   EXPECT_EQ(t->controls[0].caption, L"确定");
   EXPECT_EQ(t->controls[1].caption, L"取消");
-  EXPECT_EQ(t->controls[2].id, 200);
+  EXPECT_EQ(t->controls[2].id, copy.listId);
   EXPECT_EQ(t->controls[2].style & CBS_DROPDOWNLIST, CBS_DROPDOWNLIST);
+
+  KorvelQueuedInput input;
+  input.push(L"@select " + std::to_wstring(copy.listId) + L" 1");
+  input.push(L"@click 1");
+  KorvelInputScope scope(input);
+  const HINSTANCE before = AfxGetResourceHandle();
+  AfxSetResourceHandle(korvelModuleHandle(copy.module));
+  ExportChooser dlg(*copy.layout);
+  dlg.m_rcAnchor = CRect(300, 200, 380, 225);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  AfxSetResourceHandle(before);
+  EXPECT_EQ(dlg.m_nSelect, 1);
+  EXPECT_TRUE(input.rejected().empty());
+  EXPECT_EQ(dlg.shownAt, copy.shownAt);
 }
+
+// 80 x 25 gives 200 x 85 at 2.5 and 3.4, 176 x 72 at 2.2 and 2.9 (72.5 truncated).
+INSTANTIATE_TEST_SUITE_P(
+    Modules, DlgExportCopy,
+    testing::Values(ModuleCopy{L"common_tests", &CDlgExport::kShared, 103, 200, CRect(300, 200, 500, 285)},
+                    ModuleCopy{L"road_copy", &CDlgExport::kRoad, 207, 203, CRect(300, 200, 500, 285)},
+                    ModuleCopy{L"plot_copy", &CDlgExport::kPlot, 103, 203, CRect(300, 200, 500, 285)},
+                    ModuleCopy{L"index_copy", &CDlgExport::kIndex, 102, 203, CRect(300, 200, 476, 272)}));
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
+#include "db/database_list.h"
 #include "db/drawing_format.h"
 #include "db/layout.h"
 #include "db/names.h"
@@ -25,9 +27,31 @@ Acad::ErrorStatus openAs(T*& out, AcDbObjectId id, AcDb::OpenMode mode) {
 
 AcDbObject* makeDictionary() { return new AcDbDictionary(); }
 
+// The databases of the process. Never destroyed: a database may outlive main.
+struct DatabaseList {
+  std::mutex lock;
+  std::vector<AcDbDatabase*> all;
+};
+
+DatabaseList& databaseList() {
+  static auto* list = new DatabaseList();
+  return *list;
+}
+
 }  // namespace
 
+std::vector<AcDbDatabase*> korvelAllDatabases() {
+  DatabaseList& list = databaseList();
+  std::lock_guard<std::mutex> hold(list.lock);
+  return list.all;
+}
+
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
+  {
+    DatabaseList& list = databaseList();
+    std::lock_guard<std::mutex> hold(list.lock);
+    list.all.push_back(this);
+  }
   if (buildDefaultDrawing) ensureDefaults();
 }
 
@@ -35,6 +59,9 @@ AcDbDatabase::~AcDbDatabase() {
   if (acdbHostApplicationServices()->workingDatabase() == this)
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   destroyAll();
+  DatabaseList& list = databaseList();
+  std::lock_guard<std::mutex> hold(list.lock);
+  list.all.erase(std::find(list.all.begin(), list.all.end(), this));
 }
 
 void AcDbDatabase::destroyAll() {
@@ -95,10 +122,22 @@ void AcDbDatabase::notifyAppended(const AcDbObject* obj) {
 namespace {
 
 // Whether every number of the object's data is finite: a coordinate, length
-// or angle that is not a number never enters the drawing.
+// or angle that is not a number never enters the drawing. The object is filed
+// into one filer kept for every add, so that its groups are not grown from
+// nothing each time: a drawing of many entities would otherwise churn the
+// allocator with every one.
 bool holdsOnlyFiniteNumbers(const AcDbObject* obj, AcDbDatabase* db) {
-  AcDbDxfFiler filer(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler, db);
+  static thread_local AcDbDxfFiler kept(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler);
+  static thread_local bool inUse = false;
+  AcDbDxfFiler fresh(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler);
+  // An object whose filing adds another object gets a filer of its own.
+  AcDbDxfFiler& filer = inUse ? fresh : kept;
+  const bool outer = !inUse;
+  inUse = true;
+  filer.reset(AcDbDxfFiler::Mode::kWriting);
+  filer.setDatabase(db);
   AcDbObject::fileOut(obj, filer);
+  if (outer) inUse = false;
   for (const AcDbDxfGroup& g : filer.groups())
     if ((g.kind == AcDbDxfKind::kReal || g.kind == AcDbDxfKind::kPoint) &&
         !(std::isfinite(g.v[0]) && std::isfinite(g.v[1]) && std::isfinite(g.v[2])))

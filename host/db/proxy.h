@@ -1,11 +1,16 @@
 #pragma once
 // Objects and entities of classes this host does not know, read from a
 // drawing file: their groups are kept and written back unchanged, so
-// nothing in a drawing is lost by opening and saving it.
+// nothing in a drawing is lost by opening and saving it. When the class of a
+// proxy joins the class dictionary (its module loads), the proxy becomes an
+// object of it; when a class is deleted (its module unloads), its objects
+// become proxies.
 #include <string>
 #include <vector>
 
 #include "db/entity.h"
+
+struct AcDbDxfClassRecord;
 
 // The groups a proxy keeps, with their own text.
 class AcDbProxyGroups {
@@ -30,6 +35,8 @@ class AcDbProxyObject : public AcDbObject {
   const std::wstring& originalDxfName() const { return dxfName_; }
 
  private:
+  void readCommonGroups(AcDbDxfFiler& f);
+
   std::wstring dxfName_;
   AcDbProxyGroups groups_;
 };
@@ -43,6 +50,12 @@ class AcDbProxyEntity : public AcDbEntity {
   const std::wstring& originalDxfName() const { return dxfName_; }
 
  private:
+  void readCommonGroups(AcDbDxfFiler& f);
+
   std::wstring dxfName_;
   AcDbProxyGroups groups_;
 };
+
+// The record that declares the objects of a class in a drawing file's
+// CLASSES section.
+AcDbDxfClassRecord acdbDxfClassRecordOf(const AcRxClass* cls, bool entity);

@@ -293,16 +293,10 @@ class Writer {
     }
     for (const auto& [type, entry] : written) {
       const AcDbObject* obj = entry.first;
-      const AcRxClass* cls = obj->isA();
-      bool proxy = cls == AcDbProxyEntity::desc() || cls == AcDbProxyObject::desc();
-      AcDbDxfClassRecord r;
+      AcDbDxfClassRecord r = acdbDxfClassRecordOf(obj->isA(), AcDbEntity::cast(obj) != nullptr);
       r.dxfName = type;
-      r.cppName = proxy ? type : std::wstring(cls->name());
-      r.appName = cls->appName() && std::wstring_view(cls->appName()) != L"AcDb" ? cls->appName() : L"ObjectDBX Classes";
-      r.proxyFlags = proxy ? 0 : cls->proxyFlags();
+      if (r.wasAProxy) r.cppName = type;
       r.instanceCount = entry.second;
-      r.wasAProxy = proxy ? 1 : 0;
-      r.isEntity = AcDbEntity::cast(obj) ? 1 : 0;
       classRecord(r);
     }
     endSection();

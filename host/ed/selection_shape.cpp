@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "db/arc.h"
 #include "db/circle.h"
 #include "db/curve.h"
 #include "db/ellipse.h"
+#include "db/gecurve_entity.h"
 #include "db/hatch.h"
 #include "db/line.h"
 #include "db/polyline.h"
@@ -35,12 +37,34 @@ int chordsForSweep(double sweep) {
   return std::max(4, static_cast<int>(std::ceil(std::fabs(sweep) / kTwoPi * kChordsPerTurn)));
 }
 
+// The points of a curve by its parameter. A polyline is evaluated on its
+// path of segments built once, not once for every point as the curve
+// protocol builds it, so that sampling it costs its points, not its points
+// times its vertices.
+class ParamPoints {
+ public:
+  explicit ParamPoints(const AcDbCurve& curve) : curve_(curve) {
+    if (AcDbPolyline::cast(&curve) || AcDb2dPolyline::cast(&curve))
+      path_ = static_cast<const AcDbGeCurveEntity&>(curve).geCurve();
+  }
+  bool at(double param, AcGePoint3d& point) const {
+    if (!path_) return curve_.getPointAtParam(param, point) == Acad::eOk;
+    const AcGeInterval range = path_->interval();
+    point = path_->evalPoint(std::clamp(param, range.lowerBound(), range.upperBound()));
+    return true;
+  }
+
+ private:
+  const AcDbCurve& curve_;
+  std::unique_ptr<AcGeCurve3d> path_;
+};
+
 // The curve from param `from` to `to` in `chords` equal parameter steps,
 // the first point left out (the chain already ends there).
-void appendSamples(const AcDbCurve& curve, double from, double to, int chords, std::vector<AcGePoint2d>& chain) {
+void appendSamples(const ParamPoints& curve, double from, double to, int chords, std::vector<AcGePoint2d>& chain) {
   for (int i = 1; i <= chords; ++i) {
     AcGePoint3d p;
-    if (curve.getPointAtParam(from + (to - from) * i / chords, p) == Acad::eOk) chain.push_back(flat(p));
+    if (curve.at(from + (to - from) * i / chords, p)) chain.push_back(flat(p));
   }
 }
 
@@ -51,25 +75,26 @@ std::vector<AcGePoint2d> curveChain(const AcDbCurve& curve) {
       !std::isfinite(from) || !std::isfinite(to) || curve.getPointAtParam(from, start) != Acad::eOk)
     return {};
   std::vector<AcGePoint2d> chain{flat(start)};
+  const ParamPoints points(curve);
   if (AcDbLine::cast(&curve) || AcDb3dPolyline::cast(&curve)) {
-    appendSamples(curve, from, to, std::max(1, static_cast<int>(std::lround(to - from))), chain);
+    appendSamples(points, from, to, std::max(1, static_cast<int>(std::lround(to - from))), chain);
   } else if (const AcDbPolyline* pline = AcDbPolyline::cast(&curve)) {
     for (int span = 0; from + span < to - 0.5; ++span) {
       double bulge = 0.0;
       pline->getBulgeAt(static_cast<unsigned int>(span), bulge);
-      appendSamples(curve, from + span, from + span + 1,
+      appendSamples(points, from + span, from + span + 1,
                     AcGeBulge::isStraight(bulge) ? 1 : chordsForSweep(AcGeBulge::sweep(bulge)), chain);
     }
   } else if (AcDb2dPolyline::cast(&curve)) {
     const int spans = std::max(1, static_cast<int>(std::ceil(to - from - 1e-9)));
-    appendSamples(curve, from, to, spans * kChordsPerPolylineSpan, chain);
+    appendSamples(points, from, to, spans * kChordsPerPolylineSpan, chain);
   } else if (const AcDbSpline* spline = AcDbSpline::cast(&curve)) {
-    appendSamples(curve, from, to, std::max(256, spline->numControlPoints() * kChordsPerSplinePoint), chain);
+    appendSamples(points, from, to, std::max(256, spline->numControlPoints() * kChordsPerSplinePoint), chain);
   } else if (AcDbArc::cast(&curve) || AcDbCircle::cast(&curve) || AcDbEllipse::cast(&curve)) {
     // Their parameter is an angle.
-    appendSamples(curve, from, to, chordsForSweep(to - from), chain);
+    appendSamples(points, from, to, chordsForSweep(to - from), chain);
   } else {
-    appendSamples(curve, from, to, kChordsOtherCurve, chain);
+    appendSamples(points, from, to, kChordsOtherCurve, chain);
   }
   return chain;
 }

@@ -110,7 +110,7 @@ AcGeExtents2d AcGeCurve2d::boundBlock() const {
   AcGePoint2dArray pts;
   AcGeDoubleArray ts;
   // Samples to a fine chordal deviation bound the curve within that deviation.
-  double eps = 1e-6 * (1.0 + startPoint().asVector().length() + endPoint().asVector().length());
+  double eps = AcGeNumeric::boundingDeviation(*this, r.lowerBound(), r.upperBound());
   getSamplePoints(r.lowerBound(), r.upperBound(), eps, pts, ts);
   for (int i = 0; i < pts.length(); ++i) box.addPoint(pts[i]);
   return box;

@@ -98,7 +98,7 @@ AcGeExtents3d AcGeCurve3d::boundBlock() const {
   if (!r.isBounded()) return box;
   AcGePoint3dArray pts;
   // Samples to a fine chordal deviation bound the curve within that deviation.
-  double eps = 1e-6 * (1.0 + startPoint().asVector().length() + endPoint().asVector().length());
+  double eps = AcGeNumeric::boundingDeviation(*this, r.lowerBound(), r.upperBound());
   getSamplePoints(r.lowerBound(), r.upperBound(), eps, pts);
   for (int i = 0; i < pts.length(); ++i) box.addPoint(pts[i]);
   return box;

@@ -139,6 +139,19 @@ double paramAtLength(const Curve& c, double datum, double len, double tol) {
   return t;
 }
 
+// The chordal deviation within which samples bound the curve over [a, b]: a
+// millionth of the curve's reach (how far its coarse samples lie from its
+// start) and of how far its ends lie from the origin. It follows the curve,
+// so that a curve reaching far from ends near the origin is not refined
+// sample by sample across the whole reach.
+template <class Curve>
+double boundingDeviation(const Curve& c, double a, double b) {
+  const auto start = c.evalPoint(a);
+  double reach = 0.0;
+  for (double t : spanGrid(c.breakParams(), a, b, 4)) reach = std::fmax(reach, c.evalPoint(t).distanceTo(start));
+  return 1e-6 * (1.0 + reach + start.asVector().length() + c.evalPoint(b).asVector().length());
+}
+
 // Sample points by chordal deviation from `from` to `to` (either order),
 // into the host's arrays.
 template <class Curve, class Pt>

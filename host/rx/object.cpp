@@ -3,18 +3,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <string>
+
+#include "rx/class_life.h"
 
 namespace {
 
 struct ClassDictionary {
   std::map<std::wstring, AcRxClass*> byName;
   std::map<std::wstring, AcRxClass*> byDxfName;
+  AcRxClassWatcher watcher;
+  // The descriptors made by korvelClassDescriptor, with the slot each is kept in.
+  std::map<AcRxClass*, std::atomic<AcRxClass*>*> slots;
 };
 
+// Never destroyed: module descriptors may leave it as their modules unload
+// after the process has begun to end.
 ClassDictionary& dictionary() {
-  static ClassDictionary dict;
-  return dict;
+  static auto* dict = new ClassDictionary();
+  return *dict;
+}
+
+// Held while a descriptor is made (making one makes its parent's first).
+std::recursive_mutex& descriptorLock() {
+  static auto* lock = new std::recursive_mutex();
+  return *lock;
 }
 
 }  // namespace
@@ -60,8 +74,11 @@ bool AcRxClass::isDerivedFrom(const AcRxClass* other) const {
 void acrxRegisterClass(AcRxClass* cls) {
   if (!cls) return;
   ClassDictionary& dict = dictionary();
-  dict.byName[cls->name()] = cls;
+  AcRxClass*& named = dict.byName[cls->name()];
+  const bool joining = named != cls;
+  named = cls;
   if (cls->dxfName()) dict.byDxfName[cls->dxfName()] = cls;
+  if (joining && dict.watcher.joined) dict.watcher.joined(cls);
 }
 
 AcRxClass* acrxFindClass(const ACHAR* name) {
@@ -85,13 +102,32 @@ void acrxBuildClassHierarchy() {
 void deleteAcRxClass(AcRxClass* cls) {
   if (!cls) return;
   ClassDictionary& dict = dictionary();
+  if (dict.watcher.leaving) dict.watcher.leaving(cls);
   auto it = dict.byName.find(cls->name());
   if (it != dict.byName.end() && it->second == cls) dict.byName.erase(it);
   if (cls->dxfName()) {
     auto jt = dict.byDxfName.find(cls->dxfName());
     if (jt != dict.byDxfName.end() && jt->second == cls) dict.byDxfName.erase(jt);
   }
+  // The host's own descriptors live as long as the process.
+  std::lock_guard<std::recursive_mutex> hold(descriptorLock());
+  auto slot = dict.slots.find(cls);
+  if (slot == dict.slots.end()) return;
+  slot->second->store(nullptr, std::memory_order_release);
+  dict.slots.erase(slot);
+  delete cls;
 }
+
+AcRxClass* korvelClassDescriptor(std::atomic<AcRxClass*>& slot, AcRxClass* (*make)()) {
+  std::lock_guard<std::recursive_mutex> hold(descriptorLock());
+  if (AcRxClass* known = slot.load(std::memory_order_acquire)) return known;
+  AcRxClass* cls = make();
+  dictionary().slots[cls] = &slot;
+  slot.store(cls, std::memory_order_release);
+  return cls;
+}
+
+void korvelSetClassWatcher(AcRxClassWatcher watcher) { dictionary().watcher = watcher; }
 
 void acrx_abort(const ACHAR* message) {
   std::fprintf(stderr, "%ls\n", message ? message : L"");

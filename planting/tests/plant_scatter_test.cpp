@@ -38,6 +38,8 @@ TEST(PlantPasses, CountTheRegionRadiusInFifthsOfTheUnit) {
   const PassCase cases[] = {
       {10, 5, 1.0, 3},     {10, 5, 0.1, 0},  {10, 5, 0.5, 1}, {10000, 5000, 1.0, 3},
       {10, 5, 2.0, 6},     {100, 5, 2.0, 42}, {10, 0, 1.0, 0}, {10, 5, -1.0, 0},
+      // A region so large that its passes would be more than a drawing holds gets none.
+      {1e12, 5, 1.0, 0},
   };
   for (const PassCase& c : cases) EXPECT_EQ(PlantPassCount(c.radius, c.divisor, c.factor), c.passes) << c.radius;
 }

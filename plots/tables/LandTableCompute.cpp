@@ -27,11 +27,37 @@ PlotFiguresList FiguresOf(const AcArray<AcDbObjectId>& plots) {
   return figures;
 }
 
-// The plots of a class and its subclasses of the kind (city or not) that are existing or planned ones.
-PlotFiguresList PlotsOfKind(const CString& code, int city, int planned) {
-  AcArray<AcDbObjectId> plots;
-  SelectPlotsByClassAndKind(code, city, planned, plots);
-  return FiguresOf(plots);
+// A plot of the drawing as the tables see it: its figures, and whether it is city land and a planned one.
+struct KindedPlot {
+  PlotFigures figures;
+  int city = 0;
+  int planned = 0;
+};
+
+// Every plot with a class, read once for a whole table, in the drawing's order: the rows then only filter.
+std::vector<KindedPlot> GatherPlots() {
+  AcArray<AcDbObjectId> all;
+  SelectAllPlots(all);
+  std::vector<KindedPlot> plots;
+  for (AcDbObjectId id : all) {
+    KindedPlot plot;
+    if (!GetPlotClass(id, plot.figures.classCode)) continue;
+    GetPlotAreaAndPopulation(id, plot.figures.area, plot.figures.population);
+    plot.city = IsCityPlot(id);
+    plot.planned = IsPlannedPlot(id);
+    plots.push_back(plot);
+  }
+  return plots;
+}
+
+// The plots of a class and its subclasses of the kind (city or not) that are existing or planned ones, as
+// SelectPlotsByClassAndKind finds them.
+PlotFiguresList PlotsOfKind(const std::vector<KindedPlot>& plots, const CString& code, int city, int planned) {
+  PlotFiguresList figures;
+  for (const KindedPlot& plot : plots)
+    if (plot.city == city && plot.planned == planned && PlotClassMatches(plot.figures.classCode, code, 1))
+      figures.push_back(plot.figures);
+  return figures;
 }
 
 PlotFiguresList Joined(PlotFiguresList a, const PlotFiguresList& b) {
@@ -83,8 +109,10 @@ void ComputeHabitLandTable(CStringArray& cells, int& rows) {
 void ComputeCityBuildLandTable(CStringArray& cells, int& rows, int& population) {
   LandClassRows list;
   if (!ReadLandClassRows(kCityBuildBalanceTable, list)) list = BuiltInCityBuildLandRows();
+  const std::vector<KindedPlot> plots = GatherPlots();
   std::vector<PlotFiguresList> plotsOfRow;
-  for (const LandClassRow& row : list) plotsOfRow.push_back(Joined(PlotsOfKind(row.code, 1, 0), PlotsOfKind(row.code, 1, 1)));
+  for (const LandClassRow& row : list)
+    plotsOfRow.push_back(Joined(PlotsOfKind(plots, row.code, 1, 0), PlotsOfKind(plots, row.code, 1, 1)));
   CityBuildLandCells(list, plotsOfRow, cells, rows, population);
 }
 
@@ -95,10 +123,11 @@ void ComputeVillageTownTable(CStringArray& cells, int& rows, int& existingPopula
   LandClassRows list;
   if (!ReadLandClassRows(kPlotMainTable, list)) return;
   rows = 0;
+  const std::vector<KindedPlot> plots = GatherPlots();
   for (const LandClassRow& row : list) {
     if (!IsVillageTownMainCode(row.code)) continue;
-    const PlotFiguresList existing = Joined(PlotsOfKind(row.code, 0, 0), PlotsOfKind(row.code, 1, 0));
-    const PlotFiguresList planned = Joined(PlotsOfKind(row.code, 0, 1), PlotsOfKind(row.code, 1, 1));
+    const PlotFiguresList existing = Joined(PlotsOfKind(plots, row.code, 0, 0), PlotsOfKind(plots, row.code, 1, 0));
+    const PlotFiguresList planned = Joined(PlotsOfKind(plots, row.code, 0, 1), PlotsOfKind(plots, row.code, 1, 1));
     CStringArray rowCells;
     int existingPeople = 0, plannedPeople = 0;
     VillageTownRowCells(row, existing, planned, rowCells, existingPeople, plannedPeople);

@@ -16,7 +16,7 @@
 namespace {
 
 // The export chooser is the module's own copy of the shared dialog.
-const PlotTemplateRegistration kExportChooser(&CDlgExport::AddTemplate);
+const PlotTemplateRegistration kExportChooser([](HINSTANCE module) { CDlgExport::AddTemplate(module, CDlgExport::kPlot); });
 
 void DrawTableAt(const LandTableDrawing& table, AcDbObjectId style, const AcGePoint3d& base,
                  AcArray<AcDbObjectId>& ids) {
@@ -65,7 +65,7 @@ std::optional<int> AskLandTableExport(CWnd& dialog, CWnd& button) {
   RECT rect{};
   button.GetWindowRect(&rect);
   PlotResourceScope resources;
-  CDlgExport chooser(&dialog);
+  CDlgExport chooser(&dialog, CDlgExport::kPlot);
   chooser.m_rcAnchor = rect;
   if (chooser.DoModal() != IDOK) return std::nullopt;
   return chooser.m_nSelect;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ed/piece_count.h"
 #include "ge/vector3d.h"
 
 namespace {
@@ -51,6 +52,7 @@ std::vector<BeltSpan> BeltRowSpans(const AcGePoint3d& start, const AcGePoint3d& 
   if (length <= 0.0 || spacing <= 0.0) return spans;
   const AcGeVector3d u = Direction(start, end);
   const double total = Flat(start).distanceTo(Flat(end));
+  if (!korvelPieceCount(total / (spacing + length))) return spans;
   for (double at = 0.0;; at += spacing) {
     const double rest = total - at;
     if (rest < 1e-7 || rest < 2.0 * width) break;

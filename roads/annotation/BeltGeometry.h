@@ -19,7 +19,7 @@ struct BeltSpan {
 };
 // The belts of one row from start to end: belts of the length separated by the spacing, from the start; a last
 // belt shorter than the length ends at the row's end, and a rest below twice the width stays empty. None for a
-// length or spacing not above zero.
+// length or spacing not above zero, or for more belts than a drawing holds (ed/piece_count.h).
 std::vector<BeltSpan> BeltRowSpans(const AcGePoint3d& start, const AcGePoint3d& end, double length, double width,
                                    double spacing);
 

@@ -13,7 +13,7 @@
 #include "ed/prompts.h"
 #include "pellmark/app_xdata.h"
 #include "roads/annotation/BeltGeometry.h"
-#include "roads/annotation/RecordSelection.h"
+#include "ed/select_by_application.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/RoadCommandLine.h"
 
@@ -84,7 +84,7 @@ int SetBeltRecord(AcDbObjectId entity) {
   return record.setXdata(entity) == Acad::eOk ? 1 : 0;
 }
 
-void SelectAllBelts(AcDbObjectIdArray& out) { SelectAllWithApplication(kBeltApp, out); }
+void SelectAllBelts(AcDbObjectIdArray& out) { out = korvelSelectByApplication(kBeltApp); }
 
 void DrawBeltByPoints() {
   double width = ShownBeltWidth();

@@ -6,7 +6,7 @@
 #include "db/entname.h"
 #include "ed/selset.h"
 #include "pellmark/app_xdata.h"
-#include "roads/annotation/RecordSelection.h"
+#include "ed/select_by_application.h"
 #include "rx/resbuf.h"
 
 namespace {
@@ -105,7 +105,7 @@ int IsCurveLabel(AcDbObjectId entity) {
   return GetCurveLabelMark(entity, label);
 }
 
-void SelectCurveLabelTexts(AcDbObjectIdArray& ids) { SelectAllWithApplication(kMarkApp, ids); }
+void SelectCurveLabelTexts(AcDbObjectIdArray& ids) { ids = korvelSelectByApplication(kMarkApp); }
 
 int GetOrCreateScaledTextStyle(CString styleName, AcDbObjectId& styleId) {
   int height = 5;

@@ -14,7 +14,7 @@
 #include "ed/display.h"
 #include "pellmark/app_xdata.h"
 #include "roads/annotation/DrawOrder.h"
-#include "roads/annotation/RecordSelection.h"
+#include "ed/select_by_application.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/RoadRecords.h"
 
@@ -85,7 +85,7 @@ int GetRoadHintFillGrade(AcDbObjectId entity, CString& grade) {
   return record.getString(kRoadHintGradeKey, grade) ? 1 : 0;
 }
 
-void SelectAllRoadHintFills(AcDbObjectIdArray& out) { SelectAllWithApplication(kRoadHintFillApp, out); }
+void SelectAllRoadHintFills(AcDbObjectIdArray& out) { out = korvelSelectByApplication(kRoadHintFillApp); }
 
 void FilterRoadHintFillsByGrade(const AcDbObjectIdArray& ids, CString grade, AcDbObjectIdArray& out) {
   out.removeAll();

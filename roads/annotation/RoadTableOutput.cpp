@@ -129,7 +129,7 @@ void ExportRoadTable(CWnd& dialog, CWnd& button, RoadTableExport& table) {
   int choice = -1;
   {
     RoadResourceScope resources;
-    CDlgExport chooser(&dialog);
+    CDlgExport chooser(&dialog, CDlgExport::kRoad);
     chooser.m_rcAnchor = rect;
     if (chooser.DoModal() != IDOK) return;
     choice = chooser.m_nSelect;

@@ -1,5 +1,6 @@
 #include "roads/annotation/TreeRows.h"
 
+#include "ed/piece_count.h"
 #include "ge/vector3d.h"
 
 namespace {
@@ -38,6 +39,7 @@ std::vector<AcGePoint3d> TreeRowPoints(const AcGePoint3d& start, const AcGePoint
   if (length < 1e-9) return {start};
   std::vector<AcGePoint3d> points = {start};
   const std::vector<double> steps = PositiveSpacings(spacings);
+  if (!korvelPieceCount(length, steps)) return {};
   const AcGeVector3d d = (end - start) / length;
   double at = 0.0;
   for (size_t k = 0; !steps.empty(); k = (k + 1) % steps.size()) {
@@ -52,8 +54,9 @@ std::vector<AcGePoint3d> TreeRowPoints(const AcGePoint3d& start, const AcGePoint
 std::vector<double> TreeDistancesAlongCurve(double length, double setback, const std::vector<double>& spacings) {
   std::vector<double> distances;
   if (setback > length) return distances;
-  distances.push_back(setback);
   const std::vector<double> steps = PositiveSpacings(spacings);
+  if (!korvelPieceCount(length - 2 * setback, steps)) return distances;
+  distances.push_back(setback);
   double at = setback;
   for (size_t k = 0; !steps.empty() && at <= length - setback; k = (k + 1) % steps.size()) {
     at += steps[k];

@@ -17,9 +17,11 @@ struct TreeRow {
 std::vector<TreeRow> RoadTreeRows(const AcGePoint3d& a, const AcGePoint3d& b, bool junctionAtA, bool junctionAtB,
                                   double leftWidth, double rightWidth, double offset, double setback);
 // The tree points of a straight row: its start, then a tree after each spacing while it stays within the row,
-// and its end (once, also when the last spacing lands on it).
+// and its end (once, also when the last spacing lands on it). None for more trees than a drawing holds
+// (ed/piece_count.h).
 std::vector<AcGePoint3d> TreeRowPoints(const AcGePoint3d& start, const AcGePoint3d& end,
                                        const std::vector<double>& spacings);
 // The distances along a curve of the length: the first at the setback, then one more after each spacing while
-// the previous one lies within the setback of the far end; none beyond the curve.
+// the previous one lies within the setback of the far end; none beyond the curve, and none for more trees than a
+// drawing holds.
 std::vector<double> TreeDistancesAlongCurve(double length, double setback, const std::vector<double>& spacings);

@@ -80,8 +80,8 @@ void InsertInto2d(AcDb2dPolyline& polyline, int k, const AcGePoint3d (&points)[4
   // Each new vertex goes directly after vertex k, so they go in in the reverse of their final order.
   for (int i = 3; i >= 0; --i) {
     auto* vertex = new AcDb2dVertex(points[i], 0.0, startWidth, endWidth, 0.0);
-    vertex->setLayer(polyline.layer());
-    vertex->setLinetype(polyline.linetype());
+    vertex->setLayer(polyline.layerId());
+    vertex->setLinetype(polyline.linetypeId());
     AcDbObjectId added;
     if (polyline.insertVertexAt(added, ids[k], vertex) != Acad::eOk) {
       delete vertex;

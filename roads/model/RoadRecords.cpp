@@ -9,8 +9,7 @@
 #include "db/entname.h"
 #include "db/handle.h"
 #include "db/open.h"
-#include "ed/selset.h"
-#include "ed/ssget.h"
+#include "ed/select_by_application.h"
 #include "pellmark/app_xdata.h"
 #include "rx/resbuf.h"
 
@@ -111,22 +110,6 @@ int ReadEdges(AcDbObjectId centre, std::initializer_list<const ACHAR*> keys, AcD
     if (!edge.isNull()) edges.append(edge);
   }
   return 1;
-}
-
-void SelectWithApplication(const ACHAR* layer, const ACHAR* application, AcDbObjectIdArray& ids) {
-  ids.removeAll();
-  resbuf* head = nullptr;
-  resbuf** tail = &head;
-  if (layer) {
-    *tail = acutNewRb(8);
-    acutSetRbString(*tail, layer);
-    tail = &(*tail)->rbnext;
-  }
-  *tail = acutNewRb(-3);
-  (*tail)->rbnext = acutNewRb(1001);
-  acutSetRbString((*tail)->rbnext, application);
-  ResbufChain filter(head);
-  for (const AcDbObjectId& id : korvelSelectAll(filter.get())) ids.append(id);
 }
 
 }  // namespace
@@ -281,11 +264,11 @@ int GetRoadSidewalkLines(AcDbObjectId centre, AcDbObjectIdArray& edges) {
 }
 
 void SelectAllRoadCenterLines(AcDbObjectIdArray& ids) {
-  SelectWithApplication(TarvoRoad_XdName::CenterX, TarvoRoad_XdName::CenterX, ids);
+  ids = korvelSelectByApplication(TarvoRoad_XdName::CenterX, TarvoRoad_XdName::CenterX);
 }
 
 void SelectAllRoadEdgeLines(AcDbObjectIdArray& ids) {
-  SelectWithApplication(nullptr, TarvoRoad_XdName::NotCenterX, ids);
+  ids = korvelSelectByApplication(TarvoRoad_XdName::NotCenterX);
 }
 
 void SelectRoadEdgeLinesMeetingBox(const AcGePoint3d& corner1, const AcGePoint3d& corner2, AcDbObjectIdArray& ids) {

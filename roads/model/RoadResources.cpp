@@ -47,7 +47,7 @@ void AddRoadResources() {
   CDlgCurveTable::AddTemplate(module);
   CDlgRoadSchedule::AddTemplate(module);
   CDlgTrrReplace::AddTemplate(module);
-  CDlgExport::AddTemplate(module);
+  CDlgExport::AddTemplate(module, CDlgExport::kRoad);
   CDlgCreateTransect::AddTemplate(module);
 }
 

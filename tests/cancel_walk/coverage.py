@@ -1,53 +1,28 @@
 """Every command the modules register has a row in a cancel-walk table, or is named among the commands the walk
 cannot drive with the reason; no table names a command that nothing registers.
 
-    coverage.py SOURCE_FOLDER TABLES_FOLDER
+    coverage.py KORVELCAD INSTALL_IMAGE RUN_FOLDER TABLES_FOLDER
 
-The registered commands are read from the modules' sources: the names given to addCommand, and the rows of the
-command tables that the registering files walk (the arrays k...Commands and k...Presets of the files that define
-the table functions they call)."""
+The registered commands are what COMMANDS lists in a session of the install image, every module loaded as a user
+starts it."""
 import re
 import sys
 from pathlib import Path
 
 from walk import load_table
+from korvel_run import Session
 
-SKIPPED = {"host", "tests", "bench", "build", "cmake", "data", ".git"}
-ROW = re.compile(r'\{\s*L"([A-Z][A-Z0-9_]+)"')
-TABLE_ARRAY = re.compile(r'\bk\w*(?:Commands|Presets)\[\]\s*=\s*\{(.*?)\n\};', re.S)
-LITERAL = re.compile(r'addCommand\(\s*[^,]+,\s*L"([A-Z][A-Z0-9_]+)"')
-PROVIDER = re.compile(r'\b(\w+(?:CommandTable|Presets))\(\)')
+LISTED = re.compile(r"^([A-Z][A-Z0-9_]+) +\S+\.arx +", re.M)
 
 
-def module_sources(root):
-    for path in sorted(root.rglob("*.cpp")):
-        parts = path.relative_to(root).parts
-        if parts[0] in SKIPPED or parts[0].startswith("build-") or "tests" in parts:
-            continue
-        yield path
-
-
-def registered(root):
-    sources = {path: path.read_text(encoding="utf-8") for path in module_sources(root)}
-    names = set()
-    for path, text in sources.items():
-        if "addCommand(" not in text:
-            continue
-        names.update(LITERAL.findall(text))
-        providers = set(PROVIDER.findall(text))
-        for other, other_text in sources.items():
-            defines = any(re.search(rf"\b{name}\(\)\s*\{{", other_text) for name in providers)
-            if other == path or defines:
-                for body in TABLE_ARRAY.findall(other_text):
-                    names.update(ROW.findall(body))
-    return names
+def registered(session):
+    return set(LISTED.findall(session.run("commands", ["COMMANDS"])))
 
 
 def main(argv):
-    root, tables = Path(argv[1]), Path(argv[2])
-    commands = registered(root)
+    commands = registered(Session(argv[:4]))
     covered, reasons = set(), {}
-    for path in sorted(tables.glob("*.py")):
+    for path in sorted(Path(argv[4]).glob("*.py")):
         table = load_table(path)
         covered.update(row[0] for row in table.ROWS)
         reasons.update(table.NOT_DRIVEN)

@@ -5,6 +5,7 @@ check.py trim OUT.dxf            the trimmed crossing and the half circle
 check.py same BASE.dxf OUT.dxf   both drawings hold the fixtures' entities, handle by handle
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
 check.py options OUT.dxf         a closed spline, a spline with tangents and tolerance, two scaled references
+check.py only_spline OUT.dxf     a spline and nothing else
 """
 import os
 import math
@@ -125,6 +126,10 @@ def main():
         errors += base_errors
         compare([(b[1], b[2]) for b in base], FIXTURES, errors)
         compare([(g[:2], g[2]) for g in got], [(b[:2], b[2]) for b in base], errors)
+    elif mode == "only_spline":
+        kinds = [e.dxftype() for e in ezdxf.readfile(sys.argv[2]).modelspace()]
+        if kinds != ["SPLINE"]:
+            errors.append(f"expected the spline alone, got {kinds}")
     elif mode == "fitted":
         doc = ezdxf.readfile(sys.argv[2])
         plines = [e for e in doc.modelspace() if e.dxftype() == "POLYLINE"]

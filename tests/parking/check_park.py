@@ -6,6 +6,8 @@ import sys
 
 import ezdxf
 
+from lot_groups import group_members
+
 doc = ezdxf.readfile(sys.argv[1] + "/out.dxf")
 assert not doc.audit().has_errors, "audit errors"
 msp = doc.modelspace()
@@ -19,25 +21,7 @@ def near(a, b, tol=1e-4):
     return abs(a - b) <= tol
 
 
-
-
-def group_members(path):
-    """The entities of every group in the order the drawing lists them (ezdxf's groups do not keep it)."""
-    with open(path, encoding="utf-8") as f:
-        tags = f.read().splitlines()
-    pairs = [(tags[i].strip(), tags[i + 1]) for i in range(0, len(tags) - 1, 2)]
-    members, current = [], None
-    for code, value in pairs:
-        if code == "0":
-            current = [] if value == "GROUP" else None
-            if current is not None:
-                members.append(current)
-        elif code == "340" and current is not None:
-            current.append(doc.entitydb[value.strip()])
-    return members
-
-
-groups = sorted(group_members(sys.argv[1] + "/out.dxf"),
+groups = sorted(group_members(doc, sys.argv[1] + "/out.dxf"),
                 key=lambda g: min(p[0] for e in g if e.dxftype() == "LWPOLYLINE" for p in pts(e)))
 assert len(groups) == 3, [len(g) for g in groups]
 lot_a, lot_b, lot_c = groups

@@ -15,21 +15,13 @@ import sys
 
 import ezdxf
 
+from lot_groups import group_members
+
 run = sys.argv[1]
 doc = ezdxf.readfile(run + "/out.dxf")
 assert not doc.audit().has_errors, "audit errors"
 msp = doc.modelspace()
-with open(run + "/out.dxf", encoding="utf-8") as f:
-    tags = f.read().splitlines()
-pairs = [(tags[i].strip(), tags[i + 1].strip()) for i in range(0, len(tags) - 1, 2)]
-members, current = [], None
-for code, value in pairs:
-    if code == "0":
-        current = [] if value == "GROUP" else None
-        if current is not None:
-            members.append(current)
-    elif code == "340" and current is not None:
-        current.append(doc.entitydb[value])
+members = group_members(doc, run + "/out.dxf")
 assert len(members) == 1
 group = members[0]
 stalls = [e for e in group if e.dxftype() == "LWPOLYLINE"]

@@ -2,7 +2,8 @@
 # (0,20)-(30,20)-(30,50)-(0,50) three pipes: two-vertex 2D polylines on layer
 # "管线" carrying "管线" (是, name, code, DN, outer diameter, remark) and on
 # each vertex "管线顶点" (是, elevation). The sewer pipe was retagged with a
-# remark; 2.5 was set where the first two storm pipes meet. The circle stays,
+# remark; 2.5 was set where the first two storm pipes meet. The sewer pipe keeps the linetype offered first
+# ("Continuous"), the storm pipes the one chosen from the pipe linetype file. The circle stays,
 # the layer "0" stays current.
 import sys
 
@@ -44,6 +45,8 @@ assert sewer == {"是": "是", "管线名称": "污水", "管线代号": "W", "�
                  "管线说明": "检查井间"}, sewer
 assert elevations == ["1.2", "0.8"], elevations
 assert pipe.dxf.color == 7
+# No linetype was chosen: the list offers "Continuous" first and the pipe gets it, not BYLAYER.
+assert pipe.dxf.linetype == "Continuous", pipe.dxf.linetype
 assert all(v.dxf.start_width == 0.25 and v.dxf.end_width == 0.25 for v in pipe.vertices)
 
 storm = {(0, 20): ((30, 20), ["0", "2.5"]), (30, 20): ((30, 50), ["2.5", "0"]), (30, 50): ((0, 50), ["0", "0"])}

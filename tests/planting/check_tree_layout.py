@@ -10,9 +10,9 @@ from planting_checks import audit_clean, expect
 doc = ezdxf.readfile(f"{sys.argv[1]}/out.dxf")
 audit_clean(doc)
 groups = [list(group) for _, group in doc.groups]
-expect(len(groups) == 3, f"three groups, got {len(groups)}")
-rect, ring, scattered = groups
-trees = rect + ring + scattered
+expect(len(groups) == 4, f"four groups, got {len(groups)}")
+rect, ring, scattered, half_ring = groups
+trees = rect + ring + scattered + half_ring
 name = rect[0].dxf.name
 extents = bbox.extents(doc.blocks[name])
 scale = 1.5 / (extents.extmax.x - extents.extmin.x)
@@ -37,6 +37,12 @@ expect(len(ring) == 8 and all(math.isclose(a, b, abs_tol=1e-4) for p, q in zip(p
 expect(len(scattered) == 3, f"three random trees, got {len(scattered)}")
 for x, y in places(scattered):
     expect(-1 + 1.5 < x < 10 - 1.5 and -1 + 1.5 < y < 7 - 1.5, f"random tree clear of the boundary at {(x, y)}")
+# The half ring: 60 + 5 cos a, 30 + 5 sin a for a = -180, -135, -90, -45 (with the absolute value of -180 they
+# would stand on the northern half).
+half = 5 / math.sqrt(2)
+expected_half = sorted([(55, 30), (60 - half, 30 - half), (60, 25), (60 + half, 30 - half)])
+expect(len(half_ring) == 4 and all(math.isclose(a, b, abs_tol=1e-4) for p, q in zip(places(half_ring), expected_half)
+                                   for a, b in zip(p, q)), f"half ring {places(half_ring)}")
 on_tree_layer = [e for e in doc.modelspace() if e.dxf.layer == "树"]
-expect(len(on_tree_layer) == 23, f"only the kept trees on layer 树: {len(on_tree_layer)}")
+expect(len(on_tree_layer) == 27, f"only the kept trees on layer 树: {len(on_tree_layer)}")
 print("ok")

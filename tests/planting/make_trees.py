@@ -4,9 +4,11 @@ scale 1000 and text height 5, has the unit flag clear).
 Blocks: "TREEA" a crown circle of radius 1 with a cross of two lines through it, "TREEB" a circle of radius 2,
 "oak.dwg" a circle of radius 1 (a name that only a range selection offers), "BIGTREE" a circle of radius 3 with
 a hatch inside, "SMALL" a circle of radius 1 with a cross of two lines, "SQUARE" a closed square polyline
-(-1,-1)-(1,1). References: TREEA at (0,0), (10,0) and (20,0); SQUARE at (0,20) scaled (2,1,1); oak.dwg at
+(-1,-1)-(1,1), "EMPTY" a block without entities. References: TREEA at (0,0), (10,0) and (20,0); SQUARE at
+(0,20) scaled (2,1,1); oak.dwg at
 (40,0); for the clipping, BIGTREE at (60,0) with SMALL at (63,0) and TREEB at (57,-3) overlapping it, and SMALL
-at (80,0) alone. A closed square (-1,-1)-(10,7) is the region of the tree layouts.
+at (80,0) alone. A closed square (-1,-1)-(10,7) is the region of the tree layouts. EMPTY at (0,-40) is the
+drawing's last entity (it has no extents for a window to find).
 """
 import sys
 
@@ -23,6 +25,7 @@ tree_a.add_line((0, -1), (0, 1))
 doc.blocks.new("TREEB").add_circle((0, 0), 2)
 doc.blocks.new("SQUARE").add_lwpolyline([(-1, -1), (1, -1), (1, 1), (-1, 1)], close=True)
 doc.blocks.new("oak.dwg").add_circle((0, 0), 1)
+doc.blocks.new("EMPTY")
 big = doc.blocks.new("BIGTREE")
 big.add_circle((0, 0), 3)
 hatch = big.add_hatch(color=3)
@@ -41,4 +44,5 @@ msp.add_blockref("SMALL", (63, 0))
 msp.add_blockref("TREEB", (57, -3))
 msp.add_blockref("SMALL", (80, 0))
 msp.add_lwpolyline([(-1, -1), (10, -1), (10, 7), (-1, 7)], close=True)
+msp.add_blockref("EMPTY", (0, -40))
 doc.saveas(sys.argv[1])

@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <set>
-#include <unordered_map>
+#include <functional>
+#include <queue>
 #include <utility>
 
 #include "ge/tolerance.h"
 
 namespace {
 
-// Points sorted by the square plan cell they fall in, with a hash of the cells to their runs. A search within
+// Points sorted by the square plan cell they fall in, with a table of the cells to their runs. A search within
 // the radius looks only at the cells that the square of that radius around the point overlaps: one cell, unless
-// the point lies within the radius of a cell's edge. Points are added first, then indexed once, before any
-// search.
+// the point lies within the radius of a cell's edge. The table is one block of open-addressed slots, so that a
+// search costs a probe or two whatever the number of points, and no point takes a block of memory of its own.
+// Points are added first, then indexed once, before any search.
 class PointGrid {
  public:
   explicit PointGrid(double radius) : radius_(radius), cell_(std::max(1e-4, 4.0 * radius)) {}
@@ -23,11 +24,17 @@ class PointGrid {
   void add(const AcGePoint3d& point, int item) { entries_.push_back({keyOf(point.x, point.y), point, item}); }
   void index() {
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    runs_.reserve(entries_.size());
+    size_t cells = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) cells += i == 0 || !(entries_[i].key == entries_[i - 1].key);
+    size_t slots = 16;
+    while (slots < 2 * cells) slots *= 2;
+    runs_.assign(slots, Run{});
     for (size_t i = 0; i < entries_.size();) {
       size_t end = i + 1;
       while (end < entries_.size() && entries_[end].key == entries_[i].key) ++end;
-      runs_.emplace(entries_[i].key, std::make_pair(i, end));
+      size_t slot = slotOf(entries_[i].key);
+      while (runs_[slot].end != 0) slot = (slot + 1) & (runs_.size() - 1);
+      runs_[slot] = {static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end)};
       i = end;
     }
   }
@@ -38,9 +45,9 @@ class PointGrid {
     const Key high = keyOf(point.x + radius_, point.y + radius_);
     for (std::int64_t x = low.x; x <= high.x; ++x) {
       for (std::int64_t y = low.y; y <= high.y; ++y) {
-        const auto run = runs_.find(Key{x, y});
-        if (run == runs_.end()) continue;
-        for (size_t i = run->second.first; i < run->second.second; ++i) visit(entries_[i].point, entries_[i].item);
+        const Run* run = find(Key{x, y});
+        if (!run) continue;
+        for (size_t i = run->begin; i < run->end; ++i) visit(entries_[i].point, entries_[i].item);
       }
     }
   }
@@ -51,17 +58,30 @@ class PointGrid {
     std::int64_t y;
     auto operator<=>(const Key&) const = default;
   };
-  struct KeyHash {
-    size_t operator()(const Key& key) const {
-      return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15ULL ^
-                                        static_cast<std::uint64_t>(key.y));
-    }
-  };
   struct Entry {
     Key key;
     AcGePoint3d point;
     int item;
   };
+  // A cell's points, entries [begin, end) (whose key is the cell's); an empty slot has end 0.
+  struct Run {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+  };
+
+  // The cell's slot: its coordinates mixed (splitmix64's finaliser) so that cells in rows and columns spread.
+  size_t slotOf(const Key& key) const {
+    std::uint64_t h = static_cast<std::uint64_t>(key.x) * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(key.y);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<size_t>(h ^ (h >> 31)) & (runs_.size() - 1);
+  }
+  const Run* find(const Key& key) const {
+    if (runs_.empty()) return nullptr;
+    for (size_t slot = slotOf(key); runs_[slot].end != 0; slot = (slot + 1) & (runs_.size() - 1))
+      if (entries_[runs_[slot].begin].key == key) return &runs_[slot];
+    return nullptr;
+  }
 
   // Coordinates beyond any drawing's reach (and non-numbers) share the outermost cells.
   std::int64_t cellOf(double v) const {
@@ -75,7 +95,7 @@ class PointGrid {
   double radius_;
   double cell_;
   std::vector<Entry> entries_;
-  std::unordered_map<Key, std::pair<size_t, size_t>, KeyHash> runs_;
+  std::vector<Run> runs_;
 };
 
 // The curves still to be joined, in the caller's order: membership and the position among those left,
@@ -126,6 +146,28 @@ class CurvePool {
   int count_;
 };
 
+// A set of curves that gives its first (the lowest index): a flag a curve and a heap of the curves ever put
+// in, whose top is dropped once it has left the set; no block of memory of its own per curve.
+class FirstCurves {
+ public:
+  explicit FirstCurves(int n) : in_(static_cast<size_t>(n), false) {}
+  void insert(int curve) {
+    if (in_[static_cast<size_t>(curve)]) return;
+    in_[static_cast<size_t>(curve)] = true;
+    heap_.push(curve);
+  }
+  void erase(int curve) { in_[static_cast<size_t>(curve)] = false; }
+  // The first curve in the set; -1 when it is empty.
+  int first() {
+    while (!heap_.empty() && !in_[static_cast<size_t>(heap_.top())]) heap_.pop();
+    return heap_.empty() ? -1 : heap_.top();
+  }
+
+ private:
+  std::vector<bool> in_;
+  std::priority_queue<int, std::vector<int>, std::greater<int>> heap_;
+};
+
 // Marks seen items within one search.
 class SeenMarks {
  public:
@@ -155,6 +197,8 @@ class ChainJoiner {
         ends_(std::max(pointTol_, kCurveTouchDistance)),
         pool_(static_cast<int>(curves.size())),
         cover_(curves.size() * 2, 0),
+        freeEndCurves_(static_cast<int>(curves.size())),
+        twoVertexCurves_(static_cast<int>(curves.size())),
         seenCurves_(static_cast<int>(curves.size())),
         seenEnds_(static_cast<int>(curves.size()) * 2) {
     size_t vertexCount = 0;
@@ -226,9 +270,9 @@ class ChainJoiner {
     }
   }
 
-  int chooseHead() const {
-    if (!freeEndCurves_.empty()) return *freeEndCurves_.begin();
-    if (!twoVertexCurves_.empty()) return *twoVertexCurves_.begin();
+  int chooseHead() {
+    if (const int free = freeEndCurves_.first(); free >= 0) return free;
+    if (const int two = twoVertexCurves_.first(); two >= 0) return two;
     return pool_.first();
   }
 
@@ -339,8 +383,8 @@ class ChainJoiner {
   PointGrid ends_;
   CurvePool pool_;
   std::vector<int> cover_;
-  std::set<int> freeEndCurves_;
-  std::set<int> twoVertexCurves_;
+  FirstCurves freeEndCurves_;
+  FirstCurves twoVertexCurves_;
   SeenMarks seenCurves_;
   SeenMarks seenEnds_;
 };

@@ -4,9 +4,11 @@
 
 #include "base/ArkFind.h"
 #include "db/dwgfiler.h"
+#include "rx/class_life.h"
 
-ACRX_DXF_DEFINE_MEMBERS(CAcDbViewData, AcDbEntity, AcDb::kDHL_1024, AcDb::kMRelease1, 0xBFF, CAcDbViewData,
-                        CAcDbViewData)
+KORVEL_MODULE_CLASS_DESC(CAcDbViewData, AcDbEntity, L"CAcDbViewData", L"CAcDbViewData", 0xBFF)
+AcRxClass* CAcDbViewData::isA() const { return CAcDbViewData::desc(); }
+void CAcDbViewData::rxInit() { acrxRegisterClass(CAcDbViewData::desc()); }
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "tools/frame/CDlgInsertTable.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <cwchar>
 
 #include "common/dialog_frame.h"
+#include "ed/piece_count.h"
 #include "tools/frame/hatch_table_ids.h"
 #include "ui/ddx.h"
 #include "ui/resources.h"
@@ -54,10 +55,16 @@ BOOL CDlgInsertTable::OnInitDialog() {
 }
 
 void CDlgInsertTable::OnOK() {
-  CString text;
-  rowsEdit_.GetWindowText(text);
-  rows = std::abs(static_cast<int>(std::wcstol(text.GetString(), nullptr, 10)));
-  columnsEdit_.GetWindowText(text);
-  columns = std::abs(static_cast<int>(std::wcstol(text.GetString(), nullptr, 10)));
+  // The numbers' absolute values; a table of more cells than a drawing holds keeps the dialog open.
+  const auto typed = [](const CWnd& box) {
+    CString text;
+    box.GetWindowText(text);
+    return std::fabs(std::wcstod(text.GetString(), nullptr));
+  };
+  const std::optional<int> rowCount = korvelPieceCount(typed(rowsEdit_));
+  const std::optional<int> columnCount = rowCount ? korvelPieceCount(typed(columnsEdit_)) : std::nullopt;
+  if (!columnCount || !korvelPieceCount(static_cast<double>(*rowCount) * *columnCount)) return;
+  rows = *rowCount;
+  columns = *columnCount;
   EndDialog(IDOK);
 }

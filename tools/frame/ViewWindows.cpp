@@ -169,7 +169,8 @@ void SaveViewWindow() {
     data->setNextNumber(usesDefault ? number + 1 : number);
     AddViewData(data);
   }
-  if (!StoreViewWindow(name, path, corner1, corner2)) acutPrintf(L"\n命令失败!");
+  // A view data entity that can no longer be opened (erased) keeps the view: nothing is said.
+  StoreViewWindow(name, path, corner1, corner2);
 }
 
 void ManViewWindow() {

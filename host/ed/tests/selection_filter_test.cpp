@@ -14,6 +14,7 @@
 #include "db/layer.h"
 #include "db/line.h"
 #include "db/open.h"
+#include "ed/select_by_application.h"
 #include "ed/selset.h"
 #include "ed/ssget.h"
 #include "session.h"
@@ -98,6 +99,15 @@ class SelectionFilter : public Session {
     return found;
   }
 
+  // Positions (in the drawing's order) of the ids.
+  std::vector<int> positions(const AcDbObjectIdArray& ids) {
+    std::vector<int> found;
+    for (AcDbObjectId id : ids)
+      for (size_t k = 0; k < ids_.size(); ++k)
+        if (ids_[k] == id) found.push_back(static_cast<int>(k));
+    return found;
+  }
+
   std::unique_ptr<AcDbDatabase> db_;
   std::vector<AcDbObjectId> ids_;
 };
@@ -139,6 +149,48 @@ TEST_F(SelectionFilter, ErasedEntitiesAreNotFound) {
   }
   ResbufChain filter(acutBuildList(-3, 1001, L"道路中心线", 0));
   EXPECT_EQ(select(filter.get()), (std::vector<int>{2, 5}));
+  EXPECT_EQ(positions(korvelSelectByApplication(L"道路中心线")), (std::vector<int>{2, 5}));
+}
+
+// The modules' one way to find their records: the same entities, in the same order, as "X" with the
+// application's filter (and the layer's, when one is given).
+TEST_F(SelectionFilter, SelectByApplicationFindsWhatTheFilterFinds) {
+  struct Case {
+    const wchar_t* application;
+    const wchar_t* layer;
+    std::vector<int> expected;
+  } cases[] = {
+      {L"道路中心线", nullptr, {0, 2, 5}},
+      {L"管线", nullptr, {2, 3}},
+      {L"地块类", nullptr, {}},
+      {L"道路中心线", L"道路中心线", {0, 5}},
+      {L"管线", L"道路*", {}},
+      {L"管线", L"管线,0", {2, 3}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(positions(korvelSelectByApplication(c.application, c.layer)), c.expected) << c.application;
+    ResbufChain filter(c.layer ? acutBuildList(8, c.layer, -3, 1001, c.application, 0)
+                               : acutBuildList(-3, 1001, c.application, 0));
+    EXPECT_EQ(select(filter.get()), c.expected) << c.application;
+  }
+}
+
+// In a box: the circles about (20,0) and (30,0) (radius 2) meet the box (15,-5)-(35,5), the centre line
+// (0,0)-(10,0) only touches the box (10,-1)-(12,1), and nothing lies in (100,100)-(110,110).
+TEST_F(SelectionFilter, SelectByApplicationInABoxLooksOnlyThere) {
+  struct Case {
+    const wchar_t* application;
+    AcGePoint3d corner1, corner2;
+    std::vector<int> expected;
+  } cases[] = {
+      {L"管线", {15, -5, 0}, {35, 5, 0}, {2, 3}},
+      {L"道路中心线", {35, 5, 0}, {15, -5, 0}, {2}},
+      {L"道路中心线", {10, -1, 0}, {12, 1, 0}, {0}},
+      {L"道路中心线", {100, 100, 0}, {110, 110, 0}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(positions(korvelSelectByApplicationInBox(c.application, c.corner1, c.corner2)), c.expected)
+        << c.application;
 }
 
 }  // namespace

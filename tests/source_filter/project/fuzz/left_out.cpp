@@ -1,0 +1,1 @@
+// A source file of the fixture project; its name says whether the filter keeps it.
