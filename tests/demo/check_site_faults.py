@@ -48,7 +48,8 @@ def label_over_label(doc):
 
 
 def text_out_of_cell(doc):
-    texts(doc, "1200.000")[0].dxf.text = "1200.000 平方米（两栋住宅楼）"
+    # 23.4 characters wide at 5 x 0.7: 82 in a cell 72 wide.
+    texts(doc, "1200.000")[0].dxf.text = "1200.000 平方米（两栋六层住宅楼及其地下车库）"
 
 
 def tree_felled(doc):
@@ -67,7 +68,7 @@ cases = [
     (table_over_drawing, "CIRCLE"),
     (label_over_label, "prints over '住宅'"),
     (text_out_of_cell, "runs out of its cell"),
-    (tree_felled, "tree schedule lists 65 平面树1甲 (香樟) where 64 stand"),
+    (tree_felled, "tree schedule lists 53 平面树1甲 (香樟) where 52 stand"),
     (road_longer, "no road 6 wide and 99 long"),
 ]
 
