@@ -1,5 +1,5 @@
 # KORVEL: make demo | test | bench (each installs the missing Debian packages
-# and builds first) | sanitize | fuzz-commands | deps | build
+# and builds first) | sanitize | fuzz-commands | corpus | deps | build
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -8,14 +8,15 @@ CMAKE_FLAGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
-# fonts-wqy-microhei: a CJK font, so that the Chinese text of the SVG pictures shows when they are viewed or
-# turned into PNG (rsvg-convert draws a missing glyph as a box).
+# libdime-dev: the C++ DXF reader and writer that make bench times korvelcad's
+# open and save against. fonts-wqy-microhei: a CJK font, so that the Chinese text of the SVG pictures shows when
+# they are viewed or turned into PNG (rsvg-convert draws a missing glyph as a box).
 DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev \
        libzip-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev \
        python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev \
-       libreadline-dev fonts-wqy-microhei
+       libdime-dev libreadline-dev fonts-wqy-microhei
 
-.PHONY: deps configure build test sanitize-build sanitize fuzz-commands demo bench clean
+.PHONY: deps configure build test sanitize-build sanitize fuzz-commands demo bench corpus clean
 
 deps:
 	@missing=$$(for p in $(DEBS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -67,6 +68,15 @@ demo: configure
 
 bench: build
 	bash bench/run.sh $(BUILD)
+
+# Other programs' drawings (shared/dxf-corpus) opened and saved by korvelcad
+# and compared with the originals as ezdxf reads them; not part of make test.
+CORPUS ?= $(CURDIR)/../shared/dxf-corpus
+corpus: build
+	mkdir -p $(BUILD)/corpus
+	cd $(CORPUS) && CORPUS_FILES=$(CORPUS) CORPUS_WORK=$(CURDIR)/$(BUILD)/corpus \
+	  KORVELCAD=$(CURDIR)/$(BUILD)/bin/korvelcad /usr/bin/python3 compare.py run -j 4 --peers korvel && \
+	  CORPUS_FILES=$(CORPUS) CORPUS_WORK=$(CURDIR)/$(BUILD)/corpus /usr/bin/python3 compare.py report
 
 clean:
 	rm -rf $(BUILD)

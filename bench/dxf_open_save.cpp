@@ -1,8 +1,11 @@
-// Opening and saving a 100,000-entity drawing, side by side with
-// python3-ezdxf's readfile and saveas on the same file: in this process, and
-// as the user meets it, korvelcad and python3 each as a whole process (wall
-// time and peak resident memory, as /usr/bin/time reports them). The ratios
-// are peer over ours: ezdxf time / our time and ezdxf memory / our memory.
+// Opening and saving drawings. In this process: a 100,000-entity drawing of
+// our own, and python3-ezdxf's readfile and saveas on the same file. As the
+// user meets it: korvelcad opening and saving a mixed site plan that ezdxf
+// wrote (100,000 and 1,000,000 entities), as a whole process, side by side
+// with the parse-and-write floor (bench/peers/dxf_floor.cpp), libdime
+// (bench/peers/dxf_dime.cpp) and python3-ezdxf, each a whole process too:
+// wall time and peak resident memory (as wait4 reports them), the median of
+// rounds in which the four take turns.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -215,32 +219,88 @@ bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// korvelcad opening and saving the drawing as a user runs it, against
-// python3 reading and saving it with ezdxf, in turns: the wall time as a
-// peer-over-ours ratio, and the peak resident memory of the last runs.
-void BM_DxfProcessVersusEzdxf(benchmark::State& state) {
-  const std::string& path = sampleDrawing();
-  std::string out = benchPath("process");
-  std::string registry = benchPath("registry");
-  std::vector<std::string> ours = {KORVELCAD, path, "--save", out, "--registry", registry};
-  std::vector<std::string> theirs = {KORVEL_PYTHON, "-c",
-                                     "import sys, ezdxf\nezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", path, out};
-  for (auto _ : state) {
-    ProcessCost our, their;
-    const auto run = [&](const std::vector<std::string>& args, ProcessCost& cost) {
-      if (!runProcess(args, cost)) state.SkipWithError("a process failed");
-      return cost.seconds;
-    };
-    korvel::bench::ReportPeerOverOurs(
-        "dxf_process_open_save_100k", [&] { return run(theirs, their); }, [&] { return run(ours, our); }, 3);
-    korvel::bench::ReportPeerOverOurs(
-        "dxf_process_memory_100k", [&] { return static_cast<double>(their.peakKb); },
-        [&] { return static_cast<double>(our.peakKb); }, 1);
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The mixed site plan of `entities` entities, written by ezdxf once and
+// kept in the build folder for later runs.
+std::string mixedDrawing(long entities) {
+  const std::filesystem::path script = std::filesystem::path(KORVEL_SOURCE_DIR) / "bench/make_mixed_drawing.py";
+  const std::filesystem::path folder = std::filesystem::path(KORVEL_BINARY_DIR) / "bench/drawings";
+  const std::filesystem::path path = folder / ("mixed-" + std::to_string(entities) + ".dxf");
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (std::filesystem::exists(path) &&
+      std::filesystem::last_write_time(path) > std::filesystem::last_write_time(script))
+    return path.string();
+  ProcessCost cost;
+  if (!runProcess({KORVEL_PYTHON, script.string(), std::to_string(entities), path.string() + ".part"}, cost)) return {};
+  std::filesystem::rename(path.string() + ".part", path, ec);
+  return ec ? std::string() : path.string();
+}
+
+// korvelcad opening and saving the mixed plan as a user runs it, and its
+// peers doing the same, as whole processes taking turns round by round.
+void BM_DxfProcessMixed(benchmark::State& state) {
+  const long entities = state.range(0);
+  const int rounds = entities >= 1000000 ? 3 : 5;
+  const std::string path = mixedDrawing(entities);
+  if (path.empty()) {
+    state.SkipWithError("ezdxf could not write the mixed drawing");
+    return;
   }
+  const std::string out = benchPath("mixed-out"), registry = benchPath("mixed-registry");
+  struct Side {
+    const char* name;
+    std::vector<std::string> args;
+    std::vector<double> seconds, peakMb;
+  };
+  std::vector<Side> sides = {
+      {"korvelcad", {KORVELCAD, path, "--save", out, "--registry", registry}, {}, {}},
+      {"floor", {KORVEL_DXF_FLOOR, path, out}, {}, {}},
+      {"libdime", {KORVEL_DXF_DIME, path, out}, {}, {}},
+      {"ezdxf", {KORVEL_PYTHON, "-c", "import sys, ezdxf\nezdxf.readfile(sys.argv[1]).saveas(sys.argv[2])", path, out}, {}, {}},
+  };
+  for (auto _ : state) {
+    for (int round = 0; round < rounds; ++round) {
+      for (size_t k = 0; k < sides.size(); ++k) {
+        Side& side = sides[(k + static_cast<size_t>(round)) % sides.size()];
+        ProcessCost cost;
+        if (!runProcess(side.args, cost)) {
+          state.SkipWithError((std::string(side.name) + " failed").c_str());
+          return;
+        }
+        side.seconds.push_back(cost.seconds);
+        side.peakMb.push_back(cost.peakKb / 1024.0);
+      }
+    }
+  }
+  const double ours = median(sides[0].seconds), oursMb = median(sides[0].peakMb);
+  for (const Side& side : sides) {
+    state.counters[std::string(side.name) + "_s"] = median(side.seconds);
+    state.counters[std::string(side.name) + "_MB"] = median(side.peakMb);
+  }
+  const std::string size = entities >= 1000000 ? "1m" : std::to_string(entities / 1000) + "k";
+  // Peer over ours, as every benchmark prints it: higher is better. The goals: ezdxf's time at least 20 times
+  // ours and its peak memory at least 4 times ours; the parse-and-write floor at least 1/1.3 of our time; libdime
+  // slower than us.
+  const std::string size = entities >= 1000000 ? "1m" : std::to_string(entities / 1000) + "k";
+  const auto report = [&](const char* what, double value, const char* goal) {
+    std::printf("RATIO dxf_process_mixed_%s_%s %.3f peer/ours  # goal %s\n", size.c_str(), what, value, goal);
+  };
+  report("ezdxf_time", median(sides[3].seconds) / ours, ">= 20");
+  report("ezdxf_peak_rss", median(sides[3].peakMb) / oursMb, ">= 4");
+  report("floor_time", median(sides[1].seconds) / ours, ">= 0.77");
+  report("libdime_time", median(sides[2].seconds) / ours, "> 1");
+  std::fflush(stdout);
   std::remove(out.c_str());
   std::remove(registry.c_str());
 }
-BENCHMARK(BM_DxfProcessVersusEzdxf)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DxfProcessMixed)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -81,6 +81,8 @@ function(korvel_module)
   target_link_libraries(${M_NAME}_static PUBLIC korvelhost ${M_LIBS} ${static_uses})
 
   add_library(${M_NAME} SHARED $<TARGET_OBJECTS:${M_NAME}_obj>)
+  # Every module, for what installs the system whole (the installation medium).
+  set_property(GLOBAL APPEND PROPERTY KORVEL_MODULES ${M_NAME})
   target_link_libraries(${M_NAME} PRIVATE korvelhost ${M_LIBS} ${M_USES})
   set_target_properties(${M_NAME} PROPERTIES
     PREFIX "" SUFFIX ".arx" OUTPUT_NAME ${M_NAME}

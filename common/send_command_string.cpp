@@ -5,12 +5,18 @@
 #include "ed/frame.h"
 #include "ui/messages.h"
 
-void SendCommandString(const CString& command) {
+void SendCommandString(const CString& command, bool cancelRunning) {
   if (!acdbHostApplicationServices()->workingDatabase()) return;
   acedGetAcadDockCmdLine()->PostMessage(WM_SETFOCUS, 0, 0);
   AcApDocument* doc = acDocManager->curDocument();
-  acDocManager->lockDocument(doc, AcAp::kWrite, nullptr, nullptr, true);
+  // A refused lock does not keep the string back; only a lock that was granted is released.
+  const bool locked = acDocManager->lockDocument(doc, AcAp::kWrite, nullptr, nullptr, true) == Acad::eOk;
+  if (cancelRunning) {
+    CWnd* textWindow = acedGetAcadTextCmdLine();
+    textWindow->SendMessage(WM_CHAR, VK_ESCAPE, 0);
+    textWindow->SendMessage(WM_CHAR, VK_ESCAPE, 0);
+  }
   acDocManager->sendStringToExecute(doc, command, true, false, true);
-  acDocManager->unlockDocument(doc);
+  if (locked) acDocManager->unlockDocument(doc);
   acDocManager->setCurDocument(doc, AcAp::kNone, false);
 }

@@ -1,6 +1,7 @@
 #include "common/text_styles.h"
 
 #include "base/TextStyleTable.h"
+#include "common/drawing_scale.h"
 #include "db/open.h"
 #include "db/textstyle.h"
 
@@ -17,6 +18,16 @@ Acad::ErrorStatus setStyleFont(AcDbTextStyleTableRecord& style, const CString& f
 
 int GetOrCreateTextStyle(CString name, AcDbObjectId& id) {
   return findOrAddTextStyle(name, id, [](AcDbTextStyleTableRecord& style) { return style.setFileName(L"宋体"); });
+}
+
+int GetOrCreateScaledTextStyle(CString name, AcDbObjectId& id) {
+  int height = 5;
+  GetScaleTextHeight(height);
+  return findOrAddTextStyle(name, id, [height](AcDbTextStyleTableRecord& style) {
+    style.setTextSize(height);
+    style.setXScale(0.8);
+    return style.setFileName(L"宋体");
+  });
 }
 
 int SetupTextStyle(CString name, CString font, double height) {

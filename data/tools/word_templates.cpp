@@ -1,6 +1,7 @@
 // korvel_word_templates FOLDER: writes the Word templates of the exports into FOLDER (the install image's 模板):
 // the planting schedules' 树木一览表.docx and 苗木一览表.docx, the road tables' 道路一览表.dot and 曲线要素一览表.dot,
-// and the land tables of the plot module (each a .docx package under the name the modules open). Each holds a
+// the land tables of the plot module and the planning index tables (each a .docx package under the name the modules
+// open). Each holds a
 // title and one table: its heading rows, then one empty data row that the export copies for every row.
 #include <cstdio>
 #include <filesystem>
@@ -94,6 +95,14 @@ int main(int argc, char** argv) {
        {{"指标", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块", "地块"}},
        true,
        true},
+      // The planning index tables: their headings, then the row every table row is copied from.
+      {"城市规划经济指标表.dot", "城市规划经济指标表", {{"项目名称", "数量", "单位", "备注"}}, false, true},
+      {"规划综合技术指标表.dot",
+       "规划综合技术指标表",
+       {{"项目名称", "数量", "单位", "所占比重(%)", "人均面积(m2/人)"}},
+       false,
+       true},
+      {"公用工程指标表.dot", "公用工程指标表", {{"项目名称", "数量", "单位", "备注"}}, false, true},
   };
   bool ok = true;
   for (const WordTemplate& form : forms) ok = Write(folder, form) && ok;

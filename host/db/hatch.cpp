@@ -105,22 +105,27 @@ void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
   f.ids(330, loop.sources, sources);
 }
 
-// In a file, the pattern's definition lines, laid from the origin point with
-// the angle and scale applied; the origin is read back from the first line's
-// base point. Without the pattern's definition no lines are written, and a
-// hatch read without lines keeps the world origin. Copies and undo keep the
-// origin itself, pattern file or not.
+// The pattern's definition lines. A file gets the lines the drawing's own
+// file gave, as long as nothing changed the pattern, else the lines of the
+// pattern file laid from the origin point with the angle and scale applied;
+// the origin is read back from the first line's base point. Copies and undo
+// keep the origin and the lines as they are.
 void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
-  if (f.filerType() != AcDb::kFileFiler) {
-    f.real(43, origin_.x, 0.0);
-    f.real(44, origin_.y, 0.0);
-    return;
+  const bool file = f.filerType() == AcDb::kFileFiler;
+  if (!file) {
+    // Before the lines, whose own 43 and 44 groups come after it.
+    AcGePoint2d origin = originPoint();
+    f.real(43, origin.x);
+    f.real(44, origin.y);
+    origin_ = origin;
   }
-  gi::HatchPattern pattern;
-  const bool found = gi::findHatchPattern(patternName_, gi::hatchPatternSearchPath(korvelInstallFolder()),
-                                          pattern) == Acad::eOk;
   std::vector<gi::PatternDefinitionLine> lines;
-  if (f.isWriting() && found) lines = gi::patternDefinitionLines(pattern, patternScale_, patternAngle_, origin_);
+  if (f.isWriting()) {
+    lines = ownLines_;
+    gi::HatchPattern pattern;
+    if (lines.empty() && file && findPattern(pattern))
+      lines = gi::patternDefinitionLines(pattern, patternScale_, patternAngle_, originPoint());
+  }
   Adesk::Int16 count = static_cast<Adesk::Int16>(lines.size());
   f.integer(78, count);
   if (f.isReading()) lines.assign(count > 0 ? static_cast<size_t>(count) : 0, {});
@@ -141,10 +146,52 @@ void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
     if (f.isReading()) line.dashes.assign(values.begin(), values.end());
   });
   if (!f.isReading()) return;
+  lines.resize(static_cast<size_t>(done));
+  ownLines_ = std::move(lines);
+  originFromLines_ = false;
+  if (!file) return;
   origin_ = AcGePoint2d::kOrigin;
-  if (done == 0) return;
-  const AcGePoint2d& base = lines.front().base;
-  origin_ = found ? gi::patternOriginFromBase(pattern, patternScale_, patternAngle_, base) : base;
+  originFromLines_ = !ownLines_.empty();
+}
+
+bool AcDbHatch::findPattern(gi::HatchPattern& pattern) const {
+  return gi::findHatchPattern(patternName_, gi::hatchPatternSearchPath(korvelInstallFolder()), pattern) == Acad::eOk;
+}
+
+AcGePoint2d AcDbHatch::originPoint() const {
+  if (!originFromLines_) return origin_;
+  originFromLines_ = false;
+  const AcGePoint2d& base = ownLines_.front().base;
+  gi::HatchPattern pattern;
+  origin_ = findPattern(pattern) ? gi::patternOriginFromBase(pattern, patternScale_, patternAngle_, base) : base;
+  return origin_;
+}
+
+// Each line's base point, direction and offset go where `map` takes them;
+// dashes grow by its scale.
+template <typename Map>
+void AcDbHatch::mapOwnLines(const Map& map, double scale) {
+  for (gi::PatternDefinitionLine& line : ownLines_) {
+    const AcGePoint2d base = map(line.base);
+    const AcGePoint2d ahead = map(line.base + AcGeVector2d(std::cos(line.angle), std::sin(line.angle)));
+    line.offset = map(line.base + line.offset) - base;
+    line.angle = std::atan2(ahead.y - base.y, ahead.x - base.x);
+    line.base = base;
+    for (double& d : line.dashes) d *= scale;
+  }
+}
+
+// A change of the pattern's scale, angle or origin: the lines the file gave
+// are laid anew, from the pattern file where one defines the pattern, else
+// from themselves by `map`.
+template <typename Map>
+void AcDbHatch::relayOwnLines(const Map& map, double scale) {
+  if (ownLines_.empty()) return;
+  gi::HatchPattern pattern;
+  if (findPattern(pattern))
+    ownLines_.clear();
+  else
+    mapOwnLines(map, scale);
 }
 
 Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
@@ -205,6 +252,10 @@ Acad::ErrorStatus AcDbHatch::setAssociative(bool on) {
 
 Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType type, const ACHAR* name) {
   if (!name || !*name) return Acad::eInvalidInput;
+  if (type != patternType_ || !gi::sameNameNoCase(patternName_, name)) {
+    origin_ = originPoint();
+    ownLines_.clear();
+  }
   patternType_ = type;
   patternName_ = name;
   std::wstring upper(name);
@@ -215,18 +266,31 @@ Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType type, const ACHAR* name
 
 Acad::ErrorStatus AcDbHatch::setPatternAngle(double radians) {
   if (!std::isfinite(radians)) return Acad::eInvalidInput;
+  if (radians != patternAngle_) {
+    const AcGePoint2d origin = originPoint();
+    const double turn = radians - patternAngle_;
+    relayOwnLines([&](const AcGePoint2d& p) { return origin + (p - origin).rotateBy(turn); }, 1.0);
+  }
   patternAngle_ = radians;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbHatch::setPatternScale(double scale) {
   if (!(scale > 0.0)) return Acad::eInvalidInput;
+  if (scale != patternScale_) {
+    const AcGePoint2d origin = originPoint();
+    const double k = scale / patternScale_;
+    relayOwnLines([&](const AcGePoint2d& p) { return origin + (p - origin) * k; }, k);
+  }
   patternScale_ = scale;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbHatch::setOriginPoint(const AcGePoint2d& origin) {
   if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) return Acad::eInvalidInput;
+  const AcGeVector2d shift = origin - originPoint();
+  if (shift.x != 0.0 || shift.y != 0.0)
+    relayOwnLines([&](const AcGePoint2d& p) { return p + shift; }, 1.0);
   origin_ = origin;
   return Acad::eOk;
 }
@@ -549,7 +613,8 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
     for (Edge& e : loop.edges) transformEdge(map, e);
   }
   for (AcGePoint2d& p : seeds_) p = map(p);
-  origin_ = map(origin_);
+  origin_ = map(originPoint());
+  mapOwnLines(map, map.scale);
   normal_ = normal;
   elevation_ = origin.z;
   // The pattern turns with the plane; a mirror reflects its lines' direction.

@@ -8,6 +8,7 @@
 
 #include "db/entity.h"
 #include "ge/curve2d.h"
+#include "patterns/pattern_definition_lines.h"
 
 using AcGeVoidPointerArray = AcArray<void*>;
 
@@ -44,7 +45,7 @@ class AcDbHatch : public AcDbEntity {
   Acad::ErrorStatus setPatternDouble(bool on);
   // The point the pattern's lines are laid from, in the hatch's plane; the
   // world origin unless set.
-  AcGePoint2d originPoint() const { return origin_; }
+  AcGePoint2d originPoint() const;
   Acad::ErrorStatus setOriginPoint(const AcGePoint2d& origin);
   HatchStyle hatchStyle() const { return style_; }
   Acad::ErrorStatus setHatchStyle(HatchStyle style);
@@ -116,6 +117,15 @@ class AcDbHatch : public AcDbEntity {
   AcGePoint3d toWorld(const AcGePoint2d& p) const;
   struct PlaneMap;
   static void transformEdge(const PlaneMap& map, Edge& e);
+  // The pattern's definition lines as another program's drawing gave them:
+  // moved with the hatch, and laid anew from them when the scale, angle or
+  // origin changes and no pattern file here defines the pattern.
+  template <typename Map>
+  void mapOwnLines(const Map& map, double scale);
+  template <typename Map>
+  void relayOwnLines(const Map& map, double scale);
+  // The pattern as the pattern files define it; false when none does.
+  bool findPattern(gi::HatchPattern& pattern) const;
 
   AcGeVector3d normal_ = AcGeVector3d::kZAxis;
   double elevation_ = 0.0;
@@ -127,7 +137,11 @@ class AcDbHatch : public AcDbEntity {
   double patternAngle_ = 0.0;
   double patternScale_ = 1.0;
   double patternSpace_ = 1.0;
-  AcGePoint2d origin_;
+  // Read from a file, the origin is found from the first line's base point
+  // when first asked for, so that reading looks up no pattern.
+  mutable AcGePoint2d origin_;
+  mutable bool originFromLines_ = false;
+  std::vector<gi::PatternDefinitionLine> ownLines_;
   HatchStyle style_ = kNormal;
   std::vector<Loop> loops_;
   AcGePoint2dArray seeds_;

@@ -4,9 +4,11 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbXrecord, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMRel
 ACDB_REGISTER_CLASS(AcDbXrecord)
 
 namespace {
+// Any group an object's own data may hold but its handle and subclass
+// markers; 102 and the codes of xdata are ordinary data here.
 bool storable(int code) {
-  if (code < 1 || code >= 1000) return false;
-  return code != 5 && code != 100 && code != 102 && code != 105;
+  if (code < 1 || code > 1071) return false;
+  return code != 5 && code != 100 && code != 105;
 }
 }  // namespace
 

@@ -13,7 +13,7 @@ class AcDbXrecord : public AcDbObject {
   // A copy of the data; the caller frees it (acutRelRb). Null when empty.
   Acad::ErrorStatus rbChain(resbuf** chain, AcDbDatabase* db = nullptr) const;
   // Replaces the data with a copy of the chain. Items must carry DXF group
-  // codes (not 0, 5, 100, 102, 105, 1001 and up, or result-type codes).
+  // codes (not 0, 5, 100, 105, above 1071, or result-type codes).
   Acad::ErrorStatus setFromRbChain(const resbuf& chain, AcDbDatabase* db = nullptr);
   Acad::ErrorStatus setFromRbChain(const resbuf* chain, AcDbDatabase* db = nullptr);
   bool isXlateReferences() const { return true; }

@@ -1,5 +1,6 @@
 #include "dxf/dxfreader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fcntl.h>
@@ -8,12 +9,15 @@
 #include <unistd.h>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "db/names.h"
 #include "db/proxy.h"
+#include "dxf/dxfbinary.h"
 #include "dxf/dxftext.h"
 
 namespace korvel::dxf {
@@ -62,7 +66,6 @@ class Tokenizer {
   // reading a large file never holds all of it in memory. They read again
   // from the file if touched.
   void releasePagesBehind(const char* base) { released_ = base; }
-  void keepPages() { released_ = nullptr; }
 
  private:
   static constexpr size_t kReleaseStep = 4u << 20, kKeepBehind = 1u << 20;
@@ -79,14 +82,22 @@ class Tokenizer {
     if (p_ >= end_) return false;
     if (released_ && static_cast<size_t>(p_ - released_) > kReleaseStep) release();
     const char* start = p_;
-    while (p_ < end_ && *p_ != '\n') ++p_;
+    const void* newline = std::memchr(p_, '\n', static_cast<size_t>(end_ - p_));
+    p_ = newline ? static_cast<const char*>(newline) : end_;
     out = std::string_view(start, static_cast<size_t>(p_ - start));
     if (p_ < end_) ++p_;
     if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
     ++line_;
     return true;
   }
+  // After a malformed pair nothing more is read.
   bool read(Token& t, std::wstring& error) {
+    if (broken_) return false;
+    if (readPair(t, error)) return true;
+    broken_ = !error.empty();
+    return false;
+  }
+  bool readPair(Token& t, std::wstring& error) {
     std::string_view codeLine;
     do {
       if (!readLine(codeLine)) return false;
@@ -111,6 +122,7 @@ class Tokenizer {
   const char* end_;
   const char* released_ = nullptr;
   size_t line_ = 0;
+  bool broken_ = false;
   std::optional<Token> peeked_;
 };
 
@@ -130,50 +142,66 @@ struct RawObject {
 class Reader {
  public:
   Reader(AcDbDatabase& db, std::string_view text, std::wstring& error, bool mapped)
-      : db_(db), tokens_(text), error_(error), filer_(AcDbDxfFiler::Mode::kReading, AcDb::kFileFiler, &db) {
+      : db_(db), text_(text), tokens_(text), error_(error), filer_(AcDbDxfFiler::Mode::kReading, AcDb::kFileFiler, &db) {
     if (mapped) tokens_.releasePagesBehind(text.data());
   }
 
+  // Damaged files are read as far as nothing is lost by it: a section whose
+  // ENDSEC is missing ends where the next one starts, groups between
+  // sections are passed over (header variables among them kept), and a file
+  // that ends after a whole section needs no EOF group.
   bool run() {
     reserveFileHandles();
+    bool sawSection = false;
     Token t;
     while (true) {
       if (!tokens_.next(t, error_)) {
-        if (error_.empty()) fail(tokens_.line(), L"the file ends before its EOF group");
-        return false;
+        if (!error_.empty()) return false;
+        if (!sawSection) return fail(tokens_.line(), L"the file ends before its EOF group");
+        return finish(tokens_.line());
       }
       if (t.code == 999) continue;
-      if (t.code != 0) return fail(t.line, L"a section was expected");
-      if (trim(t.value) == "EOF") break;
-      if (trim(t.value) != "SECTION") return fail(t.line, L"a section was expected");
-      Token name;
-      if (!tokens_.next(name, error_)) return failEnd();
-      if (name.code != 2) return fail(name.line, L"a section name was expected");
-      if (!section(trim(name.value))) return false;
+      if (t.code == 0 && trim(t.value) == "EOF") return finish(t.line);
+      if (t.code == 0 && trim(t.value) == "SECTION") {
+        Token name;
+        if (!tokens_.next(name, error_)) return failEnd();
+        if (name.code != 2) return fail(name.line, L"a section name was expected");
+        sawSection = true;
+        if (!section(trim(name.value))) return false;
+        continue;
+      }
+      if (!sawSection) return fail(t.line, L"a section was expected");
+      if (t.code == 9 && !headerVariable(t)) return false;
     }
-    return finish(t.line);
   }
 
  private:
   // Objects the reader makes itself (a missing layer, model space) must not
   // take a handle that appears further on in the file.
+  // A quick pass over the lines in pairs, looking only at 5 and 105 groups:
+  // the reading pass after it finds any damage.
   void reserveFileHandles() {
-    // The whole text stays mapped through this pass: the reading pass after
-    // it goes over it again.
-    Tokenizer scan = tokens_;
-    scan.keepPages();
-    Token t;
-    std::wstring ignored;
+    std::string_view rest = text_;
+    auto nextLine = [&rest] {
+      const size_t end = std::min(rest.find('\n'), rest.size());
+      std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
+      return line;
+    };
     Adesk::UInt64 highest = 0;
     size_t handles = 0;
     bool afterSeedName = false;
-    while (scan.next(t, ignored)) {
-      bool seedValue = afterSeedName;
-      afterSeedName = t.code == 9 && trim(t.value) == "$HANDSEED";
-      if ((t.code != 5 && t.code != 105) || seedValue) continue;
+    while (!rest.empty()) {
+      const std::string_view codeLine = trim(nextLine());
+      const std::string_view value = trim(nextLine());
+      const bool seedValue = afterSeedName;
+      afterSeedName = codeLine == "9" && value == "$HANDSEED";
+      if (seedValue || codeLine.empty() || codeLine.back() != '5') continue;
+      int code = 0;
+      auto r = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
+      if (r.ptr != codeLine.data() + codeLine.size() || (code != 5 && code != 105)) continue;
       AcDbHandle h;
-      std::string_view hex = trim(t.value);
-      if (!AcDbHandle::fromHex(hex.data(), hex.size(), h)) continue;
+      if (!AcDbHandle::fromHex(value.data(), value.size(), h)) continue;
       ++handles;
       if (h.value() > highest) highest = h.value();
     }
@@ -200,11 +228,28 @@ class Reader {
     return skipSection();
   }
 
-  bool skipSection() {
+  // Whether a 0 group starts the next section or ends the file: the
+  // section before it lacks its ENDSEC.
+  static bool startsNextSection(const Token& t) {
+    return t.code == 0 && (trim(t.value) == "SECTION" || trim(t.value) == "EOF");
+  }
+  // At the end of a section: its ENDSEC taken, or the next section ahead.
+  bool atSectionEnd() {
+    const Token* next = tokens_.peek(error_);
+    if (!next || next->code != 0) return false;
+    if (startsNextSection(*next)) return true;
+    if (trim(next->value) != "ENDSEC") return false;
     Token t;
-    while (tokens_.next(t, error_))
-      if (t.code == 0 && trim(t.value) == "ENDSEC") return true;
-    return failEnd();
+    tokens_.next(t, error_);
+    return true;
+  }
+
+  bool skipSection() {
+    while (!atSectionEnd()) {
+      Token t;
+      if (!tokens_.next(t, error_)) return failEnd();
+    }
+    return true;
   }
 
   // ---- CLASSES ----
@@ -213,14 +258,15 @@ class Reader {
   bool classes() {
     std::vector<AcDbDxfClassRecord> records;
     Token t;
-    while (tokens_.next(t, error_)) {
+    while (true) {
+      if (atSectionEnd()) {
+        db_.setDxfClassRecords(std::move(records));
+        return true;
+      }
+      if (!tokens_.next(t, error_)) break;
       if (t.code == 999) continue;
       if (t.code == 0) {
         std::string_view v = trim(t.value);
-        if (v == "ENDSEC") {
-          db_.setDxfClassRecords(std::move(records));
-          return true;
-        }
         if (v != "CLASS") return fail(t.line, L"a class was expected");
         records.emplace_back();
         continue;
@@ -246,22 +292,24 @@ class Reader {
   // ---- HEADER ----
   bool header() {
     Token t;
-    std::wstring var;
-    while (tokens_.next(t, error_)) {
-      if (t.code == 0) {
-        if (trim(t.value) == "ENDSEC") return true;
-        return fail(t.line, L"ENDSEC was expected");
-      }
-      if (t.code == 9) {
-        var.clear();
-        decodeInto(var, trim(t.value));
-        continue;
-      }
-      if (var.empty()) continue;
-      if (!headerValue(var, t)) return false;
-      var.clear();
+    while (!atSectionEnd()) {
+      if (!tokens_.next(t, error_)) return failEnd();
+      if (t.code == 0) return fail(t.line, L"ENDSEC was expected");
+      if (t.code == 9 && !headerVariable(t)) return false;
     }
-    return failEnd();
+    return true;
+  }
+
+  // A variable's name (a 9 group) and the value after it.
+  bool headerVariable(const Token& nameToken) {
+    std::wstring var;
+    decodeInto(var, trim(nameToken.value));
+    const Token* next = tokens_.peek(error_);
+    if (!next) return error_.empty() ? failEnd() : false;
+    if (next->code == 0 || next->code == 9 || var.empty()) return true;
+    Token t;
+    tokens_.next(t, error_);
+    return headerValue(var, t);
   }
 
   bool headerValue(const std::wstring& var, const Token& t) {
@@ -351,19 +399,16 @@ class Reader {
     out = static_cast<Adesk::Int64>(d);
     return true;
   }
-  // y and z of a point whose x was just read.
-  bool pointRest(int code, AcGePoint3d& p, Adesk::UInt8* dim = nullptr) {
-    if (dim) *dim = 2;
-    const Token* next = tokens_.peek(error_);
-    if (!next || next->code != code + 10) return error_.empty();
-    Token t;
-    tokens_.next(t, error_);
-    if (!parseReal(t, p.y)) return false;
-    next = tokens_.peek(error_);
-    if (!next || next->code != code + 20) return error_.empty();
-    tokens_.next(t, error_);
-    if (dim) *dim = 3;
-    return parseReal(t, p.z);
+  // y and z of a header point whose x was just read.
+  bool pointRest(int code, AcGePoint3d& p) {
+    for (double* c : {&p.y, &p.z}) {
+      const Token* next = tokens_.peek(error_);
+      if (!next || next->code != (c == &p.y ? code + 10 : code + 20)) return error_.empty();
+      Token t;
+      tokens_.next(t, error_);
+      if (!parseReal(t, *c)) return false;
+    }
+    return true;
   }
   AcDbObjectId idFor(std::string_view hex) {
     AcDbHandle h;
@@ -379,10 +424,16 @@ class Reader {
     decodeText(raw.type, trim(typeToken.value));
     raw.line = typeToken.line;
     filer_.reset(AcDbDxfFiler::Mode::kReading);
-    resbuf* xdataTail = nullptr;
+    points_.clear();
+    xdataTokens_.clear();
+    // An xrecord's data may hold any group after its marker, 102 and the
+    // codes of xdata included: there a 1001 begins xdata only when nothing
+    // but xdata follows it. A dimension style's handle is its 105, its 5 (in
+    // older files) a block name.
+    const bool xrecord = raw.type == L"XRECORD";
+    const bool dimstyle = raw.type == L"DIMSTYLE";
     bool sawSubclass = false;
     bool sawOwner = false;
-    std::wstring text;
     while (true) {
       const Token* next = tokens_.peek(error_);
       if (!next) return error_.empty() ? failEnd() : false;
@@ -390,12 +441,22 @@ class Reader {
       Token t;
       tokens_.next(t, error_);
       if (t.code == 999) continue;
-      if (t.code >= 1000 || raw.xdata.get()) {
-        if (!xdataItem(t, raw, xdataTail)) return false;
+      const bool onlyData = xrecord && sawSubclass;
+      // Xdata starts at a 1001 group and holds only xdata groups; a group
+      // of another kind after it shows that the groups were the record's own.
+      if (!xdataTokens_.empty()) {
+        if (t.code >= 1000) {
+          xdataTokens_.push_back(t);
+          continue;
+        }
+        if (!xdataAsGroups()) return false;
+      } else if (t.code == AcDb::kDxfRegAppName) {
+        xdataTokens_.push_back(t);
         continue;
       }
       if (t.code == 100) sawSubclass = true;
-      if (!sawSubclass && raw.handle.isNull() && (t.code == 5 || t.code == 105)) {
+      const bool handleCode = dimstyle ? t.code == 105 : t.code == 5 || t.code == 105;
+      if (!sawSubclass && raw.handle.isNull() && handleCode) {
         std::string_view hex = trim(t.value);
         if (!AcDbHandle::fromHex(hex.data(), hex.size(), raw.handle)) return fail(t.line + 1, L"a handle was expected");
         continue;
@@ -408,7 +469,7 @@ class Reader {
         raw.owner = idFor(t.value);
         continue;
       }
-      if (t.code == 102) {
+      if (t.code == 102 && !onlyData) {
         if (!controlGroup(t, raw)) return false;
         continue;
       }
@@ -424,25 +485,56 @@ class Reader {
       }
       if (!group(t)) return false;
     }
+    if (!xdataTokens_.empty() && !xdata(raw)) return false;
     filer_.rewind();
     return true;
   }
 
+  // A point group whose y or z is still to come: files of older releases
+  // may give other groups between a point's coordinates.
+  struct OpenPoint {
+    int code;
+    size_t at;
+    bool y, z;
+  };
+
+  // The point that a y (code + 10) or z (code + 20) group completes, or null.
+  OpenPoint* openPointFor(int code, bool& isY) {
+    for (OpenPoint& p : points_) {
+      if (p.code + 10 == code && !p.y) {
+        isY = true;
+        return &p;
+      }
+      if (p.code + 20 == code && !p.z) {
+        isY = false;
+        return &p;
+      }
+    }
+    return nullptr;
+  }
+
   bool group(const Token& t) {
+    if (!points_.empty() && acdbDxfKindOf(t.code) == AcDbDxfKind::kReal) {
+      bool isY = false;
+      if (OpenPoint* p = openPointFor(t.code, isY)) {
+        AcDbDxfGroup& pg = filer_.groups()[p->at];
+        if (!parseReal(t, pg.v[isY ? 1 : 2])) return false;
+        (isY ? p->y : p->z) = true;
+        if (!isY) pg.dim = 3;
+        return true;
+      }
+    }
     AcDbDxfGroup& g = filer_.append(t.code);
     switch (g.kind) {
       case AcDbDxfKind::kPoint: {
-        AcGePoint3d p;
-        if (!parseReal(t, p.x)) return false;
-        // The group may move when more are appended: take it again by index.
-        size_t at = filer_.groups().size() - 1;
-        Adesk::UInt8 dim = 3;
-        if (!pointRest(t.code, p, &dim)) return false;
-        AcDbDxfGroup& pg = filer_.groups()[at];
-        pg.v[0] = p.x;
-        pg.v[1] = p.y;
-        pg.v[2] = p.z;
-        pg.dim = dim;
+        g.dim = 2;
+        if (!parseReal(t, g.v[0])) return false;
+        const OpenPoint open{t.code, filer_.groups().size() - 1, false, false};
+        auto same = std::find_if(points_.begin(), points_.end(), [&](const OpenPoint& p) { return p.code == t.code; });
+        if (same == points_.end())
+          points_.push_back(open);
+        else
+          *same = open;
         return true;
       }
       case AcDbDxfKind::kReal:
@@ -497,59 +589,77 @@ class Reader {
            code == 1070 || code == 1071;
   }
 
-  bool xdataItem(const Token& t, RawObject& raw, resbuf*& tail) {
-    if (!raw.xdata.get() && t.code != AcDb::kDxfRegAppName) return fail(t.line, L"xdata must start with an application name");
-    if (!isXDataCode(t.code)) return fail(t.line, L"group " + std::to_wstring(t.code) + L" inside xdata");
-    ResbufChain item(acutNewRb(t.code));
-    resbuf* rb = item.get();
-    switch (resbufValueKind(t.code)) {
-      case ResbufValue::kPoint: {
-        AcGePoint3d p;
-        if (!parseReal(t, p.x) || !pointRest(t.code, p)) return false;
-        rb->resval.rpoint[0] = p.x;
-        rb->resval.rpoint[1] = p.y;
-        rb->resval.rpoint[2] = p.z;
-        break;
-      }
-      case ResbufValue::kReal:
-        if (!parseReal(t, rb->resval.rreal)) return false;
-        break;
-      case ResbufValue::kShort:
-      case ResbufValue::kLong: {
-        Adesk::Int64 v = 0;
-        if (!parseInt(t, v)) return false;
-        if (resbufValueKind(t.code) == ResbufValue::kShort)
-          rb->resval.rint = static_cast<short>(v);
-        else
-          rb->resval.rlong = static_cast<Adesk::Int32>(v);
-        break;
-      }
-      case ResbufValue::kBinary: {
-        std::string_view hex = trim(t.value);
-        size_t n = hex.size() / 2;
-        if (hex.size() % 2 != 0 || n > 32767)
-          return fail(t.line + 1, L"binary data of group " + std::to_wstring(t.code) + L" is not whole bytes of hex digits");
-        rb->resval.rbinary.clen = static_cast<short>(n);
-        rb->resval.rbinary.buf = static_cast<char*>(std::malloc(n ? n : 1));
-        for (size_t k = 0; k < n; ++k) {
-          int high = hexDigit(hex[2 * k]), low = hexDigit(hex[2 * k + 1]);
-          if (high < 0 || low < 0)
-            return fail(t.line + 1, L"binary data of group " + std::to_wstring(t.code) + L" is not whole bytes of hex digits");
-          rb->resval.rbinary.buf[k] = static_cast<char>(high << 4 | low);
+  // The groups taken for xdata were the record's own data.
+  bool xdataAsGroups() {
+    std::vector<Token> tokens;
+    tokens.swap(xdataTokens_);
+    for (const Token& t : tokens)
+      if (!group(t)) return false;
+    return true;
+  }
+
+  // The xdata at the end of a record.
+  bool xdata(RawObject& raw) {
+    resbuf* tail = nullptr;
+    for (size_t k = 0; k < xdataTokens_.size(); ++k) {
+      const Token& t = xdataTokens_[k];
+      // A y or z repeated after its point's whole (as some writers leave
+      // them) adds nothing to the point; other readers pass it over too.
+      const int pointCode = tail ? tail->restype : 0;
+      if (pointCode >= 1010 && pointCode <= 1013 && (t.code == pointCode + 10 || t.code == pointCode + 20)) continue;
+      if (!isXDataCode(t.code)) return fail(t.line, L"group " + std::to_wstring(t.code) + L" inside xdata");
+      ResbufChain item(acutNewRb(t.code));
+      resbuf* rb = item.get();
+      switch (resbufValueKind(t.code)) {
+        case ResbufValue::kPoint: {
+          // y and z are the groups 10 and 20 codes on, when they follow.
+          rb->resval.rpoint[0] = rb->resval.rpoint[1] = rb->resval.rpoint[2] = 0.0;
+          if (!parseReal(t, rb->resval.rpoint[0])) return false;
+          for (int c = 1; c <= 2 && k + 1 < xdataTokens_.size() && xdataTokens_[k + 1].code == t.code + 10 * c; ++c)
+            if (!parseReal(xdataTokens_[++k], rb->resval.rpoint[c])) return false;
+          break;
         }
-        break;
+        case ResbufValue::kReal:
+          if (!parseReal(t, rb->resval.rreal)) return false;
+          break;
+        case ResbufValue::kShort:
+        case ResbufValue::kLong: {
+          Adesk::Int64 v = 0;
+          if (!parseInt(t, v)) return false;
+          if (resbufValueKind(t.code) == ResbufValue::kShort)
+            rb->resval.rint = static_cast<short>(v);
+          else
+            rb->resval.rlong = static_cast<Adesk::Int32>(v);
+          break;
+        }
+        case ResbufValue::kBinary: {
+          std::string_view hex = trim(t.value);
+          size_t n = hex.size() / 2;
+          if (hex.size() % 2 != 0 || n > 32767)
+            return fail(t.line + 1, L"binary data of group " + std::to_wstring(t.code) + L" is not whole bytes of hex digits");
+          rb->resval.rbinary.clen = static_cast<short>(n);
+          rb->resval.rbinary.buf = static_cast<char*>(std::malloc(n ? n : 1));
+          for (size_t b = 0; b < n; ++b) {
+            int high = hexDigit(hex[2 * b]), low = hexDigit(hex[2 * b + 1]);
+            if (high < 0 || low < 0)
+              return fail(t.line + 1, L"binary data of group " + std::to_wstring(t.code) + L" is not whole bytes of hex digits");
+            rb->resval.rbinary.buf[b] = static_cast<char>(high << 4 | low);
+          }
+          break;
+        }
+        default: {
+          scratch_.clear();
+          decodeText(scratch_, t.value);
+          acutSetRbString(rb, scratch_.c_str());
+        }
       }
-      default: {
-        scratch_.clear();
-        decodeText(scratch_, t.value);
-        acutSetRbString(rb, scratch_.c_str());
-      }
+      if (tail)
+        tail->rbnext = item.release();
+      else
+        raw.xdata.reset(item.release());
+      tail = rb;
     }
-    if (tail)
-      tail->rbnext = item.release();
-    else
-      raw.xdata.reset(item.release());
-    tail = rb;
+    xdataTokens_.clear();
     return true;
   }
 
@@ -587,7 +697,35 @@ class Reader {
     return true;
   }
 
+  // Properties every entity has, which some writers give after the
+  // entity's own subclass marker instead of before it.
+  static bool isCommonEntityCode(int code) {
+    static const int codes[] = {8, 6, 62, 370, 48, 60, 420, 430, 440};
+    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+  }
+
+  // The run of common properties that opens an entity's own part is read
+  // as the common part's, when that part does not give them itself.
+  void liftCommonGroups() {
+    std::vector<AcDbDxfGroup>& groups = filer_.groups();
+    size_t own = 0;
+    while (own < groups.size() && (groups[own].code != 100 || filer_.textOf(groups[own]) == L"AcDbEntity")) ++own;
+    if (own == groups.size()) return;
+    auto givenBefore = [&](int code, size_t end) {
+      for (size_t k = 0; k < end; ++k)
+        if (groups[k].code == code) return true;
+      return false;
+    };
+    size_t end = own + 1;
+    while (end < groups.size() && isCommonEntityCode(groups[end].code) && !givenBefore(groups[end].code, end)) ++end;
+    if (end == own + 1) return;
+    const auto at = groups.begin() + static_cast<std::ptrdiff_t>(own);
+    std::rotate(at, at + 1, groups.begin() + static_cast<std::ptrdiff_t>(end));
+    filer_.rewind();
+  }
+
   AcDbObject* build(RawObject& raw, bool entity) {
+    if (entity) liftCommonGroups();
     if (!isTypeName(raw.type)) {
       fail(raw.line, L"a record without a valid type");
       return nullptr;
@@ -626,14 +764,12 @@ class Reader {
   // ---- TABLES ----
   bool tables() {
     Token t;
-    while (tokens_.next(t, error_)) {
-      if (t.code != 0) return fail(t.line, L"a table was expected");
-      std::string_view v = trim(t.value);
-      if (v == "ENDSEC") return true;
-      if (v != "TABLE") return fail(t.line, L"a table was expected");
+    while (!atSectionEnd()) {
+      if (!tokens_.next(t, error_)) return failEnd();
+      if (t.code != 0 || trim(t.value) != "TABLE") return fail(t.line, L"a table was expected");
       if (!table(t)) return false;
     }
-    return failEnd();
+    return true;
   }
 
   static int tableKind(std::wstring_view name) {
@@ -662,6 +798,21 @@ class Reader {
     }
   }
 
+  // A second record of a name the table holds is damage, read as other
+  // readers do by keeping the first; anonymous blocks ("*U", "*D"...) and
+  // the nameless text styles of shape files are told apart by their
+  // handles, and each is kept.
+  bool repeatsAName(const AcDbSymbolTable& table) const {
+    const int at = filer_.find(2);
+    if (at < 0) return false;
+    const std::wstring name(filer_.textOf(filer_.groups()[static_cast<size_t>(at)]));
+    if (name.empty()) return false;
+    const AcDbObjectId found = table.lookup(name);
+    if (!found.isValid() || name.front() != L'*') return found.isValid();
+    const auto* block = AcDbBlockTableRecord::cast(found.stub()->object);
+    return block && block->isLayout();
+  }
+
   bool table(const Token& start) {
     RawObject raw;
     if (!readObject(start, raw)) return false;
@@ -686,7 +837,7 @@ class Reader {
       if (trim(t.value) == "ENDTAB") return true;
       RawObject rec;
       if (!readObject(t, rec)) return false;
-      if (!tableObj) continue;
+      if (!tableObj || repeatsAName(*tableObj)) continue;
       AcDbObject* obj = build(rec, false);
       if (!obj) return false;
       if (!obj->isKindOf(tableObj->recordClass())) return fail(rec.line, L"a record of another table");
@@ -708,13 +859,17 @@ class Reader {
       const Token* next = tokens_.peek(error_);
       if (!next) return error_.empty() ? failEnd() : false;
       if (next->code != 0) return fail(next->line, L"an entity was expected");
-      if (trim(next->value) == stopAt) return true;
-      if (trim(next->value) == "ENDSEC" || trim(next->value) == "EOF") return fail(next->line, L"the block is not closed");
+      if (trim(next->value) == stopAt || (!block && startsNextSection(*next))) return true;
+      if (block && trim(next->value) == "BLOCK") return true;
+      if (trim(next->value) == "ENDSEC" || startsNextSection(*next)) return fail(next->line, L"the block is not closed");
       Token t;
       tokens_.next(t, error_);
       RawObject raw;
       if (!readObject(t, raw)) return false;
+      // An entity of the ENTITIES section belongs to a layout: the one its
+      // owner names, else model or paper space as its 67 group says.
       AcDbBlockTableRecord* owner = block ? block : blockOf(raw.owner);
+      if (!block && owner && !owner->isLayout()) owner = nullptr;
       if (!owner) owner = blockOf(raw.paperSpace ? db_.paperSpaceId() : db_.modelSpaceId());
       if (!owner) return fail(raw.line, L"an entity outside any block");
       raw.owner = owner->objectId();
@@ -752,10 +907,7 @@ class Reader {
 
   bool entities() {
     if (!spacesReady()) return false;
-    if (!entityRun(nullptr, "ENDSEC")) return false;
-    Token t;
-    tokens_.next(t, error_);
-    return true;
+    return entityRun(nullptr, "ENDSEC") && atSectionEnd();
   }
 
   // Files without a block table still need model and paper space.
@@ -767,14 +919,12 @@ class Reader {
   // ---- BLOCKS ----
   bool blocks() {
     Token t;
-    while (tokens_.next(t, error_)) {
-      if (t.code != 0) return fail(t.line, L"a block was expected");
-      std::string_view v = trim(t.value);
-      if (v == "ENDSEC") return true;
-      if (v != "BLOCK") return fail(t.line, L"a block was expected");
+    while (!atSectionEnd()) {
+      if (!tokens_.next(t, error_)) return failEnd();
+      if (t.code != 0 || trim(t.value) != "BLOCK") return fail(t.line, L"a block was expected");
       if (!block(t)) return false;
     }
-    return failEnd();
+    return true;
   }
 
   bool block(const Token& start) {
@@ -794,7 +944,16 @@ class Reader {
       AcDbObjectId existing = table->lookup(name);
       record = blockOf(existing);
       if (!record) {
-        if (!acdbIsValidSymbolName(name, true)) return fail(raw.line, L"a block without a valid name");
+        if (!acdbIsValidSymbolName(name, true)) {
+          // An empty block that names no block and has no record holds
+          // nothing to keep.
+          const Token* next = tokens_.peek(error_);
+          if (!next || next->code != 0 || trim(next->value) != "ENDBLK") return fail(raw.line, L"a block without a valid name");
+          Token t;
+          tokens_.next(t, error_);
+          RawObject end;
+          return readObject(t, end);
+        }
         record = new AcDbBlockTableRecord();
         record->setNameRaw(name);
         record->setOwnerIdRaw(table->objectId());
@@ -806,11 +965,15 @@ class Reader {
     record->setComments(comments.c_str());
     AcDbObjectId begin = raw.handle.isNull() ? AcDbObjectId() : AcDbObjectId(db_.stubForHandle(raw.handle));
     if (!entityRun(record, "ENDBLK")) return false;
-    Token t;
-    tokens_.next(t, error_);
-    RawObject end;
-    if (!readObject(t, end)) return false;
-    AcDbObjectId endId = end.handle.isNull() ? AcDbObjectId() : AcDbObjectId(db_.stubForHandle(end.handle));
+    // A block whose ENDBLK is missing ends where the next one begins.
+    AcDbObjectId endId;
+    if (trim(tokens_.peek(error_)->value) == "ENDBLK") {
+      Token t;
+      tokens_.next(t, error_);
+      RawObject end;
+      if (!readObject(t, end)) return false;
+      if (!end.handle.isNull()) endId = AcDbObjectId(db_.stubForHandle(end.handle));
+    }
     record->setBlockBeginEndIds(begin, endId);
     return true;
   }
@@ -821,11 +984,7 @@ class Reader {
       const Token* next = tokens_.peek(error_);
       if (!next) return error_.empty() ? failEnd() : false;
       if (next->code != 0) return fail(next->line, L"an object was expected");
-      if (trim(next->value) == "ENDSEC") {
-        Token t;
-        tokens_.next(t, error_);
-        return true;
-      }
+      if (atSectionEnd()) return true;
       Token t;
       tokens_.next(t, error_);
       RawObject raw;
@@ -862,10 +1021,13 @@ class Reader {
   }
 
   AcDbDatabase& db_;
+  std::string_view text_;
   Tokenizer tokens_;
   std::wstring& error_;
   AcDbDxfFiler filer_;
   std::wstring scratch_;
+  std::vector<OpenPoint> points_;
+  std::vector<Token> xdataTokens_;
   int codePage_ = 0;
   bool legacy_ = false;
   std::unordered_map<std::wstring, std::wstring> namedSettings_;
@@ -875,12 +1037,24 @@ class Reader {
 
 namespace {
 
+// A binary file is read as the text of its groups; its errors name the
+// group, counted from 1, instead of a line of that text.
+Acad::ErrorStatus readBinary(AcDbDatabase& db, std::string_view bytes, std::wstring& error) {
+  std::string text;
+  if (!binaryDxfToText(bytes, text, error)) return Acad::eDwgNeedsRecovery;
+  Reader reader(db, text, error, false);
+  if (reader.run()) return Acad::eOk;
+  size_t line = 0;
+  if (std::swscanf(error.c_str(), L"line %zu", &line) == 1) {
+    const size_t colon = error.find(L':');
+    error = L"group " + std::to_wstring((line + 1) / 2) + (colon == std::wstring::npos ? L"" : error.substr(colon));
+  }
+  return Acad::eDwgNeedsRecovery;
+}
+
 Acad::ErrorStatus read(AcDbDatabase& db, std::string_view text, std::wstring& error, bool mapped) {
   error.clear();
-  if (text.substr(0, 22) == "AutoCAD Binary DXF\r\n\x1a") {
-    error = L"line 1: binary DXF files are not read";
-    return Acad::eDwgNeedsRecovery;
-  }
+  if (isBinaryDxf(text)) return readBinary(db, text, error);
   Reader reader(db, text, error, mapped);
   return reader.run() ? Acad::eOk : Acad::eDwgNeedsRecovery;
 }

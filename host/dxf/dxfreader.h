@@ -1,5 +1,5 @@
 #pragma once
-// The DXF reader: DXF text (UTF-8, any release that has HEADER, TABLES,
+// The DXF reader: DXF text or binary DXF (any release that has HEADER, TABLES,
 // BLOCKS, ENTITIES and OBJECTS sections) into a database. Objects of
 // unknown types are kept as proxies and written back unchanged.
 #include <string>

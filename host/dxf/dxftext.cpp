@@ -38,11 +38,15 @@ bool decodeInto(std::wstring& out, std::string_view line) {
   size_t k = 0, n = line.size();
   while (k < n) {
     auto b = static_cast<unsigned char>(line[k]);
+    // "^@" to "^_" are the control characters 0 to 31 and "^ " is the caret;
+    // a caret before anything else is the caret itself.
     if (b == '^' && k + 1 < n) {
-      char next = line[k + 1];
-      out += next == ' ' ? L'^' : static_cast<wchar_t>((static_cast<unsigned char>(next) - 0x40) & 0x7F);
-      k += 2;
-      continue;
+      auto next = static_cast<unsigned char>(line[k + 1]);
+      if (next == ' ' || (next >= 0x40 && next <= 0x5F)) {
+        out += next == ' ' ? L'^' : static_cast<wchar_t>(next - 0x40);
+        k += 2;
+        continue;
+      }
     }
     if (b == '\\' && k + 7 <= n && line[k + 1] == 'U' && line[k + 2] == '+') {
       int v = 0;
@@ -84,7 +88,7 @@ bool decodeInto(std::wstring& out, std::string_view line) {
 }
 
 int codePageOf(std::string_view dwgCodePage) {
-  static const int known[] = {874, 932, 936, 949, 950, 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258};
+  static const int known[] = {874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
   if (dwgCodePage.size() < 6 || !std::equal(dwgCodePage.begin(), dwgCodePage.begin() + 5, "ANSI_",
                                             [](char a, char b) { return (a & ~0x20) == (b & ~0x20); }))
     return 0;
@@ -96,14 +100,14 @@ int codePageOf(std::string_view dwgCodePage) {
 
 void decodeInto(std::wstring& out, std::string_view line, int codePage, bool legacy) {
   bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (codePage == 0 || ascii) {
+  if (ascii) {
     decodeInto(out, line);
     return;
   }
   size_t mark = out.size();
   if (!legacy && decodeInto(out, line)) return;
   out.resize(mark);
-  decodeInto(out, korvelCodePageToUtf8(line, codePage));
+  decodeInto(out, korvelCodePageToUtf8(line, codePage ? codePage : kDefaultCodePage));
 }
 
 void appendDouble(std::string& out, double value) {

@@ -14,11 +14,13 @@ void appendEncoded(std::string& out, std::wstring_view text);
 // Invalid UTF-8 bytes are taken as Latin-1 characters; false when there were any.
 bool decodeInto(std::wstring& out, std::string_view line);
 // The Windows code page a $DWGCODEPAGE value names ("ANSI_936": 936), or 0
-// for ANSI_1252 and names not known, whose text is read as UTF-8.
+// for a name not known.
 int codePageOf(std::string_view dwgCodePage);
-// Decodes a value line of a file whose text is in `codePage` (0: UTF-8).
-// Files of releases before 2007 (`legacy`) hold text in their code page;
-// later ones hold UTF-8, and a line that is not is taken in the code page.
+// The code page of a drawing that names none, or one not known.
+inline constexpr int kDefaultCodePage = 1252;
+// Decodes a value line of a file whose text is in `codePage` (0: the
+// default). Files of releases before 2007 (`legacy`) hold text in their code
+// page; later ones hold UTF-8, and a line that is not is taken in the code page.
 void decodeInto(std::wstring& out, std::string_view line, int codePage, bool legacy);
 void appendDouble(std::string& out, double value);
 // The value of a hex digit, or -1.

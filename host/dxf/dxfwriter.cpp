@@ -363,7 +363,9 @@ class Writer {
       text(3, block->name());
       pair(1, "");
       if (std::wstring_view(block->comments()).size()) text(4, block->comments());
-      if (!block->isLayout()) entityList(*block);
+      // Model space and the current layout's paper space are written in
+      // the ENTITIES section; every other layout keeps its own here.
+      if (r != db_.modelSpaceId() && !paper) entityList(*block);
       text(0, L"ENDBLK");
       handle(5, block->blockEndId().handle());
       id(330, r);
@@ -389,7 +391,6 @@ class Writer {
       if (begin.isNull()) begin = fresh();
       if (end.isNull()) end = fresh();
       block->setBlockBeginEndIds(begin, end);
-      if (block->isLayout() && r != db_.modelSpaceId() && r != db_.paperSpaceId()) continue;
       for (const AcDbObjectId& e : block->entityIds()) {
         auto* ent = live(e) ? AcDbEntity::cast(e.stub()->object) : nullptr;
         AcDbEntitySequence* seq = ent ? ent->sequence() : nullptr;

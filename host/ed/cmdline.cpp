@@ -327,9 +327,13 @@ bool CommandLine::runCommand(const std::wstring& typed) {
   }
   if (!name.empty()) {
     if (runNamedCommand(name, global)) return true;
-    // An alias runs its command when no command has the name itself.
-    if (auto command = CommandAliases::instance().commandFor(name); command && runNamedCommand(*command, global))
+    // An alias runs its command when no command has the name itself. An alias of the alias file that names no
+    // command is the file's fault: it is said, and the run goes on.
+    if (auto command = CommandAliases::instance().commandFor(name)) {
+      if (!runNamedCommand(*command, global))
+        acutPrintf(L"\n命令别名“%s”所指的命令“%s”不存在。", upperCase(name).c_str(), command->c_str());
       return true;
+    }
   }
   acutPrintf(L"\n未知命令“%s”。按 F1 查看帮助。", upperCase(trim(typed)).c_str());
   acedEditor->notifyUnknownCommand(name.c_str());
@@ -339,6 +343,9 @@ bool CommandLine::runCommand(const std::wstring& typed) {
 void CommandLine::runCommandLoop() {
   while (!failed() && !ended_) {
     prompt(commandPrompt(interactive()));
+    // Text a module queued (a bar's button, a menu item) was not typed by the script: a command it names that
+    // does not exist is answered as unknown, and the run goes on.
+    const bool queued = arguments_.empty() && !typed_.empty();
     Answer a = next();
     switch (a.kind) {
       case Answer::Kind::kCancel:
@@ -366,7 +373,7 @@ void CommandLine::runCommandLoop() {
       text = text.substr(0, blank);
     }
     echo(text);
-    if (!runCommand(text) && !interactive()) fail(L"未知命令 \"" + text + L"\"");
+    if (!runCommand(text) && !interactive() && !queued) fail(L"未知命令 \"" + text + L"\"");
   }
   writeOutput(L"\n");
 }

@@ -111,8 +111,11 @@ Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName) 
   return Acad::eOk;
 }
 
-Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool, bool, bool) {
+Acad::ErrorStatus AcApDocManager::sendStringToExecute(AcApDocument* doc, const ACHAR* text, bool, bool,
+                                                       bool echoString) {
   if (!doc || doc != current_.get() || !text) return Acad::eInvalidInput;
+  // What reaches the command line, exactly as sent (a trailing blank ends a command name as Enter would).
+  if (echoString) korvelShow(std::wstring(L"[command line] \"") + text + L"\"");
   korvel::CommandLine::instance().queueTyped(text);
   return Acad::eOk;
 }

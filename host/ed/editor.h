@@ -3,6 +3,7 @@
 // unknown command is typed, and of double and right clicks.
 #include <vector>
 
+#include "db/objectid.h"
 #include "ge/point3d.h"
 #include "rx/array.h"
 #include "rx/object.h"
@@ -21,6 +22,9 @@ class AcEditorReactor : public AcRxObject {
   }
   virtual void beginDoubleClick(const AcGePoint3d& clickPoint) { (void)clickPoint; }
   virtual void beginRightClick(const AcGePoint3d& clickPoint) { (void)clickPoint; }
+  // Before the file of an external reference (its block table record) is locked; the host has no external
+  // references, so it never sends this.
+  virtual void preXrefLockFile(AcDbObjectId btrId) { (void)btrId; }
 };
 
 class AcEditor {

@@ -44,7 +44,12 @@ CWnd* created(CWnd* window, const wchar_t* title) {
 }  // namespace
 
 CFrameWnd* acedGetAcadFrame() {
-  static CFrameWnd* frame = static_cast<CFrameWnd*>(created(new CFrameWnd, L"KORVEL"));
+  // The main window is shown, so that what its docked bars show is seen.
+  static CFrameWnd* frame = [] {
+    auto* window = static_cast<CFrameWnd*>(created(new CFrameWnd, L"KORVEL"));
+    window->ShowWindow(SW_SHOW);
+    return window;
+  }();
   return frame;
 }
 

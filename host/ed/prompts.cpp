@@ -14,6 +14,7 @@
 #include "ed/printf.h"
 #include "ed/sysvars.h"
 #include "ge/drawing_bound.h"
+#include "ui/control_bar.h"
 
 namespace korvel {
 namespace {
@@ -106,12 +107,16 @@ int Prompt::run(bool show) {
         if (!line.failed()) line.echo(L"*取消*");
         line.noteCancel();
         return RTCAN;
-      case Answer::Kind::kAction:
+      case Answer::Kind::kAction: {
         line.echo(a.text);
+        // A docked bar can be used while a prompt waits: what its button or menu types arrives as input.
+        std::wstring whyNot;
+        if (korvelControlBarAction(a.text, whyNot)) continue;
         writeOutput(L"\n没有对话框可以接受此操作。");
         line.fail(L"没有对话框可以接受 \"" + a.text + L"\"，提示 \"" + trim(text_) + L"\" 仍在等待输入");
         line.noteCancel();
         return RTCAN;
+      }
       case Answer::Kind::kName:
       case Answer::Kind::kPicks:
         if (kind_ == Kind::kEntity) {

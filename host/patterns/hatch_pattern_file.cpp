@@ -1,6 +1,7 @@
 #include "patterns/hatch_pattern_file.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -135,8 +136,10 @@ std::vector<std::filesystem::path> hatchPatternSearchPath(const std::filesystem:
   return {installFolder / "填充图案", installFolder / "Support"};
 }
 
-Acad::ErrorStatus findHatchPattern(std::wstring_view name, const std::vector<std::filesystem::path>& searchPath,
-                                   HatchPattern& pattern, DefinitionError* error) {
+namespace {
+
+Acad::ErrorStatus searchHatchPattern(std::wstring_view name, const std::vector<std::filesystem::path>& searchPath,
+                                     HatchPattern& pattern, DefinitionError* error) {
   std::optional<DefinitionError> firstDamage;
   Acad::ErrorStatus damageStatus = Acad::eOk;
   for (const std::filesystem::path& folder : searchPath) {
@@ -167,6 +170,38 @@ Acad::ErrorStatus findHatchPattern(std::wstring_view name, const std::vector<std
   }
   if (error) *error = {{}, 0, L"no pattern file defines " + std::wstring(name)};
   return Acad::eKeyNotFound;
+}
+
+// What a search for one name in one search path answered.
+struct Answer {
+  Acad::ErrorStatus status = Acad::eOk;
+  HatchPattern pattern;
+  DefinitionError error;
+};
+
+}  // namespace
+
+Acad::ErrorStatus findHatchPattern(std::wstring_view name, const std::vector<std::filesystem::path>& searchPath,
+                                   HatchPattern& pattern, DefinitionError* error) {
+  static std::mutex guard;
+  static std::map<std::pair<std::string, std::wstring>, std::shared_ptr<const Answer>> answers;
+  std::pair<std::string, std::wstring> key;
+  for (const std::filesystem::path& folder : searchPath) key.first += folder.native() + '\n';
+  for (wchar_t c : name) key.second += static_cast<wchar_t>(std::towupper(c));
+  std::shared_ptr<const Answer> answer;
+  {
+    std::lock_guard lock(guard);
+    if (auto it = answers.find(key); it != answers.end()) answer = it->second;
+  }
+  if (!answer) {
+    auto fresh = std::make_shared<Answer>();
+    fresh->status = searchHatchPattern(name, searchPath, fresh->pattern, &fresh->error);
+    std::lock_guard lock(guard);
+    answer = answers.try_emplace(key, std::move(fresh)).first->second;
+  }
+  if (answer->status == Acad::eOk) pattern = answer->pattern;
+  if (error) *error = answer->error;
+  return answer->status;
 }
 
 }  // namespace gi

@@ -45,7 +45,9 @@ std::vector<std::filesystem::path> hatchPatternSearchPath(const std::filesystem:
 // Finds a pattern by name (without regard to case). In each folder in turn it
 // reads the file named after the pattern, then the folder's other .pat files
 // in name order. eKeyNotFound when no file defines it; a damaged file that
-// would have to be read to answer gives its error.
+// would have to be read to answer gives its error. Each name is looked up
+// once in a run: later calls for it in the same folders get the same answer
+// (a drawing's every hatch asks for its pattern).
 Acad::ErrorStatus findHatchPattern(std::wstring_view name, const std::vector<std::filesystem::path>& searchPath,
                                    HatchPattern& pattern, DefinitionError* error = nullptr);
 

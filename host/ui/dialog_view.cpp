@@ -8,6 +8,7 @@
 #include "ui/grid_ctrl.h"
 #include "ui/list_box.h"
 #include "ui/list_ctrl.h"
+#include "ui/menuxp.h"
 #include "ui/tree_ctrl.h"
 
 namespace korvel_ui {
@@ -128,6 +129,8 @@ std::vector<std::wstring> shownLines(const CWnd& control) {
     return lines;
   }
   if (const auto* grid = dynamic_cast<const CGridCtrl*>(&control)) return gridLines(*grid);
+  // A menu bar shows every menu whole: what a user can choose is found there.
+  if (const auto* menuBar = dynamic_cast<const CMenuBarXP*>(&control)) return menuBar->korvelLines();
   if (const auto* list = dynamic_cast<const CListCtrl*>(&control)) return listViewLines(*list);
   if (const auto* list = dynamic_cast<const CListBox*>(&control)) return listBoxLines(*list);
   if (const auto* combo = dynamic_cast<const CComboBox*>(&control)) return comboLines(*combo);

@@ -34,11 +34,13 @@ BOOL CWinThread::CreateThread(DWORD flags, UINT) {
   bool haveId = false;
   thread_ = std::thread([this, &idMutex, &idReady, &haveId] {
     {
+      // Notified under the lock: the waiter returns, and its mutex and
+      // condition go with its frame, only once the lock is released.
       std::lock_guard lock(idMutex);
       m_nThreadID = korvelCurrentThreadId();
       haveId = true;
+      idReady.notify_all();
     }
-    idReady.notify_all();
     main();
   });
   std::unique_lock lock(idMutex);

@@ -15,6 +15,8 @@ constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
 constexpr DWORD WS_THICKFRAME = 0x00040000;
+// On a window with a caption (the same bit as WS_GROUP on a control).
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_CLIPCHILDREN = 0x02000000;
 
 constexpr DWORD ES_LEFT = 0x0000;

@@ -1,6 +1,7 @@
 #include "win/files.h"
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 
 #include "rx/text_codec.h"
 #include "win/atomicfile.h"
+#include "win/folder_index.h"
 #include "win/paths.h"
 #include "win/winerror.h"
 
@@ -18,6 +20,19 @@ namespace {
 std::string hostPath(const wchar_t* path) { return korvelHostPath(path ? path : L""); }
 
 bool statOf(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+
+// Where the desktop's hidden attribute is kept: the name alone cannot say it
+// for a file whose name the system gives (Uninstall.log).
+constexpr const char* kHiddenAttribute = "user.korvel.hidden";
+
+bool markedHidden(const std::string& path) { return ::getxattr(path.c_str(), kHiddenAttribute, nullptr, 0) >= 0; }
+
+// Marks or unmarks the entry; clearing a mark that is not there (or that the
+// file system cannot hold) is no failure.
+bool setHiddenMark(const std::string& path, bool hidden) {
+  if (hidden) return ::setxattr(path.c_str(), kHiddenAttribute, "1", 1, 0) == 0;
+  return ::removexattr(path.c_str(), kHiddenAttribute) == 0 || errno == ENODATA || errno == ENOTSUP;
+}
 
 // A missing parent folder is ERROR_PATH_NOT_FOUND, a missing file ERROR_FILE_NOT_FOUND.
 BOOL failMissingAware(const std::string& path) {
@@ -89,7 +104,7 @@ DWORD GetFileAttributesW(LPCWSTR path) {
   if (S_ISDIR(st.st_mode)) attributes |= FILE_ATTRIBUTE_DIRECTORY;
   if (!(st.st_mode & S_IWUSR)) attributes |= FILE_ATTRIBUTE_READONLY;
   const std::string name = std::filesystem::path(host).filename().string();
-  if (name.size() > 1 && name[0] == '.' && name != "..") attributes |= FILE_ATTRIBUTE_HIDDEN;
+  if ((name.size() > 1 && name[0] == '.' && name != "..") || markedHidden(host)) attributes |= FILE_ATTRIBUTE_HIDDEN;
   return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
 }
 
@@ -101,6 +116,7 @@ BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes) {
   const mode_t mode = (attributes & FILE_ATTRIBUTE_READONLY) ? (st.st_mode & ~(S_IWUSR | S_IWGRP | S_IWOTH))
                                                              : (st.st_mode | writable);
   if (::chmod(host.c_str(), mode & 07777) != 0) return korvelFailWithErrno();
+  if (!setHiddenMark(host, (attributes & FILE_ATTRIBUTE_HIDDEN) != 0)) return korvelFailWithErrno();
   return TRUE;
 }
 
@@ -117,7 +133,10 @@ BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists) {
     SetLastError(ERROR_FILE_EXISTS);
     return FALSE;
   }
+  const std::string folder = std::filesystem::path(target).parent_path().string();
+  const auto before = korvel_win::folderState(folder);
   if (!copyContent(source, target)) return failMissingAware(target);
+  korvel_win::noteAdded(folder, before, std::filesystem::path(target).filename().string());
   return TRUE;
 }
 
@@ -151,6 +170,8 @@ BOOL MoveFileW(LPCWSTR from, LPCWSTR to) {
 
 BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
   const std::string host = hostPath(path);
+  const std::string folder = std::filesystem::path(host).parent_path().string();
+  const auto before = korvel_win::folderState(folder);
   if (::mkdir(host.c_str(), 0777) != 0) {
     if (errno == ENOENT) {
       SetLastError(ERROR_PATH_NOT_FOUND);
@@ -158,6 +179,7 @@ BOOL CreateDirectoryW(LPCWSTR path, LPSECURITY_ATTRIBUTES) {
     }
     return korvelFailWithErrno();
   }
+  korvel_win::noteAdded(folder, before, std::filesystem::path(host).filename().string());
   return TRUE;
 }
 

@@ -22,10 +22,12 @@ int _access(const char* path, int mode);
 std::FILE* _wfopen(const wchar_t* path, const wchar_t* mode);
 BOOL PathFileExistsW(LPCWSTR path);
 // Folders have FILE_ATTRIBUTE_DIRECTORY, files without write permission
-// FILE_ATTRIBUTE_READONLY and names starting with "." FILE_ATTRIBUTE_HIDDEN.
+// FILE_ATTRIBUTE_READONLY, and names starting with "." or entries marked
+// hidden by SetFileAttributesW FILE_ATTRIBUTE_HIDDEN.
 DWORD GetFileAttributesW(LPCWSTR path);
-// Only FILE_ATTRIBUTE_READONLY has an effect (the owner's write permission);
-// hidden is a matter of the name on this system and cannot be set.
+// FILE_ATTRIBUTE_READONLY is the owner's write permission; FILE_ATTRIBUTE_HIDDEN
+// is kept as the extended attribute "user.korvel.hidden" (a name starting with
+// "." stays hidden regardless). Other attributes have no effect.
 BOOL SetFileAttributesW(LPCWSTR path, DWORD attributes);
 // The copy is written to a temporary name and renamed into place.
 BOOL CopyFileW(LPCWSTR from, LPCWSTR to, BOOL failIfExists);

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cwctype>
-#include <filesystem>
 #include <vector>
 
 #include "rx/text_codec.h"
+#include "win/folder_index.h"
 
 namespace {
 
@@ -33,19 +33,6 @@ std::vector<std::string> splitFolders(const std::string& path) {
     start = i + 1;
   }
   return parts;
-}
-
-// The entry of folder whose name matches name without case; the first in
-// name order when several do, so that the choice is the same on every run.
-std::string matchInFolder(const std::string& folder, const std::string& name) {
-  std::error_code ec;
-  std::vector<std::string> matches;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
-    std::string candidate = entry.path().filename().string();
-    if (korvelSameFileName(candidate, name)) matches.push_back(std::move(candidate));
-  }
-  if (matches.empty()) return {};
-  return *std::min_element(matches.begin(), matches.end());
 }
 
 }  // namespace
@@ -79,7 +66,7 @@ std::string korvelFindWithoutCase(const std::string& path) {
       found += part;
       continue;
     }
-    const std::string match = matchInFolder(i == 0 ? std::string() : (folder.empty() ? "/" : folder), part);
+    const std::string match = korvel_win::findInFolder(i == 0 ? std::string() : (folder.empty() ? "/" : folder), part);
     if (match.empty()) {
       for (std::size_t k = i; k < parts.size(); ++k) found += (k > i ? "/" : "") + parts[k];
       return found;

@@ -6,12 +6,9 @@
 //
 // Painting is reduced to its picture: which part of the client area is
 // filled, which is empty, and which text is drawn over both.
+#include "install/common/paint_messages.h"
 #include "ui/common_controls.h"
 #include "ui/cstring.h"
-
-// The paint messages the bar answers, numbered as on the desktop.
-constexpr UINT WM_PAINT = 0x000F;
-constexpr UINT WM_ERASEBKGND = 0x0014;
 
 struct PercentBarPicture {
   bool drawn = false;  // false when the range is empty: nothing is painted

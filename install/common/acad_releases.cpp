@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "folder_text.h"
 #include "reg_helpers.h"
 #include "rx/text_codec.h"
 
@@ -87,6 +88,23 @@ BOOL FindAutoCADRelease(const AcadRelease& release, const std::string& givenPref
   RegReadMachineString(productKey, "AcadLocation", folder);
   if (folder.empty() && release.locationFallback) RegReadMachineString(productKey, "Location", folder);
   if (folder.empty()) return FALSE;
-  if (folder.back() != '\\') folder += '\\';
+  folder = withSeparator(folder);
   return TRUE;
+}
+
+std::string AcadProfileProductKey(const AcadRelease& release) {
+  // R15.0's "CurVer" is taken from HKEY_CURRENT_USER too, as detection does,
+  // so that its profile lands under the release that was found.
+  const std::string key = acadReleaseKey(release.release, "");
+  std::string name;
+  if (release.defaultProduct.empty()) {
+    if (RegReadMachineString(key, "CurVer", name) || RegReadUserString(key, "CurVer", name)) return name;
+    return "";
+  }
+  if (RegReadUserString(key, "CurVer", name) || RegReadMachineString(key, "CurVer", name)) return name;
+  return release.defaultProduct;
+}
+
+std::string acadProfilesKey(const AcadRelease& release, const std::string& product) {
+  return "Software\\Autodesk\\AutoCAD\\" + release.release + "\\" + product + "\\Profiles\\";
 }

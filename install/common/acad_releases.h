@@ -8,6 +8,9 @@
 
 #include "win/base_types.h"
 
+// The profile the installer writes for each release it finds.
+inline const std::string kProfileName = "<<KORVEL V6>>";
+
 // The folder under which 64-bit Windows keeps the registry of 32-bit programs.
 inline const std::string kWow64Prefix = "Wow6432Node";
 
@@ -28,6 +31,10 @@ struct AcadRelease {
   bool takesPrefix = true;                    // R15.0 is looked for without a prefix only
 };
 
+// The shortcut in the install folder that starts a release with the profile:
+// "KORVELfor" + year + ".LNK".
+inline std::string acadShortcutName(int year) { return "KORVELfor" + std::to_string(year) + ".LNK"; }
+
 // The twelve releases, R15.0 first.
 std::span<const AcadRelease> acadReleases();
 // The release named (without regard to case), or null.
@@ -41,3 +48,11 @@ std::string acadReleaseKey(const std::string& release, const std::string& prefix
 // `folder` is emptied first; FALSE when no install folder value was found.
 // Reading creates the keys it looks at, as the registry helpers do.
 BOOL FindAutoCADRelease(const AcadRelease& release, const std::string& prefix, std::string& folder);
+
+// The product key name the release's profiles lie under: "CurVer" of the
+// release key without prefix, from HKEY_CURRENT_USER then
+// HKEY_LOCAL_MACHINE, else the release's default; R15.0, which has no
+// default, reads HKEY_LOCAL_MACHINE first and gives "" when neither holds it.
+std::string AcadProfileProductKey(const AcadRelease& release);
+// "Software\\Autodesk\\AutoCAD\\" + release + "\\" + product + "\\Profiles\\".
+std::string acadProfilesKey(const AcadRelease& release, const std::string& product);

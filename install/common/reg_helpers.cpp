@@ -8,16 +8,22 @@
 
 namespace {
 
-// Opens the key for reading and writing, creating it when missing.
-bool openKey(HKEY root, const std::string& key, RegKeyGuard& guard) {
+// Opens the key for writing, creating it when missing.
+bool createKey(HKEY root, const std::string& key, RegKeyGuard& guard) {
   return RegCreateKeyExW(root, korvelFromGbk(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                          nullptr, guard.put(), nullptr) == ERROR_SUCCESS;
+}
+
+// Opens an existing key for reading: probing for what is installed leaves
+// no empty keys behind.
+bool openKey(HKEY root, const std::string& key, RegKeyGuard& guard) {
+  return RegOpenKeyExW(root, korvelFromGbk(key).c_str(), 0, KEY_READ, guard.put()) == ERROR_SUCCESS;
 }
 
 BOOL writeValue(HKEY root, const std::string& key, const std::string& valueName, DWORD type, const BYTE* data,
                 DWORD size) {
   RegKeyGuard guard;
-  if (!openKey(root, key, guard)) return FALSE;
+  if (!createKey(root, key, guard)) return FALSE;
   return RegSetValueExW(guard.get(), korvelFromGbk(valueName).c_str(), 0, type, data, size) == ERROR_SUCCESS;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The registry helpers of the desktop programs (setup, KORVEL, uninstall).
 // Key paths, value names and texts are GBK bytes, the programs' ANSI code
-// page. Each helper opens its key below its root, creating it when missing
-// (so a read of a missing key leaves the key behind, empty), does its one
-// read or write, closes the key and returns TRUE on success.
+// page. Each helper opens its key below its root (a write creates it when
+// missing, a read of a missing key fails and leaves the registry as it was),
+// does its one read or write, closes the key and returns TRUE on success.
 #include <string>
 
 #include "win/base_types.h"

@@ -3,7 +3,7 @@
 #include "ui/ddx.h"
 #include "ui/message_box.h"
 #include "ui/resources.h"
-#include "install/libtool/find_guard.h"
+#include "install/common/count_files.h"
 
 namespace {
 
@@ -132,39 +132,9 @@ void CPinnowDlg::OnBrowse() {
   if (m_browser.SelectFolder()) m_editFolder.SetWindowText(m_browser.GetSelectedFolder().GetString());
 }
 
-int CPinnowDlg::CountFiles(CString folder, bool descend) {
-  folder.Trim();
-  if (folder.IsEmpty()) return 0;
-  if (folder[folder.GetLength() - 1] != L'\\') folder += L"\\";
-  WIN32_FIND_DATA found{};
-  const FindGuard search(FindFirstFile((folder + L"*.*").GetString(), &found));
-  if (!search.valid()) return 0;
-  int count = 0;
-  do {
-    const CString name = found.cFileName;
-    if (name == L"." || name == L"..") continue;
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      ++count;
-    } else if (descend) {
-      count += CountFiles(folder + name, true);
-    }
-  } while (FindNextFile(search.get(), &found));
-  return count;
-}
+int CPinnowDlg::CountFiles(CString folder, bool descend) { return CountFolderFiles(folder, descend); }
 
-int CPinnowDlg::CountEntries(const CString& folder) {
-  WIN32_FIND_DATA found{};
-  const FindGuard search(FindFirstFile((folder + L"*.*").GetString(), &found));
-  if (!search.valid()) return 0;
-  int count = 0;
-  do {
-    const CString name = found.cFileName;
-    if (name == L"." || name == L"..") continue;
-    ++count;
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) count += CountEntries(folder + name + L"\\");
-  } while (FindNextFile(search.get(), &found));
-  return count;
-}
+int CPinnowDlg::CountEntries(const CString& folder) { return CountFolderFiles(folder, true, true); }
 
 void CPinnowDlg::OnStart() {
   if (textOf(m_comboRoot).IsEmpty()) return GotoDlgCtrl(&m_comboRoot);

@@ -1,20 +1,15 @@
 #include "install/libtool/CSetupThread.h"
 
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
-#include "install/libtool/find_guard.h"
-#include "rx/text_codec.h"
+#include "install/common/find_guard.h"
+#include "install/common/retry_boxes.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 
 namespace {
 
 constexpr const wchar_t* kProgramName = L"Pinnow";
-
-// The system's text for the error the last failed call left.
-CString systemErrorText() { return CString(korvelFromUtf8(std::strerror(errno)).c_str()); }
 
 bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
@@ -60,10 +55,7 @@ bool CSetupThread::CopyFolderAt(const CString& sourceFolder, const CString& targ
   WIN32_FIND_DATA found{};
   HANDLE handle = FindFirstFile((source + L"*.*").GetString(), &found);
   while (handle == INVALID_HANDLE_VALUE) {
-    CString text;
-    text.Format(L"%s\n找不到安装文件的路径 %s，\n点击“重试”按钮试图重新查找该安装文件路径；\n点击“忽略”按钮将跳过该路径下的操作并继续执行；\n点击“取消”按钮将终止程序运行。",
-                systemErrorText().GetString(), source.GetString());
-    const int answer = korvelMessageBox(m_pMainWnd, text.GetString(), kProgramName, MB_ABORTRETRYIGNORE | MB_ICONQUESTION);
+    const int answer = AskMissingSourceFolder(m_pMainWnd, kProgramName, source.GetString());
     if (answer == IDABORT) return false;
     if (answer == IDIGNORE) break;
     handle = FindFirstFile((source + L"*.*").GetString(), &found);
@@ -110,11 +102,7 @@ bool CSetupThread::CreateFolderPath(const CString& path) {
     const CString folder = path.Left(last ? length : i);
     if (folderExists(folder)) continue;
     while (!CreateDirectory(folder.GetString(), nullptr)) {
-      CString text;
-      text.Format(L"%s\n不能创建文件夹 %s ，\n点击“重试”按钮试图重新创建文件夹；\n点击“取消”按钮将终止程序运行。",
-                  systemErrorText().GetString(), folder.GetString());
-      if (korvelMessageBox(m_pMainWnd, text.GetString(), kProgramName, MB_RETRYCANCEL | MB_ICONQUESTION) != IDRETRY)
-        return false;
+      if (AskFolderNotCreated(m_pMainWnd, kProgramName, folder.GetString()) != IDRETRY) return false;
     }
   }
   return true;

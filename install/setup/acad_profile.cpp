@@ -6,24 +6,6 @@
 
 namespace {
 
-// The product key name the profile goes under. R15.0 has no default; its
-// "CurVer" is taken from HKEY_LOCAL_MACHINE, else from HKEY_CURRENT_USER as
-// detection does, so that the profile lands under the release that was found.
-std::string profileProductKey(const AcadRelease& release) {
-  const std::string key = acadReleaseKey(release.release, "");
-  std::string name;
-  if (release.defaultProduct.empty()) {
-    if (RegReadMachineString(key, "CurVer", name) || RegReadUserString(key, "CurVer", name)) return name;
-    return "";
-  }
-  if (RegReadUserString(key, "CurVer", name) || RegReadMachineString(key, "CurVer", name)) return name;
-  return release.defaultProduct;
-}
-
-std::string profilesKey(const AcadRelease& release, const std::string& product) {
-  return "Software\\Autodesk\\AutoCAD\\" + release.release + "\\" + product + "\\Profiles\\";
-}
-
 std::string menuFolder(const AcadRelease& release) {
   return release.menuFile.substr(0, release.menuFile.rfind('\\'));
 }
@@ -52,9 +34,9 @@ BOOL ReadQuendarPath(std::string& folder) {
 }
 
 void WriteAcadProfile(const AcadRelease& release, const std::string& installFolder, const std::string& acadFolder) {
-  const std::string product = profileProductKey(release);
+  const std::string product = AcadProfileProductKey(release);
   if (product.empty()) return;
-  const std::string profiles = profilesKey(release, product);
+  const std::string profiles = acadProfilesKey(release, product);
   const std::string profile = profiles + kProfileName;
   const std::string hatchFolder = korvelToGbk(L"填充图案");
 

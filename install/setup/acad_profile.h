@@ -6,8 +6,6 @@
 
 #include "acad_releases.h"
 
-inline const std::string kProfileName = "<<KORVEL V6>>";
-
 // The install folder of QUENDAR, trimmed and ending with a backslash; FALSE
 // when its "installPath" could not be read (`folder` is then empty).
 BOOL ReadQuendarPath(std::string& folder);

@@ -1,15 +1,9 @@
 #include "acad_profile.h"
+#include "product.h"
 #include "reg_helpers.h"
 #include "rx/text_codec.h"
 #include "setup_thread.h"
 #include "win/library.h"
-
-namespace {
-
-const std::string kProductKey = "SOFTWARE\\Brenmoor\\KORVEL\\V6";
-const std::string kUninstallKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\KORVEL V6";
-
-}  // namespace
 
 BOOL CSetupThread::RegisterServer(const std::string& path) {
   const HMODULE module = LoadLibraryW(korvelFromGbk(path).c_str());
@@ -42,7 +36,7 @@ void CSetupThread::WriteRegistry() {
       WriteAcadProfile(release, m_destinationFolder, acadFolder);
       break;
     }
-  const std::string uninstall = AppendPath(m_destinationFolder, "Uninstall-64.exe");
+  const std::string uninstall = AppendPath(m_destinationFolder, kUninstallProgram);
   RegWriteMachineString(kUninstallKey, "DisplayName", korvelToGbk(L"园林景观设计软件 KORVEL V6.0"));
   RegWriteMachineString(kUninstallKey, "UninstallString", uninstall);
   LogRegKey(HKEY_LOCAL_MACHINE, kUninstallKey);

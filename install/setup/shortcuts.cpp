@@ -1,27 +1,10 @@
 #include "acad_releases.h"
-#include "folder_text.h"
-#include "reg_helpers.h"
+#include "product.h"
 #include "rx/text_codec.h"
 #include "setup_thread.h"
+#include "shell_folders.h"
 #include "win/files.h"
 #include "win/shelllink.h"
-
-namespace {
-
-const std::string kShellFolders = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-const std::string kShellFoldersNt = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Explorer\\Shell Folders";
-
-// The desktop and programs folders: the user's, else the machine's common ones.
-bool readShellFolders(std::string& desktop, std::string& programs) {
-  for (const std::string& key : {kShellFolders, kShellFoldersNt})
-    if (RegReadUserString(key, "Desktop", desktop) && RegReadUserString(key, "Programs", programs)) return true;
-  for (const std::string& key : {kShellFolders, kShellFoldersNt})
-    if (RegReadMachineString(key, "Common Desktop", desktop) && RegReadMachineString(key, "Common Programs", programs))
-      return true;
-  return false;
-}
-
-}  // namespace
 
 BOOL CreateShortcut(const std::string& workingFolder, const std::string& shortcutFile, const std::string& target,
                     const std::string& arguments, const std::string& iconFile) {
@@ -39,33 +22,30 @@ BOOL CreateShortcut(const std::string& workingFolder, const std::string& shortcu
 BOOL CSetupThread::CreateShortcuts() {
   std::string desktop;
   std::string programs;
-  if (!readShellFolders(desktop, programs)) return FALSE;
-  desktop = trimmedFolder(desktop);
-  programs = trimmedFolder(programs);
+  if (!ReadShellFolders(desktop, programs)) return FALSE;
+  const ShortcutPlaces places = shortcutPlaces(desktop, programs);
   const std::string& install = m_destinationFolder;
-  const std::string group = AppendPath(programs, korvelToGbk(L"园林景观设计软件 KORVEL V6.0"));
-  MakeFolder(group);
+  MakeFolder(places.group);
 
   const auto make = [&](const std::string& file, const std::string& target, const std::string& arguments,
                         const std::string& icon) {
     DeleteFileW(korvelFromGbk(file).c_str());
     if (CreateShortcut(install, file, target, arguments, icon)) LogFileCopy(file);
   };
-  const std::string launcher = install + "KORVEL-64.exe";
-  const std::string name = korvelToGbk(L"园林景观设计软件.LNK");
-  make(desktop + name, launcher, "", "");
-  make(AppendPath(group, name), launcher, "", "");
+  const std::string launcher = install + kLauncherProgram;
+  make(places.desktopShortcut, launcher, "", "");
+  make(places.groupShortcuts[0], launcher, "", "");
   for (const AcadRelease& release : acadReleases())
     for (const std::string& prefix : release.shortcutPrefixes) {
       std::string acadFolder;
       if (!FindAutoCADRelease(release, prefix, acadFolder)) continue;
-      make(install + "KORVELfor" + std::to_string(release.year) + ".LNK", acadFolder + "acad.exe",
-           "/p \"<<KORVEL V6>>\" /t acad.dwt", install + "KORVELV6.0.ICO");
+      make(install + acadShortcutName(release.year), acadFolder + "acad.exe",
+           "/p \"" + kProfileName + "\" /t acad.dwt", install + "KORVELV6.0.ICO");
       break;
     }
-  make(AppendPath(group, korvelToGbk(L"Brenmoor网站.LNK")), install + "Brenmoor.url", "", "");
-  make(AppendPath(group, korvelToGbk(L"批量导入图库.LNK")), install + "Pinnow-64.exe", "", "");
-  make(AppendPath(group, korvelToGbk(L"KORVEL V6.0 卸载程序.LNK")), install + "Uninstall-64.exe", "", "");
-  LogFileCopy(group);
+  make(places.groupShortcuts[1], install + "Brenmoor.url", "", "");
+  make(places.groupShortcuts[2], install + kLibraryToolProgram, "", "");
+  make(places.groupShortcuts[3], install + kUninstallProgram, "", "");
+  LogFileCopy(places.group);
   return TRUE;
 }

@@ -137,7 +137,7 @@ void CDlgDrawRole::OnSheetSizeChange() { ShowSheetSize(m_cmbSheetSize.GetCurSel(
 
 void CDlgDrawRole::FillTableGrid(bool empty) {
   m_grid.DeleteAllItems();
-  StyleLandTableGrid(m_grid);
+  StyleTableGrid(m_grid);
   if (empty || m_nColumns <= 0) {
     m_grid.SetRowCount(0);
     m_grid.SetColumnCount(0);

@@ -49,7 +49,7 @@ void CLandTableDialog::AnchorControls() {
 void CLandTableDialog::InitTitledGrid(int rows, const wchar_t* const* titles, const int* widths, int columns,
                                       int titleHeight) {
   m_grid.DeleteAllItems();
-  StyleLandTableGrid(m_grid);
+  StyleTableGrid(m_grid);
   m_grid.SetRowCount(rows);
   m_grid.SetColumnCount(columns);
   m_grid.SetFixedRowCount(1);
@@ -74,11 +74,11 @@ void CLandTableDialog::OnDrawTable() {
   CStringArray cells;
   GetGridCells(cells);
   table.cells.Append(cells);
-  table.textHeight = LandTableTextHeight();
+  table.textHeight = TableTextHeight();
   const int drawnRows = headRows + m_grid.GetRowCount();
   const int tallRows = drawnRows < form_.headRows ? drawnRows : form_.headRows;
-  table.heights = LandTableRowHeights(tallRows, form_.headFactor, drawnRows - tallRows, table.textHeight);
-  table.widths = LandTableColumnWidths(m_grid, table.textHeight, form_.divisor);
+  table.heights = TableRowHeights(tallRows, form_.headFactor, drawnRows - tallRows, table.textHeight);
+  table.widths = TableColumnWidths(m_grid, table.textHeight, form_.divisor);
   table.caption = DrawnTitle();
   table.note = TrailNote();
   DrawAndDragLandTable(table);

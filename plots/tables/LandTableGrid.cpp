@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cwchar>
 
-#include "common/drawing_scale.h"
 #include "plots/tables/LandTableFigures.h"
 
 namespace {
@@ -12,18 +11,7 @@ double CellValue(const CGridCtrl& grid, int row, int column) {
   return std::wcstod(grid.GetItemText(row, column).GetString(), nullptr);
 }
 
-void CopyRow(CGridCtrl& grid, int from, int to) {
-  for (int c = 0; c < grid.GetColumnCount(); ++c) grid.SetItemText(to, c, grid.GetItemText(from, c));
-}
-
 }  // namespace
-
-void StyleLandTableGrid(CGridCtrl& grid) {
-  grid.SetTextColor(RGB(0, 0, 255));
-  grid.SetTextBkColor(RGB(255, 255, 255));
-  grid.SetBkColor(RGB(0, 128, 128));
-  grid.SetEditable(TRUE);
-}
 
 void FillLandTableGrid(CGridCtrl& grid, int firstRow, CStringArray& cells) {
   for (int row = firstRow; cells.GetSize() > 0; ++row)
@@ -43,27 +31,6 @@ void ReadLandTableCells(const CGridCtrl& grid, bool trimLeading, CStringArray& c
       if (trimLeading) text.TrimLeft(L" \t");
       cells.Add(text);
     }
-}
-
-void InsertRowBelowFocus(CGridCtrl& grid) {
-  const int r = grid.GetFocusCell().row;
-  const int count = grid.GetRowCount();
-  if (r >= 0 && r < count) {
-    grid.SetRowCount(count + 1);
-    for (int row = count; row > r + 1; --row) CopyRow(grid, row - 1, row);
-    for (int c = 0; c < grid.GetColumnCount(); ++c) grid.SetItemText(r + 1, c, L"");
-  }
-  grid.Refresh();
-}
-
-void DeleteFocusRow(CGridCtrl& grid, int firstBodyRow) {
-  const int r = grid.GetFocusCell().row;
-  const int count = grid.GetRowCount();
-  if (r >= firstBodyRow && r < count) {
-    for (int row = r; row < count - 1; ++row) CopyRow(grid, row + 1, row);
-    grid.SetRowCount(count - 1);
-  }
-  grid.Refresh();
 }
 
 void FillShareColumn(CGridCtrl& grid, int first, int last, int valueColumn, int shareColumn,
@@ -88,30 +55,3 @@ void FillPerCapitaColumn(CGridCtrl& grid, int first, int areaColumn, int perCapi
   grid.Refresh();
 }
 
-double ScaledTableTextHeight(int storedHeight, int unitFlag) {
-  double h = storedHeight;
-  if (unitFlag != 0 && h < 100) h *= 1000;
-  return h;
-}
-
-double LandTableTextHeight() {
-  int stored = 5;
-  GetScaleTextHeight(stored);
-  int scale = 0;
-  int unitFlag = 0;
-  GetDrawingScale(scale, unitFlag);
-  return ScaledTableTextHeight(stored, unitFlag);
-}
-
-AcArray<double> LandTableColumnWidths(const CGridCtrl& grid, double h, double divisor) {
-  AcArray<double> widths;
-  for (int c = 0; c < grid.GetColumnCount(); ++c) widths.append(std::fabs(grid.GetColumnWidth(c) * 1.8 * h / divisor));
-  return widths;
-}
-
-AcArray<double> LandTableRowHeights(int headRows, double headFactor, int bodyRows, double h) {
-  AcArray<double> heights;
-  for (int r = 0; r < headRows; ++r) heights.append(headFactor * h);
-  for (int r = 0; r < bodyRows; ++r) heights.append(1.8 * h);
-  return heights;
-}

@@ -59,7 +59,7 @@ LRESULT CDlgCurveTable::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 
 void CDlgCurveTable::FillGrid(CStringArray& cells) {
   m_grid.DeleteAllItems();
-  StyleRoadTableGrid(m_grid);
+  StyleTableGrid(m_grid);
   const int rows = 1 + static_cast<int>(cells.GetSize()) / kColumns;
   m_grid.SetRowCount(rows);
   m_grid.SetColumnCount(kColumns);

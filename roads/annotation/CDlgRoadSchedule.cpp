@@ -87,7 +87,7 @@ LRESULT CDlgRoadSchedule::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 
 void CDlgRoadSchedule::InitGrid() {
   m_grid.DeleteAllItems();
-  StyleRoadTableGrid(m_grid);
+  StyleTableGrid(m_grid);
   m_grid.SetColumnCount(kColumns);
   m_grid.SetRowCount(0);
   for (int c = 0; c < kColumns; ++c) m_grid.SetColumnWidth(c, kWidths[c]);

@@ -8,6 +8,7 @@
 #include "base/ArxLayer.h"
 #include "base/ArxPolyline.h"
 #include "base/ArxText.h"
+#include "common/text_styles.h"
 #include "db/arc.h"
 #include "db/entity.h"
 #include "db/open.h"

@@ -1,12 +1,11 @@
 #include "roads/annotation/CurveRecords.h"
 
 #include "base/ArxDistionary.h"
-#include "base/TextStyleTable.h"
 #include "db/database.h"
 #include "db/entname.h"
+#include "ed/select_by_application.h"
 #include "ed/selset.h"
 #include "pellmark/app_xdata.h"
-#include "ed/select_by_application.h"
 #include "rx/resbuf.h"
 
 namespace {
@@ -106,13 +105,3 @@ int IsCurveLabel(AcDbObjectId entity) {
 }
 
 void SelectCurveLabelTexts(AcDbObjectIdArray& ids) { ids = korvelSelectByApplication(kMarkApp); }
-
-int GetOrCreateScaledTextStyle(CString styleName, AcDbObjectId& styleId) {
-  int height = 5;
-  GetScaleTextHeight(height);
-  return findOrAddTextStyle(styleName, styleId, [height](AcDbTextStyleTableRecord& style) {
-    style.setTextSize(height);
-    style.setXScale(0.8);
-    return style.setFileName(L"宋体");
-  });
-}

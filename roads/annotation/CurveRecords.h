@@ -33,6 +33,3 @@ int IsCurveLabel(AcDbObjectId entity);
 // Every marked entity of the drawing that is not erased, in selection order.
 void SelectCurveLabelTexts(AcDbObjectIdArray& ids);
 
-// The named style; a missing one is made with the font file "宋体", the scale text height as its size and
-// width factor 0.8. An existing style is used as it is.
-int GetOrCreateScaledTextStyle(CString styleName, AcDbObjectId& styleId);

@@ -1,13 +1,12 @@
 #include "roads/annotation/RoadTableOutput.h"
 
-#include <cmath>
-
 #include "base/ArxGroup.h"
 #include "base/ArxTransClass.h"
 #include "base/CArxDrawTable.h"
 #include "common/CDlgExport.h"
 #include "common/drag_translate.h"
 #include "common/install_path.h"
+#include "common/text_styles.h"
 #include "common/word_table_export.h"
 #include "pellmark/excel_oper.h"
 #include "pellmark/notepad_oper.h"
@@ -54,19 +53,6 @@ CStringArray HeadedCells(const RoadTableExport& table) {
 
 }  // namespace
 
-void StyleRoadTableGrid(CGridCtrl& grid) {
-  grid.SetTextColor(RGB(0, 0, 255));
-  grid.SetTextBkColor(RGB(255, 255, 255));
-  grid.SetBkColor(RGB(0, 128, 128));
-  grid.SetEditable(TRUE);
-}
-
-AcArray<double> RoadTableColumnWidths(const CGridCtrl& grid, double textHeight) {
-  AcArray<double> widths;
-  for (int c = 0; c < grid.GetColumnCount(); ++c) widths.append(std::fabs(grid.GetColumnWidth(c) * 1.8 * textHeight / 18));
-  return widths;
-}
-
 void ReadRoadTableCells(const CGridCtrl& grid, int firstRow, CStringArray& cells) {
   cells.RemoveAll();
   for (int r = firstRow; r < grid.GetRowCount(); ++r)
@@ -91,7 +77,7 @@ RoadTableDrawing MakeRoadTableDrawing(const CStringArray& headings, int headingR
   ReadRoadTableCells(grid, firstRow, body);
   table.cells.Append(body);
   const double h = RoadTableTextHeight();
-  table.widths = RoadTableColumnWidths(grid, h);
+  table.widths = TableColumnWidths(grid, h, 18);
   for (int r = 0; r < headingRows; ++r) table.heights.append(headingHeight * h);
   for (int r = firstRow; r < grid.GetRowCount(); ++r) table.heights.append(1.8 * h);
   return table;

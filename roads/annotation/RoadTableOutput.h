@@ -2,6 +2,7 @@
 // What the road schedule and the curve element table do alike with their rows: the drawn table (text style
 // "道路", the scale text height, columns as wide as the grid's), dragged from the origin into place, and the
 // export to Word, Excel or a text file through the export chooser.
+#include "common/table_grid.h"
 #include "db/objectid.h"
 #include "rx/array.h"
 #include "ui/array.h"
@@ -9,10 +10,8 @@
 #include "ui/grid_ctrl.h"
 #include "ui/wnd.h"
 
-// The grid's colours (blue text on white cells, a teal background) and in-place editing of every cell.
-void StyleRoadTableGrid(CGridCtrl& grid);
-// The drawn width of every grid column: |pixel width x 1.8 h / 18|.
-AcArray<double> RoadTableColumnWidths(const CGridCtrl& grid, double textHeight);
+// The grid's look is every table dialog's (StyleTableGrid); the drawn columns take the grid's proportions with 18
+// pixels to a row (TableColumnWidths).
 // Every cell of the grid's rows from `firstRow` on, row by row, each trimmed.
 void ReadRoadTableCells(const CGridCtrl& grid, int firstRow, CStringArray& cells);
 

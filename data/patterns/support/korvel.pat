@@ -7,8 +7,10 @@
 45, 0,0, 0,.125
 *LINE, Parallel lines
 0, 0,0, 0,.125
-*ANSI31, Diagonal lines for sections
-45, 0,0, 0,.1
+*ANSI31, ANSI Iron, Brick, Stone masonry
+; As other programs' metric pattern files define it, so that a hatch looks
+; the same there.
+45, 0,0, 0,3.175
 *NET, Square grid
 0, 0,0, 0,.125
 90, 0,0, 0,.125

@@ -122,7 +122,7 @@ TEST(DxfCodePage, OlderReleasesAreReadInTheirCodePage) {
 TEST(DxfCodePage, NamesOfCodePages) {
   EXPECT_EQ(korvel::dxf::codePageOf("ANSI_936"), 936);
   EXPECT_EQ(korvel::dxf::codePageOf("ansi_950"), 950);
-  EXPECT_EQ(korvel::dxf::codePageOf("ANSI_1252"), 0);
+  EXPECT_EQ(korvel::dxf::codePageOf("ANSI_1252"), 1252);
   EXPECT_EQ(korvel::dxf::codePageOf("ANSI_99999"), 0);
   EXPECT_EQ(korvel::dxf::codePageOf("ANSI_"), 0);
   EXPECT_EQ(korvel::dxf::codePageOf("DOS936"), 0);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -58,9 +59,9 @@ TEST_F(HatchOrigin, WorldOriginUnlessSetAndNoPointThatIsNotFinite) {
 }
 
 TEST_F(HatchOrigin, PatternLinesInTheFileCarryTheOrigin) {
-  // ANSI31 (45 degrees, lines 0.1 apart) at scale 2 turned 30 degrees from
-  // (3, 4): a line at 75 degrees through (3, 4), the next 0.2 across it:
-  // 0.2 x (-sin 75, cos 75) = (-0.193185, 0.051764). NO-SUCH has no
+  // ANSI31 (45 degrees, lines 3.175 apart) at scale 2 turned 30 degrees from
+  // (3, 4): a line at 75 degrees through (3, 4), the next 6.35 across it:
+  // 6.35 x (-sin 75, cos 75) = (-6.133629, 1.643501). NO-SUCH has no
   // definition, so its file holds no lines and reads back at the world origin.
   const AcDbObjectId known = add(L"ANSI31", {3, 4});
   const AcDbObjectId unknown = add(L"NO-SUCH", {3, 4});
@@ -93,7 +94,71 @@ TEST_F(HatchOrigin, PatternLinesInTheFileCarryTheOrigin) {
       "  print(h.dxf.pattern_name, len(lines), ' '.join('%.6f %.6f,%.6f %.6f,%.6f' % (f(l.angle),"
       " f(l.base_point[0]), f(l.base_point[1]), f(l.offset[0]), f(l.offset[1])) for l in lines))\n",
       {path});
-  EXPECT_EQ(report, "errors 0\nANSI31 1 75.000000 3.000000,4.000000 -0.193185,0.051764\nNO-SUCH 0 \n");
+  EXPECT_EQ(report, "errors 0\nANSI31 1 75.000000 3.000000,4.000000 -6.133629,1.643501\nNO-SUCH 0 \n");
+}
+
+// A 10 x 10 square hatch as another program writes it, with the pattern
+// definition lines that program gave it.
+std::string foreignHatch(const char* handle, const char* pattern, const char* lines) {
+  return std::string("0\nHATCH\n5\n") + handle +
+         "\n100\nAcDbEntity\n8\n0\n100\nAcDbHatch\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n2\n" + pattern +
+         "\n70\n0\n71\n0\n91\n1\n92\n2\n72\n0\n73\n1\n93\n4\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n"
+         "10\n0\n20\n10\n97\n0\n75\n0\n76\n1\n52\n0\n41\n1\n77\n0\n" +
+         lines + "98\n0\n";
+}
+
+TEST_F(HatchOrigin, AForeignHatchKeepsItsPatternLinesUntilItsPatternChanges) {
+  // ANSI31 with lines 6.35 apart, and a pattern no file here defines: two
+  // families through (1, 1), one dashed.
+  const std::string text = "0\nSECTION\n2\nENTITIES\n" +
+                           foreignHatch("2A", "ANSI31", "78\n1\n53\n45\n43\n0\n44\n0\n45\n-4.49013\n46\n4.49013\n79\n0\n") +
+                           foreignHatch("2B", "FOREIGN",
+                                        "78\n2\n53\n0\n43\n1\n44\n1\n45\n0\n46\n2\n79\n2\n49\n3\n49\n-1\n"
+                                        "53\n90\n43\n1\n44\n1\n45\n-2\n46\n0\n79\n0\n") +
+                           foreignHatch("2C", "FOREIGN", "78\n1\n53\n0\n43\n1\n44\n1\n45\n0\n46\n2\n79\n0\n") +
+                           foreignHatch("2D", "ANSI31", "78\n1\n53\n45\n43\n0\n44\n0\n45\n-4.49013\n46\n4.49013\n79\n0\n") +
+                           "0\nENDSEC\n0\nEOF\n";
+  TempFolder folder("korvel-hatch-foreign");
+  const std::string in = folder.file("in.dxf"), out = folder.file("out.dxf");
+  std::ofstream(in) << text;
+  const std::wstring inName(in.begin(), in.end()), outName(out.begin(), out.end());
+  AcDbDatabase read(false, true);
+  ASSERT_EQ(read.readDwgFile(inName.c_str()), Acad::eOk);
+  auto hatch = [&](Adesk::UInt64 handle) {
+    AcDbObjectId id;
+    EXPECT_EQ(read.getAcDbObjectId(id, false, AcDbHandle(handle)), Acad::eOk);
+    return id;
+  };
+  // 2A and 2B are saved as read. 2C's scale doubles, then it turns a right
+  // angle about its origin, the first line's base point (1, 1): its lines
+  // are laid from its own. 2D turns 30 degrees: ANSI31 is laid anew from
+  // korvel.pat, 3.175 across a line at 75 degrees.
+  {
+    AcDbObjectPointer<AcDbHatch> foreign(hatch(0x2C), AcDb::kForWrite);
+    ASSERT_EQ(foreign->setPatternScale(2.0), Acad::eOk);
+    ASSERT_EQ(foreign->setPatternAngle(AcGe::kPi / 2), Acad::eOk);
+    EXPECT_TRUE(foreign->originPoint().isEqualTo(AcGePoint2d(1, 1)));
+    AcDbObjectPointer<AcDbHatch> known(hatch(0x2D), AcDb::kForWrite);
+    ASSERT_EQ(known->setPatternAngle(AcGe::kPi / 6), Acad::eOk);
+  }
+  ASSERT_EQ(read.saveAs(outName.c_str()), Acad::eOk);
+  const std::string report = runPythonScript(
+      "import sys, ezdxf\n"
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "print('errors', len(doc.audit().errors))\n"
+      "f = lambda v: round(v, 5) + 0.0\n"
+      "for h in doc.modelspace().query('HATCH'):\n"
+      "  for l in h.pattern.lines:\n"
+      "    print(h.dxf.handle, f(l.angle), f(l.base_point[0]), f(l.base_point[1]), f(l.offset[0]), f(l.offset[1]),"
+      " [f(d) for d in l.dash_length_items])\n",
+      {out});
+  EXPECT_EQ(report,
+            "errors 0\n"
+            "2A 45.0 0.0 0.0 -4.49013 4.49013 []\n"
+            "2B 0.0 1.0 1.0 0.0 2.0 [3.0, -1.0]\n"
+            "2B 90.0 1.0 1.0 -2.0 0.0 []\n"
+            "2C 90.0 1.0 1.0 -4.0 0.0 []\n"
+            "2D 75.0 0.0 0.0 -3.06681 0.82175 []\n");
 }
 
 TEST_F(HatchOrigin, CopiesAndUndoKeepTheOrigin) {

@@ -49,6 +49,17 @@ TEST_F(Insert, ThreePausesAndDefaultRotation) {
   EXPECT_DOUBLE_EQ(ref->rotation(), 0.0);
 }
 
+// Esc at the first pause cancels the whole call: the values after it start no command.
+TEST_F(Insert, CancelAtAPauseEndsTheWholeCall) {
+  defineBlock(L"点");
+  script(L"*cancel*\n");
+  korvel::setSysVarShort(L"CMDECHO", 0);
+  EXPECT_EQ(acedCommand(RTSTR, L"_insert", RTSTR, L"点", RTSTR, L"\\", RTSTR, L"\\", RTSTR, L"\\", RTSTR, L"", 0),
+            RTCAN);
+  EXPECT_EQ(output.find(L"未知命令"), std::wstring::npos) << output;
+  EXPECT_TRUE(lastEntity().isNull());
+}
+
 TEST_F(Insert, ScalesFromACornerTheCornerKeywordOrXyz) {
   struct Case {
     const wchar_t* answers;  // after the pauses for the point and the scale

@@ -153,19 +153,22 @@ TEST(HatchPatternFile, SearchPathOrderAndDamage) {
   EXPECT_EQ(gi::findHatchPattern(L"NONE", {second / "missing"}, pattern, &error), Acad::eKeyNotFound);
 }
 
-TEST(HatchPatternFile, AChangedFileIsReadAgain) {
+// Every hatch of a drawing asks for its pattern: a name is looked up once in
+// a run, and a file that changed is read again for names not yet asked for.
+TEST(HatchPatternFile, ANameIsLookedUpOnceAndAChangedFileReadAgainForOtherNames) {
   TempFolder folder;
   const std::filesystem::path file = folder.write("changing.pat", "*CHANGING\n0, 0,0, 0,1\n");
   const std::vector<std::filesystem::path> searchPath{folder.path()};
   HatchPattern pattern;
   ASSERT_EQ(gi::findHatchPattern(L"CHANGING", searchPath, pattern), Acad::eOk);
   EXPECT_EQ(pattern.families.size(), 1u);
+  EXPECT_EQ(gi::findHatchPattern(L"ADDED", searchPath, pattern), Acad::eKeyNotFound);
   const auto before = std::filesystem::last_write_time(file);
-  folder.write("changing.pat", "*CHANGING\n0, 0,0, 0,1\n90, 0,0, 0,1\n");
+  folder.write("changing.pat", "*CHANGING\n0, 0,0, 0,1\n90, 0,0, 0,1\n*LATER\n0, 0,0, 0,2\n");
   std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
-  ASSERT_EQ(gi::findHatchPattern(L"CHANGING", searchPath, pattern), Acad::eOk);
-  EXPECT_EQ(pattern.families.size(), 2u);
-  folder.write("changing.pat", "*CHANGING\n");
-  std::filesystem::last_write_time(file, before + std::chrono::seconds(2));
-  EXPECT_EQ(gi::findHatchPattern(L"CHANGING", searchPath, pattern), Acad::eInvalidInput);
+  ASSERT_EQ(gi::findHatchPattern(L"changing", searchPath, pattern), Acad::eOk);
+  EXPECT_EQ(pattern.families.size(), 1u);
+  EXPECT_EQ(gi::findHatchPattern(L"ADDED", searchPath, pattern), Acad::eKeyNotFound);
+  ASSERT_EQ(gi::findHatchPattern(L"LATER", searchPath, pattern), Acad::eOk);
+  EXPECT_EQ(pattern.families.at(0).offset.y, 2.0);
 }

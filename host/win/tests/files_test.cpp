@@ -33,6 +33,23 @@ TEST_F(FilesTest, AccessAndAttributesSeeThroughWindowsPaths) {
   EXPECT_EQ(GetFileAttributesW(at("模板\\道路一览表.docx").c_str()), FILE_ATTRIBUTE_NORMAL);
 }
 
+TEST_F(FilesTest, HiddenIsAMarkOfTheFileThatNormalClears) {
+  writeText(folder.file("Uninstall.log"), "x");
+  const std::wstring log = at("UNINSTALL.LOG");
+  ASSERT_TRUE(SetFileAttributesW(log.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(GetFileAttributesW(log.c_str()), FILE_ATTRIBUTE_HIDDEN);
+  // The mark is the file's own: a copy does not take it, a rename keeps it.
+  ASSERT_TRUE(CopyFileW(log.c_str(), at("copy.log").c_str(), FALSE));
+  EXPECT_EQ(GetFileAttributesW(at("copy.log").c_str()), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_TRUE(MoveFileW(log.c_str(), at("moved.log").c_str()));
+  EXPECT_EQ(GetFileAttributesW(at("moved.log").c_str()), FILE_ATTRIBUTE_HIDDEN);
+  ASSERT_TRUE(SetFileAttributesW(at("moved.log").c_str(), FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(GetFileAttributesW(at("moved.log").c_str()), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_TRUE(SetFileAttributesW(at("moved.log").c_str(), FILE_ATTRIBUTE_NORMAL));
+  writeText(folder.file(".profile"), "x");
+  EXPECT_EQ(GetFileAttributesW(at(".profile").c_str()), FILE_ATTRIBUTE_HIDDEN);
+}
+
 TEST_F(FilesTest, OpensDrawingNamesAsTheirDxfFiles) {
   std::FILE* out = _wfopen(at("plan.DWG").c_str(), L"wt");
   ASSERT_NE(out, nullptr);

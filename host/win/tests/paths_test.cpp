@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "testing/temp_folder.h"
 #include "rx/text_codec.h"
+#include "win/files.h"
 #include "win/paths.h"
 
 namespace {
@@ -53,6 +57,36 @@ TEST(Paths, NamesFromOutsideMustStayInTheirFolder) {
       {L"C:\\x.dwg", false},   {L".", false},            {L"sub\\.\\x", false},
   };
   for (const Case& c : cases) EXPECT_EQ(korvelNameStaysInside(c.name), c.inside) << korvelToUtf8(c.name);
+}
+
+}  // namespace
+
+namespace {
+
+// A folder of many files keeps its names between look-ups; names added through
+// the file services, or by others once the folder has changed, are found too.
+TEST(Paths, ALargeFolderFindsNamesAddedToItWithoutRegardToCase) {
+  TempFolder folder;
+  const std::filesystem::path library = folder.path() / "图库";
+  std::filesystem::create_directories(library);
+  for (int i = 0; i < 300; ++i) writeText((library / ("Block" + std::to_string(i) + ".sld")).string(), "x");
+  const std::wstring root = korvelFromUtf8(library.string()) + L"\\";
+  EXPECT_EQ(korvelHostPath(root + L"BLOCK7.SLD"), (library / "Block7.sld").string());
+  EXPECT_EQ(korvelHostPath(root + L"new.TXT"), (library / "new.TXT").string());
+
+  ASSERT_TRUE(CopyFileW((root + L"Block1.sld").c_str(), (root + L"Copied.SLD").c_str(), FALSE));
+  ASSERT_TRUE(CreateDirectoryW((root + L"Sub").c_str(), nullptr));
+  EXPECT_EQ(korvelHostPath(root + L"copied.sld"), (library / "Copied.SLD").string());
+  EXPECT_EQ(korvelHostPath(root + L"SUB"), (library / "Sub").string());
+
+  // A file made by someone else, the folder's time then moved on.
+  writeText((library / "Other.TXT").string(), "x");
+  const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, library.c_str(), times, 0), 0);
+  EXPECT_EQ(korvelHostPath(root + L"other.txt"), (library / "Other.TXT").string());
+  // A name deleted is no longer found.
+  ASSERT_TRUE(DeleteFileW((root + L"Block7.sld").c_str()));
+  EXPECT_EQ(korvelHostPath(root + L"BLOCK7.SLD"), (library / "BLOCK7.SLD").string());
 }
 
 }  // namespace

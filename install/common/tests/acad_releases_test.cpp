@@ -87,13 +87,13 @@ TEST_F(AcadReleasesTest, R15NeedsCurVerAndTakesNoPrefix) {
   EXPECT_EQ(folder, "");
 }
 
-TEST_F(AcadReleasesTest, LookingForAMissingReleaseLeavesItsKeysEmpty) {
+TEST_F(AcadReleasesTest, LookingForAMissingReleaseLeavesNoKeys) {
   std::string folder;
   EXPECT_FALSE(FindAutoCADRelease(*findAcadRelease("R17.2"), "Wow6432Node", folder));
   RegKeyGuard key;
-  EXPECT_EQ(RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Wow6432Node\\Autodesk\\AutoCAD\\R17.2\\ACAD-7001:804", 0,
-                          KEY_READ, key.put()),
-            ERROR_SUCCESS);
+  for (const wchar_t* path : {L"SOFTWARE\\Wow6432Node\\Autodesk\\AutoCAD\\R17.2", L"Software\\Autodesk\\AutoCAD\\R17.2"})
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER})
+      EXPECT_NE(RegOpenKeyExW(root, path, 0, KEY_READ, key.put()), ERROR_SUCCESS) << path;
 }
 
 }  // namespace

@@ -62,11 +62,12 @@ TEST_F(RegHelpersTest, StringsRoundTripUnderTheirOwnHiveInGbk) {
   EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(data.data())), expected);
 }
 
-TEST_F(RegHelpersTest, ReadingAMissingKeyFailsAndLeavesTheKeyEmpty) {
+TEST_F(RegHelpersTest, ReadingAMissingKeyFailsAndCreatesNoKey) {
   std::string text = "stale";
   EXPECT_FALSE(RegReadUserString("Software\\Autodesk\\AutoCAD\\R17.1", "CurVer", text));
   EXPECT_EQ(text, "");
-  EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, L"Software\\Autodesk\\AutoCAD\\R17.1"));
+  EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, L"Software\\Autodesk\\AutoCAD\\R17.1"));
+  EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, L"Software\\Autodesk"));
   EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, L"Software\\Autodesk\\AutoCAD\\R17.1"));
 
   // A present key without the value fails the same way.

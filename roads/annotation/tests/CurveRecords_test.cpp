@@ -2,30 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "base/ArxDistionary.h"
 #include "base/TextStyleTable.h"
 #include "base/tests/drawing_fixture.h"
+#include "base/tests/scale_record.h"
+#include "common/text_styles.h"
 #include "db/open.h"
 #include "db/text.h"
-#include "rx/resbuf.h"
 
 namespace {
 
 class CurveRecordsTest : public DrawingFixture {
  protected:
-  // The drawing-scale record with the given short items.
-  static void ScaleRecord(std::initializer_list<short> items) {
-    resbuf* head = nullptr;
-    resbuf** tail = &head;
-    for (short value : items) {
-      *tail = acutNewRb(70);
-      (*tail)->resval.rint = value;
-      tail = &(*tail)->rbnext;
-    }
-    ResbufChain chain(head);
-    resbuf* data = chain.get();
-    ASSERT_EQ(ArxDistionary::Arx_AddNamedObjDict(L"系统初始化", L"比例字高", data), 1);
-  }
   AcDbObjectId Text() { return add(new AcDbText(AcGePoint3d(1, 2, 0), L"x", AcDbObjectId(), 2.5, 0.0)); }
 };
 
@@ -79,19 +66,19 @@ TEST_F(CurveRecordsTest, ScaleTextHeight) {
   int height = 0;
   EXPECT_EQ(GetScaleTextHeight(height), 0);
   EXPECT_EQ(height, 5);
-  ScaleRecord({1000});
+  WriteScaleRecord({1000});
   EXPECT_EQ(GetScaleTextHeight(height), 0);
   EXPECT_EQ(height, 5);
-  ScaleRecord({1000, 3, 0});
+  WriteScaleRecord({1000, 3, 0});
   EXPECT_EQ(GetScaleTextHeight(height), 1);
   EXPECT_EQ(height, 3);
 }
 
 TEST_F(CurveRecordsTest, RoadStyleMadeOnceWithTheScaleHeight) {
-  ScaleRecord({1000, 3, 0});
+  WriteScaleRecord({1000, 3, 0});
   AcDbObjectId id;
   ASSERT_EQ(GetOrCreateScaledTextStyle(L"道路", id), 1);
-  ScaleRecord({1000, 7, 0});
+  WriteScaleRecord({1000, 7, 0});
   AcDbObjectId again;
   ASSERT_EQ(GetOrCreateScaledTextStyle(L"道路", again), 1);
   EXPECT_EQ(again, id);

@@ -1,8 +1,11 @@
-"""The workspace shell: the loader (tarvoLoad) and the 3D view bar (tarvoThreeDimensional). Only the thickness
-command asks anything; it is asked for the building at (6000,0)-(6020,10)."""
+"""The workspace shell: the loader (tarvoLoad), the 3D view bar (tarvoThreeDimensional), the command-alias editor
+(Tamblin) and the menu bar (KORVELMenuBar). The thickness command is asked for the building at (6000,0)-(6020,10);
+the alias editor is closed with an alias typed in but not applied, which must leave the catalogue and acad.pgp as
+they were."""
 
 ROWS = [
     ("SETARCHTHICKNESS", ["6010,0", ""]),
+    ("PLOMSHORTCUT", ["@select 206 绿化", "@cell 201 2 1 zc"], {"end": "dialog"}),
 ]
 
 VIEWS = ["WESTNORTHVA", "NORTHVA", "EASTNORTHVA", "WESTVA", "PLANEVA", "EASTVA", "WESTSOUTHVA", "SOUTHVA",
@@ -18,4 +21,5 @@ NOT_DRIVEN.update({
     "OPENTEMPLATEDRAWING": "no prompt: it opens the sample drawing of the install folder as a new document",
     "THREEDIMENBAR": "no prompt: it shows the 3D view bar, a docked window whose buttons type the view commands",
     "TRANSTHREEDIMEN": "no prompt: it prints its title and nothing else",
+    "KORVELMENU": "no prompt: it shows the docked menu bar at once",
 })

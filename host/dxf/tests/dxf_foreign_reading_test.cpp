@@ -1,0 +1,377 @@
+// How drawings that other programs wrote are read: the rules of the file
+// format that such writers use and this host once refused or misread, each
+// shown on a small drawing of its own, read, saved and read again.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/blocktable.h"
+#include "db/database.h"
+#include "db/layer.h"
+#include "db/line.h"
+#include "db/text.h"
+#include "db/xrecord.h"
+#include "dxf/dxfreader.h"
+#include "dxf/dxfwriter.h"
+
+namespace {
+
+std::string narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
+
+const std::string kEnd = "0\nENDSEC\n0\nEOF\n";
+
+std::string entities(const std::string& records) { return "0\nSECTION\n2\nENTITIES\n" + records + kEnd; }
+
+// The object with this handle, of class T, or null.
+template <typename T>
+T* object(AcDbDatabase& db, Adesk::UInt64 handle) {
+  AcDbObjectId id;
+  if (db.getAcDbObjectId(id, false, AcDbHandle(handle)) != Acad::eOk) return nullptr;
+  return T::cast(id.stub()->object);
+}
+
+std::string save(AcDbDatabase& db) {
+  std::string out;
+  std::wstring error;
+  EXPECT_EQ(korvel::dxf::writeDatabase(db, out, &error), Acad::eOk) << narrow(error);
+  return out;
+}
+
+// Reads the text, and checks that its saved form saves again the same.
+std::unique_ptr<AcDbDatabase> read(const std::string& text) {
+  auto db = std::make_unique<AcDbDatabase>(false, true);
+  std::wstring error;
+  EXPECT_EQ(korvel::dxf::readDatabase(*db, text, error), Acad::eOk) << narrow(error) << "\n" << text;
+  const std::string saved = save(*db);
+  AcDbDatabase again(false, true);
+  EXPECT_EQ(korvel::dxf::readDatabase(again, saved, error), Acad::eOk) << narrow(error);
+  EXPECT_EQ(save(again), saved);
+  return db;
+}
+
+std::vector<int> codesOf(const resbuf* chain) {
+  std::vector<int> codes;
+  for (const resbuf* rb = chain; rb; rb = rb->rbnext) codes.push_back(rb->restype);
+  return codes;
+}
+
+TEST(DxfForeignReading, XrecordDataHoldsControlAndXdataCodes) {
+  const std::string text =
+      "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nQCAD\n350\n2A\n"
+      "0\nXRECORD\n5\n2A\n102\n{ACAD_REACTORS\n330\nC\n102\n}\n330\nC\n100\nAcDbXrecord\n280\n1\n"
+      "102\nMATERIAL\n1000\nname\n1001\nQCAD\n1071\n7\n1010\n1\n1020\n2\n1030\n3\n70\n4\n" +
+      kEnd;
+  auto db = read(text);
+  AcDbXrecord* rec = object<AcDbXrecord>(*db, 0x2A);
+  ASSERT_NE(rec, nullptr);
+  ResbufChain data;
+  ASSERT_EQ(rec->rbChain(data.out()), Acad::eOk);
+  EXPECT_EQ(codesOf(data.get()), (std::vector<int>{102, 1000, 1001, 1071, 1010, 70}));
+  EXPECT_EQ(rec->xdataRaw(), nullptr);
+  EXPECT_NE(save(*db).find("102\nMATERIAL\n1000\nname\n1001\nQCAD\n1071\n7\n1010\n1\n1020\n2\n1030\n3\n 70\n4\n"),
+            std::string::npos);
+}
+
+TEST(DxfForeignReading, XrecordXdataIsWhatFollowsItsLastApplicationName) {
+  const std::string text =
+      "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nFILTER\n350\n2A\n"
+      "0\nXRECORD\n5\n2A\n330\nC\n100\nAcDbXrecord\n280\n1\n1\n*\n70\n0\n1001\nACAD\n1000\n( NAME== \"*\" )\n" +
+      kEnd;
+  auto db = read(text);
+  AcDbXrecord* rec = object<AcDbXrecord>(*db, 0x2A);
+  ASSERT_NE(rec, nullptr);
+  ResbufChain data;
+  ASSERT_EQ(rec->rbChain(data.out()), Acad::eOk);
+  EXPECT_EQ(codesOf(data.get()), (std::vector<int>{1, 70}));
+  EXPECT_EQ(codesOf(rec->xdataRaw()), (std::vector<int>{1001, 1000}));
+}
+
+TEST(DxfForeignReading, GroupsOfXdataCodesThatAreNoXdataAreTheRecordsOwn) {
+  struct Case {
+    const char* name;
+    const char* groups;  // of an object of a class the host does not know
+    const char* saved;   // as they must come back
+  };
+  const Case cases[] = {
+      // Before any application name, a group of 1000 and more is data.
+      {"before 1001", "1071\n3\n90\n1\n", "1071\n3\n 90\n1\n"},
+      // A group below 1000 after them: they were data, application name and all.
+      {"data after 1001", "1001\nNOAPP\n1070\n2\n90\n5\n", "1001\nNOAPP\n1070\n2\n 90\n5\n"},
+  };
+  for (const Case& c : cases) {
+    auto db = read("0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nODD\n350\n2B\n"
+                   "0\nODDTHING\n5\n2B\n330\nC\n100\nAcDbOdd\n" +
+                   std::string(c.groups) + kEnd);
+    const std::string saved = save(*db);
+    EXPECT_NE(saved.find(std::string("AcDbOdd\n") + c.saved + "  0\n"), std::string::npos) << c.name << "\n" << saved;
+  }
+}
+
+TEST(DxfForeignReading, AnOlderDimensionStylesGroupFiveIsNoHandle) {
+  auto db = read(
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n70\n1\n"
+      "0\nDIMSTYLE\n2\nSTANDARD\n70\n0\n3\n\n4\n\n5\nARROW\n6\n\n7\n\n40\n1.0\n0\nENDTAB\n" +
+      kEnd);
+  auto* table = AcDbSymbolTable::cast(db->tableId(AcDbDatabase::kDimStyles).stub()->object);
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->lookup(L"STANDARD").isValid());
+}
+
+TEST(DxfForeignReading, ARepeatedNameInATableKeepsTheFirstRecord) {
+  // Two layers named A (the second dropped), and two shape-file text styles,
+  // nameless both, told apart by their fonts.
+  auto db = read(
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n2\n"
+      "0\nLAYER\n5\n10\n2\nA\n70\n0\n62\n1\n6\nCONTINUOUS\n0\nLAYER\n5\n11\n2\nA\n70\n0\n62\n2\n6\nCONTINUOUS\n"
+      "0\nENDTAB\n0\nTABLE\n2\nSTYLE\n70\n2\n"
+      "0\nSTYLE\n5\n20\n2\n\n70\n1\n40\n0\n41\n1\n3\nshape.shx\n"
+      "0\nSTYLE\n5\n21\n2\n\n70\n1\n40\n0\n41\n1\n3\nltypeshp.shx\n0\nENDTAB\n" +
+      kEnd);
+  EXPECT_NE(object<AcDbLayerTableRecord>(*db, 0x10), nullptr);
+  EXPECT_EQ(object<AcDbLayerTableRecord>(*db, 0x11), nullptr);
+  EXPECT_NE(object<AcDbSymbolTableRecord>(*db, 0x20), nullptr);
+  EXPECT_NE(object<AcDbSymbolTableRecord>(*db, 0x21), nullptr);
+}
+
+TEST(DxfForeignReading, APointsYAndZMayComeAfterOtherGroups) {
+  // As older releases allow: x of both ends first, then their y and z.
+  auto db = read(entities("0\nLINE\n5\n2A\n8\n0\n10\n1\n11\n3\n20\n2\n21\n4\n31\n5\n30\n6\n"));
+  AcDbLine* line = object<AcDbLine>(*db, 0x2A);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->startPoint(), AcGePoint3d(1, 2, 6));
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(3, 4, 5));
+}
+
+TEST(DxfForeignReading, CaretEscapesAreOnlyThoseDefined) {
+  struct Case {
+    const char* file;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {"abc^adef", L"abc^adef"}, {"a^Jb", L"a\nb"}, {"x^ y", L"x^y"}, {"^", L"^"}, {"1^_2^`", L"1\u001f2^`"},
+  };
+  for (const Case& c : cases) {
+    auto db = read(entities(std::string("0\nTEXT\n5\n2A\n8\n0\n10\n0\n20\n0\n40\n1\n1\n") + c.file + "\n"));
+    AcDbText* text = object<AcDbText>(*db, 0x2A);
+    ASSERT_NE(text, nullptr) << c.file;
+    EXPECT_EQ(std::wstring(text->textString()), c.text) << c.file;
+  }
+}
+
+TEST(DxfForeignReading, TextIsReadInTheDrawingsCodePage) {
+  struct Case {
+    const char* release;
+    const char* codePage;  // empty: the header names none
+    std::string name;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      // Windows-1252 gives 0x80 to 0x9F characters of their own.
+      {"AC1015", "ANSI_1252", "\x80 \x96 \x9F", L"\u20AC \u2013 \u0178"},
+      {"AC1009", "", "\x80\xE9", L"\u20AC\u00E9"},
+      {"AC1015", "ANSI_1251", "\xCF\xF0\xE8", L"\u041F\u0440\u0438"},
+      {"AC1015", "ANSI_936", "\xC2\xCC", L"\u7EFF"},
+      // From 2007 on UTF-8, a line that is not taken in the code page.
+      {"AC1021", "ANSI_1252", "\xE2\x82\xAC", L"\u20AC"},
+      {"AC1021", "ANSI_1252", "\x80", L"\u20AC"},
+  };
+  for (const Case& c : cases) {
+    std::string header = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n") + c.release + "\n";
+    if (*c.codePage) header += std::string("9\n$DWGCODEPAGE\n3\n") + c.codePage + "\n";
+    auto db = read(header + "0\nENDSEC\n0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n5\n10\n2\n" +
+                   c.name + "\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nENDTAB\n" + kEnd);
+    AcDbLayerTableRecord* layer = object<AcDbLayerTableRecord>(*db, 0x10);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(acdbSymbolName(layer->objectId()), c.expected) << c.release << " " << c.codePage;
+  }
+}
+
+TEST(DxfForeignReading, CommonPropertiesAfterTheEntitysOwnMarker) {
+  auto db = read(
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n5\n10\n2\nWALLS\n70\n0\n62\n7\n6\nCONTINUOUS\n"
+      "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      "0\nLINE\n5\n2A\n100\nAcDbEntity\n100\nAcDbLine\n8\nWALLS\n62\n3\n370\n70\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n" +
+      kEnd);
+  AcDbLine* line = object<AcDbLine>(*db, 0x2A);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(acdbSymbolName(line->layerId()), L"WALLS");
+  EXPECT_EQ(line->colorIndex(), 3);
+  EXPECT_EQ(line->lineWeight(), AcDb::kLnWt070);
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(1, 1, 0));
+}
+
+TEST(DxfForeignReading, EveryLayoutKeepsItsEntities) {
+  // Two layouts: the current one's entities in ENTITIES, the other's in its
+  // own block; an entity of ENTITIES owned by a block that is no layout is
+  // model space's.
+  const std::string text =
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n5\n1\n70\n3\n"
+      "0\nBLOCK_RECORD\n5\n1F\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*Model_Space\n"
+      "0\nBLOCK_RECORD\n5\n1B\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*Paper_Space\n"
+      "0\nBLOCK_RECORD\n5\n40\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*Paper_Space0\n"
+      "0\nBLOCK_RECORD\n5\n50\n330\n1\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n2\n*U1\n"
+      "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n"
+      "0\nBLOCK\n5\n41\n330\n40\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbBlockBegin\n2\n*Paper_Space0\n70\n0\n10\n0\n20\n0\n30\n0\n"
+      "0\nLINE\n5\n42\n330\n40\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+      "0\nENDBLK\n5\n43\n330\n40\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbBlockEnd\n"
+      "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      "0\nLINE\n5\n2A\n330\n1B\n100\nAcDbEntity\n67\n1\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n"
+      "0\nLINE\n5\n2B\n330\n50\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n3\n21\n0\n31\n0\n" +
+      kEnd;
+  auto db = read(text);
+  auto ownerOf = [&](Adesk::UInt64 handle) {
+    AcDbLine* line = object<AcDbLine>(*db, handle);
+    return line ? line->ownerId() : AcDbObjectId();
+  };
+  AcDbObjectId other;
+  ASSERT_EQ(db->getAcDbObjectId(other, false, AcDbHandle(0x40)), Acad::eOk);
+  EXPECT_EQ(ownerOf(0x42), other);
+  EXPECT_EQ(ownerOf(0x2A), db->paperSpaceId());
+  EXPECT_EQ(ownerOf(0x2B), db->modelSpaceId());
+  const std::string saved = save(*db);
+  const size_t block = saved.find("*Paper_Space0\n 70\n", saved.find("BLOCKS")), end = saved.find("ENDBLK", block);
+  ASSERT_NE(block, std::string::npos);
+  EXPECT_NE(saved.substr(block, end - block).find("LINE\n  5\n42\n"), std::string::npos) << saved;
+}
+
+// Damage that other readers read through, losing nothing, is read as they do;
+// what cannot be read without a loss is refused with one line.
+TEST(DxfForeignReading, DamagedStructureIsReadAsFarAsNothingIsLost) {
+  const std::string line = "0\nLINE\n5\n2A\n8\n0\n10\n0\n20\n0\n11\n5\n21\n0\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    bool read;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"header without its ENDSEC", "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n4\n0\nSECTION\n2\nENTITIES\n" + line + kEnd,
+       true, ""},
+      {"groups between sections", "0\nSECTION\n2\nENTITIES\n" + line + "0\nENDSEC\n9\n$INSUNITS\n70\n4\n0\nENDSEC\n" +
+       "0\nSECTION\n2\nOBJECTS\n0\nENDSEC\n0\nEOF\n", true, ""},
+      {"no EOF after a whole section", "0\nSECTION\n2\nENTITIES\n" + line + "0\nENDSEC\n", true, ""},
+      {"an empty block without a name", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n5\n30\n330\n2F\n100\nAcDbEntity\n8\n0\n100\n"
+       "AcDbBlockBegin\n70\n0\n10\n0\n20\n0\n0\nENDBLK\n5\n31\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + line + kEnd, true, ""},
+      {"a block without its ENDBLK", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n70\n0\n10\n0\n20\n0\n" + line +
+       "0\nBLOCK\n2\nB\n70\n0\n10\n0\n20\n0\n0\nENDBLK\n0\nENDSEC\n0\nEOF\n", true, ""},
+      {"ends inside a section", "0\nSECTION\n2\nENTITIES\n" + line, false, "ends"},
+      {"no section at all", "9\n$INSUNITS\n70\n4\n0\nEOF\n", false, "line 1: a section was expected"},
+      {"a block with entities but no name", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n70\n0\n10\n0\n20\n0\n" + line +
+       "0\nENDBLK\n0\nENDSEC\n0\nEOF\n", false, "line 5: a block without a valid name"},
+  };
+  for (const Case& c : cases) {
+    AcDbDatabase db(false, true);
+    std::wstring error;
+    const Acad::ErrorStatus es = korvel::dxf::readDatabase(db, c.text, error);
+    EXPECT_EQ(es == Acad::eOk, c.read) << c.name << ": " << narrow(error);
+    if (!c.read) {
+      EXPECT_NE(narrow(error).find(c.message), std::string::npos) << c.name << ": " << narrow(error);
+      continue;
+    }
+    if (std::string(c.name) == "a block without its ENDBLK") {
+      AcDbBlockTable* table = AcDbBlockTable::cast(db.blockTableId().stub()->object);
+      auto* a = AcDbBlockTableRecord::cast(table->lookup(L"A").stub()->object);
+      ASSERT_NE(a, nullptr);
+      EXPECT_EQ(a->entityIds().length(), 1) << c.name;
+      continue;
+    }
+    EXPECT_NE(object<AcDbLine>(db, 0x2A), nullptr) << c.name;
+  }
+}
+
+// ---- Binary DXF ----
+
+// Groups written as a binary file writes them.
+class BinaryFile {
+ public:
+  explicit BinaryFile(bool wideCodes) : wide_(wideCodes) { bytes_.assign("AutoCAD Binary DXF\r\n\x1a\0", 22); }
+  BinaryFile& text(int code, const std::string& value) {
+    put(code);
+    bytes_ += value;
+    bytes_ += '\0';
+    return *this;
+  }
+  BinaryFile& real(int code, double value) {
+    put(code);
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    little(bits, 8);
+    return *this;
+  }
+  BinaryFile& int16(int code, int value) {
+    put(code);
+    little(static_cast<std::uint16_t>(value), 2);
+    return *this;
+  }
+  BinaryFile& int32(int code, std::int32_t value) {
+    put(code);
+    little(static_cast<std::uint32_t>(value), 4);
+    return *this;
+  }
+  BinaryFile& data(int code, const std::string& value) {
+    put(code);
+    bytes_ += static_cast<char>(value.size());
+    bytes_ += value;
+    return *this;
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  void little(std::uint64_t v, int n) {
+    for (int k = 0; k < n; ++k) bytes_ += static_cast<char>((v >> (8 * k)) & 0xFF);
+  }
+  void put(int code) {
+    if (wide_) {
+      little(static_cast<std::uint16_t>(code), 2);
+    } else if (code < 255) {
+      bytes_ += static_cast<char>(code);
+    } else {
+      bytes_ += '\xFF';
+      little(static_cast<std::uint16_t>(code), 2);
+    }
+  }
+  bool wide_;
+  std::string bytes_;
+};
+
+BinaryFile sampleBinary(bool wideCodes) {
+  BinaryFile f(wideCodes);
+  f.text(0, "SECTION").text(2, "ENTITIES");
+  f.text(0, "LINE").text(5, "2A").text(8, "0").int16(62, -3).real(10, 1.5).real(20, -2.25).real(30, 0);
+  f.real(11, 1e-300).real(21, 0.1).real(31, 0);
+  f.text(1001, "KORVEL").text(1000, "line\nbreak").int32(1071, -70000).data(1004, std::string("\x01\xAB", 2));
+  f.text(0, "ENDSEC").text(0, "EOF");
+  return f;
+}
+
+TEST(DxfBinary, GroupsOfEitherCodeWidthAreRead) {
+  for (bool wide : {true, false}) {
+    auto db = read(sampleBinary(wide).bytes());
+    AcDbLine* line = object<AcDbLine>(*db, 0x2A);
+    ASSERT_NE(line, nullptr) << wide;
+    EXPECT_EQ(line->startPoint(), AcGePoint3d(1.5, -2.25, 0));
+    EXPECT_EQ(line->endPoint(), AcGePoint3d(1e-300, 0.1, 0));
+    EXPECT_EQ(line->colorIndex(), 3);
+    const resbuf* xd = line->xdataRaw();
+    ASSERT_EQ(codesOf(xd), (std::vector<int>{1001, 1000, 1071, 1004}));
+    EXPECT_EQ(std::wstring(xd->rbnext->resval.rstring), L"line\nbreak");
+    EXPECT_EQ(xd->rbnext->rbnext->resval.rlong, -70000);
+    EXPECT_EQ(std::string(xd->rbnext->rbnext->rbnext->resval.rbinary.buf, 2), std::string("\x01\xAB", 2));
+  }
+}
+
+TEST(DxfBinary, AFileEndingInsideAGroupIsRefused) {
+  const std::string whole = sampleBinary(true).bytes();
+  for (size_t cut : {whole.size() - 1, size_t{30}, size_t{23}}) {
+    AcDbDatabase db(false, true);
+    std::wstring error;
+    EXPECT_NE(korvel::dxf::readDatabase(db, whole.substr(0, cut), error), Acad::eOk) << cut;
+    EXPECT_EQ(error.rfind(L"byte ", 0), 0u) << narrow(error);
+  }
+}
+
+}  // namespace
