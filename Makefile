@@ -9,11 +9,12 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 
 # libdime-dev: the C++ DXF reader and writer that make bench times korvelcad's
-# open and save against.
+# open and save against. fonts-wqy-microhei: a CJK font, so that the Chinese text of the SVG pictures shows when
+# they are viewed or turned into PNG (rsvg-convert draws a missing glyph as a box).
 DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev \
        libzip-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev \
        python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev \
-       libdime-dev libreadline-dev
+       libdime-dev libreadline-dev fonts-wqy-microhei
 
 .PHONY: deps configure build test sanitize-build sanitize fuzz-commands demo bench corpus clean
 
@@ -62,7 +63,9 @@ MINUTES ?= 10
 fuzz-commands: sanitize-build
 	$(SANITIZE_ENV) /usr/bin/python3 tests/fuzz/fuzz_commands.py $(SANITIZE_BUILD) --minutes $(MINUTES) --jobs $(JOBS)
 
-demo: build
+# The demo needs korvelcad and its install image only, none of the tests or benchmarks.
+demo: configure
+	cmake --build $(BUILD) -j $(JOBS) --target korvel_image
 	bash tests/demo/run.sh $(BUILD)
 
 bench: build

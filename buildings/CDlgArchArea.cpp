@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cwchar>
 
-#include "base/ArxEntity.h"
+#include "base/ArxGroup.h"
 #include "base/ArxTransClass.h"
 #include "base/CArxDrawTable.h"
 #include "buildings/ArchRecord.h"
@@ -239,7 +239,7 @@ void CDlgArchArea::OnDrawTable() {
   acedSSFree(set);
   if (status != RTNORM) return;
   settings.m_ptDragBase = AcGePoint3d(picked[0], picked[1], picked[2]);
-  for (int i = 0; i < drawn.length(); ++i) ArxEntity::Arx_EraseEntity(drawn[i]);
+  ArxGroup::Arx_EraseWithEmptiedGroups(drawn);
   AcArray<AcDbObjectId> again;
   DrawScheduleTable(cells, widths, heights, style, h, note, ArxTransClass::Arx_UcsToWcsPoint(settings.m_ptDragBase),
                     again);

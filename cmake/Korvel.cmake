@@ -65,6 +65,9 @@ function(korvel_module)
     list(APPEND static_uses ${use}_static)
   endforeach()
 
+  # Every module is remembered, so that the target korvel_image can build the install image without the tests.
+  set_property(GLOBAL APPEND PROPERTY KORVEL_MODULES ${M_NAME})
+
   add_library(${M_NAME}_obj OBJECT ${srcs})
   set_target_properties(${M_NAME}_obj PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(${M_NAME}_obj PUBLIC ${CMAKE_SOURCE_DIR})

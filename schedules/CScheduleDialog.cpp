@@ -401,7 +401,7 @@ void CScheduleDialog::OnOK() {
   const int status = acedDragGen(set, L"\n指定插入点:", 0, DragTranslateCallback, picked);
   acedSSFree(set);
   if (status != RTNORM) return;
-  for (int i = 0; i < drawn.length(); ++i) ArxEntity::Arx_EraseEntity(drawn[i]);
+  ArxGroup::Arx_EraseWithEmptiedGroups(drawn);
   const AcGePoint3d base = ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2]));
   AcArray<AcDbObjectId> again;
   DrawTableAt(cells, size, style, base, again);

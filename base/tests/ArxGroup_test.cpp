@@ -4,6 +4,7 @@
 
 #include "base/ArxEntity.h"
 #include "db/database.h"
+#include "db/dictionary.h"
 #include "db/group.h"
 #include "db/point.h"
 
@@ -41,6 +42,56 @@ TEST_F(Groups, NamedGroupsKeepTheirName) {
   EXPECT_EQ(group->name(), L"道路组");
   EXPECT_EQ(ArxGroup::Arx_CreateGroup(L"", id), 0);
   EXPECT_TRUE(id.isNull());
+}
+
+AcDbObjectId AddPoint(double x) {
+  auto* point = new AcDbPoint(AcGePoint3d(x, 0, 0));
+  AcDbObjectId id;
+  ArxEntity::Arx_addToModelSpace(point, id);
+  point->close();
+  return id;
+}
+
+bool Filed(AcDbDatabase& db, AcDbObjectId group) {
+  AcDbObjectPointer<AcDbGroup> opened(group);
+  if (!opened) return false;
+  AcDbObjectPointer<AcDbDictionary> dict(db.groupDictionaryId());
+  return dict->has(group);
+}
+
+// A drag's preview drawn into two anonymous groups and erased: both groups go; an anonymous group that keeps a
+// live entity stays, and so does a named group emptied by the erase and an anonymous group that was empty before.
+TEST_F(Groups, ErasingAPreviewTakesTheGroupsItEmptied) {
+  AcDbObjectId rules, texts, mixed, named, bare;
+  ASSERT_EQ(ArxGroup::Arx_CreateGroup(L"*Table", rules), 1);
+  ASSERT_EQ(ArxGroup::Arx_CreateGroup(L"*Table", texts), 1);
+  ASSERT_EQ(ArxGroup::Arx_CreateGroup(L"*NoName", mixed), 1);
+  ASSERT_EQ(ArxGroup::Arx_CreateGroup(L"道路组", named), 1);
+  ASSERT_EQ(ArxGroup::Arx_CreateGroup(L"*风玫瑰", bare), 1);
+  AcArray<AcDbObjectId> preview;
+  for (int i = 0; i < 4; ++i) preview.append(AddPoint(i));
+  ArxGroup::Arx_addEntToGroup(preview[0], rules);
+  ArxGroup::Arx_addEntToGroup(preview[1], rules);
+  ArxGroup::Arx_addEntToGroup(preview[2], texts);
+  ArxGroup::Arx_addEntToGroup(preview[3], named);
+  const AcDbObjectId kept = AddPoint(9);
+  ArxGroup::Arx_addEntToGroup(preview[0], mixed);
+  ArxGroup::Arx_addEntToGroup(kept, mixed);
+
+  EXPECT_EQ(ArxGroup::Arx_EraseWithEmptiedGroups(preview), 4);
+  for (AcDbObjectId id : preview) EXPECT_TRUE(id.isErased());
+  EXPECT_TRUE(rules.isErased());
+  EXPECT_TRUE(texts.isErased());
+  EXPECT_FALSE(mixed.isErased());
+  EXPECT_FALSE(named.isErased());
+  EXPECT_FALSE(bare.isErased());
+  EXPECT_FALSE(kept.isErased());
+  EXPECT_TRUE(Filed(db, mixed));
+
+  // Nothing left to erase: nothing erased, no group touched.
+  EXPECT_EQ(ArxGroup::Arx_EraseWithEmptiedGroups(preview), 0);
+  EXPECT_EQ(ArxGroup::Arx_EraseWithEmptiedGroups(AcArray<AcDbObjectId>()), 0);
+  EXPECT_FALSE(mixed.isErased());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void addTextBox(AcGeExtents2d& ext, const PictureShape& s) {
   const AcGePoint2d& p = s.points.front();
   AcGeVector2d along(std::cos(s.rotation), std::sin(s.rotation));
   AcGeVector2d up = along.perpVector();
-  double w = acdbTextWidth(s.text, s.height);
+  double w = acdbTextWidth(s.text, s.height, s.widthFactor);
   ext.addPoint(p).addPoint(p + along * w).addPoint(p + up * s.height).addPoint(p + along * w + up * s.height);
 }
 
@@ -61,8 +61,10 @@ std::string Picture::toSvg(double pixels) const {
   double scale = pixels / std::max(w, h);
   const double margin = 16.0;
   double width = w * scale + 2 * margin, height = h * scale + 2 * margin;
-  auto sx = [&](double x) { return number((x - ext.minPoint().x) * scale + margin); };
-  auto sy = [&](double y) { return number((ext.maxPoint().y - y) * scale + margin); };
+  auto px = [&](double x) { return (x - ext.minPoint().x) * scale + margin; };
+  auto py = [&](double y) { return (ext.maxPoint().y - y) * scale + margin; };
+  auto sx = [&](double x) { return number(px(x)); };
+  auto sy = [&](double y) { return number(py(y)); };
   auto outlinePath = [&](const std::vector<AcGePoint2d>& pts) {
     std::string out;
     for (size_t i = 0; i < pts.size(); ++i) out += (i == 0 ? "M" : "L") + sx(pts[i].x) + "," + sy(pts[i].y) + " ";
@@ -104,9 +106,15 @@ std::string Picture::toSvg(double pixels) const {
       case PictureShape::Kind::kText: {
         const AcGePoint2d& p = s.points.front();
         double degrees = -s.rotation * 180.0 / 3.14159265358979323846;
-        svg += "<text x=\"" + sx(p.x) + "\" y=\"" + sy(p.y) + "\" fill=\"" + s.rgb + "\" font-size=\"" +
-               number(s.height * scale) + "\" font-family=\"sans-serif\" transform=\"rotate(" + number(degrees) + " " +
-               sx(p.x) + " " + sy(p.y) + ")\">" + escapeXml(s.text) + "</text>\n";
+        // A width factor other than 1 narrows or widens the characters, as the drawing's text metric does, so that
+        // what the modules laid out by that metric (table cells, labels side by side, a raised "2") shows as laid out.
+        const std::string x = sx(p.x), y = sy(p.y);
+        std::string transform = "rotate(" + number(degrees) + " " + x + " " + y + ")";
+        if (s.widthFactor != 1.0)
+          transform += " translate(" + x + " " + y + ") scale(" + number(s.widthFactor) + " 1) translate(" +
+                       number(-px(p.x)) + " " + number(-py(p.y)) + ")";
+        svg += "<text x=\"" + x + "\" y=\"" + y + "\" fill=\"" + s.rgb + "\" font-size=\"" + number(s.height * scale) +
+               "\" font-family=\"sans-serif\" transform=\"" + transform + "\">" + escapeXml(s.text) + "</text>\n";
         break;
       }
     }

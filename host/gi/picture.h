@@ -21,6 +21,7 @@ struct PictureShape {
   std::wstring text;
   double height = 0.0;               // text height
   double rotation = 0.0;             // text direction, radians from the X axis
+  double widthFactor = 1.0;          // text: its characters' advance, as the drawing's text metric takes it
 };
 
 class Picture {

@@ -135,7 +135,7 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
 }
 
 bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d&, const AcGeVector3d& direction,
-                            double height, double, double, const ACHAR* text) {
+                            double height, double widthFactor, double, const ACHAR* text) {
   if (!text || !*text || height <= 0.0) return false;
   PictureShape shape;
   shape.kind = PictureShape::Kind::kText;
@@ -143,6 +143,7 @@ bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d&, co
   shape.points = {plan(position)};
   shape.text = text;
   shape.height = height;
+  shape.widthFactor = widthFactor > 0.0 && std::isfinite(widthFactor) ? widthFactor : 1.0;
   shape.rotation = std::atan2(direction.y, direction.x);
   picture_.add(std::move(shape));
   return true;

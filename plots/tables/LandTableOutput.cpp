@@ -1,6 +1,6 @@
 #include "plots/tables/LandTableOutput.h"
 
-#include "base/ArxEntity.h"
+#include "base/ArxGroup.h"
 #include "base/ArxTransClass.h"
 #include "base/CArxDrawTable.h"
 #include "common/CDlgExport.h"
@@ -54,7 +54,7 @@ void DrawAndDragLandTable(const LandTableDrawing& table) {
   PlotDocData().m_ptDragBase = ArxTransClass::Arx_WcsToUcsPoint(AcGePoint3d::kOrigin);
   ads_point picked;
   const int status = DragEntities(drawn, L"\n指定插入点:", DragFromPlotBase, picked);
-  for (AcDbObjectId id : drawn) ArxEntity::Arx_EraseEntity(id);
+  ArxGroup::Arx_EraseWithEmptiedGroups(drawn);
   if (status != RTNORM) return;
   PlotDocData().m_ptDragBase = AcGePoint3d(picked[0], picked[1], picked[2]);
   AcArray<AcDbObjectId> again;

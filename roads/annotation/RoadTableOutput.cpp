@@ -1,6 +1,6 @@
 #include "roads/annotation/RoadTableOutput.h"
 
-#include "base/ArxEntity.h"
+#include "base/ArxGroup.h"
 #include "base/ArxTransClass.h"
 #include "base/CArxDrawTable.h"
 #include "common/CDlgExport.h"
@@ -104,7 +104,7 @@ void DrawAndDragRoadTable(RoadTableDrawing& table) {
   ads_point picked;
   const int status = DragEntities(drawn, L"\n指定插入点:", DragMoveTransform, picked);
   if (status != RTNORM) return;
-  for (AcDbObjectId id : drawn) ArxEntity::Arx_EraseEntity(id);
+  ArxGroup::Arx_EraseWithEmptiedGroups(drawn);
   AcArray<AcDbObjectId> again;
   DrawTableAt(table, style, h, ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(picked[0], picked[1], picked[2])), again);
 }

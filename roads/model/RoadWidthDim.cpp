@@ -15,6 +15,8 @@
 #include "db/curve.h"
 #include "db/entname.h"
 #include "db/open.h"
+#include "db/textmetric.h"
+#include "db/textstyle.h"
 #include "ed/prompts.h"
 #include "ed/ssget.h"
 #include "roads/model/RoadCommandLine.h"
@@ -86,6 +88,19 @@ std::optional<RoadWidthDimLayout> LayOutRoadWidthDimension(const AcArray<AcGePoi
   return layout;
 }
 
+void SpreadRoadWidthTexts(RoadWidthDimLayout& layout, const std::vector<double>& widths, double gap) {
+  const AcGeVector3d along = UnitInPlane(layout.lineStart, layout.lineEnd);
+  const size_t count = std::min(widths.size(), layout.textPositions.size());
+  // With more than one gap the texts alternate sides, so a text's neighbour on its side is two before it.
+  for (size_t i = 2; i < count; ++i) {
+    AcGePoint3d& text = layout.textPositions[i];
+    const AcGePoint3d& before = layout.textPositions[i - 2];
+    const double room = (text - before).dotProduct(along);
+    const double needed = (widths[i - 2] + widths[i]) / 2 + gap;
+    if (room < needed) text += along * (needed - room);
+  }
+}
+
 void RoadWidthTexts(const AcArray<double>& carriageways, const AcArray<double>& sidewalks, CStringArray& texts) {
   texts.RemoveAll();
   auto add = [&texts](double width) {
@@ -111,11 +126,17 @@ void DrawRoadWidthDimension(const AcArray<AcGePoint3d>& points, const CStringArr
   GetDrawingScale(scale, unitFlag);
   GetScaleTextHeight(height);
   const double d = unitFlag == 0 ? 1.5 : 1500.0;
-  const auto layout = LayOutRoadWidthDimension(points, d, height);
+  auto layout = LayOutRoadWidthDimension(points, d, height);
   if (!layout) return;
   const AcDbObjectId previous = ArxLayer::Arx_setLayer(L"道路标注");
   AcDbObjectId style, group;
   GetOrCreateRoadDimTextStyle(L"道路宽度标注", style);
+  double widthFactor = 1.0;
+  if (AcDbObjectPointer<AcDbTextStyleTableRecord> record(style, AcDb::kForRead); record) widthFactor = record->xScale();
+  std::vector<double> widths;
+  for (INT_PTR i = 0; i < texts.GetSize(); ++i)
+    widths.push_back(acdbTextWidth(texts[i].GetString(), height, widthFactor));
+  SpreadRoadWidthTexts(*layout, widths, height * 0.5);
   ArxGroup::Arx_CreateGroup(L"*NoName", group);
   ArxGroup::Arx_addEntToGroup(ArxLine::Arx_CreateLine(layout->lineStart, layout->lineEnd, 7, 25), group);
   for (int i = 0; i < points.length(); ++i) {

@@ -21,6 +21,10 @@ struct RoadWidthDimLayout {
 };
 // Nothing when P0 and Pn−1 coincide or there are fewer than two points.
 std::optional<RoadWidthDimLayout> LayOutRoadWidthDimension(const AcArray<AcGePoint3d>& points, double d, double h);
+// Keeps texts on the same side of the line from printing over each other: where a text and the one before it on
+// its side (texts alternate sides) are closer along the line than half their widths and the gap, the later text
+// moves on along the line until they are not. Texts that fit stay where the layout put them.
+void SpreadRoadWidthTexts(RoadWidthDimLayout& layout, const std::vector<double>& widths, double gap);
 
 // The texts of a road's stored widths, "%0.1f": left sidewalk, the sum of the carriageways, right sidewalk. A
 // sidewalk of width 0 has no edge and so gets no text.

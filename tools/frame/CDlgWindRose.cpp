@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "base/ArxEntity.h"
+#include "base/ArxGroup.h"
 #include "base/ArxTransClass.h"
 #include "common/dialog_frame.h"
 #include "db/entname.h"
@@ -127,7 +127,7 @@ void MakeWindRose() {
   ads_point picked;
   const int status = acedDragGen(set, L"\n指定插入点:", 0, ToolsDragTranslate, picked);
   acedSSFree(set);
-  for (int i = 0; i < preview.length(); ++i) ArxEntity::Arx_EraseEntity(preview[i]);
+  ArxGroup::Arx_EraseWithEmptiedGroups(preview);
   // A cancelled drag places no rose.
   if (status != RTNORM) return;
   AcDbObjectIdArray rose;

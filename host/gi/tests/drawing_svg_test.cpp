@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/line.h"
@@ -98,6 +101,24 @@ TEST(DrawingSvg, TextsOfVisibleLayersAppearInTheLayerColour) {
   EXPECT_NE(svg.find("道路 &amp; 绿化"), std::string::npos);
   EXPECT_NE(svg.find("fill=\"#ffffff\""), std::string::npos);
   EXPECT_EQ(svg.find("不可见"), std::string::npos);
+}
+
+// A text's width factor narrows its characters in the picture as it does in the drawing's text metric: "道路" at
+// factor 0.5 is drawn squeezed to half its width, "AB绿" at factor 1 as it is, both turned with the text.
+TEST(DrawingSvg, TextsKeepTheirWidthFactor) {
+  gi::Picture picture;
+  gi::PictureWorldDraw draw(picture);
+  draw.geometry().text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, 1.0, 0.0, L"AB绿");
+  draw.geometry().text(AcGePoint3d(0, 20, 0), AcGeVector3d::kZAxis, AcGeVector3d::kYAxis, 5.0, 0.5, 0.0, L"道路");
+  const std::string svg = picture.toSvg();
+  const size_t plain = svg.find(">AB绿<"), squeezed = svg.find(">道路<");
+  ASSERT_NE(plain, std::string::npos) << svg;
+  ASSERT_NE(squeezed, std::string::npos) << svg;
+  const std::string plainTag = svg.substr(svg.rfind("<text", plain), plain - svg.rfind("<text", plain));
+  const std::string squeezedTag = svg.substr(svg.rfind("<text", squeezed), squeezed - svg.rfind("<text", squeezed));
+  EXPECT_EQ(plainTag.find("scale("), std::string::npos) << plainTag;
+  EXPECT_NE(squeezedTag.find("rotate(-90.000 "), std::string::npos) << squeezedTag;
+  EXPECT_NE(squeezedTag.find(") scale(0.500 1) translate(-"), std::string::npos) << squeezedTag;
 }
 
 // A point entity shows as a dot where it lies, not as nothing.

@@ -54,6 +54,31 @@ TEST(RoadWidthDimLayoutTest, TurnedLineAndTwoEdges) {
   ExpectPoint(layout->textPositions[0], 5 + off * 1 / length, 0.5 - off * 10 / length, 1e-3);
 }
 
+// A narrow road (sidewalks 1, carriageways 2 + 2) across the y axis, text height 5: the two sidewalk texts share a
+// side 5 apart where each is 3 * 0.6 * 5 * 0.8 = 7.2 wide, so the second moves on along the line to 7.2 + 1 from
+// the first; the carriageway's text, alone on its side, and the first text stay. A wide road's texts all stay.
+TEST(RoadWidthDimLayoutTest, SameSideTextsSpreadApart) {
+  const struct {
+    double sidewalk, carriageway;
+    double secondSidewalkY;
+  } cases[] = {
+      {1, 4, 2.5 - 8.2},  // the first at y 2.5, the second at -2.5: room 5 where 8.2 is needed
+      {3, 24, -13.5},     // room 27 for 8.2: nothing moves
+  };
+  for (const auto& c : cases) {
+    const double top = c.sidewalk + c.carriageway / 2, kerb = c.carriageway / 2;
+    auto layout = LayOutRoadWidthDimension(Points({AcGePoint3d(50, top, 0), AcGePoint3d(50, kerb, 0),
+                                                   AcGePoint3d(50, -kerb, 0), AcGePoint3d(50, -top, 0)}),
+                                           1.5, 5);
+    ASSERT_TRUE(layout);
+    const std::vector<AcGePoint3d> before = layout->textPositions;
+    SpreadRoadWidthTexts(*layout, {7.2, 7.2, 7.2}, 1.0);
+    ExpectPoint(layout->textPositions[0], before[0].x, before[0].y);
+    ExpectPoint(layout->textPositions[1], before[1].x, before[1].y);
+    ExpectPoint(layout->textPositions[2], 46, c.secondSidewalkY);
+  }
+}
+
 TEST(RoadWidthDimLayoutTest, NothingForCoincidentEnds) {
   EXPECT_FALSE(LayOutRoadWidthDimension(Points({AcGePoint3d(1, 1, 0), AcGePoint3d(1, 1, 0)}), 1.5, 5));
   EXPECT_FALSE(LayOutRoadWidthDimension(Points({AcGePoint3d(1, 1, 0)}), 1.5, 5));
