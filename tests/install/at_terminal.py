@@ -6,14 +6,14 @@ usage: at_terminal.py MEDIUM RUN_FOLDER
 """
 import os
 import pty
-import re
-import select
 import sys
-import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
 from machine import Machine, check
+
+sys.path.insert(0, str(Path(__file__).parent.parent))
+from terminal_screen import Screen
 
 medium_source, run = sys.argv[1:3]
 m = Machine(Path(run) / "at-terminal", medium_source)
@@ -25,29 +25,7 @@ if pid == 0:
     os.chdir(m.root)
     os.execve(setup, [setup, "--registry", str(m.registry)], dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8"))
 
-seen = b""
-
-
-def expect(pattern, timeout=20):
-    """Waits until the output since the last expectation matches `pattern`."""
-    global seen
-    deadline = time.monotonic() + timeout
-    while True:
-        text = seen.decode("utf-8", "replace")
-        match = re.search(pattern, text)
-        if match:
-            seen = seen[len(text[:match.end()].encode("utf-8")):]
-            return
-        left = deadline - time.monotonic()
-        check(left > 0, f"waited for {pattern!r}; the terminal shows:\n{text}")
-        ready, _, _ = select.select([terminal], [], [], left)
-        if ready:
-            try:
-                chunk = os.read(terminal, 4096)
-            except OSError:
-                chunk = b""
-            check(chunk, f"setup ended before {pattern!r}:\n{text}")
-            seen += chunk
+expect = Screen(terminal, "setup").expect
 
 
 def type_line(text):
@@ -65,4 +43,5 @@ type_line("yes")
 _, status = os.waitpid(pid, 0)
 check(os.waitstatus_to_exitcode(status) == 0, f"setup ended with {os.waitstatus_to_exitcode(status)}")
 check(m.state() == before, "the cancelled wizard changed the machine")
+m.remove()
 print("ok")
