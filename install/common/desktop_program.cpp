@@ -34,6 +34,14 @@ void KorvelScriptInput::takeAction() {
   next_.reset();
 }
 
+std::optional<KorvelTyped> KorvelScriptInput::takeTyped() {
+  // A script's other lines are left over, and said so at its end.
+  if (!atTerminal_) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  if (!fill() || next_->front() == L'@') return std::nullopt;
+  return KorvelTyped{KorvelTyped::Kind::kLine, *std::exchange(next_, std::nullopt)};
+}
+
 void KorvelScriptInput::rejectAction(const std::wstring& action, const std::wstring& reason) {
   {
     std::lock_guard lock(mutex_);
@@ -69,7 +77,8 @@ int korvelRunDesktopProgram(const char* name, int argc, char** argv, const std::
   std::istringstream none;
   std::istream* script = &none;
   // At a terminal without a script, the user types the actions.
-  if (scriptPath == "-" || (scriptPath.empty() && ::isatty(STDIN_FILENO))) {
+  const bool atTerminal = scriptPath.empty() && ::isatty(STDIN_FILENO);
+  if (scriptPath == "-" || atTerminal) {
     script = &std::cin;
   } else if (!scriptPath.empty()) {
     file.open(scriptPath);
@@ -83,11 +92,15 @@ int korvelRunDesktopProgram(const char* name, int argc, char** argv, const std::
   const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
   korvelSetApplicationName(korvelFromUtf8(program.stem().string()).c_str());
 
-  KorvelScriptInput input(*script);
+  KorvelScriptInput input(*script, atTerminal);
   {
     KorvelInputScope scope(input);
     body();
   }
+  // A person at a terminal is told at once and tries again, and types
+  // nothing more once the program is done; a script that went astray ends
+  // with a failure.
+  if (atTerminal) return 0;
   if (input.rejectedCount() > 0) {
     std::cerr << name << ": " << input.rejectedCount() << " action(s) of the script could not be taken\n";
     return 1;

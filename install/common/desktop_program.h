@@ -16,15 +16,21 @@
 #include <vector>
 
 #include "ui/input_source.h"
+#include "ui/typed_input.h"
 
 // The script's lines, read as the dialogs and boxes ask for them (the worker
-// threads that show boxes included).
-class KorvelScriptInput : public KorvelInputSource {
+// threads that show boxes included). At a terminal a box is shown before its
+// answer is read, and a line typed without "@" answers it by a button's name
+// or first letter.
+class KorvelScriptInput : public KorvelInputSource, public KorvelTypedInput {
  public:
-  explicit KorvelScriptInput(std::istream& script) : script_(script) {}
+  explicit KorvelScriptInput(std::istream& script, bool atTerminal = false)
+      : script_(script), atTerminal_(atTerminal) {}
   std::optional<std::wstring> peekAction() override;
   void takeAction() override;
   void rejectAction(const std::wstring& action, const std::wstring& reason) override;
+  bool interactive() const override { return atTerminal_; }
+  std::optional<KorvelTyped> takeTyped() override;
   int rejectedCount() const;
   // The lines that nothing asked for: the rest of the script.
   std::vector<std::wstring> leftOver();
@@ -34,6 +40,7 @@ class KorvelScriptInput : public KorvelInputSource {
   bool fill();
 
   std::istream& script_;
+  const bool atTerminal_;
   mutable std::mutex mutex_;
   std::optional<std::wstring> next_;
   int rejected_ = 0;

@@ -49,6 +49,7 @@ check((m.medium / "Uninstall-64.exe").exists(), "the medium's uninstaller remove
 
 # A file that cannot be copied (a pipe stands in its place on the medium) is reported on the page and logged as
 # not copied; the install completes and the uninstaller leaves nothing of it.
+m.remove()
 m = Machine(Path(run) / "copy-failed", medium_source)
 os.mkfifo(m.medium / "Support" / "stuck.lsp")
 before = m.state()
@@ -63,6 +64,7 @@ same_machine(m, before, "after uninstalling an install with a failed copy")
 
 # An install log edited to name the user's files, another program's files and keys: the uninstaller removes
 # the installation and nothing else, and names what it refused.
+m.remove()
 m = Machine(Path(run) / "edited-log", medium_source)
 before = m.state()
 m.setup(wizard(type_radio="1025"))
@@ -81,6 +83,7 @@ check("卸载记录中的以下条目不属于本软件的安装, 未被删除:\
 same_machine(m, before, "after uninstalling with an edited log")
 
 # An existing install: No changes nothing, Yes installs again into the default folder, the log replaced.
+m.remove()
 m = Machine(Path(run) / "reinstall", medium_source)
 m.setup(wizard(type_radio="1025"))
 log = m.log_lines()
@@ -93,6 +96,7 @@ m.setup(["@msgbox yes"] + wizard(type_radio="1025"))
 check(m.log_lines() == log, "installing again gave another log")
 
 # A destination without a separator keeps the destination page open; so does an empty one.
+m.remove()
 m = Machine(Path(run) / "destination", medium_source)
 before = m.state()
 out = m.setup(["@click 1000", "@click 1017", "@click 1000", "@set 1009 KORVEL", "@click 1000", "@set 1009 ",
@@ -102,9 +106,11 @@ check(out.count("[dialog 135] KORVEL V6.0 安装向导 -> Cancel") == 1 and "[di
 same_machine(m, before, "after cancelling on the destination page")
 
 # An uninstall answered No changes nothing.
+m.remove()
 m = Machine(Path(run) / "uninstall-no", medium_source)
 m.setup(wizard(type_radio="1025"))
 before = m.state()
 m.run_program(m.installed("Uninstall-64.exe"), ["@msgbox no"])
 same_machine(m, before, "after answering No to the uninstaller")
+m.remove()
 print("ok")

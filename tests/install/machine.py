@@ -181,6 +181,12 @@ class Machine:
             keys.update((hive, "\\".join(parts[:n])) for n in range(len(parts) + 1))
         return keys
 
+    def remove(self):
+        """Removes the machine and its medium once the test is done with them: an install holds hundreds of
+        megabytes."""
+        shutil.rmtree(self.root, ignore_errors=True)
+        shutil.rmtree(self.medium, ignore_errors=True)
+
     def state(self):
         """What the machine holds: its files, its registry values and its keys."""
         return self.files(), self.registry_values(), self.registry_keys()

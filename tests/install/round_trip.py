@@ -162,4 +162,5 @@ check(values_after == values_before, "the registry differs:\n" + "\n".join(
     for k in sorted(set(values_before) | set(values_after)) if values_before.get(k) != values_after.get(k)))
 keys_after = m.registry_keys()
 check(keys_after == keys_before, f"keys left: {sorted(keys_after - keys_before)}; gone: {sorted(keys_before - keys_after)}")
+m.remove()
 print("ok")

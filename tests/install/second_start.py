@@ -37,4 +37,5 @@ check(m.state() == before, "the cancelled wizards changed the machine")
 # With the first wizard gone, a setup starts its wizard again.
 out = m.run_program(setup, ["@click 2", "@msgbox yes"])
 check("[dialog 129]" in out and "KORVEL正在安装中" not in out, "a later setup still saw a wizard:\n" + out)
+m.remove()
 print("ok")

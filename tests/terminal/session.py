@@ -5,12 +5,13 @@ The saved drawing holds the circle drawn before the save and not the line drawn 
 import os
 import pty
 import re
-import select
 import sys
-import time
 from pathlib import Path
 
 import ezdxf
+
+sys.path.insert(0, str(Path(__file__).parent.parent))
+from terminal_screen import Screen
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 work.mkdir(parents=True, exist_ok=True)
@@ -25,33 +26,7 @@ if pid == 0:
     os.execve(korvelcad, [korvelcad, "--no-modules", "--registry", str(work / "registry"),
                           "--install", str(work / "install")], env)
 
-seen = b""
-
-
-def expect(pattern, timeout=20):
-    """Waits until the screen output since the last expectation matches `pattern`, and returns that output."""
-    global seen
-    deadline = time.monotonic() + timeout
-    while True:
-        text = seen.decode("utf-8", "replace")
-        match = re.search(pattern, text)
-        if match:
-            seen = seen[len(text[:match.end()].encode("utf-8")):]
-            return text[:match.end()]
-        left = deadline - time.monotonic()
-        if left <= 0:
-            print(f"FAILED: no {pattern!r} in:\n{text}")
-            sys.exit(1)
-        ready, _, _ = select.select([terminal], [], [], left)
-        if ready:
-            try:
-                chunk = os.read(terminal, 4096)
-            except OSError:
-                chunk = b""
-            if not chunk:
-                print(f"FAILED: korvelcad ended before {pattern!r}; it printed:\n{text}")
-                sys.exit(1)
-            seen += chunk
+expect = Screen(terminal, "korvelcad").expect
 
 
 def send(keys):

@@ -1,0 +1,38 @@
+"""What a program prints on a pseudo-terminal, read as a person reads the screen: each expectation waits for the
+output since the last one to match."""
+import os
+import re
+import select
+import sys
+import time
+
+
+class Screen:
+    def __init__(self, terminal, program):
+        self.terminal = terminal
+        self.program = program
+        self.seen = b""
+
+    def expect(self, pattern, timeout=20):
+        """Waits until the output since the last expectation matches `pattern`, and returns that output."""
+        deadline = time.monotonic() + timeout
+        while True:
+            text = self.seen.decode("utf-8", "replace")
+            match = re.search(pattern, text)
+            if match:
+                self.seen = self.seen[len(text[:match.end()].encode("utf-8")):]
+                return text[:match.end()]
+            left = deadline - time.monotonic()
+            if left <= 0:
+                print(f"FAILED: no {pattern!r} in:\n{text}")
+                sys.exit(1)
+            ready, _, _ = select.select([self.terminal], [], [], left)
+            if ready:
+                try:
+                    chunk = os.read(self.terminal, 4096)
+                except OSError:
+                    chunk = b""
+                if not chunk:
+                    print(f"FAILED: {self.program} ended before {pattern!r}; it printed:\n{text}")
+                    sys.exit(1)
+                self.seen += chunk
