@@ -43,7 +43,9 @@ test: build
 # Benchmarks stay out of that build: they measure speed, not faults.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
+# detect_odr_violation=1: a test program that links a module's sources and also loads the built module holds
+# two identical copies of its globals; copies of different sizes are still reported.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:detect_odr_violation=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=report_objects=0
 
 sanitize-build: deps

@@ -80,8 +80,8 @@ void expectPolyline(AcDbObjectId id, const Made& made) {
   EXPECT_EQ(polyline->isClosed(), made.closed);
   EXPECT_EQ(polyline->elevation(), 0.0);
   EXPECT_EQ(polyline->colorIndex(), made.colorIndex);
-  EXPECT_EQ(CString(polyline->layer()), CString(made.layer));
-  EXPECT_EQ(CString(polyline->linetype()).CompareNoCase(made.linetype), 0) << polyline->linetype();
+  EXPECT_EQ(CString(polyline->layerName().c_str()), CString(made.layer));
+  EXPECT_EQ(CString(polyline->linetypeName().c_str()).CompareNoCase(made.linetype), 0) << polyline->linetypeName().c_str();
   for (unsigned int i = 0; i < 3; ++i) {
     P point;
     double bulge = 0, start = 0, end = 0;

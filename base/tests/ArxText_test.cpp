@@ -83,7 +83,7 @@ TEST_F(ArxTextTest, TextTakesTheGivenStyleRotationAndTheCurrentLayer) {
   ASSERT_TRUE(text);
   EXPECT_EQ(text->textStyle(), style);
   EXPECT_DOUBLE_EQ(text->rotation(), 0.5);
-  EXPECT_EQ(CString(text->layer()), CString(L"文字"));
+  EXPECT_EQ(CString(text->layerName().c_str()), CString(L"文字"));
   EXPECT_EQ(CString(text->textStringConst()), CString(L"名称"));
 
   AcDbObjectId plain;

@@ -53,7 +53,7 @@ class DrawTableTest : public DrawingFixture {
     EXPECT_EQ(line->getConstantWidth(w), Acad::eOk);
     EXPECT_DOUBLE_EQ(w, width);
     EXPECT_EQ(line->colorIndex(), color);
-    EXPECT_EQ(CString(line->layer()), CString(L"表格"));
+    EXPECT_EQ(CString(line->layerName().c_str()), CString(L"表格"));
   }
   AcDbObjectIdArray groupIds() {
     AcDbObjectIdArray out;
@@ -94,7 +94,7 @@ TEST_F(DrawTableTest, WorkedExampleDrawsTheGridTextsCaptionAndNote) {
     EXPECT_EQ(text->horizontalMode(), AcDb::kTextCenter);
     EXPECT_EQ(text->verticalMode(), AcDb::kTextVertMid);
     EXPECT_DOUBLE_EQ(text->height(), 5);
-    EXPECT_EQ(CString(text->layer()), CString(L"表格"));
+    EXPECT_EQ(CString(text->layerName().c_str()), CString(L"表格"));
   }
   EXPECT_LT(textAt(ids[13]).distanceTo({30, 15, 0}), 1e-9);
   EXPECT_LT(textAt(ids[14]).distanceTo({0, -20.5, 0}), 1e-9);

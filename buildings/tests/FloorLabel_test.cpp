@@ -48,7 +48,7 @@ TEST_F(FloorLabelTest, SevenFloorsAreTextAndFiveDotsSwitchToTextAtTheirCentre) {
     if (!GetFloorLabelMark(all[i], mark)) continue;
     AcDbObjectPointer<AcDbText> t(all[i], AcDb::kForRead);
     if (t) {
-      EXPECT_EQ(CString(t->textString()).str(), L"7F");
+      EXPECT_EQ(CString(t->textStringConst()).str(), L"7F");
       text.append(all[i]);
     } else {
       dots.append(all[i]);
@@ -62,7 +62,7 @@ TEST_F(FloorLabelTest, SevenFloorsAreTextAndFiveDotsSwitchToTextAtTheirCentre) {
   ArxLayer::Arx_GetLayerEnt(kFloorLabelLayer, all);
   for (int i = 0; i < all.length(); ++i) {
     AcDbObjectPointer<AcDbText> t(all[i], AcDb::kForRead);
-    if (!t || CString(t->textString()) != L"5F") continue;
+    if (!t || CString(t->textStringConst()) != L"5F") continue;
     found = true;
     EXPECT_TRUE(t->alignmentPoint().isEqualTo(AcGePoint3d(104, -2, 0)));
   }

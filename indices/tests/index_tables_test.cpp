@@ -76,13 +76,13 @@ class IndexTableTest : public IndexSession {
       line->getPointAt(1, b);
       table.lineEnds.push_back(a);
       table.lineEnds.push_back(b);
-      table.onIndexLayer = table.onIndexLayer && CString(line->layer()) == L"指标表";
+      table.onIndexLayer = table.onIndexLayer && CString(line->layerName().c_str()) == L"指标表";
     }
     for (AcDbObjectId id : ModelSpaceIds<AcDbText>(db())) {
       AcDbObjectPointer<AcDbText> text(id, AcDb::kForRead);
       table.texts.push_back(text->textStringConst());
       table.textHeights.push_back(text->height());
-      table.onIndexLayer = table.onIndexLayer && CString(text->layer()) == L"指标表";
+      table.onIndexLayer = table.onIndexLayer && CString(text->layerName().c_str()) == L"指标表";
     }
     return table;
   }

@@ -83,7 +83,7 @@ TEST_F(LampPlacing, OneLampEveryThirtyFromTheSetBackUnturnedOnItsLayerInOneGroup
     EXPECT_NEAR(found[k]->scaleFactors().sx, 7.5, 1e-9);
     EXPECT_NEAR(found[k]->scaleFactors().sz, 7.5, 1e-9);
     EXPECT_EQ(found[k]->rotation(), 0.0);
-    EXPECT_EQ(CString(found[k]->layer()), L"路灯");
+    EXPECT_EQ(CString(found[k]->layerName().c_str()), L"路灯");
     found[k]->close();
   }
   const std::vector<AcDbObjectIdArray> made = groups();

@@ -135,7 +135,7 @@ TEST_F(GravelSegment, TilesAreAsWideAsThePathAndTheRestIsShortened) {
     EXPECT_NEAR(tile->position().x, xs[k], 1e-9);
     EXPECT_NEAR(tile->scaleFactors().sx, xScales[k], 1e-9);
     EXPECT_NEAR(tile->scaleFactors().sy, 2, 1e-9);
-    EXPECT_EQ(CString(tile->layer()), L"碎石路");
+    EXPECT_EQ(CString(tile->layerName().c_str()), L"碎石路");
   }
   ASSERT_EQ(edges.length(), 2);
   const double ys[] = {1, -1};

@@ -40,7 +40,7 @@ class FlowerScatter : public DrawingFixture {
       AcDbObjectId id;
       if (acdbGetObjectId(id, name) != Acad::eOk || id == boundary) continue;
       AcDbObjectPointer<AcDbCircle> circle(id, AcDb::kForRead);
-      if (circle) found.push_back({circle->center(), circle->radius(), circle->colorIndex(), circle->layer()});
+      if (circle) found.push_back({circle->center(), circle->radius(), circle->colorIndex(), circle->layerName().c_str()});
     }
     return found;
   }

@@ -54,7 +54,7 @@ TEST_F(LawnScatter, PointsInsideTheBoundaryOffTheIslandInOneGroup) {
     EXPECT_FALSE(p.x > 1 && p.x < 3 && p.y > 1 && p.y < 3) << "off the island: " << p.x << "," << p.y;
     EXPECT_EQ(p.z, 0);
     EXPECT_EQ(point->colorIndex(), 3);
-    EXPECT_EQ(CString(point->layer()), CString(L"草坪"));
+    EXPECT_EQ(CString(point->layerName().c_str()), CString(L"草坪"));
   }
   AcDbDictionary* groups = nullptr;
   ASSERT_EQ(db_.getGroupDictionary(groups, AcDb::kForRead), Acad::eOk);

@@ -103,7 +103,7 @@ TEST_F(PlotCreationTest, AnExistingClassLayerKeepsItsColour) {
   AcDbObjectPointer<AcDbEntity> entity(outline, AcDb::kForRead);
   ASSERT_TRUE(entity);
   EXPECT_EQ(entity->colorIndex(), 61);
-  EXPECT_EQ(std::wstring(entity->layer()), L"地块-R1");
+  EXPECT_EQ(entity->layerName(), L"地块-R1");
   AcDbObjectPointer<AcDbLayerTableRecord> record(layer, AcDb::kForRead);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->color().colorIndex(), 3);

@@ -182,7 +182,7 @@ TEST(DxfForeignReading, CaretEscapesAreOnlyThoseDefined) {
     auto db = read(entities(std::string("0\nTEXT\n5\n2A\n8\n0\n10\n0\n20\n0\n40\n1\n1\n") + c.file + "\n"));
     AcDbText* text = object<AcDbText>(*db, 0x2A);
     ASSERT_NE(text, nullptr) << c.file;
-    EXPECT_EQ(std::wstring(text->textString()), c.text) << c.file;
+    EXPECT_EQ(std::wstring(text->textStringConst()), c.text) << c.file;
   }
 }
 

@@ -96,7 +96,7 @@ TEST_F(HatchTools, CutOutKeepsThePatternAndLeavesOnlyTheNewHatch) {
   AcDbObjectPointer<AcDbHatch> made(hatches[0], AcDb::kForRead);
   EXPECT_STREQ(made->patternName(), L"ANSI31");
   EXPECT_NEAR(made->patternAngle(), AcGe::kPi / 6, 1e-12);
-  EXPECT_STREQ(made->layer(), L"绿地");
+  EXPECT_EQ(made->layerName(), L"绿地");
   EXPECT_EQ(made->colorIndex(), 3);
   made.close();
   EXPECT_EQ(Live().length(), 3);
@@ -220,7 +220,7 @@ TEST_F(HatchTools, ShiftAddsTheDisplacementToTheRecord) {
   EXPECT_EQ(y, CString(L"6"));
   AcDbObjectPointer<AcDbHatch> opened(hatch, AcDb::kForRead);
   EXPECT_EQ(opened->originPoint(), AcGePoint2d(5.5, 6));
-  EXPECT_STREQ(opened->layer(), L"绿地");
+  EXPECT_EQ(opened->layerName(), L"绿地");
   AcDbObjectId plom;
   ASSERT_EQ(ArxUCS::Arx_getCoordinate(L"PLOMUCS", plom), 1);
   AcDbObjectPointer<AcDbUCSTableRecord> record(plom, AcDb::kForRead);
@@ -264,7 +264,7 @@ TEST_F(HatchTools, BoundaryOfAPolylineLoopOnTheHatchLayer) {
   ASSERT_EQ(after.length(), before.length() + 1);
   AcDbObjectPointer<AcDbPolyline> bound(after.last(), AcDb::kForRead);
   ASSERT_EQ(bound.openStatus(), Acad::eOk);
-  EXPECT_STREQ(bound->layer(), L"绿地");
+  EXPECT_EQ(bound->layerName(), L"绿地");
   EXPECT_EQ(bound->numVerts(), 4u);
   EXPECT_TRUE(bound->isClosed());
   double area = 0;
