@@ -14,7 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -204,13 +203,6 @@ bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 // The mixed site plan of `entities` entities, written by ezdxf once and
 // kept in the build folder for later runs.
 std::string mixedDrawing(long entities) {
@@ -264,10 +256,10 @@ void BM_DxfProcessMixed(benchmark::State& state) {
       }
     }
   }
-  const double ours = median(sides[0].seconds), oursMb = median(sides[0].peakMb);
+  const double ours = korvel::bench::Median(sides[0].seconds), oursMb = korvel::bench::Median(sides[0].peakMb);
   for (const Side& side : sides) {
-    state.counters[std::string(side.name) + "_s"] = median(side.seconds);
-    state.counters[std::string(side.name) + "_MB"] = median(side.peakMb);
+    state.counters[std::string(side.name) + "_s"] = korvel::bench::Median(side.seconds);
+    state.counters[std::string(side.name) + "_MB"] = korvel::bench::Median(side.peakMb);
   }
   const std::string size = entities >= 1000000 ? "1m" : std::to_string(entities / 1000) + "k";
   // Peer over ours, as every benchmark prints it: higher is better. The goals: ezdxf's time at least 20 times
@@ -276,10 +268,10 @@ void BM_DxfProcessMixed(benchmark::State& state) {
   const auto report = [&](const char* what, double value, const char* goal) {
     std::printf("RATIO dxf_process_mixed_%s_%s %.3f peer/ours  # goal %s\n", size.c_str(), what, value, goal);
   };
-  report("ezdxf_time", median(sides[3].seconds) / ours, ">= 20");
-  report("ezdxf_peak_rss", median(sides[3].peakMb) / oursMb, ">= 4");
-  report("floor_time", median(sides[1].seconds) / ours, ">= 0.77");
-  report("libdime_time", median(sides[2].seconds) / ours, "> 1");
+  report("ezdxf_time", korvel::bench::Median(sides[3].seconds) / ours, ">= 20");
+  report("ezdxf_peak_rss", korvel::bench::Median(sides[3].peakMb) / oursMb, ">= 4");
+  report("floor_time", korvel::bench::Median(sides[1].seconds) / ours, ">= 0.77");
+  report("libdime_time", korvel::bench::Median(sides[2].seconds) / ours, "> 1");
   std::fflush(stdout);
   std::remove(out.c_str());
   std::remove(registry.c_str());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace korvel::bench {
@@ -11,6 +12,13 @@ double Seconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 double MedianRatio(const TimedRun& numerator, const TimedRun& denominator, double scale, int rounds) {
@@ -26,9 +34,7 @@ double MedianRatio(const TimedRun& numerator, const TimedRun& denominator, doubl
     }
     ratios.push_back(above / (scale * below));
   }
-  std::sort(ratios.begin(), ratios.end());
-  const size_t middle = ratios.size() / 2;
-  return ratios.size() % 2 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+  return Median(std::move(ratios));
 }
 
 void ReportGrowth(const char* name, const TimedRun& small, const TimedRun& large, double scale, int rounds) {

@@ -6,6 +6,7 @@
 //   RATIO <name> <value> growth|peer/ours
 // bench/run.sh says what each kind means and which way is better.
 #include <functional>
+#include <vector>
 
 namespace korvel::bench {
 
@@ -15,6 +16,9 @@ using TimedRun = std::function<double()>;
 
 // The seconds `work` takes.
 double Seconds(const std::function<void()>& work);
+
+// The median of the values (0 when there are none).
+double Median(std::vector<double> values);
 
 // The median over the rounds of numerator / (scale x denominator), the two
 // timed in turn in every round.
