@@ -75,18 +75,23 @@ void AcDbSymbolTable::moveUnfiledStateFrom(AcDbObject& replaced) {
   }
 }
 
+namespace {
+
+void indexRecord(std::unordered_map<std::wstring, AcDbObjectId>& index, AcDbObjectId id) {
+  if (!id.isValid()) return;
+  const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);
+  if (!record) return;
+  auto [it, fresh] = index.try_emplace(acdbNameKey(record->name()), id);
+  // A live record wins over an erased one of the same name.
+  if (!fresh && (it->second.isErased() || !id.isErased())) it->second = id;
+}
+
+}  // namespace
+
 void AcDbSymbolTable::rebuildIndex() const {
   index_.clear();
   lastId_.setNull();
-  for (const AcDbObjectId& id : records_) {
-    if (!id.isValid()) continue;
-    const auto* record = AcDbSymbolTableRecord::cast(id.stub()->object);
-    if (!record) continue;
-    std::wstring key = acdbNameKey(record->name());
-    auto it = index_.find(key);
-    // A live record wins over an erased one of the same name.
-    if (it == index_.end() || it->second.isErased() || !id.isErased()) index_[key] = id;
-  }
+  for (const AcDbObjectId& id : records_) indexRecord(index_, id);
   indexValid_ = true;
 }
 
@@ -159,9 +164,13 @@ Acad::ErrorStatus AcDbSymbolTable::add(AcDbObjectId& id, AcDbSymbolTableRecord* 
   return Acad::eOk;
 }
 
+// A table read from a file looks names up as its records come (a name
+// repeated in the file), so the index grows with them instead of being made
+// anew for each.
 void AcDbSymbolTable::appendRecordRaw(AcDbObjectId id) {
   records_.append(id);
-  indexValid_ = false;
+  lastId_.setNull();
+  if (indexValid_) indexRecord(index_, id);
 }
 
 Acad::ErrorStatus AcDbSymbolTable::newIterator(AcDbSymbolTableIterator*& iterator, bool atBeginning,

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -129,7 +130,8 @@ class Tokenizer {
 
 // One object as read: its type, handle, owner, reactors, groups and xdata.
 struct RawObject {
-  std::wstring type;
+  std::wstring_view type;  // the reader's own copy of the name (Reader::typeNamed)
+  AcRxClass* typeClass = nullptr;  // the class of that DXF name, if any
   size_t line = 0;
   AcDbHandle handle;
   AcDbObjectId owner;
@@ -316,12 +318,15 @@ class Reader {
   bool headerValue(const std::wstring& var, const Token& t) {
     std::wstring key = acdbNameKey(var);
     // Text before release 2007 (AC1021) is in the drawing's code page.
+    // Types met later are decoded afresh (no record is being read here).
     if (key == L"$ACADVER") {
       legacy_ = trim(t.value) < std::string_view("AC1021");
+      typeNames_.clear();
       return true;
     }
     if (key == L"$DWGCODEPAGE") {
       codePage_ = codePageOf(trim(t.value));
+      typeNames_.clear();
       return true;
     }
     if (key == L"$ACADMAINTVER") return true;
@@ -383,6 +388,21 @@ class Reader {
 
   // ---- Values ----
   void decodeText(std::wstring& out, std::string_view line) { decodeInto(out, line, codePage_, legacy_); }
+
+  // A record type as the file spells it, decoded once: a file holds few
+  // types and many records of each.
+  struct TypeName {
+    std::wstring name;
+    AcRxClass* cls = nullptr;
+  };
+  const TypeName& typeNamed(std::string_view spelled) {
+    auto it = typeNames_.find(spelled);
+    if (it != typeNames_.end()) return it->second;
+    TypeName& type = typeNames_[std::string(spelled)];
+    decodeText(type.name, spelled);
+    type.cls = acrxFindClassByDxfName(type.name.c_str());
+    return type;
+  }
   bool parseReal(const Token& t, double& out) {
     std::string_view s = trim(t.value);
     auto r = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
@@ -422,7 +442,9 @@ class Reader {
   // Reads the groups after "0 TYPE" up to the next 0 group into the filer.
   bool readObject(const Token& typeToken, RawObject& raw) {
     raw = RawObject();
-    decodeText(raw.type, trim(typeToken.value));
+    const TypeName& type = typeNamed(trim(typeToken.value));
+    raw.type = type.name;
+    raw.typeClass = type.cls;
     raw.line = typeToken.line;
     filer_.reset(AcDbDxfFiler::Mode::kReading);
     points_.clear();
@@ -668,13 +690,13 @@ class Reader {
   // Classes may share a DXF name (POLYLINE and VERTEX for 2D and 3D
   // polylines and meshes, INSERT); a subclass marker naming one of them says
   // which it is, or without one the record's own groups.
-  AcRxClass* classFor(const std::wstring& type) const {
-    AcRxClass* cls = acrxFindClassByDxfName(type.c_str());
+  AcRxClass* classFor(std::wstring_view type, AcRxClass* cls) {
     if (!cls) return nullptr;
     AcRxClass* marked = nullptr;
     for (const AcDbDxfGroup& g : filer_.groups()) {
       if (g.code != 100) continue;
-      AcRxClass* named = acrxFindClass(std::wstring(filer_.textOf(g)).c_str());
+      markerName_.assign(filer_.textOf(g));
+      AcRxClass* named = acrxFindClass(markerName_.c_str());
       if (named && named->dxfName() && type == named->dxfName()) marked = named;
     }
     if (marked) return marked;
@@ -736,10 +758,10 @@ class Reader {
       return nullptr;
     }
     if (isStructureWord(raw.type)) {
-      fail(raw.line, L"\"" + raw.type + L"\" stands where a record was expected");
+      fail(raw.line, L"\"" + std::wstring(raw.type) + L"\" stands where a record was expected");
       return nullptr;
     }
-    AcRxClass* cls = classFor(raw.type);
+    AcRxClass* cls = classFor(raw.type, raw.typeClass);
     AcDbObject* obj = nullptr;
     if (cls) {
       AcRxObject* made = cls->create();
@@ -750,7 +772,9 @@ class Reader {
       delete obj;
       obj = nullptr;
     }
-    if (!obj) obj = entity ? static_cast<AcDbObject*>(new AcDbProxyEntity(raw.type)) : new AcDbProxyObject(raw.type);
+    if (!obj)
+      obj = entity ? static_cast<AcDbObject*>(new AcDbProxyEntity(std::wstring(raw.type)))
+                   : new AcDbProxyObject(std::wstring(raw.type));
     AcDbStub* stub = raw.handle.isNull() ? db_.stubForHandle(db_.handseed()) : db_.stubForHandle(raw.handle);
     if (stub->object) {
       delete obj;
@@ -1046,6 +1070,8 @@ class Reader {
   std::wstring& error_;
   AcDbDxfFiler filer_;
   std::wstring scratch_;
+  std::wstring markerName_;
+  std::map<std::string, TypeName, std::less<>> typeNames_;
   std::vector<OpenPoint> points_;
   std::vector<Token> xdataTokens_;
   int codePage_ = 0;

@@ -2,17 +2,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "rx/class_life.h"
 
 namespace {
 
+// The maps compare a name as it is given, so that a look-up makes no copy of it.
 struct ClassDictionary {
-  std::map<std::wstring, AcRxClass*> byName;
-  std::map<std::wstring, AcRxClass*> byDxfName;
+  std::map<std::wstring, AcRxClass*, std::less<>> byName;
+  std::map<std::wstring, AcRxClass*, std::less<>> byDxfName;
   AcRxClassWatcher watcher;
   // The descriptors made by korvelClassDescriptor, with the slot each is kept in.
   std::map<AcRxClass*, std::atomic<AcRxClass*>*> slots;
@@ -84,14 +87,14 @@ void acrxRegisterClass(AcRxClass* cls) {
 AcRxClass* acrxFindClass(const ACHAR* name) {
   if (!name) return nullptr;
   const auto& m = dictionary().byName;
-  auto it = m.find(name);
+  auto it = m.find(std::wstring_view(name));
   return it == m.end() ? nullptr : it->second;
 }
 
 AcRxClass* acrxFindClassByDxfName(const ACHAR* dxfName) {
   if (!dxfName) return nullptr;
   const auto& m = dictionary().byDxfName;
-  auto it = m.find(dxfName);
+  auto it = m.find(std::wstring_view(dxfName));
   return it == m.end() ? nullptr : it->second;
 }
 
