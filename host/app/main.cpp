@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/database_list.h"
 #include "ed/aliases.h"
 #include "ed/cmdline.h"
 #include "ed/dialoginput.h"
@@ -128,9 +129,11 @@ int main(int argc, char** argv) {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   // The process ends here: its memory goes back whole, far sooner than the
   // drawing's objects would be freed one by one. The drawing stays reachable
-  // from a static so that a leak checker does not take it for lost memory.
+  // from a static so that a leak checker does not take it for lost memory,
+  // and stays as it is while the modules unload: nothing reads it again, so
+  // its objects of the modules' classes need not become proxies first.
   static AcDbDatabase* const keptToTheEnd = db.release();
-  (void)keptToTheEnd;
+  korvelKeepAsItIs(keptToTheEnd);
   acrxDynamicLinker->unloadAll();
   return status;
 }

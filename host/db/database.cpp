@@ -46,6 +46,12 @@ std::vector<AcDbDatabase*> korvelAllDatabases() {
   return list.all;
 }
 
+void korvelKeepAsItIs(AcDbDatabase* db) {
+  DatabaseList& list = databaseList();
+  std::lock_guard<std::mutex> hold(list.lock);
+  std::erase(list.all, db);
+}
+
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool) {
   {
     DatabaseList& list = databaseList();
@@ -61,7 +67,7 @@ AcDbDatabase::~AcDbDatabase() {
   destroyAll();
   DatabaseList& list = databaseList();
   std::lock_guard<std::mutex> hold(list.lock);
-  list.all.erase(std::find(list.all.begin(), list.all.end(), this));
+  std::erase(list.all, this);
 }
 
 void AcDbDatabase::destroyAll() {

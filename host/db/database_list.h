@@ -6,3 +6,6 @@
 class AcDbDatabase;
 
 std::vector<AcDbDatabase*> korvelAllDatabases();
+// Takes a database out of that list, for a process that keeps it to its very
+// end as it is: classes that leave no longer turn its objects into proxies.
+void korvelKeepAsItIs(AcDbDatabase* db);

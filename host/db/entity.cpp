@@ -47,13 +47,13 @@ Acad::ErrorStatus AcDbEntity::dxfFields(AcDbDxfFiler& f) {
     // keeps a copy of it among its own groups.
     Adesk::Int16 paperSpace = 0;
     f.integer(67, paperSpace, static_cast<Adesk::Int16>(0));
-    std::wstring layerName = f.isWriting() ? acdbSymbolName(layerId_) : std::wstring();
-    if (f.isWriting() && layerName.empty()) layerName = L"0";
+    // Every entity of a file names its layer and linetype: the names are
+    // read into buffers kept from one entity to the next.
+    thread_local std::wstring layerName, ltypeName;
+    layerName.clear();
     f.text(8, layerName);
-    std::wstring ltypeName = f.isWriting() ? acdbSymbolName(linetypeId_) : std::wstring();
-    if (ltypeName.empty()) ltypeName = L"ByLayer";
     f.text(6, ltypeName, L"ByLayer");
-    if (f.isReading() && db) {
+    if (db) {
       layerId_ = db->layerIdForName(layerName.empty() ? L"0" : layerName, true);
       linetypeId_ = db->linetypeIdForName(ltypeName, true);
     }

@@ -82,6 +82,11 @@ void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
     f.integer(73, closed);
     Adesk::Int32 n = loop.vertices.length();
     f.integer(93, n);
+    if (f.isReading()) {
+      const int expected = static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(n, 0)), f.groups().size()));
+      loop.vertices.setPhysicalLength(expected);
+      loop.bulges.setPhysicalLength(expected);
+    }
     f.records(10, n, [&](int k) {
       if (f.isReading()) {
         loop.vertices.append(AcGePoint2d());
@@ -119,35 +124,36 @@ void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
     f.real(44, origin.y);
     origin_ = origin;
   }
-  std::vector<gi::PatternDefinitionLine> lines;
+  // Written: the hatch's own lines, or those laid from the pattern file.
+  std::vector<gi::PatternDefinitionLine> laid;
   if (f.isWriting()) {
-    lines = ownLines_;
     gi::HatchPattern pattern;
-    if (lines.empty() && file && findPattern(pattern))
-      lines = gi::patternDefinitionLines(pattern, patternScale_, patternAngle_, originPoint());
+    if (ownLines_.empty() && file && findPattern(pattern))
+      laid = gi::patternDefinitionLines(pattern, patternScale_, patternAngle_, originPoint());
   }
+  std::vector<gi::PatternDefinitionLine>& lines = f.isWriting() && ownLines_.empty() ? laid : ownLines_;
   Adesk::Int16 count = static_cast<Adesk::Int16>(lines.size());
   f.integer(78, count);
   if (f.isReading()) lines.assign(count > 0 ? static_cast<size_t>(count) : 0, {});
+  AcGeDoubleArray values;
   const int done = f.records(53, count, [&](int k) {
     gi::PatternDefinitionLine& line = lines[static_cast<size_t>(k)];
     double degrees = line.angle * kRadToDeg;
     f.real(53, degrees);
-    line.angle = degrees / kRadToDeg;
+    if (f.isReading()) line.angle = degrees / kRadToDeg;
     f.real(43, line.base.x);
     f.real(44, line.base.y);
     f.real(45, line.offset.x);
     f.real(46, line.offset.y);
     Adesk::Int16 dashes = static_cast<Adesk::Int16>(line.dashes.size());
     f.integer(79, dashes);
-    AcGeDoubleArray values;
+    values.removeAll();
     for (double d : line.dashes) values.append(d);
     f.reals(49, values, dashes);
     if (f.isReading()) line.dashes.assign(values.begin(), values.end());
   });
   if (!f.isReading()) return;
   lines.resize(static_cast<size_t>(done));
-  ownLines_ = std::move(lines);
   originFromLines_ = false;
   if (!file) return;
   origin_ = AcGePoint2d::kOrigin;
@@ -206,7 +212,10 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
   f.boolean(71, associative_, false, AcDbDxfFiler::kRequired);
   Adesk::Int32 count = static_cast<Adesk::Int32>(loops_.size());
   f.integer(91, count);
-  if (f.isReading()) loops_.clear();
+  if (f.isReading()) {
+    loops_.clear();
+    loops_.reserve(std::min<size_t>(static_cast<size_t>(std::max(count, 0)), f.groups().size()));
+  }
   f.records(92, count, [&](int k) {
     if (f.isReading()) loops_.emplace_back();
     fileLoop(f, loops_[static_cast<size_t>(k)]);

@@ -125,6 +125,10 @@ Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
   if (f.isReading()) {
     verts_.clear();
     widths_.clear();
+    // No more vertices than the groups given, whatever the count says.
+    const size_t expected = std::min(static_cast<size_t>(std::max(count, 0)), f.groups().size());
+    verts_.reserve(expected);
+    widths_.reserve(expected);
   }
   f.records(10, f.isReading() ? -1 : count, [&](int k) {
     auto i = static_cast<size_t>(k);
