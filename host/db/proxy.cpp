@@ -1,5 +1,8 @@
 #include "db/proxy.h"
 
+#include <mutex>
+#include <unordered_map>
+
 #include "db/database.h"
 #include "db/database_list.h"
 #include "db/unmarked_records.h"
@@ -9,6 +12,55 @@ ACRX_CONS_DEFINE_MEMBERS(AcDbProxyObject, AcDbObject, 0);
 ACRX_CONS_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, 0);
 ACDB_REGISTER_CLASS(AcDbProxyObject)
 ACDB_REGISTER_CLASS(AcDbProxyEntity)
+
+namespace {
+
+struct LiveProxyNames {
+  std::mutex lock;
+  std::unordered_map<std::wstring, long> counts;
+};
+
+// Never destroyed: proxies may outlive main.
+LiveProxyNames& liveProxyNames() {
+  static auto* names = new LiveProxyNames();
+  return *names;
+}
+
+void countProxyName(const std::wstring& name, long by) {
+  LiveProxyNames& names = liveProxyNames();
+  std::lock_guard<std::mutex> hold(names.lock);
+  auto it = names.counts.try_emplace(name, 0).first;
+  it->second += by;
+  if (it->second == 0) names.counts.erase(it);
+}
+
+// The type name travels in the memory copies only; a file has it as the
+// object's own type group.
+void fileTypeName(AcDbDxfFiler& f, AcDbProxyTypeName& type) {
+  std::wstring name = type.name();
+  f.text(1, name);
+  if (f.isReading()) type.set(std::move(name));
+}
+
+}  // namespace
+
+AcDbProxyTypeName::AcDbProxyTypeName(std::wstring name) : name_(std::move(name)) { countProxyName(name_, 1); }
+
+AcDbProxyTypeName::~AcDbProxyTypeName() { countProxyName(name_, -1); }
+
+void AcDbProxyTypeName::set(std::wstring name) {
+  if (name == name_) return;
+  countProxyName(name_, -1);
+  name_ = std::move(name);
+  countProxyName(name_, 1);
+}
+
+bool AcDbProxyTypeName::anyNamed(const ACHAR* name) {
+  if (!name) return false;
+  LiveProxyNames& names = liveProxyNames();
+  std::lock_guard<std::mutex> hold(names.lock);
+  return names.counts.contains(name);
+}
 
 void AcDbProxyGroups::takeUnread(AcDbDxfFiler& f) {
   groups_.clear();
@@ -30,10 +82,8 @@ void AcDbProxyGroups::writeTo(AcDbDxfFiler& f) const {
   }
 }
 
-// The type name travels in the memory copies only; a file has it as the
-// object's own type group.
 Acad::ErrorStatus AcDbProxyObject::dxfFields(AcDbDxfFiler& f) {
-  if (f.filerType() != AcDb::kFileFiler) f.text(1, dxfName_);
+  if (f.filerType() != AcDb::kFileFiler) fileTypeName(f, dxfName_);
   if (f.isWriting())
     groups_.writeTo(f);
   else
@@ -42,12 +92,12 @@ Acad::ErrorStatus AcDbProxyObject::dxfFields(AcDbDxfFiler& f) {
 }
 
 Acad::ErrorStatus AcDbProxyEntity::dxfFields(AcDbDxfFiler& f) {
-  if (f.filerType() != AcDb::kFileFiler) f.text(1, dxfName_);
+  if (f.filerType() != AcDb::kFileFiler) fileTypeName(f, dxfName_);
   if (f.isReading())
     readCommonGroups(f);
   else
     AcDbEntity::dxfFields(f);
-  if (f.isReading() && f.filerType() == AcDb::kFileFiler) acdbPlaceSubclassMarkers(dxfName_, f);
+  if (f.isReading() && f.filerType() == AcDb::kFileFiler) acdbPlaceSubclassMarkers(dxfName_.name(), f);
   if (f.isWriting())
     groups_.writeTo(f);
   else
@@ -161,7 +211,7 @@ int replaceObjects(AcDbDatabase& db, Make&& make) {
 }
 
 void classJoined(AcRxClass* cls) {
-  if (!cls->dxfName()) return;
+  if (!AcDbProxyTypeName::anyNamed(cls->dxfName())) return;
   for (AcDbDatabase* db : korvelAllDatabases())
     replaceObjects(*db, [&](const AcDbObject& obj) { return fromProxy(obj, cls, *db); });
 }

@@ -25,6 +25,24 @@ class AcDbProxyGroups {
   std::vector<std::wstring> texts_;
 };
 
+// A proxy's type name. The names of the proxies alive are counted, so that a
+// class that joins looks through the drawings only when proxies of its name
+// are there to become its objects.
+class AcDbProxyTypeName {
+ public:
+  explicit AcDbProxyTypeName(std::wstring name = {});
+  ~AcDbProxyTypeName();
+  AcDbProxyTypeName(const AcDbProxyTypeName&) = delete;
+  AcDbProxyTypeName& operator=(const AcDbProxyTypeName&) = delete;
+  const std::wstring& name() const { return name_; }
+  void set(std::wstring name);
+  // Whether any proxy of this type name is alive.
+  static bool anyNamed(const ACHAR* name);
+
+ private:
+  std::wstring name_;
+};
+
 class AcDbProxyObject : public AcDbObject {
  public:
   ACRX_DECLARE_MEMBERS(AcDbProxyObject);
@@ -32,12 +50,12 @@ class AcDbProxyObject : public AcDbObject {
   explicit AcDbProxyObject(std::wstring dxfName) : dxfName_(std::move(dxfName)) {}
   ACDB_DXF_FIELDS(AcDbProxyObject)
   // The type name the object had in its file.
-  const std::wstring& originalDxfName() const { return dxfName_; }
+  const std::wstring& originalDxfName() const { return dxfName_.name(); }
 
  private:
   void readCommonGroups(AcDbDxfFiler& f);
 
-  std::wstring dxfName_;
+  AcDbProxyTypeName dxfName_;
   AcDbProxyGroups groups_;
 };
 
@@ -47,12 +65,12 @@ class AcDbProxyEntity : public AcDbEntity {
   AcDbProxyEntity() = default;
   explicit AcDbProxyEntity(std::wstring dxfName) : dxfName_(std::move(dxfName)) {}
   ACDB_DXF_FIELDS(AcDbProxyEntity)
-  const std::wstring& originalDxfName() const { return dxfName_; }
+  const std::wstring& originalDxfName() const { return dxfName_.name(); }
 
  private:
   void readCommonGroups(AcDbDxfFiler& f);
 
-  std::wstring dxfName_;
+  AcDbProxyTypeName dxfName_;
   AcDbProxyGroups groups_;
 };
 

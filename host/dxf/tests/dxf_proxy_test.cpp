@@ -3,6 +3,7 @@
 // class again once it joins the class dictionary.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "db/database.h"
@@ -167,3 +168,31 @@ TEST(ProxyEntity, AColourOrLinetypeAmongItsOwnGroupsStaysItsOwnFromOneSaveToTheN
 }
 
 }  // namespace
+
+// A class that joins looks for proxies of its name only where the count of
+// live proxies says there are some: every way a proxy comes and goes counts.
+TEST(ProxyTypeName, CountsTheProxiesAliveUnderEachName) {
+  const ACHAR* name = L"KORVEL_COUNTED";
+  EXPECT_FALSE(AcDbProxyTypeName::anyNamed(name));
+  {
+    auto entity = std::make_unique<AcDbProxyEntity>(name);
+    AcDbProxyObject object{std::wstring(name)};
+    EXPECT_TRUE(AcDbProxyTypeName::anyNamed(name));
+    entity.reset();
+    EXPECT_TRUE(AcDbProxyTypeName::anyNamed(name));
+  }
+  EXPECT_FALSE(AcDbProxyTypeName::anyNamed(name));
+
+  // A copy made in memory takes its name from the data it is given.
+  AcDbProxyObject copy;
+  {
+    AcDbProxyObject original{std::wstring(name)};
+    AcDbDxfFiler filer(AcDbDxfFiler::Mode::kWriting, AcDb::kCopyFiler);
+    AcDbObject::fileOut(&original, filer);
+    filer.setMode(AcDbDxfFiler::Mode::kReading);
+    AcDbObject::fileIn(&copy, filer);
+  }
+  EXPECT_EQ(copy.originalDxfName(), name);
+  EXPECT_TRUE(AcDbProxyTypeName::anyNamed(name));
+  EXPECT_FALSE(AcDbProxyTypeName::anyNamed(nullptr));
+}
