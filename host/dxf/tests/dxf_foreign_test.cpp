@@ -119,6 +119,27 @@ TEST(DxfCodePage, OlderReleasesAreReadInTheirCodePage) {
   }
 }
 
+// A caret is escaped only where a reader would otherwise take it for a control
+// character, and every text reads back as it was.
+TEST(DxfText, CaretIsEscapedOnlyWhereItCouldStartAControlCharacter) {
+  struct Case {
+    const wchar_t* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {L"abc^adef", "abc^adef"}, {L"^", "^"},       {L"x^y^1", "x^y^1"}, {L"x^ y", "x^  y"},
+      {L"a^Jb", "a^ Jb"},        {L"a^\\P", "a^ \\P"}, {L"^\n", "^ ^J"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    korvel::dxf::appendEncoded(out, c.text);
+    EXPECT_EQ(out, c.written) << c.written;
+    std::wstring back;
+    EXPECT_TRUE(korvel::dxf::decodeInto(back, out)) << c.written;
+    EXPECT_EQ(back, c.text) << c.written;
+  }
+}
+
 TEST(DxfCodePage, NamesOfCodePages) {
   EXPECT_EQ(korvel::dxf::codePageOf("ANSI_936"), 936);
   EXPECT_EQ(korvel::dxf::codePageOf("ansi_950"), 950);
