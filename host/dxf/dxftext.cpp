@@ -14,21 +14,10 @@ int hexDigit(char c) {
   return -1;
 }
 
-// A caret is written "^ " only where a reader would take it and what follows for
-// a control character: before a blank, "@" to "_", or a control character (which
-// is written "^" and a letter). Elsewhere it stands as itself, as other writers
-// leave it, so that their readers see the same text.
-static bool caretNeedsEscape(std::wstring_view text, size_t k) {
-  if (k + 1 >= text.size()) return false;
-  wchar_t next = text[k + 1];
-  return next < 0x20 || next == ' ' || (next >= 0x40 && next <= 0x5F);
-}
-
 void appendEncoded(std::string& out, std::wstring_view text) {
   out.reserve(out.size() + text.size() * 3);
-  for (size_t k = 0; k < text.size(); ++k) {
-    wchar_t w = text[k];
-    if (w >= 0x20 && w < 0x80 && (w != '^' || !caretNeedsEscape(text, k))) {
+  for (wchar_t w : text) {
+    if (w >= 0x20 && w < 0x80 && w != '^') {
       out.push_back(static_cast<char>(w));
       continue;
     }

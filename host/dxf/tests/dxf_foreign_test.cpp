@@ -119,16 +119,16 @@ TEST(DxfCodePage, OlderReleasesAreReadInTheirCodePage) {
   }
 }
 
-// A caret is escaped only where a reader would otherwise take it for a control
-// character, and every text reads back as it was.
-TEST(DxfText, CaretIsEscapedOnlyWhereItCouldStartAControlCharacter) {
+// A caret is written "^ ", as the file format gives it (MTEXT's stacked
+// fractions hold one, "\S1^ 2;"), control characters as "^" and a letter;
+// every text reads back as it was.
+TEST(DxfText, CaretsAndControlCharactersAreEscaped) {
   struct Case {
     const wchar_t* text;
     const char* written;
   };
   const Case cases[] = {
-      {L"abc^adef", "abc^adef"}, {L"^", "^"},       {L"x^y^1", "x^y^1"}, {L"x^ y", "x^  y"},
-      {L"a^Jb", "a^ Jb"},        {L"a^\\P", "a^ \\P"}, {L"^\n", "^ ^J"},
+      {L"abc^adef", "abc^ adef"}, {L"^", "^ "}, {L"\\S1^2;", "\\S1^ 2;"}, {L"a\tb\n", "a^Ib^J"}, {L"^\n", "^ ^J"},
   };
   for (const Case& c : cases) {
     std::string out;
