@@ -10,10 +10,13 @@ ACRX_CONS_DEFINE_MEMBERS(AcDbProxyEntity, AcDbEntity, 0);
 ACDB_REGISTER_CLASS(AcDbProxyObject)
 ACDB_REGISTER_CLASS(AcDbProxyEntity)
 
-void AcDbProxyGroups::takeUnread(AcDbDxfFiler& f) {
+void AcDbProxyGroups::takeUnread(AcDbDxfFiler& f) { takeUnread(f, 0, f.groups().size()); }
+
+void AcDbProxyGroups::takeUnread(AcDbDxfFiler& f, size_t begin, size_t end) {
   groups_.clear();
   texts_.clear();
-  for (AcDbDxfGroup& g : f.groups()) {
+  for (size_t k = begin; k < end && k < f.groups().size(); ++k) {
+    AcDbDxfGroup& g = f.groups()[k];
     if (g.consumed) continue;
     g.consumed = true;
     groups_.push_back(g);

@@ -15,10 +15,14 @@ struct AcDbDxfClassRecord;
 // The groups a proxy keeps, with their own text.
 class AcDbProxyGroups {
  public:
-  // Takes every group of `f` that nothing has read yet.
+  // Takes every group of `f` that nothing has read yet (of those in
+  // [begin, end) only, when given).
   void takeUnread(AcDbDxfFiler& f);
+  void takeUnread(AcDbDxfFiler& f, size_t begin, size_t end);
   void writeTo(AcDbDxfFiler& f) const;
   bool empty() const { return groups_.empty(); }
+  // The groups (texts aside), for a holder that knows what some of them mean.
+  std::vector<AcDbDxfGroup>& groups() { return groups_; }
 
  private:
   std::vector<AcDbDxfGroup> groups_;
