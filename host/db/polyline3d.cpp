@@ -29,7 +29,8 @@ Acad::ErrorStatus AcDb3dPolyline::dxfFields(AcDbDxfFiler& f) {
   f.subclass(L"AcDb3dPolyline");
   Adesk::Int16 follows = 1;
   f.integer(66, follows, static_cast<Adesk::Int16>(0));
-  f.point(10, point_);
+  AcGePoint3d origin;
+  f.point(10, origin);
   Adesk::Int16 flags = static_cast<Adesk::Int16>(kPolyline3dFlag | (closed_ ? kClosedFlag : 0) |
                                                  (type_ != AcDb::k3dSimplePoly ? kSplineFitFlag : 0));
   f.integer(70, flags);

@@ -41,5 +41,4 @@ class AcDb3dPolyline : public AcDbVertexPolyline {
 
  private:
   AcDb::Poly3dType type_ = AcDb::k3dSimplePoly;
-  AcGePoint3d point_;  // the polyline's dummy point, kept as filed
 };

@@ -24,6 +24,11 @@ void AcDbProxyGroups::takeUnread(AcDbDxfFiler& f, size_t begin, size_t end) {
   }
 }
 
+void AcDbProxyGroups::erase(size_t index) {
+  groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(index));
+  texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 void AcDbProxyGroups::writeTo(AcDbDxfFiler& f) const {
   for (size_t k = 0; k < groups_.size(); ++k) {
     AcDbDxfGroup& g = f.append(groups_[k].code);

@@ -21,8 +21,11 @@ class AcDbProxyGroups {
   void takeUnread(AcDbDxfFiler& f, size_t begin, size_t end);
   void writeTo(AcDbDxfFiler& f) const;
   bool empty() const { return groups_.empty(); }
-  // The groups (texts aside), for a holder that knows what some of them mean.
+  // For a holder that knows what some of the groups mean: the groups (their
+  // texts aside), a group's text, and taking a group out.
   std::vector<AcDbDxfGroup>& groups() { return groups_; }
+  void setText(size_t index, std::wstring_view text) { texts_[index] = text; }
+  void erase(size_t index);
 
  private:
   std::vector<AcDbDxfGroup> groups_;

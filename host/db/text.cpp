@@ -12,6 +12,48 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TEXT, AcDb);
 ACDB_REGISTER_CLASS(AcDbText)
 
+namespace {
+
+// A multi-line attribute's kept part follows the attribute: the alignment
+// point given again (11) and the embedded text's location (10) move with
+// it, the embedded text's direction (its 11) turns with it, and its height
+// and box (40, 41, 46) scale as the attribute's height does.
+void transformMultiLine(std::vector<AcDbDxfGroup>& groups, const AcGeMatrix3d& xform, double scale) {
+  bool embedded = false;
+  for (AcDbDxfGroup& g : groups) {
+    if (g.code == 101) embedded = true;
+    if (g.kind == AcDbDxfKind::kPoint && embedded && g.code == 11) {
+      AcGeVector3d direction(g.v[0], g.v[1], g.v[2]);
+      direction.transformBy(xform);
+      for (int c = 0; c < 3; ++c) g.v[c] = direction[c];
+    } else if (g.kind == AcDbDxfKind::kPoint && (g.code == 10 || g.code == 11)) {
+      AcGePoint3d p(g.v[0], g.v[1], g.v[2]);
+      p.transformBy(xform);
+      for (int c = 0; c < 3; ++c) g.v[c] = p[c];
+    } else if (embedded && g.kind == AcDbDxfKind::kReal && (g.code == 40 || g.code == 41 || g.code == 46)) {
+      g.v[0] *= scale;
+    }
+  }
+}
+
+// An edited multi-line attribute's embedded text holds the new text, whole
+// in its group 1.
+void setMultiLineText(AcDbProxyGroups& kept, const std::wstring& text) {
+  bool embedded = false;
+  for (size_t k = 0; k < kept.groups().size();) {
+    const int code = kept.groups()[k].code;
+    if (code == 101) embedded = true;
+    if (embedded && code == 3) {
+      kept.erase(k);
+      continue;
+    }
+    if (embedded && code == 1) kept.setText(k, text);
+    ++k;
+  }
+}
+
+}  // namespace
+
 AcDbText::AcDbText() = default;
 
 AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId style, double height, double rotation)
@@ -137,6 +179,7 @@ ACHAR* AcDbText::textString() const { return korvelNewText(text_); }
 
 Acad::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
   text_ = text ? text : L"";
+  if (AcDbProxyGroups* multiLine = multiLineData()) setMultiLineText(*multiLine, text_);
   return adjustAlignment();
 }
 
@@ -232,32 +275,6 @@ void AcDbText::endAttributeFields(AcDbDxfFiler& f) {
   multiLine->takeUnread(f, f.scopeEnd(), end);
 }
 
-namespace {
-
-// A multi-line attribute's kept part follows the attribute: the alignment
-// point given again (11) and the embedded text's location (10) move with
-// it, the embedded text's direction (its 11) turns with it, and its height
-// and box (40, 41, 46) scale as the attribute's height does.
-void transformMultiLine(std::vector<AcDbDxfGroup>& groups, const AcGeMatrix3d& xform, double scale) {
-  bool embedded = false;
-  for (AcDbDxfGroup& g : groups) {
-    if (g.code == 101) embedded = true;
-    if (g.kind == AcDbDxfKind::kPoint && embedded && g.code == 11) {
-      AcGeVector3d direction(g.v[0], g.v[1], g.v[2]);
-      direction.transformBy(xform);
-      for (int c = 0; c < 3; ++c) g.v[c] = direction[c];
-    } else if (g.kind == AcDbDxfKind::kPoint && (g.code == 10 || g.code == 11)) {
-      AcGePoint3d p(g.v[0], g.v[1], g.v[2]);
-      p.transformBy(xform);
-      for (int c = 0; c < 3; ++c) g.v[c] = p[c];
-    } else if (embedded && g.kind == AcDbDxfKind::kReal && (g.code == 40 || g.code == 41 || g.code == 46)) {
-      g.v[0] *= scale;
-    }
-  }
-}
-
-}  // namespace
-
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
   wd->geometry().text(position_, normal_, xDirection(), height_, widthFactor_, oblique_, text_.c_str());
   return true;
@@ -294,6 +311,8 @@ Acad::ErrorStatus AcDbText::subMoveGripPointsAt(const AcDbIntArray& indices, con
   if (indices.isEmpty()) return Acad::eOk;
   position_ += offset;
   alignment_ += offset;
+  if (AcDbProxyGroups* multiLine = multiLineData())
+    transformMultiLine(multiLine->groups(), AcGeMatrix3d::translation(offset), 1.0);
   return Acad::eOk;
 }
 

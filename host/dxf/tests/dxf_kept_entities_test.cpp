@@ -249,7 +249,7 @@ std::string blockWithAttribute(const std::string& attdef, const std::string& att
 std::string multiLinePart(int type) {
   return "71\n" + std::to_string(type) +
          "\n72\n0\n11\n1\n21\n2.5\n31\n0\n101\nEmbedded Object\n10\n1\n20\n2.5\n30\n0\n40\n0.5\n41\n12\n46\n0\n"
-         "71\n1\n72\n5\n1\nfirst\\Psecond\n73\n1\n44\n1\n";
+         "71\n1\n72\n5\n3\nfirst\\P\n1\nsecond\n73\n1\n44\n1\n";
 }
 
 std::string multiLineAttributes() {
@@ -291,8 +291,9 @@ TEST(DxfKeptEntity, MultiLineAttributesKeepTheirLaterPartWhole) {
 }
 
 // A reference scaled twice about the origin and moved 10 along x takes its
-// attribute's embedded text along; the definition stays where it was.
-TEST(DxfKeptEntity, MultiLineAttributesFollowTheirReference) {
+// attribute's embedded text along, and a new value of the attribute becomes
+// the embedded text's; the definition stays as it was.
+TEST(DxfKeptEntity, MultiLineAttributesFollowTheirAttribute) {
   AcDbDatabase db(false, true);
   std::wstring error;
   ASSERT_EQ(korvel::dxf::readDatabase(db, multiLineAttributes(), error), Acad::eOk) << narrow(error);
@@ -301,11 +302,14 @@ TEST(DxfKeptEntity, MultiLineAttributesFollowTheirReference) {
     ASSERT_EQ(ref.openStatus(), Acad::eOk);
     ASSERT_EQ(ref->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) * AcGeMatrix3d::scaling(2.0)),
               Acad::eOk);
+    AcDbObjectPointer<AcDbAttribute> attribute(onlyEntity(db, AcDbAttribute::desc())->objectId(), AcDb::kForWrite);
+    ASSERT_EQ(attribute.openStatus(), Acad::eOk);
+    ASSERT_EQ(attribute->setTextString(L"one\\Ptwo"), Acad::eOk);
   }
   std::string saved;
   ASSERT_EQ(korvel::dxf::writeDatabase(db, saved), Acad::eOk);
   EXPECT_EQ(ezdxfReads(saved, kMultiLineQuery), "4 True 'first\\\\Psecond' (1.0, 2.5, 0.0) 0.5 12.0 1\n"
-                                                "2 True 'first\\\\Psecond' (12.0, 5.0, 0.0) 1.0 24.0 1\n");
+                                                "2 True 'one\\\\Ptwo' (12.0, 5.0, 0.0) 1.0 24.0 1\n");
   // The alignment point given again, before the embedded text.
   const Groups own = partOf(recordsOf(saved, "ATTRIB").at(0), "AcDbAttribute");
   const auto again = std::find_if(own.begin(), own.end(), [](const auto& g) { return g.first == 11; });
@@ -388,18 +392,6 @@ TEST(DxfKeptMesh, PolygonMeshKeepsItsGridAndVertices) {
                               "print(p.get_mode(), p.dxf.flags, p.dxf.m_count, p.dxf.n_count, p.dxf.m_smooth_density)\n"
                               "print([tuple(v.dxf.location) for v in p.vertices][4])\n"),
             "AcDbPolygonMesh 17 2 3 6\n(1.0, 1.0, 4.0)\n");
-}
-
-// A 3D polyline's own point places nothing, but some files give one: it is
-// written back as given.
-TEST(DxfKeptMesh, ThreeDPolylineKeepsItsDummyPoint) {
-  const std::string saved = savedTwice(entities(
-      "0\nPOLYLINE\n5\n30\n8\n0\n10\n62.5\n20\n4.25\n30\n0\n66\n1\n70\n8\n"
-      "0\nVERTEX\n5\n31\n8\n0\n10\n1\n20\n2\n30\n3\n70\n32\n0\nVERTEX\n5\n32\n8\n0\n10\n4\n20\n5\n30\n6\n70\n32\n"
-      "0\nSEQEND\n5\n33\n8\n0\n"));
-  EXPECT_EQ(ezdxfReads(saved, "p = msp.query('POLYLINE')[0]\n"
-                              "print(p.get_mode(), tuple(p.dxf.elevation), [tuple(v.dxf.location) for v in p.vertices])\n"),
-            "AcDb3dPolyline (62.5, 4.25, 0.0) [(1.0, 2.0, 3.0), (4.0, 5.0, 6.0)]\n");
 }
 
 // ---- Grids of block references ----
