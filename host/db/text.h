@@ -73,8 +73,9 @@ class AcDbText : public AcDbEntity {
   // tag); then the vertical mode (74; a value out of range reads as the
   // baseline) and the lock flag. Last comes the part that files of later
   // releases give a multi-line attribute: its type (71), 72, the alignment
-  // point again (11) and the embedded text (from group 101 on), kept whole,
-  // as read, in the attribute's multiLineData().
+  // point again (11) and the embedded text (from group 101 on), kept whole
+  // in the attribute's multiLineData(); it follows the attribute when this
+  // moves or is transformed, and takes its new text.
   void beginAttributeFields(AcDbDxfFiler& f);
   void endAttributeFields(AcDbDxfFiler& f);
   // Where an attribute keeps its multi-line part; a text has none.
