@@ -75,15 +75,24 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
   AcGeVector3d startTangent, endTangent;
   curve_.getFitData(fit, tol, tangents, startTangent, endTangent);
   curve_.getEndTangents(startTangent, endTangent);
+  // A spline its file gave by fit points alone is saved so, while it has them:
+  // other readers fit such a spline themselves.
+  if (f.isWriting() && fitOnlyAsFiled_ && fit.length() >= 2) {
+    knots.removeAll();
+    control.removeAll();
+    weights.removeAll();
+  }
   Adesk::Int32 nKnots = knots.length(), nControl = control.length(), nFit = fit.length();
   f.integer(72, nKnots);
   f.integer(73, nControl);
   f.integer(74, nFit);
   f.real(42, knotTolerance_, 1e-10, AcDbDxfFiler::kRequired);
   f.real(43, controlTolerance_, 1e-10, AcDbDxfFiler::kRequired);
-  // Readers take an absent fit tolerance as 1e-10: a spline with fit points
-  // gives its own, even when it is 0.
+  // The file format takes an absent fit tolerance as 1e-10: a spline with fit
+  // points gives its own, even when it is 0.
+  const bool toleranceGiven = f.isWriting() || f.has(44);
   f.real(44, fitTolerance_, 0.0, nFit > 0 ? AcDbDxfFiler::kRequired : AcDbDxfFiler::kOptional);
+  if (!toleranceGiven) fitTolerance_ = 1e-10;
   bool hasStart = tangentsExist_ && !startTangent.isZeroLength();
   bool hasEnd = tangentsExist_ && !endTangent.isZeroLength();
   if (f.isWriting()) {
@@ -106,6 +115,7 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
     // Control data, where the file gives it whole, is the curve; fit points
     // alone are fitted.
     const bool controlGiven = deg >= 1 && control.length() > deg && knots.length() == control.length() + deg + 1;
+    fitOnlyAsFiled_ = fit.length() >= 2 && control.isEmpty() && knots.isEmpty();
     if (fit.length() >= 2 && !controlGiven)
       curve_ = fitted(fit, startTangent, endTangent, fitTolerance_);
     else if (weights.length() == control.length() && !weights.isEmpty())

@@ -69,6 +69,8 @@ class AcDbSpline : public AcDbGeCurveEntity {
   bool tangentsExist_ = false;
   // The file gave the spline as open though its ends meet.
   bool openAsFiled_ = false;
+  // The file gave the spline by its fit points alone.
+  bool fitOnlyAsFiled_ = false;
   // Flag bits (group 70) that the curve does not determine, kept as read.
   Adesk::Int16 keptFlags_ = 0;
   double fitTolerance_ = 0.0;

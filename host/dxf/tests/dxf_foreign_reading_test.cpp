@@ -3,12 +3,17 @@
 // shown on a small drawing of its own, read, saved and read again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "db/arc.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/layer.h"
@@ -178,6 +183,32 @@ TEST(DxfForeignReading, APolylinesOwnPointIsKept) {
                           "0\nVERTEX\n5\n2C\n8\n0\n10\n4\n20\n5\n30\n6\n70\n32\n0\nSEQEND\n5\n2D\n8\n0\n"));
   const std::string saved = save(*db);
   EXPECT_NE(saved.find("AcDb3dPolyline\n 66\n1\n 10\n62.5\n 20\n4.25\n 30\n0\n 70\n8\n"), std::string::npos) << saved;
+}
+
+// Arc angles outside [0, 360) mean the same arc; they are saved as the file
+// gave them until the arc changes.
+TEST(DxfForeignReading, ArcAnglesAreSavedAsGiven) {
+  auto db = read(entities("0\nARC\n5\n2A\n8\n0\n10\n0\n20\n0\n30\n0\n40\n5\n50\n-30\n51\n400\n"));
+  AcDbArc* arc = object<AcDbArc>(*db, 0x2A);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_NEAR(arc->startAngle(), 330 * M_PI / 180, 1e-12);
+  EXPECT_NEAR(arc->endAngle(), 40 * M_PI / 180, 1e-12);
+  // The angles (groups 50 and 51) of the saved arc, in degrees.
+  auto savedAngles = [&] {
+    const std::string saved = save(*db);
+    const size_t at = saved.find("AcDbArc\n 50\n");
+    EXPECT_NE(at, std::string::npos);
+    double start = 0, end = 0;
+    EXPECT_EQ(std::sscanf(saved.c_str() + at, "AcDbArc\n 50\n%lf\n 51\n%lf", &start, &end), 2);
+    return std::make_pair(start, end);
+  };
+  auto [start, end] = savedAngles();
+  EXPECT_NEAR(start, -30, 1e-12);
+  EXPECT_NEAR(end, 400, 1e-12);
+  ASSERT_EQ(arc->setEndAngle(M_PI / 2), Acad::eOk);
+  std::tie(start, end) = savedAngles();
+  EXPECT_NEAR(start, -30, 1e-12);
+  EXPECT_NEAR(end, 90, 1e-12);
 }
 
 TEST(DxfForeignReading, CaretEscapesAreOnlyThoseDefined) {

@@ -26,6 +26,7 @@
 #include "db/minsert.h"
 #include "db/mtext.h"
 #include "db/open.h"
+#include "db/spline.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
 #include "testing/python_script.h"
@@ -536,6 +537,40 @@ TEST(DxfKeptSpline, FlagsTheCurveDoesNotDetermineAreKept) {
       "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n3\n72\n0\n73\n0\n74\n3\n44\n0\n"
       "11\n0\n21\n0\n31\n0\n11\n2\n21\n1.4\n31\n0\n11\n4\n21\n0\n31\n0\n"));
   EXPECT_EQ(ezdxfReads(fitted, "print(msp.query('SPLINE')[0].dxf.fit_tolerance)\n"), "0.0\n");
+}
+
+// A spline its file gives by fit points alone is saved so, moved or not;
+// once its control points are edited (which drops the fit points) it is
+// saved by its control data. A fit tolerance the file leaves out is the file
+// format's default, 1e-10.
+TEST(DxfKeptSpline, FitPointsAloneAreSavedAlone) {
+  const std::string text = entities(
+      "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n3\n72\n0\n73\n0\n74\n3\n"
+      "11\n0\n21\n0\n31\n0\n11\n2\n21\n1.4\n31\n0\n11\n4\n21\n0\n31\n0\n");
+  const std::string script =
+      "s = msp.query('SPLINE')[0]\n"
+      "print(len(s.control_points), len(s.knots), [tuple(round(v, 9) for v in p) for p in s.fit_points])\n";
+  const std::string saved = savedTwice(text);
+  EXPECT_EQ(ezdxfReads(saved, script), "0 0 [(0.0, 0.0, 0.0), (2.0, 1.4, 0.0), (4.0, 0.0, 0.0)]\n");
+  EXPECT_EQ(ezdxfReads(saved, "print(msp.query('SPLINE')[0].dxf.fit_tolerance)\n"), "1e-10\n");
+
+  AcDbDatabase db(false, true);
+  std::wstring error;
+  ASSERT_EQ(korvel::dxf::readDatabase(db, text, error), Acad::eOk) << narrow(error);
+  auto* spline = AcDbSpline::cast(const_cast<AcDbObject*>(onlyEntity(db, AcDbSpline::desc())));
+  ASSERT_NE(spline, nullptr);
+  ASSERT_EQ(spline->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0))), Acad::eOk);
+  std::string moved;
+  ASSERT_EQ(korvel::dxf::writeDatabase(db, moved), Acad::eOk);
+  EXPECT_EQ(ezdxfReads(moved, script), "0 0 [(10.0, 0.0, 0.0), (12.0, 1.4, 0.0), (14.0, 0.0, 0.0)]\n");
+
+  AcGePoint3d first;
+  ASSERT_EQ(spline->getControlPointAt(0, first), Acad::eOk);
+  ASSERT_EQ(spline->setControlPointAt(0, first + AcGeVector3d(0, -1, 0)), Acad::eOk);
+  std::string edited;
+  ASSERT_EQ(korvel::dxf::writeDatabase(db, edited), Acad::eOk);
+  EXPECT_EQ(ezdxfReads(edited, "s = msp.query('SPLINE')[0]\nprint(len(s.control_points) > 0, len(s.fit_points))\n"),
+            "True 0\n");
 }
 
 // End tangents a file gives with control points alone are written back.
