@@ -40,8 +40,10 @@ class AcCmColor {
   // The packed value: method in the top byte, then index or RGB.
   Adesk::UInt32 color() const { return value_; }
   void setColor(Adesk::UInt32 packed);
-  // The same colour method and value.
-  bool operator==(const AcCmColor&) const = default;
+  // The same colour method and value, shown by the same index.
+  bool operator==(const AcCmColor& other) const {
+    return value_ == other.value_ && (index_ == other.index_ || colorIndex() == other.colorIndex());
+  }
 
   static AcCmColor fromIndex(Adesk::UInt16 index) {
     AcCmColor c;

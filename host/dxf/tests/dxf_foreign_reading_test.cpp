@@ -417,10 +417,15 @@ TEST(DxfForeignReading, TheIndexBesideATrueColourIsKept) {
   for (size_t at = saved.find(" 62\n42\n420\n14848000\n"); at != std::string::npos; at = saved.find(" 62\n42\n420", at + 1))
     ++written;
   EXPECT_EQ(written, 4u) << saved;
-  AcCmColor set;
+  // Colours are equal when they show the same index too.
+  AcCmColor set, nearest;
   set.setRGB(226, 142, 0);
-  object<AcDbEntity>(*db, 0x2A)->setColor(set);
-  EXPECT_EQ(object<AcDbEntity>(*db, 0x2A)->colorIndex(), 30);
+  nearest.setTrueColor(14848000, 30);
+  EXPECT_EQ(set, nearest);
+  AcDbEntity* circle = object<AcDbEntity>(*db, 0x2A);
+  EXPECT_FALSE(circle->color() == set);
+  circle->setColor(set);
+  EXPECT_EQ(circle->colorIndex(), 30);
 }
 
 // ---- Binary DXF ----
