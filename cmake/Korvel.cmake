@@ -65,7 +65,8 @@ function(korvel_module)
     list(APPEND static_uses ${use}_static)
   endforeach()
 
-  # Every module is remembered, so that the target korvel_image can build the install image without the tests.
+  # Every module is remembered, so that the target korvel_image can build the install image without the tests,
+  # and the installation medium holds the system whole.
   set_property(GLOBAL APPEND PROPERTY KORVEL_MODULES ${M_NAME})
 
   add_library(${M_NAME}_obj OBJECT ${srcs})
@@ -81,8 +82,6 @@ function(korvel_module)
   target_link_libraries(${M_NAME}_static PUBLIC korvelhost ${M_LIBS} ${static_uses})
 
   add_library(${M_NAME} SHARED $<TARGET_OBJECTS:${M_NAME}_obj>)
-  # Every module, for what installs the system whole (the installation medium).
-  set_property(GLOBAL APPEND PROPERTY KORVEL_MODULES ${M_NAME})
   target_link_libraries(${M_NAME} PRIVATE korvelhost ${M_LIBS} ${M_USES})
   set_target_properties(${M_NAME} PROPERTIES
     PREFIX "" SUFFIX ".arx" OUTPUT_NAME ${M_NAME}

@@ -36,7 +36,9 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfFields(AcDbDxfFiler& f) {
     Embedded& e = static_cast<size_t>(k) < embedded_.size() ? embedded_[static_cast<size_t>(k)]
                   : f.isReading()                          ? embedded_.emplace_back()
                                                            : nothing;
-    f.integer(74, e.type, static_cast<Adesk::Int16>(0), AcDbDxfFiler::kRequired);
+    if (f.isReading() && k == 0) elementTypes_ = f.has(74);
+    f.integer(74, e.type, static_cast<Adesk::Int16>(0),
+              elementTypes_ ? AcDbDxfFiler::kRequired : AcDbDxfFiler::kOptional);
     if (e.type == 0) return;
     f.integer(75, e.shape);
     f.id(340, e.style);

@@ -36,6 +36,9 @@ class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
   std::wstring comments_;
   double patternLength_ = 0.0;
   bool scaledToFit_ = false;
+  // Whether each dash carries its element type (group 74). Files of releases
+  // before R13 give none; such a linetype is saved as it came.
+  bool elementTypes_ = true;
   AcGeDoubleArray dashes_;
   // What a complex linetype draws at a dash: a shape or a text of a text
   // style, scaled, turned and moved. Kept as filed; not drawn.

@@ -29,8 +29,7 @@ Acad::ErrorStatus AcDb3dPolyline::dxfFields(AcDbDxfFiler& f) {
   f.subclass(L"AcDb3dPolyline");
   Adesk::Int16 follows = 1;
   f.integer(66, follows, static_cast<Adesk::Int16>(0));
-  AcGePoint3d origin;
-  f.point(10, origin);
+  f.point(10, fileOrigin_);
   Adesk::Int16 flags = static_cast<Adesk::Int16>(kPolyline3dFlag | (closed_ ? kClosedFlag : 0) |
                                                  (type_ != AcDb::k3dSimplePoly ? kSplineFitFlag : 0));
   f.integer(70, flags);

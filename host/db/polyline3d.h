@@ -41,4 +41,7 @@ class AcDb3dPolyline : public AcDbVertexPolyline {
 
  private:
   AcDb::Poly3dType type_ = AcDb::k3dSimplePoly;
+  // Group 10 of the polyline itself, a point that says nothing of its shape:
+  // zero as saved here, kept as a file gave it.
+  AcGePoint3d fileOrigin_;
 };

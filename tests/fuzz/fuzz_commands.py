@@ -231,8 +231,10 @@ def main():
     print(f"{len(commands)} commands, seed {args.seed}, {args.minutes} minutes, {args.jobs} at a time", flush=True)
     drawing = draw_site(korvelcad, image, work)
 
-    end = time.monotonic() + args.minutes * 60
+    start = time.monotonic()
+    end = start + args.minutes * 60
     runs, faults = 0, {}
+    next_progress = start + 60
 
     def one(index):
         rng = random.Random(f"{args.seed}-{index}")
@@ -255,7 +257,12 @@ def main():
                     if key not in faults:
                         faults[key] = (index, script, outcome)
                         print(f"fault in run {index}: {key}", flush=True)
-                if time.monotonic() < end:
+                now = time.monotonic()
+                if now >= next_progress:
+                    print(f"{(now - start) / 60:.0f} of {args.minutes} minutes: {runs} runs, {len(faults)} faults",
+                          flush=True)
+                    next_progress += 60
+                if now < end:
                     pending.add(pool.submit(one, next_index))
                     next_index += 1
     print(f"{runs} runs in {args.minutes} minutes, {len(faults)} faults", flush=True)

@@ -171,6 +171,16 @@ TEST(DxfForeignReading, APointsYAndZMayComeAfterOtherGroups) {
   EXPECT_EQ(line->endPoint(), AcGePoint3d(3, 4, 5));
 }
 
+// Some writers give a 3D polyline's own point (group 10, no part of its shape)
+// where they started drawing it; it is saved as it came.
+TEST(DxfForeignReading, APolylinesOwnPointIsKept) {
+  auto db = read(entities("0\nPOLYLINE\n5\n2A\n8\n0\n66\n1\n10\n62.5\n20\n4.25\n30\n0\n70\n8\n"
+                          "0\nVERTEX\n5\n2B\n8\n0\n10\n1\n20\n2\n30\n3\n70\n32\n"
+                          "0\nVERTEX\n5\n2C\n8\n0\n10\n4\n20\n5\n30\n6\n70\n32\n0\nSEQEND\n5\n2D\n8\n0\n"));
+  const std::string saved = save(*db);
+  EXPECT_NE(saved.find("AcDb3dPolyline\n 66\n1\n 10\n62.5\n 20\n4.25\n 30\n0\n 70\n8\n"), std::string::npos) << saved;
+}
+
 TEST(DxfForeignReading, CaretEscapesAreOnlyThoseDefined) {
   struct Case {
     const char* file;

@@ -119,6 +119,27 @@ TEST(DxfCodePage, OlderReleasesAreReadInTheirCodePage) {
   }
 }
 
+// A caret is written "^ ", as the file format gives it (MTEXT's stacked
+// fractions hold one, "\S1^ 2;"), control characters as "^" and a letter;
+// every text reads back as it was.
+TEST(DxfText, CaretsAndControlCharactersAreEscaped) {
+  struct Case {
+    const wchar_t* text;
+    const char* written;
+  };
+  const Case cases[] = {
+      {L"abc^adef", "abc^ adef"}, {L"^", "^ "}, {L"\\S1^2;", "\\S1^ 2;"}, {L"a\tb\n", "a^Ib^J"}, {L"^\n", "^ ^J"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    korvel::dxf::appendEncoded(out, c.text);
+    EXPECT_EQ(out, c.written) << c.written;
+    std::wstring back;
+    EXPECT_TRUE(korvel::dxf::decodeInto(back, out)) << c.written;
+    EXPECT_EQ(back, c.text) << c.written;
+  }
+}
+
 TEST(DxfCodePage, NamesOfCodePages) {
   EXPECT_EQ(korvel::dxf::codePageOf("ANSI_936"), 936);
   EXPECT_EQ(korvel::dxf::codePageOf("ansi_950"), 950);

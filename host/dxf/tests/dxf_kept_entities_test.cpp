@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/dxffiler.h"
+#include "db/linetype.h"
 #include "db/meshes.h"
 #include "db/minsert.h"
 #include "db/mtext.h"
@@ -318,6 +320,30 @@ TEST(DxfKeptLinetype, ShapesAndTextsOfComplexLinetypesAreKept) {
                               "print(lt.pattern_tags.tags.get_first_value(340) == doc.styles.get('Standard').dxf.handle)\n"),
             "[(72, 65), (73, 3), (40, 0.75), (49, 0.5), (74, 0), (49, -0.2), (74, 2), (75, 0), (46, 0.1), "
             "(50, 0.0), (44, -0.1), (45, -0.05), (9, 'GAS'), (49, -0.05), (74, 0)]\nTrue\n");
+}
+
+// Files of releases before R13 give a dash no element type; the dashes are
+// saved as they came, and a linetype made here gives every dash its type.
+TEST(DxfKeptLinetype, DashesWithoutElementTypesAreSavedWithout) {
+  const std::string text =
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLTYPE\n5\n5\n70\n1\n"
+      "0\nLTYPE\n5\n14\n2\nDASHED\n70\n0\n3\n__ __\n72\n65\n73\n2\n40\n0.75\n49\n0.5\n49\n-0.25\n"
+      "0\nENDTAB\n0\nENDSEC\n";
+  const std::string saved = savedTwice(text + entities(""));
+  EXPECT_EQ(ezdxfReads(saved, "lt = doc.linetypes.get('DASHED')\n"
+                              "print([(t.code, t.value) for t in lt.pattern_tags.tags])\n"
+                              "print([(t.code, t.value) for t in doc.linetypes.get('Continuous').pattern_tags.tags])\n"),
+            "[(72, 65), (73, 2), (40, 0.75), (49, 0.5), (49, -0.25)]\n[(72, 65), (73, 0), (40, 0.0)]\n");
+
+  AcDbLinetypeTableRecord dashed;
+  dashed.setNumDashes(2);
+  dashed.setDashLengthAt(0, 0.5);
+  dashed.setDashLengthAt(1, -0.25);
+  AcDbDxfFiler filer;
+  ASSERT_EQ(dashed.dxfFields(filer), Acad::eOk);
+  int types = 0;
+  for (const AcDbDxfGroup& g : filer.groups()) types += g.code == 74;
+  EXPECT_EQ(types, 2);
 }
 
 // ---- Splines ----
