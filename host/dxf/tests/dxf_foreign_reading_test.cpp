@@ -397,7 +397,7 @@ TEST(DxfForeignReading, LayerFlagsAreKept) {
 // writer chose, kept as read, whatever the nearest index to the colour is;
 // a true colour set without one shows the nearest.
 TEST(DxfForeignReading, TheIndexBesideATrueColourIsKept) {
-  // Orange (226, 142, 0) is nearest to index 30; its writer gave 42.
+  // Orange (226, 144, 0) is nearest to index 30; its writer gave 42.
   const std::string colour = "62\n42\n420\n14848000\n";
   const std::string text =
       "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
@@ -429,7 +429,7 @@ TEST(DxfForeignReading, TheIndexBesideATrueColourIsKept) {
   EXPECT_EQ(written, 4u) << saved;
   // Colours are equal when they show the same index too.
   AcCmColor set, nearest;
-  set.setRGB(226, 142, 0);
+  set.setRGB(226, 144, 0);
   nearest.setTrueColor(14848000, 30);
   EXPECT_EQ(set, nearest);
   AcDbEntity* circle = object<AcDbEntity>(*db, 0x2A);
