@@ -25,11 +25,17 @@ Acad::ErrorStatus AcDbArc::dxfFields(AcDbDxfFiler& f) {
   if (Acad::ErrorStatus es = AcDbCurve::dxfFields(f); es != Acad::eOk) return es;
   fileCircleFields(f);
   f.subclass(L"AcDbArc");
-  acdbFileAngle(f, 50, start_);
-  acdbFileAngle(f, 51, end_);
+  // An angle its file gave outside [0, 360) is written back as given while
+  // the arc keeps it.
+  double start = AcGeAngle::normalize(filedStart_) == start_ ? filedStart_ : start_;
+  double end = AcGeAngle::normalize(filedEnd_) == end_ ? filedEnd_ : end_;
+  acdbFileAngle(f, 50, start);
+  acdbFileAngle(f, 51, end);
   if (f.isReading()) {
-    start_ = AcGeAngle::normalize(start_);
-    end_ = AcGeAngle::normalize(end_);
+    filedStart_ = start;
+    filedEnd_ = end;
+    start_ = AcGeAngle::normalize(start);
+    end_ = AcGeAngle::normalize(end);
   }
   return f.filerStatus();
 }

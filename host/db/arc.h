@@ -34,4 +34,7 @@ class AcDbArc : public AcDbCircularCurve {
  private:
   double start_ = 0.0;
   double end_ = 0.0;
+  // The angles as the file gave them, which may lie outside [0, 2π).
+  double filedStart_ = 0.0;
+  double filedEnd_ = 0.0;
 };

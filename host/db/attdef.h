@@ -1,6 +1,7 @@
 #pragma once
 // AcDbAttributeDefinition: a tagged text in a block definition from which
 // block references take their attributes.
+#include "db/proxy.h"
 #include "db/text.h"
 
 class AcDbAttributeDefinition : public AcDbText {
@@ -28,10 +29,15 @@ class AcDbAttributeDefinition : public AcDbText {
   Adesk::UInt16 fieldLength() const { return fieldLength_; }
   Acad::ErrorStatus setFieldLength(Adesk::UInt16 length);
 
+ protected:
+  AcDbProxyGroups* multiLineData() override { return &multiLine_; }
+
  private:
   Acad::ErrorStatus setFlag(Adesk::Int16 bit, bool on);
   std::wstring tag_;
   std::wstring prompt_;
   Adesk::Int16 flags_ = 0;
   Adesk::UInt16 fieldLength_ = 0;
+  // A multi-line attribute's part of later releases, kept as read.
+  AcDbProxyGroups multiLine_;
 };

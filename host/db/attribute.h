@@ -1,5 +1,6 @@
 #pragma once
 // AcDbAttribute: a tagged text owned by a block reference.
+#include "db/proxy.h"
 #include "db/text.h"
 
 class AcDbAttributeDefinition;
@@ -25,9 +26,14 @@ class AcDbAttribute : public AcDbText {
   // the block reference's transform.
   Acad::ErrorStatus setAttributeFromBlock(const AcDbAttributeDefinition* definition, const AcGeMatrix3d& blockTransform);
 
+ protected:
+  AcDbProxyGroups* multiLineData() override { return &multiLine_; }
+
  private:
   Acad::ErrorStatus setFlag(Adesk::Int16 bit, bool on);
   std::wstring tag_;
   Adesk::Int16 flags_ = 0;
   Adesk::UInt16 fieldLength_ = 0;
+  // A multi-line attribute's part of later releases, kept as read.
+  AcDbProxyGroups multiLine_;
 };

@@ -19,6 +19,8 @@ AcDbBlockReference::AcDbBlockReference(const AcGePoint3d& position, AcDbObjectId
 Acad::ErrorStatus AcDbBlockReference::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
   fileReferenceFields(f, L"AcDbBlockReference");
+  f.real(44, columnSpacing_, 0.0);
+  f.real(45, rowSpacing_, 0.0);
   return f.filerStatus();
 }
 

@@ -39,6 +39,10 @@ class AcDbBlockReference : public AcDbEntity {
   AcDbEntitySequence* sequence() override { return &attributes_; }
 
  protected:
+  // Column and row spacing (groups 44, 45): a grid's (db/minsert.h); a
+  // single reference keeps what its file gave.
+  double columnSpacing_ = 0.0, rowSpacing_ = 0.0;
+
   // The reference's own groups, under the given subclass marker.
   void fileReferenceFields(AcDbDxfFiler& f, const ACHAR* subclass);
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;

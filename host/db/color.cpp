@@ -72,7 +72,7 @@ Adesk::UInt16 AcCmColor::colorIndex() const {
     case AcCm::kByACI:
       return static_cast<Adesk::UInt16>(value_ & 0xFF);
     case AcCm::kByColor:
-      return nearestIndex(value_ & 0xFFFFFF);
+      return index_ ? index_ : nearestIndex(value_ & 0xFFFFFF);
     case AcCm::kForeground:
       return 7;
     default:
@@ -90,13 +90,18 @@ bool AcCmColor::setColorIndex(Adesk::UInt16 index) {
     return true;
   }
   if (index > 255) return false;
-  value_ = static_cast<Adesk::UInt32>(AcCm::kByACI) << 24 | index;
+  set(static_cast<Adesk::UInt32>(AcCm::kByACI) << 24 | index);
   return true;
 }
 
 void AcCmColor::setRGB(Adesk::UInt8 red, Adesk::UInt8 green, Adesk::UInt8 blue) {
-  value_ = static_cast<Adesk::UInt32>(AcCm::kByColor) << 24 | static_cast<Adesk::UInt32>(red) << 16 |
-           static_cast<Adesk::UInt32>(green) << 8 | blue;
+  set(static_cast<Adesk::UInt32>(AcCm::kByColor) << 24 | static_cast<Adesk::UInt32>(red) << 16 |
+      static_cast<Adesk::UInt32>(green) << 8 | blue);
+}
+
+void AcCmColor::setTrueColor(Adesk::UInt32 rgb, Adesk::UInt16 index) {
+  set(static_cast<Adesk::UInt32>(AcCm::kByColor) << 24 | (rgb & 0xFFFFFF));
+  if (index >= 1 && index <= 255) index_ = static_cast<Adesk::UInt8>(index);
 }
 
 Adesk::UInt32 AcCmColor::rgb() const {
@@ -124,7 +129,7 @@ void AcCmColor::setColor(Adesk::UInt32 packed) {
     case AcCm::kByPen:
     case AcCm::kForeground:
     case AcCm::kNone:
-      value_ = packed;
+      set(packed);
       return;
     default:
       setByLayer();

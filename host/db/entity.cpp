@@ -69,10 +69,10 @@ Acad::ErrorStatus AcDbEntity::dxfFields(AcDbDxfFiler& f) {
   f.id(347, material_);
   f.text(430, colorName_, L"");
   if (f.isReading()) {
+    Adesk::UInt16 positive = static_cast<Adesk::UInt16>(index < 0 ? -index : index);
     if (rgb >= 0)
-      color_.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),
-                    static_cast<Adesk::UInt8>(rgb));
-    else if (!color_.setColorIndex(static_cast<Adesk::UInt16>(index < 0 ? -index : index)))
+      color_.setTrueColor(static_cast<Adesk::UInt32>(rgb), positive);
+    else if (!color_.setColorIndex(positive))
       color_.setByLayer();
   }
   Adesk::Int16 weight = static_cast<Adesk::Int16>(lineWeight_);

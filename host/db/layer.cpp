@@ -35,12 +35,12 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfFields(AcDbDxfFiler& f) {
   f.integer(370, weight);
   if (f.isReading()) {
     frozen_ = (flagBits & 1) != 0;
+    frozenInNewViewports_ = (flagBits & 2) != 0;
     locked_ = (flagBits & 4) != 0;
     off_ = index < 0;
     Adesk::UInt16 positive = static_cast<Adesk::UInt16>(index < 0 ? -index : index);
     if (rgb >= 0)
-      color_.setRGB(static_cast<Adesk::UInt8>(rgb >> 16), static_cast<Adesk::UInt8>(rgb >> 8),
-                    static_cast<Adesk::UInt8>(rgb));
+      color_.setTrueColor(static_cast<Adesk::UInt32>(rgb), positive);
     else if (positive < 1 || positive > 255 || !color_.setColorIndex(positive))
       color_.setColorIndex(7);
     lineWeight_ = korvelLineWeightOr(weight, AcDb::kLnWtByLwDefault);

@@ -17,6 +17,9 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   bool isFrozen() const { return frozen_; }
   // The current layer cannot be frozen (eInvalidLayer).
   Acad::ErrorStatus setIsFrozen(bool frozen);
+  // Frozen in the viewports made from now on.
+  bool VPDFLT() const { return frozenInNewViewports_; }
+  void setVPDFLT(bool frozen) { frozenInNewViewports_ = frozen; }
   bool isLocked() const { return locked_; }
   void setIsLocked(bool locked) { locked_ = locked; }
   bool isPlottable() const { return plottable_; }
@@ -28,7 +31,9 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   bool isHidden() const { return false; }
   // Layer "0" and the current layer cannot be erased.
   Acad::ErrorStatus subErase(bool erasing) override;
-  Adesk::Int16 flags() const override { return static_cast<Adesk::Int16>((frozen_ ? 1 : 0) | (locked_ ? 4 : 0)); }
+  Adesk::Int16 flags() const override {
+    return static_cast<Adesk::Int16>((frozen_ ? 1 : 0) | (frozenInNewViewports_ ? 2 : 0) | (locked_ ? 4 : 0));
+  }
   void setDefaultsForDatabase(AcDbDatabase* db) override;
 
  private:
@@ -37,6 +42,7 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLwDefault;
   bool off_ = false;
   bool frozen_ = false;
+  bool frozenInNewViewports_ = false;
   bool locked_ = false;
   bool plottable_ = true;
 };

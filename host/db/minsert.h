@@ -19,5 +19,4 @@ class AcDbMInsertBlock : public AcDbBlockReference {
 
  private:
   Adesk::UInt16 columns_ = 1, rows_ = 1;
-  double columnSpacing_ = 0.0, rowSpacing_ = 0.0;
 };

@@ -62,15 +62,23 @@ bool AcDbProxyTypeName::anyNamed(const ACHAR* name) {
   return names.counts.contains(name);
 }
 
-void AcDbProxyGroups::takeUnread(AcDbDxfFiler& f) {
+void AcDbProxyGroups::takeUnread(AcDbDxfFiler& f) { takeUnread(f, 0, f.groups().size()); }
+
+void AcDbProxyGroups::takeUnread(AcDbDxfFiler& f, size_t begin, size_t end) {
   groups_.clear();
   texts_.clear();
-  for (AcDbDxfGroup& g : f.groups()) {
+  for (size_t k = begin; k < end && k < f.groups().size(); ++k) {
+    AcDbDxfGroup& g = f.groups()[k];
     if (g.consumed) continue;
     g.consumed = true;
     groups_.push_back(g);
     texts_.emplace_back(f.textOf(g));
   }
+}
+
+void AcDbProxyGroups::erase(size_t index) {
+  groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(index));
+  texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void AcDbProxyGroups::writeTo(AcDbDxfFiler& f) const {

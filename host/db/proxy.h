@@ -15,10 +15,17 @@ struct AcDbDxfClassRecord;
 // The groups a proxy keeps, with their own text.
 class AcDbProxyGroups {
  public:
-  // Takes every group of `f` that nothing has read yet.
+  // Takes every group of `f` that nothing has read yet (of those in
+  // [begin, end) only, when given).
   void takeUnread(AcDbDxfFiler& f);
+  void takeUnread(AcDbDxfFiler& f, size_t begin, size_t end);
   void writeTo(AcDbDxfFiler& f) const;
   bool empty() const { return groups_.empty(); }
+  // For a holder that knows what some of the groups mean: the groups (their
+  // texts aside), a group's text, and taking a group out.
+  std::vector<AcDbDxfGroup>& groups() { return groups_; }
+  void setText(size_t index, std::wstring_view text) { texts_[index] = text; }
+  void erase(size_t index);
 
  private:
   std::vector<AcDbDxfGroup> groups_;

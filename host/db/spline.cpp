@@ -10,7 +10,11 @@ ACDB_REGISTER_CLASS(AcDbSpline)
 
 namespace {
 
-enum SplineFlag { kClosed = 1, kPeriodic = 2, kRational = 4, kPlanar = 8, kLinear = 16 };
+enum SplineFlag { kClosed = 1, kPeriodic = 2, kRational = 4, kPlanar = 8 };
+// The flag bits that follow from the curve, recomputed on every save; the
+// others (linear, and bits of later releases) are kept as the file gave them.
+// A spline whose ends meet is closed unless its file gave it as open.
+constexpr Adesk::Int16 kCurveFlags = kClosed | kPeriodic | kRational | kPlanar;
 
 AcGeTol fitTol(double fitTolerance) {
   AcGeTol tol = AcGeContext::gTol;
@@ -53,9 +57,11 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
   bool planar = curve_.isValid() && curve_.isPlanar(plane);
   if (planar) normal = plane.normal();
   f.vector(210, normal, AcGeVector3d::kZAxis);
-  Adesk::Int16 flags = static_cast<Adesk::Int16>((isClosed() ? kClosed : 0) | (isPeriodic() ? kPeriodic : 0) |
-                                                 (isRational() ? kRational : 0) | (planar ? kPlanar : 0));
+  Adesk::Int16 flags =
+      static_cast<Adesk::Int16>((isClosed() && !openAsFiled_ ? kClosed : 0) | (isPeriodic() ? kPeriodic : 0) |
+                                (isRational() ? kRational : 0) | (planar ? kPlanar : 0) | (keptFlags_ & ~kCurveFlags));
   f.integer(70, flags);
+  if (f.isReading()) keptFlags_ = static_cast<Adesk::Int16>(flags & ~kCurveFlags);
   Adesk::Int16 deg = static_cast<Adesk::Int16>(curve_.isValid() ? curve_.degree() : 3);
   f.integer(71, deg);
   AcGeKnotVector knotVector = curve_.knots();
@@ -68,13 +74,25 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
   bool tangents = false;
   AcGeVector3d startTangent, endTangent;
   curve_.getFitData(fit, tol, tangents, startTangent, endTangent);
+  curve_.getEndTangents(startTangent, endTangent);
+  // A spline its file gave by fit points alone is saved so, while it has them:
+  // other readers fit such a spline themselves.
+  if (f.isWriting() && fitOnlyAsFiled_ && fit.length() >= 2) {
+    knots.removeAll();
+    control.removeAll();
+    weights.removeAll();
+  }
   Adesk::Int32 nKnots = knots.length(), nControl = control.length(), nFit = fit.length();
   f.integer(72, nKnots);
   f.integer(73, nControl);
   f.integer(74, nFit);
   f.real(42, knotTolerance_, 1e-10, AcDbDxfFiler::kRequired);
   f.real(43, controlTolerance_, 1e-10, AcDbDxfFiler::kRequired);
-  f.real(44, fitTolerance_, 0.0);
+  // The file format takes an absent fit tolerance as 1e-10: a spline with fit
+  // points gives its own, even when it is 0.
+  const bool toleranceGiven = f.isWriting() || f.has(44);
+  f.real(44, fitTolerance_, 0.0, nFit > 0 ? AcDbDxfFiler::kRequired : AcDbDxfFiler::kOptional);
+  if (!toleranceGiven) fitTolerance_ = 1e-10;
   bool hasStart = tangentsExist_ && !startTangent.isZeroLength();
   bool hasEnd = tangentsExist_ && !endTangent.isZeroLength();
   if (f.isWriting()) {
@@ -97,13 +115,18 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
     // Control data, where the file gives it whole, is the curve; fit points
     // alone are fitted.
     const bool controlGiven = deg >= 1 && control.length() > deg && knots.length() == control.length() + deg + 1;
+    fitOnlyAsFiled_ = fit.length() >= 2 && control.isEmpty() && knots.isEmpty();
     if (fit.length() >= 2 && !controlGiven)
       curve_ = fitted(fit, startTangent, endTangent, fitTolerance_);
     else if (weights.length() == control.length() && !weights.isEmpty())
       curve_ = AcGeNurbCurve3d(deg, AcGeKnotVector(knots), control, weights, (flags & kPeriodic) != 0);
     else
       curve_ = AcGeNurbCurve3d(deg, AcGeKnotVector(knots), control, (flags & kPeriodic) != 0);
-    if (fit.length() >= 2 && controlGiven) curve_.keepFitData(fit, startTangent, endTangent, fitTol(fitTolerance_));
+    // Tangents given with control data alone are kept too.
+    if (controlGiven)
+      curve_.keepFitData(fit.length() >= 2 ? fit : AcGePoint3dArray(), startTangent, endTangent,
+                         fitTol(fitTolerance_));
+    openAsFiled_ = !(flags & kClosed) && isClosed();
   }
   return f.filerStatus();
 }

@@ -67,6 +67,12 @@ class AcDbSpline : public AcDbGeCurveEntity {
  private:
   AcGeNurbCurve3d curve_;
   bool tangentsExist_ = false;
+  // The file gave the spline as open though its ends meet.
+  bool openAsFiled_ = false;
+  // The file gave the spline by its fit points alone.
+  bool fitOnlyAsFiled_ = false;
+  // Flag bits (group 70) that the curve does not determine, kept as read.
+  Adesk::Int16 keptFlags_ = 0;
   double fitTolerance_ = 0.0;
   // The knot and control point tolerances of the file (groups 42, 43), kept.
   double knotTolerance_ = 1e-10, controlTolerance_ = 1e-10;

@@ -4,12 +4,55 @@
 #include <cwchar>
 
 #include "db/database.h"
+#include "db/proxy.h"
 #include "db/textmetric.h"
 #include "db/world_draw.h"
 #include "rx/text_copy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, TEXT, AcDb);
 ACDB_REGISTER_CLASS(AcDbText)
+
+namespace {
+
+// A multi-line attribute's kept part follows the attribute: the alignment
+// point given again (11) and the embedded text's location (10) move with
+// it, the embedded text's direction (its 11) turns with it, and its height
+// and box (40, 41, 46) scale as the attribute's height does.
+void transformMultiLine(std::vector<AcDbDxfGroup>& groups, const AcGeMatrix3d& xform, double scale) {
+  bool embedded = false;
+  for (AcDbDxfGroup& g : groups) {
+    if (g.code == 101) embedded = true;
+    if (g.kind == AcDbDxfKind::kPoint && embedded && g.code == 11) {
+      AcGeVector3d direction(g.v[0], g.v[1], g.v[2]);
+      direction.transformBy(xform);
+      for (int c = 0; c < 3; ++c) g.v[c] = direction[c];
+    } else if (g.kind == AcDbDxfKind::kPoint && (g.code == 10 || g.code == 11)) {
+      AcGePoint3d p(g.v[0], g.v[1], g.v[2]);
+      p.transformBy(xform);
+      for (int c = 0; c < 3; ++c) g.v[c] = p[c];
+    } else if (embedded && g.kind == AcDbDxfKind::kReal && (g.code == 40 || g.code == 41 || g.code == 46)) {
+      g.v[0] *= scale;
+    }
+  }
+}
+
+// An edited multi-line attribute's embedded text holds the new text, whole
+// in its group 1.
+void setMultiLineText(AcDbProxyGroups& kept, const std::wstring& text) {
+  bool embedded = false;
+  for (size_t k = 0; k < kept.groups().size();) {
+    const int code = kept.groups()[k].code;
+    if (code == 101) embedded = true;
+    if (embedded && code == 3) {
+      kept.erase(k);
+      continue;
+    }
+    if (embedded && code == 1) kept.setText(k, text);
+    ++k;
+  }
+}
+
+}  // namespace
 
 AcDbText::AcDbText() = default;
 
@@ -38,7 +81,10 @@ void AcDbText::fileTextFields(AcDbDxfFiler& f) {
   f.integer(71, generation_, static_cast<Adesk::Int16>(0));
   Adesk::Int16 horz = static_cast<Adesk::Int16>(horz_);
   f.integer(72, horz, static_cast<Adesk::Int16>(0));
-  if (f.isWriting() && !isDefaultAlignment()) f.point(11, alignment_);
+  // A left-aligned text has no use for its alignment point; it is written
+  // only when the file gave one, as it gave it.
+  if (f.isReading()) alignmentFiled_ = f.has(11);
+  if (f.isWriting() && (!isDefaultAlignment() || alignmentFiled_)) f.point(11, alignment_);
   if (f.isReading()) f.point(11, alignment_, position_);
   f.vector(210, normal_, AcGeVector3d::kZAxis);
   vertField_ = static_cast<Adesk::Int16>(vert_);
@@ -133,6 +179,7 @@ ACHAR* AcDbText::textString() const { return korvelNewText(text_); }
 
 Acad::ErrorStatus AcDbText::setTextString(const ACHAR* text) {
   text_ = text ? text : L"";
+  if (AcDbProxyGroups* multiLine = multiLineData()) setMultiLineText(*multiLine, text_);
   return adjustAlignment();
 }
 
@@ -201,16 +248,31 @@ void AcDbText::beginAttributeFields(AcDbDxfFiler& f) {
     const int at = f.find(code, f.scopeBegin());
     return at >= 0 && static_cast<size_t>(at) < f.scopeEnd() ? at : -1;
   };
-  if (const int embedded = inScope(101); embedded >= 0) f.setScope(f.scopeBegin(), static_cast<size_t>(embedded));
+  // The multi-line part begins at the first of its groups; the attribute's
+  // own are read before it.
+  int multiLine = -1;
+  for (const int code : {71, 72, 11, 101})
+    if (const int at = inScope(code); at >= 0 && (multiLine < 0 || at < multiLine)) multiLine = at;
+  if (multiLine >= 0) f.setScope(f.scopeBegin(), static_cast<size_t>(multiLine));
   const int first280 = inScope(280), tag = inScope(2);
   if (first280 >= 0 && (tag < 0 || first280 < tag)) f.integer(280, version);
 }
 
 void AcDbText::endAttributeFields(AcDbDxfFiler& f) {
   f.integer(74, vertField_, static_cast<Adesk::Int16>(0));
-  if (f.isReading())
-    setVerticalMode(static_cast<AcDb::TextVertMode>(vertField_ >= 0 && vertField_ <= 3 ? vertField_ : 0));
+  // The position is kept as read, as a text's is, not recomputed from the
+  // alignment point by this host's text metric.
+  if (f.isReading()) vert_ = static_cast<AcDb::TextVertMode>(vertField_ >= 0 && vertField_ <= 3 ? vertField_ : 0);
   f.integer(280, lockPosition_, static_cast<Adesk::Int16>(0));
+  AcDbProxyGroups* multiLine = multiLineData();
+  if (!multiLine) return;
+  if (f.isWriting()) {
+    multiLine->writeTo(f);
+    return;
+  }
+  size_t end = f.scopeEnd();
+  while (end < f.groups().size() && f.groups()[end].code != 100) ++end;
+  multiLine->takeUnread(f, f.scopeEnd(), end);
 }
 
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
@@ -226,6 +288,8 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
   if (n.isZeroLength()) return Acad::eDegenerateGeometry;
   position_.transformBy(xform);
   alignment_.transformBy(xform);
+  if (AcDbProxyGroups* multiLine = multiLineData())
+    transformMultiLine(multiLine->groups(), xform, y.length() / (height_ > 0 ? height_ : 1.0));
   normal_ = n.normal();
   AcGeVector3d localX = x;
   if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(normal_));
@@ -247,6 +311,8 @@ Acad::ErrorStatus AcDbText::subMoveGripPointsAt(const AcDbIntArray& indices, con
   if (indices.isEmpty()) return Acad::eOk;
   position_ += offset;
   alignment_ += offset;
+  if (AcDbProxyGroups* multiLine = multiLineData())
+    transformMultiLine(multiLine->groups(), AcGeMatrix3d::translation(offset), 1.0);
   return Acad::eOk;
 }
 

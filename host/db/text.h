@@ -7,6 +7,8 @@
 
 #include "db/entity.h"
 
+class AcDbProxyGroups;
+
 class AcDbText : public AcDbEntity {
  public:
   ACRX_DECLARE_MEMBERS(AcDbText);
@@ -69,10 +71,15 @@ class AcDbText : public AcDbEntity {
   // besides tag, prompt and flags: first the version (280), which files of
   // releases before it lack (their only 280 is the lock flag, after the
   // tag); then the vertical mode (74; a value out of range reads as the
-  // baseline) and the lock flag. A multi-line attribute's embedded text
-  // (from group 101 on) is not kept.
+  // baseline) and the lock flag. Last comes the part that files of later
+  // releases give a multi-line attribute: its type (71), 72, the alignment
+  // point again (11) and the embedded text (from group 101 on), kept whole
+  // in the attribute's multiLineData(); it follows the attribute when this
+  // moves or is transformed, and takes its new text.
   void beginAttributeFields(AcDbDxfFiler& f);
   void endAttributeFields(AcDbDxfFiler& f);
+  // Where an attribute keeps its multi-line part; a text has none.
+  virtual AcDbProxyGroups* multiLineData() { return nullptr; }
 
  private:
   // Text width along the base line (the distance between the two points for aligned and fit texts).
@@ -95,4 +102,5 @@ class AcDbText : public AcDbEntity {
   AcDb::TextVertMode vert_ = AcDb::kTextBase;
   Adesk::Int16 vertField_ = 0;
   Adesk::Int16 lockPosition_ = 0;  // attributes: kept as filed
+  bool alignmentFiled_ = false;    // group 11 of a left-aligned text, given by its file
 };

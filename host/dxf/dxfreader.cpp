@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "db/blockref.h"
+#include "db/layer.h"
 #include "db/names.h"
 #include "db/unmarked_records.h"
 #include "db/proxy.h"
@@ -140,6 +142,12 @@ struct RawObject {
   ResbufChain xdata;  // freed with the record when a read is refused
   bool sequenceFollows = false;
   bool paperSpace = false;
+};
+
+// A record and the name it gave of something the file had not defined yet.
+struct UnresolvedName {
+  AcDbObjectId id;
+  std::wstring name;
 };
 
 class Reader {
@@ -872,6 +880,9 @@ class Reader {
       if (!obj->isKindOf(tableObj->recordClass())) return fail(rec.line, L"a record of another table");
       obj->setOwnerIdRaw(tableObj->objectId());
       tableObj->appendRecordRaw(obj->objectId());
+      // A layer table before the linetype table names linetypes not read yet.
+      auto* layer = AcDbLayerTableRecord::cast(obj);
+      if (layer && layer->linetypeObjectId().isNull()) noteUnresolvedName(unresolvedLinetypes_, obj->objectId(), 6);
     }
     return failEnd();
   }
@@ -904,10 +915,29 @@ class Reader {
       raw.owner = owner->objectId();
       auto* ent = AcDbEntity::cast(build(raw, true));
       if (!ent) return false;
+      noteUnresolvedBlock(ent);
       owner->appendEntityRaw(ent->objectId());
       bool follows = raw.sequenceFollows || raw.type == L"POLYLINE";
       if (ent->sequence() && follows && !sequence(ent)) return false;
     }
+  }
+
+  // A block reference that names a block the file has not defined yet (in
+  // files without a block record table, a block holding an insert of a
+  // block further on): its block is found once every block is read.
+  void noteUnresolvedBlock(AcDbEntity* ent) {
+    auto* ref = AcDbBlockReference::cast(ent);
+    if (ref && ref->blockTableRecord().isNull()) noteUnresolvedName(unresolvedBlocks_, ref->objectId(), 2);
+  }
+
+  // The name in group `code` of the record just built, which named nothing
+  // yet, for a look-up after the last section.
+  void noteUnresolvedName(std::vector<UnresolvedName>& names, AcDbObjectId id, int code) {
+    for (const AcDbDxfGroup& g : filer_.groups())
+      if (g.code == code) {
+        names.push_back({id, std::wstring(filer_.textOf(g))});
+        return;
+      }
   }
 
   // The vertices or attributes after their owner, up to SEQEND.
@@ -983,11 +1013,7 @@ class Reader {
           RawObject end;
           return readObject(t, end);
         }
-        record = new AcDbBlockTableRecord();
-        record->setNameRaw(name);
-        record->setOwnerIdRaw(table->objectId());
-        db_.attachRaw(db_.stubForHandle(db_.handseed()), record);
-        table->appendRecordRaw(record->objectId());
+        record = newBlock(*table, name);
       }
     }
     record->setOrigin(origin);
@@ -1005,6 +1031,15 @@ class Reader {
     }
     record->setBlockBeginEndIds(begin, endId);
     return true;
+  }
+
+  AcDbBlockTableRecord* newBlock(AcDbBlockTable& table, const std::wstring& name) {
+    auto* record = new AcDbBlockTableRecord();
+    record->setNameRaw(name);
+    record->setOwnerIdRaw(table.objectId());
+    db_.attachRaw(db_.stubForHandle(db_.handseed()), record);
+    table.appendRecordRaw(record->objectId());
+    return record;
   }
 
   // ---- OBJECTS ----
@@ -1029,6 +1064,7 @@ class Reader {
   bool finish(size_t lastLine) {
     if (!db_.ensureDefaults())
       return fail(lastLine, L"the named-object dictionary, its groups or layouts, or a space is of the wrong kind");
+    resolveNames();
     // Entities whose layer or linetype a damaged file left unnamed; objects
     // filed in a dictionary whose file gave them no owner belong to it.
     db_.forEachStub([this](const AcDbStub& stub) {
@@ -1049,6 +1085,21 @@ class Reader {
     if (AcDbObjectId id = lookup(AcDbDatabase::kTextStyles, L"$TEXTSTYLE"); !id.isNull()) db_.setTextstyleRaw(id);
     db_.setUcsnameRaw(lookup(AcDbDatabase::kUcs, L"$UCSNAME"));
     return true;
+  }
+
+  // Names read before what they name. A name the file never defines gets an
+  // empty record, as a missing layer does, so that what named it keeps it.
+  void resolveNames() {
+    auto* table = AcDbBlockTable::cast(db_.blockTableId().stub()->object);
+    for (const auto& [id, name] : unresolvedBlocks_) {
+      AcDbBlockTableRecord* record = blockOf(table->lookup(name));
+      if (!record && acdbIsValidSymbolName(name, true)) record = newBlock(*table, name);
+      if (record) AcDbBlockReference::cast(id.stub()->object)->setBlockTableRecord(record->objectId());
+    }
+    for (const auto& [id, name] : unresolvedLinetypes_) {
+      const AcDbObjectId linetype = db_.linetypeIdForName(name, true);
+      if (!linetype.isNull()) AcDbLayerTableRecord::cast(id.stub()->object)->setLinetypeObjectId(linetype);
+    }
   }
 
   // An owner the file named but does not hold counts as none.
@@ -1077,6 +1128,7 @@ class Reader {
   int codePage_ = 0;
   bool legacy_ = false;
   std::unordered_map<std::wstring, std::wstring> namedSettings_;
+  std::vector<UnresolvedName> unresolvedBlocks_, unresolvedLinetypes_;
 };
 
 }  // namespace

@@ -69,6 +69,12 @@ class AcGeNurbCurve3d : public AcGeCurve3d {
   // fewer than two distinct points.
   bool setFitData(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent, const AcGeVector3d& endTangent,
                   const AcGeTol& fitTolerance = AcGeContext::gTol);
+  // The end tangents recorded with the fit data (zero where none given); a
+  // file may give them with control data alone.
+  void getEndTangents(AcGeVector3d& startTangent, AcGeVector3d& endTangent) const {
+    startTangent = startTangent_;
+    endTangent = endTangent_;
+  }
   // Records the fit data the curve was made from, its control data left as
   // it is (a file that gives both keeps both).
   void keepFitData(const AcGePoint3dArray& fitPoints, const AcGeVector3d& startTangent, const AcGeVector3d& endTangent,

@@ -3,12 +3,18 @@
 // shown on a small drawing of its own, read, saved and read again.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "db/arc.h"
+#include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/layer.h"
@@ -180,6 +186,32 @@ TEST(DxfForeignReading, APolylinesOwnPointIsKept) {
   EXPECT_NE(saved.find("AcDb3dPolyline\n 66\n1\n 10\n62.5\n 20\n4.25\n 30\n0\n 70\n8\n"), std::string::npos) << saved;
 }
 
+// Arc angles outside [0, 360) mean the same arc; they are saved as the file
+// gave them until the arc changes.
+TEST(DxfForeignReading, ArcAnglesAreSavedAsGiven) {
+  auto db = read(entities("0\nARC\n5\n2A\n8\n0\n10\n0\n20\n0\n30\n0\n40\n5\n50\n-30\n51\n400\n"));
+  AcDbArc* arc = object<AcDbArc>(*db, 0x2A);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_NEAR(arc->startAngle(), 330 * M_PI / 180, 1e-12);
+  EXPECT_NEAR(arc->endAngle(), 40 * M_PI / 180, 1e-12);
+  // The angles (groups 50 and 51) of the saved arc, in degrees.
+  auto savedAngles = [&] {
+    const std::string saved = save(*db);
+    const size_t at = saved.find("AcDbArc\n 50\n");
+    EXPECT_NE(at, std::string::npos);
+    double start = 0, end = 0;
+    EXPECT_EQ(std::sscanf(saved.c_str() + at, "AcDbArc\n 50\n%lf\n 51\n%lf", &start, &end), 2);
+    return std::make_pair(start, end);
+  };
+  auto [start, end] = savedAngles();
+  EXPECT_NEAR(start, -30, 1e-12);
+  EXPECT_NEAR(end, 400, 1e-12);
+  ASSERT_EQ(arc->setEndAngle(M_PI / 2), Acad::eOk);
+  std::tie(start, end) = savedAngles();
+  EXPECT_NEAR(start, -30, 1e-12);
+  EXPECT_NEAR(end, 90, 1e-12);
+}
+
 TEST(DxfForeignReading, CaretEscapesAreOnlyThoseDefined) {
   struct Case {
     const char* file;
@@ -315,6 +347,126 @@ TEST(DxfForeignReading, DamagedStructureIsReadAsFarAsNothingIsLost) {
     }
     EXPECT_NE(object<AcDbLine>(db, 0x2A), nullptr) << c.name;
   }
+}
+
+// A block named by a reference is the one the file defines under that name
+// wherever it stands: after the reference (in files without block records,
+// a dimension's block holding an insert of a block further down), or
+// nowhere, where an empty block keeps the name the reference gave.
+TEST(DxfForeignReading, BlockReferencesFindBlocksDefinedAfterThem) {
+  const std::string line = "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n";
+  auto db = read(
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\n*D3\n70\n1\n10\n0\n20\n0\n30\n0\n"
+      "0\nINSERT\n5\n2A\n8\n0\n2\n*U49\n10\n1\n20\n2\n30\n0\n"
+      "0\nINSERT\n5\n2B\n8\n0\n2\nGRID\n10\n1\n20\n2\n30\n0\n70\n2\n71\n3\n44\n5\n45\n5\n0\nENDBLK\n8\n0\n"
+      "0\nBLOCK\n8\n0\n2\n*U49\n70\n1\n10\n0\n20\n0\n30\n0\n" + line + "0\nENDBLK\n8\n0\n"
+      "0\nBLOCK\n8\n0\n2\nGRID\n70\n0\n10\n0\n20\n0\n30\n0\n" + line + line + "0\nENDBLK\n8\n0\n"
+      "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      "0\nINSERT\n5\n2C\n8\n0\n2\n*D3\n10\n0\n20\n0\n30\n0\n"
+      "0\nINSERT\n5\n2D\n8\n0\n2\nNOWHERE\n10\n0\n20\n0\n30\n0\n" +
+      kEnd);
+  struct Case {
+    Adesk::UInt64 handle;
+    const wchar_t* block;
+    int entities;
+  };
+  const Case cases[] = {{0x2A, L"*U49", 1}, {0x2B, L"GRID", 2}, {0x2C, L"*D3", 2}, {0x2D, L"NOWHERE", 0}};
+  auto again = read(save(*db));
+  for (AcDbDatabase* d : {db.get(), again.get()})
+    for (const Case& c : cases) {
+      auto* ref = object<AcDbBlockReference>(*d, c.handle);
+      ASSERT_NE(ref, nullptr) << c.handle;
+      auto* block = object<AcDbBlockTableRecord>(*d, ref->blockTableRecord().handle().value());
+      ASSERT_NE(block, nullptr) << c.handle;
+      EXPECT_EQ(acdbSymbolName(block->objectId()), c.block);
+      EXPECT_EQ(block->entityIds().length(), c.entities) << c.handle;
+    }
+}
+
+TEST(DxfForeignReading, ALayerTableBeforeTheLinetypeTableKeepsItsLinetype) {
+  auto db = read(
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
+      "0\nLAYER\n5\n10\n2\nHIDDEN\n70\n0\n62\n7\n6\nDASHED\n0\nENDTAB\n0\nTABLE\n2\nLTYPE\n70\n1\n"
+      "0\nLTYPE\n5\n14\n2\nDASHED\n70\n0\n3\n__ __\n72\n65\n73\n2\n40\n0.75\n49\n0.5\n49\n-0.25\n0\nENDTAB\n" +
+      kEnd);
+  auto again = read(save(*db));
+  for (AcDbDatabase* d : {db.get(), again.get()}) {
+    auto* layer = object<AcDbLayerTableRecord>(*d, 0x10);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->linetypeObjectId().handle(), AcDbHandle(0x14));
+  }
+}
+
+TEST(DxfForeignReading, LayerFlagsAreKept) {
+  struct Case {
+    const char* name;
+    int flags;
+    bool frozen, frozenInNewViewports, locked;
+  };
+  const Case cases[] = {{"PLAIN", 0, false, false, false},
+                        {"FROZEN", 1, true, false, false},
+                        {"VP_FREEZE", 2, false, true, false},
+                        {"LOCKED", 4, false, false, true},
+                        {"ALL", 7, true, true, true}};
+  std::string layers;
+  for (const Case& c : cases)
+    layers += std::string("0\nLAYER\n2\n") + c.name + "\n70\n" + std::to_string(c.flags) + "\n62\n7\n6\nCONTINUOUS\n";
+  auto db = read("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n5\n" + layers + "0\nENDTAB\n" + kEnd);
+  auto again = read(save(*db));
+  for (AcDbDatabase* d : {db.get(), again.get()})
+    for (const Case& c : cases) {
+      auto* layer = AcDbLayerTableRecord::cast(d->layerIdForName(std::wstring(c.name, c.name + std::strlen(c.name)), false).stub()->object);
+      ASSERT_NE(layer, nullptr) << c.name;
+      EXPECT_EQ(layer->flags(), c.flags) << c.name;
+      EXPECT_EQ(layer->isFrozen(), c.frozen) << c.name;
+      EXPECT_EQ(layer->VPDFLT(), c.frozenInNewViewports) << c.name;
+      EXPECT_EQ(layer->isLocked(), c.locked) << c.name;
+    }
+}
+
+// An index and a true colour together (62 and 420): the index is the one its
+// writer chose, kept as read, whatever the nearest index to the colour is;
+// a true colour set without one shows the nearest.
+TEST(DxfForeignReading, TheIndexBesideATrueColourIsKept) {
+  // Orange (226, 144, 0) is nearest to index 30; its writer gave 42.
+  const std::string colour = "62\n42\n420\n14848000\n";
+  const std::string text =
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
+      "0\nLAYER\n5\n10\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n2\nORANGE\n70\n0\n" + colour +
+      "6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      "0\nCIRCLE\n5\n2A\n100\nAcDbEntity\n8\n0\n" + colour + "100\nAcDbCircle\n10\n0\n20\n0\n30\n0\n40\n1\n"
+      "0\nDIMENSION\n5\n2B\n100\nAcDbEntity\n8\n0\n" + colour +
+      "100\nAcDbDimension\n2\n*D1\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n70\n1\n"
+      "100\nAcDbAlignedDimension\n13\n0\n23\n0\n33\n0\n14\n2\n24\n0\n34\n0\n"
+      "0\nODDSHAPE\n5\n2C\n100\nAcDbEntity\n8\n0\n" + colour + "100\nAcDbOddShape\n90\n1\n" + kEnd;
+  auto db = read(text);
+  auto again = read(save(*db));
+  for (AcDbDatabase* d : {db.get(), again.get()}) {
+    auto* layer = object<AcDbLayerTableRecord>(*d, 0x10);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->colorIndex(), 42);
+    EXPECT_EQ(layer->color().rgb(), 14848000u);
+    for (Adesk::UInt64 handle : {0x2A, 0x2B, 0x2C}) {
+      auto* ent = object<AcDbEntity>(*d, handle);
+      ASSERT_NE(ent, nullptr) << handle;
+      EXPECT_EQ(ent->colorIndex(), 42) << handle;
+      EXPECT_EQ(ent->color().rgb(), 14848000u) << handle;
+    }
+  }
+  const std::string saved = save(*db);
+  size_t written = 0;
+  for (size_t at = saved.find(" 62\n42\n420\n14848000\n"); at != std::string::npos; at = saved.find(" 62\n42\n420", at + 1))
+    ++written;
+  EXPECT_EQ(written, 4u) << saved;
+  // Colours are equal when they show the same index too.
+  AcCmColor set, nearest;
+  set.setRGB(226, 144, 0);
+  nearest.setTrueColor(14848000, 30);
+  EXPECT_EQ(set, nearest);
+  AcDbEntity* circle = object<AcDbEntity>(*db, 0x2A);
+  EXPECT_FALSE(circle->color() == set);
+  circle->setColor(set);
+  EXPECT_EQ(circle->colorIndex(), 30);
 }
 
 // ---- Binary DXF ----

@@ -1,7 +1,9 @@
 // What drawings of other programs hold that a save must give back: MTEXT
-// direction and settings, transparency, polyface and polygon meshes, grids
-// of block references, the shapes and texts of complex linetypes, and
-// entities the host does not model, marked as later readers expect. Each
+// direction and settings, transparency, text and attribute placement,
+// multi-line attributes, polyface and polygon meshes, grids of block
+// references and the spacing of single ones, the shapes and texts of complex
+// linetypes, spline flags, and entities the host does not model, marked as
+// later readers expect. Each
 // fixture is read, saved, read by ezdxf where that shows the loss, and saved
 // a second time to the same text.
 #include <gtest/gtest.h>
@@ -9,12 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "db/blockref.h"
 #include "db/database.h"
 #include "db/dxffiler.h"
 #include "db/linetype.h"
@@ -22,6 +26,7 @@
 #include "db/minsert.h"
 #include "db/mtext.h"
 #include "db/open.h"
+#include "db/spline.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
 #include "testing/python_script.h"
@@ -83,6 +88,25 @@ Groups partOf(const Groups& record, const std::string& marker) {
     if (inside) part.push_back(g);
   }
   return part;
+}
+
+// The groups of a text of code and value lines.
+Groups groupsOf(const std::string& text) {
+  Groups out;
+  std::istringstream in(text);
+  for (std::string code, value; std::getline(in, code) && std::getline(in, value);)
+    out.emplace_back(std::stoi(code), value);
+  return out;
+}
+
+// Values are the same as text, or as numbers when both are (a file's "1" is
+// this host's "1.0").
+bool sameValue(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  char* endA = nullptr;
+  char* endB = nullptr;
+  const double x = std::strtod(a.c_str(), &endA), y = std::strtod(b.c_str(), &endB);
+  return endA != a.c_str() && *endA == '\0' && endB != b.c_str() && *endB == '\0' && x == y;
 }
 
 std::vector<std::string> markersOf(const Groups& record) {
@@ -211,6 +235,110 @@ TEST(DxfKeptEntity, AttributeLockFlagAndFieldLengthAreTheAttributesOwn) {
   }
 }
 
+// A block with one attribute definition, and a reference to it with its
+// attribute (followed by `more` entities): `attdef` and `attrib` are the
+// groups of each from its own subclass marker on.
+std::string blockWithAttribute(const std::string& attdef, const std::string& attrib, const std::string& more = "") {
+  return "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n5\n20\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockBegin\n2\nTAG\n70\n2\n"
+         "10\n0\n20\n0\n30\n0\n3\nTAG\n0\nATTDEF\n5\n21\n100\nAcDbEntity\n8\n0\n" + attdef +
+         "0\nENDBLK\n5\n22\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n0\nENDSEC\n" +
+         entities("0\nINSERT\n5\n30\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n66\n1\n2\nTAG\n10\n0\n20\n0\n30\n0\n"
+                  "0\nATTRIB\n5\n31\n100\nAcDbEntity\n8\n0\n" + attrib + "0\nSEQEND\n5\n32\n100\nAcDbEntity\n8\n0\n" + more);
+}
+
+// Files of release 2018 end a multi-line attribute's own part with its type
+// (71), a 72, its alignment point again and the embedded text that holds its
+// lines.
+std::string multiLinePart(int type) {
+  return "71\n" + std::to_string(type) +
+         "\n72\n0\n11\n1\n21\n2.5\n31\n0\n101\nEmbedded Object\n10\n1\n20\n2.5\n30\n0\n40\n0.5\n41\n12\n46\n0\n"
+         "71\n1\n72\n5\n3\nfirst\\P\n1\nsecond\n73\n1\n44\n1\n";
+}
+
+std::string multiLineAttributes() {
+  const std::string text = "100\nAcDbText\n10\n1\n20\n2\n30\n0\n40\n0.5\n1\nfirst\n11\n1\n21\n2.5\n31\n0\n";
+  return blockWithAttribute(
+      text + "100\nAcDbAttributeDefinition\n280\n0\n3\nLines?\n2\nLINES\n70\n0\n74\n3\n280\n1\n" + multiLinePart(4),
+      text + "100\nAcDbAttribute\n280\n0\n2\nLINES\n70\n0\n74\n3\n280\n1\n" + multiLinePart(2));
+}
+
+const char* kMultiLineQuery =
+    "a = doc.blocks.get('TAG').query('ATTDEF')[0]\n"
+    "b = msp.query('INSERT')[0].attribs[0]\n"
+    "for x in (a, b):\n"
+    "    m = x.virtual_mtext_entity()\n"
+    "    print(x.dxf.attribute_type, x.has_embedded_mtext_entity, repr(m.text), tuple(m.dxf.insert), "
+    "m.dxf.char_height, m.dxf.width, m.dxf.attachment_point)\n";
+
+// The part is kept group for group.
+TEST(DxfKeptEntity, MultiLineAttributesKeepTheirLaterPartWhole) {
+  const std::string saved = savedTwice(multiLineAttributes());
+  struct Case {
+    const char* type;
+    const char* marker;
+    int attributeType;
+  };
+  for (const Case& c : {Case{"ATTDEF", "AcDbAttributeDefinition", 4}, Case{"ATTRIB", "AcDbAttribute", 2}}) {
+    SCOPED_TRACE(c.type);
+    const Groups own = partOf(recordsOf(saved, c.type).at(0), c.marker);
+    const Groups kept(std::find_if(own.begin(), own.end(), [](const auto& g) { return g.first == 71; }), own.end());
+    const Groups given = groupsOf(multiLinePart(c.attributeType));
+    ASSERT_EQ(kept.size(), given.size());
+    for (size_t k = 0; k < kept.size(); ++k) {
+      EXPECT_EQ(kept[k].first, given[k].first);
+      EXPECT_TRUE(sameValue(kept[k].second, given[k].second)) << kept[k].second << " against " << given[k].second;
+    }
+  }
+  EXPECT_EQ(ezdxfReads(saved, kMultiLineQuery), "4 True 'first\\\\Psecond' (1.0, 2.5, 0.0) 0.5 12.0 1\n"
+                                                "2 True 'first\\\\Psecond' (1.0, 2.5, 0.0) 0.5 12.0 1\n");
+}
+
+// A reference scaled twice about the origin and moved 10 along x takes its
+// attribute's embedded text along, and a new value of the attribute becomes
+// the embedded text's; the definition stays as it was.
+TEST(DxfKeptEntity, MultiLineAttributesFollowTheirAttribute) {
+  AcDbDatabase db(false, true);
+  std::wstring error;
+  ASSERT_EQ(korvel::dxf::readDatabase(db, multiLineAttributes(), error), Acad::eOk) << narrow(error);
+  {
+    AcDbObjectPointer<AcDbBlockReference> ref(onlyEntity(db, AcDbBlockReference::desc())->objectId(), AcDb::kForWrite);
+    ASSERT_EQ(ref.openStatus(), Acad::eOk);
+    ASSERT_EQ(ref->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) * AcGeMatrix3d::scaling(2.0)),
+              Acad::eOk);
+    AcDbObjectPointer<AcDbAttribute> attribute(onlyEntity(db, AcDbAttribute::desc())->objectId(), AcDb::kForWrite);
+    ASSERT_EQ(attribute.openStatus(), Acad::eOk);
+    ASSERT_EQ(attribute->setTextString(L"one\\Ptwo"), Acad::eOk);
+  }
+  std::string saved;
+  ASSERT_EQ(korvel::dxf::writeDatabase(db, saved), Acad::eOk);
+  EXPECT_EQ(ezdxfReads(saved, kMultiLineQuery), "4 True 'first\\\\Psecond' (1.0, 2.5, 0.0) 0.5 12.0 1\n"
+                                                "2 True 'one\\\\Ptwo' (12.0, 5.0, 0.0) 1.0 24.0 1\n");
+  // The alignment point given again, before the embedded text.
+  const Groups own = partOf(recordsOf(saved, "ATTRIB").at(0), "AcDbAttribute");
+  const auto again = std::find_if(own.begin(), own.end(), [](const auto& g) { return g.first == 11; });
+  ASSERT_TRUE(again != own.end() && again + 1 != own.end());
+  EXPECT_TRUE(sameValue(again[0].second, "12") && sameValue(again[1].second, "5")) << again[0].second << again[1].second;
+}
+
+// A justified text's position is kept as read, as other programs placed it;
+// a left-aligned one keeps the alignment point its file gave, and one without
+// gets none.
+TEST(DxfKeptEntity, TextAndAttributePlacementIsKeptAsRead) {
+  const std::string placed = "100\nAcDbText\n10\n1\n20\n2\n30\n0\n40\n0.5\n1\nABC\n72\n1\n11\n7\n21\n8\n31\n0\n";
+  const std::string saved = savedTwice(
+      blockWithAttribute(placed + "100\nAcDbAttributeDefinition\n280\n0\n3\nName?\n2\nTAG\n70\n0\n74\n2\n",
+                         placed + "100\nAcDbAttribute\n280\n0\n2\nTAG\n70\n0\n74\n2\n",
+                         "0\nTEXT\n5\n40\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n3\n20\n4\n30\n0\n40\n1\n1\nleft\n11\n0\n21\n0\n31\n0\n"
+      "100\nAcDbText\n"
+      "0\nTEXT\n5\n41\n100\nAcDbEntity\n8\n0\n100\nAcDbText\n10\n3\n20\n4\n30\n0\n40\n1\n1\nplain\n100\nAcDbText\n"));
+  EXPECT_EQ(ezdxfReads(saved, "a = doc.blocks.get('TAG').query('ATTDEF')[0]\n"
+                              "b = msp.query('INSERT')[0].attribs[0]\n"
+                              "for x in [a, b] + list(msp.query('TEXT')):\n"
+                              "    print(tuple(x.dxf.insert), x.dxf.get('align_point'))\n"),
+            "(1.0, 2.0, 0.0) (7.0, 8.0, 0.0)\n(1.0, 2.0, 0.0) (7.0, 8.0, 0.0)\n"
+            "(3.0, 4.0, 0.0) (0.0, 0.0, 0.0)\n(3.0, 4.0, 0.0) None\n");
+}
+
 // ---- Meshes ----
 
 // A polyface mesh of two triangles over four vertices (the second face's
@@ -302,6 +430,19 @@ TEST(DxfKeptMInsert, GridOfReferencesKeepsItsBlockRowsAndColumns) {
   }
 }
 
+// A single reference keeps the column and row spacing its file gave.
+TEST(DxfKeptMInsert, SingleReferenceKeepsItsSpacing) {
+  const std::string blocks = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nTREE\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTREE\n"
+                             "0\nENDBLK\n8\n0\n0\nENDSEC\n";
+  const std::string saved = savedTwice(
+      blocks + entities("0\nINSERT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n2\nTREE\n10\n5\n20\n6\n30\n0\n"
+                        "70\n1\n71\n1\n44\n1\n45\n1\n"
+                        "0\nINSERT\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockReference\n2\nTREE\n10\n5\n20\n6\n30\n0\n"));
+  EXPECT_EQ(ezdxfReads(saved, "for i in msp.query('INSERT'):\n"
+                              "    print(i.dxf.get('column_spacing'), i.dxf.get('row_spacing'), i.mcount)\n"),
+            "1.0 1.0 1\nNone None 1\n");
+}
+
 // ---- Complex linetypes ----
 
 TEST(DxfKeptLinetype, ShapesAndTextsOfComplexLinetypesAreKept) {
@@ -361,6 +502,86 @@ TEST(DxfKeptSpline, ControlDataAndFitDataAreBothKept) {
                               "print(s.dxf.knot_tolerance, s.dxf.control_point_tolerance)\n"),
             "[(0.0, 0.0, 0.0), (1.0, 2.0, 0.0), (3.0, 2.0, 0.0), (4.0, 0.0, 0.0)] "
             "[(0.0, 0.0, 0.0), (2.0, 1.4, 0.0), (4.0, 0.0, 0.0)]\n1e-09 1e-08\n");
+}
+
+// The closed, periodic, rational and planar bits follow from the curve;
+// the others (linear, and those of later releases) are kept as the file gave
+// them, and a spline whose ends meet stays open when its file says so. A
+// spline with fit points gives its fit tolerance, as readers take an absent
+// one as 1e-10.
+TEST(DxfKeptSpline, FlagsTheCurveDoesNotDetermineAreKept) {
+  struct Case {
+    const char* name;
+    int flags;
+    const char* lastPoint;  // the fourth control point
+    int saved;
+  };
+  const Case cases[] = {
+      {"bits of later releases", 1160, "4\n20\n0\n", 1160},
+      {"linear", 24, "3\n20\n0\n", 24},
+      {"ends meet, given as open", 1032, "0\n20\n0\n", 1032},
+      {"ends meet, given as closed", 1033, "0\n20\n0\n", 1033},
+      {"planar, not given so", 1024, "4\n20\n0\n", 1032},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string line = std::string(c.name) == "linear" ? "0\n" : "2\n";
+    const std::string saved = savedTwice(entities(
+        "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n" + std::to_string(c.flags) +
+        "\n71\n3\n72\n8\n73\n4\n74\n0\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+        "10\n0\n20\n0\n30\n0\n10\n1\n20\n" + line + "30\n0\n10\n2\n20\n" + line + "30\n0\n10\n" + c.lastPoint +
+        "30\n0\n"));
+    EXPECT_EQ(ezdxfReads(saved, "print(msp.query('SPLINE')[0].dxf.flags)\n"), std::to_string(c.saved) + "\n");
+  }
+  const std::string fitted = savedTwice(entities(
+      "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n3\n72\n0\n73\n0\n74\n3\n44\n0\n"
+      "11\n0\n21\n0\n31\n0\n11\n2\n21\n1.4\n31\n0\n11\n4\n21\n0\n31\n0\n"));
+  EXPECT_EQ(ezdxfReads(fitted, "print(msp.query('SPLINE')[0].dxf.fit_tolerance)\n"), "0.0\n");
+}
+
+// A spline its file gives by fit points alone is saved so, moved or not;
+// once its control points are edited (which drops the fit points) it is
+// saved by its control data. A fit tolerance the file leaves out is the file
+// format's default, 1e-10.
+TEST(DxfKeptSpline, FitPointsAloneAreSavedAlone) {
+  const std::string text = entities(
+      "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n3\n72\n0\n73\n0\n74\n3\n"
+      "11\n0\n21\n0\n31\n0\n11\n2\n21\n1.4\n31\n0\n11\n4\n21\n0\n31\n0\n");
+  const std::string script =
+      "s = msp.query('SPLINE')[0]\n"
+      "print(len(s.control_points), len(s.knots), [tuple(round(v, 9) for v in p) for p in s.fit_points])\n";
+  const std::string saved = savedTwice(text);
+  EXPECT_EQ(ezdxfReads(saved, script), "0 0 [(0.0, 0.0, 0.0), (2.0, 1.4, 0.0), (4.0, 0.0, 0.0)]\n");
+  EXPECT_EQ(ezdxfReads(saved, "print(msp.query('SPLINE')[0].dxf.fit_tolerance)\n"), "1e-10\n");
+
+  AcDbDatabase db(false, true);
+  std::wstring error;
+  ASSERT_EQ(korvel::dxf::readDatabase(db, text, error), Acad::eOk) << narrow(error);
+  auto* spline = AcDbSpline::cast(const_cast<AcDbObject*>(onlyEntity(db, AcDbSpline::desc())));
+  ASSERT_NE(spline, nullptr);
+  ASSERT_EQ(spline->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0))), Acad::eOk);
+  std::string moved;
+  ASSERT_EQ(korvel::dxf::writeDatabase(db, moved), Acad::eOk);
+  EXPECT_EQ(ezdxfReads(moved, script), "0 0 [(10.0, 0.0, 0.0), (12.0, 1.4, 0.0), (14.0, 0.0, 0.0)]\n");
+
+  AcGePoint3d first;
+  ASSERT_EQ(spline->getControlPointAt(0, first), Acad::eOk);
+  ASSERT_EQ(spline->setControlPointAt(0, first + AcGeVector3d(0, -1, 0)), Acad::eOk);
+  std::string edited;
+  ASSERT_EQ(korvel::dxf::writeDatabase(db, edited), Acad::eOk);
+  EXPECT_EQ(ezdxfReads(edited, "s = msp.query('SPLINE')[0]\nprint(len(s.control_points) > 0, len(s.fit_points))\n"),
+            "True 0\n");
+}
+
+// End tangents a file gives with control points alone are written back.
+TEST(DxfKeptSpline, TangentsGivenWithControlDataAloneAreKept) {
+  const std::string saved = savedTwice(entities(
+      "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n3\n72\n8\n73\n4\n74\n0\n"
+      "12\n1\n22\n0\n32\n0\n13\n0\n23\n-1\n33\n0\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+      "10\n0\n20\n0\n30\n0\n10\n1\n20\n2\n30\n0\n10\n3\n20\n2\n30\n0\n10\n4\n20\n0\n30\n0\n"));
+  EXPECT_EQ(ezdxfReads(saved, "s = msp.query('SPLINE')[0]\n"
+                              "print(tuple(s.dxf.start_tangent), tuple(s.dxf.end_tangent), len(s.fit_points))\n"),
+            "(1.0, 0.0, 0.0) (0.0, -1.0, 0.0) 0\n");
 }
 
 // ---- Entities the host does not model ----
