@@ -86,12 +86,11 @@ void AcDbDatabase::destroyAll() {
 // ---- Objects ----
 
 AcDbStub* AcDbDatabase::stubForHandle(AcDbHandle handle) {
-  auto it = byHandle_.find(handle.value());
-  if (it != byHandle_.end()) return it->second;
+  if (AcDbStub* known = byHandle_.find(handle.value())) return known;
   AcDbStub& stub = stubs_.emplace_back();
   stub.database = this;
   stub.handle = handle;
-  byHandle_.emplace(handle.value(), &stub);
+  byHandle_.insert(&stub);
   if (handle.value() >= nextHandle_) nextHandle_ = handle.value() + 1;
   return &stub;
 }
@@ -172,9 +171,8 @@ Acad::ErrorStatus AcDbDatabase::addObject(AcDbObjectId& id, AcDbObject* obj) {
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle) {
   id.setNull();
   if (handle.isNull()) return Acad::eNullHandle;
-  auto it = byHandle_.find(handle.value());
-  if (it != byHandle_.end()) {
-    id = AcDbObjectId(it->second);
+  if (AcDbStub* known = byHandle_.find(handle.value())) {
+    id = AcDbObjectId(known);
     return Acad::eOk;
   }
   if (!createIfNotFound) return Acad::eUnknownHandle;
@@ -543,7 +541,7 @@ void AcDbDatabase::swapContents(AcDbDatabase& other) {
   modelSpace_.setNull();
   paperSpace_.setNull();
   std::swap(stubs_, other.stubs_);
-  std::swap(byHandle_, other.byHandle_);
+  byHandle_.swap(other.byHandle_);
   for (AcDbStub& stub : stubs_) stub.database = this;
   nextHandle_ = other.nextHandle_;
   for (int k = 0; k < kTableCount; ++k) tables_[k] = other.tables_[k];

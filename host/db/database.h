@@ -16,6 +16,7 @@
 #include "db/dbreactor.h"
 #include "db/dictionary.h"
 #include "db/dimstyle.h"
+#include "db/handle_map.h"
 #include "db/layer.h"
 #include "db/linetype.h"
 #include "db/regapp.h"
@@ -286,7 +287,7 @@ class AcDbDatabase : public AcRxObject {
   void notifyAppended(const AcDbObject* obj);
 
   std::deque<AcDbStub> stubs_;
-  std::unordered_map<Adesk::UInt64, AcDbStub*> byHandle_;
+  AcDbHandleMap byHandle_;
   Adesk::UInt64 nextHandle_ = 1;
   AcDbObjectId tables_[kTableCount];
   AcDbObjectId nod_;

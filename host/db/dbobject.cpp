@@ -171,7 +171,7 @@ Acad::ErrorStatus AcDbObject::erase(bool erasing) {
   }
   AcDbObjectIdArray owned;
   getOwnedIds(owned);
-  if (!extDict_.isNull()) owned.append(extDict_);
+  if (AcDbObjectId dict = extensionDictionary(); !dict.isNull()) owned.append(dict);
   for (const AcDbObjectId& id : owned) database()->setErasedWithJournal(id, erasing);
   stub_->erased = erasing;
   return Acad::eOk;
@@ -184,9 +184,9 @@ Acad::ErrorStatus AcDbObject::handOverTo(AcDbObject* newObject, bool keepXData, 
   if (newObject->isDatabaseResident() || newObject == this) return Acad::eIllegalReplacement;
   AcDbStub* stub = stub_;
   newObject->ownerId_ = ownerId_;
-  newObject->reactors_ = reactors_;
+  newObject->setPersistentReactorsRaw(persistentReactorIds());
   if (keepXData) newObject->xdata_ = packChain(xdataRaw());
-  if (keepExtDict) newObject->extDict_ = extDict_;
+  if (keepExtDict) newObject->setExtensionDictionaryRaw(extensionDictionary());
   newObject->attachStub(stub);
   newObject->setOpenState(0, true);
   stub->object = newObject;
@@ -252,7 +252,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* chain) {
 
 Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
   if (!stub_) return Acad::eNotInDatabase;
-  if (!extDict_.isNull() && !extDict_.isErased()) return Acad::eAlreadyInDb;
+  if (const AcDbObjectId dict = extensionDictionary(); !dict.isNull() && !dict.isErased()) return Acad::eAlreadyInDb;
   auto* dict = new AcDbDictionary();
   dict->setOwnerIdRaw(objectId());
   dict->setHardOwner(true);
@@ -264,30 +264,48 @@ Acad::ErrorStatus AcDbObject::createExtensionDictionary() {
   }
   dict->addPersistentReactor(objectId());
   dict->close();
-  extDict_ = dictId;
+  setExtensionDictionaryRaw(dictId);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::releaseExtensionDictionary() {
-  if (extDict_.isNull()) return Acad::eOk;
+  if (extensionDictionary().isNull()) return Acad::eOk;
   AcDbDictionary* dict = nullptr;
-  if (acdbOpenObject(dict, extDict_, AcDb::kForWrite) != Acad::eOk) return Acad::eInvalidInput;
+  if (acdbOpenObject(dict, extensionDictionary(), AcDb::kForWrite) != Acad::eOk) return Acad::eInvalidInput;
   if (dict->numEntries() > 0) {
     dict->close();
     return Acad::eNotApplicable;
   }
   dict->erase();
   dict->close();
-  extDict_.setNull();
+  setExtensionDictionaryRaw(AcDbObjectId());
   return Acad::eOk;
 }
 
+AcDbObject::Attachments& AcDbObject::attachments() {
+  if (!attachments_) attachments_ = std::make_unique<Attachments>();
+  return *attachments_;
+}
+
+void AcDbObject::setExtensionDictionaryRaw(AcDbObjectId dict) {
+  if (attachments_ || !dict.isNull()) attachments().extDict = dict;
+}
+
+const AcDbObjectIdArray& AcDbObject::persistentReactorIds() const {
+  static const AcDbObjectIdArray none;
+  return attachments_ ? attachments_->reactors : none;
+}
+
+void AcDbObject::setPersistentReactorsRaw(const AcDbObjectIdArray& ids) {
+  if (attachments_ || !ids.isEmpty()) attachments().reactors = ids;
+}
+
 void AcDbObject::addPersistentReactor(AcDbObjectId reactor) {
-  if (!reactor.isNull() && !reactors_.contains(reactor)) reactors_.append(reactor);
+  if (!reactor.isNull() && !hasPersistentReactor(reactor)) attachments().reactors.append(reactor);
 }
 
 Acad::ErrorStatus AcDbObject::removePersistentReactor(AcDbObjectId reactor) {
-  return reactors_.remove(reactor) ? Acad::eOk : Acad::eKeyNotFound;
+  return attachments_ && attachments_->reactors.remove(reactor) ? Acad::eOk : Acad::eKeyNotFound;
 }
 
 Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
@@ -366,7 +384,7 @@ AcRxObject* AcDbObject::clone() const {
 
 void AcDbObject::copyBookkeepingFrom(const AcDbObject& other) {
   ownerId_ = other.ownerId_;
-  extDict_ = other.extDict_;
-  reactors_ = other.reactors_;
+  setExtensionDictionaryRaw(other.extensionDictionary());
+  setPersistentReactorsRaw(other.persistentReactorIds());
   xdata_ = packChain(other.xdataRaw());
 }

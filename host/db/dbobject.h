@@ -115,14 +115,16 @@ class AcDbObject : public AcRxObject {
   bool hasXData(const ACHAR* app) const;
 
   // ---- Extension dictionary and reactors ----
-  AcDbObjectId extensionDictionary() const { return extDict_; }
+  AcDbObjectId extensionDictionary() const { return attachments_ ? attachments_->extDict : AcDbObjectId(); }
   Acad::ErrorStatus createExtensionDictionary();
   // Removes an empty extension dictionary.
   Acad::ErrorStatus releaseExtensionDictionary();
   void addPersistentReactor(AcDbObjectId reactor);
   Acad::ErrorStatus removePersistentReactor(AcDbObjectId reactor);
-  const AcDbObjectIdArray& persistentReactorIds() const { return reactors_; }
-  bool hasPersistentReactor(AcDbObjectId reactor) const { return reactors_.contains(reactor); }
+  const AcDbObjectIdArray& persistentReactorIds() const;
+  bool hasPersistentReactor(AcDbObjectId reactor) const {
+    return attachments_ && attachments_->reactors.contains(reactor);
+  }
 
   // ---- Filing ----
   virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
@@ -156,8 +158,8 @@ class AcDbObject : public AcRxObject {
   // ---- Database bookkeeping (used by AcDbDatabase, the undo journal and the DXF reader) ----
   void attachStub(AcDbStub* stub) { stub_ = stub; }
   void setOwnerIdRaw(AcDbObjectId owner) { ownerId_ = owner; }
-  void setExtensionDictionaryRaw(AcDbObjectId dict) { extDict_ = dict; }
-  void setPersistentReactorsRaw(const AcDbObjectIdArray& ids) { reactors_ = ids; }
+  void setExtensionDictionaryRaw(AcDbObjectId dict);
+  void setPersistentReactorsRaw(const AcDbObjectIdArray& ids);
   const resbuf* xdataRaw() const { return reinterpret_cast<const resbuf*>(xdata_.get()); }
   // Takes ownership of a whole xdata chain (all applications), as read from a file.
   void setXDataRaw(resbuf* chain);
@@ -177,10 +179,18 @@ class AcDbObject : public AcRxObject {
   static Acad::ErrorStatus fileIn(AcDbObject* obj, AcDbDxfFiler& filer);
 
  private:
+  // What few objects have, kept apart so that the many without cost a
+  // pointer: an extension dictionary and persistent reactors.
+  struct Attachments {
+    AcDbObjectId extDict;
+    AcDbObjectIdArray reactors;
+  };
+  // The attachments, made when first needed.
+  Attachments& attachments();
+
   AcDbStub* stub_ = nullptr;
   AcDbObjectId ownerId_;
-  AcDbObjectId extDict_;
-  AcDbObjectIdArray reactors_;
+  std::unique_ptr<Attachments> attachments_;
   // The xdata chain in one block (nodes, then strings, then binary chunks),
   // so that an object's record costs one allocation however many items it has.
   std::unique_ptr<std::byte[]> xdata_;

@@ -65,10 +65,14 @@ Acad::ErrorStatus AcDbEntity::dxfFields(AcDbDxfFiler& f) {
   f.integer(62, index, static_cast<Adesk::Int16>(256));
   Adesk::Int32 rgb = color_.isByColor() ? static_cast<Adesk::Int32>(color_.rgb()) : -1;
   f.integer(420, rgb, -1);
-  f.integer(440, transparency_, 0);
-  f.id(347, material_);
-  f.text(430, colorName_, L"");
+  Adesk::Int32 transparency = kept_ ? kept_->transparency : 0;
+  AcDbObjectId material = kept_ ? kept_->material : AcDbObjectId();
+  std::wstring colorName = kept_ ? kept_->colorName : std::wstring();
+  f.integer(440, transparency, 0);
+  f.id(347, material);
+  f.text(430, colorName, L"");
   if (f.isReading()) {
+    keep(transparency, material, std::move(colorName));
     Adesk::UInt16 positive = static_cast<Adesk::UInt16>(index < 0 ? -index : index);
     if (rgb >= 0)
       color_.setTrueColor(static_cast<Adesk::UInt32>(rgb), positive);
@@ -93,6 +97,15 @@ Acad::ErrorStatus AcDbEntity::dxfFields(AcDbDxfFiler& f) {
     }
   }
   return f.filerStatus();
+}
+
+void AcDbEntity::keep(Adesk::Int32 transparency, AcDbObjectId material, std::wstring colorName) {
+  if (transparency == 0 && material.isNull() && colorName.empty()) {
+    kept_.reset();
+    return;
+  }
+  if (!kept_) kept_ = std::make_unique<Kept>();
+  *kept_ = {transparency, material, std::move(colorName)};
 }
 
 ACHAR* AcDbEntity::layer() const { return korvelNewText(layerName()); }

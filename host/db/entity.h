@@ -7,6 +7,7 @@
 // virtual sub* function, which host and module classes override
 // (subTransformBy, subExplode, subGetGeomExtents, subIntersectWith,
 // subWorldDraw, subGetGripPoints, ...). The defaults answer "not applicable".
+#include <memory>
 #include <string>
 
 #include "db/color.h"
@@ -131,17 +132,23 @@ class AcDbEntity : public AcDbObject {
   void forEachSubentity(Apply&& apply);
 
  private:
+  // Kept as the file gives them, not drawn: the transparency (group 440; 0
+  // is by layer), the material (347) and the colour book name of the colour
+  // (430). Few entities have any of them, so they are kept apart.
+  struct Kept {
+    Adesk::Int32 transparency = 0;
+    AcDbObjectId material;
+    std::wstring colorName;
+  };
+  void keep(Adesk::Int32 transparency, AcDbObjectId material, std::wstring colorName);
+
+  // The small members first, where they fill out the end of the object's own.
+  AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
+  AcDb::Visibility visibility_ = AcDb::kVisible;
+  mutable bool highlighted_ = false;
   AcDbObjectId layerId_;
   AcDbObjectId linetypeId_;
   AcCmColor color_;
   double linetypeScale_ = 1.0;
-  AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
-  AcDb::Visibility visibility_ = AcDb::kVisible;
-  // Kept as the file gives them, not drawn: the transparency (group 440; 0
-  // is by layer), the material (347) and the colour book name of the colour
-  // (430).
-  Adesk::Int32 transparency_ = 0;
-  AcDbObjectId material_;
-  std::wstring colorName_;
-  mutable bool highlighted_ = false;
+  std::unique_ptr<Kept> kept_;
 };

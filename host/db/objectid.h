@@ -16,11 +16,12 @@ struct AcDbStub {
   AcDbDatabase* database = nullptr;
   AcDbObject* object = nullptr;  // null for a handle referenced before its object was read, or after undo of its creation
   AcDbHandle handle;
-  bool erased = false;
-  // The spatial index's bookkeeping (db/spatialindex.h): whether the object
-  // waits to be read again, and where the index keeps its entity (0: nowhere).
+  // The spatial index's bookkeeping (db/spatialindex.h): where the index
+  // keeps its entity (0: nowhere), and whether the object waits to be read
+  // again.
+  Adesk::UInt32 spatialSlot = 0;
   bool spatialPending = false;
-  size_t spatialSlot = 0;
+  bool erased = false;
 };
 
 class AcDbObjectId {

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "db/handle_map.h"
+
+namespace {
+
+// Stubs of the handles, as a database keeps them.
+struct Stubs {
+  std::deque<AcDbStub> all;
+  AcDbStub* add(Adesk::UInt64 handle) {
+    AcDbStub& stub = all.emplace_back();
+    stub.handle = AcDbHandle(handle);
+    return &stub;
+  }
+};
+
+// Handles as files give them: runs of consecutive numbers, gaps, and a few
+// large ones; found whether the map was sized beforehand or grew.
+TEST(HandleMap, FindsEveryHandleItHoldsAndNoOther) {
+  for (bool reserved : {false, true}) {
+    Stubs stubs;
+    AcDbHandleMap map;
+    if (reserved) map.reserve(30000);
+    std::vector<Adesk::UInt64> handles;
+    for (Adesk::UInt64 h = 1; h < 20000; ++h) handles.push_back(h);
+    for (Adesk::UInt64 h = 100000; h < 110000; h += 7) handles.push_back(h);
+    for (Adesk::UInt64 h : {Adesk::UInt64(0xFFFFFFFF), Adesk::UInt64(0x123456789ABC), ~Adesk::UInt64(0)}) handles.push_back(h);
+    for (Adesk::UInt64 h : handles) map.insert(stubs.add(h));
+    EXPECT_EQ(map.size(), handles.size());
+    for (Adesk::UInt64 h : handles) {
+      const AcDbStub* found = map.find(h);
+      ASSERT_NE(found, nullptr) << h;
+      EXPECT_EQ(found->handle.value(), h);
+    }
+    for (Adesk::UInt64 h : {Adesk::UInt64(20000), Adesk::UInt64(100001), Adesk::UInt64(0x123456789ABD)})
+      EXPECT_EQ(map.find(h), nullptr) << h;
+  }
+}
+
+TEST(HandleMap, SwapsAndClears) {
+  Stubs stubs;
+  AcDbHandleMap a, b;
+  EXPECT_EQ(a.find(1), nullptr);
+  a.insert(stubs.add(1));
+  b.insert(stubs.add(2));
+  b.insert(stubs.add(3));
+  a.swap(b);
+  EXPECT_EQ(a.size(), 2u);
+  EXPECT_NE(a.find(3), nullptr);
+  EXPECT_EQ(a.find(1), nullptr);
+  EXPECT_NE(b.find(1), nullptr);
+  a.clear();
+  EXPECT_EQ(a.size(), 0u);
+  EXPECT_EQ(a.find(2), nullptr);
+  a.insert(stubs.add(2));
+  EXPECT_NE(a.find(2), nullptr);
+}
+
+}  // namespace
