@@ -3,9 +3,26 @@
 #include <algorithm>
 #include <utility>
 
+#include "db/arc.h"
+#include "db/attdef.h"
+#include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
+#include "db/circle.h"
 #include "db/database.h"
+#include "db/ellipse.h"
+#include "db/hatch.h"
+#include "db/line.h"
+#include "db/mtext.h"
+#include "db/point.h"
+#include "db/polyline.h"
+#include "db/polyline2d.h"
+#include "db/polyline3d.h"
+#include "db/proxy.h"
+#include "db/quick_bounds.h"
+#include "db/solid.h"
+#include "db/spline.h"
+#include "db/text.h"
 
 namespace {
 
@@ -13,10 +30,42 @@ namespace {
 // record); a damaged drawing could loop.
 constexpr int kMaxOwnerDepth = 32;
 
+// A block's box is widened by this share before it is carried to a
+// reference: extents that follow a curve point by point come within about a
+// millionth of the drawing's size of the curve, and a copy's may reach
+// nearer to it than the block's own.
+constexpr double kCurveDeviation = 1e-5;
+// What rounding in the transform may move a corner by.
+constexpr double kRounding = 1e-9;
+
 korvel::Box2d flat(const AcDbExtents& e) { return {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y}; }
+
+bool holds(const korvel::Box2d& outer, const korvel::Box2d& inner) {
+  return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
+}
 
 AcDbBlockTableRecord* blockOf(const AcDbStub* stub) {
   return stub && stub->object ? AcDbBlockTableRecord::cast(stub->object) : nullptr;
+}
+
+const AcDbBlockReference* plainReference(const AcDbObject* object) {
+  return object && object->isA() == AcDbBlockReference::desc() ? static_cast<const AcDbBlockReference*>(object)
+                                                                : nullptr;
+}
+
+// The host's kinds of entity whose extents are found from their own points
+// and curves, so that a copy turned, scaled uniformly and moved has the
+// extents of the turned, scaled and moved entity. Block references are
+// judged by what their blocks hold.
+bool extentsFollowTheEntity(const AcRxClass* cls) {
+  static const AcRxClass* const kinds[] = {
+      AcDbLine::desc(),    AcDbCircle::desc(),     AcDbArc::desc(),         AcDbEllipse::desc(),
+      AcDbPolyline::desc(), AcDb2dPolyline::desc(), AcDb3dPolyline::desc(), AcDbSpline::desc(),
+      AcDbPoint::desc(),   AcDbText::desc(),       AcDbMText::desc(),       AcDbHatch::desc(),
+      AcDbSolid::desc(),   AcDbFace::desc(),       AcDbAttributeDefinition::desc(), AcDbProxyEntity::desc()};
+  for (const AcRxClass* kind : kinds)
+    if (cls == kind) return true;
+  return false;
 }
 
 }  // namespace
@@ -51,8 +100,20 @@ std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const
   if (tree.needsPacking()) tree.pack([](Slot* slot, size_t handle) { slot->handle = handle; });
   const korvel::Box2d box{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y),
                           std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)};
-  std::vector<std::pair<const Slot*, korvel::Box2d>> hits;
-  tree.query(box, [&hits](const Slot* slot, const korvel::Box2d& extents) { hits.emplace_back(slot, extents); });
+  std::vector<std::pair<Slot*, korvel::Box2d>> hits;
+  tree.query(box, [&hits](Slot* slot, const korvel::Box2d& extents) { hits.emplace_back(slot, extents); });
+  // A quick box that meets the query is exchanged for the entity's extents,
+  // which may not.
+  if (it->second.quickCount > 0) {
+    std::erase_if(hits, [&](std::pair<Slot*, korvel::Box2d>& hit) {
+      Slot& slot = *hit.first;
+      if (!slot.quick) return false;
+      settle(slot);
+      if (!slot.indexed) return true;
+      hit.second = tree.boxAt(slot.handle);
+      return !hit.second.meets(box);
+    });
+  }
   std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first->order < b.first->order; });
   found.reserve(hits.size());
   for (const auto& [slot, flat] : hits)
@@ -66,6 +127,7 @@ bool AcDbSpatialIndex::bounds(AcDbObjectId block, AcGePoint3d& lower, AcGePoint3
   catchUp();
   auto it = spaces_.find(block.stub());
   if (it == spaces_.end()) return false;
+  if (it->second.quickCount > 0) settleBounds(it->second);
   const korvel::Box2d all = it->second.tree.bounds();
   if (!all.isProper()) return false;
   lower.set(all.x0, all.y0, 0.0);
@@ -95,22 +157,31 @@ void AcDbSpatialIndex::rebuild() {
   stale_ = false;
   AcDbStub* tableStub = db_.blockTableId().stub();
   auto* table = tableStub && tableStub->object ? AcDbBlockTable::cast(tableStub->object) : nullptr;
-  if (table) {
-    for (const AcDbObjectId& blockId : table->recordIds()) {
-      const AcDbBlockTableRecord* block = blockOf(blockId.stub());
-      if (!block) continue;
-      spaceOf(blockId.stub()).tree.reserve(static_cast<size_t>(block->entityIds().length()));
-      for (const AcDbObjectId& id : block->entityIds()) {
-        if (!id.stub()) continue;
-        Slot& slot = slotOf(id.stub(), blockId.stub());
-        if (!slot.indexed) index(slot);
-      }
-    }
-  }
+  if (table)
+    for (const AcDbObjectId& blockId : table->recordIds()) fill(blockId.stub());
   for (auto& [stub, space] : spaces_) space.tree.pack([](Slot* slot, size_t handle) { slot->handle = handle; });
   db_.forEachStub([this](AcDbStub& stub) {
     if (stub.object && stub.object->isOpenForWrite()) noteChanged(&stub);
   });
+}
+
+// A reference's quick box is drawn from its block's box, so the block is
+// filled first. (A block that shows itself is not filled twice: its
+// references are given their exact extents, see copiesStayInside.)
+void AcDbSpatialIndex::fill(AcDbStub* block) {
+  const AcDbBlockTableRecord* record = blockOf(block);
+  if (!record) return;
+  Space& space = spaceOf(block);
+  if (space.filled) return;
+  space.filled = true;
+  space.tree.reserve(static_cast<size_t>(record->entityIds().length()));
+  for (const AcDbObjectId& id : record->entityIds()) {
+    if (!id.stub()) continue;
+    if (const AcDbBlockReference* reference = plainReference(id.stub()->object))
+      fill(reference->blockTableRecord().stub());
+    Slot& slot = slotOf(id.stub(), block);
+    if (!slot.indexed) index(slot);
+  }
 }
 
 void AcDbSpatialIndex::refreshStub(AcDbStub* stub) {
@@ -119,7 +190,7 @@ void AcDbSpatialIndex::refreshStub(AcDbStub* stub) {
     return;
   }
   if (blockOf(stub)) {
-    if (spaceOf(stub).isDefinition) changedDefinitions_.insert(stub);
+    noteDefinitionChanged(stub);
     return;
   }
   // A vertex, an attribute or an extension dictionary counts for the entity
@@ -140,41 +211,139 @@ void AcDbSpatialIndex::refreshEntity(AcDbStub* entity, AcDbStub* space) {
   Slot& slot = slotOf(entity, space);
   unindex(slot);
   if (slot.space != space) {
-    if (spaceOf(slot.space).isDefinition) changedDefinitions_.insert(slot.space);
+    noteDefinitionChanged(slot.space);
     slot.space = space;
     slot.order = ++nextOrder_;
   }
   index(slot);
-  if (spaceOf(space).isDefinition) changedDefinitions_.insert(space);
+  noteDefinitionChanged(space);
 }
 
-void AcDbSpatialIndex::index(Slot& slot) {
+void AcDbSpatialIndex::noteDefinitionChanged(AcDbStub* block) {
+  Space& space = spaceOf(block);
+  if (!space.isDefinition) return;
+  space.copies = Copies::kUnknown;
+  changedDefinitions_.insert(block);
+}
+
+void AcDbSpatialIndex::index(Slot& slot, bool quickly) {
   const auto* entity = slot.entity->object ? AcDbEntity::cast(slot.entity->object) : nullptr;
   if (!entity) return;
   const auto* reference = AcDbBlockReference::cast(entity);
   slot.references = reference ? reference->blockTableRecord().stub() : nullptr;
   if (slot.entity->erased) return;
   AcDbExtents extents;
-  if (entity->getGeomExtents(extents) != Acad::eOk) return;
+  const bool quick = quickly && quickBox(*entity, extents);
+  if (!quick && entity->getGeomExtents(extents) != Acad::eOk) return;
   const korvel::Box2d box = flat(extents);
   if (!box.isProper()) return;
   slot.zLow = extents.minPoint().z;
   slot.zHigh = extents.maxPoint().z;
-  slot.handle = spaceOf(slot.space).tree.insert(box, &slot);
+  Space& space = spaceOf(slot.space);
+  slot.handle = space.tree.insert(box, &slot);
   slot.indexed = true;
+  slot.quick = quick;
+  if (quick) ++space.quickCount;
+  space.zLow = std::min(space.zLow, slot.zLow);
+  space.zHigh = std::max(space.zHigh, slot.zHigh);
 }
 
 void AcDbSpatialIndex::unindex(Slot& slot) {
   if (!slot.indexed) return;
-  spaceOf(slot.space).tree.remove(slot.handle);
+  Space& space = spaceOf(slot.space);
+  space.tree.remove(slot.handle);
+  if (slot.quick) --space.quickCount;
   slot.indexed = false;
+  slot.quick = false;
+}
+
+void AcDbSpatialIndex::settle(Slot& slot) {
+  unindex(slot);
+  index(slot, false);
+}
+
+bool AcDbSpatialIndex::quickBox(const AcDbEntity& entity, AcDbExtents& box) {
+  if (const AcDbBlockReference* reference = plainReference(&entity)) return referenceBox(*reference, box);
+  return acdbQuickBounds(entity, box);
+}
+
+// Within the box of everything the block holds, as the index has it, carried
+// by the reference's transform, and the boxes of its attributes.
+bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExtents& box) {
+  AcDbStub* block = reference.blockTableRecord().stub();
+  if (!blockOf(block) || block->erased) return false;
+  const AcGeMatrix3d xform = reference.blockTransform();
+  if (!xform.isUniScaledOrtho() || !(xform.det() > 0.0) || !copiesStayInside(block)) return false;
+  AcDbExtents found;
+  const Space& space = spaceOf(block);
+  if (const korvel::Box2d held = space.tree.bounds(); held.isProper()) {
+    AcDbExtents inner({held.x0, held.y0, space.zLow}, {held.x1, held.y1, space.zHigh});
+    acdbWidenBox(inner, kCurveDeviation);
+    inner.transformBy(xform);
+    found.addExt(inner);
+  }
+  for (const AcDbObjectId& id : static_cast<const AcDbEntity&>(reference).sequence()->ids) {
+    if (!id.isValid() || id.isErased()) continue;
+    const auto* attribute = AcDbAttribute::cast(id.stub()->object);
+    AcDbExtents own;
+    if (attribute && !attribute->isInvisible() && attribute->getGeomExtents(own) == Acad::eOk) found.addExt(own);
+  }
+  if (found.isEmpty()) return false;
+  acdbWidenBox(found, kRounding);
+  box = found;
+  return true;
+}
+
+bool AcDbSpatialIndex::copiesStayInside(AcDbStub* block) {
+  Space& space = spaceOf(block);
+  if (space.copies != Copies::kUnknown) return space.copies == Copies::kInside;
+  // Until it is known, a block that holds a reference to itself counts as outside.
+  space.copies = Copies::kOutside;
+  const AcDbBlockTableRecord* record = blockOf(block);
+  bool inside = record && space.filled;
+  for (const AcDbObjectId& id : record ? record->entityIds() : AcDbObjectIdArray()) {
+    if (!inside) break;
+    const AcDbObject* object = id.stub() ? id.stub()->object : nullptr;
+    if (!object) continue;
+    if (const AcDbBlockReference* nested = plainReference(object)) {
+      AcDbStub* shown = nested->blockTableRecord().stub();
+      inside = blockOf(shown) && copiesStayInside(shown);
+    } else {
+      inside = extentsFollowTheEntity(object->isA());
+    }
+  }
+  space.copies = inside ? Copies::kInside : Copies::kOutside;
+  return inside;
+}
+
+// A quick box held inside the extents of the others (and of those settled
+// before it) cannot widen the bounds, nor can the extents inside it.
+void AcDbSpatialIndex::settleBounds(Space& space) {
+  const double inf = HUGE_VAL;
+  korvel::Box2d exact{inf, inf, -inf, -inf};
+  std::vector<std::pair<Slot*, korvel::Box2d>> quick;
+  space.tree.forEach([&](Slot* slot, const korvel::Box2d& box) {
+    if (slot->quick)
+      quick.emplace_back(slot, box);
+    else
+      exact.add(box);
+  });
+  bool settled = false;
+  for (auto& [slot, box] : quick) {
+    if (holds(exact, box)) continue;
+    settle(*slot);
+    settled = true;
+    if (slot->indexed) exact.add(space.tree.boxAt(slot->handle));
+  }
+  // The boxes given up would widen the tree's bounds until it is packed again.
+  if (settled) space.tree.pack([](Slot* slot, size_t handle) { slot->handle = handle; });
 }
 
 void AcDbSpatialIndex::forget(AcDbStub* entity) {
   Slot* slot = findSlot(entity);
   if (!slot) return;
   unindex(*slot);
-  if (spaceOf(slot->space).isDefinition) changedDefinitions_.insert(slot->space);
+  noteDefinitionChanged(slot->space);
   freeSlots_.push_back(entity->spatialSlot - 1);
   entity->spatialSlot = 0;
   *slot = Slot();
@@ -226,6 +395,6 @@ AcDbSpatialIndex::Slot& AcDbSpatialIndex::slotOf(AcDbStub* entity, AcDbStub* spa
   slot.entity = entity;
   slot.space = space;
   slot.order = ++nextOrder_;
-  entity->spatialSlot = n + 1;
+  entity->spatialSlot = static_cast<Adesk::UInt32>(n + 1);
   return slot;
 }

@@ -10,6 +10,16 @@
 // the extents of those entities again; a change to a vertex or an attribute
 // counts for the entity that owns it, and a change inside a block definition
 // for every reference to that block (and to blocks that hold such references).
+//
+// The extents of some entities cost far more to find than the rest: a block
+// reference's are those of a transformed copy of everything its block holds,
+// a hatch's and a spline's follow their curves point by point. Such an entity
+// is first filed under a quick box that holds its extents (db/quick_bounds.h;
+// for a reference, its block's box carried by the reference's transform), and
+// its exact extents are found when a query first meets that box. So the index
+// of a drawing just read is made at about the cost of reading its entities'
+// points, and a query answers with exact extents as before.
+#include <cmath>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,7 +29,9 @@
 #include "db/objectid.h"
 #include "ge/boxtree.h"
 
+class AcDbBlockReference;
 class AcDbDatabase;
+class AcDbEntity;
 
 // An entity with its extents, as the index found it.
 struct AcDbIndexedEntity {
@@ -48,9 +60,18 @@ class AcDbSpatialIndex {
 
  private:
   struct Slot;
+  // Whether the extents of a transformed copy of each entity of a block lie
+  // in the transformed box of the entity's own: true for the host's kinds of
+  // entity under a turn, a uniform scale and a move.
+  enum class Copies : unsigned char { kUnknown, kInside, kOutside };
   struct Space {
     korvel::BoxTree<Slot*> tree;
     bool isDefinition = false;  // a block definition, which references show
+    bool filled = false;        // every entity of the block has been indexed once
+    Copies copies = Copies::kUnknown;
+    size_t quickCount = 0;  // entities filed under a quick box
+    // The z range of every box the space has held (it only widens).
+    double zLow = HUGE_VAL, zHigh = -HUGE_VAL;
   };
   // What the index knows of one entity of a block, erased or not; the
   // entity's stub names its slot.
@@ -60,17 +81,32 @@ class AcDbSpatialIndex {
     unsigned long long order = 0;  // rises along the block's entity list
     size_t handle = 0;             // in the space's tree, when indexed
     bool indexed = false;
+    bool quick = false;  // filed under a quick box, its exact extents not yet found
     double zLow = 0.0, zHigh = 0.0;  // the extents in z; the tree holds them in x and y
     AcDbStub* references = nullptr;  // the block a block reference shows
   };
 
   void catchUp();
   void rebuild();
+  // Indexes every entity of a block, the blocks its references show first.
+  void fill(AcDbStub* block);
   void refreshStub(AcDbStub* stub);
   // Reads the entity's extents again, as an entity of `space`.
   void refreshEntity(AcDbStub* entity, AcDbStub* space);
+  // A block definition's entities changed: its references are read again.
+  void noteDefinitionChanged(AcDbStub* block);
   void unindex(Slot& slot);
-  void index(Slot& slot);
+  // Files the entity under its quick box where it has one and `quickly`, else under its extents.
+  void index(Slot& slot, bool quickly = true);
+  // An entity filed under a quick box is filed under its exact extents.
+  void settle(Slot& slot);
+  // The quick box of an entity, false when it has none.
+  bool quickBox(const AcDbEntity& entity, AcDbExtents& box);
+  bool referenceBox(const AcDbBlockReference& reference, AcDbExtents& box);
+  bool copiesStayInside(AcDbStub* block);
+  // Settles every entity whose quick box reaches beyond the extents of the
+  // rest, so that the tree's bounds are those of the entities' extents.
+  void settleBounds(Space& space);
   void forget(AcDbStub* entity);
   // References to changed block definitions, and the blocks holding them, read again.
   void refreshReferences();

@@ -40,6 +40,8 @@ class BoxTree {
     ++dead_;
   }
   void clear() { *this = BoxTree(); }
+  // The box a live handle names.
+  const Box2d& boxAt(size_t handle) const { return items_[handle].box; }
   size_t liveCount() const { return items_.size() - dead_; }
 
   // Whether unpacked or removed boxes have piled up enough to make queries slow.
@@ -71,6 +73,13 @@ class BoxTree {
     for (size_t i = packed_; i < items_.size(); ++i)
       if (items_[i].live) all.add(items_[i].box);
     return all;
+  }
+
+  // visit(payload, box) for every live box.
+  template <typename Visit>
+  void forEach(Visit&& visit) const {
+    for (const Item& item : items_)
+      if (item.live) visit(item.payload, item.box);
   }
 
   // visit(payload, box) for every live box that meets `query`.
