@@ -1,11 +1,13 @@
 // Opening and saving drawings. In this process: a 100,000-entity drawing of
 // our own, and python3-ezdxf's readfile and saveas on the same file. As the
 // user meets it: korvelcad opening and saving a mixed site plan that ezdxf
-// wrote (100,000 and 1,000,000 entities), as a whole process, side by side
-// with the parse-and-write floor (bench/peers/dxf_floor.cpp), libdime
-// (bench/peers/dxf_dime.cpp) and python3-ezdxf, each a whole process too:
-// wall time and peak resident memory (as wait4 reports them), the median of
-// rounds in which the four take turns.
+// wrote (100,000 and 1,000,000 entities, bench/make_mixed_drawing.py) and a
+// plain plan (100,000 lines, bulged polylines, circles, texts and inserts on
+// one layer, of one block, bench/make_plain_drawing.py), as a whole process,
+// side by side with the parse-and-write floor (bench/peers/dxf_floor.cpp),
+// libdime (bench/peers/dxf_dime.cpp) and python3-ezdxf, each a whole process
+// too: wall time and peak resident memory (as wait4 reports them), the
+// median of rounds in which the four take turns.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -203,12 +205,12 @@ bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The mixed site plan of `entities` entities, written by ezdxf once and
-// kept in the build folder for later runs.
-std::string mixedDrawing(long entities) {
-  const std::filesystem::path script = std::filesystem::path(KORVEL_SOURCE_DIR) / "bench/make_mixed_drawing.py";
+// The plan of that kind ("mixed" or "plain") of `entities` entities, written
+// by ezdxf once and kept in the build folder for later runs.
+std::string planDrawing(const std::string& kind, long entities) {
+  const std::filesystem::path script = std::filesystem::path(KORVEL_SOURCE_DIR) / ("bench/make_" + kind + "_drawing.py");
   const std::filesystem::path folder = std::filesystem::path(KORVEL_BINARY_DIR) / "bench/drawings";
-  const std::filesystem::path path = folder / ("mixed-" + std::to_string(entities) + ".dxf");
+  const std::filesystem::path path = folder / (kind + "-" + std::to_string(entities) + ".dxf");
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (std::filesystem::exists(path) &&
@@ -220,17 +222,17 @@ std::string mixedDrawing(long entities) {
   return ec ? std::string() : path.string();
 }
 
-// korvelcad opening and saving the mixed plan as a user runs it, and its
-// peers doing the same, as whole processes taking turns round by round.
-void BM_DxfProcessMixed(benchmark::State& state) {
+// korvelcad opening and saving a plan as a user runs it, and its peers doing
+// the same, as whole processes taking turns round by round.
+void processTurns(benchmark::State& state, const std::string& kind) {
   const long entities = state.range(0);
   const int rounds = entities >= 1000000 ? 3 : 5;
-  const std::string path = mixedDrawing(entities);
+  const std::string path = planDrawing(kind, entities);
   if (path.empty()) {
-    state.SkipWithError("ezdxf could not write the mixed drawing");
+    state.SkipWithError(("ezdxf could not write the " + kind + " drawing").c_str());
     return;
   }
-  const std::string out = benchPath("mixed-out"), registry = benchPath("mixed-registry");
+  const std::string out = benchPath((kind + "-out").c_str()), registry = benchPath((kind + "-registry").c_str());
   struct Side {
     const char* name;
     std::vector<std::string> args;
@@ -266,7 +268,7 @@ void BM_DxfProcessMixed(benchmark::State& state) {
   // ours and its peak memory at least 4 times ours; the parse-and-write floor at least 1/1.3 of our time; libdime
   // slower than us.
   const auto report = [&](const char* what, double value, const char* goal) {
-    std::printf("RATIO dxf_process_mixed_%s_%s %.3f peer/ours  # goal %s\n", size.c_str(), what, value, goal);
+    std::printf("RATIO dxf_process_%s_%s_%s %.3f peer/ours  # goal %s\n", kind.c_str(), size.c_str(), what, value, goal);
   };
   report("ezdxf_time", korvel::bench::Median(sides[3].seconds) / ours, ">= 20");
   report("ezdxf_peak_rss", korvel::bench::Median(sides[3].peakMb) / oursMb, ">= 4");
@@ -276,7 +278,12 @@ void BM_DxfProcessMixed(benchmark::State& state) {
   std::remove(out.c_str());
   std::remove(registry.c_str());
 }
+
+void BM_DxfProcessMixed(benchmark::State& state) { processTurns(state, "mixed"); }
 BENCHMARK(BM_DxfProcessMixed)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_DxfProcessPlain(benchmark::State& state) { processTurns(state, "plain"); }
+BENCHMARK(BM_DxfProcessPlain)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
