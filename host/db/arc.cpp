@@ -107,8 +107,8 @@ Acad::ErrorStatus AcDbArc::reverseCurve() {
   std::unique_ptr<AcGeCurve3d> c = geCurve();
   if (!c) return Acad::eDegenerateGeometry;
   AcGePoint3d s = c->startPoint(), e = c->endPoint();
-  normal_ = -normal_;
-  AcGePlane plane = acdbOcsPlane(normal_);
+  extrusion_.setNormal(-normal());
+  AcGePlane plane = acdbOcsPlane(normal());
   AcGePoint2d cs = plane.paramOf(center_), ps = plane.paramOf(e), pe = plane.paramOf(s);
   start_ = AcGeAngle::of(cs, ps);
   end_ = AcGeAngle::of(cs, pe);
@@ -126,7 +126,7 @@ Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& xform) {
   // A mirror turns the arc clockwise about the new normal: it now runs from
   // the image of its end to the image of its start.
   if (xform.det() < 0.0) std::swap(s, e);
-  AcGePlane plane = acdbOcsPlane(normal_);
+  AcGePlane plane = acdbOcsPlane(normal());
   AcGePoint2d cs = plane.paramOf(center_);
   start_ = AcGeAngle::of(cs, plane.paramOf(s));
   end_ = AcGeAngle::of(cs, plane.paramOf(e));

@@ -42,7 +42,7 @@ void AcDbBlockReference::fileReferenceFields(AcDbDxfFiler& f, const ACHAR* subcl
   f.real(42, scale_.sy, 1.0);
   f.real(43, scale_.sz, 1.0);
   f.angle(50, rotation_, 0.0);
-  f.vector(210, normal_, AcGeVector3d::kZAxis);
+  extrusion_.fileNormal(f);
 }
 
 Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId block) {
@@ -70,7 +70,7 @@ Acad::ErrorStatus AcDbBlockReference::setRotation(double radians) {
 
 Acad::ErrorStatus AcDbBlockReference::setNormal(const AcGeVector3d& n) {
   if (n.isZeroLength()) return Acad::eInvalidInput;
-  normal_ = n.normal();
+  extrusion_.setNormal(n.normal());
   return Acad::eOk;
 }
 
@@ -79,7 +79,7 @@ AcGeMatrix3d AcDbBlockReference::blockTransform() const {
   if (block_.isValid())
     if (auto* block = AcDbBlockTableRecord::cast(block_.stub()->object)) origin = block->origin();
   AcGeMatrix3d m = AcGeMatrix3d::translation(position_.asVector());
-  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) m *= AcGeMatrix3d::planeToWorld(normal_);
+  if (!normal().isEqualTo(AcGeVector3d::kZAxis)) m *= AcGeMatrix3d::planeToWorld(normal());
   m *= AcGeMatrix3d::rotation(rotation_, AcGeVector3d::kZAxis);
   m *= scale_.getMatrix();
   m *= AcGeMatrix3d::translation(-origin.asVector());
@@ -98,7 +98,7 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTransform(const AcGeMatrix3d& xfor
   n.normalize();
   AcGeVector3d localX = x;
   if (!n.isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(n));
-  normal_ = n;
+  extrusion_.setNormal(n);
   rotation_ = std::atan2(localX.y, localX.x);
   scale_.set(x.length(), y.length(), z.dotProduct(n) < 0 ? -z.length() : z.length());
   position_ = xform * origin;

@@ -2,6 +2,7 @@
 // AcDbBlockReference: an insert of a block definition at a position, with
 // scale factors, rotation and normal, owning its attributes.
 #include "db/attribute.h"
+#include "db/extrusion.h"
 #include "db/objectiterator.h"
 #include "ge/scale3d.h"
 
@@ -21,7 +22,7 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
   double rotation() const { return rotation_; }
   Acad::ErrorStatus setRotation(double radians);
-  AcGeVector3d normal() const { return normal_; }
+  AcGeVector3d normal() const { return extrusion_.normal(); }
   Acad::ErrorStatus setNormal(const AcGeVector3d& n);
   // From block definition coordinates to world coordinates.
   AcGeMatrix3d blockTransform() const;
@@ -64,6 +65,6 @@ class AcDbBlockReference : public AcDbEntity {
   AcGePoint3d position_;
   AcGeScale3d scale_;
   double rotation_ = 0.0;
-  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+  AcDbExtrusion extrusion_;  // the normal; a reference has no thickness
   AcDbEntitySequence attributes_;
 };

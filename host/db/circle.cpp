@@ -39,9 +39,9 @@ Acad::ErrorStatus AcDbCircle::getSplitCurves(const AcGeDoubleArray& params, AcDb
   cuts.erase(std::unique(cuts.begin(), cuts.end(), [](double a, double b) { return b - a < 1e-12; }), cuts.end());
   for (size_t i = 0; i < cuts.size(); ++i) {
     double from = cuts[i], to = i + 1 < cuts.size() ? cuts[i + 1] : cuts[0] + AcGe::kTwoPi;
-    auto* arc = new AcDbArc(center_, normal_, radius_, from, to);
+    auto* arc = new AcDbArc(center_, normal(), radius_, from, to);
     arc->setPropertiesFrom(this);
-    arc->setThickness(thickness_);
+    arc->setThickness(thickness());
     curves.append(arc);
   }
   return Acad::eOk;
@@ -49,7 +49,7 @@ Acad::ErrorStatus AcDbCircle::getSplitCurves(const AcGeDoubleArray& params, AcDb
 
 // Turning a circle about means turning its normal over.
 Acad::ErrorStatus AcDbCircle::reverseCurve() {
-  normal_ = -normal_;
+  extrusion_.setNormal(-normal());
   return Acad::eOk;
 }
 

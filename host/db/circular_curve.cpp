@@ -7,7 +7,9 @@
 #include "ge/circarc3d.h"
 
 AcDbCircularCurve::AcDbCircularCurve(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
-    : center_(center), radius_(radius), normal_(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal.normal()) {}
+    : center_(center), radius_(radius) {
+  if (!normal.isZeroLength()) extrusion_.setNormal(normal.normal());
+}
 
 Acad::ErrorStatus AcDbCircularCurve::setCenter(const AcGePoint3d& center) {
   center_ = center;
@@ -22,12 +24,12 @@ Acad::ErrorStatus AcDbCircularCurve::setRadius(double radius) {
 
 Acad::ErrorStatus AcDbCircularCurve::setNormal(const AcGeVector3d& normal) {
   if (normal.isZeroLength()) return Acad::eInvalidInput;
-  normal_ = normal.normal();
+  extrusion_.setNormal(normal.normal());
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbCircularCurve::setThickness(double thickness) {
-  thickness_ = thickness;
+  extrusion_.setThickness(thickness);
   return Acad::eOk;
 }
 
@@ -41,18 +43,18 @@ Acad::ErrorStatus AcDbCircularCurve::getOffsetCurves(double offsetDist, AcDbVoid
 
 void AcDbCircularCurve::fileCircleFields(AcDbDxfFiler& f) {
   f.subclass(L"AcDbCircle");
-  f.real(39, thickness_, 0.0);
+  extrusion_.fileThickness(f);
   if (f.filerType() == AcDb::kFileFiler) {
     AcGePoint3d ocs = center_;
-    if (f.isWriting()) ocs.transformBy(acdbOcsPlane(normal_).worldToPlane());
+    if (f.isWriting()) ocs.transformBy(acdbOcsPlane(normal()).worldToPlane());
     f.point(10, ocs);
     f.real(40, radius_);
-    f.vector(210, normal_, AcGeVector3d::kZAxis);
-    if (f.isReading()) center_ = ocs.transformBy(acdbOcsPlane(normal_).planeToWorld());
+    extrusion_.fileNormal(f);
+    if (f.isReading()) center_ = ocs.transformBy(acdbOcsPlane(normal()).planeToWorld());
   } else {
     f.point(10, center_);
     f.real(40, radius_);
-    f.vector(210, normal_, AcGeVector3d::kZAxis);
+    extrusion_.fileNormal(f);
   }
 }
 
@@ -60,17 +62,16 @@ std::unique_ptr<AcGeCircArc3d> AcDbCircularCurve::geArc(double startAngle, doubl
   if (!(radius_ > 0.0)) return nullptr;
   AcGePoint3d origin;
   AcGeVector3d u, v;
-  acdbOcsPlane(normal_).getCoordSystem(origin, u, v);
-  return std::make_unique<AcGeCircArc3d>(center_, normal_, u, radius_, startAngle, endAngle);
+  acdbOcsPlane(normal()).getCoordSystem(origin, u, v);
+  return std::make_unique<AcGeCircArc3d>(center_, normal(), u, radius_, startAngle, endAngle);
 }
 
 void AcDbCircularCurve::transformCircle(const AcGeMatrix3d& xform) {
   center_.transformBy(xform);
-  AcGeVector3d n = normal_;
+  AcGeVector3d n = normal();
   n.transformBy(xform);
-  normal_ = n.normal();
+  extrusion_.set(n.normal(), thickness() * xform.scale());
   radius_ *= xform.scale();
-  thickness_ *= xform.scale();
 }
 
 // The image of C(θ) = c + cos θ · u + sin θ · v is c' + cos θ · a + sin θ · b

@@ -4,6 +4,7 @@
 // fields in a drawing file, and the circular arc in host/ge that carries them.
 #include <memory>
 
+#include "db/extrusion.h"
 #include "db/gecurve_entity.h"
 
 class AcGeCircArc3d;
@@ -14,9 +15,9 @@ class AcDbCircularCurve : public AcDbGeCurveEntity {
   Acad::ErrorStatus setCenter(const AcGePoint3d& center);
   double radius() const { return radius_; }
   Acad::ErrorStatus setRadius(double radius);
-  AcGeVector3d normal() const { return normal_; }
+  AcGeVector3d normal() const { return extrusion_.normal(); }
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
-  double thickness() const { return thickness_; }
+  double thickness() const { return extrusion_.thickness(); }
   Acad::ErrorStatus setThickness(double thickness);
 
   bool isPlanar() const override { return true; }
@@ -42,6 +43,5 @@ class AcDbCircularCurve : public AcDbGeCurveEntity {
 
   AcGePoint3d center_;
   double radius_ = 0.0;
-  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
-  double thickness_ = 0.0;
+  AcDbExtrusion extrusion_;
 };

@@ -13,10 +13,10 @@ AcDbLine::AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : start_(st
 Acad::ErrorStatus AcDbLine::dxfFields(AcDbDxfFiler& f) {
   if (Acad::ErrorStatus es = AcDbCurve::dxfFields(f); es != Acad::eOk) return es;
   f.subclass(L"AcDbLine");
-  f.real(39, thickness_, 0.0);
+  extrusion_.fileThickness(f);
   f.point(10, start_);
   f.point(11, end_);
-  f.vector(210, normal_, AcGeVector3d::kZAxis);
+  extrusion_.fileNormal(f);
   return f.filerStatus();
 }
 
@@ -31,13 +31,13 @@ Acad::ErrorStatus AcDbLine::setEndPoint(const AcGePoint3d& point) {
 }
 
 Acad::ErrorStatus AcDbLine::setThickness(double thickness) {
-  thickness_ = thickness;
+  extrusion_.setThickness(thickness);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbLine::setNormal(const AcGeVector3d& normal) {
   if (normal.isZeroLength()) return Acad::eInvalidInput;
-  normal_ = normal.normal();
+  extrusion_.setNormal(normal.normal());
   return Acad::eOk;
 }
 
@@ -55,7 +55,7 @@ Acad::ErrorStatus AcDbLine::getArea(double& area) const {
 }
 
 Acad::ErrorStatus AcDbLine::getOffsetCurves(double offsetDist, AcDbVoidPtrArray& offsetCurves) const {
-  return getOffsetCurvesGivenPlaneNormal(normal_, offsetDist, offsetCurves);
+  return getOffsetCurvesGivenPlaneNormal(normal(), offsetDist, offsetCurves);
 }
 
 // A positive distance offsets to the right of the line's direction, seen
@@ -123,10 +123,9 @@ Acad::ErrorStatus AcDbLine::reverseCurve() {
 Acad::ErrorStatus AcDbLine::subTransformBy(const AcGeMatrix3d& xform) {
   start_.transformBy(xform);
   end_.transformBy(xform);
-  AcGeVector3d n = normal_;
+  AcGeVector3d n = normal();
   n.transformBy(xform);
-  if (!n.isZeroLength()) normal_ = n.normal();
-  thickness_ *= xform.scale();
+  extrusion_.set(n.isZeroLength() ? normal() : n.normal(), thickness() * xform.scale());
   return Acad::eOk;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // AcDbLine: a segment from a start to an end point. Its parameter is the
 // distance from the start.
+#include "db/extrusion.h"
 #include "db/gecurve_entity.h"
 
 class AcDbLine : public AcDbGeCurveEntity {
@@ -14,9 +15,9 @@ class AcDbLine : public AcDbGeCurveEntity {
   Acad::ErrorStatus setStartPoint(const AcGePoint3d& point);
   AcGePoint3d endPoint() const { return end_; }
   Acad::ErrorStatus setEndPoint(const AcGePoint3d& point);
-  double thickness() const { return thickness_; }
+  double thickness() const { return extrusion_.thickness(); }
   Acad::ErrorStatus setThickness(double thickness);
-  AcGeVector3d normal() const { return normal_; }
+  AcGeVector3d normal() const { return extrusion_.normal(); }
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
 
   std::unique_ptr<AcGeCurve3d> geCurve() const override;
@@ -41,6 +42,5 @@ class AcDbLine : public AcDbGeCurveEntity {
  private:
   AcGePoint3d start_;
   AcGePoint3d end_;
-  double thickness_ = 0.0;
-  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+  AcDbExtrusion extrusion_;
 };

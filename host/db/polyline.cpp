@@ -99,10 +99,7 @@ void acdbExplodeOutline(const AcGePolyVertex2dArray& outline, bool closed, const
   }
 }
 
-AcDbPolyline::AcDbPolyline(unsigned int numVerts) {
-  verts_.reserve(numVerts);
-  widths_.reserve(numVerts);
-}
+AcDbPolyline::AcDbPolyline(unsigned int numVerts) { verts_.reserve(numVerts); }
 
 Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
   if (Acad::ErrorStatus es = AcDbCurve::dxfFields(f); es != Acad::eOk) return es;
@@ -120,7 +117,7 @@ Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
     constantWidth_ = width;
   }
   f.real(38, elevation_, 0.0);
-  f.real(39, thickness_, 0.0);
+  extrusion_.fileThickness(f);
   // The count read is a hint: the vertices are those the data holds.
   if (f.isReading()) {
     verts_.clear();
@@ -128,18 +125,19 @@ Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
     // No more vertices than the groups given, whatever the count says.
     const size_t expected = std::min(static_cast<size_t>(std::max(count, 0)), f.groups().size());
     verts_.reserve(expected);
-    widths_.reserve(expected);
   }
   f.records(10, f.isReading() ? -1 : count, [&](int k) {
     auto i = static_cast<size_t>(k);
-    if (f.isReading()) {
-      verts_.emplace_back();
-      widths_.push_back(Widths{width, width});
-    }
+    if (f.isReading()) verts_.emplace_back();
     f.point2d(10, verts_[i].point);
+    Widths w = f.isReading() ? Widths{width, width} : widthsAt(i);
     if (!constant || f.isReading()) {
-      f.real(40, widths_[i].start, f.isReading() ? width : 0.0);
-      f.real(41, widths_[i].end, f.isReading() ? width : 0.0);
+      f.real(40, w.start, f.isReading() ? width : 0.0);
+      f.real(41, w.end, f.isReading() ? width : 0.0);
+    }
+    if (f.isReading() && !(widths_.empty() && w.isZero())) {
+      widths_.resize(i, Widths{});
+      widths_.push_back(w);
     }
     f.real(42, verts_[i].bulge, 0.0);
   });
@@ -147,7 +145,7 @@ Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
     closed_ = (flags & kClosedFlag) != 0;
     plinegen_ = (flags & kPlinegenFlag) != 0;
   }
-  f.vector(210, normal_, AcGeVector3d::kZAxis);
+  extrusion_.fileNormal(f);
   return f.filerStatus();
 }
 
@@ -156,16 +154,17 @@ Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
 Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& point, double bulge,
                                             double startWidth, double endWidth) {
   if (index > verts_.size()) return Acad::eInvalidIndex;
+  const Widths widths{startWidth < 0.0 ? constantWidth_ : startWidth, endWidth < 0.0 ? constantWidth_ : endWidth};
+  if (!widths.isZero()) spellOutWidths();
+  if (!widths_.empty()) widths_.insert(widths_.begin() + index, widths);
   verts_.insert(verts_.begin() + index, AcGePolyVertex2d{point, bulge});
-  widths_.insert(widths_.begin() + index,
-                 Widths{startWidth < 0.0 ? constantWidth_ : startWidth, endWidth < 0.0 ? constantWidth_ : endWidth});
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
   if (!valid(index)) return Acad::eInvalidIndex;
   verts_.erase(verts_.begin() + index);
-  widths_.erase(widths_.begin() + index);
+  if (!widths_.empty()) widths_.erase(widths_.begin() + index);
   return Acad::eOk;
 }
 
@@ -201,20 +200,22 @@ Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
 
 Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
   if (!valid(index)) return Acad::eInvalidIndex;
-  startWidth = widths_[index].start;
-  endWidth = widths_[index].end;
+  startWidth = widthsAt(index).start;
+  endWidth = widthsAt(index).end;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
   if (!valid(index)) return Acad::eInvalidIndex;
   if (startWidth < 0.0 || endWidth < 0.0) return Acad::eInvalidInput;
-  widths_[index] = {startWidth, endWidth};
+  const Widths widths{startWidth, endWidth};
+  if (!widths.isZero()) spellOutWidths();
+  if (!widths_.empty()) widths_[index] = widths;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
-  width = widths_.empty() ? constantWidth_ : widths_.front().start;
+  width = verts_.empty() ? constantWidth_ : widthsAt(0).start;
   for (const Widths& w : widths_)
     if (w.start != width || w.end != width) return Acad::eNotApplicable;
   return Acad::eOk;
@@ -223,7 +224,7 @@ Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
 Acad::ErrorStatus AcDbPolyline::setConstantWidth(double width) {
   if (width < 0.0) return Acad::eInvalidInput;
   constantWidth_ = width;
-  for (Widths& w : widths_) w = {width, width};
+  widths_.assign(width == 0.0 ? 0 : verts_.size(), Widths{width, width});
   return Acad::eOk;
 }
 
@@ -238,17 +239,17 @@ bool AcDbPolyline::hasWidth() const {
 void AcDbPolyline::reset(bool reuse, unsigned int numVerts) {
   size_t keep = reuse ? std::min<size_t>(numVerts, verts_.size()) : 0;
   verts_.resize(keep);
-  widths_.resize(keep);
+  if (!widths_.empty()) widths_.resize(keep);
 }
 
 Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
   if (normal.isZeroLength()) return Acad::eInvalidInput;
-  normal_ = normal.normal();
+  extrusion_.setNormal(normal.normal());
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::setThickness(double thickness) {
-  thickness_ = thickness;
+  extrusion_.setThickness(thickness);
   return Acad::eOk;
 }
 
@@ -348,8 +349,7 @@ Acad::ErrorStatus AcDbPolyline::getOffsetCurves(double offsetDist, AcDbVoidPtrAr
   copy->closed_ = closed_;
   copy->plinegen_ = plinegen_;
   copy->elevation_ = elevation_;
-  copy->thickness_ = thickness_;
-  copy->normal_ = normal_;
+  copy->extrusion_ = extrusion_;
   for (const AcGePolyVertex2d& v : result) copy->addVertexAt(copy->numVerts(), v.point, v.bulge, 0.0, 0.0);
   offsetCurves.append(copy);
   return Acad::eOk;
@@ -360,8 +360,7 @@ AcDbPolyline* AcDbPolyline::piece(double a, double b) const {
   out->setPropertiesFrom(this);
   out->plinegen_ = plinegen_;
   out->elevation_ = elevation_;
-  out->thickness_ = thickness_;
-  out->normal_ = normal_;
+  out->extrusion_ = extrusion_;
   size_t n = verts_.size();
   double t = a;
   while (t < b - 1e-12) {
@@ -370,7 +369,7 @@ AcDbPolyline* AcDbPolyline::piece(double a, double b) const {
     double fa = t - i, fb = segEnd - i;
     const AcGePolyVertex2d& v = verts_[i % n];
     const AcGePoint2d& q = verts_[(i + 1) % n].point;
-    const Widths& w = widths_[i % n];
+    const Widths w = widthsAt(i % n);
     out->addVertexAt(out->numVerts(), alongSegment(v.point, q, v.bulge, fa), partBulge(v.bulge, fa, fb),
                      w.start + (w.end - w.start) * fa, w.start + (w.end - w.start) * fb);
     t = segEnd;
@@ -379,7 +378,7 @@ AcDbPolyline* AcDbPolyline::piece(double a, double b) const {
   double fb = b - last;
   const AcGePolyVertex2d& v = verts_[last % n];
   out->addVertexAt(out->numVerts(), alongSegment(v.point, verts_[(last + 1) % n].point, v.bulge, fb), 0.0,
-                   widths_[(last + 1) % n].start, widths_[(last + 1) % n].end);
+                   widthsAt((last + 1) % n).start, widthsAt((last + 1) % n).end);
   return out;
 }
 
@@ -458,17 +457,17 @@ Acad::ErrorStatus AcDbPolyline::reverseCurve() {
     v[j].point = verts_[n - 1 - j].point;
     bool exists = closed_ || j + 1 < n;
     v[j].bulge = exists ? -verts_[seg].bulge : 0.0;
-    w[j] = exists ? Widths{widths_[seg].end, widths_[seg].start} : widths_[0];
+    w[j] = exists ? Widths{widthsAt(seg).end, widthsAt(seg).start} : widthsAt(0);
   }
   verts_ = std::move(v);
-  widths_ = std::move(w);
+  if (!widths_.empty()) widths_ = std::move(w);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   if (hasBulges() && !xform.isUniScaledOrtho()) return Acad::eNotApplicable;
   AcGePlane from = plane();
-  AcGeVector3d n = normal_;
+  AcGeVector3d n = normal();
   n.transformBy(xform);
   if (n.isZeroLength()) return Acad::eInvalidInput;
   AcGePlane to = acdbOcsPlane(n.normal());
@@ -481,12 +480,11 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
     v.point = to.paramOf(p);
     if (mirrored) v.bulge = -v.bulge;
   }
-  normal_ = n.normal();
   elevation_ = to.signedDistanceTo(origin);
   double s = xform.scale();
+  extrusion_.set(n.normal(), thickness() * s);
   for (Widths& w : widths_) w = {w.start * s, w.end * s};
   constantWidth_ *= s;
-  thickness_ *= s;
   return Acad::eOk;
 }
 
@@ -518,14 +516,14 @@ Acad::ErrorStatus AcDbPolyline::convertTo(AcDb2dPolyline*& polyline, bool transf
   if (transferId && isDatabaseResident() && !isWriteEnabled()) return Acad::eNotOpenForWrite;
   auto* made = new AcDb2dPolyline();
   made->setPropertiesFrom(this);
-  made->setNormal(normal_);
+  made->setNormal(normal());
   made->setElevation(elevation_);
-  made->setThickness(thickness_);
+  made->setThickness(thickness());
   made->setLinetypeGeneration(plinegen_);
   if (closed_) made->makeClosed();
   for (size_t i = 0; i < verts_.size(); ++i) {
     AcGePoint3d position(verts_[i].point.x, verts_[i].point.y, elevation_);
-    made->appendVertex(new AcDb2dVertex(position, verts_[i].bulge, widths_[i].start, widths_[i].end));
+    made->appendVertex(new AcDb2dVertex(position, verts_[i].bulge, widthsAt(i).start, widthsAt(i).end));
   }
   if (transferId && isDatabaseResident()) {
     AcDbDatabase* db = database();
@@ -551,7 +549,7 @@ Acad::ErrorStatus AcDbPolyline::convertTo(AcDb2dPolyline*& polyline, bool transf
 
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
   if (verts_.size() < 2) return true;
-  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) return AcDbGeCurveEntity::subWorldDraw(wd);
+  if (!normal().isEqualTo(AcGeVector3d::kZAxis)) return AcDbGeCurveEntity::subWorldDraw(wd);
   std::vector<AcGePoint3d> points;
   std::vector<double> bulges, widths;
   for (unsigned int i = 0; i < numVerts(); ++i) {
@@ -559,7 +557,7 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
     getPointAt(i, p);
     points.push_back(p);
     bulges.push_back(verts_[i].bulge);
-    widths.push_back(constantWidth_ != 0.0 ? constantWidth_ : widths_[i].start);
+    widths.push_back(constantWidth_ != 0.0 ? constantWidth_ : widthsAt(i).start);
   }
   wd->geometry().bulgePolyline(static_cast<Adesk::UInt32>(points.size()), points.data(), bulges.data(), widths.data(),
                                closed_);

@@ -6,6 +6,7 @@
 // to vertex 0.
 #include <vector>
 
+#include "db/extrusion.h"
 #include "db/gecurve_entity.h"
 #include "ge/circarc2d.h"
 #include "ge/circarc3d.h"
@@ -60,9 +61,9 @@ class AcDbPolyline : public AcDbGeCurveEntity {
   bool isClosed() const override { return closed_; }
   double elevation() const { return elevation_; }
   void setElevation(double elevation) { elevation_ = elevation; }
-  AcGeVector3d normal() const { return normal_; }
+  AcGeVector3d normal() const { return extrusion_.normal(); }
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
-  double thickness() const { return thickness_; }
+  double thickness() const { return extrusion_.thickness(); }
   Acad::ErrorStatus setThickness(double thickness);
   bool hasPlinegen() const { return plinegen_; }
   void setPlinegen(bool on) { plinegen_ = on; }
@@ -76,7 +77,7 @@ class AcDbPolyline : public AcDbGeCurveEntity {
 
   const std::vector<AcGePolyVertex2d>& vertices2d() const { return verts_; }
   AcGePolyVertex2dArray outline() const;
-  AcGePlane plane() const { return acdbOcsPlane(normal_, elevation_); }
+  AcGePlane plane() const { return acdbOcsPlane(extrusion_.normal(), elevation_); }
 
   // ---- Curve protocol ----
   std::unique_ptr<AcGeCurve3d> geCurve() const override;
@@ -102,7 +103,14 @@ class AcDbPolyline : public AcDbGeCurveEntity {
  private:
   struct Widths {
     double start = 0.0, end = 0.0;
+    bool isZero() const { return start == 0.0 && end == 0.0; }
   };
+  // The widths of a vertex. Most polylines have none: their widths_ stays
+  // empty, and is made one a vertex when a vertex gets a width.
+  Widths widthsAt(size_t index) const { return widths_.empty() ? Widths{} : widths_[index]; }
+  void spellOutWidths() {
+    if (widths_.empty()) widths_.assign(verts_.size(), Widths{});
+  }
   bool valid(unsigned int index) const { return index < verts_.size(); }
   unsigned int numSegs() const;
   // The polyline from parameter a to b (b beyond the last vertex wraps
@@ -110,13 +118,12 @@ class AcDbPolyline : public AcDbGeCurveEntity {
   AcDbPolyline* piece(double a, double b) const;
 
   std::vector<AcGePolyVertex2d> verts_;
-  std::vector<Widths> widths_;
+  std::vector<Widths> widths_;  // empty, or one a vertex
   bool closed_ = false;
   bool plinegen_ = false;
   double constantWidth_ = 0.0;
   double elevation_ = 0.0;
-  double thickness_ = 0.0;
-  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+  AcDbExtrusion extrusion_;
 };
 
 // The pieces of an outline (object coordinates, in `plane`) extended at

@@ -61,7 +61,7 @@ AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId 
       height_(height) {}
 
 void AcDbText::fileTextFields(AcDbDxfFiler& f) {
-  f.real(39, thickness_, 0.0);
+  extrusion_.fileThickness(f);
   f.point(10, position_);
   f.real(40, height_);
   f.text(1, text_);
@@ -86,7 +86,7 @@ void AcDbText::fileTextFields(AcDbDxfFiler& f) {
   if (f.isReading()) alignmentFiled_ = f.has(11);
   if (f.isWriting() && (!isDefaultAlignment() || alignmentFiled_)) f.point(11, alignment_);
   if (f.isReading()) f.point(11, alignment_, position_);
-  f.vector(210, normal_, AcGeVector3d::kZAxis);
+  extrusion_.fileNormal(f);
   vertField_ = static_cast<Adesk::Int16>(vert_);
   if (f.isReading()) horz_ = static_cast<AcDb::TextHorzMode>(horz >= 0 && horz <= 5 ? horz : 0);
 }
@@ -120,12 +120,12 @@ Acad::ErrorStatus AcDbText::setAlignmentPoint(const AcGePoint3d& p) {
 
 Acad::ErrorStatus AcDbText::setNormal(const AcGeVector3d& n) {
   if (n.isZeroLength()) return Acad::eInvalidInput;
-  normal_ = n.normal();
+  extrusion_.setNormal(n.normal());
   return adjustAlignment();
 }
 
 Acad::ErrorStatus AcDbText::setThickness(double t) {
-  thickness_ = t;
+  extrusion_.setThickness(t);
   return Acad::eOk;
 }
 
@@ -190,11 +190,11 @@ Acad::ErrorStatus AcDbText::setTextStyle(AcDbObjectId style) {
 
 AcGeVector3d AcDbText::xDirection() const {
   AcGeVector3d x(std::cos(rotation_), std::sin(rotation_), 0.0);
-  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) x.transformBy(AcGeMatrix3d::planeToWorld(normal_));
+  if (!normal().isEqualTo(AcGeVector3d::kZAxis)) x.transformBy(AcGeMatrix3d::planeToWorld(normal()));
   return x;
 }
 
-AcGeVector3d AcDbText::yDirection() const { return normal_.crossProduct(xDirection()).normal(); }
+AcGeVector3d AcDbText::yDirection() const { return normal().crossProduct(xDirection()).normal(); }
 
 double AcDbText::boxWidth() const {
   if (horz_ == AcDb::kTextAlign || horz_ == AcDb::kTextFit) return position_.distanceTo(alignment_);
@@ -233,7 +233,7 @@ Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
   for (const AcGePoint3d& p : corners) {
     extents.addPoint(p);
-    if (thickness_ != 0.0) extents.addPoint(p + normal_ * thickness_);
+    if (thickness() != 0.0) extents.addPoint(p + normal() * thickness());
   }
   return Acad::eOk;
 }
@@ -276,7 +276,7 @@ void AcDbText::endAttributeFields(AcDbDxfFiler& f) {
 }
 
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
-  wd->geometry().text(position_, normal_, xDirection(), height_, widthFactor_, oblique_, text_.c_str());
+  wd->geometry().text(position_, normal(), xDirection(), height_, widthFactor_, oblique_, text_.c_str());
   return true;
 }
 
@@ -290,9 +290,9 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
   alignment_.transformBy(xform);
   if (AcDbProxyGroups* multiLine = multiLineData())
     transformMultiLine(multiLine->groups(), xform, y.length() / (height_ > 0 ? height_ : 1.0));
-  normal_ = n.normal();
+  extrusion_.setNormal(n.normal());
   AcGeVector3d localX = x;
-  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(normal_));
+  if (!normal().isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(normal()));
   rotation_ = std::atan2(localX.y, localX.x);
   if (height_ > 0) {
     widthFactor_ *= x.length() / y.length();

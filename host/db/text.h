@@ -6,6 +6,7 @@
 #include <string>
 
 #include "db/entity.h"
+#include "db/extrusion.h"
 
 class AcDbProxyGroups;
 
@@ -22,9 +23,9 @@ class AcDbText : public AcDbEntity {
   AcGePoint3d alignmentPoint() const { return alignment_; }
   Acad::ErrorStatus setAlignmentPoint(const AcGePoint3d& p);
   bool isDefaultAlignment() const { return horz_ == AcDb::kTextLeft && vert_ == AcDb::kTextBase; }
-  AcGeVector3d normal() const { return normal_; }
+  AcGeVector3d normal() const { return extrusion_.normal(); }
   Acad::ErrorStatus setNormal(const AcGeVector3d& n);
-  double thickness() const { return thickness_; }
+  double thickness() const { return extrusion_.thickness(); }
   Acad::ErrorStatus setThickness(double t);
   double oblique() const { return oblique_; }
   Acad::ErrorStatus setOblique(double radians);
@@ -89,10 +90,9 @@ class AcDbText : public AcDbEntity {
 
   AcGePoint3d position_;
   AcGePoint3d alignment_;
-  AcGeVector3d normal_ = AcGeVector3d::kZAxis;
+  AcDbExtrusion extrusion_;
   std::wstring text_;
   AcDbObjectId style_;
-  double thickness_ = 0.0;
   double oblique_ = 0.0;
   double rotation_ = 0.0;
   double height_ = 0.0;
