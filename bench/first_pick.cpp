@@ -97,7 +97,8 @@ void addTile(AcDbBlockTableRecord* space, int tile, AcDbObjectId tree, AcDbObjec
     const AcGePoint3d p = at(k, 25, 15.0);
     append(space, bulgedOutline(p.x, p.y, 6.0, k % 3 ? 0.4142 : 0.0));
   }
-  for (int k = 0; k < 200; ++k) append(space, new AcDbText(at(k, 20, 18.0), L"香樟 乔木 12", AcDbObjectId(), 1.5, 0.2));
+  for (int k = 0; k < 200; ++k)
+    append(space, new AcDbText(at(k, 20, 18.0), L"香樟 乔木 12", AcDbObjectId(), 1.5, 0.2));
   for (int k = 0; k < 150; ++k) {
     const AcGePoint3d p = at(k, 15, 24.0);
     append(space, new AcDbLine(p, p + AcGeVector3d(7.5, 3.25, 0)));
@@ -153,7 +154,8 @@ Opened openAndPick(const std::string& path) {
   run.open = korvel::bench::Seconds([&] { db.readDwgFile(std::wstring(path.begin(), path.end()).c_str()); });
   const AcGePoint3d at(37.0, 25.0, 0.0);
   const AcGeVector3d aperture(0.5, 0.5, 0.0);
-  run.firstPick = korvel::bench::Seconds([&] { run.found = db.entitiesMeetingBox(db.modelSpaceId(), at - aperture, at + aperture).size(); });
+  run.firstPick = korvel::bench::Seconds(
+      [&] { run.found = db.entitiesMeetingBox(db.modelSpaceId(), at - aperture, at + aperture).size(); });
   return run;
 }
 

@@ -2,6 +2,7 @@
 // runs command-line input from a script or the terminal.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,19 @@ std::unique_ptr<AcDbDatabase> openDrawing(const std::string& path, std::string& 
 // library backs the heap with huge pages where the system allows them when
 // GLIBC_TUNABLES asks it to; it reads that only as a process starts, so
 // korvelcad starts itself once more with it set (and goes on as it is when
-// it cannot).
+// it cannot). Starting again costs a few hundredths of a second, which the
+// huge pages win back only on a drawing of some megabytes (a 13 MB plan of
+// 100,000 entities opens in two thirds of the processor time with them, a
+// drawing of 2 MB in about the same): a smaller drawing, or none, is opened
+// as the process started.
+constexpr std::uintmax_t kHugePageHeapFrom = 4u << 20;
+
+bool opensALargeDrawing(const std::string& drawing) {
+  std::error_code ec;
+  const std::uintmax_t size = drawing.empty() ? 0 : std::filesystem::file_size(drawing, ec);
+  return !ec && size >= kHugePageHeapFrom;
+}
+
 void restartWithHugePageHeap(char** argv) {
   constexpr const char* kSetting = "glibc.malloc.hugetlb=1";
   const char* tunables = std::getenv("GLIBC_TUNABLES");
@@ -65,8 +78,8 @@ void restartWithHugePageHeap(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  restartWithHugePageHeap(argv);
   korvelcad::ParsedOptions parsed = korvelcad::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.error.empty() && opensALargeDrawing(parsed.options.drawing)) restartWithHugePageHeap(argv);
   if (!parsed.error.empty()) {
     std::fputs(korvelcad::usage(), stderr);
     return failWith(parsed.error, 2);

@@ -53,22 +53,40 @@ const AcDbBlockReference* plainReference(const AcDbObject* object) {
                                                                 : nullptr;
 }
 
-// The host's kinds of entity whose extents are found from their own points
-// and curves, so that a copy turned, scaled uniformly and moved has the
-// extents of the turned, scaled and moved entity. Block references are
-// judged by what their blocks hold.
-bool extentsFollowTheEntity(const AcRxClass* cls) {
-  static const AcRxClass* const kinds[] = {
-      AcDbLine::desc(),    AcDbCircle::desc(),     AcDbArc::desc(),         AcDbEllipse::desc(),
-      AcDbPolyline::desc(), AcDb2dPolyline::desc(), AcDb3dPolyline::desc(), AcDbSpline::desc(),
-      AcDbPoint::desc(),   AcDbText::desc(),       AcDbMText::desc(),       AcDbHatch::desc(),
-      AcDbSolid::desc(),   AcDbFace::desc(),       AcDbAttributeDefinition::desc(), AcDbProxyEntity::desc()};
-  for (const AcRxClass* kind : kinds)
-    if (cls == kind) return true;
-  return false;
+bool isOneOf(const AcRxClass* cls, std::initializer_list<const AcRxClass*> kinds) {
+  return std::find(kinds.begin(), kinds.end(), cls) != kinds.end();
 }
 
+// A transform that keeps the xy plane and the z axis where they are.
+bool isFlat(const AcGeMatrix3d& m) { return m(2, 0) == 0.0 && m(2, 1) == 0.0 && m(0, 2) == 0.0 && m(1, 2) == 0.0; }
+
 }  // namespace
+
+// The host's kinds of entity whose extents follow their own points and
+// curves, so that a transformed copy has the extents of the transformed
+// entity, and under which transforms: a copy whose points are the images of
+// the entity's (a circle copied as the ellipse through its images), or that
+// cannot take the transform and is carried as its box, under any flat one; a
+// text, a spline through fit points, a polyline out of the world's plane or
+// of vertex entities only under turns, uniform scales and moves. A thickness
+// that a copy does not scale (a text's, a solid's) is known under none.
+AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOfEntity(const AcDbObject& object) {
+  const AcRxClass* cls = object.isA();
+  if (isOneOf(cls, {AcDbLine::desc(), AcDbCircle::desc(), AcDbArc::desc(), AcDbEllipse::desc(), AcDbHatch::desc(),
+                    AcDbPoint::desc(), AcDbFace::desc(), AcDbAttributeDefinition::desc(), AcDbProxyEntity::desc()}))
+    return Copies::kAnyFlat;
+  if (cls == AcDbPolyline::desc()) {
+    const bool inWorldPlane = static_cast<const AcDbPolyline&>(object).normal() == AcGeVector3d::kZAxis;
+    return inWorldPlane ? Copies::kAnyFlat : Copies::kSimilar;
+  }
+  if (cls == AcDbSolid::desc())
+    return static_cast<const AcDbSolid&>(object).thickness() == 0.0 ? Copies::kAnyFlat : Copies::kNone;
+  if (cls == AcDbText::desc())
+    return static_cast<const AcDbText&>(object).thickness() == 0.0 ? Copies::kSimilar : Copies::kNone;
+  if (isOneOf(cls, {AcDbMText::desc(), AcDbSpline::desc(), AcDb2dPolyline::desc(), AcDb3dPolyline::desc()}))
+    return Copies::kSimilar;
+  return Copies::kNone;
+}
 
 void AcDbSpatialIndex::noteChanged(AcDbStub* stub) {
   if (stale_ || !stub || stub->spatialPending) return;
@@ -167,7 +185,7 @@ void AcDbSpatialIndex::rebuild() {
 
 // A reference's quick box is drawn from its block's box, so the block is
 // filled first. (A block that shows itself is not filled twice: its
-// references are given their exact extents, see copiesStayInside.)
+// references are given their exact extents, see copiesOf.)
 void AcDbSpatialIndex::fill(AcDbStub* block) {
   const AcDbBlockTableRecord* record = blockOf(block);
   if (!record) return;
@@ -273,7 +291,11 @@ bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExt
   AcDbStub* block = reference.blockTableRecord().stub();
   if (!blockOf(block) || block->erased) return false;
   const AcGeMatrix3d xform = reference.blockTransform();
-  if (!xform.isUniScaledOrtho() || !(xform.det() > 0.0) || !copiesStayInside(block)) return false;
+  const Copies copies = copiesOf(block);
+  const bool similar = xform.isUniScaledOrtho() && xform.det() > 0.0;
+  const bool keepsPlane = isFlat(xform) && xform.det() != 0.0;
+  const bool allowed = copies == Copies::kSimilar ? similar : copies == Copies::kAnyFlat && (similar || keepsPlane);
+  if (!allowed) return false;
   AcDbExtents found;
   const Space& space = spaceOf(block);
   if (const korvel::Box2d held = space.tree.bounds(); held.isProper()) {
@@ -294,26 +316,29 @@ bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExt
   return true;
 }
 
-bool AcDbSpatialIndex::copiesStayInside(AcDbStub* block) {
+// What a block holds allows the least of what each entity allows; a
+// reference inside it, only turns, uniform scales and moves (an uneven
+// scale over a turned reference would shear it, which a copy cannot).
+AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
   Space& space = spaceOf(block);
-  if (space.copies != Copies::kUnknown) return space.copies == Copies::kInside;
-  // Until it is known, a block that holds a reference to itself counts as outside.
-  space.copies = Copies::kOutside;
+  if (space.copies != Copies::kUnknown) return space.copies;
+  // Until it is known, a block that holds a reference to itself allows none.
+  space.copies = Copies::kNone;
   const AcDbBlockTableRecord* record = blockOf(block);
-  bool inside = record && space.filled;
+  Copies least = record && space.filled ? Copies::kAnyFlat : Copies::kNone;
   for (const AcDbObjectId& id : record ? record->entityIds() : AcDbObjectIdArray()) {
-    if (!inside) break;
+    if (least == Copies::kNone) break;
     const AcDbObject* object = id.stub() ? id.stub()->object : nullptr;
-    if (!object) continue;
+    if (!object || id.stub()->erased) continue;
+    Copies allowed = copiesOfEntity(*object);
     if (const AcDbBlockReference* nested = plainReference(object)) {
       AcDbStub* shown = nested->blockTableRecord().stub();
-      inside = blockOf(shown) && copiesStayInside(shown);
-    } else {
-      inside = extentsFollowTheEntity(object->isA());
+      allowed = blockOf(shown) && copiesOf(shown) != Copies::kNone ? Copies::kSimilar : Copies::kNone;
     }
+    least = std::max(least, allowed);
   }
-  space.copies = inside ? Copies::kInside : Copies::kOutside;
-  return inside;
+  space.copies = least;
+  return least;
 }
 
 // A quick box held inside the extents of the others (and of those settled

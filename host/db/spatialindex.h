@@ -60,10 +60,12 @@ class AcDbSpatialIndex {
 
  private:
   struct Slot;
-  // Whether the extents of a transformed copy of each entity of a block lie
-  // in the transformed box of the entity's own: true for the host's kinds of
-  // entity under a turn, a uniform scale and a move.
-  enum class Copies : unsigned char { kUnknown, kInside, kOutside };
+  // Under which transforms the extents of a transformed copy of each entity
+  // of a block lie in the transformed box of the entity's own: any that keeps
+  // the xy plane and the z axis where they are (a reference of the world's
+  // normal, scaled unevenly or mirrored), only turns, uniform scales and
+  // moves, or none known.
+  enum class Copies : unsigned char { kUnknown, kAnyFlat, kSimilar, kNone };
   struct Space {
     korvel::BoxTree<Slot*> tree;
     bool isDefinition = false;  // a block definition, which references show
@@ -103,7 +105,8 @@ class AcDbSpatialIndex {
   // The quick box of an entity, false when it has none.
   bool quickBox(const AcDbEntity& entity, AcDbExtents& box);
   bool referenceBox(const AcDbBlockReference& reference, AcDbExtents& box);
-  bool copiesStayInside(AcDbStub* block);
+  Copies copiesOf(AcDbStub* block);
+  static Copies copiesOfEntity(const AcDbObject& entity);
   // Settles every entity whose quick box reaches beyond the extents of the
   // rest, so that the tree's bounds are those of the entities' extents.
   void settleBounds(Space& space);

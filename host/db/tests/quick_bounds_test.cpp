@@ -13,6 +13,7 @@
 #include "db/hatch.h"
 #include "db/line.h"
 #include "db/polyline.h"
+#include "db/solid.h"
 #include "db/quick_bounds.h"
 #include "db/spline.h"
 #include "db/tests/drawing_test.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using P = AcGePoint3d;
+using V = AcGeVector3d;
 
 bool same(const AcDbExtents& a, const AcDbExtents& b) {
   const P &a0 = a.minPoint(), &a1 = a.maxPoint(), &b0 = b.minPoint(), &b1 = b.maxPoint();
@@ -177,20 +179,34 @@ struct LoadedDrawing : DrawingTest {
     return id;
   }
 
-  // The drawing: blocks of curves (one holding a reference to another) under
-  // turned, scaled, mirrored and unevenly scaled references, with and without
-  // attributes, and polylines, hatches and splines of their own.
+  // The drawing: blocks of curves, of lines and circles, of a text and a
+  // thick solid, of a polyline out of the world's plane, and one holding a
+  // reference to another, under turned, scaled, mirrored and unevenly scaled
+  // references, with and without attributes; and polylines, hatches and
+  // splines of their own.
   void draw() {
     const AcDbObjectId leaf = define(L"叶", {outline({{{0, 0}, 0.8}, {{3, 0}, 0.8}}, true), fitSpline()});
-    const AcDbObjectId tree = define(L"树", {new AcDbCircle(P(0, 0, 0), AcGeVector3d::kZAxis, 0.5), edgeHatch(),
+    const AcDbObjectId tree = define(L"树", {new AcDbCircle(P(0, 0, 0), V::kZAxis, 0.5), edgeHatch(),
                                             new AcDbBlockReference(P(4, 0, 0), leaf)});
-    for (int k = 0; k < 40; ++k) {
+    const AcDbObjectId car = define(L"车", {new AcDbLine(P(0, 0, 0), P(4, 1, 0)),
+                                           new AcDbCircle(P(1, 1, 0), V::kZAxis, 0.6),
+                                           outline({{{0, 0}, 0}, {{4, 0}, 1.2}, {{4, 2}, 0}}, true)});
+    auto* solid = new AcDbSolid(P(0, 0, 0), P(2, 0, 0), P(0, 1, 0), P(2, 1, 0));
+    solid->setThickness(3);
+    const AcDbObjectId sign = define(L"牌", {new AcDbText(P(0, 0, 0), L"入口", AcDbObjectId(), 1.0, 0.2), solid});
+    AcDbPolyline* tilted = outline({{{0, 0}, 0.5}, {{3, 1}, 0}}, true);
+    tilted->setNormal(V(0.3, 0.1, 0.9).normal());
+    const AcDbObjectId leaning = define(L"斜", {tilted});
+    const AcDbObjectId blocks[] = {leaf, tree, car, sign, leaning};
+    for (int k = 0; k < 60; ++k) {
       const P at(25.0 * (k % 8), 30.0 * (k / 8), 0);
-      const double scale = k % 5 == 4 ? 2.5 : 1.0;
-      const AcGeScale3d factors = k % 7 == 3 ? AcGeScale3d(2, 1, 1) : k % 7 == 5 ? AcGeScale3d(-1, 1, 1) : AcGeScale3d(scale);
-      insert(k % 3 ? tree : leaf, at, 0.37 * k, factors, k % 4 ? nullptr : L"香樟");
+      const double scale = k % 5 == 4 ? 2.5 : k % 5 == 2 ? 0.4 : 1.0;
+      const AcGeScale3d factors =
+          k % 7 == 3 ? AcGeScale3d(2, 1, 1) : k % 7 == 5 ? AcGeScale3d(-1, 1, 1) : AcGeScale3d(scale);
+      insert(blocks[k % 5], at, 0.37 * k, factors, k % 4 ? nullptr : L"香樟");
       append(outline({{{at.x + 8, at.y}, 0.6}, {{at.x + 14, at.y + 2}, -1.5}, {{at.x + 10, at.y + 9}, 0}}, true));
-      if (k % 6 == 0) append(polylineHatch({{{at.x, at.y + 12}, 0.4}, {{at.x + 9, at.y + 12}, 0}, {{at.x + 5, at.y + 20}, 0}}));
+      if (k % 6 == 0)
+        append(polylineHatch({{{at.x, at.y + 12}, 0.4}, {{at.x + 9, at.y + 12}, 0}, {{at.x + 5, at.y + 20}, 0}}));
       if (k % 9 == 0) append(rationalSpline());
     }
   }
@@ -230,7 +246,7 @@ TEST_F(LoadedDrawing, PicksAndWindowsFindWhatTheExtentsMeet) {
   // Small boxes over the whole drawing, as picks, then larger windows.
   for (double size : {0.4, 3.0, 17.0}) {
     for (double x = -12; x < 200; x += size * 1.7 + 0.9) {
-      for (double y = -14; y < 160; y += size * 1.3 + 1.1) {
+      for (double y = -14; y < 240; y += size * 1.3 + 1.1) {
         const P a(x, y, 0), b(x + size, y + size, 0);
         std::vector<AcDbIndexedEntity> expected;
         for (const AcDbIndexedEntity& e : all)

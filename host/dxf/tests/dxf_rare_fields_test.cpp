@@ -197,9 +197,9 @@ TEST_F(RareFields, TransparencyMaterialColourBookDictionaryAndReactorsAreKept) {
   ASSERT_EQ(korvel::dxf::readDatabase(read, text, error), Acad::eOk) << korvelToUtf8(error);
   std::string again;
   ASSERT_EQ(korvel::dxf::writeDatabase(read, again), Acad::eOk);
-  for (const std::string& kept : {std::string("430\nRAL$RAL 6018\n"), std::string("440\n33554534\n"),
-                                  "347\n" + material + "\n", std::string("{ACAD_XDICTIONARY\n"), std::string("{ACAD_REACTORS\n")})
-    EXPECT_NE(again.find(kept), std::string::npos) << kept;
+  const std::string kept[] = {"430\nRAL$RAL 6018\n", "440\n33554534\n", "347\n" + material + "\n",
+                              "{ACAD_XDICTIONARY\n", "{ACAD_REACTORS\n"};
+  for (const std::string& group : kept) EXPECT_NE(again.find(group), std::string::npos) << group;
   AcDbObjectId readId;
   ASSERT_EQ(read.getAcDbObjectId(readId, false, id.handle()), Acad::eOk);
   const AcDbObject* object = readId.stub()->object;
