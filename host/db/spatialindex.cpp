@@ -292,8 +292,9 @@ bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExt
   if (!blockOf(block) || block->erased) return false;
   const AcGeMatrix3d xform = reference.blockTransform();
   const Copies copies = copiesOf(block);
-  const bool similar = xform.isUniScaledOrtho() && xform.det() > 0.0;
-  const bool keepsPlane = isFlat(xform) && xform.det() != 0.0;
+  const double det = xform.det();
+  const bool similar = det > 0.0 && xform.isUniScaledOrtho();
+  const bool keepsPlane = det != 0.0 && isFlat(xform);
   const bool allowed = copies == Copies::kSimilar ? similar : copies == Copies::kAnyFlat && (similar || keepsPlane);
   if (!allowed) return false;
   AcDbExtents found;

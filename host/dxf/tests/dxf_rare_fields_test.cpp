@@ -163,7 +163,7 @@ TEST_F(RareFields, ExtrusionsAndWidthsComeThroughCopiesUndoAndFiles) {
          p->setNormal(kTilted);
          p->setThickness(4);
          return p;
-       }, tilted + " t4.000000 w0/0 w0.2/0.3 w0/0 w0/0"},
+       }, tilted + " t4.000000 w0.2/0.3 w0/0 w0/0 w0/0"},
   };
   for (const Case& c : cases) roundTrip(c);
 }
