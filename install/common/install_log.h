@@ -8,7 +8,7 @@ enum class InstallLogKind {
   MadeDir,     // a folder handed to the folder maker
   RegCtrl,     // a control module the install tried to register
   RegKey,      // root digit, a comma and a registry key the install created
-  CopyFailed,  // a file that could not be copied: reported, never removed
+  CopyFailed,  // a file or library folder that could not be copied: reported, never removed
 };
 
 // "File Copy: ", "Made Dir: ", "Reg Ctrl: ", "RegDB Key: ", "Copy Failed: ".

@@ -89,6 +89,9 @@ class CSetupThread : public CWinThread {
  private:
   void logLine(InstallLogKind kind, const std::string& text);
   void reportCopyFailed(const std::string& source, const std::string& destination);
+  // The library folders of the install type; one that fails is logged and
+  // reported, and the next is still copied. Only a stop ends them.
+  void CopyLibraryFolders();
   // What an install that stopped half-way leaves: the product key's install
   // folder and the log of what it copied, so that the uninstaller finds and
   // removes it.

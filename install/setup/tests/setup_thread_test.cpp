@@ -97,6 +97,21 @@ TEST_F(SetupThreadTest, InstallingAgainReplacesFilesAndTheLog) {
   EXPECT_EQ(readText(installed("Support/a.txt").string()), "Support/a.txt");
 }
 
+TEST_F(SetupThreadTest, AMissingLibraryFolderAbortedIsListedAndTheNextOneIsStillCopied) {
+  fs::remove_all(folder.path() / "medium" / "DEMO");
+  input.push(L"@msgbox abort");
+  install(2);
+  EXPECT_TRUE(input.empty());
+  EXPECT_EQ(readText(installed("图库/乔木/TREE01.sld").string()), "图库/乔木/TREE01.sld");
+  EXPECT_TRUE(logFile().ends_with(copied(dest("Uninstall.log")) + "Copy Failed: " + dest("DEMO") + "\n" +
+                                  libraryLines() + copied(dest("Uninstall.log"))));
+  ASSERT_EQ(page.count(WM_SETUP_COPY_FAILED), 1);
+  const auto failed = std::find_if(page.events.begin(), page.events.end(),
+                                   [](const auto& e) { return e.message == WM_SETUP_COPY_FAILED; });
+  EXPECT_EQ(failed->path, dest("DEMO"));
+  EXPECT_EQ(page.events.back().message, WM_SETUP_DONE);
+}
+
 TEST_F(SetupThreadTest, AMissingMainFolderIgnoredIsMadeEmptyAndTheInstallCompletes) {
   fs::remove_all(folder.path() / "medium" / "模板");
   input.push(L"@msgbox ignore");
