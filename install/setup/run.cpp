@@ -27,6 +27,7 @@ std::vector<std::string> CSetupThread::LibraryFolders(int installType) {
 }
 
 int CSetupThread::Run() {
+  ReadEarlierLog();
   for (const std::string& name : MainFolders()) {
     if (CopyFolder(m_sourceFolder + name, m_destinationFolder + name)) continue;
     RecordUnfinishedInstall();
