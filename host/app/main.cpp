@@ -18,6 +18,7 @@
 #include "ed/cmdline.h"
 #include "ed/dialoginput.h"
 #include "ed/docman.h"
+#include "ed/saved_view.h"
 #include "gi/drawing_svg.h"
 #include "options.h"
 #include "win/dynlinker.h"
@@ -112,9 +113,11 @@ int main(int argc, char** argv) {
   line.runCommandLoop();
 
   // A run that failed saves nothing: the drawing on disk stays as it was.
-  // What is saved is the current drawing: a module may have opened another one.
+  // What is saved is the current drawing (a module may have opened another
+  // one), with the view it shows.
   AcApDocument* current = acDocManager->curDocument();
   AcDbDatabase* drawing = current && current->database() ? current->database() : db.get();
+  korvel::keepCurrentView(*drawing);
   int status = 0;
   if (line.failed()) {
     status = failWith(korvelToUtf8(line.failure()), 1);

@@ -26,6 +26,7 @@
 #include "ed/hostcmds.h"
 #include "ed/inputparse.h"
 #include "ed/prompts.h"
+#include "ed/saved_view.h"
 #include "ui/message_box.h"
 #include "rx/nocase.h"
 #include "win/paths.h"
@@ -101,6 +102,7 @@ std::wstring shownPath(const std::wstring& path) {
 bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
   AcDbDatabase* db = doc.database();
   if (!db) return false;
+  keepCurrentView(*db);
   if (db->saveAs(path.c_str()) != Acad::eOk) {
     commandMessage(L"\n无法保存 " + path + L": " + db->lastFileError());
     return false;
