@@ -40,6 +40,13 @@ void addTextBox(AcGeExtents2d& ext, const PictureShape& s) {
   ext.addPoint(p).addPoint(p + along * w).addPoint(p + up * s.height).addPoint(p + along * w + up * s.height);
 }
 
+// How wide a stroke is drawn on a picture of `scale` pixels per drawing unit: a pen's width on the picture, not a
+// width in drawing units, so that a line stays thin beside the texts however large the drawing's numbers are.
+double strokeWidth(const PictureShape& s, double scale) {
+  const double pen = kHairlinePixels * std::max(1.0, s.lineWeight / kHairlineWeight);
+  return std::max(s.width * scale, pen);
+}
+
 }  // namespace
 
 void Picture::add(PictureShape shape) {
@@ -89,9 +96,8 @@ std::string Picture::toSvg(double pixels) const {
                  number(std::max(s.width * scale, 1.0)) + "\" fill=\"" + s.rgb + "\" stroke=\"none\"/>\n";
           break;
         }
-        svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" +
-               number(std::max(s.width * scale, 1.0)) + "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) +
-               "\"/>\n";
+        svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + number(strokeWidth(s, scale)) +
+               "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) + "\"/>\n";
         break;
       }
       case PictureShape::Kind::kFill:
