@@ -39,10 +39,10 @@ double PlanAngle(const AcGePoint3d& from, const AcGePoint3d& to);
 // The unit vector from one point to another in x and y, turned a quarter turn (1.5707963) to the left.
 AcGeVector3d LeftNormal(const AcGePoint3d& from, const AcGePoint3d& to);
 
-// Where the raised "2" after a label text of height H stands: right after the text's end, where its baseline
-// `textEnd` (the text's lower right corner as written) ends, its foot 0.85 H above the label's line, the text
-// standing `gap` above that line and turned by `rotation`. The line is measured at a wider width factor than the
-// text is written with, so the line's end lies beyond the text's. Pure.
+// Where the raised "2" after a label text of height H stands: where the text as written ends (`textEnd`, the lower
+// right corner of its box), its foot 0.85 H above the label's line, the text standing `gap` above that line and
+// reading along `rotation`. Not at the line's end: the line is measured at a wider width factor than the text is
+// written with and runs on beyond it. Pure.
 AcGePoint3d RaisedTwoPosition(const AcGePoint3d& textEnd, double rotation, double height, double gap);
 
 // How a label is written: the leader's colour (none: as a new entity has it) and constant width, the texts'

@@ -39,7 +39,7 @@ class Picture {
   // An <svg> document on a black background, world Y pointing up, the whole
   // picture fitted into `pixels` on its longer side with a margin. Lines are
   // drawn a pen's width on that picture whatever the drawing's unit: a
-  // hairline is kHairline pixels wide, a lineweight that many per 0.25 mm
+  // hairline is kHairlinePixels wide, a lineweight that many per 0.25 mm
   // (never thinner than a hairline), and a polyline's own width its width in
   // drawing units on the picture's scale.
   std::string toSvg(double pixels = 1024.0) const;
