@@ -43,7 +43,7 @@ std::string entityColour(const AcDbEntity& entity, const AcDbLayerTableRecord* l
 double entityLineWeight(const AcDbEntity& entity, const AcDbLayerTableRecord* layer) {
   AcDb::LineWeight weight = entity.lineWeight();
   if (weight == AcDb::kLnWtByLayer && layer) weight = layer->lineWeight();
-  return weight > 0 ? weight / 100.0 : 0.0;
+  return weight > 0 ? static_cast<int>(weight) / 100.0 : 0.0;
 }
 
 // Model space's entities in draw order (its sort table's, when it has one), first drawn first.

@@ -54,7 +54,7 @@ std::string PictureWorldDraw::rgb() const {
 }
 
 double PictureWorldDraw::penWeight() const {
-  return lineWeight_ >= 0 ? lineWeight_ / 100.0 : entityWeight_;
+  return lineWeight_ >= 0 ? static_cast<int>(lineWeight_) / 100.0 : entityWeight_;
 }
 
 void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, bool filled) {
