@@ -73,6 +73,13 @@ def label_under_line(doc):
     doc.modelspace().add_line(at + (-2, 2, 0), at + (12, 2, 0))
 
 
+def label_under_fill(doc):
+    # A solid fill laid over the house's name, drawn after it.
+    x, y, _ = texts(doc, "住宅")[0].dxf.insert
+    fill = doc.modelspace().add_hatch(color=1)
+    fill.paths.add_polyline_path([(x - 1, y - 1), (x + 12, y - 1), (x + 12, y + 6), (x - 1, y + 6)], is_closed=True)
+
+
 def label_in_fill_colour(doc):
     # The shop's name in the colour of the building fill it stands on.
     label = texts(doc, "商店")[0]
@@ -126,8 +133,9 @@ cases = [
     (text_out_of_cell, "runs out of its cell"),
     (tree_felled, "tree schedule lists 53 平面树1甲 (香樟) where 52 stand"),
     (road_longer, "no road 6 wide and 99 long"),
-    (label_under_line, "label '住宅'"),
-    (label_in_fill_colour, "label '商店'"),
+    (label_under_line, "is drawn across by LINE"),
+    (label_under_fill, "lies under HATCH"),
+    (label_in_fill_colour, "is drawn in the colour"),
     (bridge_into_pond, "the bridge ends inside the pond"),
     (pipe_from_bulb, "ends inside turnaround"),
     (lane_off_neck, "no lane edge meets the neck"),
