@@ -106,7 +106,8 @@ TEST(DrawingSvg, TextsOfVisibleLayersAppearInTheLayerColour) {
 }
 
 // A text's width factor narrows its characters in the picture as it does in the drawing's text metric: "道路" at
-// factor 0.5 is drawn squeezed to half its width, "AB绿" at factor 1 as it is, both turned with the text.
+// factor 0.5 is drawn squeezed to half its width, "AB绿" at factor 1 as it is, both turned with the text, and both in
+// a monospaced face, whose advances are the metric's (a proportional one draws "AB" shorter than laid out).
 TEST(DrawingSvg, TextsKeepTheirWidthFactor) {
   gi::Picture picture;
   gi::PictureWorldDraw draw(picture);
@@ -121,6 +122,8 @@ TEST(DrawingSvg, TextsKeepTheirWidthFactor) {
   EXPECT_EQ(plainTag.find("scale("), std::string::npos) << plainTag;
   EXPECT_NE(squeezedTag.find("rotate(-90.000 "), std::string::npos) << squeezedTag;
   EXPECT_NE(squeezedTag.find(") scale(0.500 1) translate(-"), std::string::npos) << squeezedTag;
+  for (const std::string& tag : {plainTag, squeezedTag})
+    EXPECT_NE(tag.find("font-family=\"monospace\""), std::string::npos) << tag;
 }
 
 // A point entity shows as a dot where it lies, not as nothing.
