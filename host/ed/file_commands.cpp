@@ -88,14 +88,18 @@ std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::w
   if (name.empty()) return std::nullopt;
   // A name ending in a separator names a folder: the drawing would be a
   // hidden ".dxf" inside it.
-  if (name.back() == L'/' || name.back() == L'\\') {
+  const bool folderName = name.back() == L'/' || name.back() == L'\\';
+  // Drawings are DXF files: a name without an extension, or ending ".dwg", is saved and read as ".dxf".
+  std::filesystem::path file = korvelFilePath(name);
+  if (!folderName && (file.extension().empty() || equalsNoCase(korvelWideName(file.extension()), L".dwg")))
+    file.replace_extension(".dxf");
+  name = korvelWideName(file);
+  std::error_code ec;
+  if (folderName || std::filesystem::is_directory(korvelHostPath(name), ec)) {
     commandMessage(L"\n“" + name + L"” 是文件夹名，不是图形文件名。");
     return std::nullopt;
   }
-  // Drawings are DXF files: a name without an extension, or ending ".dwg", is saved and read as ".dxf".
-  std::filesystem::path file = korvelFilePath(name);
-  if (file.extension().empty() || equalsNoCase(korvelWideName(file.extension()), L".dwg")) file.replace_extension(".dxf");
-  return korvelWideName(file);
+  return name;
 }
 
 std::wstring shownPath(const std::wstring& path) {

@@ -70,6 +70,15 @@ bool writable(const std::string& file, const struct stat& st) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(file.c_str(), W_OK) == 0;
 }
 
+// Gives the new file the old one's owner and group, as far as this process
+// may (only root gives a file to another owner; a member of the file's group
+// may give it that group); whether it did. Where it may not, the save goes
+// on and the new file is this process's, as any file it makes.
+bool takeOwner(const std::string& temp, const struct stat& old) {
+  return ::chown(temp.c_str(), old.st_uid, old.st_gid) == 0 ||
+         ::chown(temp.c_str(), static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
 }  // namespace
 
 std::string korvelAtomicTempPath(const std::string& file) { return file + ".korvel-tmp"; }
@@ -91,8 +100,10 @@ std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   std::string reason = write(temp);
   if (reason.empty() && !syncFile(temp)) reason = failure("cannot write", temp);
-  if (reason.empty() && replacing && ::chmod(temp.c_str(), st.st_mode & 07777) != 0)
-    reason = failure("cannot keep the permissions of", file);
+  if (reason.empty() && replacing) {
+    takeOwner(temp, st);
+    if (::chmod(temp.c_str(), st.st_mode & 07777) != 0) reason = failure("cannot keep the permissions of", file);
+  }
   if (reason.empty() && ::rename(temp.c_str(), file.c_str()) != 0) reason = failure("cannot replace", file);
   if (!reason.empty()) {
     const int error = errno;

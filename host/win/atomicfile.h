@@ -5,7 +5,8 @@
 // file and leaves the file as it was.
 //
 // What the user set on the file is kept: a symbolic link is written through
-// to the file it leads to and stays a link; the file keeps its permissions;
+// to the file it leads to and stays a link; the file keeps its permissions
+// (and its owner and group, as far as this process may give them);
 // a read-only file (no write permission) is refused, as is a name that
 // names a folder (an existing folder, or a name ending in "/"). A hard link's
 // other names keep the old content: the rename that makes the save atomic

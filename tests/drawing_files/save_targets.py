@@ -4,7 +4,8 @@ the working folder, draws a circle and saves, and the files are checked from out
 - a read-only file is refused with a line that says so, and stays as it was (content and permissions);
 - a symbolic link is written through to its file and stays a link; a 0600 file stays 0600;
 - a hard link's other name keeps the old drawing, whole (the save is a rename of a finished file);
-- a name ending in a folder separator is refused, and no hidden ".dxf" is made in the folder;
+- a name ending in a folder separator, or a folder's name, is refused by SAVEAS and OPEN, and no hidden ".dxf" is
+  made in the folder;
 - a temporary file a killed save left beside the drawing is gone after the next save;
 - OPEN of a file that is not there says it does not exist; --save onto a read-only file fails the run.
 
@@ -138,16 +139,21 @@ def hard_link():
 
 def folder_name():
     case = Case("folder_name")
-    (case.drawings / "方案").mkdir()
-    names = [str(case.drawings / "方案") + "/", str(case.drawings / "方案") + "\\", str(case.drawings / "新方案") + "/"]
-    script = DRAW
-    for name in names:
-        script = script + ["SAVEAS", name]
-    case.run(script)
-    for name in names:
-        case.printed(f"“{name}” 是文件夹名，不是图形文件名。")
-    case.expect(not any((case.drawings / "方案").iterdir()), "a file was saved in the folder")
-    case.expect(sorted(p.name for p in case.drawings.iterdir()) == ["方案"], "a file or folder was made")
+    plans, results = case.drawings / "方案", case.drawings / "成果.dxf"
+    plans.mkdir()
+    results.mkdir()
+    # (typed, the name the refusal shows): a name ending in a separator, and a folder's name as a drawing's.
+    names = [(f"{plans}/", f"{plans}/"), (f"{plans}\\", f"{plans}\\"), (f"{plans}新/", f"{plans}新/"),
+             (str(results), str(results)), (str(results.with_suffix("")), str(results))]
+    script = list(DRAW)
+    for typed, _ in names:
+        script += ["SAVEAS", typed]
+    case.run(script + ["OPEN", "@msgbox no", str(results)])
+    for _, shown in names:
+        case.printed(f"“{shown}” 是文件夹名，不是图形文件名。")
+    case.expect(case.done.stdout.count(f"“{results}” 是文件夹名") == 3, "OPEN of a folder is not refused so")
+    case.expect(not any(plans.iterdir()) and not any(results.iterdir()), "a file was saved in a folder")
+    case.expect(sorted(p.name for p in case.drawings.iterdir()) == ["成果.dxf", "方案"], "a file or folder was made")
     case.nothing_in_working_folder()
 
 

@@ -36,6 +36,19 @@ TEST(AtomicFile, KeepsThePermissionsOfTheFileItReplaces) {
   }
 }
 
+TEST(AtomicFile, KeepsTheOwnerAndGroupOfTheFileItReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root gives a file to another owner";
+  TempFolder folder;
+  const std::string file = folder.file("共享.txt");
+  writeText(file, "old");
+  ASSERT_EQ(::chown(file.c_str(), 4321, 4322), 0);
+  EXPECT_EQ(korvelWriteFileAtomically(file, "new"), "");
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+}
+
 TEST(AtomicFile, RefusesAReadOnlyFileAndLeavesItAsItWas) {
   for (const mode_t mode : {0444, 0400}) {
     TempFolder folder;
