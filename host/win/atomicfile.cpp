@@ -79,6 +79,49 @@ bool takeOwner(const std::string& temp, const struct stat& old) {
          ::chown(temp.c_str(), static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
+// An open file descriptor, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Copies the finished temporary file into `file` itself, so that every name
+// of a hard-linked file sees the new content. The space is taken first: a
+// full disk fails the save before the file is touched. A save killed while
+// copying leaves the whole new content in the temporary file.
+std::string copyInto(const std::string& temp, const std::string& file) {
+  const Descriptor from(::open(temp.c_str(), O_RDONLY | O_CLOEXEC));
+  if (from.get() < 0) return failure("cannot read", temp);
+  const Descriptor to(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
+  if (to.get() < 0) return failure("cannot write", file);
+  struct stat st {};
+  if (::fstat(from.get(), &st) != 0) return failure("cannot read", temp);
+  if (const int error = ::posix_fallocate(to.get(), 0, st.st_size); error != 0 && error != EOPNOTSUPP) {
+    errno = error;
+    return failure("cannot write", file);
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(from.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return failure("cannot read", temp);
+    if (n == 0) break;
+    if (!writeAll(to.get(), std::string_view(buffer, static_cast<std::size_t>(n))))
+      return failure("cannot write", file);
+  }
+  if (::ftruncate(to.get(), st.st_size) != 0 || ::fsync(to.get()) != 0) return failure("cannot write", file);
+  return {};
+}
+
 }  // namespace
 
 std::string korvelAtomicTempPath(const std::string& file) { return file + ".korvel-tmp"; }
@@ -100,11 +143,18 @@ std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   std::string reason = write(temp);
   if (reason.empty() && !syncFile(temp)) reason = failure("cannot write", temp);
-  if (reason.empty() && replacing) {
-    takeOwner(temp, st);
-    if (::chmod(temp.c_str(), st.st_mode & 07777) != 0) reason = failure("cannot keep the permissions of", file);
+  // A file of several names is written in place: a rename would give the
+  // name saved a file of its own and leave the old drawing under the others.
+  if (reason.empty() && replacing && st.st_nlink > 1) {
+    reason = copyInto(temp, file);
+    if (reason.empty()) ::unlink(temp.c_str());
+  } else if (reason.empty()) {
+    if (replacing) {
+      takeOwner(temp, st);
+      if (::chmod(temp.c_str(), st.st_mode & 07777) != 0) reason = failure("cannot keep the permissions of", file);
+    }
+    if (reason.empty() && ::rename(temp.c_str(), file.c_str()) != 0) reason = failure("cannot replace", file);
   }
-  if (reason.empty() && ::rename(temp.c_str(), file.c_str()) != 0) reason = failure("cannot replace", file);
   if (!reason.empty()) {
     const int error = errno;
     ::unlink(temp.c_str());

@@ -8,9 +8,10 @@
 // to the file it leads to and stays a link; the file keeps its permissions
 // (and its owner and group, as far as this process may give them);
 // a read-only file (no write permission) is refused, as is a name that
-// names a folder (an existing folder, or a name ending in "/"). A hard link's
-// other names keep the old content: the rename that makes the save atomic
-// gives the name saved a file of its own.
+// names a folder (an existing folder, or a name ending in "/"). A file of
+// several names (hard links) stays one file: once the whole content is safely
+// in the temporary file it is copied into the file in place, the space taken
+// first so that a full disk leaves the file as it was.
 //
 // A temporary file that a save killed half-way left behind is removed by the
 // next save of the same file.

@@ -3,7 +3,7 @@ the working folder, draws a circle and saves, and the files are checked from out
 - QSAVE writes the file the drawing was opened from, not a file of its name in the working folder;
 - a read-only file is refused with a line that says so, and stays as it was (content and permissions);
 - a symbolic link is written through to its file and stays a link; a 0600 file stays 0600;
-- a hard link's other name keeps the old drawing, whole (the save is a rename of a finished file);
+- a hard-linked file stays one file: its other name sees the drawing saved;
 - a name ending in a folder separator, or a folder's name, is refused by SAVEAS and OPEN, and no hidden ".dxf" is
   made in the folder;
 - a temporary file a killed save left beside the drawing is gone after the next save;
@@ -134,7 +134,9 @@ def hard_link():
     os.link(drawing, other)
     case.run(DRAW + ["QSAVE"], drawing)
     case.expect(circles(drawing) == [5], f"the drawing holds {circles(drawing)}")
-    case.expect(circles(other) == [], f"the other name holds {circles(other)}")
+    case.expect(circles(other) == [5], f"the other name holds {circles(other)}")
+    case.expect(os.path.samefile(drawing, other), "the two names are two files now")
+    case.expect(sorted(p.name for p in case.drawings.iterdir()) == ["乙.dxf", "甲.dxf"], "a temporary file was left")
 
 
 def folder_name():

@@ -1,7 +1,7 @@
 // Atomic saves keep what the user set on the file they replace: its
-// permissions, the symbolic links that lead to it, a refusal when it is
-// read-only; a name that is a folder's is refused, and what a killed save
-// left behind goes at the next save.
+// permissions, the symbolic links that lead to it, its other names (hard
+// links), a refusal when it is read-only; a name that is a folder's is
+// refused, and what a killed save left behind goes at the next save.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -116,16 +116,21 @@ TEST(AtomicFile, TheNextSaveRemovesWhatAKilledSaveLeft) {
   EXPECT_FALSE(fs::exists(korvelAtomicTempPath(file)));
 }
 
-// The rename that keeps a save whole gives the name saved a file of its own:
-// a hard link's other names keep the old content, whole.
-TEST(AtomicFile, AHardLinksOtherNameKeepsTheOldContent) {
+// A file of several names stays one file: every name sees the new content,
+// and nothing is left beside it.
+TEST(AtomicFile, AHardLinkedFileStaysOneFile) {
   TempFolder folder;
   const std::string file = folder.file("甲.txt");
-  writeText(file, "old");
+  writeText(file, "old content, longer than the new");
   fs::create_hard_link(file, folder.path() / "乙.txt");
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
   EXPECT_EQ(korvelWriteFileAtomically(file, "new"), "");
   EXPECT_EQ(readText(file), "new");
-  EXPECT_EQ(readText(folder.file("乙.txt")), "old");
+  EXPECT_EQ(readText(folder.file("乙.txt")), "new");
+  EXPECT_TRUE(fs::equivalent(file, folder.path() / "乙.txt"));
+  EXPECT_EQ(fs::hard_link_count(file), 2u);
+  EXPECT_EQ(modeOf(file), 0640u);
+  EXPECT_FALSE(fs::exists(korvelAtomicTempPath(file)));
 }
 
 }  // namespace
