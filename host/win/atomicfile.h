@@ -11,7 +11,9 @@
 // names a folder (an existing folder, or a name ending in "/"). A file of
 // several names (hard links) stays one file: once the whole content is safely
 // in the temporary file it is copied into the file in place, the space taken
-// first so that a full disk leaves the file as it was.
+// first so that a full disk leaves the file as it was; only a save killed
+// during that copy leaves the file half-written, the whole new content then
+// staying in the temporary file.
 //
 // A temporary file that a save killed half-way left behind is removed by the
 // next save of the same file.
