@@ -61,7 +61,7 @@ std::shared_ptr<CatalogueFile> CatalogueFile::open(const std::wstring& connectio
   const std::wstring source = dataSource(connectionString);
   if (source.empty()) throw _com_error(E_FAIL, L"The connection string names no Data Source.");
   const std::string path = korvelHostPath(source);
-  const std::wstring shown = korvelFromUtf8(path);
+  const std::wstring shown = korvelWideName(path);
   if (!fileExists(path)) throw _com_error(E_FAIL, L"Could not find file '" + shown + L"'.");
   sqlite3* db = nullptr;
   const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;

@@ -14,6 +14,7 @@
 #include "patterns/hatch_pattern_file.h"
 #include "patterns/pattern_definition_lines.h"
 #include "win/module.h"
+#include "win/paths.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, AcDb);
 ACDB_REGISTER_CLASS(AcDbHatch)
@@ -161,7 +162,8 @@ void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
 }
 
 bool AcDbHatch::findPattern(gi::HatchPattern& pattern) const {
-  return gi::findHatchPattern(patternName_, gi::hatchPatternSearchPath(korvelInstallFolder()), pattern) == Acad::eOk;
+  const auto searchPath = gi::hatchPatternSearchPath(korvelFilePath(korvelInstallFolder()));
+  return gi::findHatchPattern(patternName_, searchPath, pattern) == Acad::eOk;
 }
 
 AcGePoint2d AcDbHatch::originPoint() const {

@@ -1,6 +1,7 @@
 #include "dxf/dxfreader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fcntl.h>
@@ -1242,8 +1243,12 @@ Acad::ErrorStatus readDatabase(AcDbDatabase& db, std::string_view text, std::wst
 Acad::ErrorStatus loadDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
   int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      error = L"the drawing file does not exist";
+      return Acad::eFileNotFound;
+    }
     error = L"the drawing file cannot be opened";
-    return Acad::eFileNotFound;
+    return Acad::eFileAccessErr;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
