@@ -116,11 +116,11 @@ expect(r"指定下一点")
 send("\r")
 expect(r"\[site\.dxf\*\] 命令: ")
 
-# Ctrl-D at the empty command prompt is QUIT: it asks, and Esc answers Cancel.
+# Ctrl-D at the empty command prompt is QUIT: it asks, and Ctrl-D at the box answers Cancel.
 send("\x04")
 expect(r"QUIT")
 expect(r"是否将改动保存到 site\.dxf\? \[yes/no/cancel\]")
-send("\x1b")
+send("\x04")
 expect(r"-> cancel")
 expect(r"\[site\.dxf\*\] 命令: ")
 # QUIT asks; Esc answers Cancel and the session goes on.
