@@ -151,6 +151,13 @@ TerminalInput::TerminalInput(std::string historyFile) : historyFile_(std::move(h
   rl_getc_function = nextKey;
   rl_bind_keyseq("\\eOP", helpKey);
   rl_bind_keyseq("\\e[11~", helpKey);
+  // Readline has the terminal for the whole session, not only while a line
+  // is read: a key typed while a command works, or at a prompt the command
+  // line wrote before the reading began, never meets the terminal's own
+  // line editing, which would take Ctrl-D for the end of input.
+  rl_prep_terminal(1);
+  rl_prep_term_function = nullptr;
+  rl_deprep_term_function = nullptr;
   using_history();
   stifle_history(1000);
   if (!historyFile_.empty()) read_history(historyFile_.c_str());
@@ -164,6 +171,7 @@ TerminalInput::TerminalInput(std::string historyFile) : historyFile_(std::move(h
 }
 
 TerminalInput::~TerminalInput() {
+  rl_deprep_terminal();
   if (!historyFile_.empty()) write_history(historyFile_.c_str());
 }
 
@@ -173,9 +181,6 @@ std::optional<std::wstring> TerminalInput::readLine() {
   const ScreenPrompt shown = screenPrompt();
   reading = Reading{};
   rl_already_prompted = 1;
-  // Readline has the terminal before the prompt shows: a key typed at the
-  // prompt never meets the terminal's own line editing, which would take
-  // Ctrl-D for the end of input and drop it.
   rl_callback_handler_install(korvelToUtf8(shown.prompt).c_str(), lineRead);
   korvel::writeOutput(shown.output);
   while (!reading.done) {
