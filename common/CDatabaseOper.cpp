@@ -25,20 +25,22 @@ CDatabaseOper::~CDatabaseOper() {
 int CDatabaseOper::OpenMdb(CString path) {
   CString connect;
   connect.Format(L"Provider=Microsoft.ACE.OLEDB.12.0;Data Source=%s", path.GetString());
-  m_strConnect = connect;
   return OpenConnection(connect);
 }
 
 int CDatabaseOper::OpenConnection(CString connectionString) {
   m_nConnected = 0;
+  m_bDamaged = false;
+  m_strConnect = connectionString;
   try {
     CloseConnection();
     if (FAILED(m_pConnection.CreateInstance(L"ADODB.Connection"))) return 0;
     m_pConnection->PutConnectionTimeout(kConnectionTimeoutSeconds);
     m_pConnection->PutMode(adModeReadWrite);
     m_pConnection->Open(_variant_t(connectionString.GetString()), _variant_t(L""), _variant_t(L""), adAsyncConnect);
-  } catch (const _com_error&) {
+  } catch (const _com_error& error) {
     m_pConnection.Release();
+    ReportDamage(error);
     return 0;
   }
   if (FAILED(m_pRecordset.CreateInstance(L"ADODB.Recordset"))) return 0;
@@ -57,12 +59,21 @@ void CDatabaseOper::CloseConnection() {
 int CDatabaseOper::RunOperation(const std::function<int()>& body, const wchar_t* text, const wchar_t* caption) {
   try {
     return body();
-  } catch (const _com_error&) {
-    korvelMessageBox(nullptr, text, caption, MB_OK);
+  } catch (const _com_error& error) {
+    if (!ReportDamage(error)) korvelMessageBox(nullptr, text, caption, MB_OK);
     // A fresh recordset drops whatever the failed one was still holding.
     m_pRecordset.CreateInstance(L"ADODB.Recordset");
     return 0;
   }
+}
+
+bool CDatabaseOper::ReportDamage(const _com_error& error) {
+  if (error.Error() != korvelErrCatalogueDamaged) return false;
+  m_bDamaged = true;
+  CString message;
+  message.Format(L"数据库文件%s已损坏，无法读取!", korvelCatalogueFile(m_strConnect.str()).c_str());
+  korvelMessageBox(nullptr, message, L"数据库读取", MB_OK | MB_ICONWARNING);
+  return true;
 }
 
 void CDatabaseOper::OpenRecordset(const AdoQuery& query) {

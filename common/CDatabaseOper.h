@@ -7,6 +7,11 @@
 // A module that needs catalogue routines of its own derives from this class
 // and runs them through RunRead/RunWrite, which give the same frame (not
 // connected: 0 without a message; a failure: the message box, then 0).
+//
+// A catalogue file that is there but damaged (no catalogue at all, cut short,
+// a page that does not read) is said here, for every caller, in one message
+// box naming the file, whether the open or a later operation finds it; a
+// file that is not there is left to the caller, as before.
 #include <functional>
 
 #include "ado/ado.h"
@@ -26,6 +31,9 @@ class CDatabaseOper {
   // Closes the connection; later operations return 0 until the next open.
   void CloseConnection();
   bool IsConnected() const { return m_nConnected != 0; }
+  // Whether the last open, or an operation since, found the catalogue file
+  // damaged (and said so).
+  bool IsDamaged() const { return m_bDamaged; }
 
   // Rows whose ID is NULL are skipped; a NULL name is read as "" so that
   // ids and names stay in step.
@@ -62,9 +70,13 @@ class CDatabaseOper {
   // The text stored for a value: an empty value is stored as " ".
   static CString StoredText(const CString& value) { return value.IsEmpty() ? CString(L" ") : value; }
   void AddRows(const CStringArray& columns, const CStringArray& values);
+  // Says that the catalogue file is damaged, when the error says so; true
+  // then.
+  bool ReportDamage(const _com_error& error);
 
   _ConnectionPtr m_pConnection;
   _RecordsetPtr m_pRecordset;
   CString m_strConnect;
   int m_nConnected = 0;
+  bool m_bDamaged = false;
 };

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "rx/text_codec.h"
 #include "win/module.h"
 #include "win/paths.h"
 
@@ -38,7 +37,7 @@ int CFontCombo::EnumerateFonts() {
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (entry.is_regular_file(ec) && isShx(entry.path())) files.push_back(entry.path().filename());
   }
-  for (const auto& file : files) AddFont(CString(korvelFromUtf8(file.string()).c_str()), 0);
+  for (const auto& file : files) AddFont(CString(korvelWideName(file).c_str()), 0);
   return 1;
 }
 

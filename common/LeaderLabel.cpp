@@ -79,11 +79,9 @@ LabelTextPlace PlaceLabelText(const AcGePoint3d& bend, const AcGePoint3d& end, d
   return place;
 }
 
-AcGePoint3d RaisedTwoPosition(const AcGePoint3d& bend, const AcGePoint3d& end, double height) {
-  const double r = PlanAngle(bend, end);
-  const bool flipped = r > 1.57079635 && r < 4.7123889;
-  AcGePoint3d position = flipped ? bend + LeftNormal(end, bend) * (0.85 * height)
-                                 : end + LeftNormal(bend, end) * (0.85 * height);
+AcGePoint3d RaisedTwoPosition(const AcGePoint3d& textEnd, double rotation, double height, double gap) {
+  const AcGeVector3d up = AcGeVector3d(-std::sin(rotation), std::cos(rotation), 0);
+  AcGePoint3d position = textEnd + up * (0.85 * height - gap);
   position.z = 0.0;
   return position;
 }
@@ -106,12 +104,21 @@ AcDbObjectId WriteLeaderLabel(const LeaderPoints& leader, const CString& text, d
   const LabelTextPlace place = PlaceLabelText(leader.bend, leader.end, height / 6);
   const auto write = [&](const AcGePoint3d& position, const CString& content, double lineHeight) {
     AcDbObjectId id;
-    if (!ArxText::Arx_CreateText(position, content, lineHeight, place.rotation, 7, 7, style, id)) return;
+    if (!ArxText::Arx_CreateText(position, content, lineHeight, place.rotation, 7, 7, style, id)) return id;
     ArxEntity::Arx_ChangeEntColor(id, look.textColor);
     gather(id);
+    return id;
   };
-  write(place.position, text, height);
-  if (look.raisedTwo) write(RaisedTwoPosition(leader.bend, leader.end, height), L"2", height / 2);
+  const AcDbObjectId written = write(place.position, text, height);
+  if (look.raisedTwo) {
+    AcGePoint3d textEnd = place.position;
+    if (AcDbObjectPointer<AcDbText> main(written, AcDb::kForRead); main.openStatus() == Acad::eOk) {
+      AcGePoint3dArray corners;
+      main->getBoundingPoints(corners);
+      if (corners.length() == 4) textEnd = corners[1];
+    }
+    write(RaisedTwoPosition(textEnd, place.rotation, height, height / 6), L"2", height / 2);
+  }
   return line;
 }
 

@@ -39,9 +39,11 @@ double PlanAngle(const AcGePoint3d& from, const AcGePoint3d& to);
 // The unit vector from one point to another in x and y, turned a quarter turn (1.5707963) to the left.
 AcGeVector3d LeftNormal(const AcGePoint3d& from, const AcGePoint3d& to);
 
-// Where the raised "2" after a label text of height H stands on its line from the bend B to the end E: 0.85 H
-// beside the reading end, on the text's side. Pure.
-AcGePoint3d RaisedTwoPosition(const AcGePoint3d& bend, const AcGePoint3d& end, double height);
+// Where the raised "2" after a label text of height H stands: where the text as written ends (`textEnd`, the lower
+// right corner of its box), its foot 0.85 H above the label's line, the text standing `gap` above that line and
+// reading along `rotation`. Not at the line's end: the line is measured at a wider width factor than the text is
+// written with and runs on beyond it. Pure.
+AcGePoint3d RaisedTwoPosition(const AcGePoint3d& textEnd, double rotation, double height, double gap);
 
 // How a label is written: the leader's colour (none: as a new entity has it) and constant width, the texts'
 // colour, the key of the group that gathers the label (none when null) and whether a raised "2"

@@ -16,6 +16,7 @@
 #include "pellmark/notepad_oper.h"
 #include "ui/ddx.h"
 #include "ui/dialog_template.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "ui/window_styles.h"
 #include "win/files.h"
@@ -179,6 +180,8 @@ void CIndexTableDialog::ExportTableToExcel() {
   CExcelOper excel;
   if (!excel.InitExcel()) return;
   excel.AddWorkBook();
+  // The workbook is named after its table, as the text file and the Word document are.
+  excel.SetTableName(korvelFileTitleOf(form_.textFile));
   excel.WriteToExcel(static_cast<int>(m_headings.GetSize()), cells);
 }
 

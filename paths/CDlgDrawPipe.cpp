@@ -11,6 +11,7 @@
 #include "planting/AsdkDataManager.h"
 #include "ui/ddx.h"
 #include "win/module.h"
+#include "win/paths.h"
 
 namespace {
 enum : unsigned { IDD_DRAW_PIPE = 257, IDC_PIPE_COLOR = 226, IDC_PIPE_LINETYPE = 301, IDC_PIPE_WIDTH = 302 };
@@ -18,7 +19,7 @@ enum : unsigned { IDD_DRAW_PIPE = 257, IDC_PIPE_COLOR = 226, IDC_PIPE_LINETYPE =
 // The linetypes of the install's linetype file, in file order; none when it is missing or damaged.
 std::vector<gi::Linetype> FileLinetypes(const wchar_t* file) {
   std::vector<gi::Linetype> types;
-  const auto path = gi::findLinetypeFile(file, gi::linetypeSearchPath(korvelInstallFolder()));
+  const auto path = gi::findLinetypeFile(file, gi::linetypeSearchPath(korvelFilePath(korvelInstallFolder())));
   if (path.empty() || gi::readLinetypeFile(path, types) != Acad::eOk) types.clear();
   return types;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/install_path.h"
-#include "rx/text_codec.h"
+#include "win/paths.h"
 
 namespace pellmark {
 
@@ -17,7 +17,7 @@ std::filesystem::path hostPath(std::wstring_view modulePath) {
   std::wstring path(modulePath);
   for (wchar_t& ch : path)
     if (ch == L'\\') ch = L'/';
-  return std::filesystem::path(korvelToUtf8(path));
+  return korvelFilePath(path);
 }
 
 }  // namespace pellmark

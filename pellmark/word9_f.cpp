@@ -4,7 +4,7 @@
 
 #include "pellmark/install_folder.h"
 #include "pellmark/word_document.h"
-#include "rx/text_codec.h"
+#include "win/paths.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ IDispatch* CWord9_F::NewDoc(const wchar_t* templatePath) {
   korvel::office::DocxTemplate content;
   for (const fs::path& candidate : templateCandidates(path))
     if (content.open(candidate))
-      return new WordDocument(*installFolder_, korvelFromUtf8(path.stem().string()), std::move(content));
+      return new WordDocument(*installFolder_, korvelWideName(path.stem()), std::move(content));
   return nullptr;
 }
 

@@ -57,10 +57,14 @@ BOOL CDlgSelPoltType::OnInitDialog() {
   TakeParentIcons(*this);
   m_strDataTable = m_strLandKind == L"城市用地" ? kPlotCityTable : kPlotVillageTable;
   GetInstallPath(m_strInstallPath);
-  if (!m_db.OpenMdb(m_strInstallPath + kPlotClassCatalogue)) return TRUE;
   CStringArray mainCodes, mainNames;
-  if (!m_db.ReadCodesAndNames(kPlotMainTable, mainCodes, mainNames)) return TRUE;
-  if (!m_db.ReadCodesAndNames(m_strDataTable, m_dataCodes, m_dataNames)) return TRUE;
+  if (!m_db.OpenMdb(m_strInstallPath + kPlotClassCatalogue) ||
+      !m_db.ReadCodesAndNames(kPlotMainTable, mainCodes, mainNames) ||
+      !m_db.ReadCodesAndNames(m_strDataTable, m_dataCodes, m_dataNames)) {
+    // A damaged catalogue has been named: there is nothing to choose from, so the picker does not stay.
+    if (m_db.IsDamaged()) EndDialog(IDCANCEL);
+    return TRUE;
+  }
   acedSetStatusBarProgressMeter(L"请稍候...", 0, static_cast<int>(mainCodes.GetSize()));
   for (INT_PTR i = 0; i < mainCodes.GetSize(); ++i) {
     InsertClassItem(TVI_ROOT, mainCodes[i], mainNames[i]);

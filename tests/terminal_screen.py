@@ -36,3 +36,23 @@ class Screen:
                     print(f"FAILED: {self.program} ended before {pattern!r}; it printed:\n{text}")
                     sys.exit(1)
                 self.seen += chunk
+
+    def rest(self, timeout=20):
+        """Waits until the program closes the terminal, and returns what it printed since the last expectation."""
+        deadline = time.monotonic() + timeout
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                print(f"FAILED: {self.program} did not end; it printed:\n{self.seen.decode('utf-8', 'replace')}")
+                sys.exit(1)
+            ready, _, _ = select.select([self.terminal], [], [], left)
+            if not ready:
+                continue
+            try:
+                chunk = os.read(self.terminal, 4096)
+            except OSError:
+                chunk = b""
+            if not chunk:
+                text, self.seen = self.seen.decode("utf-8", "replace"), b""
+                return text
+            self.seen += chunk

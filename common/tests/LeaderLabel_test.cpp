@@ -28,4 +28,15 @@ TEST(LeaderLabel, TextReadsUprightAboveItsLine) {
   EXPECT_NEAR(place.rotation, 3 * M_PI / 2, 1e-12);
 }
 
+// The raised "2" follows the text where the text as written ends, its foot 0.85 H above the line the text stands
+// g above, whichever way the text reads.
+TEST(LeaderLabel, RaisedTwoFollowsTheTextsEnd) {
+  const double height = 4, gap = height / 6;
+  EXPECT_TRUE(RaisedTwoPosition(AcGePoint3d(30, 10 + gap, 0), 0, height, gap)
+                  .isEqualTo(AcGePoint3d(30, 10 + 0.85 * height, 0), kTol));
+  // Reading upwards the text's "above" is to the left.
+  EXPECT_TRUE(RaisedTwoPosition(AcGePoint3d(-gap, 30, 0), M_PI / 2, height, gap)
+                  .isEqualTo(AcGePoint3d(-0.85 * height, 30, 0), kTol));
+}
+
 }  // namespace

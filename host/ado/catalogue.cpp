@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cwctype>
+#include <filesystem>
 
 #include "ado/comerror.h"
 #include "rx/text_codec.h"
@@ -44,6 +45,12 @@ std::wstring dataSource(const std::wstring& connectionString) {
   return {};
 }
 
+// A failure the catalogue reports as damage (not a database, a malformed page) is told apart from the others.
+HRESULT failureCode(sqlite3* db) {
+  const int code = sqlite3_errcode(db) & 0xFF;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? korvelErrCatalogueDamaged : E_FAIL;
+}
+
 bool fileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -57,28 +64,36 @@ std::wstring korvelQuoteIdentifier(const std::wstring& name) {
   return out + L"\"";
 }
 
+std::wstring korvelCatalogueFile(const std::wstring& connectionString) {
+  const std::wstring source = dataSource(connectionString);
+  if (source.empty()) return {};
+  return korvelFromUtf8(std::filesystem::path(korvelHostPath(source)).lexically_normal().string());
+}
+
 std::shared_ptr<CatalogueFile> CatalogueFile::open(const std::wstring& connectionString, bool readOnly, long waitSeconds) {
   const std::wstring source = dataSource(connectionString);
   if (source.empty()) throw _com_error(E_FAIL, L"The connection string names no Data Source.");
   const std::string path = korvelHostPath(source);
-  const std::wstring shown = korvelFromUtf8(path);
-  if (!fileExists(path)) throw _com_error(E_FAIL, L"Could not find file '" + shown + L"'.");
+  const std::wstring shown = korvelWideName(path);
+  if (!fileExists(path)) throw _com_error(korvelErrCatalogueMissing, L"Could not find file '" + shown + L"'.");
   sqlite3* db = nullptr;
   const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     const std::wstring message = korvelFromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+    const HRESULT code = db ? failureCode(db) : E_FAIL;
     sqlite3_close_v2(db);
-    throw _com_error(E_FAIL, L"Cannot open catalogue '" + shown + L"': " + message + L".");
+    throw _com_error(code, L"Cannot open catalogue '" + shown + L"': " + message + L".");
   }
   std::shared_ptr<CatalogueFile> file(new CatalogueFile(db, shown));
   sqlite3_busy_timeout(db, static_cast<int>(std::max(0L, waitSeconds) * 1000));
-  // SQLite reads the header only at the first statement: a file that is not
-  // a catalogue must fail here, at the open.
+  // SQLite reads the header only at the first statement: a file that is not a catalogue, or is cut short (its
+  // header counts more pages than it holds), must fail here, at the open.
   try {
     CatalogueStatement probe(*file, L"SELECT count(*) FROM sqlite_master");
     probe.step();
   } catch (const _com_error&) {
-    throw _com_error(E_FAIL, L"'" + shown + L"' is not a catalogue: " + korvelFromUtf8(sqlite3_errmsg(db)) + L".");
+    throw _com_error(failureCode(db),
+                     L"'" + shown + L"' is not a catalogue: " + korvelFromUtf8(sqlite3_errmsg(db)) + L".");
   }
   return file;
 }
@@ -86,7 +101,7 @@ std::shared_ptr<CatalogueFile> CatalogueFile::open(const std::wstring& connectio
 CatalogueFile::~CatalogueFile() { sqlite3_close_v2(db_); }
 
 void CatalogueFile::fail(const std::wstring& what) const {
-  throw _com_error(E_FAIL, what + L": " + korvelFromUtf8(sqlite3_errmsg(db_)) + L" (catalogue '" + path_ + L"').");
+  throw _com_error(failureCode(db_), what + L": " + korvelFromUtf8(sqlite3_errmsg(db_)) + L" (catalogue '" + path_ + L"').");
 }
 
 std::wstring CatalogueFile::tableName(const std::wstring& name) const {

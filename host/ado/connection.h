@@ -5,6 +5,7 @@
 // SQLite file of that name (".mdb" read as ".db"). A missing file is an
 // error, never a new empty catalogue. Failures throw _com_error.
 #include <memory>
+#include <string>
 
 #include "ado/adoenums.h"
 #include "ado/comerror.h"
@@ -12,6 +13,10 @@
 #include "ado/variant.h"
 
 class CatalogueFile;
+
+// The file a connection string's "Data Source" names, as it lies on disk (".mdb" read as ".db", see win/paths.h),
+// for saying which file is meant; empty when it names none.
+std::wstring korvelCatalogueFile(const std::wstring& connectionString);
 
 class Connection {
 public:

@@ -19,6 +19,7 @@
 #include "ed/cmdline.h"
 #include "ed/dialoginput.h"
 #include "ed/docman.h"
+#include "ed/saved_view.h"
 #include "gi/drawing_svg.h"
 #include "options.h"
 #include "win/dynlinker.h"
@@ -26,6 +27,7 @@
 #include "terminal_input.h"
 #include "rx/text_codec.h"
 #include "win/module.h"
+#include "win/paths.h"
 #include "win/registry.h"
 #include "ui/registry_profile.h"
 
@@ -41,7 +43,7 @@ int failWith(const std::string& reason, int status) {
 std::unique_ptr<AcDbDatabase> openDrawing(const std::string& path, std::string& error) {
   if (path.empty()) return std::make_unique<AcDbDatabase>(true);
   auto db = std::make_unique<AcDbDatabase>(false);
-  if (db->readDwgFile(korvelFromUtf8(path).c_str()) != Acad::eOk) {
+  if (db->readDwgFile(korvelWideName(path).c_str()) != Acad::eOk) {
     error = "cannot read drawing " + path + ": " + korvelToUtf8(db->lastFileError());
     return nullptr;
   }
@@ -113,25 +115,27 @@ int main(int argc, char** argv) {
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   AcApDocument* doc = acDocManager->newDocument();
   doc->setDatabase(db.get());
-  if (!o.drawing.empty()) doc->setFileName(korvelFromUtf8(o.drawing));
+  if (!o.drawing.empty()) doc->setFileName(korvelWideName(o.drawing));
   // Modules may ask for input while they load (a start-up dialog), so the
   // input is connected first.
   korvel::CommandLine& line = korvel::CommandLine::instance();
   line.setSource(source.get());
   korvel::DialogConnection dialogs;
-  korvelSetInstallFolder(korvelFromUtf8(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
+  korvelSetInstallFolder(korvelWideName(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
   korvel::loadCommandAliases();
   if (!o.noModules) korvelcad::loadModules();
   line.runCommandLoop();
 
   // A run that failed saves nothing: the drawing on disk stays as it was.
-  // What is saved is the current drawing: a module may have opened another one.
+  // What is saved is the current drawing (a module may have opened another
+  // one), with the view it shows.
   AcApDocument* current = acDocManager->curDocument();
   AcDbDatabase* drawing = current && current->database() ? current->database() : db.get();
+  korvel::keepCurrentView(*drawing);
   int status = 0;
   if (line.failed()) {
     status = failWith(korvelToUtf8(line.failure()), 1);
-  } else if (!o.save.empty() && drawing->saveAs(korvelFromUtf8(o.save).c_str()) != Acad::eOk) {
+  } else if (!o.save.empty() && drawing->saveAs(korvelWideName(o.save).c_str()) != Acad::eOk) {
     status = failWith("cannot save " + o.save + ": " + korvelToUtf8(drawing->lastFileError()), 1);
   } else if (!o.svg.empty()) {
     if (std::string why = gi::writeDrawingSvg(*drawing, o.svg); !why.empty()) status = failWith("cannot write " + o.svg + ": " + why, 1);

@@ -26,6 +26,8 @@ namespace korvelcad {
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
+// The terminal itself has ended (closed, hung up): no key comes any more.
+bool terminalEnded = false;
 // Ctrl-C writes a byte here, so that a wait for keys ends even when the
 // signal came just before the wait began.
 int wakeUp[2] = {-1, -1};
@@ -78,7 +80,10 @@ int nextKey(FILE*) {
     do {
       count = ::read(STDIN_FILENO, &key, 1);
     } while (count < 0 && errno == EINTR && !interrupted);
-    return count == 1 ? key : EOF;
+    if (count == 1) return key;
+    // Ctrl-C breaks the wait; anything else ends the terminal.
+    if (count == 0 || errno != EINTR) terminalEnded = true;
+    return EOF;
   }
   const auto key = static_cast<unsigned char>(pending.front());
   pending.erase(0, 1);
@@ -93,20 +98,24 @@ int helpKey(int, int) {
   return 0;
 }
 
-// Shows the prompt the line is read at, unless the screen shows it already.
-std::wstring showPrompt() {
+// The prompt the line is read at, and what is written for the screen to
+// show it (nothing when it shows it already).
+struct ScreenPrompt {
+  std::wstring prompt;
+  std::wstring output;
+};
+
+ScreenPrompt screenPrompt() {
   korvel::CommandLine& line = korvel::CommandLine::instance();
   const std::wstring& tail = korvel::outputLineTail();
   if (line.awaitingAction()) {
     CString caption;
     if (CDialog* dialog = korvelActiveDialog()) dialog->GetWindowText(caption);
     const std::wstring prompt = caption.str() + L"> ";
-    korvel::writeOutput((tail.empty() ? L"" : L"\n") + prompt);
-    return prompt;
+    return {prompt, (tail.empty() ? L"" : L"\n") + prompt};
   }
   const std::wstring& prompt = line.promptLine();
-  if (tail != prompt) korvel::writeOutput(L"\n" + prompt);
-  return prompt;
+  return {prompt, tail == prompt ? L"" : L"\n" + prompt};
 }
 
 std::wstring cancelled() {
@@ -114,6 +123,16 @@ std::wstring cancelled() {
   korvel::writeOutput(L" *取消*\n");
   korvel::noteFreshLine();
   return L"*cancel*";
+}
+
+// Ctrl-D at an empty line: QUIT at the command prompt (which asks first
+// when there is unsaved work), and elsewhere a cancel of what asks, as the
+// end of a script cancels it.
+std::wstring endOfInputKey() {
+  if (!korvel::CommandLine::instance().readingCommand()) return cancelled();
+  korvel::writeOutput(L"QUIT\n");
+  korvel::noteFreshLine();
+  return L"QUIT";
 }
 
 }  // namespace
@@ -132,6 +151,13 @@ TerminalInput::TerminalInput(std::string historyFile) : historyFile_(std::move(h
   rl_getc_function = nextKey;
   rl_bind_keyseq("\\eOP", helpKey);
   rl_bind_keyseq("\\e[11~", helpKey);
+  // Readline has the terminal for the whole session, not only while a line
+  // is read: a key typed while a command works, or at a prompt the command
+  // line wrote before the reading began, never meets the terminal's own
+  // line editing, which would take Ctrl-D for the end of input.
+  rl_prep_terminal(1);
+  rl_prep_term_function = nullptr;
+  rl_deprep_term_function = nullptr;
   using_history();
   stifle_history(1000);
   if (!historyFile_.empty()) read_history(historyFile_.c_str());
@@ -145,16 +171,18 @@ TerminalInput::TerminalInput(std::string historyFile) : historyFile_(std::move(h
 }
 
 TerminalInput::~TerminalInput() {
+  rl_deprep_terminal();
   if (!historyFile_.empty()) write_history(historyFile_.c_str());
 }
 
 std::optional<std::wstring> TerminalInput::readLine() {
   // Ctrl-C pressed while a command worked cancels the prompt it asks next.
   if (takeInterrupt()) return cancelled();
-  const std::string prompt = korvelToUtf8(showPrompt());
+  const ScreenPrompt shown = screenPrompt();
   reading = Reading{};
   rl_already_prompted = 1;
-  rl_callback_handler_install(prompt.c_str(), lineRead);
+  rl_callback_handler_install(korvelToUtf8(shown.prompt).c_str(), lineRead);
+  korvel::writeOutput(shown.output);
   while (!reading.done) {
     if (!pending.empty() && pending != "\x1b") {
       rl_callback_read_char();
@@ -182,7 +210,7 @@ std::optional<std::wstring> TerminalInput::readLine() {
     pending.append(bytes, static_cast<size_t>(count));
   }
   if (reading.cancelled) return cancelled();
-  if (!reading.line) return std::nullopt;
+  if (!reading.line) return terminalEnded ? std::nullopt : std::optional(endOfInputKey());
   korvel::noteFreshLine();
   if (!reading.line->empty()) {
     const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;

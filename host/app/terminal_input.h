@@ -5,7 +5,8 @@
 // line "*cancel*", as in a script); Ctrl-C at the empty command prompt only
 // prints the cancel, and while a command works without asking it is the
 // break that acedUsrBrk reports. F1 runs HELP. Ctrl-D at an empty line
-// ends the input, as the end of a script does.
+// is QUIT at the command prompt and cancels what asks elsewhere; the input
+// ends only when the terminal does.
 //
 // The prompt is the line the output stands at; when other output (a
 // dialog's printout, a message) came after the newest prompt, the prompt is

@@ -14,6 +14,7 @@
 #include "patterns/hatch_pattern_file.h"
 #include "patterns/pattern_definition_lines.h"
 #include "win/module.h"
+#include "win/paths.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, AcDb);
 ACDB_REGISTER_CLASS(AcDbHatch)
@@ -111,10 +112,10 @@ void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
 }
 
 // The pattern's definition lines. A file gets the lines the drawing's own
-// file gave, as long as nothing changed the pattern, else the lines of the
-// pattern file laid from the origin point with the angle and scale applied;
-// the origin is read back from the first line's base point. Copies and undo
-// keep the origin and the lines as they are.
+// file gave, as long as nothing changed the pattern, else (for a pattern, not
+// a solid fill) the lines of the pattern file laid from the origin point with
+// the angle and scale applied; the origin is read back from the first line's
+// base point. Copies and undo keep the origin and the lines as they are.
 void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
   const bool file = f.filerType() == AcDb::kFileFiler;
   if (!file) {
@@ -128,7 +129,7 @@ void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
   std::vector<gi::PatternDefinitionLine> laid;
   if (f.isWriting()) {
     gi::HatchPattern pattern;
-    if (ownLines_.empty() && file && findPattern(pattern))
+    if (ownLines_.empty() && file && !solid_ && findPattern(pattern))
       laid = gi::patternDefinitionLines(pattern, patternScale_, patternAngle_, originPoint());
   }
   std::vector<gi::PatternDefinitionLine>& lines = f.isWriting() && ownLines_.empty() ? laid : ownLines_;
@@ -161,7 +162,8 @@ void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
 }
 
 bool AcDbHatch::findPattern(gi::HatchPattern& pattern) const {
-  return gi::findHatchPattern(patternName_, gi::hatchPatternSearchPath(korvelInstallFolder()), pattern) == Acad::eOk;
+  const auto searchPath = gi::hatchPatternSearchPath(korvelFilePath(korvelInstallFolder()));
+  return gi::findHatchPattern(patternName_, searchPath, pattern) == Acad::eOk;
 }
 
 AcGePoint2d AcDbHatch::originPoint() const {
@@ -227,7 +229,9 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
     style_ = static_cast<HatchStyle>(style >= 0 && style <= 2 ? style : 0);
     patternType_ = static_cast<HatchPatternType>(type >= 0 && type <= 2 ? type : 1);
   }
-  if (!solid_) {
+  // A solid fill has no pattern; the pattern data some writers give one anyway is kept as it came.
+  if (f.isReading()) solidWithPattern_ = solid_ && (f.has(52) || f.has(41) || f.has(77) || f.has(78));
+  if (!solid_ || solidWithPattern_) {
     f.angle(52, patternAngle_, 0.0, AcDbDxfFiler::kRequired);
     f.real(41, patternScale_, 1.0, AcDbDxfFiler::kRequired);
     f.boolean(77, patternDouble_, false, AcDbDxfFiler::kRequired);
@@ -265,6 +269,7 @@ Acad::ErrorStatus AcDbHatch::setPattern(HatchPatternType type, const ACHAR* name
   if (type != patternType_ || !gi::sameNameNoCase(patternName_, name)) {
     origin_ = originPoint();
     ownLines_.clear();
+    solidWithPattern_ = false;
   }
   patternType_ = type;
   patternName_ = name;

@@ -132,6 +132,8 @@ class AcDbHatch : public AcDbEntity {
   std::wstring patternName_ = L"SOLID";
   HatchPatternType patternType_ = kPreDefined;
   bool solid_ = true;
+  // A solid fill whose file gave it pattern data (angle, scale, lines): kept and written back.
+  bool solidWithPattern_ = false;
   bool associative_ = false;
   bool patternDouble_ = false;
   double patternAngle_ = 0.0;

@@ -7,12 +7,13 @@
 #include "patterns/hatch_pattern_density.h"
 #include "patterns/hatch_pattern_file.h"
 #include "win/module.h"
+#include "win/paths.h"
 
 namespace gi {
 
 Acad::ErrorStatus evaluateHatchPattern(const AcDbHatch& hatch) {
   gi::HatchPattern pattern;
-  const std::filesystem::path install(korvelInstallFolder());
+  const std::filesystem::path install = korvelFilePath(korvelInstallFolder());
   if (Acad::ErrorStatus es = gi::findHatchPattern(hatch.patternName(), gi::hatchPatternSearchPath(install), pattern);
       es != Acad::eOk)
     return es;

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "patterns/linetype_file.h"
 #include "win/module.h"
+#include "win/paths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ AcDbLinetypeTableRecord* makeRecord(const gi::Linetype& type) {
 Acad::ErrorStatus acdbLoadLineTypeFile(const ACHAR* name, const ACHAR* fileName, AcDbDatabase* db) {
   if (!db) return Acad::eNoDatabase;
   if (!name || !fileName) return Acad::eInvalidInput;
-  const auto path = gi::findLinetypeFile(fileName, gi::linetypeSearchPath(korvelInstallFolder()));
+  const auto path = gi::findLinetypeFile(fileName, gi::linetypeSearchPath(korvelFilePath(korvelInstallFolder())));
   if (path.empty()) return Acad::eFileNotFound;
   std::vector<gi::Linetype> types;
   if (Acad::ErrorStatus es = gi::readLinetypeFile(path, types); es != Acad::eOk) return es;

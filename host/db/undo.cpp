@@ -1,9 +1,55 @@
 #include "db/undo.h"
 
+#include <algorithm>
+
 #include "db/blocktable.h"
 #include "db/database.h"
+#include "db/dxffiler.h"
 #include "db/entity.h"
 #include "db/symtable.h"
+
+namespace {
+
+// What undoing would put back of an object: its filed data and its bookkeeping (owner, extension dictionary,
+// reactors, xdata), as groups.
+void fileState(const AcDbObject& object, AcDbDxfFiler& filer) {
+  AcDbObject::fileOut(&object, filer);
+  filer.writeObjectId(AcDb::kDxfSoftPointerId, object.ownerId());
+  filer.writeObjectId(AcDb::kDxfHardOwnershipId, object.extensionDictionary());
+  for (const AcDbObjectId& reactor : object.persistentReactorIds()) filer.writeObjectId(AcDb::kDxfSoftPointerId, reactor);
+  for (const resbuf* item = object.xdataRaw(); item; item = item->rbnext) filer.writeItem(*item);
+}
+
+bool sameGroups(const AcDbDxfFiler& a, const AcDbDxfFiler& b) {
+  const auto& x = a.groups();
+  const auto& y = b.groups();
+  if (x.size() != y.size()) return false;
+  for (size_t k = 0; k < x.size(); ++k) {
+    const AcDbDxfGroup &g = x[k], &h = y[k];
+    if (g.code != h.code || g.kind != h.kind || g.dim != h.dim || g.i != h.i || g.v[0] != h.v[0] ||
+        g.v[1] != h.v[1] || g.v[2] != h.v[2] || a.textOf(g) != b.textOf(h))
+      return false;
+  }
+  return true;
+}
+
+// Whether taking back a record would change nothing: the object was opened for write, closed, and is as it was
+// before (`before`, erased or not). It is compared as a copy made as `before` was, since what a copy leaves out
+// (a table's list of records) stays with the object when it is taken back. A created object, a change the object
+// journals itself and an object still open for write count as changes.
+bool leftAsItWas(AcDbStub* stub, const AcDbObject* before, bool erasedBefore, bool journalledItself) {
+  const AcDbObject* live = stub->object;
+  if (!before || journalledItself || !live || live->isOpenForWrite() || stub->erased != erasedBefore) return false;
+  const std::unique_ptr<AcDbObject> now = stub->database->takeSnapshot(stub);
+  if (!now) return false;
+  AcDbDxfFiler was(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler, stub->database);
+  AcDbDxfFiler is(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler, stub->database);
+  fileState(*before, was);
+  fileState(*now, is);
+  return sameGroups(was, is);
+}
+
+}  // namespace
 
 void AcDbUndoJournal::beginGroup() { open_.push_back(Open{records_.size(), {}}); }
 
@@ -12,7 +58,16 @@ void AcDbUndoJournal::endGroup() {
   Open closed = std::move(open_.back());
   open_.pop_back();
   while (!steps_.empty() && steps_.back().begin >= closed.begin) steps_.pop_back();
-  if (records_.size() > closed.begin) steps_.push_back(Step{closed.begin});
+  // Objects opened for write and closed as they were are no change: a group of only those leaves no step, and
+  // its copies go, so that a later write in the group around it is journalled afresh.
+  const auto begin = records_.begin() + static_cast<std::ptrdiff_t>(closed.begin);
+  if (std::all_of(begin, records_.end(), [](const Record& r) {
+        return leftAsItWas(r.stub, r.before.get(), r.erasedBefore, r.change != nullptr);
+      })) {
+    records_.erase(begin, records_.end());
+    return;
+  }
+  steps_.push_back(Step{closed.begin});
   // What the inner group recorded is recorded for the group around it too:
   // undoing always runs from a step's start to the newest change.
   if (!open_.empty()) open_.back().recorded.merge(closed.recorded);

@@ -7,7 +7,7 @@
 #include "db/names.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
-#include "rx/text_codec.h"
+#include "win/paths.h"
 
 namespace korvel::dxf {
 
@@ -20,18 +20,15 @@ std::string drawingPath(const ACHAR* fileName, bool forReading) {
   for (wchar_t& c : w)
     if (c == L'\\') c = L'/';
   if (w.size() >= 4 && acdbNamesEqual(std::wstring_view(w).substr(w.size() - 4), L".dwg")) w.replace(w.size() - 4, 4, L".dxf");
-  std::string path = korvelToUtf8(w);
-  if (!forReading || std::filesystem::exists(path)) return path;
-  std::filesystem::path p(path);
-  std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
-  // Names are compared as the UTF-8 they are on disk: path::wstring() would
-  // throw on a non-ASCII name unless the process had set a UTF-8 locale.
-  const std::wstring wanted = korvelFromUtf8(p.filename().string());
+  const std::filesystem::path p = korvelFilePath(w);
   std::error_code ec;
+  if (!forReading || std::filesystem::exists(p, ec)) return p.native();
+  std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+  const std::wstring wanted = korvelWideName(p.filename());
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    if (acdbNamesEqual(korvelFromUtf8(entry.path().filename().string()), wanted)) return entry.path().string();
+    if (acdbNamesEqual(korvelWideName(entry.path().filename()), wanted)) return entry.path().native();
   }
-  return path;
+  return p.native();
 }
 
 Acad::ErrorStatus readDrawing(AcDbDatabase& db, const ACHAR* fileName, std::wstring& error) {

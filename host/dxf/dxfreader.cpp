@@ -1,6 +1,7 @@
 #include "dxf/dxfreader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fcntl.h>
@@ -14,15 +15,18 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "db/blockref.h"
 #include "db/layer.h"
+#include "db/layout.h"
 #include "db/names.h"
 #include "db/unmarked_records.h"
 #include "db/proxy.h"
 #include "dxf/dxfbinary.h"
 #include "dxf/dxftext.h"
+#include "ui/output_sink.h"
 
 namespace korvel::dxf {
 
@@ -142,6 +146,13 @@ struct RawObject {
   ResbufChain xdata;  // freed with the record when a read is refused
   bool sequenceFollows = false;
   bool paperSpace = false;
+};
+
+// An object that got a new handle, its file having given its handle before.
+struct Renumbered {
+  size_t line = 0;
+  std::wstring type;
+  AcDbHandle was, now;
 };
 
 // A record and the name it gave of something the file had not defined yet.
@@ -783,19 +794,54 @@ class Reader {
     if (!obj)
       obj = entity ? static_cast<AcDbObject*>(new AcDbProxyEntity(std::wstring(raw.type)))
                    : new AcDbProxyObject(std::wstring(raw.type));
-    AcDbStub* stub = raw.handle.isNull() ? db_.stubForHandle(db_.handseed()) : db_.stubForHandle(raw.handle);
-    if (stub->object) {
-      delete obj;
-      fail(raw.line, L"handle used twice");
-      return nullptr;
-    }
-    db_.attachRaw(stub, obj);
+    db_.attachRaw(stubFor(raw), obj);
     obj->setOwnerIdRaw(raw.owner);
     obj->setPersistentReactorsRaw(raw.reactors);
     obj->setExtensionDictionaryRaw(raw.extDict);
     obj->setXDataRaw(raw.xdata.release());
     AcDbObject::fileIn(obj, filer_);
     return obj;
+  }
+
+  // ---- Handles ----
+  // The stub of an object read: that of its handle, unless an object before
+  // it in the file holds that handle already (some writers give one handle
+  // twice). It then gets a new handle, as a recovering read gives it, and
+  // the handle stays with the object the file gave it first: references to
+  // it, wherever they stand, keep meaning that one.
+  AcDbStub* stubFor(const RawObject& raw) {
+    if (raw.handle.isNull()) return db_.stubForHandle(db_.handseed());
+    AcDbStub* stub = db_.stubForHandle(raw.handle);
+    if (!stub->object && !markers_.contains(stub)) return stub;
+    AcDbStub* fresh = db_.stubForHandle(db_.handseed());
+    renumbered_.push_back({raw.line, std::wstring(raw.type), raw.handle, fresh->handle});
+    return fresh;
+  }
+
+  // The handle of a BLOCK, ENDBLK or SEQEND, which no object holds: taken as
+  // an object's is, so that it too stays unique. None when the file gave none.
+  AcDbObjectId markerFor(const RawObject& raw) {
+    if (raw.handle.isNull()) return {};
+    AcDbStub* stub = stubFor(raw);
+    markers_.insert(stub);
+    return AcDbObjectId(stub);
+  }
+
+  // One line naming each object that got a new handle.
+  void reportRenumbered() const {
+    if (renumbered_.empty()) return;
+    constexpr size_t kNamed = 10;
+    std::wstring text = L"[dxf] handles used twice; the later objects renumbered:";
+    for (size_t k = 0; k < renumbered_.size() && k < kNamed; ++k) {
+      const Renumbered& r = renumbered_[k];
+      ACHAR was[17], now[17];
+      r.was.getIntoAsciiBuffer(was);
+      r.now.getIntoAsciiBuffer(now);
+      text += std::wstring(k ? L", " : L" ") + was + L" -> " + now;
+      text += L" (" + r.type + L", line " + std::to_wstring(r.line) + L")";
+    }
+    if (renumbered_.size() > kNamed) text += L", and " + std::to_wstring(renumbered_.size() - kNamed) + L" more";
+    korvelShow(text);
   }
 
   // ---- TABLES ----
@@ -859,11 +905,7 @@ class Reader {
     AcDbSymbolTable* tableObj = nullptr;
     if (kind >= 0 && !db_.tableId(kind).isValid()) {
       AcDbObject* obj = newTable(kind);
-      AcDbStub* stub = raw.handle.isNull() ? db_.stubForHandle(db_.handseed()) : db_.stubForHandle(raw.handle);
-      if (stub->object) {
-        delete obj;
-        return fail(raw.line, L"handle used twice");
-      }
+      AcDbStub* stub = stubFor(raw);
       db_.attachRaw(stub, obj);
       db_.setTableIdsRaw(kind, AcDbObjectId(stub));
       tableObj = AcDbSymbolTable::cast(obj);
@@ -954,7 +996,7 @@ class Reader {
       RawObject raw;
       if (!readObject(t, raw)) return false;
       if (type == "SEQEND") {
-        if (!raw.handle.isNull()) seq->seqEnd = AcDbObjectId(db_.stubForHandle(raw.handle));
+        seq->seqEnd = markerFor(raw);
         return true;
       }
       raw.owner = owner->objectId();
@@ -1018,7 +1060,7 @@ class Reader {
     }
     record->setOrigin(origin);
     record->setComments(comments.c_str());
-    AcDbObjectId begin = raw.handle.isNull() ? AcDbObjectId() : AcDbObjectId(db_.stubForHandle(raw.handle));
+    const AcDbObjectId begin = markerFor(raw);
     if (!entityRun(record, "ENDBLK")) return false;
     // A block whose ENDBLK is missing ends where the next one begins.
     AcDbObjectId endId;
@@ -1027,7 +1069,7 @@ class Reader {
       tokens_.next(t, error_);
       RawObject end;
       if (!readObject(t, end)) return false;
-      if (!end.handle.isNull()) endId = AcDbObjectId(db_.stubForHandle(end.handle));
+      endId = markerFor(end);
     }
     record->setBlockBeginEndIds(begin, endId);
     return true;
@@ -1062,6 +1104,8 @@ class Reader {
 
   // ---- After the last section ----
   bool finish(size_t lastLine) {
+    if (!spacesReady()) return false;
+    giveLayoutsTheirBlocks();
     if (!db_.ensureDefaults())
       return fail(lastLine, L"the named-object dictionary, its groups or layouts, or a space is of the wrong kind");
     resolveNames();
@@ -1084,7 +1128,38 @@ class Reader {
     if (AcDbObjectId id = lookup(AcDbDatabase::kLinetypes, L"$CELTYPE"); !id.isNull()) db_.setCeltypeRaw(id);
     if (AcDbObjectId id = lookup(AcDbDatabase::kTextStyles, L"$TEXTSTYLE"); !id.isNull()) db_.setTextstyleRaw(id);
     db_.setUcsnameRaw(lookup(AcDbDatabase::kUcs, L"$UCSNAME"));
+    reportRenumbered();
     return true;
+  }
+
+  // A layout presents a block. One whose block the file does not hold (as
+  // writers of files without block records give the layouts they add) gets
+  // one, so that the drawing names only blocks it holds and every layout is
+  // kept: the block whose record names the layout, else model space for the
+  // model layout and paper space for another, while that space presents no
+  // layout, else a new paper-space block of its own.
+  void giveLayoutsTheirBlocks() {
+    auto* layouts = AcDbDictionary::cast(objectOf(db_.layoutDictionaryId()));
+    if (!layouts) return;
+    for (const AcDbDictionary::Entry& entry : layouts->entries()) {
+      auto* layout = AcDbLayout::cast(objectOf(entry.id));
+      if (!layout || blockOf(layout->getBlockTableRecordId())) continue;
+      AcDbBlockTableRecord* block = blockFor(*layout);
+      layout->setBlockTableRecordId(block->objectId());
+      block->setLayoutId(layout->objectId());
+    }
+  }
+
+  AcDbBlockTableRecord* blockFor(const AcDbLayout& layout) {
+    auto* table = AcDbBlockTable::cast(db_.blockTableId().stub()->object);
+    for (const AcDbObjectId& id : table->recordIds())
+      if (AcDbBlockTableRecord* block = blockOf(id); block && block->getLayoutId() == layout.objectId()) return block;
+    const bool model = acdbNamesEqual(layout.layoutName(), L"Model");
+    AcDbBlockTableRecord* space = blockOf(model ? db_.modelSpaceId() : db_.paperSpaceId());
+    if (space && !AcDbLayout::cast(objectOf(space->getLayoutId()))) return space;
+    std::wstring name;
+    for (int n = 0; name.empty() || !table->lookup(name).isNull(); ++n) name = ACDB_PAPER_SPACE + std::to_wstring(n);
+    return newBlock(*table, name);
   }
 
   // Names read before what they name. A name the file never defines gets an
@@ -1129,6 +1204,8 @@ class Reader {
   bool legacy_ = false;
   std::unordered_map<std::wstring, std::wstring> namedSettings_;
   std::vector<UnresolvedName> unresolvedBlocks_, unresolvedLinetypes_;
+  std::unordered_set<const AcDbStub*> markers_;
+  std::vector<Renumbered> renumbered_;
 };
 
 }  // namespace
@@ -1166,8 +1243,12 @@ Acad::ErrorStatus readDatabase(AcDbDatabase& db, std::string_view text, std::wst
 Acad::ErrorStatus loadDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
   int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      error = L"the drawing file does not exist";
+      return Acad::eFileNotFound;
+    }
     error = L"the drawing file cannot be opened";
-    return Acad::eFileNotFound;
+    return Acad::eFileAccessErr;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -470,7 +471,7 @@ Acad::ErrorStatus writeDatabase(AcDbDatabase& db, std::string& out, std::wstring
 Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
   std::wstring writerError;
   std::string reason = korvelSaveAtomically(path, [&db, &writerError](const std::string& temporary) -> std::string {
-    std::FILE* file = std::fopen(temporary.c_str(), "wbe");
+    std::FILE* file = std::fopen(temporary.c_str(), "wbxe");
     if (!file) return "cannot create " + temporary;
     std::string piece;
     piece.reserve(kPieceBytes + (1u << 16));
@@ -488,11 +489,16 @@ Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::w
     return written ? std::string() : "cannot write " + temporary;
   });
   if (reason.empty()) return Acad::eOk;
+  const int why = errno;
   if (!writerError.empty()) {
     error = writerError;
     return Acad::eInvalidInput;
   }
-  error = L"cannot write the drawing file";
+  if (why == EACCES || why == EPERM || why == EROFS) {
+    error = L"the drawing file or its folder is read-only";
+    return Acad::eIsWriteProtected;
+  }
+  error = why == EISDIR ? L"the name is a folder's, not a drawing file's" : L"cannot write the drawing file";
   return Acad::eFileAccessErr;
 }
 

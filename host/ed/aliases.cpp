@@ -6,7 +6,7 @@
 
 #include "ed/inputparse.h"
 #include "rx/nocase.h"
-#include "rx/text_codec.h"
+#include "rx/text_encoding.h"
 #include "win/module.h"
 #include "win/paths.h"
 
@@ -20,7 +20,7 @@ CommandAliases& CommandAliases::instance() {
 void CommandAliases::load(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  loadFromText(in ? korvelFromGbk(bytes) : std::wstring());
+  loadFromText(in ? korvelFileText(bytes) : std::wstring());
 }
 
 void CommandAliases::loadFromText(const std::wstring& text) {

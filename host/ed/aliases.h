@@ -4,7 +4,8 @@
 // there). A line "ALIAS,   *COMMAND" makes ALIAS run COMMAND; comment lines
 // (";..."), blank lines and lines without "*" are skipped; a later line
 // for an alias overrides an earlier one. The file is in
-// the desktop's ANSI code page (936).
+// the desktop's ANSI code page (936), or in UTF-16 or UTF-8 when it says so
+// (rx/text_encoding.h).
 #include <map>
 #include <optional>
 #include <string>

@@ -200,7 +200,7 @@ Answer CommandLine::next(bool samples) {
     if (startsWithNoCase(t, L"drag ")) {
       auto p = parsePoint(t.substr(5), sysVarPoint(L"LASTPOINT"), sysVarReal(L"ELEVATION"));
       if (!p || !withinDrawingBound(*p)) {
-        fail(L"无效的拖动点 \"" + t + L"\"");
+        if (refuse(L"无效的拖动点。", L"无效的拖动点 \"" + t + L"\"")) continue;
         return cancelAnswer();
       }
       if (AcApDocument* doc = acDocManager->curDocument()) doc->inputPointManager()->notify(*p);
@@ -217,6 +217,13 @@ Answer CommandLine::next(bool samples) {
 
 void CommandLine::fail(const std::wstring& reason) {
   if (failure_.empty()) failure_ = reason;
+}
+
+bool CommandLine::refuse(const std::wstring& message, const std::wstring& reason) {
+  writeOutput(L"\n" + message);
+  if (interactive()) return true;
+  fail(reason);
+  return false;
 }
 
 void CommandLine::prompt(const std::wstring& text) {
@@ -346,7 +353,9 @@ void CommandLine::runCommandLoop() {
     // Text a module queued (a bar's button, a menu item) was not typed by the script: a command it names that
     // does not exist is answered as unknown, and the run goes on.
     const bool queued = arguments_.empty() && !typed_.empty();
+    readingCommand_ = true;
     Answer a = next();
+    readingCommand_ = false;
     switch (a.kind) {
       case Answer::Kind::kCancel:
         if (!ended_ && !failed()) echo(L"*取消*");
@@ -358,8 +367,7 @@ void CommandLine::runCommandLoop() {
         // With no dialog open, an action goes to the controls of the docked bars.
         std::wstring whyNot;
         if (korvelControlBarAction(a.text, whyNot)) continue;
-        writeOutput(L"\n没有对话框可以接受此操作。");
-        fail(L"没有对话框可以接受 \"" + a.text + L"\"");
+        refuse(L"没有对话框可以接受此操作。", L"没有对话框可以接受 \"" + a.text + L"\"");
         continue;
       }
       default:

@@ -93,12 +93,18 @@ class CommandLine {
 
   // Ends the run: nothing more is read, and the reason is kept for the exit.
   void fail(const std::wstring& reason);
+  // Input that no prompt can take: its message is printed. A script's run
+  // ends there with the reason; at a terminal the line is refused and the
+  // session goes on. True when it goes on.
+  bool refuse(const std::wstring& message, const std::wstring& reason);
   bool failed() const { return !failure_.empty(); }
   const std::wstring& failure() const { return failure_; }
   bool ended() const { return ended_; }
   // Ends the session as the end of input does (QUIT): the command loop stops
   // and every prompt still asking is cancelled.
   void quit() { ended_ = true; }
+  // Whether the line being read is a command name at the command prompt.
+  bool readingCommand() const { return readingCommand_; }
 
   // Ctrl-C pressed while a command works without asking (safe to call from
   // a signal handler); acedUsrBrk takes it.
@@ -170,6 +176,7 @@ class CommandLine {
   int quiet_ = 0;
   std::wstring promptLine_;
   bool awaitingAction_ = false;
+  bool readingCommand_ = false;
 };
 
 // Text of a number as the host echoes it: the shortest that reads back.

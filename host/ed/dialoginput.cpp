@@ -19,6 +19,6 @@ void CommandLineActions::rejectAction(const std::wstring& action, const std::wst
   if (!line.interactive()) line.fail(L"\"" + action + L"\": " + reason);
 }
 
-void CommandLineOutput::printLine(std::wstring_view line) { writeOutput(L"\n" + std::wstring(line)); }
+void CommandLineOutput::printLine(std::wstring_view line) { writeLine(std::wstring(line)); }
 
 }  // namespace korvel

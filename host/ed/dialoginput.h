@@ -7,6 +7,7 @@
 #include "ui/input_source.h"
 #include "ui/output_sink.h"
 #include "ui/typed_input.h"
+#include "win/operations.h"
 
 namespace korvel {
 
@@ -25,16 +26,18 @@ class CommandLineOutput : public KorvelOutputSink {
   void printLine(std::wstring_view line) override;
 };
 
-// Makes both active for its lifetime.
+// Makes both active for its lifetime, and prints the operations handed to
+// other programs (ShellExecute) through the same output.
 class DialogConnection {
  public:
-  DialogConnection() : input_(actions_), output_(lines_) {}
+  DialogConnection() : input_(actions_), output_(lines_), operations_(korvelShow) {}
 
  private:
   CommandLineActions actions_;
   CommandLineOutput lines_;
   KorvelInputScope input_;
   KorvelOutputScope output_;
+  KorvelOperationPrinterScope operations_;
 };
 
 }  // namespace korvel

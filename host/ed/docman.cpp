@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "ed/cmdline.h"
+#include "ed/saved_view.h"
 #include "ui/file.h"
 #include "ui/output_sink.h"
 #include "ui/resources.h"
@@ -13,6 +14,11 @@
 AcApDocument::AcApDocument() : title_(L"Drawing1.dwg"), inputPoints_(this) {}
 
 AcDbTransactionManager* AcApDocument::transactionManager() const { return acdbTransactionManagerOf(database_); }
+
+void AcApDocument::setDatabase(AcDbDatabase* db) {
+  database_ = db;
+  if (db) korvel::showSavedView(*db);
+}
 
 void AcApDocument::setFileName(const std::wstring& path) {
   fileName_ = path;

@@ -30,7 +30,8 @@ class AcApDocument {
  public:
   AcApDocument();
   AcDbDatabase* database() const { return database_; }
-  void setDatabase(AcDbDatabase* db) { database_ = db; }
+  // The document's drawing, which shows the view it was saved with.
+  void setDatabase(AcDbDatabase* db);
   const ACHAR* fileName() const { return fileName_.c_str(); }
   const ACHAR* docTitle() const { return title_.c_str(); }
   void setFileName(const std::wstring& path);

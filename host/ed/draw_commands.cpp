@@ -56,6 +56,8 @@ void lineCommand() {
         segments.pop_back();
         points.pop_back();
         ucsPoints.pop_back();
+        // A relative point now goes on from where the line went back to.
+        setSysVarPoint(L"LASTPOINT", ucsPoints.back());
         continue;
       }
       segments.push_back(appendEntity(new AcDbLine(points.back(), points.front())));
@@ -100,7 +102,6 @@ void appendPolyline(const PolylineBuilder& builder, double elevation) {
 void plineCommand() {
   ads_point start;
   if (acedGetPoint(nullptr, L"\n指定起点: ", start) != RTNORM) return;
-  acutPrintf(L"\n当前线宽为 0.0000");
   PolylineBuilder builder;
   AcGePoint3d first = ucsToWorld(start);
   builder.addPoint({first.x, first.y});
@@ -115,7 +116,7 @@ void plineCommand() {
       else if (kw == L"Undo" && builder.vertices().size() > 1) builder.undo();
       else if (kw == L"Close" && builder.close()) break;
       if (kw == L"Undo") {
-        // The next point goes on from the vertex that is now last.
+        // The next point, typed or relative, goes on from the vertex that is now last.
         AcGePoint2d p = builder.vertices().back().point;
         ads_point w = {p.x, p.y, first.z};
         resbuf from, to;
@@ -123,10 +124,11 @@ void plineCommand() {
         from.resval.rint = 0;
         to.resval.rint = 1;
         acedTrans(w, &from, &to, 0, last);
+        setSysVarPoint(L"LASTPOINT", {last[0], last[1], last[2]});
       }
       continue;
     }
-    if (status == RTCAN) return;
+    // Enter or Esc ends the polyline with the segments drawn so far.
     if (status != RTNORM) break;
     AcGePoint3d p = ucsToWorld(next);
     builder.addPoint({p.x, p.y});

@@ -26,6 +26,7 @@
 #include "ed/hostcmds.h"
 #include "ed/inputparse.h"
 #include "ed/prompts.h"
+#include "ed/saved_view.h"
 #include "ui/message_box.h"
 #include "rx/nocase.h"
 #include "win/paths.h"
@@ -86,23 +87,46 @@ std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::w
   std::wstring name = withoutQuotes(typed);
   if (name.empty()) name = suggested;
   if (name.empty()) return std::nullopt;
+  // A name ending in a separator names a folder: the drawing would be a
+  // hidden ".dxf" inside it.
+  const bool folderName = name.back() == L'/' || name.back() == L'\\';
   // Drawings are DXF files: a name without an extension, or ending ".dwg", is saved and read as ".dxf".
-  std::filesystem::path file(name);
-  if (file.extension().empty() || equalsNoCase(file.extension().wstring(), L".dwg")) file.replace_extension(L".dxf");
-  return file.wstring();
+  std::filesystem::path file = korvelFilePath(name);
+  if (!folderName && (file.extension().empty() || equalsNoCase(korvelWideName(file.extension()), L".dwg")))
+    file.replace_extension(".dxf");
+  name = korvelWideName(file);
+  std::error_code ec;
+  if (folderName || std::filesystem::is_directory(korvelHostPath(name), ec)) {
+    commandMessage(L"\n“" + name + L"” 是文件夹名，不是图形文件名。");
+    return std::nullopt;
+  }
+  return name;
 }
 
 std::wstring shownPath(const std::wstring& path) {
   std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), ec);
-  return ec ? path : absolute.wstring();
+  const std::filesystem::path absolute = std::filesystem::absolute(korvelFilePath(path), ec);
+  return ec ? path : korvelWideName(absolute);
+}
+
+// Why a drawing file could not be read or written, as the user is told.
+std::wstring fileProblem(Acad::ErrorStatus status, const std::wstring& detail) {
+  switch (status) {
+    case Acad::eFileNotFound:
+      return L"文件不存在。";
+    case Acad::eIsWriteProtected:
+      return L"文件或其所在的文件夹是只读的。";
+    default:
+      return detail;
+  }
 }
 
 bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
   AcDbDatabase* db = doc.database();
   if (!db) return false;
-  if (db->saveAs(path.c_str()) != Acad::eOk) {
-    commandMessage(L"\n无法保存 " + path + L": " + db->lastFileError());
+  keepCurrentView(*db);
+  if (const Acad::ErrorStatus status = db->saveAs(path.c_str()); status != Acad::eOk) {
+    commandMessage(L"\n无法保存 " + path + L": " + fileProblem(status, db->lastFileError()));
     return false;
   }
   doc.setFileName(path);
@@ -114,7 +138,7 @@ bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
 // The name a drawing without one is offered: its title, as a DXF file.
 std::wstring suggestedName(const AcApDocument& doc) {
   if (*doc.fileName()) return doc.fileName();
-  return std::filesystem::path(doc.docTitle()).replace_extension(L".dxf").wstring();
+  return korvelWideName(korvelFilePath(doc.docTitle()).replace_extension(".dxf"));
 }
 
 bool saveAs(AcApDocument& doc) {
@@ -169,8 +193,8 @@ void openCommand() {
   if (request.status == Acad::eOk) return;
   // The reason is the drawing reader's: reading the file once more finds it.
   AcDbDatabase unread(false);
-  unread.readDwgFile(name->c_str());
-  commandMessage(L"\n无法打开 " + *name + L": " + unread.lastFileError());
+  const Acad::ErrorStatus status = unread.readDwgFile(name->c_str());
+  commandMessage(L"\n无法打开 " + *name + L": " + fileProblem(status, unread.lastFileError()));
 }
 
 // New drawings stay to the end of the session, as the drawing korvelcad

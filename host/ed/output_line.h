@@ -6,7 +6,8 @@
 namespace korvel {
 // What was written since the last line break.
 const std::wstring& outputLineTail();
-// The terminal moved the cursor to a fresh line (the user's Enter): the
-// line break that the next output begins with is not written again.
+// The output stands at the start of a fresh line (the user's Enter at the
+// terminal, a line written whole): the line break that the next output
+// begins with is not written again.
 void noteFreshLine();
 }  // namespace korvel

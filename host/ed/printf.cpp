@@ -49,6 +49,11 @@ void writeOutput(const std::wstring& text) {
   std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::fflush(stdout);
 }
+
+void writeLine(const std::wstring& line) {
+  writeOutput(L"\n" + line + L"\n");
+  noteFreshLine();
+}
 }  // namespace korvel
 
 int acutPrintf(const ACHAR* format, ...) {

@@ -15,4 +15,8 @@ using OutputSink = std::function<void(const std::wstring&)>;
 // Replaces the sink; returns the previous one. An empty sink restores stdout.
 OutputSink setOutputSink(OutputSink sink);
 void writeOutput(const std::wstring& text);
+// Writes a line of its own (a dialog's, a box's, an operation's): it starts
+// on a new line and ends with its line break, so that what follows starts on
+// the next line; a line break that what follows begins with is not doubled.
+void writeLine(const std::wstring& line);
 }  // namespace korvel

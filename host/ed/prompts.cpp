@@ -79,6 +79,7 @@ class Prompt {
   std::wstring signMessage(double value) const;
   std::wstring emptyMessage() const;
   bool reject(const std::wstring& message, const std::wstring& answer, bool argument);
+  bool askAgain(const std::wstring& message, const std::wstring& reason);
   bool has(int flag) const { return (init_.flags & flag) != 0; }
   bool keywords() const { return !init_.keywords.empty(); }
   // A second point for a distance or angle typed as points, from this one.
@@ -112,10 +113,10 @@ int Prompt::run(bool show) {
         // A docked bar can be used while a prompt waits: what its button or menu types arrives as input.
         std::wstring whyNot;
         if (korvelControlBarAction(a.text, whyNot)) continue;
-        writeOutput(L"\n没有对话框可以接受此操作。");
-        line.fail(L"没有对话框可以接受 \"" + a.text + L"\"，提示 \"" + trim(text_) + L"\" 仍在等待输入");
-        line.noteCancel();
-        return RTCAN;
+        if (!askAgain(L"没有对话框可以接受此操作。",
+                      L"没有对话框可以接受 \"" + a.text + L"\"，提示 \"" + trim(text_) + L"\" 仍在等待输入"))
+          return RTCAN;
+        continue;
       }
       case Answer::Kind::kName:
       case Answer::Kind::kPicks:
@@ -158,17 +159,23 @@ int Prompt::run(bool show) {
 // command; the module that sent it sees RTCAN, and the user's input goes on.
 bool Prompt::reject(const std::wstring& message, const std::wstring& answer, bool argument) {
   CommandLine& line = CommandLine::instance();
-  writeOutput(L"\n" + message);
   if (argument) {
+    writeOutput(L"\n" + message);
     line.dropArguments();
     line.noteCancel();
     return false;
   }
-  if (line.interactive()) {
+  return askAgain(message, L"输入 \"" + answer + L"\" 不能回答提示 \"" + trim(text_) + L"\": " + message);
+}
+
+// Input the user gave that this prompt cannot take: asked again at a
+// terminal; in a script the run ends and the prompt is cancelled.
+bool Prompt::askAgain(const std::wstring& message, const std::wstring& reason) {
+  CommandLine& line = CommandLine::instance();
+  if (line.refuse(message, reason)) {
     line.prompt(text_);
     return true;
   }
-  line.fail(L"输入 \"" + answer + L"\" 不能回答提示 \"" + trim(text_) + L"\": " + message);
   line.noteCancel();
   return false;
 }

@@ -38,6 +38,14 @@ std::string entityColour(const AcDbEntity& entity, const AcDbLayerTableRecord* l
   return layer ? colourOf(layer->color()) : colourOf(AcCmColor::fromIndex(7));
 }
 
+// The entity's lineweight in millimetres, looked up on its layer when it is by layer; 0 (a hairline) when neither
+// gives one.
+double entityLineWeight(const AcDbEntity& entity, const AcDbLayerTableRecord* layer) {
+  AcDb::LineWeight weight = entity.lineWeight();
+  if (weight == AcDb::kLnWtByLayer && layer) weight = layer->lineWeight();
+  return weight > 0 ? static_cast<int>(weight) / 100.0 : 0.0;
+}
+
 // Model space's entities in draw order (its sort table's, when it has one), first drawn first.
 AcDbObjectIdArray modelSpaceInDrawOrder(AcDbDatabase& db) {
   AcDbObjectIdArray ids;
@@ -78,6 +86,7 @@ Picture drawingPicture(AcDbDatabase& db) {
       continue;
     }
     draw.setEntityColour(colour);
+    draw.setEntityLineWeight(entityLineWeight(*entity, layer));
     entity->worldDraw(&draw);
   }
   return picture;

@@ -14,6 +14,7 @@
 #include "patterns/pattern_definition_lines.h"
 #include "gi/picture.h"
 #include "win/module.h"
+#include "win/paths.h"
 
 namespace gi {
 namespace {
@@ -135,7 +136,7 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
     return;
   }
   HatchPattern pattern;
-  const std::filesystem::path install(korvelInstallFolder());
+  const std::filesystem::path install = korvelFilePath(korvelInstallFolder());
   if (findHatchPattern(hatch.patternName(), hatchPatternSearchPath(install), pattern) != Acad::eOk) {
     for (Ring& ring : rings) {
       ring.push_back(ring.front());

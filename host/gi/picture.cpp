@@ -40,6 +40,13 @@ void addTextBox(AcGeExtents2d& ext, const PictureShape& s) {
   ext.addPoint(p).addPoint(p + along * w).addPoint(p + up * s.height).addPoint(p + along * w + up * s.height);
 }
 
+// How wide a stroke is drawn on a picture of `scale` pixels per drawing unit: a pen's width on the picture, not a
+// width in drawing units, so that a line stays thin beside the texts however large the drawing's numbers are.
+double strokeWidth(const PictureShape& s, double scale) {
+  const double pen = kHairlinePixels * std::max(1.0, s.lineWeight / kHairlineWeight);
+  return std::max(s.width * scale, pen);
+}
+
 }  // namespace
 
 void Picture::add(PictureShape shape) {
@@ -89,9 +96,8 @@ std::string Picture::toSvg(double pixels) const {
                  number(std::max(s.width * scale, 1.0)) + "\" fill=\"" + s.rgb + "\" stroke=\"none\"/>\n";
           break;
         }
-        svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" +
-               number(std::max(s.width * scale, 1.0)) + "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) +
-               "\"/>\n";
+        svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + number(strokeWidth(s, scale)) +
+               "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) + "\"/>\n";
         break;
       }
       case PictureShape::Kind::kFill:
@@ -108,13 +114,16 @@ std::string Picture::toSvg(double pixels) const {
         double degrees = -s.rotation * 180.0 / 3.14159265358979323846;
         // A width factor other than 1 narrows or widens the characters, as the drawing's text metric does, so that
         // what the modules laid out by that metric (table cells, labels side by side, a raised "2") shows as laid out.
+        // The metric advances every character but a CJK or full-width one by 0.6 of the height, as a monospaced
+        // face does (its CJK characters being a full height wide), so the picture's texts are drawn in one: in a
+        // proportional face they come out shorter than laid out, and what follows a text stands apart from it.
         const std::string x = sx(p.x), y = sy(p.y);
         std::string transform = "rotate(" + number(degrees) + " " + x + " " + y + ")";
         if (s.widthFactor != 1.0)
           transform += " translate(" + x + " " + y + ") scale(" + number(s.widthFactor) + " 1) translate(" +
                        number(-px(p.x)) + " " + number(-py(p.y)) + ")";
         svg += "<text x=\"" + x + "\" y=\"" + y + "\" fill=\"" + s.rgb + "\" font-size=\"" + number(s.height * scale) +
-               "\" font-family=\"sans-serif\" transform=\"" + transform + "\">" + escapeXml(s.text) + "</text>\n";
+               "\" font-family=\"monospace\" transform=\"" + transform + "\">" + escapeXml(s.text) + "</text>\n";
         break;
       }
     }

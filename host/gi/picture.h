@@ -13,7 +13,8 @@ struct PictureShape {
   enum class Kind { kStroke, kFill, kText };
   Kind kind = Kind::kStroke;
   std::string rgb = "#ffffff";       // "#rrggbb"
-  double width = 0.0;                // stroke width in drawing units; 0 is a hairline
+  double width = 0.0;                // stroke width in drawing units (a polyline's own width); 0 is none
+  double lineWeight = 0.0;           // kStroke: the pen's width in millimetres (a lineweight); 0 is a hairline
   std::vector<AcGePoint2d> points;   // kStroke, kFill; the text's insertion point for kText
   // kFill: further outlines filled with `points` by the even-odd rule (holes,
   // and islands within them filled again).
@@ -24,6 +25,11 @@ struct PictureShape {
   double widthFactor = 1.0;          // text: its characters' advance, as the drawing's text metric takes it
 };
 
+// The width on the picture of a hairline, in the picture's pixels, and the
+// lineweight drawn that wide, in millimetres.
+inline constexpr double kHairlinePixels = 0.25;
+inline constexpr double kHairlineWeight = 0.25;
+
 class Picture {
  public:
   void add(PictureShape shape);
@@ -31,7 +37,11 @@ class Picture {
   bool isEmpty() const { return shapes_.empty(); }
 
   // An <svg> document on a black background, world Y pointing up, the whole
-  // picture fitted into `pixels` on its longer side with a margin.
+  // picture fitted into `pixels` on its longer side with a margin. Lines are
+  // drawn a pen's width on that picture whatever the drawing's unit: a
+  // hairline is kHairlinePixels wide, a lineweight that many per 0.25 mm
+  // (never thinner than a hairline), and a polyline's own width its width in
+  // drawing units on the picture's scale.
   std::string toSvg(double pixels = 1024.0) const;
 
  private:

@@ -26,6 +26,11 @@ void PictureWorldDraw::setEntityColour(const std::string& rgb) {
   fill_ = kAcGiFillNever;
 }
 
+void PictureWorldDraw::setEntityLineWeight(double millimetres) {
+  entityWeight_ = millimetres;
+  lineWeight_ = AcDb::kLnWtByLayer;
+}
+
 void PictureWorldDraw::setColor(Adesk::UInt16 colorIndex) {
   colorIndex_ = colorIndex;
   useTrueColor_ = false;
@@ -48,11 +53,16 @@ std::string PictureWorldDraw::rgb() const {
   return slideColourRgb(colorIndex_);
 }
 
+double PictureWorldDraw::penWeight() const {
+  return lineWeight_ >= 0 ? static_cast<int>(lineWeight_) / 100.0 : entityWeight_;
+}
+
 void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, bool filled) {
   PictureShape shape;
   shape.kind = filled ? PictureShape::Kind::kFill : PictureShape::Kind::kStroke;
   shape.rgb = rgb();
   shape.width = width;
+  shape.lineWeight = penWeight();
   shape.points = std::move(points);
   picture_.add(std::move(shape));
 }

@@ -13,6 +13,9 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // The colour that index 0 (by block) and 256 (by layer) stand for while
   // the current entity draws.
   void setEntityColour(const std::string& rgb);
+  // The pen the current entity draws with, in millimetres (its lineweight, 0
+  // for a hairline), until it sets a lineweight of its own.
+  void setEntityLineWeight(double millimetres);
 
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
@@ -41,6 +44,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   AcDb::LineWeight lineWeight() const override { return lineWeight_; }
 
   std::string rgb() const;
+  double penWeight() const;
   void addRun(std::vector<AcGePoint2d> points, double width, bool filled);
   // Points along an arc, within the deviation (at least every 5 degrees).
   std::vector<AcGePoint2d> arcPoints(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
@@ -54,6 +58,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   bool useTrueColor_ = false;
   AcGiFillType fill_ = kAcGiFillNever;
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
+  double entityWeight_ = 0.0;
 };
 
 }  // namespace gi

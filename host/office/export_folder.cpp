@@ -1,7 +1,7 @@
 #include "office/export_folder.h"
 
-#include "rx/text_codec.h"
 #include "ui/output_sink.h"
+#include "win/paths.h"
 
 namespace korvel::office {
 namespace fs = std::filesystem;
@@ -21,7 +21,7 @@ std::wstring exportFileStem(std::wstring_view tableName) {
 
 fs::path exportDocumentPath(const fs::path& installFolder, std::wstring_view tableName, std::wstring_view extension) {
   const std::wstring file = exportFileStem(tableName) + std::wstring(extension);
-  return installFolder / fs::path(korvelToUtf8(kExportFolderName)) / fs::path(korvelToUtf8(file));
+  return installFolder / korvelFilePath(kExportFolderName) / korvelFilePath(file);
 }
 
 std::optional<fs::path> saveExportedDocument(const fs::path& installFolder, std::wstring_view tableName,
@@ -47,6 +47,6 @@ std::wstring freeExportName(const fs::path& installFolder, std::wstring_view tab
   return name;
 }
 
-void reportExport(const fs::path& path) { korvelShow(L"[export] " + korvelFromUtf8(path.string())); }
+void reportExport(const fs::path& path) { korvelShow(L"[export] " + korvelWideName(path)); }
 
 }  // namespace korvel::office

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "rx/text_codec.h"
+#include "win/paths.h"
 
 namespace gi {
 namespace {
@@ -107,14 +108,12 @@ std::optional<std::string> readDefinitionFile(const std::filesystem::path& path)
 }
 
 std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path& folder, std::wstring_view fileName) {
-  const std::string wanted = korvelToUtf8(fileName);
   std::error_code ec;
-  const std::filesystem::path exact = folder / wanted;
+  const std::filesystem::path exact = folder / korvelFilePath(fileName);
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
   std::optional<std::filesystem::path> found;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const std::optional<std::wstring> wideName = korvelDecodeUtf8(name);
+    const std::optional<std::wstring> wideName = korvelDecodeUtf8(it->path().filename().native());
     if (!wideName || !sameNameNoCase(*wideName, fileName)) continue;
     if (!it->is_regular_file(ec)) continue;
     // Several spellings of one name: take the first in byte order, so the

@@ -1,7 +1,8 @@
 #pragma once
 // Runs a Python script with Debian's python3 (KORVEL_PYTHON, which has the
 // outside readers ezdxf, openpyxl and python-docx) and returns what it
-// printed, errors included, so that tests see our files as others read them.
+// printed, errors included, so that tests see our files as others read them;
+// and what ezdxf reads from a DXF text.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -23,4 +24,14 @@ inline std::string runPythonScript(const std::string& source, const std::vector<
     pclose(pipe);
   }
   return out;
+}
+
+// What ezdxf reads from a DXF text: the script gets the document as `doc`
+// and its model space as `msp`.
+inline std::string ezdxfReads(const std::string& dxf, const std::string& script) {
+  TempFolder folder("korvel-ezdxf");
+  const std::string path = folder.file("read.dxf");
+  std::ofstream(path) << dxf;
+  return runPythonScript("import sys, ezdxf\ndoc = ezdxf.readfile(sys.argv[1])\nmsp = doc.modelspace()\n" + script,
+                         {path});
 }

@@ -66,7 +66,7 @@ void AcRxDynamicLinker::report(bool printit, const ACHAR* format, const std::wst
 }
 
 AcRxDynamicLinker::Module* AcRxDynamicLinker::find(const std::wstring& name) const {
-  std::wstring base = fs::path(korvelForwardSlashes(name)).filename().wstring();
+  const std::wstring base = korvelWideName(korvelFilePath(korvelForwardSlashes(name)).filename());
   for (Module* m : modules_)
     if (korvel::equalsNoCase(m->name, base)) return m;
   return nullptr;
@@ -97,7 +97,7 @@ bool AcRxDynamicLinker::loadModule(const ACHAR* fileName, bool printit, bool) {
     report(printit, L"\n%s 不是应用程序模块。", fileName);
     return false;
   }
-  auto* module = new Module{file.filename().wstring(), handle, entry};
+  auto* module = new Module{korvelWideName(file.filename()), handle, entry};
   // Listed before the init message so the module sees itself as loaded.
   modules_.push_back(module);
   starting_.push_back(module);

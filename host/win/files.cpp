@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "rx/text_codec.h"
 #include "win/atomicfile.h"
 #include "win/folder_index.h"
 #include "win/paths.h"
@@ -80,7 +79,7 @@ int _waccess(const wchar_t* path, int mode) {
   return ::access(hostPath(path).c_str(), flags) == 0 ? 0 : -1;
 }
 
-int _access(const char* path, int mode) { return _waccess(korvelFromUtf8(path ? path : "").c_str(), mode); }
+int _access(const char* path, int mode) { return _waccess(korvelWideName(path ? path : "").c_str(), mode); }
 
 std::FILE* _wfopen(const wchar_t* path, const wchar_t* mode) {
   std::string narrowMode;
@@ -205,7 +204,7 @@ DWORD GetCurrentDirectoryW(DWORD bufferChars, LPWSTR buffer) {
     SetLastError(korvelErrorFromErrno(ec.value()));
     return 0;
   }
-  return fillBuffer(korvelFromUtf8(current.string()), bufferChars, buffer);
+  return fillBuffer(korvelWideName(current), bufferChars, buffer);
 }
 
 BOOL SetCurrentDirectoryW(LPCWSTR path) {
@@ -218,5 +217,5 @@ DWORD GetTempPathW(DWORD bufferChars, LPWSTR buffer) {
   const char* env = std::getenv("TMPDIR");
   std::string folder = env && *env ? env : "/tmp";
   if (folder.back() != '/') folder += '/';
-  return fillBuffer(korvelFromUtf8(folder), bufferChars, buffer);
+  return fillBuffer(korvelWideName(folder), bufferChars, buffer);
 }

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "rx/text_codec.h"
 #include "win/paths.h"
 
 namespace {
@@ -35,12 +34,12 @@ FILETIME fileTime(const timespec& t) {
 }
 
 bool describe(const std::string& folder, const std::string& name, WIN32_FIND_DATAW& data) {
-  const std::wstring wide = korvelFromUtf8(name);
+  const std::wstring wide = korvelWideName(name);
   if (wide.size() >= MAX_PATH) return false;
   struct stat st {};
   if (::stat((folder + "/" + name).c_str(), &st) != 0) return false;
   data = WIN32_FIND_DATAW{};
-  data.dwFileAttributes = GetFileAttributesW((korvelFromUtf8(folder) + L"/" + wide).c_str());
+  data.dwFileAttributes = GetFileAttributesW((korvelWideName(folder) + L"/" + wide).c_str());
   data.ftCreationTime = fileTime(st.st_mtim);
   data.ftLastAccessTime = fileTime(st.st_atim);
   data.ftLastWriteTime = fileTime(st.st_mtim);
@@ -79,16 +78,16 @@ HANDLE FindFirstFileW(LPCWSTR pattern, LPWIN32_FIND_DATAW found) {
   const std::size_t slash = full.rfind(L'/');
   const std::wstring mask = slash == std::wstring::npos ? full : full.substr(slash + 1);
   const std::wstring folderPart = slash == std::wstring::npos ? L"." : (slash == 0 ? L"/" : full.substr(0, slash));
-  const std::string folder = korvelFindWithoutCase(korvelToUtf8(folderPart));
+  const std::string folder = korvelFindWithoutCase(korvelFilePath(folderPart).native());
 
   auto search = std::make_unique<Search>();
   WIN32_FIND_DATAW data;
   for (const char* dot : {".", ".."})
-    if (korvelMatchFileName(mask, korvelFromUtf8(dot)) && describe(folder, dot, data)) search->matches.push_back(data);
+    if (korvelMatchFileName(mask, korvelWideName(dot)) && describe(folder, dot, data)) search->matches.push_back(data);
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
-    if (korvelMatchFileName(mask, korvelFromUtf8(name)) && describe(folder, name, data)) search->matches.push_back(data);
+    if (korvelMatchFileName(mask, korvelWideName(name)) && describe(folder, name, data)) search->matches.push_back(data);
   }
   std::stable_sort(search->matches.begin(), search->matches.end(), nameLess);
   if (search->matches.empty() || !found) {

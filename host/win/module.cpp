@@ -5,7 +5,6 @@
 #include <memory>
 #include <mutex>
 
-#include "rx/text_codec.h"
 #include "win/paths.h"
 
 namespace {
@@ -36,7 +35,7 @@ std::wstring withSlash(std::wstring folder) {
 
 std::wstring programFile() {
   std::error_code ec;
-  return korvelFromUtf8(std::filesystem::read_symlink("/proc/self/exe", ec).string());
+  return korvelWideName(std::filesystem::read_symlink("/proc/self/exe", ec));
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD bufferChars) {
 
 void korvelSetInstallFolder(const std::wstring& folder) {
   std::lock_guard guard(folderMutex);
-  installFolder = withSlash(korvelFromUtf8(korvelHostPath(folder)));
+  installFolder = withSlash(korvelWideName(korvelHostPath(folder)));
 }
 
 std::wstring korvelInstallFolder() {
@@ -100,5 +99,5 @@ std::wstring korvelInstallFolder() {
     std::lock_guard guard(folderMutex);
     if (!installFolder.empty()) return installFolder;
   }
-  return withSlash(korvelFromUtf8(std::filesystem::path(korvelToUtf8(programFile())).parent_path().string()));
+  return withSlash(korvelWideName(korvelFilePath(programFile()).parent_path()));
 }

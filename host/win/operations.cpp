@@ -1,5 +1,6 @@
 #include "win/operations.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -8,13 +9,23 @@
 namespace {
 std::mutex operationsMutex;
 std::vector<std::wstring> operations;
+
+void printOnStandardOutput(std::wstring_view line) {
+  std::printf("%s\n", korvelToUtf8(line).c_str());
+  std::fflush(stdout);
+}
+
+std::atomic<KorvelOperationPrinter> printer{printOnStandardOutput};
 }  // namespace
 
 void korvelRecordOperation(const std::wstring& text) {
   std::lock_guard guard(operationsMutex);
   operations.push_back(text);
-  std::printf("%s\n", korvelToUtf8(text).c_str());
-  std::fflush(stdout);
+  printer.load()(text);
+}
+
+KorvelOperationPrinter korvelSetOperationPrinter(KorvelOperationPrinter next) {
+  return printer.exchange(next ? next : printOnStandardOutput);
 }
 
 std::vector<std::wstring> korvelTakeOperations() {

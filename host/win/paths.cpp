@@ -37,6 +37,10 @@ std::vector<std::string> splitFolders(const std::string& path) {
 
 }  // namespace
 
+std::filesystem::path korvelFilePath(std::wstring_view name) { return std::filesystem::path(korvelToUtf8(name)); }
+
+std::wstring korvelWideName(const std::filesystem::path& path) { return korvelFromUtf8(path.native()); }
+
 bool korvelSameFileName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldAscii(x) == foldAscii(y); });
 }
@@ -77,7 +81,7 @@ std::string korvelFindWithoutCase(const std::string& path) {
 }
 
 std::string korvelHostPath(std::wstring_view path) {
-  return korvelFindWithoutCase(korvelToUtf8(korvelMapFileKind(korvelForwardSlashes(path))));
+  return korvelFindWithoutCase(korvelFilePath(korvelMapFileKind(korvelForwardSlashes(path))).native());
 }
 
 bool korvelNameStaysInside(std::wstring_view name) {

@@ -6,8 +6,17 @@
 //   name ending ".dxf"; a catalogue name ending ".mdb" the SQLite file ending ".db";
 // - when a file or folder is missing under its exact name, the one whose name
 //   differs only in the case of ASCII letters is taken, folder by folder.
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+// The one conversion between the wide names the modules hold and the names of
+// this file system: UTF-8 bytes, whatever the process locale. (The wide
+// constructor and wstring() of std::filesystem::path convert through the "C"
+// locale and throw on every non-ASCII name.) Every path built from a wide
+// string, and every wide name taken from a path, goes through these two.
+std::filesystem::path korvelFilePath(std::wstring_view name);
+std::wstring korvelWideName(const std::filesystem::path& path);
 
 // All three steps; the result is UTF-8, ready for the C library.
 std::string korvelHostPath(std::wstring_view path);

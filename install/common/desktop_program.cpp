@@ -10,6 +10,7 @@
 
 #include "rx/text_codec.h"
 #include "ui/message_box.h"
+#include "win/paths.h"
 #include "win/registry.h"
 
 bool KorvelScriptInput::fill() {
@@ -90,7 +91,7 @@ int korvelRunDesktopProgram(const char* name, int argc, char** argv, const std::
   }
   std::error_code ec;
   const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
-  korvelSetApplicationName(korvelFromUtf8(program.stem().string()).c_str());
+  korvelSetApplicationName(korvelWideName(program.stem()).c_str());
 
   KorvelScriptInput input(*script, atTerminal);
   {

@@ -1,9 +1,12 @@
 #include "install/libtool/CPinnowDlg.h"
 
+#include <algorithm>
+
 #include "ui/ddx.h"
 #include "ui/message_box.h"
 #include "ui/resources.h"
 #include "install/common/count_files.h"
+#include "install/common/folder_text.h"
 
 namespace {
 
@@ -142,9 +145,10 @@ void CPinnowDlg::OnStart() {
   if (textOf(m_comboLevel2).IsEmpty()) return GotoDlgCtrl(&m_comboLevel2);
   m_editFolder.GetWindowText(m_strFolder);
   if (m_strFolder.IsEmpty()) return GotoDlgCtrl(&m_editFolder);
+  // The folder as the user typed it, its names separated by "\\" or "/".
   CString folder = m_strFolder;
-  while (folder.GetLength() > 1 && folder[folder.GetLength() - 1] == L'\\') folder = folder.Left(folder.GetLength() - 1);
-  const int slash = folder.ReverseFind(L'\\');
+  while (folder.GetLength() > 1 && isFolderSeparator(folder[folder.GetLength() - 1])) folder = folder.Left(folder.GetLength() - 1);
+  const int slash = std::max(folder.ReverseFind(L'\\'), folder.ReverseFind(L'/'));
   if (slash < 0) return GotoDlgCtrl(&m_editFolder);
   m_strSubFolder = folder.Mid(slash + 1);
   // A folder named "." or ".." would lead the copy out of 图库.

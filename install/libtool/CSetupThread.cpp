@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "install/common/find_guard.h"
+#include "install/common/folder_text.h"
 #include "install/common/retry_boxes.h"
 #include "ui/message_box.h"
 #include "win/files.h"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr const wchar_t* kProgramName = L"Pinnow";
-
-bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 bool folderExists(const CString& path) {
   const DWORD attributes = GetFileAttributes(path.GetString());
@@ -51,7 +50,7 @@ bool CSetupThread::CopyLibraryFolder(const CString& source, const CString& targe
 
 bool CSetupThread::CopyFolderAt(const CString& sourceFolder, const CString& target, const CString& below) {
   CString source = sourceFolder;
-  if (source.IsEmpty() || !isSeparator(source[source.GetLength() - 1])) source += L"\\";
+  if (source.IsEmpty() || !isFolderSeparator(source[source.GetLength() - 1])) source += L"\\";
   WIN32_FIND_DATA found{};
   HANDLE handle = FindFirstFile((source + L"*.*").GetString(), &found);
   while (handle == INVALID_HANDLE_VALUE) {
@@ -94,7 +93,7 @@ CString CSetupThread::SlideBlockName(const CString& fileName) {
 bool CSetupThread::CreateFolderPath(const CString& path) {
   const int length = path.GetLength();
   for (int i = 0; i < length; ++i) {
-    const bool separator = isSeparator(path[i]);
+    const bool separator = isFolderSeparator(path[i]);
     const bool last = i == length - 1 && !separator;
     if (!separator && !last) continue;
     // A separator first (a rooted path) or after a drive names no folder to make.
@@ -110,7 +109,7 @@ bool CSetupThread::CreateFolderPath(const CString& path) {
 
 CString CSetupThread::AppendFileName(const CString& folder, const CString& name) {
   if (folder.GetLength() < 3) return name;
-  return isSeparator(folder[folder.GetLength() - 1]) ? folder + name : folder + L"\\" + name;
+  return isFolderSeparator(folder[folder.GetLength() - 1]) ? folder + name : folder + L"\\" + name;
 }
 
 void CSetupThread::NotifyProgress(WPARAM wParam, const CString& destination) {

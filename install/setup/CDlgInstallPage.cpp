@@ -25,6 +25,7 @@ CDlgInstallPage::CDlgInstallPage(CWnd* parent) : CWizardPage(IDD_INSTALL_PAGE, p
   MapCommand(IDC_NEXT, &CDlgInstallPage::OnNext);
   MapMessage(WM_SETUP_PROGRESS, &CDlgInstallPage::OnProgress);
   MapMessage(WM_SETUP_COPY_FAILED, &CDlgInstallPage::OnCopyFailed);
+  MapMessage(WM_SETUP_KEPT_COPY, &CDlgInstallPage::OnKeptCopy);
   MapMessage(WM_SETUP_FINISHING, &CDlgInstallPage::OnFinishing);
   MapMessage(WM_SETUP_DONE, &CDlgInstallPage::OnDone);
   MapMessage(WM_SETUP_FAILED, &CDlgInstallPage::OnFailed);
@@ -112,6 +113,17 @@ LRESULT CDlgInstallPage::OnCopyFailed(WPARAM, LPARAM destination) {
   return 1;
 }
 
+LRESULT CDlgInstallPage::OnKeptCopy(WPARAM, LPARAM keptCopy) {
+  const char* path = reinterpret_cast<const char*>(keptCopy);
+  m_kept.emplace_back(path ? path : "");
+  return 1;
+}
+
+void CDlgInstallPage::showKeptCopies() {
+  if (!m_kept.empty())
+    ShowPathList(this, kWizardCaption, L"安装文件夹中原有的以下文件已改名保留在原处, 卸载时还原:", m_kept);
+}
+
 LRESULT CDlgInstallPage::OnFinishing(WPARAM, LPARAM) {
   m_status.SetWindowText(L"");
   m_progress.ShowWindow(SW_HIDE);
@@ -119,6 +131,7 @@ LRESULT CDlgInstallPage::OnFinishing(WPARAM, LPARAM) {
   m_configuring.ShowWindow(SW_SHOW);
   m_cancel.EnableWindow(FALSE);
   if (!m_failed.empty()) ShowPathList(this, kWizardCaption, L"以下文件未能复制, 安装不完整:", m_failed);
+  showKeptCopies();
   return 1;
 }
 
@@ -129,6 +142,7 @@ LRESULT CDlgInstallPage::OnDone(WPARAM, LPARAM) {
 }
 
 LRESULT CDlgInstallPage::OnFailed(WPARAM, LPARAM) {
+  showKeptCopies();
   EndDialog(kWizardEnd);
   return 1;
 }

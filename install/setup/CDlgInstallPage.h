@@ -20,6 +20,7 @@ class CDlgInstallPage : public CWizardPage {
 
   LRESULT OnProgress(WPARAM source, LPARAM destination);
   LRESULT OnCopyFailed(WPARAM source, LPARAM destination);
+  LRESULT OnKeptCopy(WPARAM, LPARAM keptCopy);
   LRESULT OnFinishing(WPARAM, LPARAM);
   LRESULT OnDone(WPARAM, LPARAM);
   LRESULT OnFailed(WPARAM, LPARAM);
@@ -43,6 +44,9 @@ class CDlgInstallPage : public CWizardPage {
   void DoDataExchange(CDataExchange* dx) override;
 
  private:
+  // Names the user's files kept beside the install's, once the work has ended.
+  void showKeptCopies();
+
   CButton m_group;
   CStatic m_status;
   CProgressCtrl m_progress;
@@ -51,5 +55,6 @@ class CDlgInstallPage : public CWizardPage {
   CButton m_next;
   CButton m_cancel;
   std::vector<std::string> m_failed;
+  std::vector<std::string> m_kept;
   CSetupThread m_thread;
 };

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool copyFile(const std::string& source, const std::string& destination) {
-  return CopyFileW(korvelFromGbk(source).c_str(), korvelFromGbk(destination).c_str(), FALSE) != FALSE;
-}
-
 bool sameName(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
 }  // namespace
@@ -39,7 +35,7 @@ BOOL CSetupThread::CopyFolder(const std::string& sourceFolder, const std::string
     const std::string to = AppendPath(destination, name);
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
       if (!CopyFolder(from, to)) return FALSE;
-    } else if (copyFile(from, to)) {
+    } else if (InstallFile(from, to)) {
       SetFileAttributesW(korvelFromGbk(to).c_str(), FILE_ATTRIBUTE_NORMAL);
       LogFileCopy(to);
     } else {
@@ -60,7 +56,7 @@ void CSetupThread::CopyRootFiles() {
     if (sameName(name, "setup.exe") || sameName(name, "setup-64.exe")) continue;
     const std::string to = m_destinationFolder + name;
     // Only a file the install wrote is recorded for the uninstaller to remove.
-    if (!copyFile(m_sourceFolder + name, to)) {
+    if (!InstallFile(m_sourceFolder + name, to)) {
       LogCopyFailed(to);
       reportCopyFailed(m_sourceFolder + name, to);
       continue;

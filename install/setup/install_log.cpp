@@ -19,6 +19,8 @@ void CSetupThread::LogRegCtrl(const std::string& path) { logLine(InstallLogKind:
 
 void CSetupThread::LogCopyFailed(const std::string& path) { logLine(InstallLogKind::CopyFailed, path); }
 
+void CSetupThread::LogKeptCopy(const std::string& path) { logLine(InstallLogKind::KeptCopy, path); }
+
 void CSetupThread::LogRegKey(HKEY root, const std::string& key) {
   char digit = '4';
   if (root == HKEY_CLASSES_ROOT) digit = '0';

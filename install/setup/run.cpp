@@ -27,6 +27,7 @@ std::vector<std::string> CSetupThread::LibraryFolders(int installType) {
 }
 
 int CSetupThread::Run() {
+  ReadEarlierLog();
   for (const std::string& name : MainFolders()) {
     if (CopyFolder(m_sourceFolder + name, m_destinationFolder + name)) continue;
     RecordUnfinishedInstall();
@@ -38,12 +39,21 @@ int CSetupThread::Run() {
   WriteRegistry();
   CreateShortcuts();
   WriteUninstallLog(0);
-  for (const std::string& name : LibraryFolders(m_nInstallType))
-    if (!CopyFolder(m_sourceFolder + name, m_destinationFolder + name)) break;
+  CopyLibraryFolders();
   WriteUninstallLog(1);
   ReportFinishing();
   if (m_pMainWnd) m_pMainWnd->PostMessage(WM_SETUP_DONE, 0, 0);
   return quit();
+}
+
+void CSetupThread::CopyLibraryFolders() {
+  for (const std::string& name : LibraryFolders(m_nInstallType)) {
+    if (IsStopRequested()) return;
+    const std::string destination = m_destinationFolder + name;
+    if (CopyFolder(m_sourceFolder + name, destination) || IsStopRequested()) continue;
+    LogCopyFailed(destination);
+    reportCopyFailed(m_sourceFolder + name, destination);
+  }
 }
 
 void CSetupThread::RecordUnfinishedInstall() {

@@ -7,6 +7,8 @@
 // page only by the messages below. Paths and texts are GBK bytes, the
 // installer's ANSI code page; folders end with a backslash.
 #include <atomic>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ constexpr UINT WM_SETUP_FINISHING = 0x3F5;    // sent once, after the final writ
 constexpr UINT WM_SETUP_DONE = 0x3F6;         // posted: the install succeeded
 constexpr UINT WM_SETUP_FAILED = 0x3F7;       // posted: a main folder could not be copied
 constexpr UINT WM_SETUP_COPY_FAILED = 0x3F8;  // sent: wParam the source, lParam the destination of a file not copied
+constexpr UINT WM_SETUP_KEPT_COPY = 0x3F9;    // sent: lParam the kept copy of a file of the user's found in the way
 
 class CSetupThread : public CWinThread {
  public:
@@ -49,6 +52,17 @@ class CSetupThread : public CWinThread {
   BOOL MakeFolder(const std::string& path);
   // Copies every file of the source folder's root but the setup programs.
   void CopyRootFiles();
+  // What an earlier install logged in the install folder (its "Uninstall.log"):
+  // the files it copied and the kept copies of the user's files it found.
+  void ReadEarlierLog();
+  // Copies one file into the install folder. A file found in its place that
+  // an earlier install logged is replaced; a file of the user's is renamed to
+  // its kept copy first (install_log.h), logged and reported, and renamed back
+  // when the copy fails. FALSE when the file was not copied.
+  BOOL InstallFile(const std::string& source, const std::string& destination);
+  // The kept copy of the user's file at `destination`: its name followed by
+  // the first suffix that neither the install folder nor the source holds.
+  static std::string KeptCopyName(const std::string& source, const std::string& destination);
   // The names of the files (not folders) directly in `folder` that match `pattern`.
   static void ListFiles(const std::string& folder, const std::string& pattern, std::vector<std::string>& names);
   // The folder and the name joined by one backslash; the name alone when the
@@ -62,6 +76,7 @@ class CSetupThread : public CWinThread {
   void LogRegCtrl(const std::string& path);
   void LogRegKey(HKEY root, const std::string& key);
   void LogCopyFailed(const std::string& path);
+  void LogKeptCopy(const std::string& path);
   // Writes the log as the install folder's "Uninstall.log" (recording the file
   // itself first), hidden when asked; FALSE after a file error, which is shown.
   BOOL WriteUninstallLog(int hidden);
@@ -89,6 +104,9 @@ class CSetupThread : public CWinThread {
  private:
   void logLine(InstallLogKind kind, const std::string& text);
   void reportCopyFailed(const std::string& source, const std::string& destination);
+  // The library folders of the install type; one that fails is logged and
+  // reported, and the next is still copied. Only a stop ends them.
+  void CopyLibraryFolders();
   // What an install that stopped half-way leaves: the product key's install
   // folder and the log of what it copied, so that the uninstaller finds and
   // removes it.
@@ -98,6 +116,10 @@ class CSetupThread : public CWinThread {
 
   std::atomic<int> m_nStop{0};
   std::string m_log;
+  // Of the earlier install, by the files' paths on this file system: what it
+  // copied, and the kept copy of each user's file it found.
+  std::set<std::string> m_earlierFiles;
+  std::map<std::string, std::string> m_earlierKept;
 };
 
 // Writes one shell link; `arguments` and `iconFile` may be empty.

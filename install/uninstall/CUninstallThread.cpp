@@ -1,7 +1,6 @@
 #include "CUninstallThread.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "acad_releases.h"
@@ -53,23 +52,9 @@ BOOL CUninstallThread::InitInstance() {
 }
 
 bool CUninstallThread::LoadLog(const std::string& path) {
-  std::string text;
-  bool read = false;
-  if (std::FILE* file = _wfopen(wide(path).c_str(), L"rb")) {
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
-    read = !std::ferror(file);
-    std::fclose(file);
-  }
-  if (!read) {
-    if (m_pMainWnd) m_pMainWnd->PostMessage(WM_UNINSTALL_UNREADABLE, 0, 0);
-    return false;
-  }
-  // Text mode: CR LF is read as a line feed.
-  m_log.clear();
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) m_log += text[i];
-  return true;
+  if (ReadInstallLogFile(path, m_log)) return true;
+  if (m_pMainWnd) m_pMainWnd->PostMessage(WM_UNINSTALL_UNREADABLE, 0, 0);
+  return false;
 }
 
 int CUninstallThread::CountLogEntries(InstallLogKind kind) const {
@@ -92,6 +77,7 @@ void CUninstallThread::RunUninstall() {
   if (IsStopRequested()) return;
   if (m_pMainWnd) m_pMainWnd->SendMessage(WM_UNINSTALL_FILES_DONE, 0, 0);
   UnregisterLoggedControls();
+  RestoreKeptCopies();
   RemoveLoggedFolders();
   DeleteLoggedKeys();
   if (IsStopRequested()) return;
@@ -119,6 +105,15 @@ void CUninstallThread::UnregisterLoggedControls() {
     if (!allowed(m_scope->mayUnregister(control), control)) continue;
     UnregisterServer(control);
     DeleteFileW(wide(control).c_str());
+  }
+}
+
+void CUninstallThread::RestoreKeptCopies() {
+  for (const std::string& kept : LogEntries(m_log, InstallLogKind::KeptCopy)) {
+    if (IsStopRequested()) return;
+    const std::string original = keptCopyOriginal(kept);
+    if (!allowed(!original.empty() && m_scope->mayDeleteFile(kept) && m_scope->mayDeleteFile(original), kept)) continue;
+    if (!PathFileExistsW(wide(original).c_str())) MoveFileW(wide(kept).c_str(), wide(original).c_str());
   }
 }
 

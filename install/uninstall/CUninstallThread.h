@@ -1,6 +1,7 @@
 #pragma once
 // CUninstallThread: the uninstaller's worker. It replays the install log:
-// deletes the files, unregisters and deletes the controls, removes the
+// deletes the files, unregisters and deletes the controls, gives the user's
+// files that the install kept beside its own back their names, removes the
 // folders (deepest first) and deletes the registry keys, then the AutoCAD
 // profiles, the product key and what is left of the install folder. Only what
 // lies within the installation is touched (InstallScope); what does not is
@@ -36,6 +37,9 @@ class CUninstallThread : public CWinThread {
   void RunUninstall();
   void DeleteLoggedFiles();
   void UnregisterLoggedControls();
+  // The user's files that the install found and kept beside its own, renamed
+  // back once the install's file is gone.
+  void RestoreKeptCopies();
   void RemoveLoggedFolders();
   void DeleteLoggedKeys();
   // The profiles "<<KORVEL V6>>" of every release, the product's trusted paths

@@ -14,6 +14,7 @@
 #include "roads/model/RoadResources.h"
 #include "ui/ddx.h"
 #include "ui/dialog_template.h"
+#include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/window_styles.h"
 
@@ -502,8 +503,13 @@ void CDlgDrawRoad::StoreValues() {
 void CDlgDrawRoad::Act(int action) {
   m_nAction = action;
   StoreValues();
-  if (m_dLeftCarriageway + m_dRightCarriageway + m_dLeftSidewalk + m_dRightSidewalk > m_dTotalWidth) {
+  const double parts = m_dLeftCarriageway + m_dRightCarriageway + m_dLeftSidewalk + m_dRightSidewalk;
+  if (parts > m_dTotalWidth) {
     m_nAction = 0;
+    // The dialog stays open on the total width; the user is told why, not left to guess.
+    CString why;
+    why.Format(L"总宽度 %G 小于左右车道与左右人行道宽度之和 %G，请加大总宽度或减小车道、人行道宽度!", m_dTotalWidth, parts);
+    MessageBox(why, L"道路绘制对话框", MB_OK | MB_ICONEXCLAMATION);
     m_editTotal.SetFocus();
     m_editTotal.SetSel(0, -1);
     return;

@@ -51,7 +51,8 @@ class CDlgDrawRoad : public CExpandingDialog {
 
   void FillGrades(int type);
   void WriteStandardWidths(int type, int grade);
-  // Stores every value, then ends the dialog with the action unless the parts exceed the total width.
+  // Stores every value, then ends the dialog with the action unless the parts exceed the total width, which a
+  // message says.
   void Act(int action);
   void StoreValues();
   void PickFromSlides(CComboBox& list, const wchar_t* caption);

@@ -5,40 +5,16 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
-#include "rx/text_codec.h"
 #include "win/atomicfile.h"
+#include "win/files.h"
 #include "win/paths.h"
 
 namespace {
 
 std::wstring StartLine(const CString& module) { return L";开始" + module.str(); }
 std::wstring EndLine(const CString& module) { return L";结束" + module.str(); }
-
-// The offset of the first whole line equal to `line` at or after `from` (a line ends with LF, CR LF, or the text's
-// end); npos when there is none. `next` is set to the offset after the line's end.
-size_t FindLine(const std::wstring& text, const std::wstring& line, size_t from, size_t& next) {
-  for (size_t at = from; at < text.size();) {
-    size_t end = text.find(L'\n', at);
-    const size_t stop = end == std::wstring::npos ? text.size() : end;
-    const size_t length = stop > at && text[stop - 1] == L'\r' ? stop - 1 - at : stop - at;
-    next = end == std::wstring::npos ? text.size() : end + 1;
-    if (text.compare(at, length, line) == 0 && length == line.size()) return at;
-    at = next;
-  }
-  return std::wstring::npos;
-}
-
-// The offset of the next line that starts any module's section, at or after `from`; the text's end when none.
-size_t NextSectionStart(const std::wstring& text, size_t from) {
-  for (size_t at = from; at < text.size();) {
-    if (text.compare(at, 3, L";开始") == 0) return at;
-    const size_t end = text.find(L'\n', at);
-    if (end == std::wstring::npos) break;
-    at = end + 1;
-  }
-  return text.size();
-}
 
 }  // namespace
 
@@ -60,18 +36,6 @@ CString BuildAliasSection(const CString& module, const CStringArray& aliases, co
   return section + end;
 }
 
-CString PutAliasSection(const CString& text, const CString& module, const CString& section) {
-  const std::wstring& whole = text.str();
-  size_t afterStart = 0;
-  const size_t start = FindLine(whole, StartLine(module), 0, afterStart);
-  if (start == std::wstring::npos) return text + section;
-  size_t afterEnd = 0;
-  const size_t end = FindLine(whole, EndLine(module), afterStart, afterEnd);
-  // A section that lost its end line ends where the next one begins, so that no other section goes with it.
-  const size_t rest = end != std::wstring::npos ? afterEnd : NextSectionStart(whole, afterStart);
-  return CString((whole.substr(0, start) + section.str() + whole.substr(rest)).c_str());
-}
-
 bool IsWellFormedAlias(const CString& alias) {
   if (alias.IsEmpty()) return false;
   for (const wchar_t c : alias.str()) {
@@ -83,19 +47,94 @@ bool IsWellFormedAlias(const CString& alias) {
   return true;
 }
 
-bool ReadAliasFile(const CString& path, CString& text) {
-  text.Empty();
+bool AliasFileText::Parse(std::string bytes) {
+  bytes_ = std::move(bytes);
+  form_ = korvelTextFormOf(bytes_);
+  lines_.clear();
+  const std::string lf = Encoded(L"\n");
+  const std::string cr = Encoded(L"\r");
+  const size_t unit = lf.size();
+  for (size_t at = form_.markSize; at < bytes_.size();) {
+    size_t end = at;
+    while (end < bytes_.size() && bytes_.compare(end, unit, lf) != 0) end += unit;
+    end = std::min(end, bytes_.size());
+    const size_t next = std::min(end + unit, bytes_.size());
+    const size_t stop = end - at >= unit && bytes_.compare(end - unit, unit, cr) == 0 ? end - unit : end;
+    const std::optional<std::wstring> text =
+        korvelDecodeText(std::string_view(bytes_).substr(at, stop - at), form_.encoding);
+    if (!text) return false;
+    lines_.push_back({at, next, *text});
+    at = next;
+  }
+  return true;
+}
+
+bool AliasFileText::CanHold(const CString& text) const {
+  return korvelEncodeText(text.str(), form_.encoding).has_value();
+}
+
+bool AliasFileText::HasSection(const CString& module) const { return FindLine(0, StartLine(module)) < lines_.size(); }
+
+size_t AliasFileText::FindLine(size_t from, const std::wstring& text) const {
+  for (size_t i = from; i < lines_.size(); ++i)
+    if (lines_[i].text == text) return i;
+  return lines_.size();
+}
+
+size_t AliasFileText::FindLineStartingWith(size_t from, const std::wstring& prefix) const {
+  for (size_t i = from; i < lines_.size(); ++i)
+    if (lines_[i].text.starts_with(prefix)) return i;
+  return lines_.size();
+}
+
+std::string AliasFileText::Encoded(const std::wstring& text) const {
+  return korvelEncodeText(text, form_.encoding).value_or(std::string());
+}
+
+std::string AliasFileText::PutSection(const CString& module, const CString& section) const {
+  const std::string encoded = Encoded(section.str());
+  const size_t start = FindLine(0, StartLine(module));
+  if (start == lines_.size()) {
+    // A last line without its line end would run on into the start line.
+    const bool ended = lines_.empty() || bytes_.ends_with(Encoded(L"\n"));
+    return bytes_ + (ended ? std::string() : Encoded(L"\r\n")) + encoded;
+  }
+  const size_t end = FindLine(start + 1, EndLine(module));
+  // A section that lost its end line ends where the next one begins, so that no other section goes with it.
+  const size_t next = FindLineStartingWith(start + 1, L";开始");
+  const size_t rest = end < lines_.size()    ? lines_[end].next
+                      : next < lines_.size() ? lines_[next].begin
+                                             : bytes_.size();
+  return bytes_.substr(0, lines_[start].begin) + encoded + bytes_.substr(rest);
+}
+
+bool ReadAliasFile(const CString& path, std::optional<std::string>& bytes) {
+  bytes.reset();
   const std::string file = korvelHostPath(path.str());
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return !error;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return false;
-  text = CString(korvelFromGbk(bytes).c_str());
+  bytes = std::move(read);
   return true;
 }
 
-bool WriteAliasFile(const CString& path, const CString& text) {
-  return korvelWriteFileAtomically(korvelHostPath(path.str()), korvelToGbk(text.str())).empty();
+bool IsAliasFileReadOnly(const CString& path) {
+  const DWORD attributes = GetFileAttributesW(path);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+bool WriteAliasFile(const CString& path, const std::string& bytes) {
+  return korvelWriteFileAtomically(korvelHostPath(path.str()), bytes).empty();
+}
+
+void RestoreAliasFile(const CString& path, const std::optional<std::string>& bytes) {
+  if (bytes) {
+    WriteAliasFile(path, *bytes);
+    return;
+  }
+  std::error_code error;
+  std::filesystem::remove(korvelHostPath(path.str()), error);
 }

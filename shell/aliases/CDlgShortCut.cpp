@@ -1,5 +1,7 @@
 #include "shell/aliases/CDlgShortCut.h"
 
+#include <optional>
+
 #include "base/ArkFind.h"
 #include "common/command_echo.h"
 #include "common/dialog_frame.h"
@@ -64,7 +66,8 @@ BOOL CDlgShortCut::OnInitDialog() {
   TakeParentIcons(*this);
   GetInstallPath(m_installPath);
   if (!m_database.OpenMdb(m_installPath + kShortCutCatalogue)) {
-    korvelMessageBox(this, L"找不到命令行数据库!", L"热键自定义", MB_OK | MB_ICONWARNING);
+    // A damaged catalogue has been named already; it is there, so it is not "not found".
+    if (!m_database.IsDamaged()) korvelMessageBox(this, L"找不到命令行数据库!", L"热键自定义", MB_OK | MB_ICONWARNING);
     PostMessage(WM_CLOSE);
     return FALSE;
   }
@@ -134,18 +137,23 @@ void CDlgShortCut::FillGrid(const CStringArray& names, const CStringArray& alias
   }
 }
 
-int CDlgShortCut::FindRefusedRow() {
+int CDlgShortCut::FindRefusedRow(const AliasFileText& file) {
   for (int i = 1; i < m_grid.GetRowCount(); ++i) {
     const CString alias = Trimmed(m_grid.GetItemText(i, 1));
     if (alias.IsEmpty()) continue;
     const CString name = m_grid.GetItemText(i, 0);
+    const CString command = i - 1 < m_shownCommands.GetSize() ? m_shownCommands[i - 1] : CString();
     CString message;
     if (!IsWellFormedAlias(alias)) {
       message.Format(L"<<%s>>快捷字符串不能含有空格、逗号、分号或星号!", name.GetString());
+    } else if (!file.CanHold(alias)) {
+      message.Format(L"<<%s>>快捷字符串含有命令别名文件acad.pgp的编码不能表示的字符!", name.GetString());
+    } else if (!IsWellFormedAlias(command) || !file.CanHold(command)) {
+      // The command comes from the catalogue: one that would not stay on its own line is never written.
+      message.Format(L"<<%s>>的命令名不能写入命令别名文件acad.pgp!", name.GetString());
     } else {
       // Taken when stored for another command: the same command listed under two modules may share its alias.
       const long stored = ArkFind::Arx_FindstrInstrArr(alias, m_allAliases);
-      const CString command = i - 1 < m_shownCommands.GetSize() ? m_shownCommands[i - 1] : CString();
       bool taken = stored >= 0 && stored < m_allCommands.GetSize() && m_allCommands[stored].CompareNoCase(command) != 0;
       taken = taken || ArkFind::Arx_FindstrInstrArr(alias, m_builtInAliases) >= 0;
       // Two rows given one alias in the same apply would both be written.
@@ -154,7 +162,7 @@ int CDlgShortCut::FindRefusedRow() {
       message.Format(L"<<%s>>命令重复!", name.GetString());
     }
     m_grid.SetFocusCell(i, 1);
-    korvelMessageBox(this, message, L"命令设置", MB_OK | MB_ICONWARNING);
+    Warn(message);
     return i;
   }
   return 0;
@@ -165,33 +173,39 @@ void CDlgShortCut::OnOK() {
   CString module;
   m_cmbModule.GetWindowText(module);
   module.Trim();
-  if (module.IsEmpty() || FindRefusedRow()) return;
+  if (module.IsEmpty()) return;
+  const CString path = AliasFilePath(m_installPath);
+  std::optional<std::string> before;
+  AliasFileText file;
+  if (!ReadAliasFile(path, before)) return Warn(L"无法读取命令别名文件acad.pgp!");
+  if (!file.Parse(before.value_or(std::string()))) return Warn(L"命令别名文件acad.pgp不是文本文件，不能写入!");
+  if (FindRefusedRow(file)) return;
   CStringArray aliases;
   for (int i = 1; i < m_grid.GetRowCount(); ++i) aliases.Add(Trimmed(m_grid.GetItemText(i, 1)));
-  // The catalogue and the alias file say the same: a file is written only for aliases the catalogue took.
-  if (!m_database.SetColumnByIds(CShortCutDatabase::ModuleRows(module), L"ShortCutID", m_shownIds, aliases)) return;
+  const std::string after = WithSection(file, module, aliases);
+  const bool changed = after != file.Bytes();
+  // The catalogue and the alias file say the same: the file is written first, and put back as it was when the
+  // catalogue does not take the aliases.
+  if (changed && IsAliasFileReadOnly(path)) return Warn(L"命令别名文件acad.pgp是只读文件，不能写入!");
+  if (changed && !WriteAliasFile(path, after)) return Warn(L"无法写入命令别名文件acad.pgp!");
+  if (!m_database.SetColumnByIds(CShortCutDatabase::ModuleRows(module), L"ShortCutID", m_shownIds, aliases)) {
+    if (changed) RestoreAliasFile(path, before);
+    return;
+  }
   ReadAllRows();
-  if (WriteSection(module, aliases)) m_bAliasFileWritten = TRUE;
+  m_bAliasFileWritten = TRUE;
 }
 
-bool CDlgShortCut::WriteSection(const CString& module, const CStringArray& aliases) {
-  const CString path = AliasFilePath(m_installPath);
-  CString text;
-  if (!ReadAliasFile(path, text)) {
-    korvelMessageBox(this, L"无法读取命令别名文件acad.pgp!", L"命令设置", MB_OK | MB_ICONWARNING);
-    return false;
-  }
+std::string CDlgShortCut::WithSection(const AliasFileText& file, const CString& module,
+                                      const CStringArray& aliases) const {
   bool anyAlias = false;
   for (INT_PTR i = 0; i < aliases.GetSize(); ++i) anyAlias = anyAlias || !aliases[i].IsEmpty();
-  const CString section = BuildAliasSection(module, aliases, m_shownCommands);
-  const CString updated = PutAliasSection(text, module, section);
-  // Nothing to write: the section stands as it was, or a module without aliases has none to add.
-  if (updated == text || (!anyAlias && updated == text + section)) return true;
-  if (!WriteAliasFile(path, updated)) {
-    korvelMessageBox(this, L"无法写入命令别名文件acad.pgp!", L"命令设置", MB_OK | MB_ICONWARNING);
-    return false;
-  }
-  return true;
+  if (!anyAlias && !file.HasSection(module)) return file.Bytes();
+  return file.PutSection(module, BuildAliasSection(module, aliases, m_shownCommands));
+}
+
+void CDlgShortCut::Warn(const CString& message) {
+  korvelMessageBox(this, message, L"命令设置", MB_OK | MB_ICONWARNING);
 }
 
 void CDlgShortCut::OnCancel() {

@@ -1,8 +1,13 @@
 #pragma once
 // CDlgShortCut (dialog 200, "热键自定义"): the aliases of one functional module's commands at a time, from the
 // command-alias catalogue. 设置 checks every alias of the grid (well formed, not another command's, not a
-// standard alias of the desktop host, not given twice), stores them in the catalogue and writes the module's section
-// of acad.pgp; the dialog stays open. 退出 closes it, and the alias file is read again when it was written.
+// standard alias of the desktop host, not given twice, and with its command held by acad.pgp's encoding), writes
+// the module's section of acad.pgp and stores the aliases in the catalogue, both or neither (an acad.pgp that is
+// no text or is read-only is left alone, and so is the catalogue); the dialog stays open. 退出 closes it, and the
+// alias file is read again when it was written.
+#include <string>
+
+#include "shell/aliases/AliasFile.h"
 #include "shell/aliases/CShortCutDatabase.h"
 #include "ui/acui_dialog.h"
 #include "ui/array.h"
@@ -32,10 +37,13 @@ class CDlgShortCut : public CResizableDialog {
   void ResetGrid();
   // The whole table into the all-rows aliases and commands.
   int ReadAllRows();
-  // The first row whose alias cannot be stored, with the message shown; 0 when every alias can be.
-  int FindRefusedRow();
-  // Writes the module's section into acad.pgp; false, after a message, when the file cannot be read or written.
-  bool WriteSection(const CString& module, const CStringArray& aliases);
+  // The first row whose alias cannot be stored and written into the file, with the message shown; 0 when every
+  // alias can be.
+  int FindRefusedRow(const AliasFileText& file);
+  // The file's bytes with the module's section of the aliases; a module without aliases and without a section
+  // gets none.
+  std::string WithSection(const AliasFileText& file, const CString& module, const CStringArray& aliases) const;
+  void Warn(const CString& message);
 
   CStringArray m_builtInAliases;
   CStringArray m_allAliases;

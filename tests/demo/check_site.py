@@ -1,7 +1,10 @@
 """The demo site read as a landscape architect reads the sheet: build/demo/site.dxf (or the drawing given) must audit
 clean with no group left empty, its tables must stand beside the site (none over another or over the drawing), no
 label may print over another or run out of its table cell, and the schedules must agree with the drawing: the tree
-schedule counts the trees that stand, the road schedule lists the roads with their lengths.
+schedule counts the trees that stand, the road schedule lists the roads with their lengths. Every label must be
+readable: nothing but its own frame drawn across it or laid over it, and not in the colour of the fill it stands on.
+The site's pieces must sit where they belong: a bridge from bank to bank, pipes outside the turnarounds, a lane's
+edges meeting its turnaround's neck, parking stalls off the green, a raised "2" right after its text.
 
     check_site.py SITE.dxf | RUN_DIR   (a test's run folder: its drawing out.dxf)"""
 import math
@@ -11,7 +14,10 @@ from collections import Counter
 
 import ezdxf
 import ezdxf.bbox
+import ezdxf.colors
 import ezdxf.path
+import ezdxf.render.hatching
+import ezdxf.reorder
 from ezdxf.math import Vec2
 
 path = sys.argv[1]
@@ -138,13 +144,14 @@ def crosses(segment, box, margin):
     return True
 
 
-def flat(entity):
-    """The entity and, for a block reference, what it draws, as entities in the drawing's coordinates."""
+def parts(entity, insert=None):
+    """What the entity draws, as entities in the drawing's coordinates: the entity itself or, for a block reference,
+    its block's entities placed; each with the outermost block reference it belongs to (None for the entity)."""
     if entity.dxftype() == "INSERT":
         for part in entity.virtual_entities():
-            yield from flat(part)
+            yield from parts(part, insert or entity)
     else:
-        yield entity
+        yield entity, insert
 
 
 def segments(entity):
@@ -166,7 +173,7 @@ def segments(entity):
 def extents(entities):
     xs, ys = [], []
     for e in entities:
-        for part in flat(e):
+        for part, _ in parts(e):
             if part.dxftype() in ("TEXT", "MTEXT"):
                 box = text_box(part)
                 points = box or []
@@ -240,14 +247,14 @@ for e in msp:
 # ---- labels: no text over another; a table's texts inside their cells ----
 labels = []
 for e in msp:
-    for part in flat(e):
+    for part, insert in parts(e):
         if part.dxftype() in ("TEXT", "MTEXT"):
             box = text_box(part)
             if box:
-                labels.append((e.dxf.handle, part, box))
+                labels.append((e.dxf.handle, part, box, insert))
 
-for i, (ha, a, box_a) in enumerate(labels):
-    for hb, b, box_b in labels[i + 1:]:
+for i, (ha, a, box_a, _) in enumerate(labels):
+    for hb, b, box_b, _ in labels[i + 1:]:
         margin = 0.05 * min(a.dxf.get("height", 0) or a.dxf.get("char_height", 1),
                             b.dxf.get("height", 0) or b.dxf.get("char_height", 1))
         if overlap(box_a, box_b, margin):
@@ -348,6 +355,274 @@ if roads:
             fail(f"road schedule row {row}: no road {width:g} wide and {length:g} long in the drawing")
         if area is None or abs(area - width * length) > 1e-3:
             fail(f"road schedule row {row}: area {area} is not {width:g} x {length:g}")
+
+
+# ---- labels a reader can read: nothing drawn across a label or laid over it but its own frame, and no label in the
+# colour of the fill it stands on ----
+# Everything is taken in draw order (the drawing's sort table), first drawn lowest.
+rank = {e.dxf.handle: i for i, e in enumerate(ezdxf.reorder.ascending(msp, msp.get_redraw_order()))}
+
+
+def layer_of(entity):
+    return entity.dxf.get("layer", "") if entity.dxf.is_supported("layer") else ""
+
+
+def layer_rgb(name):
+    layer = doc.layers.get(name)
+    if layer is None:
+        return ezdxf.colors.aci2rgb(7)
+    return layer.rgb or ezdxf.colors.aci2rgb(abs(layer.color) or 7)
+
+
+def rgb(entity, insert=None):
+    """The colour an entity is drawn in; a block's part by block takes its reference's, by layer on layer 0 the
+    reference's layer's."""
+    if entity.dxf.hasattr("true_color"):
+        return ezdxf.colors.int2rgb(entity.dxf.true_color)
+    aci = entity.dxf.get("color", 256)
+    if insert is not None and (aci == 0 or (aci == 256 and entity.dxf.layer == "0")):
+        return rgb(insert) if aci == 0 else layer_rgb(insert.dxf.layer)
+    if aci in (0, 256):
+        return layer_rgb(entity.dxf.layer)
+    return ezdxf.colors.aci2rgb(aci)
+
+
+def path_points(entity):
+    try:
+        return [Vec2(p) for p in ezdxf.path.make_path(entity).flattening(0.05)]
+    except (TypeError, ValueError, ezdxf.DXFError):
+        return []
+
+
+def stroke_segments(entity):
+    """The lines a drawn entity shows, as segments (curves flattened); none for texts and hatches."""
+    kind = entity.dxftype()
+    if kind in ("LINE", "LWPOLYLINE", "POLYLINE", "ARC", "CIRCLE", "ELLIPSE", "SPLINE"):
+        points = path_points(entity)
+        return list(zip(points, points[1:]))
+    return []
+
+
+def inside_ring(point, ring):
+    inside = False
+    for a, b in zip(ring, ring[1:] + ring[:1]):
+        if (a.y > point.y) != (b.y > point.y) and point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y):
+            inside = not inside
+    return inside
+
+
+def inside_rings(point, rings):
+    """Inside by the even-odd rule of all the rings, as a hatch fills its loops."""
+    return sum(inside_ring(point, ring) for ring in rings) % 2 == 1
+
+
+def hatch_rings(hatch):
+    rings = []
+    for boundary in ezdxf.path.from_hatch(hatch):
+        points = [Vec2(p) for p in boundary.flattening(0.05)]
+        if len(points) >= 3:
+            rings.append(points)
+    return rings
+
+
+def box_of(points):
+    return (min(p.x for p in points), min(p.y for p in points), max(p.x for p in points), max(p.y for p in points))
+
+
+class Grid:
+    """Segments binned by the cells their boxes touch, to find those near a box quickly."""
+
+    def __init__(self, size=5.0):
+        self.size, self.cells = size, {}
+
+    def keys(self, box):
+        x0, y0, x1, y1 = (math.floor(v / self.size) for v in box)
+        return ((i, j) for i in range(x0, x1 + 1) for j in range(y0, y1 + 1))
+
+    def add(self, segment, owner):
+        item = (segment, owner)
+        for key in self.keys(box_of(segment)):
+            self.cells.setdefault(key, []).append(item)
+
+    def near(self, box):
+        seen = set()
+        for key in self.keys(box):
+            for item in self.cells.get(key, ()):
+                if id(item) not in seen:
+                    seen.add(id(item))
+                    yield item
+
+
+# What is drawn: the strokes of every entity but the texts and hatches, and the hatches with their loops.
+strokes = Grid()
+hatches = []
+for e in msp:
+    if e.dxftype() == "HATCH":
+        rings = hatch_rings(e)
+        if rings:
+            hatches.append((e, rings, box_of([p for ring in rings for p in ring])))
+        continue
+    for part, _ in parts(e):
+        for segment in stroke_segments(part):
+            strokes.add(segment, e.dxf.handle)
+
+# A label's own frame: the other parts of its block reference, what is grouped with it, the rules of the table it
+# stands in (a table's rules are grouped apart from its texts, so the table is found by its box), and for a road's
+# annotation (its width dimension's texts, written between the road's edges) the road's own lines and those of its
+# colour fill.
+ROAD_LINES = ("道路中心线", "道路车道线", "道路人行道线", "道路色块填充")
+road_lines = {e.dxf.handle for e in msp if layer_of(e) in ROAD_LINES}
+groups_of = {}
+for name, group in doc.groups:
+    for e in group:
+        groups_of.setdefault(e.dxf.handle, set()).add(name)
+group_members = {name: {e.dxf.handle for e in group} for name, group in doc.groups}
+rule_groups = {name: (members, extents([e for e in doc.groups.get(name)]))
+               for name, members in group_members.items() if name.startswith("*Table")}
+
+
+def own_frame(handle, box):
+    own = {handle} | (road_lines if layer_of(doc.entitydb[handle]) == "道路标注" else set())
+    for name in groups_of.get(handle, ()):
+        own |= group_members[name]
+    for members, tbox in rule_groups.values():
+        if tbox and inside(box_of(box), tbox):
+            own |= members
+    return own
+
+
+pattern_lines = {}
+
+
+def pattern_segments(hatch):
+    if hatch.dxf.handle not in pattern_lines:
+        try:
+            lines = [(Vec2(a), Vec2(b)) for a, b in ezdxf.render.hatching.hatch_entity(hatch)]
+        except ezdxf.render.hatching.HatchingError:
+            lines = []
+        pattern_lines[hatch.dxf.handle] = lines
+    return pattern_lines[hatch.dxf.handle]
+
+
+def overlaps_box(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+for handle, text, box, insert in labels:
+    content = text.plain_text().strip() if text.dxftype() == "TEXT" else " ".join(mtext_lines(text))
+    height = text.dxf.get("height", 0) or text.dxf.get("char_height", 1)
+    margin = 0.05 * height
+    own = own_frame(handle, box)
+    level = rank.get(handle, 0)
+    across = sorted({owner for segment, owner in strokes.near(box_of(box))
+                     if owner not in own and crosses(segment, box, margin)})
+    for owner in across:
+        other = doc.entitydb[owner]
+        fail(f"label {content!r} ({handle}) is drawn across by {other.dxftype()} {owner} on layer {other.dxf.layer}")
+    centre = sum(box, Vec2()) / 4
+    corners = [centre + (p - centre) * 0.9 for p in box]
+    ground = None
+    for hatch, rings, hbox in hatches:
+        if not overlaps_box(hbox, box_of(box)):
+            continue
+        if rank.get(hatch.dxf.handle, 0) > level:
+            hidden = (any(inside_rings(p, rings) for p in corners + [centre]) if hatch.dxf.solid_fill else
+                      any(crosses(segment, box, margin) for segment in pattern_segments(hatch)))
+            if hidden:
+                fail(f"label {content!r} ({handle}) lies under HATCH {hatch.dxf.handle} on layer {hatch.dxf.layer}")
+        elif inside_rings(centre, rings) and (ground is None or rank.get(hatch.dxf.handle, 0) > rank.get(
+                ground.dxf.handle, 0)):
+            ground = hatch
+    if ground is not None and rgb(ground) == rgb(text, insert):
+        fail(f"label {content!r} ({handle}) is drawn in the colour {rgb(text, insert)} of the fill it stands on, "
+             f"HATCH {ground.dxf.handle} on layer {ground.dxf.layer}")
+
+
+# ---- placements a reader checks at a glance: a bridge from bank to bank, pipes that start and end outside the
+# turnarounds, lanes that run into a turnaround's neck, parking stalls off the green, a raised "2" right after its
+# text ----
+def ring_of(entity):
+    """A curve's points as a closed ring (an open curve closed by the chord between its ends)."""
+    points = path_points(entity)
+    if len(points) > 1 and points[0].isclose(points[-1]):
+        points.pop()
+    return points
+
+
+def open_ends(entity):
+    points = path_points(entity)
+    if len(points) < 2 or points[0].isclose(points[-1]):
+        return []
+    return [points[0], points[-1]]
+
+
+ponds = [ring_of(e) for e in msp.query("SPLINE LWPOLYLINE") if layer_of(e) == "水域" and e.closed]
+deck = [segment for e in msp if layer_of(e) == "桥梁" for segment in stroke_segments(e)]
+if deck:
+    # The bridge runs along its longest line; its ends are the middles of its two ends across.
+    a, b = max(deck, key=lambda segment: (segment[1] - segment[0]).magnitude)
+    along = (b - a).normalize()
+    across = along.orthogonal()
+    points = [p for segment in deck for p in segment]
+    middle = sum(across.dot(p) for p in points) / len(points)
+    for reach in (min(along.dot(p) for p in points), max(along.dot(p) for p in points)):
+        end = along * reach + across * middle
+        if any(inside_ring(end, ring) for ring in ponds):
+            fail(f"the bridge ends inside the pond at ({end.x:.1f}, {end.y:.1f})")
+
+turnarounds = [e for e in msp.query("LWPOLYLINE") if layer_of(e) == "回车场"]
+for pipe in msp.query("LINE LWPOLYLINE POLYLINE"):
+    if pipe.has_xdata("管线"):
+        for end in open_ends(pipe):
+            for outline in turnarounds:
+                if inside_ring(end, ring_of(outline)):
+                    fail(f"pipe {pipe.dxf.handle} ends inside turnaround {outline.dxf.handle} at "
+                         f"({end.x:.1f}, {end.y:.1f})")
+
+# A turnaround is drawn from one road edge around the widened end to the other: a lane's edge line ends at each of
+# its two open ends.
+lane_ends = [p for e in msp.query("LINE LWPOLYLINE") if layer_of(e) != "回车场" for p in open_ends(e)]
+for outline in turnarounds:
+    for neck in open_ends(outline):
+        if not any(neck.isclose(p, abs_tol=0.05) for p in lane_ends):
+            fail(f"no lane edge meets the neck of turnaround {outline.dxf.handle} at ({neck.x:.1f}, {neck.y:.1f})")
+
+# Parking stalls (the small closed outlines of the parking layer) stand on no green: no plot of green land, lawn,
+# planting or hedge fill under them.
+greens = [(hatch, rings) for hatch, rings, _ in hatches
+          if hatch.dxf.layer.startswith("地块-G") or hatch.dxf.layer in ("草坪", "乔木灌木", "绿篱")]
+for stall in msp.query("LWPOLYLINE"):
+    if layer_of(stall) != "停车场" or not stall.closed:
+        continue
+    ring = ring_of(stall)
+    x0, y0, x1, y1 = box_of(ring)
+    if (x1 - x0) * (y1 - y0) > 50:
+        continue
+    centre = sum(ring, Vec2()) / len(ring)
+    probes = [centre] + [centre + (p - centre) * 0.9 for p in ring]
+    for hatch, rings in greens:
+        if any(inside_rings(p, rings) for p in probes):
+            fail(f"parking stall {stall.dxf.handle} at ({centre.x:.1f}, {centre.y:.1f}) stands on "
+                 f"{hatch.dxf.layer} (HATCH {hatch.dxf.handle})")
+            break
+
+# A raised "2" (a text "2" half as high as the text it is grouped with) starts where that text ends, raised above
+# its baseline.
+for name, group in doc.groups:
+    texts = [e for e in group if e.dxftype() == "TEXT"]
+    for two in texts:
+        if two.dxf.text != "2":
+            continue
+        for base in texts:
+            if base is two or abs(two.dxf.height * 2 - base.dxf.height) > 1e-6:
+                continue
+            h = base.dxf.height
+            box, raised = text_box(base), text_box(two)
+            x, y = (box[1] - box[0]).normalize(), (box[3] - box[0]).normalize()
+            gap, rise = x.dot(raised[0] - box[1]), y.dot(raised[0] - box[0])
+            if not (-0.05 * h <= gap <= 0.25 * h and 0.3 * h <= rise <= h):
+                fail(f"the raised '2' of {base.dxf.text!r} in group {name} stands {gap:.2f} after its end and "
+                     f"{rise:.2f} above its foot (text height {h:g})")
 
 
 print("tables:", {name: tuple(round(v, 1) for v in box) for name, box in boxes.items()})

@@ -7,6 +7,7 @@ import subprocess
 import sys
 
 import ezdxf
+import ezdxf.bbox
 from ezdxf.math import Matrix44
 
 run = sys.argv[1]
@@ -62,6 +63,68 @@ def road_longer(doc):
     texts(doc, "89.000")[0].dxf.text = "99.000"
 
 
+def on_layer(doc, layer):
+    return [e for e in doc.modelspace() if e.dxf.is_supported("layer") and e.dxf.get("layer") == layer]
+
+
+def label_under_line(doc):
+    # A line drawn across the house's name.
+    at = texts(doc, "住宅")[0].dxf.insert
+    doc.modelspace().add_line(at + (-2, 2, 0), at + (12, 2, 0))
+
+
+def label_under_fill(doc):
+    # A solid fill laid over the house's name, drawn after it.
+    x, y, _ = texts(doc, "住宅")[0].dxf.insert
+    fill = doc.modelspace().add_hatch(color=1)
+    fill.paths.add_polyline_path([(x - 1, y - 1), (x + 12, y - 1), (x + 12, y + 6), (x - 1, y + 6)], is_closed=True)
+
+
+def label_in_fill_colour(doc):
+    # The shop's name in the colour of the building fill it stands on.
+    label = texts(doc, "商店")[0]
+    at = label.dxf.insert
+    fill = next(h for h in on_layer(doc, "建筑填充") if h.dxftype() == "HATCH" and h.paths.rendering_paths and
+                ezdxf.bbox.extents([h]).inside(at))
+    label.dxf.color = fill.dxf.color if fill.dxf.color not in (0, 256) else doc.layers.get(fill.dxf.layer).color
+    if fill.dxf.hasattr("true_color"):
+        label.dxf.true_color = fill.dxf.true_color
+
+
+def bridge_into_pond(doc):
+    # The footbridge moved 30 east: its west end in the water.
+    for e in on_layer(doc, "桥梁"):
+        e.transform(Matrix44.translate(30, 0, 0))
+
+
+def pipe_from_bulb(doc):
+    # The storm main starts again where the turnaround's bulb is.
+    main = next(e for e in doc.modelspace().query("POLYLINE") if e.has_xdata("管线") and
+                abs(e.vertices[0].dxf.location.y + 32) < 1e-6)
+    main.vertices[0].dxf.location = (290, -32, 0)
+
+
+def lane_off_neck(doc):
+    # The lane's edges end 5 short of the turnaround.
+    for e in doc.modelspace().query("LINE"):
+        if e.dxf.end.x == 278 and e.dxf.end.y in (-28.5, -35.5):
+            e.dxf.end = (273, e.dxf.end.y, 0)
+
+
+def stall_on_lawn(doc):
+    # A west stall of the parking lot beside the public green pushed 10 west, onto it.
+    stall = min((e for e in on_layer(doc, "停车场") if e.dxftype() == "LWPOLYLINE" and e.closed and len(e) == 4 and
+                 ezdxf.bbox.extents([e]).size.x < 5 and -40 < ezdxf.bbox.extents([e]).center.y < -16),
+                key=lambda e: ezdxf.bbox.extents([e]).extmin.x)
+    stall.transform(Matrix44.translate(-10, 0, 0))
+
+
+def raised_two_away(doc):
+    two = next(e for name, group in doc.groups if name.startswith("*AreaDim") for e in group
+               if e.dxftype() == "TEXT" and e.dxf.text == "2")
+    two.transform(Matrix44.translate(6, 0, 0))
+
+
 cases = [
     (empty_group, "empty group *Table99"),
     (table_over_table, "lies over table"),
@@ -70,6 +133,14 @@ cases = [
     (text_out_of_cell, "runs out of its cell"),
     (tree_felled, "tree schedule lists 53 平面树1甲 (香樟) where 52 stand"),
     (road_longer, "no road 6 wide and 99 long"),
+    (label_under_line, "is drawn across by LINE"),
+    (label_under_fill, "lies under HATCH"),
+    (label_in_fill_colour, "is drawn in the colour"),
+    (bridge_into_pond, "the bridge ends inside the pond"),
+    (pipe_from_bulb, "ends inside turnaround"),
+    (lane_off_neck, "no lane edge meets the neck"),
+    (stall_on_lawn, "stands on 地块-G"),
+    (raised_two_away, "the raised '2' of '草坪"),
 ]
 
 done = check(site)

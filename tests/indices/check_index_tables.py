@@ -1,6 +1,9 @@
 # The index tables read back from outside, cell by cell, against what the script typed:
 #   Excel, text and Word carry the headings without the grid's leading blanks, then the rows, every cell trimmed
 #   (the label "  居住建筑面积" becomes "居住建筑面积", the figure " 6000" becomes "6000");
+#   each export is named after its table, the workbooks too (城市规划经济指标表.xlsx, 公用工程指标表.xlsx);
+#   the text file's cells but a row's last are padded with blanks to 15 columns (a CJK character takes two) before
+#   their tab, so that the columns line up in an editor;
 #   the Word template's first table (a heading row and one row) gets m - 1 rows for m data rows: 1 + 9 rows for the
 #   economic table, 1 + 32 for the comprehensive one with its added row;
 #   the drawn economic table: text height 5 (no scale record), every row 1.8 x 5 = 9, the columns half their
@@ -9,6 +12,7 @@
 import glob
 import os
 import sys
+import unicodedata
 
 import docx
 import ezdxf
@@ -31,19 +35,30 @@ ECONOMIC = [
 ]
 
 
+def width(text):
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in text)
+
+
 def text_rows(name):
     with open(os.path.join(exports, name), "rb") as f:
         text = f.read().decode("gbk")
     assert text.endswith("\r\n"), name
-    return [[cell.rstrip(" ") for cell in line.split("\t")] for line in text[:-2].split("\r\n")]
+    rows = [line.split("\t") for line in text[:-2].split("\r\n")]
+    for row in rows:
+        for cell in row[:-1]:
+            assert width(cell) == max(15, width(cell.rstrip(" "))), (name, cell)
+    return [[cell.rstrip(" ") for cell in row] for row in rows]
 
 
-# Excel: the one workbook of the session.
-books = glob.glob(os.path.join(exports, "*.xlsx"))
-assert len(books) == 1, books
-sheet = openpyxl.load_workbook(books[0]).active
-cells = [[("" if v is None else str(v)) for v in row] for row in sheet.iter_rows(values_only=True)]
-assert cells == ECONOMIC, cells
+def sheet_rows(name):
+    sheet = openpyxl.load_workbook(os.path.join(exports, name)).active
+    return [[("" if v is None else str(v)) for v in row] for row in sheet.iter_rows(values_only=True)]
+
+
+# Excel: one workbook per table exported, named after it.
+books = sorted(os.path.basename(book) for book in glob.glob(os.path.join(exports, "*.xlsx")))
+assert books == ["公用工程指标表.xlsx", "城市规划经济指标表.xlsx"], books
+assert sheet_rows("城市规划经济指标表.xlsx") == ECONOMIC
 
 assert text_rows("城市规划经济指标表.txt") == ECONOMIC
 
@@ -61,6 +76,7 @@ assert rows[31] == ["住宅单方综合造价", "2800", "元/m2", "", ""], rows[
 assert rows[32] == ["停车位", "150", "个", "", ""], rows[32]
 
 public = text_rows("公用工程指标表.txt")
+assert sheet_rows("公用工程指标表.xlsx") == public
 assert len(public) == 29, len(public)
 assert public[1] == ["总用地面积", "3.2", "公顷", ""], public[1]
 assert public[22] == ["工程量", "", "", "见附表"], public[22]

@@ -12,19 +12,9 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from machine import INSTALL, PRODUCT_KEY, Machine, check, value, wizard
+from machine import INSTALL, PRODUCT_KEY, Machine, check, same_machine, value, wizard
 
 medium_source, run = sys.argv[1:3]
-
-
-def same_machine(m, before, what):
-    files, values, keys = before
-    after, values_after, keys_after = m.state()
-    check(after == files, f"{what}: the files differ: +{sorted(set(after) - set(files))} "
-                          f"-{sorted(set(files) - set(after))}")
-    check(values_after == values, f"{what}: the registry values differ")
-    check(keys_after == keys, f"{what}: the registry keys differ: +{sorted(keys_after - keys)} "
-                              f"-{sorted(keys - keys_after)}")
 
 
 # An install aborted at a missing main folder leaves the log of what it copied, and the product key that leads

@@ -224,6 +224,30 @@ def wizard(type_radio="1023", finish=("@click 1000",)):
             *finish]
 
 
+def same_machine(m, before, what):
+    """Fails unless the machine holds what it held before: files byte for byte, registry values and keys."""
+    files, values, keys = before
+    after, values_after, keys_after = m.state()
+    changed = sorted(f for f in set(files) & set(after) if files[f] != after[f])
+    check(after == files, f"{what}: the files differ: +{sorted(set(after) - set(files))} "
+                          f"-{sorted(set(files) - set(after))} changed {changed}")
+    check(values_after == values, f"{what}: the registry values differ")
+    check(keys_after == keys, f"{what}: the registry keys differ: +{sorted(keys_after - keys)} "
+                              f"-{sorted(keys - keys_after)}")
+
+
+def folder_lines(source, destination):
+    """The log lines of one folder copy: its "Made Dir", then each entry in search order."""
+    lines = ["Made Dir: " + destination]
+    for name in upper_sorted(os.listdir(source)):
+        path = os.path.join(source, name)
+        if os.path.isdir(path):
+            lines += folder_lines(path, destination + "\\" + name)
+        else:
+            lines.append("File Copy: " + destination + "\\" + name)
+    return lines
+
+
 def upper_sorted(names):
     """Names in the order the folder search gives them: by their upper case, character by character."""
     return sorted(names, key=lambda n: [ord(c.upper()) if len(c.upper()) == 1 else ord(c) for c in n])

@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from machine import (HIDDEN, INSTALL, PRODUCT_KEY, UNINSTALL_KEY, Machine, check, split_record,
+from machine import (HIDDEN, INSTALL, PRODUCT_KEY, UNINSTALL_KEY, Machine, check, folder_lines, split_record,
                      upper_sorted, value, wizard)
 
 medium_source, control, run = sys.argv[1:4]
@@ -24,18 +24,6 @@ keys_before = m.registry_keys()
 MAIN = ["Support", "Controls", "Database", "导出文件", "模板", "线型库", "示例", "图框", "填充图案", "应用图库"]
 GROUP = "C:\\Users\\cad\\Start Menu\\Programs\\园林景观设计软件 KORVEL V6.0"
 DESKTOP_LINK = "C:\\Users\\cad\\Desktop\\园林景观设计软件.LNK"
-
-
-def folder_lines(source, destination):
-    """The log lines of one folder copy: its "Made Dir", then each entry in search order."""
-    lines = ["Made Dir: " + destination]
-    for name in upper_sorted(os.listdir(source)):
-        path = os.path.join(source, name)
-        if os.path.isdir(path):
-            lines += folder_lines(path, destination + "\\" + name)
-        else:
-            lines.append("File Copy: " + destination + "\\" + name)
-    return lines
 
 
 # --- setup ------------------------------------------------------------------------------------------------------

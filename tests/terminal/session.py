@@ -1,7 +1,9 @@
-"""A person at korvelcad on a terminal (a pseudo-terminal driven from here): draws, cancels a command with Esc and
-one with Ctrl-C, walks the history with the arrow keys, asks for help with F1, saves with QSAVE (which asks for a
-name, the drawing having none), draws more and quits, first taking back the quit, then losing the unsaved line.
-The saved drawing holds the circle drawn before the save and not the line drawn after it."""
+"""A person at korvelcad on a terminal (a pseudo-terminal driven from here): draws, cancels a command with Esc, one
+with Ctrl-C and one with Ctrl-D, walks the history with the arrow keys, asks for help with F1, types dialog actions
+with no dialog open (refused, the session goes on), saves with QSAVE (which asks for a name, the drawing having
+none), draws more and quits, first with Ctrl-D and taking back the quit, then with QUIT, losing the unsaved line.
+The saved drawing holds the circle drawn before the save and not the line drawn after it. A second session opens it
+and ends with Ctrl-D at once, nothing being unsaved."""
 import os
 import pty
 import re
@@ -19,13 +21,26 @@ drawing = work / "site.dxf"
 for old in (drawing, work / "korvelcad_history", work / "registry"):
     old.unlink(missing_ok=True)
 
-pid, terminal = pty.fork()
-if pid == 0:
-    os.chdir(work)
-    env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm")
-    os.execve(korvelcad, [korvelcad, "--no-modules", "--registry", str(work / "registry"),
-                          "--install", str(work / "install")], env)
 
+def start(*arguments):
+    """korvelcad on a new pseudo-terminal: its process and the terminal's end kept here."""
+    pid, terminal = pty.fork()
+    if pid == 0:
+        os.chdir(work)
+        env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm")
+        os.execve(korvelcad, [korvelcad, "--no-modules", "--registry", str(work / "registry"),
+                              "--install", str(work / "install"), *arguments], env)
+    return pid, terminal
+
+
+def ended(pid):
+    _, status = os.waitpid(pid, 0)
+    if os.waitstatus_to_exitcode(status) != 0:
+        print(f"FAILED: korvelcad ended with {status}")
+        sys.exit(1)
+
+
+pid, terminal = start()
 expect = Screen(terminal, "korvelcad").expect
 
 
@@ -65,6 +80,17 @@ send("\x1bOP")
 expect(r"KORVEL 命令行")
 expect(r"命令: ")
 
+# A dialog action with no dialog open is refused, and the session goes on with the drawing (a script would end).
+send("@click 1\r")
+expect(r"没有对话框可以接受此操作。")
+expect(r"\[Drawing1\.dwg\*\] 命令: ")
+# Ctrl-D at a command's prompt cancels the command.
+send("LINE\r")
+expect(r"指定第一个点: ")
+send("\x04")
+expect(r"\*取消\*")
+expect(r"\[Drawing1\.dwg\*\] 命令: ")
+
 # The drawing has no name: QSAVE asks for one.
 send("QSAVE\r")
 expect(r"另存为文件名 <Drawing1\.dxf>: ")
@@ -77,11 +103,26 @@ send("LINE\r")
 expect(r"指定第一个点: ")
 send("20,0\r")
 expect(r"指定下一点")
+# An action in the middle of LINE is refused and the point asked again, and so is a cursor sample that is no
+# point; the line goes on.
+send("@click 1\r")
+expect(r"没有对话框可以接受此操作。")
+expect(r"指定下一点")
+send("drag here\r")
+expect(r"无效的拖动点。")
+expect(r"指定下一点")
 send("30,0\r")
 expect(r"指定下一点")
 send("\r")
 expect(r"\[site\.dxf\*\] 命令: ")
 
+# Ctrl-D at the empty command prompt is QUIT: it asks, and Ctrl-D at the box answers Cancel.
+send("\x04")
+expect(r"QUIT")
+expect(r"是否将改动保存到 site\.dxf\? \[yes/no/cancel\]")
+send("\x04")
+expect(r"-> cancel")
+expect(r"\[site\.dxf\*\] 命令: ")
 # QUIT asks; Esc answers Cancel and the session goes on.
 send("QUIT\r")
 expect(r"是否将改动保存到 site\.dxf\? \[yes/no/cancel\]")
@@ -96,10 +137,7 @@ expect(r"answer the box with yes\|no\|cancel")
 send("n\r")
 expect(r"-> no")
 
-_, status = os.waitpid(pid, 0)
-if os.waitstatus_to_exitcode(status) != 0:
-    print(f"FAILED: korvelcad ended with {status}")
-    sys.exit(1)
+ended(pid)
 
 doc = ezdxf.readfile(drawing)
 assert not doc.audit().has_errors, "audit errors"
@@ -110,4 +148,13 @@ assert circle.dxf.radius == 5 and tuple(circle.dxf.center)[:2] == (0, 0), circle
 # The lines typed are kept for the next session, beside the registry.
 history = (work / "korvelcad_history").read_text(encoding="utf-8")
 assert "CIRCLE" in history and "QSAVE" in history, history
+
+# With nothing unsaved, Ctrl-D at the command prompt ends the session without a question.
+pid, terminal = start(str(drawing))
+screen = Screen(terminal, "korvelcad")
+screen.expect(r"\[site\.dxf\] 命令: ")
+os.write(terminal, b"\x04")
+rest = screen.rest()
+ended(pid)
+assert "QUIT" in rest and "是否将改动保存" not in rest, rest
 print("ok")

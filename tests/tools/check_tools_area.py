@@ -1,16 +1,18 @@
-"""Checks what area.scr left: three area labels, each a leader, its text "面积:<area>M" 4 high (width factor 0.7,
-style 面积统计, colour 7) 4/6 above the leader's last leg and a raised "2" 2 high 0.85 × 4 above the leg's end,
-gathered in a group *AreaDim. The lawn's first label on the current layer 0 from (6.25,5) through (20,15); with
-"全部标注" the flower bed's label from (30,5) through (35,10) and the lawn's at the same offset from (6.25,5), the
-midpoint of its first and third grip, both on the layer 绿地标注, which is not left current."""
+"""Checks what area.scr left: three area labels, each a leader, its text "面积:<area>M" 4 high (width factor 0.7, style
+面积统计, colour 7) 4/6 above the leader's last leg and a raised "2" 2 high 0.85 × 4 above the leg, right after the
+text's end (the leg is measured at width factor 0.85, the text written at 0.7), gathered in a group *AreaDim. The
+lawn's first label on the current layer 0 from (6.25,5) through (20,15); with "全部标注" the flower bed's label from
+(30,5) through (35,10) and the lawn's at the same offset from (6.25,5), the midpoint of its first and third grip,
+both on the layer 绿地标注, which is not left current."""
 import sys
 from pathlib import Path
 
 import ezdxf
 
-# The text width the label measures: 4 high at width factor 0.85, CJK characters a full height wide, others 0.6.
-def width(text, height=4.0):
-    return sum(height * 0.85 * (1.0 if ord(c) > 0x2e80 else 0.6) for c in text)
+# The text width the label measures its leg by (width factor 0.85) and that of the text as written (0.7), 4 high, CJK
+# characters a full height wide, others 0.6.
+def width(text, height=4.0, factor=0.85):
+    return sum(height * factor * (1.0 if ord(c) > 0x2e80 else 0.6) for c in text)
 
 
 def expect(condition, what):
@@ -47,7 +49,8 @@ for members, (layer, text, start, bend) in zip(groups, expected):
            and abs(main.dxf.width - 0.7) < 1e-9 and main.dxf.layer == layer and main.dxf.color == 7,
            f"text {main.dxf.text}")
     expect(near(main.dxf.insert, (bend[0], bend[1] + 4 / 6)), f"text at {main.dxf.insert}")
-    expect(two.dxf.text == "2" and two.dxf.height == 2 and near(two.dxf.insert, (end[0], end[1] + 3.4)),
+    text_end = bend[0] + width(text, factor=0.7)
+    expect(two.dxf.text == "2" and two.dxf.height == 2 and near(two.dxf.insert, (text_end, end[1] + 3.4)),
            f"raised 2 at {two.dxf.insert}")
 expect("面积统计" in doc.styles, "the text style 面积统计")
 print("ok")

@@ -253,6 +253,45 @@ TEST_F(CatalogueTest, AMissingCatalogueIsAnErrorAndIsNotCreated) {
   EXPECT_EQ(connection.CreateInstance("ADODB.Nothing"), REGDB_E_CLASSNOTREG);
 }
 
+// A catalogue that is not there and one that is there but cannot be read are told apart: at the open (no
+// catalogue at all, or cut short) and at a later statement that meets a damaged page.
+TEST_F(CatalogueTest, MissingAndDamagedCataloguesToldApart) {
+  const auto openError = [this](const wchar_t* name) {
+    _ConnectionPtr connection;
+    EXPECT_EQ(connection.CreateInstance("ADODB.Connection"), S_OK);
+    try {
+      connection->Open(connectionString(name).c_str());
+    } catch (const _com_error& e) {
+      return e.Error();
+    }
+    return S_OK;
+  };
+  EXPECT_EQ(openError(L"绿化.mdb"), korvelErrCatalogueMissing);
+  const std::string whole = readText((folder_ / "平面.db").string());
+  writeText((folder_ / "text.db").string(), "this is not a catalogue");
+  writeText((folder_ / "header.db").string(), std::string(100, '\0') + whole.substr(100));
+  writeText((folder_ / "half.db").string(), whole.substr(0, whole.size() / 2));
+  for (const wchar_t* name : {L"text.mdb", L"header.mdb", L"half.mdb"})
+    EXPECT_EQ(openError(name), korvelErrCatalogueDamaged) << korvelToUtf8(name);
+  EXPECT_EQ(korvelCatalogueFile(connectionString(L"half.mdb")), korvelFromUtf8((folder_ / "half.db").string()));
+
+  _RecordsetPtr rs = newRecordset();
+  rs->Open(L"SELECT rootpage FROM sqlite_master WHERE name = 'DwgSld'", connectionString().c_str(), adOpenDynamic,
+           adLockReadOnly);
+  const long page = static_cast<long>(rs->GetCollect(L"rootpage"));
+  rs->Close();
+  std::string damaged = whole;
+  damaged.replace(static_cast<size_t>(page - 1) * 4096, 16, 16, '\xFF');
+  writeText((folder_ / "平面.db").string(), damaged);
+  EXPECT_EQ(openError(L"平面.mdb"), S_OK);
+  try {
+    column(L"DwgSld", L"名称");
+    ADD_FAILURE() << "a damaged page was read";
+  } catch (const _com_error& e) {
+    EXPECT_EQ(e.Error(), korvelErrCatalogueDamaged) << korvelToUtf8(std::wstring(e.Description()));
+  }
+}
+
 TEST_F(CatalogueTest, AcceptsEitherProviderAndQuotedSources) {
   const std::wstring folder = korvelFromUtf8(folder_.string());
   for (const std::wstring& text : {L"Provider=Microsoft.Jet.OLEDB.4.0;Data Source='" + folder + L"\\平面.MDB'",

@@ -99,4 +99,65 @@ TEST_F(Journal, UndoingAStepTakesBackLaterChangesOfTheCommand) {
   EXPECT_EQ(label(kept), L"kept");
 }
 
+// Opening for write is no change by itself: a command that opens objects and closes them as they were (or sets a
+// value back) leaves no step, as a command that changes one does.
+TEST_F(Journal, WritesThatLeaveObjectsAsTheyWereAreNoStep) {
+  struct Case {
+    const char* what;
+    void (*write)(Journal&, AcDbObjectId);
+    int steps;
+  };
+  const Case cases[] = {
+      {"opened and closed", [](Journal&, AcDbObjectId id) { AcDbObjectPointer<TestMarker> m(id, AcDb::kForWrite); }, 0},
+      {"tables and dictionary opened",
+       [](Journal& j, AcDbObjectId) {
+         AcDbLayerTable* layers = nullptr;
+         ASSERT_EQ(j.db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+         layers->close();
+         AcDbDictionary* named = nullptr;
+         ASSERT_EQ(j.db.getNamedObjectsDictionary(named, AcDb::kForWrite), Acad::eOk);
+         named->close();
+       },
+       0},
+      {"label set back", [](Journal& j, AcDbObjectId id) { j.relabel(id, L"kept"); }, 0},
+      {"relabelled", [](Journal& j, AcDbObjectId id) { j.relabel(id, L"changed"); }, 1},
+      {"erased", [](Journal&, AcDbObjectId id) { AcDbObjectPointer<TestMarker>(id, AcDb::kForWrite)->erase(); }, 1},
+  };
+  for (const Case& c : cases) {
+    AcDbObjectId kept = add(L"kept");
+    const int before = db.undoGroupCount();
+    db.beginUndoGroup();
+    c.write(*this, kept);
+    db.endUndoGroup();
+    EXPECT_EQ(db.undoGroupCount() - before, c.steps) << c.what;
+  }
+}
+
+TEST_F(Journal, AWriteAfterAStepThatChangedNothingIsTakenBack) {
+  AcDbObjectId kept = add(L"kept");
+  db.beginUndoGroup();  // the command
+  db.beginUndoGroup();
+  { AcDbObjectPointer<TestMarker> m(kept, AcDb::kForWrite); }
+  db.endUndoGroup();
+  relabel(kept, L"after");
+  db.endUndoGroup();
+  EXPECT_EQ(db.undoGroupCount(), 1);
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(label(kept), L"kept");
+}
+
+TEST_F(Journal, AnObjectStillOpenWhenItsStepEndsCountsAsChanged) {
+  AcDbObjectId kept = add(L"kept");
+  db.beginUndoGroup();  // the command
+  db.beginUndoGroup();
+  TestMarker* m = nullptr;
+  ASSERT_EQ(acdbOpenObject(m, kept, AcDb::kForWrite), Acad::eOk);
+  db.endUndoGroup();
+  m->label = L"changed while open";
+  m->close();
+  db.endUndoGroup();
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(label(kept), L"kept");
+}
+
 }  // namespace

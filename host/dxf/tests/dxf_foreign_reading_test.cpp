@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -17,12 +19,16 @@
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
+#include "db/group.h"
 #include "db/layer.h"
+#include "db/layout.h"
 #include "db/line.h"
 #include "db/text.h"
 #include "db/xrecord.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
+#include "testing/python_script.h"
+#include "ui/output_sink.h"
 
 namespace {
 
@@ -467,6 +473,97 @@ TEST(DxfForeignReading, TheIndexBesideATrueColourIsKept) {
   EXPECT_FALSE(circle->color() == set);
   circle->setColor(set);
   EXPECT_EQ(circle->colorIndex(), 30);
+}
+
+// A writer of files without block records adds layouts of its own, naming
+// block records the file does not hold. Each layout gets a block: the model
+// layout model space, the first paper layout paper space, another one a new
+// paper-space block; the entities stay in their spaces.
+TEST(DxfForeignReading, ALayoutWhoseBlockIsMissingGetsOne) {
+  auto layout = [](const char* handle, const char* name, int order, const char* block) {
+    return std::string("0\nLAYOUT\n5\n") + handle + "\n330\n1A\n100\nAcDbPlotSettings\n100\nAcDbLayout\n1\n" + name +
+           "\n70\n1\n71\n" + std::to_string(order) + "\n330\n" + block + "\n";
+  };
+  const std::string text =
+      "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      "0\nLINE\n5\n2A\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+      "0\nLINE\n5\n2B\n8\n0\n67\n1\n10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n"
+      "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nACAD_LAYOUT\n350\n1A\n"
+      "0\nDICTIONARY\n5\n1A\n330\nC\n100\nAcDbDictionary\n3\nModel\n350\n1E\n3\nLayout1\n350\n1F\n3\nSheet2\n350\n20\n" +
+      layout("1E", "Model", 0, "58") + layout("1F", "Layout1", 1, "59") + layout("20", "Sheet2", 2, "5A") + kEnd;
+  auto db = read(text);
+  const std::map<Adesk::UInt64, std::wstring> blocks = {{0x1E, L"*Model_Space"}, {0x1F, L"*Paper_Space"},
+                                                         {0x20, L"*Paper_Space0"}};
+  for (const auto& [handle, name] : blocks) {
+    AcDbLayout* layout = object<AcDbLayout>(*db, handle);
+    ASSERT_NE(layout, nullptr);
+    auto* block = AcDbBlockTableRecord::cast(layout->getBlockTableRecordId().stub()->object);
+    ASSERT_NE(block, nullptr) << narrow(layout->layoutName());
+    EXPECT_EQ(block->name(), name);
+    EXPECT_EQ(block->getLayoutId(), layout->objectId());
+  }
+  EXPECT_EQ(ezdxfReads(save(*db), "print(doc.audit().has_errors)\n"
+                                  "for name in doc.layouts.names_in_taborder():\n"
+                                  "    layout = doc.layouts.get(name)\n"
+                                  "    print(name, layout.block_record_name, [e.dxf.handle for e in layout])\n"),
+            "False\nModel *Model_Space ['2A']\nLayout1 *Paper_Space ['2B']\nSheet2 *Paper_Space0 []\n");
+}
+
+// Handles of the saved text (groups 5 and 105) given more than once.
+std::vector<std::string> repeatedHandles(const std::string& saved) {
+  std::map<std::string, int> seen;
+  std::istringstream in(saved);
+  for (std::string code, value; std::getline(in, code) && std::getline(in, value);)
+    if (std::stoi(code) == 5 || std::stoi(code) == 105) ++seen[value];
+  std::vector<std::string> repeated;
+  for (const auto& [handle, times] : seen)
+    if (times > 1) repeated.push_back(handle);
+  return repeated;
+}
+
+// A file that gives one handle to two lines and a polyline's end is read as a
+// recovering read reads it: the later ones get new handles, the handle and
+// the group naming it stay with the first line, and one line says what was
+// renumbered.
+TEST(DxfForeignReading, AHandleGivenTwiceIsGivenAfreshToTheLaterObject) {
+  const std::string line = "100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n21\n0\n31\n0\n11\n";
+  const std::string vertex = "0\nVERTEX\n100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDb2dVertex\n10\n0\n20\n0\n30\n0\n";
+  const std::string text =
+      "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n" + line + "1\n0\nLINE\n5\n2A\n" + line + "2\n"
+      "0\nPOLYLINE\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDb2dPolyline\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n" +
+      vertex + vertex + "0\nSEQEND\n5\n2A\n100\nAcDbEntity\n8\n0\n0\nENDSEC\n"
+      "0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nACAD_GROUP\n350\nD\n"
+      "0\nDICTIONARY\n5\nD\n330\nC\n100\nAcDbDictionary\n3\nFIRST\n350\n40\n"
+      "0\nGROUP\n5\n40\n330\nD\n100\nAcDbGroup\n300\n\n70\n0\n71\n1\n340\n2A\n" + kEnd;
+  KorvelCapturedOutput output;
+  std::unique_ptr<AcDbDatabase> db;
+  {
+    KorvelOutputScope scope(output);
+    db = read(text);
+  }
+  const std::vector<std::wstring> lines = output.lines();
+  ASSERT_EQ(lines.size(), 1u) << narrow(output.text());
+  const std::wstring& renumbered = lines[0];
+  EXPECT_EQ(renumbered.rfind(L"[dxf] handles used twice; the later objects renumbered: 2A -> ", 0), 0u)
+      << narrow(renumbered);
+  EXPECT_NE(renumbered.find(L" (LINE, line 27), 2A -> "), std::wstring::npos) << narrow(renumbered);
+  EXPECT_NE(renumbered.find(L" (SEQEND, line 101)"), std::wstring::npos) << narrow(renumbered);
+  AcDbLine* first = object<AcDbLine>(*db, 0x2A);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->endPoint().x, 1.0);
+  AcDbGroup* group = object<AcDbGroup>(*db, 0x40);
+  ASSERT_NE(group, nullptr);
+  AcDbObjectIdArray members;
+  group->allEntityIds(members);
+  ASSERT_EQ(members.length(), 1);
+  EXPECT_EQ(members[0], first->objectId());
+  const std::string saved = save(*db);
+  EXPECT_EQ(repeatedHandles(saved), std::vector<std::string>{});
+  EXPECT_EQ(ezdxfReads(saved, "print(doc.audit().has_errors)\n"
+                              "print(sorted(e.dxf.end.x for e in msp.query('LINE')))\n"
+                              "print([(e.dxf.handle, e.dxf.end.x) for e in doc.groups.get('FIRST')])\n"
+                              "print(len(msp.query('POLYLINE')[0]))\n"),
+            "False\n[1.0, 2.0]\n[('2A', 1.0)]\n2\n");
 }
 
 // ---- Binary DXF ----

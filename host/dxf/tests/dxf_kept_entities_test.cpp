@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -21,16 +20,18 @@
 #include "db/blockref.h"
 #include "db/database.h"
 #include "db/dxffiler.h"
+#include "db/hatch.h"
 #include "db/linetype.h"
 #include "db/meshes.h"
 #include "db/minsert.h"
 #include "db/mtext.h"
 #include "db/open.h"
+#include "db/polyline.h"
+#include "db/polyline2d.h"
 #include "db/spline.h"
 #include "dxf/dxfreader.h"
 #include "dxf/dxfwriter.h"
 #include "testing/python_script.h"
-#include "testing/temp_folder.h"
 
 namespace {
 
@@ -114,15 +115,6 @@ std::vector<std::string> markersOf(const Groups& record) {
   for (const auto& g : record)
     if (g.first == 100) out.push_back(g.second);
   return out;
-}
-
-// What ezdxf reads from the saved text: the script gets the document as `doc`.
-std::string ezdxfReads(const std::string& saved, const std::string& script) {
-  TempFolder folder("korvel-kept");
-  const std::string path = folder.file("saved.dxf");
-  std::ofstream(path) << saved;
-  return runPythonScript("import sys, ezdxf\ndoc = ezdxf.readfile(sys.argv[1])\nmsp = doc.modelspace()\n" + script,
-                         {path});
 }
 
 const AcDbObject* onlyEntity(AcDbDatabase& db, AcRxClass* cls) {
@@ -582,6 +574,88 @@ TEST(DxfKeptSpline, TangentsGivenWithControlDataAloneAreKept) {
   EXPECT_EQ(ezdxfReads(saved, "s = msp.query('SPLINE')[0]\n"
                               "print(tuple(s.dxf.start_tangent), tuple(s.dxf.end_tangent), len(s.fit_points))\n"),
             "(1.0, 0.0, 0.0) (0.0, -1.0, 0.0) 0\n");
+}
+
+// ---- Polylines ----
+
+// The linetype-generation bit (128) of a lightweight and of a 2D polyline, beside the closed bit or alone.
+TEST(DxfKeptPolyline, LinetypeGenerationIsKept) {
+  struct Case {
+    const char* name;
+    std::string record;
+    int flags;
+  };
+  const std::string lw = "0\nLWPOLYLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbPolyline\n90\n3\n70\n";
+  const std::string points = "\n10\n0\n20\n0\n10\n5\n20\n0\n10\n5\n20\n5\n";
+  const std::string vertex = "0\nVERTEX\n100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDb2dVertex\n10\n0\n20\n0\n30\n0\n";
+  const std::string pline = "0\nPOLYLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDb2dPolyline\n66\n1\n10\n0\n20\n0\n30\n0\n70\n";
+  const std::string end = "\n" + vertex + vertex + "0\nSEQEND\n100\nAcDbEntity\n8\n0\n";
+  const Case cases[] = {
+      {"lightweight", lw + "128" + points, 128},
+      {"lightweight, closed", lw + "129" + points, 129},
+      {"2D", pline + "128" + end, 128},
+      {"2D, closed", pline + "129" + end, 129},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbDatabase db(false, true);
+    std::wstring error;
+    ASSERT_EQ(korvel::dxf::readDatabase(db, entities(c.record), error), Acad::eOk) << narrow(error);
+    const auto* lightweight = AcDbPolyline::cast(onlyEntity(db, AcDbPolyline::desc()));
+    const auto* twoD = AcDb2dPolyline::cast(onlyEntity(db, AcDb2dPolyline::desc()));
+    ASSERT_TRUE(lightweight || twoD);
+    EXPECT_TRUE(lightweight ? lightweight->hasPlinegen() : twoD->isLinetypeGenerationOn());
+    const std::string saved = savedTwice(entities(c.record));
+    const std::string type = lightweight ? "LWPOLYLINE" : "POLYLINE";
+    const Groups own = partOf(recordsOf(saved, type).at(0), lightweight ? "AcDbPolyline" : "AcDb2dPolyline");
+    EXPECT_NE(std::find(own.begin(), own.end(), std::make_pair(70, std::to_string(c.flags))), own.end());
+    EXPECT_EQ(ezdxfReads(saved, "p = msp.query('" + type + "')[0]\nprint(p.dxf.flags, doc.audit().has_errors)\n"),
+              std::to_string(c.flags) + " False\n");
+  }
+}
+
+// ---- Hatches ----
+
+// The pattern data some writers give a solid fill (angle, scale, the double
+// flag and pattern lines) is written back as it came; a solid fill without
+// any gets none.
+TEST(DxfKeptHatch, ASolidFillsPatternDataIsKept) {
+  const std::string head =
+      "0\nHATCH\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbHatch\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n"
+      "2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n2\n72\n0\n73\n1\n93\n4\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n"
+      "10\n0\n20\n10\n97\n0\n75\n0\n76\n1\n";
+  const std::string pattern = "52\n30\n41\n2\n77\n0\n78\n1\n53\n45\n43\n1\n44\n2\n45\n-0.5\n46\n0.5\n79\n2\n49\n1\n49\n-0.5\n";
+  const std::string tail = "47\n0.5\n98\n0\n";
+  struct Case {
+    const char* name;
+    std::string given;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"with pattern data", pattern,
+       "1 30.0 2.0 [(45.0, (1.0, 2.0), (-0.5, 0.5), [1.0, -0.5])] False\n"},
+      {"without", "", "1 0.0 1.0 [] False\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string saved = savedTwice(entities(head + c.given + tail));
+    const Groups own = partOf(recordsOf(saved, "HATCH").at(0), "AcDbHatch");
+    const auto from = std::find_if(own.begin(), own.end(), [](const auto& g) { return g.first == 76; }) + 1;
+    const auto to = std::find_if(from, own.end(), [](const auto& g) { return g.first == 47; });
+    const Groups kept(from, to), given = groupsOf(c.given);
+    ASSERT_EQ(kept.size(), given.size()) << saved;
+    // Angles are kept in radians, as a pattern hatch's are: numbers within 1e-12.
+    for (size_t k = 0; k < kept.size(); ++k) {
+      EXPECT_EQ(kept[k].first, given[k].first);
+      EXPECT_NEAR(std::stod(kept[k].second), std::stod(given[k].second), 1e-12) << kept[k].first;
+    }
+    EXPECT_EQ(ezdxfReads(saved, "h = msp.query('HATCH')[0]\n"
+                                "lines = [(l.angle, tuple(l.base_point), tuple(l.offset), list(l.dash_length_items)) "
+                                "for l in (h.pattern.lines if h.pattern else [])]\n"
+                                "print(h.dxf.solid_fill, round(h.dxf.get('pattern_angle', 0.0), 9), "
+                                "h.dxf.get('pattern_scale', 1.0), lines, doc.audit().has_errors)\n"),
+              c.read);
+  }
 }
 
 // ---- Entities the host does not model ----

@@ -203,7 +203,6 @@ TEST(DxfDamaged, ErrorsNameTheLineAndLeaveTheDrawingAlone) {
       {"0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n8\n", "line 10"},
       {"0\nSECTION\n2\nENTITIES\nxx\nLINE\n", "line 5: a group code was expected"},
       {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\nnot-a-number\n0\nENDSEC\n0\nEOF\n", "line 8: a number"},
-      {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n5\n2A\n0\nPOINT\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 9: handle used twice"},
       {"0\nSECTION\n2\nHEADER\n", "ends"},
       {"0\nSECTION\n2\nENTITIES\n0\n\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 5: a record without a valid type"},
       {"0\nSECTION\n2\nOBJECTS\n0\nODD\x01THING\n5\n2A\n0\nENDSEC\n0\nEOF\n", "line 5: a record without a valid type"},

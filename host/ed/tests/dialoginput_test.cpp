@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "ed/colordialog.h"
 #include "ed/dialoginput.h"
 #include "ed/getfile.h"
 #include "ed/prompts.h"
 #include "session.h"
+#include "ed/printf.h"
 #include "ui/message_box.h"
+#include "ui/output_sink.h"
+#include "win/operations.h"
+#include "win/process.h"
 
 namespace {
 
@@ -73,6 +79,35 @@ TEST_F(DialogInput, ColourChooserRejectsWhatIsNoColourIndex) {
   EXPECT_FALSE(acedSetColorDialog(colour, false, 7)) << "ByLayer needs metacolours";
   EXPECT_EQ(colour, 1);
   EXPECT_TRUE(line().failed());
+}
+
+// What a dialog, a box, a menu or a chooser shows, and what is handed to another program, is a line of its own:
+// the output that follows starts on the next line whether or not it begins with a line break, and no empty line
+// comes between.
+TEST_F(DialogInput, ShownLinesEndBeforeWhatFollows) {
+  korvel::DialogConnection connection;
+  struct Case {
+    const wchar_t* shown;
+    std::function<void()> show;
+  };
+  const Case cases[] = {
+      {L"[dialog 202]  -> Cancel", [] { korvelShow(L"[dialog 202]  -> Cancel"); }},
+      {L"[message box] KORVEL: 已完成 [ok] -> ok (default)", [] { AfxMessageBox(L"已完成", MB_OK); }},
+      {L"ShellExecute \"OPEN\" \"/nowhere/PlomHelp.chm\" show 1",
+       [] { ShellExecuteW(nullptr, L"OPEN", L"/nowhere/PlomHelp.chm", nullptr, nullptr, SW_SHOWNORMAL); }},
+  };
+  for (const Case& c : cases) {
+    for (const wchar_t* next : {L"命令: ", L"\n命令: "}) {
+      script(L"");
+      output.clear();
+      acutPrintf(L"命令: OPENPLOMHELP");
+      acutPrintf(L"\n打开 PlomHelp.chm");
+      c.show();
+      acutPrintf(next);
+      EXPECT_EQ(output, L"命令: OPENPLOMHELP\n打开 PlomHelp.chm\n" + std::wstring(c.shown) + L"\n命令: ");
+    }
+  }
+  korvelTakeOperations();
 }
 
 }  // namespace

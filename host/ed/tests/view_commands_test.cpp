@@ -5,6 +5,11 @@
 #include <fstream>
 
 #include "command_fixtures.h"
+#include "db/viewrecord.h"
+#include "dxf/dxfreader.h"
+#include "ed/docman.h"
+#include "ed/saved_view.h"
+#include "ed/ucs.h"
 #include "gi/slide_file.h"
 #include "session.h"
 #include "testing/temp_folder.h"
@@ -25,6 +30,47 @@ TEST_F(ViewCommands, PresetDirections) {
     ASSERT_EQ(acedCommand(RTSTR, L"-VIEW", RTSTR, c.option, 0), RTNORM);
     EXPECT_EQ(korvel::sysVarPoint(L"VIEWDIR"), c.direction);
   }
+}
+
+// The view direction of a drawing's "*Active" viewport record.
+AcGeVector3d savedViewDirection(AcDbDatabase& db) {
+  AcDbObjectPointer<AcDbViewportTable> table(db.viewportTableId());
+  AcDbObjectId id;
+  if (!table || table->getAt(L"*Active", id) != Acad::eOk) return {};
+  AcDbObjectPointer<AcDbViewportTableRecord> view(id);
+  return view ? view->viewDirection() : AcGeVector3d();
+}
+
+// A drawing keeps the view in its "*Active" viewport record: a preset's
+// direction goes there in world coordinates whatever the UCS, and a drawing
+// read from a file and made the document's shows the view its file keeps
+// there (direction, target and twist), the variables giving them in the UCS.
+TEST_F(ViewCommands, TheViewIsKeptInTheDrawingsActiveViewport) {
+  korvel::setSysVarShort(L"CMDECHO", 0);
+  AcDbDatabase* drawn = acdbHostApplicationServices()->workingDatabase();
+  ASSERT_TRUE(acedSetCurrentUCS(AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis)));
+  ASSERT_EQ(acedCommand(RTSTR, L"-VIEW", RTSTR, L"_front", 0), RTNORM);
+  EXPECT_EQ(korvel::sysVarPoint(L"VIEWDIR"), AcGePoint3d(-1, 0, 0));
+  korvel::keepCurrentView(*drawn);
+  EXPECT_EQ(savedViewDirection(*drawn), AcGeVector3d(0, -1, 0));
+  ASSERT_TRUE(acedSetCurrentUCS(AcGeMatrix3d()));
+
+  AcDbDatabase read(false, true);
+  std::wstring error;
+  ASSERT_EQ(korvel::dxf::readDatabase(read,
+                                      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nVPORT\n5\n8\n70\n1\n0\nVPORT\n5\n29\n"
+                                      "100\nAcDbSymbolTableRecord\n100\nAcDbViewportTableRecord\n2\n*Active\n70\n0\n"
+                                      "16\n1\n26\n-1\n36\n1\n17\n5\n27\n6\n37\n0\n51\n30\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
+                                      error),
+            Acad::eOk);
+  acDocManager->curDocument()->setDatabase(&read);
+  EXPECT_EQ(korvel::sysVarPoint(L"VIEWDIR"), AcGePoint3d(1, -1, 1));
+  EXPECT_EQ(korvel::sysVarPoint(L"TARGET"), AcGePoint3d(5, 6, 0));
+  EXPECT_NEAR(korvel::sysVarReal(L"VIEWTWIST"), M_PI / 6, 1e-12);
+  acDocManager->curDocument()->setDatabase(drawn);
+  EXPECT_EQ(korvel::sysVarPoint(L"VIEWDIR"), AcGePoint3d(0, -1, 0));
+  EXPECT_EQ(korvel::sysVarPoint(L"TARGET"), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(korvel::sysVarReal(L"VIEWTWIST"), 0.0);
 }
 
 TEST_F(ViewCommands, SlideOfTheWindowZoomedTo) {

@@ -10,9 +10,11 @@
 #include "db/layer.h"
 #include "db/open.h"
 #include "db/point.h"
+#include "db/polyline.h"
 #include "db/sortents.h"
 #include "db/text.h"
 #include "gi/drawing_svg.h"
+#include "gi/picture.h"
 #include "gi/picture_world_draw.h"
 
 namespace {
@@ -104,7 +106,8 @@ TEST(DrawingSvg, TextsOfVisibleLayersAppearInTheLayerColour) {
 }
 
 // A text's width factor narrows its characters in the picture as it does in the drawing's text metric: "道路" at
-// factor 0.5 is drawn squeezed to half its width, "AB绿" at factor 1 as it is, both turned with the text.
+// factor 0.5 is drawn squeezed to half its width, "AB绿" at factor 1 as it is, both turned with the text, and both in
+// a monospaced face, whose advances are the metric's (a proportional one draws "AB" shorter than laid out).
 TEST(DrawingSvg, TextsKeepTheirWidthFactor) {
   gi::Picture picture;
   gi::PictureWorldDraw draw(picture);
@@ -119,6 +122,8 @@ TEST(DrawingSvg, TextsKeepTheirWidthFactor) {
   EXPECT_EQ(plainTag.find("scale("), std::string::npos) << plainTag;
   EXPECT_NE(squeezedTag.find("rotate(-90.000 "), std::string::npos) << squeezedTag;
   EXPECT_NE(squeezedTag.find(") scale(0.500 1) translate(-"), std::string::npos) << squeezedTag;
+  for (const std::string& tag : {plainTag, squeezedTag})
+    EXPECT_NE(tag.find("font-family=\"monospace\""), std::string::npos) << tag;
 }
 
 // A point entity shows as a dot where it lies, not as nothing.
@@ -168,6 +173,60 @@ TEST(DrawingSvg, EntitiesAreDrawnInDrawOrder) {
   space.close();
   const std::string after = gi::drawingSvg(db);
   EXPECT_LT(after.find("#00ff00"), after.find("#ff0000")) << after;
+}
+
+// The stroke widths of the picture's polylines, in the order drawn.
+std::vector<std::string> strokeWidths(const std::string& svg) {
+  std::vector<std::string> widths;
+  const std::string key = "<polyline fill=\"none\" stroke=\"#ffffff\" stroke-width=\"";
+  for (size_t at = svg.find(key); at != std::string::npos; at = svg.find(key, at + 1)) {
+    const size_t from = at + key.size();
+    widths.push_back(svg.substr(from, svg.find('"', from) - from));
+  }
+  return widths;
+}
+
+// A line is drawn a pen's width on the picture, not a width in drawing units, so that the same site drawn in metres
+// and in millimetres shows the same strokes beside its texts: a line without a lineweight a hairline, a lineweight
+// (its own, or its layer's) that many hairlines per 0.25 mm; a polyline's own width stays a width in drawing units.
+TEST(DrawingSvg, LinesAreAPensWidthWhateverTheDrawingsUnit) {
+  for (const double unit : {1.0, 1000.0}) {
+    SCOPED_TRACE(unit);
+    AcDbDatabase db;
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* heavy = new AcDbLayerTableRecord();
+    heavy->setName(L"粗线");
+    heavy->setLineWeight(AcDb::kLnWt100);
+    AcDbObjectId heavyId;
+    ASSERT_EQ(layers->add(heavyId, heavy), Acad::eOk);
+    heavy->close();
+    layers->close();
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    ASSERT_TRUE(space);
+    const auto append = [&](AcDbEntity* entity) {
+      ASSERT_EQ(space->appendAcDbEntity(entity), Acad::eOk);
+      entity->close();
+    };
+    append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100 * unit, 0, 0)));
+    auto* weighted = new AcDbLine(AcGePoint3d(0, 10 * unit, 0), AcGePoint3d(100 * unit, 10 * unit, 0));
+    weighted->setLineWeight(AcDb::kLnWt050);
+    append(weighted);
+    auto* byLayer = new AcDbLine(AcGePoint3d(0, 20 * unit, 0), AcGePoint3d(100 * unit, 20 * unit, 0));
+    byLayer->setLayer(heavyId);
+    append(byLayer);
+    auto* wide = new AcDbPolyline();
+    wide->addVertexAt(0, AcGePoint2d(0, 30 * unit));
+    wide->addVertexAt(1, AcGePoint2d(100 * unit, 30 * unit));
+    wide->setConstantWidth(2 * unit);
+    append(wide);
+    append(new AcDbText(AcGePoint3d(0, 40 * unit, 0), L"地块", AcDbObjectId(), 1.4 * unit));
+    space.close();
+
+    // 1024 pixels over the 100 units the site is wide: the polyline's 2 units are 20.48 pixels.
+    const std::vector<std::string> expected = {"0.250", "0.500", "1.000", "20.480"};
+    EXPECT_EQ(strokeWidths(gi::drawingSvg(db)), expected);
+  }
 }
 
 }  // namespace

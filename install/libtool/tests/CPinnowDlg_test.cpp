@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -59,6 +60,14 @@ TEST_F(PinnowDialog, StartCopiesTheFolderAndCataloguesItsNewSlideUnderTheChosenC
   EXPECT_TRUE(std::filesystem::is_regular_file(install() / "图库" / "乔木" / "readme.txt"));
   // TREE01 was catalogued already under 乔木\TREE01.sld: no second row.
   EXPECT_EQ(rows("名称='TREE01'"), 1);
+  EXPECT_NE(output_.text().find(L"Pinnow: 乔木 添加完成"), std::wstring::npos) << output_.text();
+}
+
+TEST_F(PinnowDialog, AFolderTypedWithSlashesIsAddedAsOneWithBackslashes) {
+  std::wstring folder = source() + L"/";
+  std::replace(folder.begin(), folder.end(), L'\\', L'/');
+  EXPECT_EQ(run({L"@set 1006 " + folder, L"@select 1005 灌木", L"@click 1002"}), IDOK);
+  EXPECT_TRUE(std::filesystem::is_regular_file(install() / "图库" / "乔木" / "Tree01.dxf"));
   EXPECT_NE(output_.text().find(L"Pinnow: 乔木 添加完成"), std::wstring::npos) << output_.text();
 }
 

@@ -25,7 +25,8 @@ class RecordingPage : public CWnd {
  public:
   RecordingPage() {
     Create(L"", L"page", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0);
-    for (UINT message : {WM_SETUP_PROGRESS, WM_SETUP_FINISHING, WM_SETUP_DONE, WM_SETUP_FAILED, WM_SETUP_COPY_FAILED})
+    for (UINT message : {WM_SETUP_PROGRESS, WM_SETUP_FINISHING, WM_SETUP_DONE, WM_SETUP_FAILED, WM_SETUP_COPY_FAILED,
+                         WM_SETUP_KEPT_COPY})
       MapMessage(message, &RecordingPage::record);
   }
   struct Event {

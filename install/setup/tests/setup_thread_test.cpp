@@ -97,6 +97,63 @@ TEST_F(SetupThreadTest, InstallingAgainReplacesFilesAndTheLog) {
   EXPECT_EQ(readText(installed("Support/a.txt").string()), "Support/a.txt");
 }
 
+TEST_F(SetupThreadTest, TheUsersFilesInTheWayAreKeptBesideAndOnlyTheInstallsOwnAreLogged) {
+  // The user's files in the folder before the install; readme.txt.bak is taken already.
+  for (const char* file : {"readme.txt", "readme.txt.bak", "Database/平面.db", "Support/mine.lsp"})
+    folder.write(std::string("inst/") + file, std::string("the user's ") + file);
+  install(1);
+  EXPECT_EQ(readText(installed("readme.txt").string()), "readme.txt");
+  EXPECT_EQ(readText(installed("readme.txt.bak2").string()), "the user's readme.txt");
+  EXPECT_EQ(readText(installed("readme.txt.bak").string()), "the user's readme.txt.bak");
+  EXPECT_EQ(readText(installed("Database/平面.db.bak").string()), "the user's Database/平面.db");
+  EXPECT_EQ(readText(installed("Database/平面.db").string()), "Database/平面.db");
+  // Each kept copy stands before the line of the file that took its place; nothing else of the user's is named.
+  const std::string log = logFile();
+  EXPECT_NE(log.find("Kept Copy: " + dest("readme.txt.bak2") + "\n" + copied(dest("readme.txt"))), std::string::npos);
+  EXPECT_NE(log.find("Kept Copy: " + dest("Database\\平面.db.bak") + "\n" + copied(dest("Database\\平面.db"))),
+            std::string::npos);
+  EXPECT_EQ(log.find("mine.lsp"), std::string::npos);
+  EXPECT_EQ(log.find(dest("readme.txt.bak") + "\n"), std::string::npos);
+  // The page learns of each.
+  ASSERT_EQ(page.count(WM_SETUP_KEPT_COPY), 2);
+  EXPECT_EQ(page.events.back().message, WM_SETUP_DONE);
+}
+
+TEST_F(SetupThreadTest, InstallingAgainReplacesTheEarlierInstallsFilesAndStillLogsItsKeptCopies) {
+  folder.write("inst/readme.txt", "mine");
+  install(1);
+  CSetupThread again;
+  again.m_sourceFolder = worker.m_sourceFolder;
+  // The same folder, spelt with the other separator.
+  again.m_destinationFolder = folder.file("inst") + "\\";
+  again.m_nInstallType = 1;
+  again.m_pMainWnd = &page;
+  ASSERT_TRUE(again.CreateThread());
+  JoinWhilePumping(again);
+  EXPECT_FALSE(fs::exists(installed("readme.txt.bak2")));
+  EXPECT_EQ(readText(installed("readme.txt.bak").string()), "mine");
+  const std::string log = logFile();
+  EXPECT_NE(log.find("Kept Copy: " + dest("readme.txt.bak") + "\n" + copied(again.m_destinationFolder + "readme.txt")),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(page.count(WM_SETUP_KEPT_COPY), 1);
+}
+
+TEST_F(SetupThreadTest, AMissingLibraryFolderAbortedIsListedAndTheNextOneIsStillCopied) {
+  fs::remove_all(folder.path() / "medium" / "DEMO");
+  input.push(L"@msgbox abort");
+  install(2);
+  EXPECT_TRUE(input.empty());
+  EXPECT_EQ(readText(installed("图库/乔木/TREE01.sld").string()), "图库/乔木/TREE01.sld");
+  EXPECT_TRUE(logFile().ends_with(copied(dest("Uninstall.log")) + "Copy Failed: " + dest("DEMO") + "\n" +
+                                  libraryLines() + copied(dest("Uninstall.log"))));
+  ASSERT_EQ(page.count(WM_SETUP_COPY_FAILED), 1);
+  const auto failed = std::find_if(page.events.begin(), page.events.end(),
+                                   [](const auto& e) { return e.message == WM_SETUP_COPY_FAILED; });
+  EXPECT_EQ(failed->path, dest("DEMO"));
+  EXPECT_EQ(page.events.back().message, WM_SETUP_DONE);
+}
+
 TEST_F(SetupThreadTest, AMissingMainFolderIgnoredIsMadeEmptyAndTheInstallCompletes) {
   fs::remove_all(folder.path() / "medium" / "模板");
   input.push(L"@msgbox ignore");

@@ -155,6 +155,37 @@ TEST_F(UninstallTest, EntriesOutsideTheInstallationAreRefusedAndReported) {
   EXPECT_NE(text.find(L"\n1,Software\\Other\n2,SOFTWARE\\Brenmoor\nno comma"), std::wstring::npos) << text;
 }
 
+TEST_F(UninstallTest, ASiblingFolderWhoseNameBeginsWithTheInstallFoldersIsOutside) {
+  const std::string sibling = folder.file("Brenmoor/KORVEL2");
+  const fs::path kept = folder.write("Brenmoor/KORVEL2/keep.txt", "keep");
+  fs::create_directories(folder.path() / "Brenmoor" / "KORVEL2" / "empty");
+  writeLog(log + "File Copy: " + sibling + "\\keep.txt\n" + "Made Dir: " + sibling + "\\empty\n");
+  EXPECT_EQ(run({L"@msgbox yes", L"@msgbox ok", L"@click 1"}), 0);
+  EXPECT_TRUE(fs::exists(kept));
+  EXPECT_TRUE(fs::exists(folder.path() / "Brenmoor" / "KORVEL2" / "empty"));
+  EXPECT_FALSE(fs::exists(at("readme.txt")));
+  EXPECT_NE(output.text().find(korvelFromUtf8(sibling) + L"\\keep.txt\n" + korvelFromUtf8(sibling) + L"\\empty"),
+            std::wstring::npos)
+      << output.text();
+}
+
+TEST_F(UninstallTest, TheUsersFilesKeptBesideTheInstallsAreRenamedBack) {
+  folder.write("Brenmoor/KORVEL/readme.txt.bak", "the user's readme");
+  folder.write("Brenmoor/KORVEL/Support/a.txt.bak2", "the user's a.txt");
+  const fs::path outside = folder.write("elsewhere/keep.txt.bak", "keep");
+  writeLog("Kept Copy: " + install + "readme.txt.bak\n" + log + "Kept Copy: " + install + "Support\\a.txt.bak2\n" +
+           "Kept Copy: " + outside.string() + "\n");
+  EXPECT_EQ(run({L"@msgbox yes", L"@msgbox ok", L"@click 1"}), 0);
+  EXPECT_EQ(readText(at("readme.txt").string()), "the user's readme");
+  EXPECT_EQ(readText(at("Support/a.txt").string()), "the user's a.txt");
+  EXPECT_FALSE(fs::exists(at("readme.txt.bak")));
+  EXPECT_FALSE(fs::exists(at("Support/a.txt.bak2")));
+  // A kept copy outside the installation is no file of the install's to rename.
+  EXPECT_TRUE(fs::exists(outside));
+  EXPECT_FALSE(fs::exists(folder.path() / "elsewhere" / "keep.txt"));
+  EXPECT_NE(output.text().find(L"未被删除:\n" + korvelFromUtf8(outside.string())), std::wstring::npos) << output.text();
+}
+
 TEST_F(UninstallTest, ProfilesOfEveryReleaseGoAndTheBaseProfileKeepsItsOwnTrustedPaths) {
   const std::string r191 = "Software\\Autodesk\\AutoCAD\\R19.1\\ACAD-D001:804\\Profiles\\";
   RegWriteUserString(r191 + "<<KORVEL V6>>\\Variables", "TRUSTEDPATHS", install + "Support\\2014\\64\\arx;");

@@ -13,6 +13,7 @@
 #include "rx/resbuf.h"
 #include "ui/acui_dialog.h"
 #include "ui/input_source.h"
+#include "ui/output_sink.h"
 
 namespace {
 
@@ -109,6 +110,32 @@ TEST_F(DrawRoadDialogTest, PartsWiderThanTheTotalKeepTheDialogOpen) {
   CDlgDrawRoad accepted;
   Run(accepted, {L"@select 204 支路", L"@set 205 30", L"@click 200"});
   EXPECT_EQ(accepted.m_nAction, 1);
+}
+
+// A refused action says which field and why: the total width (the size of -5) is less than the parts, whose
+// sidewalks the symmetric rule made (-5 - 2E+08) / 2.
+TEST_F(DrawRoadDialogTest, PartsWiderThanTheTotalAreToldInAMessage) {
+  KorvelCapturedOutput output;
+  KorvelOutputScope shown(output);
+  CDlgDrawRoad dialog;
+  Run(dialog, {L"@set 205 -5", L"@set 206 100000000", L"@click 200", L"@click 2"});
+  EXPECT_EQ(dialog.m_nAction, 0);
+  EXPECT_NE(output.text().find(L"[message box] 道路绘制对话框 (warning): 总宽度 5 小于左右车道与左右人行道宽度之和 "
+                               L"4E+08，请加大总宽度或减小车道、人行道宽度! [ok] -> ok"),
+            std::wstring::npos)
+      << output.text();
+}
+
+// Values typed and then cancelled, with no action pressed, are not kept: the widths last confirmed open again.
+TEST_F(DrawRoadDialogTest, CancelledValuesAreNotKept) {
+  CDlgDrawRoad confirmed;
+  Run(confirmed, {L"@select 204 支路", L"@click 200"});
+  CDlgDrawRoad cancelled;
+  Run(cancelled, {L"@set 205 -5", L"@set 206 100000000", L"@click 2"});
+  EXPECT_EQ(RoadDocData().widthTexts[4], L"30");
+  EXPECT_EQ(RoadDocData().widthTexts[0], L"12");
+  EXPECT_EQ(Data(L"ROADWIDTH"), L"30");
+  EXPECT_EQ(Data(L"ROADCWIDTH"), L"12");
 }
 
 TEST_F(DrawRoadDialogTest, NegativeWidthIsPassedOnAsItsSize) {

@@ -15,3 +15,6 @@ bool ReadLogEntry(const std::string& log, InstallLogKind kind, std::size_t& posi
                   std::size_t& length);
 // Every entry of `kind`, in log order.
 std::vector<std::string> LogEntries(const std::string& log, InstallLogKind kind);
+// The text of a log file (a GBK path) as the log is kept in memory, CR LF
+// read as a line feed; false when the file cannot be read.
+bool ReadInstallLogFile(const std::string& path, std::string& log);

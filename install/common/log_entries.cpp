@@ -1,6 +1,10 @@
 #include "log_entries.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "rx/text_codec.h"
+#include "win/files.h"
 
 bool ReadLogEntry(const std::string& log, InstallLogKind kind, std::size_t& position, std::size_t& start,
                   std::size_t& length) {
@@ -24,4 +28,19 @@ std::vector<std::string> LogEntries(const std::string& log, InstallLogKind kind)
   while (position <= log.size() && ReadLogEntry(log, kind, position, start, length))
     entries.push_back(log.substr(start, length));
   return entries;
+}
+
+bool ReadInstallLogFile(const std::string& path, std::string& log) {
+  std::FILE* file = _wfopen(korvelFromGbk(path).c_str(), L"rb");
+  if (!file) return false;
+  std::string text;
+  char buffer[65536];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  const bool read = !std::ferror(file);
+  std::fclose(file);
+  if (!read) return false;
+  log.clear();
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) log += text[i];
+  return true;
 }
