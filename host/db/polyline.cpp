@@ -155,8 +155,12 @@ Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2
                                             double startWidth, double endWidth) {
   if (index > verts_.size()) return Acad::eInvalidIndex;
   const Widths widths{startWidth < 0.0 ? constantWidth_ : startWidth, endWidth < 0.0 ? constantWidth_ : endWidth};
-  if (!widths.isZero()) spellOutWidths();
-  if (!widths_.empty()) widths_.insert(widths_.begin() + index, widths);
+  // A polyline without vertices has no widths to spell out: the first
+  // vertex with a width starts them.
+  if (!widths.isZero() || !widths_.empty()) {
+    spellOutWidths();
+    widths_.insert(widths_.begin() + index, widths);
+  }
   verts_.insert(verts_.begin() + index, AcGePolyVertex2d{point, bulge});
   return Acad::eOk;
 }

@@ -115,6 +115,31 @@ TEST(CurvePolyline, ExplodesIntoLinesAndArcs) {
   EXPECT_NEAR(arc->endAngle(), 3 * kPi / 2, 1e-12);
 }
 
+// Vertex widths are kept only once a vertex has one: the first vertex, the
+// one inserted before the others and a width set later must all keep theirs.
+TEST(CurvePolyline, WidthsGivenToAnyVertexAreKept) {
+  AcDbPolyline pl;
+  pl.addVertexAt(0, AcGePoint2d(0, 0), 0.0, 1.0, 2.0);
+  pl.addVertexAt(1, AcGePoint2d(10, 0));
+  pl.addVertexAt(0, AcGePoint2d(-10, 0), 0.0, 3.0, 3.0);
+  AcDbPolyline later;
+  later.addVertexAt(0, AcGePoint2d(0, 0));
+  later.addVertexAt(1, AcGePoint2d(10, 0));
+  ASSERT_EQ(later.setWidthsAt(1, 0.5, 0.25), Acad::eOk);
+  struct Case {
+    const AcDbPolyline& pl;
+    unsigned int index;
+    double start, end;
+  };
+  for (const Case& c : {Case{pl, 0, 3.0, 3.0}, Case{pl, 1, 1.0, 2.0}, Case{pl, 2, 0.0, 0.0}, Case{later, 0, 0.0, 0.0},
+                        Case{later, 1, 0.5, 0.25}}) {
+    double start = -1.0, end = -1.0;
+    ASSERT_EQ(c.pl.getWidthsAt(c.index, start, end), Acad::eOk);
+    EXPECT_EQ(start, c.start) << c.index;
+    EXPECT_EQ(end, c.end) << c.index;
+  }
+}
+
 TEST(CurvePolyline, SegmentsAndSplits) {
   auto pl = make({{{0, 0}, 0}, {{10, 0}, 1}, {{10, 10}, 0}, {{0, 10}, 0}}, true);
   EXPECT_EQ(pl->segType(0), AcDbPolyline::kLine);
