@@ -98,24 +98,20 @@ int helpKey(int, int) {
   return 0;
 }
 
-// The prompt the line is read at, and what is written for the screen to
-// show it (nothing when it shows it already).
-struct ScreenPrompt {
-  std::wstring prompt;
-  std::wstring output;
-};
-
-ScreenPrompt screenPrompt() {
+// Shows the prompt the line is read at, unless the screen shows it already.
+std::wstring showPrompt() {
   korvel::CommandLine& line = korvel::CommandLine::instance();
   const std::wstring& tail = korvel::outputLineTail();
   if (line.awaitingAction()) {
     CString caption;
     if (CDialog* dialog = korvelActiveDialog()) dialog->GetWindowText(caption);
     const std::wstring prompt = caption.str() + L"> ";
-    return {prompt, (tail.empty() ? L"" : L"\n") + prompt};
+    korvel::writeOutput((tail.empty() ? L"" : L"\n") + prompt);
+    return prompt;
   }
   const std::wstring& prompt = line.promptLine();
-  return {prompt, tail == prompt ? L"" : L"\n" + prompt};
+  if (tail != prompt) korvel::writeOutput(L"\n" + prompt);
+  return prompt;
 }
 
 std::wstring cancelled() {
@@ -178,11 +174,10 @@ TerminalInput::~TerminalInput() {
 std::optional<std::wstring> TerminalInput::readLine() {
   // Ctrl-C pressed while a command worked cancels the prompt it asks next.
   if (takeInterrupt()) return cancelled();
-  const ScreenPrompt shown = screenPrompt();
+  const std::string prompt = korvelToUtf8(showPrompt());
   reading = Reading{};
   rl_already_prompted = 1;
-  rl_callback_handler_install(korvelToUtf8(shown.prompt).c_str(), lineRead);
-  korvel::writeOutput(shown.output);
+  rl_callback_handler_install(prompt.c_str(), lineRead);
   while (!reading.done) {
     if (!pending.empty() && pending != "\x1b") {
       rl_callback_read_char();

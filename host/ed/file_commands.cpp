@@ -89,7 +89,7 @@ std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::w
   if (name.empty()) return std::nullopt;
   // A name ending in a separator names a folder: the drawing would be a
   // hidden ".dxf" inside it.
-  const bool folderName = name.back() == L'/' || name.back() == L'\\';
+  const bool folderName = korvelIsFolderSeparator(name.back());
   // Drawings are DXF files: a name without an extension, or ending ".dwg", is saved and read as ".dxf".
   std::filesystem::path file = korvelFilePath(name);
   if (!folderName && (file.extension().empty() || equalsNoCase(korvelWideName(file.extension()), L".dwg")))

@@ -18,6 +18,9 @@
 std::filesystem::path korvelFilePath(std::wstring_view name);
 std::wstring korvelWideName(const std::filesystem::path& path);
 
+// "\\" or "/": a path a user types may hold either between its names.
+constexpr bool korvelIsFolderSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
 // All three steps; the result is UTF-8, ready for the C library.
 std::string korvelHostPath(std::wstring_view path);
 std::wstring korvelForwardSlashes(std::wstring_view path);

@@ -4,8 +4,6 @@
 // take both).
 #include <string>
 
-// "\\" or "/": the host's paths take both, and so do the users'.
-constexpr bool isFolderSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 bool endsWithSeparator(const std::string& folder);
 // The folder with a backslash appended unless it ends with a separator.
 std::string withSeparator(std::string folder);

@@ -7,6 +7,7 @@
 #include "ui/resources.h"
 #include "install/common/count_files.h"
 #include "install/common/folder_text.h"
+#include "win/paths.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ void CPinnowDlg::OnStart() {
   if (m_strFolder.IsEmpty()) return GotoDlgCtrl(&m_editFolder);
   // The folder as the user typed it, its names separated by "\\" or "/".
   CString folder = m_strFolder;
-  while (folder.GetLength() > 1 && isFolderSeparator(folder[folder.GetLength() - 1])) folder = folder.Left(folder.GetLength() - 1);
+  while (folder.GetLength() > 1 && korvelIsFolderSeparator(folder[folder.GetLength() - 1])) folder = folder.Left(folder.GetLength() - 1);
   const int slash = std::max(folder.ReverseFind(L'\\'), folder.ReverseFind(L'/'));
   if (slash < 0) return GotoDlgCtrl(&m_editFolder);
   m_strSubFolder = folder.Mid(slash + 1);

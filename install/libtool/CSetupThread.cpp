@@ -7,6 +7,7 @@
 #include "install/common/retry_boxes.h"
 #include "ui/message_box.h"
 #include "win/files.h"
+#include "win/paths.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool CSetupThread::CopyLibraryFolder(const CString& source, const CString& targe
 
 bool CSetupThread::CopyFolderAt(const CString& sourceFolder, const CString& target, const CString& below) {
   CString source = sourceFolder;
-  if (source.IsEmpty() || !isFolderSeparator(source[source.GetLength() - 1])) source += L"\\";
+  if (source.IsEmpty() || !korvelIsFolderSeparator(source[source.GetLength() - 1])) source += L"\\";
   WIN32_FIND_DATA found{};
   HANDLE handle = FindFirstFile((source + L"*.*").GetString(), &found);
   while (handle == INVALID_HANDLE_VALUE) {
@@ -93,7 +94,7 @@ CString CSetupThread::SlideBlockName(const CString& fileName) {
 bool CSetupThread::CreateFolderPath(const CString& path) {
   const int length = path.GetLength();
   for (int i = 0; i < length; ++i) {
-    const bool separator = isFolderSeparator(path[i]);
+    const bool separator = korvelIsFolderSeparator(path[i]);
     const bool last = i == length - 1 && !separator;
     if (!separator && !last) continue;
     // A separator first (a rooted path) or after a drive names no folder to make.
@@ -109,7 +110,7 @@ bool CSetupThread::CreateFolderPath(const CString& path) {
 
 CString CSetupThread::AppendFileName(const CString& folder, const CString& name) {
   if (folder.GetLength() < 3) return name;
-  return isFolderSeparator(folder[folder.GetLength() - 1]) ? folder + name : folder + L"\\" + name;
+  return korvelIsFolderSeparator(folder[folder.GetLength() - 1]) ? folder + name : folder + L"\\" + name;
 }
 
 void CSetupThread::NotifyProgress(WPARAM wParam, const CString& destination) {
