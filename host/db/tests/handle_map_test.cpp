@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <random>
 
 #include "db/handle_map.h"
 
@@ -17,25 +19,32 @@ struct Stubs {
 };
 
 // Handles as files give them: runs of consecutive numbers, gaps, and a few
-// large ones; found whether the map was sized beforehand or grew.
+// large ones; found whether the map was sized beforehand or grew, and in
+// whatever order they came (handles far ahead of the others at first are
+// reached by the run later).
 TEST(HandleMap, FindsEveryHandleItHoldsAndNoOther) {
-  for (bool reserved : {false, true}) {
-    Stubs stubs;
-    AcDbHandleMap map;
-    if (reserved) map.reserve(30000);
-    std::vector<Adesk::UInt64> handles;
-    for (Adesk::UInt64 h = 1; h < 20000; ++h) handles.push_back(h);
-    for (Adesk::UInt64 h = 100000; h < 110000; h += 7) handles.push_back(h);
-    for (Adesk::UInt64 h : {Adesk::UInt64(0xFFFFFFFF), Adesk::UInt64(0x123456789ABC), ~Adesk::UInt64(0)}) handles.push_back(h);
-    for (Adesk::UInt64 h : handles) map.insert(stubs.add(h));
-    EXPECT_EQ(map.size(), handles.size());
-    for (Adesk::UInt64 h : handles) {
-      const AcDbStub* found = map.find(h);
-      ASSERT_NE(found, nullptr) << h;
-      EXPECT_EQ(found->handle.value(), h);
+  enum class Order { kRising, kFalling, kShuffled };
+  for (Order order : {Order::kRising, Order::kFalling, Order::kShuffled}) {
+    for (bool reserved : {false, true}) {
+      Stubs stubs;
+      AcDbHandleMap map;
+      if (reserved) map.reserve(30000);
+      std::vector<Adesk::UInt64> handles;
+      for (Adesk::UInt64 h = 1; h < 20000; ++h) handles.push_back(h);
+      for (Adesk::UInt64 h = 100000; h < 110000; h += 7) handles.push_back(h);
+      for (Adesk::UInt64 h : {Adesk::UInt64(0xFFFFFFFF), Adesk::UInt64(0x123456789ABC), ~Adesk::UInt64(0)}) handles.push_back(h);
+      if (order == Order::kFalling) std::reverse(handles.begin(), handles.end());
+      if (order == Order::kShuffled) std::shuffle(handles.begin(), handles.end(), std::mt19937(7));
+      for (Adesk::UInt64 h : handles) map.insert(stubs.add(h));
+      EXPECT_EQ(map.size(), handles.size());
+      for (Adesk::UInt64 h : handles) {
+        const AcDbStub* found = map.find(h);
+        ASSERT_NE(found, nullptr) << h;
+        EXPECT_EQ(found->handle.value(), h);
+      }
+      for (Adesk::UInt64 h : {Adesk::UInt64(20000), Adesk::UInt64(100001), Adesk::UInt64(0x123456789ABD)})
+        EXPECT_EQ(map.find(h), nullptr) << h;
     }
-    for (Adesk::UInt64 h : {Adesk::UInt64(20000), Adesk::UInt64(100001), Adesk::UInt64(0x123456789ABD)})
-      EXPECT_EQ(map.find(h), nullptr) << h;
   }
 }
 
