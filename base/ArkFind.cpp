@@ -5,6 +5,7 @@
 #include "ge/tolerance.h"
 #include "win/files.h"
 #include "win/findfile.h"
+#include "win/paths.h"
 
 KORVEL_BASE_STATIC_CLASS_DEFINE(ArkFind)
 
@@ -19,7 +20,7 @@ long firstIndex(const AcArray<T>& items, Match matches) {
 
 bool isAbsolute(const CString& path) {
   if (path.IsEmpty()) return false;
-  return path[0] == L'\\' || path[0] == L'/' || (path.GetLength() > 1 && path[1] == L':');
+  return korvelIsFolderSeparator(path[0]) || (path.GetLength() > 1 && path[1] == L':');
 }
 
 bool keeps(const CString& name, const CString& prefix) {

@@ -85,7 +85,7 @@ std::string korvelHostPath(std::wstring_view path) {
 }
 
 bool korvelNameStaysInside(std::wstring_view name) {
-  if (name.empty() || name.front() == L'/' || name.front() == L'\\' || name.find(L':') != std::wstring_view::npos)
+  if (name.empty() || korvelIsFolderSeparator(name.front()) || name.find(L':') != std::wstring_view::npos)
     return false;
   std::size_t start = 0;
   while (start <= name.size()) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "win/paths.h"
 
-bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+namespace {
 
 int lastSeparator(const CString& text) { return std::max(text.ReverseFind(L'\\'), text.ReverseFind(L'/')); }
 
@@ -14,7 +14,7 @@ PartSavePathCheck CheckPartSavePath(const CString& typed, CString& path) {
   CString text = typed;
   text.Trim();
   if (text.IsEmpty()) return PartSavePathCheck::kEmpty;
-  if (lastSeparator(text) < 0 || (text.GetLength() == 1 && isSeparator(text[0]))) return PartSavePathCheck::kNoFolder;
+  if (lastSeparator(text) < 0 || (text.GetLength() == 1 && korvelIsFolderSeparator(text[0]))) return PartSavePathCheck::kNoFolder;
   CString ending = text.Right(4);
   if (ending.MakeUpper() != L".DWG") text += L".dwg";
   path = text;
@@ -25,6 +25,6 @@ CString PartSaveBrowsePath(const CString& typed, const CString& folder) {
   const int cut = lastSeparator(typed);
   const CString name = cut < 0 ? CString(L"Drawing1.dwg") : typed.Mid(cut + 1);
   CString path = folder;
-  if (path.IsEmpty() || !isSeparator(path[path.GetLength() - 1])) path += L"\\";
+  if (path.IsEmpty() || !korvelIsFolderSeparator(path[path.GetLength() - 1])) path += L"\\";
   return path + name;
 }
