@@ -1,5 +1,6 @@
 #include "db/dxffiler.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,19 +12,21 @@ namespace {
 
 constexpr double kRadToDeg = 180.0 / AcGe::kPi;
 
-bool isPointCode(int c) {
+constexpr bool isPointCode(int c) {
   return (c >= 10 && c <= 18) || (c >= 110 && c <= 112) || c == 210 || (c >= 1010 && c <= 1013);
 }
 
-bool isHandleCode(int c) { return c == 5 || c == 105 || c == 1005; }
+constexpr bool isHandleCode(int c) { return c == 5 || c == 105 || c == 1005; }
 
-bool isIdCode(int c) { return (c >= 320 && c <= 369) || (c >= 390 && c <= 399) || c == 480 || c == 481; }
+constexpr bool isIdCode(int c) { return (c >= 320 && c <= 369) || (c >= 390 && c <= 399) || c == 480 || c == 481; }
 
 bool sameReal(double a, double b) { return a == b || std::fabs(a - b) <= 1e-12 * std::fmax(1.0, std::fabs(b)); }
 
 }  // namespace
 
-AcDbDxfKind acdbDxfKindOf(int c) {
+namespace {
+
+constexpr AcDbDxfKind kindOfCode(int c) {
   if (isPointCode(c)) return AcDbDxfKind::kPoint;
   if (isHandleCode(c)) return AcDbDxfKind::kHandle;
   if (isIdCode(c)) return AcDbDxfKind::kId;
@@ -37,6 +40,22 @@ AcDbDxfKind acdbDxfKindOf(int c) {
       c == -1 || c == -2)
     return AcDbDxfKind::kInt;
   return AcDbDxfKind::kString;
+}
+
+// Every group a drawing holds is asked for its kind, so the codes in use
+// are looked up in a table made from the rules above.
+constexpr int kLowestCode = -5, kHighestCode = 1071;
+constexpr auto kKinds = [] {
+  std::array<AcDbDxfKind, kHighestCode - kLowestCode + 1> kinds{};
+  for (int c = kLowestCode; c <= kHighestCode; ++c) kinds[static_cast<size_t>(c - kLowestCode)] = kindOfCode(c);
+  return kinds;
+}();
+
+}  // namespace
+
+AcDbDxfKind acdbDxfKindOf(int c) {
+  if (c < kLowestCode || c > kHighestCode) return kindOfCode(c);
+  return kKinds[static_cast<size_t>(c - kLowestCode)];
 }
 
 AcDbDxfFiler::AcDbDxfFiler(Mode mode, AcDb::FilerType type, AcDbDatabase* db) : mode_(mode), type_(type), db_(db) {}

@@ -227,11 +227,13 @@ void AcDbText::getBoundingPoints(AcGePoint3dArray& corners) const {
   corners.append(position_ + y);
 }
 
+// The corners of getBoundingPoints, found without a list to hold them: the
+// extents of every text of a drawing are found as it is read.
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
-  AcGePoint3dArray corners;
-  getBoundingPoints(corners);
+  const AcGeVector3d along = xDirection();
+  const AcGeVector3d x = along * boxWidth(), y = normal().crossProduct(along).normal() * height_;
   extents = AcDbExtents();
-  for (const AcGePoint3d& p : corners) {
+  for (const AcGePoint3d& p : {position_, position_ + x, position_ + x + y, position_ + y}) {
     extents.addPoint(p);
     if (thickness() != 0.0) extents.addPoint(p + normal() * thickness());
   }
