@@ -1,7 +1,8 @@
-// The first pick after a drawing is opened. A drawing read from a file has no
-// spatial index yet: the first query makes it, so the first pick (or window,
-// or junction search) after opening pays for every entity of the drawing,
-// and each later one only for what lies near it.
+// The first pick after a drawing is opened. A drawing read from a file gets
+// its spatial index as it is read; were the index made by the first query
+// instead, the first pick (or window, or junction search) after opening
+// would pay for every entity of the drawing, and each later one only for
+// what lies near it.
 //
 // The drawing is a site tile of 1,434 entities of the kinds a plan holds:
 // points, block references (two blocks of bulged polylines and circles,
@@ -18,7 +19,7 @@
 // proportion to the drawing (the index is made then, entity by entity), near
 // 0 when it costs what a later pick does, whatever the drawing's size. The
 // counters give the medians of the first picks and of the opening of the 100x
-// drawing, for the share of opening that the first pick adds.
+// drawing (its index made with it).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

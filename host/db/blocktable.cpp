@@ -42,6 +42,11 @@ void AcDbBlockTableRecord::moveUnfiledStateFrom(AcDbObject& replaced) {
   }
 }
 
+void AcDbBlockTableRecord::removeEntityRaw(AcDbObjectId id) {
+  entities_.remove(id);
+  if (AcDbDatabase* db = database()) db->noteSpatialListShrunk(objectId().stub());
+}
+
 bool AcDbBlockTableRecord::isAnonymous() const {
   return !name().empty() && name()[0] == L'*' && !isLayout();
 }

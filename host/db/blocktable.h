@@ -47,7 +47,9 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   // Entities in append order, erased ones included.
   const AcDbObjectIdArray& entityIds() const { return entities_; }
   void appendEntityRaw(AcDbObjectId id) { entities_.append(id); }
-  void removeEntityRaw(AcDbObjectId id) { entities_.remove(id); }
+  // Takes an entity out of the list (undo of its creation); the spatial
+  // index is told that the places after it changed.
+  void removeEntityRaw(AcDbObjectId id);
   // Stand-ins that keep the handles of the BLOCK and ENDBLK groups of a drawing file.
   AcDbObjectId blockBeginId() const { return beginId_; }
   AcDbObjectId blockEndId() const { return endId_; }

@@ -557,6 +557,7 @@ void AcDbDatabase::swapContents(AcDbDatabase& other) {
   other.header_.clear();
   classRecords_ = std::move(other.classRecords_);
   other.classRecords_.clear();
+  spatialIndex_.swap(other.spatialIndex_);
   other.spatialIndex_.invalidate();
 }
 

@@ -198,6 +198,16 @@ class AcDbDatabase : public AcRxObject {
   // The object may have changed in a way the index cannot see (undo put
   // another copy in its place).
   void noteSpatialChange(AcDbStub* stub) { spatialIndex_.noteChanged(stub); }
+  // An entity left the block's list (AcDbBlockTableRecord::removeEntityRaw).
+  void noteSpatialListShrunk(AcDbStub* block) { spatialIndex_.noteListShrunk(block); }
+  // A drawing being read makes its index as it goes (AcDbSpatialIndex's
+  // beginReading, entityRead and endReading); a reading given up leaves the
+  // index to be made when it is first asked.
+  void beginIndexingRead(size_t objects) { spatialIndex_.beginReading(objects); }
+  void indexEntityRead(AcDbStub* entity, AcDbStub* space) { spatialIndex_.entityRead(entity, space); }
+  void endIndexingRead(bool complete) { spatialIndex_.endReading(complete); }
+  void abandonIndexingRead() { spatialIndex_.invalidate(); }
+  bool spatialIndexIsCurrent() const { return spatialIndex_.isCurrent(); }
 
   // ---- Transactions ----
   AcDbTransactionManager* transactionManager() { return &transactions_; }

@@ -16,9 +16,9 @@ struct AcDbStub {
   AcDbDatabase* database = nullptr;
   AcDbObject* object = nullptr;  // null for a handle referenced before its object was read, or after undo of its creation
   AcDbHandle handle;
-  // The spatial index's bookkeeping (db/spatialindex.h): where the index
-  // keeps its entity (0: nowhere), and whether the object waits to be read
-  // again.
+  // The spatial index's bookkeeping (db/spatialindex.h): the handle of the
+  // entity's box in its block's tree, plus one (0: none), and whether the
+  // object waits to be read again.
   Adesk::UInt32 spatialSlot = 0;
   bool spatialPending = false;
   bool erased = false;

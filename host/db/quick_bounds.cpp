@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "db/circle.h"
 #include "db/hatch.h"
+#include "db/line.h"
 #include "db/polyline.h"
 #include "db/spline.h"
 #include "ge/circarc2d.h"
@@ -118,6 +120,19 @@ bool splineBounds(const AcDbSpline& spline, AcDbExtents& box) {
   return true;
 }
 
+// Along each world axis a circle reaches its radius times the sine of the
+// axis's angle to its normal.
+bool circleBounds(const AcDbCircle& circle, AcDbExtents& box) {
+  const AcGeVector3d n = circle.normal();
+  const double length = n.length();
+  if (!(length > 0.0)) return false;
+  const double r = circle.radius();
+  auto reach = [&](double along) { return r * std::sqrt(std::max(0.0, 1.0 - (along / length) * (along / length))); };
+  const AcGeVector3d by(reach(n.x), reach(n.y), reach(n.z));
+  box.set(circle.center() - by, circle.center() + by);
+  return true;
+}
+
 }  // namespace
 
 void acdbWidenBox(AcDbExtents& box, double share) {
@@ -133,12 +148,20 @@ void acdbWidenBox(AcDbExtents& box, double share) {
 bool acdbQuickBounds(const AcDbEntity& entity, AcDbExtents& box) {
   AcDbExtents found;
   bool known = false;
-  if (entity.isA() == AcDbPolyline::desc())
+  if (entity.isA() == AcDbLine::desc()) {
+    const auto& line = static_cast<const AcDbLine&>(entity);
+    found.addPoint(line.startPoint());
+    found.addPoint(line.endPoint());
+    known = true;
+  } else if (entity.isA() == AcDbCircle::desc()) {
+    known = circleBounds(static_cast<const AcDbCircle&>(entity), found);
+  } else if (entity.isA() == AcDbPolyline::desc()) {
     known = polylineBounds(static_cast<const AcDbPolyline&>(entity), found);
-  else if (entity.isA() == AcDbHatch::desc())
+  } else if (entity.isA() == AcDbHatch::desc()) {
     known = hatchBounds(static_cast<const AcDbHatch&>(entity), found);
-  else if (entity.isA() == AcDbSpline::desc())
+  } else if (entity.isA() == AcDbSpline::desc()) {
     known = splineBounds(static_cast<const AcDbSpline&>(entity), found);
+  }
   if (!known || found.isEmpty()) return false;
   acdbWidenBox(found, kRounding);
   box = found;

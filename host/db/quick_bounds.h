@@ -1,9 +1,11 @@
 #pragma once
 // A box that holds an entity's extents, found from its defining points
-// without the cost of the extents themselves: the extents of polylines,
-// hatches and splines follow their arcs and curves point by point; their
-// quick box takes each segment's chord widened by its sagitta, each edge's
-// whole circle or ellipse, each spline's control points. The spatial index
+// without the cost of the extents themselves: the extents of lines and
+// circles come from a curve made for them, and their quick box from their
+// points and radius; those of polylines, hatches and splines follow their
+// arcs and curves point by point, and their quick box takes each segment's
+// chord widened by its sagitta, each edge's whole circle or ellipse, each
+// spline's control points. The spatial index
 // files an entity under its quick box and finds the exact extents only when
 // a query meets the box.
 #include "db/entity.h"

@@ -1,6 +1,8 @@
 #include "db/spatialindex.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "db/arc.h"
@@ -38,10 +40,31 @@ constexpr double kCurveDeviation = 1e-5;
 // What rounding in the transform may move a corner by.
 constexpr double kRounding = 1e-9;
 
+// The most places an entry holds.
+constexpr std::uint32_t kMaxPlace = (1u << 31) - 1;
+// How far from the end of its list a new entity is looked for before the
+// whole list is.
+constexpr int kNearEnd = 64;
+
 korvel::Box2d flat(const AcDbExtents& e) { return {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y}; }
 
-bool holds(const korvel::Box2d& outer, const korvel::Box2d& inner) {
+bool holds(const korvel::Box2f& outer, const korvel::Box2f& inner) {
   return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
+}
+
+// The float below (above) v - origin: a box of floats so made holds the box
+// of doubles it stands for, whatever the rounding of the subtraction.
+float floatBelow(double v, double origin) {
+  const double d = v - origin;
+  const auto f = static_cast<float>(d);
+  if (std::isinf(d) || static_cast<double>(f) < d) return f;
+  return std::nextafter(f, -std::numeric_limits<float>::infinity());
+}
+float floatAbove(double v, double origin) {
+  const double d = v - origin;
+  const auto f = static_cast<float>(d);
+  if (std::isinf(d) || static_cast<double>(f) > d) return f;
+  return std::nextafter(f, std::numeric_limits<float>::infinity());
 }
 
 AcDbBlockTableRecord* blockOf(const AcDbStub* stub) {
@@ -51,6 +74,13 @@ AcDbBlockTableRecord* blockOf(const AcDbStub* stub) {
 const AcDbBlockReference* plainReference(const AcDbObject* object) {
   return object && object->isA() == AcDbBlockReference::desc() ? static_cast<const AcDbBlockReference*>(object)
                                                                 : nullptr;
+}
+
+// The entities of a block, in its order.
+const AcDbObjectIdArray& listOf(const AcDbStub* block) {
+  static const AcDbObjectIdArray none;
+  const AcDbBlockTableRecord* record = blockOf(block);
+  return record ? record->entityIds() : none;
 }
 
 bool isOneOf(const AcRxClass* cls, std::initializer_list<const AcRxClass*> kinds) {
@@ -89,22 +119,32 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOfEntity(const AcDbObject& obje
 }
 
 void AcDbSpatialIndex::noteChanged(AcDbStub* stub) {
-  if (stale_ || !stub || stub->spatialPending) return;
+  if (stale_ || reading_ || !stub || stub->spatialPending) return;
   stub->spatialPending = true;
   changed_.push_back(stub);
 }
 
+void AcDbSpatialIndex::noteListShrunk(AcDbStub* block) {
+  if (stale_ || reading_) return;
+  auto it = spaces_.find(block);
+  if (it == spaces_.end() || it->second.shrunk) return;
+  it->second.shrunk = true;
+  shrunk_.push_back(&it->second);
+}
+
 void AcDbSpatialIndex::invalidate() {
   stale_ = true;
-  for (AcDbStub* stub : changed_) stub->spatialPending = false;
-  for (Slot& slot : slots_)
-    if (slot.entity) slot.entity->spatialSlot = 0;
+  reading_ = false;
+  db_.forEachStub([](AcDbStub& stub) {
+    stub.spatialSlot = 0;
+    stub.spatialPending = false;
+  });
   changed_.clear();
   changedDefinitions_.clear();
   spaces_.clear();
-  slots_.clear();
-  freeSlots_.clear();
-  nextOrder_ = 0;
+  shrunk_.clear();
+  lastSpace_ = nullptr;
+  forgetPlaces();
 }
 
 std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const AcGePoint3d& corner1,
@@ -113,30 +153,22 @@ std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const
   if (block.database() != &db_) return found;
   catchUp();
   auto it = spaces_.find(block.stub());
-  if (it == spaces_.end()) return found;
-  korvel::BoxTree<Slot*>& tree = it->second.tree;
-  if (tree.needsPacking()) tree.pack([](Slot* slot, size_t handle) { slot->handle = handle; });
-  const korvel::Box2d box{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y),
-                          std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)};
-  std::vector<std::pair<Slot*, korvel::Box2d>> hits;
-  tree.query(box, [&hits](Slot* slot, const korvel::Box2d& extents) { hits.emplace_back(slot, extents); });
-  // A quick box that meets the query is exchanged for the entity's extents,
-  // which may not.
-  if (it->second.quickCount > 0) {
-    std::erase_if(hits, [&](std::pair<Slot*, korvel::Box2d>& hit) {
-      Slot& slot = *hit.first;
-      if (!slot.quick) return false;
-      settle(slot);
-      if (!slot.indexed) return true;
-      hit.second = tree.boxAt(slot.handle);
-      return !hit.second.meets(box);
-    });
+  if (it == spaces_.end() || !it->second.hasOrigin) return found;
+  Space& space = it->second;
+  if (space.tree.needsPacking()) packTree(space);
+  const korvel::Box2d want{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y),
+                           std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)};
+  std::vector<std::uint32_t> places;
+  space.tree.query(boxOf(space, want), [&places](Entry entry, const korvel::Box2f&) { places.push_back(entry.place); });
+  std::sort(places.begin(), places.end());
+  const AcDbObjectIdArray& list = listOf(space.block);
+  for (std::uint32_t place : places) {
+    AcDbStub* entity = list[static_cast<int>(place)].stub();
+    size_t handle = 0;
+    AcDbExtents extents;
+    if (!handleIn(space, entity, handle) || !settle(space, handle, entity, extents)) continue;
+    if (flat(extents).meets(want)) found.push_back({AcDbObjectId(entity), extents});
   }
-  std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first->order < b.first->order; });
-  found.reserve(hits.size());
-  for (const auto& [slot, flat] : hits)
-    found.push_back({AcDbObjectId(slot->entity),
-                     AcDbExtents({flat.x0, flat.y0, slot->zLow}, {flat.x1, flat.y1, slot->zHigh})});
   return found;
 }
 
@@ -145,11 +177,14 @@ bool AcDbSpatialIndex::bounds(AcDbObjectId block, AcGePoint3d& lower, AcGePoint3
   catchUp();
   auto it = spaces_.find(block.stub());
   if (it == spaces_.end()) return false;
-  if (it->second.quickCount > 0) settleBounds(it->second);
-  const korvel::Box2d all = it->second.tree.bounds();
-  if (!all.isProper()) return false;
-  lower.set(all.x0, all.y0, 0.0);
-  upper.set(all.x1, all.y1, 0.0);
+  Space& space = it->second;
+  if (!space.boundsKnown) {
+    space.bounds = exactBounds(space);
+    space.boundsKnown = true;
+  }
+  if (!space.bounds.isProper()) return false;
+  lower.set(space.bounds.x0, space.bounds.y0, 0.0);
+  upper.set(space.bounds.x1, space.bounds.y1, 0.0);
   return true;
 }
 
@@ -158,6 +193,8 @@ void AcDbSpatialIndex::catchUp() {
     rebuild();
     return;
   }
+  for (Space* space : shrunk_) findPlacesAgain(*space);
+  shrunk_.clear();
   if (changed_.empty()) return;
   std::vector<AcDbStub*> changed;
   changed.swap(changed_);
@@ -168,37 +205,82 @@ void AcDbSpatialIndex::catchUp() {
     if (stub->object && stub->object->isOpenForWrite()) noteChanged(stub);
   }
   refreshReferences();
+  forgetPlaces();
 }
 
 void AcDbSpatialIndex::rebuild() {
   invalidate();
   stale_ = false;
-  AcDbStub* tableStub = db_.blockTableId().stub();
-  auto* table = tableStub && tableStub->object ? AcDbBlockTable::cast(tableStub->object) : nullptr;
-  if (table)
-    for (const AcDbObjectId& blockId : table->recordIds()) fill(blockId.stub());
-  for (auto& [stub, space] : spaces_) space.tree.pack([](Slot* slot, size_t handle) { slot->handle = handle; });
+  fillAll();
   db_.forEachStub([this](AcDbStub& stub) {
     if (stub.object && stub.object->isOpenForWrite()) noteChanged(&stub);
   });
 }
 
+void AcDbSpatialIndex::fillAll() {
+  AcDbStub* tableStub = db_.blockTableId().stub();
+  auto* table = tableStub && tableStub->object ? AcDbBlockTable::cast(tableStub->object) : nullptr;
+  if (table)
+    for (const AcDbObjectId& blockId : table->recordIds())
+      if (blockOf(blockId.stub())) fill(spaceOf(blockId.stub()));
+  for (auto& [stub, space] : spaces_)
+    if (!space.tree.isPacked()) packTree(space);
+}
+
+void AcDbSpatialIndex::beginReading(size_t objects) {
+  invalidate();
+  stale_ = false;
+  fillAll();
+  reading_ = true;
+  // Growing the tree entity by entity would copy it over and over.
+  spaceOf(db_.modelSpaceId().stub()).tree.reserve(objects);
+}
+
+void AcDbSpatialIndex::entityRead(AcDbStub* entity, AcDbStub* block) {
+  if (!reading_ || !entity) return;
+  Space& space = spaceOf(block);
+  std::uint32_t place = 0;
+  size_t handle = 0;
+  if (placeOf(space, entity, place) && !handleIn(space, entity, handle)) index(entity, space, place);
+}
+
+void AcDbSpatialIndex::endReading(bool complete) {
+  const bool began = reading_;
+  reading_ = false;
+  forgetPlaces();
+  if (began && complete)
+    fillAll();
+  else
+    rebuild();
+}
+
+void AcDbSpatialIndex::swap(AcDbSpatialIndex& other) {
+  std::swap(stale_, other.stale_);
+  std::swap(reading_, other.reading_);
+  changed_.swap(other.changed_);
+  changedDefinitions_.swap(other.changedDefinitions_);
+  spaces_.swap(other.spaces_);
+  shrunk_.swap(other.shrunk_);
+  std::swap(lastSpace_, other.lastSpace_);
+  forgetPlaces();
+  other.forgetPlaces();
+}
+
 // A reference's quick box is drawn from its block's box, so the block is
 // filled first. (A block that shows itself is not filled twice: its
 // references are given their exact extents, see copiesOf.)
-void AcDbSpatialIndex::fill(AcDbStub* block) {
-  const AcDbBlockTableRecord* record = blockOf(block);
-  if (!record) return;
-  Space& space = spaceOf(block);
+void AcDbSpatialIndex::fill(Space& space) {
   if (space.filled) return;
   space.filled = true;
-  space.tree.reserve(static_cast<size_t>(record->entityIds().length()));
-  for (const AcDbObjectId& id : record->entityIds()) {
-    if (!id.stub()) continue;
-    if (const AcDbBlockReference* reference = plainReference(id.stub()->object))
-      fill(reference->blockTableRecord().stub());
-    Slot& slot = slotOf(id.stub(), block);
-    if (!slot.indexed) index(slot);
+  const AcDbObjectIdArray& list = listOf(space.block);
+  space.tree.reserve(static_cast<size_t>(list.length()));
+  for (int place = 0; place < list.length(); ++place) {
+    AcDbStub* entity = list[place].stub();
+    if (!entity) continue;
+    if (const AcDbBlockReference* reference = plainReference(entity->object))
+      if (AcDbStub* shown = reference->blockTableRecord().stub(); blockOf(shown)) fill(spaceOf(shown));
+    size_t handle = 0;
+    if (!handleIn(space, entity, handle)) index(entity, space, static_cast<std::uint32_t>(place));
   }
 }
 
@@ -208,7 +290,7 @@ void AcDbSpatialIndex::refreshStub(AcDbStub* stub) {
     return;
   }
   if (blockOf(stub)) {
-    noteDefinitionChanged(stub);
+    noteDefinitionChanged(spaceOf(stub));
     return;
   }
   // A vertex, an attribute or an extension dictionary counts for the entity
@@ -217,7 +299,7 @@ void AcDbSpatialIndex::refreshStub(AcDbStub* stub) {
   for (int depth = 0; current && current->object && depth < kMaxOwnerDepth; ++depth) {
     AcDbStub* owner = current->object->ownerId().stub();
     if (blockOf(owner)) {
-      if (AcDbEntity::cast(current->object)) refreshEntity(current, owner);
+      if (AcDbEntity::cast(current->object)) refreshEntity(current, spaceOf(owner));
       return;
     }
     current = owner;
@@ -225,59 +307,100 @@ void AcDbSpatialIndex::refreshStub(AcDbStub* stub) {
   forget(stub);
 }
 
-void AcDbSpatialIndex::refreshEntity(AcDbStub* entity, AcDbStub* space) {
-  Slot& slot = slotOf(entity, space);
-  unindex(slot);
-  if (slot.space != space) {
-    noteDefinitionChanged(slot.space);
-    slot.space = space;
-    slot.order = ++nextOrder_;
+void AcDbSpatialIndex::refreshEntity(AcDbStub* entity, Space& space, std::optional<std::uint32_t> place) {
+  if (Space* holder = holderOf(entity)) {
+    size_t handle = 0;
+    if (holder == &space && handleIn(space, entity, handle))
+      place = space.tree.payloadAt(handle).place;
+    else
+      noteDefinitionChanged(*holder);
+    unindex(entity, *holder);
   }
-  index(slot);
+  if (!place) {
+    std::uint32_t found = 0;
+    if (!placeOf(space, entity, found)) return;
+    place = found;
+  }
+  index(entity, space, *place);
   noteDefinitionChanged(space);
 }
 
-void AcDbSpatialIndex::noteDefinitionChanged(AcDbStub* block) {
-  Space& space = spaceOf(block);
+void AcDbSpatialIndex::noteDefinitionChanged(Space& space) {
   if (!space.isDefinition) return;
   space.copies = Copies::kUnknown;
-  changedDefinitions_.insert(block);
+  changedDefinitions_.insert(space.block);
 }
 
-void AcDbSpatialIndex::index(Slot& slot, bool quickly) {
-  const auto* entity = slot.entity->object ? AcDbEntity::cast(slot.entity->object) : nullptr;
-  if (!entity) return;
-  const auto* reference = AcDbBlockReference::cast(entity);
-  slot.references = reference ? reference->blockTableRecord().stub() : nullptr;
-  if (slot.entity->erased) return;
+korvel::Box2f AcDbSpatialIndex::boxOf(Space& space, const korvel::Box2d& box) {
+  if (!space.hasOrigin) {
+    space.originX = std::isfinite(box.x0) ? box.x0 : 0.0;
+    space.originY = std::isfinite(box.y0) ? box.y0 : 0.0;
+    space.hasOrigin = true;
+  }
+  return {floatBelow(box.x0, space.originX), floatBelow(box.y0, space.originY), floatAbove(box.x1, space.originX),
+          floatAbove(box.y1, space.originY)};
+}
+
+void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place) {
+  const auto* object = entity->object ? AcDbEntity::cast(entity->object) : nullptr;
+  if (!object || entity->erased || place > kMaxPlace) return;
   AcDbExtents extents;
-  const bool quick = quickly && quickBox(*entity, extents);
-  if (!quick && entity->getGeomExtents(extents) != Acad::eOk) return;
+  const bool quick = quickBox(*object, extents);
+  if (!quick && object->getGeomExtents(extents) != Acad::eOk) return;
   const korvel::Box2d box = flat(extents);
   if (!box.isProper()) return;
-  slot.zLow = extents.minPoint().z;
-  slot.zHigh = extents.maxPoint().z;
-  Space& space = spaceOf(slot.space);
-  slot.handle = space.tree.insert(box, &slot);
-  slot.indexed = true;
-  slot.quick = quick;
-  if (quick) ++space.quickCount;
-  space.zLow = std::min(space.zLow, slot.zLow);
-  space.zHigh = std::max(space.zHigh, slot.zHigh);
+  entity->spatialSlot = static_cast<Adesk::UInt32>(space.tree.insert(boxOf(space, box), {place, quick}) + 1);
+  space.zLow = std::min(space.zLow, extents.minPoint().z);
+  space.zHigh = std::max(space.zHigh, extents.maxPoint().z);
+  space.boundsKnown = false;
 }
 
-void AcDbSpatialIndex::unindex(Slot& slot) {
-  if (!slot.indexed) return;
-  Space& space = spaceOf(slot.space);
-  space.tree.remove(slot.handle);
-  if (slot.quick) --space.quickCount;
-  slot.indexed = false;
-  slot.quick = false;
+void AcDbSpatialIndex::unindex(AcDbStub* entity, Space& space) {
+  size_t handle = 0;
+  if (!handleIn(space, entity, handle)) return;
+  space.tree.remove(handle);
+  entity->spatialSlot = 0;
+  space.boundsKnown = false;
 }
 
-void AcDbSpatialIndex::settle(Slot& slot) {
-  unindex(slot);
-  index(slot, false);
+bool AcDbSpatialIndex::handleIn(const Space& space, const AcDbStub* entity, size_t& handle) const {
+  if (!entity || entity->spatialSlot == 0) return false;
+  handle = entity->spatialSlot - 1;
+  if (!space.tree.isLive(handle)) return false;
+  const AcDbObjectIdArray& list = listOf(space.block);
+  const std::uint32_t place = space.tree.payloadAt(handle).place;
+  return place < static_cast<std::uint32_t>(list.length()) && list[static_cast<int>(place)].stub() == entity;
+}
+
+AcDbSpatialIndex::Space* AcDbSpatialIndex::holderOf(AcDbStub* entity) {
+  if (entity->spatialSlot == 0) return nullptr;
+  size_t handle = 0;
+  if (entity->object)
+    if (auto it = spaces_.find(entity->object->ownerId().stub()); it != spaces_.end())
+      if (handleIn(it->second, entity, handle)) return &it->second;
+  for (auto& [block, space] : spaces_)
+    if (handleIn(space, entity, handle)) return &space;
+  return nullptr;
+}
+
+bool AcDbSpatialIndex::settle(Space& space, size_t handle, AcDbStub* entity, AcDbExtents& extents) {
+  const auto* object = AcDbEntity::cast(entity->object);
+  if (!object || object->getGeomExtents(extents) != Acad::eOk || !flat(extents).isProper()) {
+    unindex(entity, space);
+    return false;
+  }
+  const Entry entry = space.tree.payloadAt(handle);
+  if (!entry.quick) return true;
+  const korvel::Box2f exact = boxOf(space, flat(extents));
+  if (holds(space.tree.boxAt(handle), exact)) {
+    space.tree.narrow(handle, exact, {entry.place, false});
+    return true;
+  }
+  // Extents outside their quick box: filed anew, so that the tree's nodes hold them.
+  space.tree.remove(handle);
+  entity->spatialSlot = static_cast<Adesk::UInt32>(space.tree.insert(exact, {entry.place, false}) + 1);
+  space.boundsKnown = false;
+  return true;
 }
 
 bool AcDbSpatialIndex::quickBox(const AcDbEntity& entity, AcDbExtents& box) {
@@ -289,22 +412,19 @@ bool AcDbSpatialIndex::quickBox(const AcDbEntity& entity, AcDbExtents& box) {
 // by the reference's transform, and the boxes of its attributes.
 bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExtents& box) {
   AcDbStub* block = reference.blockTableRecord().stub();
-  if (!blockOf(block) || block->erased) return false;
-  const AcGeMatrix3d xform = reference.blockTransform();
-  const Copies copies = copiesOf(block);
-  const double det = xform.det();
-  const bool similar = det > 0.0 && xform.isUniScaledOrtho();
-  const bool keepsPlane = det != 0.0 && isFlat(xform);
-  const bool allowed = copies == Copies::kSimilar ? similar : copies == Copies::kAnyFlat && (similar || keepsPlane);
-  if (!allowed) return false;
-  AcDbExtents found;
+  const AcDbBlockTableRecord* record = blockOf(block);
+  if (!record || block->erased) return false;
   const Space& space = spaceOf(block);
-  if (const korvel::Box2d held = space.tree.bounds(); held.isProper()) {
-    AcDbExtents inner({held.x0, held.y0, space.zLow}, {held.x1, held.y1, space.zHigh});
-    acdbWidenBox(inner, kCurveDeviation);
-    inner.transformBy(xform);
-    found.addExt(inner);
+  AcDbExtents found;
+  if (const korvel::Box2f held = space.tree.bounds(); held.isProper()) {
+    const double lowest = -std::numeric_limits<double>::infinity(), highest = -lowest;
+    found.set({std::nextafter(space.originX + held.x0, lowest), std::nextafter(space.originY + held.y0, lowest),
+               space.zLow},
+              {std::nextafter(space.originX + held.x1, highest), std::nextafter(space.originY + held.y1, highest),
+               space.zHigh});
+    acdbWidenBox(found, kCurveDeviation);
   }
+  if (!carry(reference, record->origin(), copiesOf(block), found)) return false;
   for (const AcDbObjectId& id : static_cast<const AcDbEntity&>(reference).sequence()->ids) {
     if (!id.isValid() || id.isErased()) continue;
     const auto* attribute = AcDbAttribute::cast(id.stub()->object);
@@ -314,6 +434,37 @@ bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExt
   if (found.isEmpty()) return false;
   acdbWidenBox(found, kRounding);
   box = found;
+  return true;
+}
+
+// A reference of the world's normal is a turn, a scale and a move of its
+// own, carried here without the matrix; any other through its block transform.
+bool AcDbSpatialIndex::carry(const AcDbBlockReference& reference, const AcGePoint3d& origin, Copies copies,
+                             AcDbExtents& box) {
+  const AcGeScale3d s = reference.scaleFactors();
+  const bool uniform = s.sx > 0.0 && s.sx == s.sy && s.sy == s.sz;
+  const bool keepsPlane = s.sx != 0.0 && s.sy != 0.0 && s.sz != 0.0;
+  const bool allowed = copies == Copies::kAnyFlat ? keepsPlane : copies == Copies::kSimilar && uniform;
+  if (allowed && reference.normal() == AcGeVector3d::kZAxis) {
+    if (box.isEmpty()) return true;
+    const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint(), at = reference.position();
+    const double c = std::cos(reference.rotation()), n = std::sin(reference.rotation());
+    AcDbExtents carried;
+    for (const double x : {lo.x, hi.x})
+      for (const double y : {lo.y, hi.y})
+        for (const double z : {lo.z, hi.z}) {
+          const double u = (x - origin.x) * s.sx, v = (y - origin.y) * s.sy;
+          carried.addPoint({at.x + c * u - n * v, at.y + n * u + c * v, at.z + (z - origin.z) * s.sz});
+        }
+    box = carried;
+    return true;
+  }
+  const AcGeMatrix3d xform = reference.blockTransform();
+  const double det = xform.det();
+  const bool similar = det > 0.0 && xform.isUniScaledOrtho();
+  const bool flat = det != 0.0 && isFlat(xform);
+  if (copies == Copies::kSimilar ? !similar : copies != Copies::kAnyFlat || !(similar || flat)) return false;
+  if (!box.isEmpty()) box.transformBy(xform);
   return true;
 }
 
@@ -342,39 +493,110 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
   return least;
 }
 
-// A quick box held inside the extents of the others (and of those settled
-// before it) cannot widen the bounds, nor can the extents inside it.
-void AcDbSpatialIndex::settleBounds(Space& space) {
-  const double inf = HUGE_VAL;
-  korvel::Box2d exact{inf, inf, -inf, -inf};
-  std::vector<std::pair<Slot*, korvel::Box2d>> quick;
-  space.tree.forEach([&](Slot* slot, const korvel::Box2d& box) {
-    if (slot->quick)
-      quick.emplace_back(slot, box);
-    else
-      exact.add(box);
+// Each box holds its entity's extents, so no entity's extents start further
+// left than the least right side of all the boxes: the leftmost extents are
+// those of an entity whose box starts there or further left, and so for
+// each side. Only such entities' extents are found.
+korvel::Box2d AcDbSpatialIndex::exactBounds(Space& space) {
+  const float inf = std::numeric_limits<float>::infinity();
+  korvel::Box2f reach{inf, inf, -inf, -inf};
+  space.tree.forEach([&reach](Entry, const korvel::Box2f& box) {
+    reach.x0 = std::min(reach.x0, box.x1);
+    reach.y0 = std::min(reach.y0, box.y1);
+    reach.x1 = std::max(reach.x1, box.x0);
+    reach.y1 = std::max(reach.y1, box.y0);
   });
-  bool settled = false;
-  for (auto& [slot, box] : quick) {
-    if (holds(exact, box)) continue;
-    settle(*slot);
-    settled = true;
-    if (slot->indexed) exact.add(space.tree.boxAt(slot->handle));
+  std::vector<std::uint32_t> places;
+  space.tree.forEach([&](Entry entry, const korvel::Box2f& box) {
+    if (box.x0 <= reach.x0 || box.y0 <= reach.y0 || box.x1 >= reach.x1 || box.y1 >= reach.y1)
+      places.push_back(entry.place);
+  });
+  const double dinf = HUGE_VAL;
+  korvel::Box2d all{dinf, dinf, -dinf, -dinf};
+  const AcDbObjectIdArray& list = listOf(space.block);
+  for (std::uint32_t place : places) {
+    AcDbStub* entity = list[static_cast<int>(place)].stub();
+    size_t handle = 0;
+    AcDbExtents extents;
+    if (handleIn(space, entity, handle) && settle(space, handle, entity, extents)) all.add(flat(extents));
   }
-  // The boxes given up would widen the tree's bounds until it is packed again.
-  if (settled) space.tree.pack([](Slot* slot, size_t handle) { slot->handle = handle; });
+  return all;
 }
 
+// Entities taken out of the list leave the others at new places: each entity
+// the tree holds is found in the list, and the boxes of those not found go.
+void AcDbSpatialIndex::findPlacesAgain(Space& space) {
+  space.shrunk = false;
+  const AcDbObjectIdArray& list = listOf(space.block);
+  std::vector<bool> found(space.tree.handleCount(), false);
+  for (int place = 0; place < list.length(); ++place) {
+    const AcDbStub* entity = list[place].stub();
+    if (!entity || entity->spatialSlot == 0) continue;
+    const size_t handle = entity->spatialSlot - 1;
+    if (!space.tree.isLive(handle) || found[handle]) continue;
+    found[handle] = true;
+    const Entry entry = space.tree.payloadAt(handle);
+    space.tree.narrow(handle, space.tree.boxAt(handle), {static_cast<std::uint32_t>(place), entry.quick});
+  }
+  bool lost = false;
+  for (size_t handle = 0; handle < found.size(); ++handle) {
+    if (found[handle] || !space.tree.isLive(handle)) continue;
+    space.tree.remove(handle);
+    lost = true;
+  }
+  if (!lost) return;
+  space.boundsKnown = false;
+  noteDefinitionChanged(space);
+}
+
+bool AcDbSpatialIndex::placeOf(const Space& space, const AcDbStub* entity, std::uint32_t& place) {
+  const AcDbObjectIdArray& list = listOf(space.block);
+  const int count = list.length();
+  for (int at = count - 1; at >= 0 && at >= count - kNearEnd; --at) {
+    if (list[at].stub() != entity) continue;
+    place = static_cast<std::uint32_t>(at);
+    return true;
+  }
+  if (placesOf_ != &space) {
+    places_.clear();
+    places_.reserve(static_cast<size_t>(count));
+    for (int at = 0; at < count; ++at) places_.emplace_back(list[at].stub(), static_cast<std::uint32_t>(at));
+    std::sort(places_.begin(), places_.end());
+    placesOf_ = &space;
+  }
+  auto it = std::lower_bound(places_.begin(), places_.end(), std::pair<const AcDbStub*, std::uint32_t>(entity, 0));
+  if (it == places_.end() || it->first != entity) return false;
+  place = it->second;
+  return true;
+}
+
+void AcDbSpatialIndex::forgetPlaces() {
+  placesOf_ = nullptr;
+  places_ = {};
+}
+
+void AcDbSpatialIndex::packTree(Space& space) {
+  const AcDbObjectIdArray& list = listOf(space.block);
+  space.tree.pack([&list](Entry entry, size_t handle) {
+    list[static_cast<int>(entry.place)].stub()->spatialSlot = static_cast<Adesk::UInt32>(handle + 1);
+  });
+}
+
+// The box of an object gone (undo of its creation) went when its block's
+// list was searched again.
 void AcDbSpatialIndex::forget(AcDbStub* entity) {
-  Slot* slot = findSlot(entity);
-  if (!slot) return;
-  unindex(*slot);
-  noteDefinitionChanged(slot->space);
-  freeSlots_.push_back(entity->spatialSlot - 1);
-  entity->spatialSlot = 0;
-  *slot = Slot();
+  if (!entity->object) {
+    entity->spatialSlot = 0;
+    return;
+  }
+  Space* holder = holderOf(entity);
+  if (!holder) return;
+  unindex(entity, *holder);
+  noteDefinitionChanged(*holder);
 }
 
+// Every reference to a changed block is read again, erased ones and those
+// without extents included: a block that held nothing may now hold something.
 void AcDbSpatialIndex::refreshReferences() {
   std::unordered_set<AcDbStub*> done;
   while (!changedDefinitions_.empty()) {
@@ -383,44 +605,35 @@ void AcDbSpatialIndex::refreshReferences() {
       if (done.insert(block).second) wave.insert(block);
     changedDefinitions_.clear();
     if (wave.empty()) break;
-    std::vector<Slot*> showing;
-    for (Slot& slot : slots_)
-      if (slot.entity && slot.references && wave.count(slot.references)) showing.push_back(&slot);
-    for (Slot* slot : showing) refreshEntity(slot->entity, slot->space);
+    struct Showing {
+      AcDbStub* entity;
+      Space* space;
+      std::uint32_t place;
+    };
+    std::vector<Showing> showing;
+    for (auto& [block, space] : spaces_) {
+      const AcDbObjectIdArray& list = listOf(block);
+      for (int at = 0; at < list.length(); ++at) {
+        AcDbStub* entity = list[at].stub();
+        const AcDbBlockReference* reference = entity ? plainReference(entity->object) : nullptr;
+        if (reference && wave.count(reference->blockTableRecord().stub()))
+          showing.push_back({entity, &space, static_cast<std::uint32_t>(at)});
+      }
+    }
+    for (const Showing& s : showing) refreshEntity(s.entity, *s.space, s.place);
   }
   changedDefinitions_.clear();
 }
 
 AcDbSpatialIndex::Space& AcDbSpatialIndex::spaceOf(AcDbStub* block) {
+  if (lastSpace_ && lastSpace_->block == block) return *lastSpace_;
   auto [it, made] = spaces_.try_emplace(block);
+  Space& space = it->second;
   if (made) {
+    space.block = block;
     const AcDbBlockTableRecord* record = blockOf(block);
-    it->second.isDefinition = record && !record->isLayout();
+    space.isDefinition = record && !record->isLayout();
   }
-  return it->second;
-}
-
-AcDbSpatialIndex::Slot* AcDbSpatialIndex::findSlot(const AcDbStub* entity) {
-  const size_t n = entity->spatialSlot;
-  // A stub that came over from another database may still carry that index's number.
-  if (n == 0 || n > slots_.size() || slots_[n - 1].entity != entity) return nullptr;
-  return &slots_[n - 1];
-}
-
-AcDbSpatialIndex::Slot& AcDbSpatialIndex::slotOf(AcDbStub* entity, AcDbStub* space) {
-  if (Slot* known = findSlot(entity)) return *known;
-  size_t n;
-  if (freeSlots_.empty()) {
-    n = slots_.size();
-    slots_.emplace_back();
-  } else {
-    n = freeSlots_.back();
-    freeSlots_.pop_back();
-  }
-  Slot& slot = slots_[n];
-  slot.entity = entity;
-  slot.space = space;
-  slot.order = ++nextOrder_;
-  entity->spatialSlot = static_cast<Adesk::UInt32>(n + 1);
-  return slot;
+  lastSpace_ = &space;
+  return space;
 }

@@ -16,13 +16,22 @@
 // a hatch's and a spline's follow their curves point by point. Such an entity
 // is first filed under a quick box that holds its extents (db/quick_bounds.h;
 // for a reference, its block's box carried by the reference's transform), and
-// its exact extents are found when a query first meets that box. So the index
+// its box is narrowed to its extents when a query first meets it. So the index
 // of a drawing just read is made at about the cost of reading its entities'
-// points, and a query answers with exact extents as before.
+// points, and can be made while the drawing is read.
+//
+// The index takes little memory, 20 bytes an entity: a box of floats, rounded
+// outward from the extents and measured from an origin of the block's own so
+// that it stays close at site coordinates, and the entity's place in its
+// block's entity list, which also gives the order of the answers; the
+// entity's stub names its box in the tree. A query finds the entities whose
+// boxes meet it and answers with the exact extents of those whose extents do.
 #include <cmath>
-#include <deque>
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "db/extents.h"
@@ -30,6 +39,7 @@
 #include "ge/boxtree.h"
 
 class AcDbBlockReference;
+class AcDbBlockTableRecord;
 class AcDbDatabase;
 class AcDbEntity;
 
@@ -47,19 +57,46 @@ class AcDbSpatialIndex {
 
   // The object may have changed; its entity is read again before the next query.
   void noteChanged(AcDbStub* stub);
+  // An entity left the entity list of `block` (undo of its creation): the
+  // places of those after it change.
+  void noteListShrunk(AcDbStub* block);
   // Everything is read again before the next query.
   void invalidate();
 
+  // A drawing being read from a file gets its index as it is read, so that
+  // the index is ready when the reading ends: beginReading indexes what the
+  // blocks hold so far, each entity appended to a space after it is indexed
+  // as it is read (its data still at hand), and endReading packs the trees.
+  // What the reading itself changes meanwhile is not noted as a change.
+  // `objects`: as many as the file holds, room for model space's entities.
+  void beginReading(size_t objects);
+  void entityRead(AcDbStub* entity, AcDbStub* space);
+  // `complete`: every entity appended to a space since beginReading was
+  // given to entityRead, and nothing indexed has changed since; otherwise
+  // (or without beginReading) the index is made from the whole drawing.
+  void endReading(bool complete);
+  // Takes the index of the database whose objects this one's database took.
+  void swap(AcDbSpatialIndex& other);
+  // Whether the next query is answered without reading any entity again.
+  bool isCurrent() const { return !stale_ && !reading_ && changed_.empty(); }
+
   // The entities of `block` whose extents meet, in x and y, the box spanned
-  // by the two corners (touching counts), in the block's own order. Erased
-  // entities and entities without extents are not in the index.
+  // by the two corners (touching counts), in the block's own order, with
+  // their extents. Erased entities and entities without extents are not in
+  // the index.
   std::vector<AcDbIndexedEntity> query(AcDbObjectId block, const AcGePoint3d& corner1, const AcGePoint3d& corner2);
-  // A box (x and y) around every entity of `block` that the index holds; false
-  // when it holds none.
+  // The box (x and y) of the extents of every entity of `block` that the
+  // index holds; false when it holds none.
   bool bounds(AcDbObjectId block, AcGePoint3d& lower, AcGePoint3d& upper);
 
  private:
-  struct Slot;
+  // An entity's entry in its block's tree: its place in the block's entity
+  // list, and whether its box is a quick box.
+  struct Entry {
+    std::uint32_t place : 31;
+    std::uint32_t quick : 1;
+  };
+  using Tree = korvel::BoxTree<Entry, korvel::Box2f>;
   // Under which transforms the extents of a transformed copy of each entity
   // of a block lie in the transformed box of the entity's own: any that keeps
   // the xy plane and the z axis where they are (a reference of the world's
@@ -67,62 +104,79 @@ class AcDbSpatialIndex {
   // moves, or none known.
   enum class Copies : unsigned char { kUnknown, kAnyFlat, kSimilar, kNone };
   struct Space {
-    korvel::BoxTree<Slot*> tree;
+    AcDbStub* block = nullptr;
+    Tree tree;
+    // Where the boxes are measured from: the corner of the first box filed.
+    double originX = 0.0, originY = 0.0;
+    bool hasOrigin = false;
     bool isDefinition = false;  // a block definition, which references show
     bool filled = false;        // every entity of the block has been indexed once
+    bool shrunk = false;        // entities left the list: the places are found again
     Copies copies = Copies::kUnknown;
-    size_t quickCount = 0;  // entities filed under a quick box
     // The z range of every box the space has held (it only widens).
     double zLow = HUGE_VAL, zHigh = -HUGE_VAL;
-  };
-  // What the index knows of one entity of a block, erased or not; the
-  // entity's stub names its slot.
-  struct Slot {
-    AcDbStub* entity = nullptr;
-    AcDbStub* space = nullptr;
-    unsigned long long order = 0;  // rises along the block's entity list
-    size_t handle = 0;             // in the space's tree, when indexed
-    bool indexed = false;
-    bool quick = false;  // filed under a quick box, its exact extents not yet found
-    double zLow = 0.0, zHigh = 0.0;  // the extents in z; the tree holds them in x and y
-    AcDbStub* references = nullptr;  // the block a block reference shows
+    // The bounds of the extents, while known.
+    bool boundsKnown = false;
+    korvel::Box2d bounds;
   };
 
   void catchUp();
   void rebuild();
+  // Indexes every entity of every block not indexed yet, and packs the trees.
+  void fillAll();
   // Indexes every entity of a block, the blocks its references show first.
-  void fill(AcDbStub* block);
+  void fill(Space& space);
   void refreshStub(AcDbStub* stub);
-  // Reads the entity's extents again, as an entity of `space`.
-  void refreshEntity(AcDbStub* entity, AcDbStub* space);
+  // Reads the entity's extents again, as an entity of `space` at `place` in
+  // its list (found there when not given).
+  void refreshEntity(AcDbStub* entity, Space& space, std::optional<std::uint32_t> place = std::nullopt);
   // A block definition's entities changed: its references are read again.
-  void noteDefinitionChanged(AcDbStub* block);
-  void unindex(Slot& slot);
-  // Files the entity under its quick box where it has one and `quickly`, else under its extents.
-  void index(Slot& slot, bool quickly = true);
-  // An entity filed under a quick box is filed under its exact extents.
-  void settle(Slot& slot);
+  void noteDefinitionChanged(Space& space);
+  // The box of floats that holds a box of the space, the first setting the
+  // space's origin.
+  static korvel::Box2f boxOf(Space& space, const korvel::Box2d& box);
+  // Files the entity, at its place in the space's list, under its quick box
+  // where it has one, else under its extents.
+  void index(AcDbStub* entity, Space& space, std::uint32_t place);
+  void unindex(AcDbStub* entity, Space& space);
+  // The entity's handle in the space's tree, when the space holds it.
+  bool handleIn(const Space& space, const AcDbStub* entity, size_t& handle) const;
+  // The space whose tree holds the entity, if any.
+  Space* holderOf(AcDbStub* entity);
+  // The exact extents of an entity the space holds; one filed under its
+  // quick box is filed under its extents from then on.
+  bool settle(Space& space, size_t handle, AcDbStub* entity, AcDbExtents& extents);
   // The quick box of an entity, false when it has none.
   bool quickBox(const AcDbEntity& entity, AcDbExtents& box);
   bool referenceBox(const AcDbBlockReference& reference, AcDbExtents& box);
+  // Carries a box of the block a reference shows (an empty one stays
+  // empty) to where the reference shows it; false when the copies of what
+  // the block holds may reach outside the box so carried.
+  static bool carry(const AcDbBlockReference& reference, const AcGePoint3d& origin, Copies copies, AcDbExtents& box);
   Copies copiesOf(AcDbStub* block);
   static Copies copiesOfEntity(const AcDbObject& entity);
-  // Settles every entity whose quick box reaches beyond the extents of the
-  // rest, so that the tree's bounds are those of the entities' extents.
-  void settleBounds(Space& space);
+  korvel::Box2d exactBounds(Space& space);
+  // The places of a space's entities found again after entities left its list.
+  void findPlacesAgain(Space& space);
+  // The place of an entity in its space's list, when it is there.
+  bool placeOf(const Space& space, const AcDbStub* entity, std::uint32_t& place);
+  void forgetPlaces();
+  // Packs the space's tree, telling each entity's stub its new handle.
+  void packTree(Space& space);
   void forget(AcDbStub* entity);
   // References to changed block definitions, and the blocks holding them, read again.
   void refreshReferences();
   Space& spaceOf(AcDbStub* block);
-  Slot* findSlot(const AcDbStub* entity);
-  Slot& slotOf(AcDbStub* entity, AcDbStub* space);
 
   AcDbDatabase& db_;
   bool stale_ = true;
+  bool reading_ = false;  // between beginReading and endReading
   std::vector<AcDbStub*> changed_;
   std::unordered_set<AcDbStub*> changedDefinitions_;
   std::unordered_map<AcDbStub*, Space> spaces_;
-  std::deque<Slot> slots_;          // slot n is named by spatialSlot n + 1
-  std::vector<size_t> freeSlots_;   // slots of forgotten entities, for reuse
-  unsigned long long nextOrder_ = 0;
+  std::vector<Space*> shrunk_;  // spaces whose lists lost entities since the last catch-up
+  Space* lastSpace_ = nullptr;  // the space last asked for, as reading asks for one many times over
+  // The places of a space's entities by stub, made when many are sought at once.
+  const Space* placesOf_ = nullptr;
+  std::vector<std::pair<const AcDbStub*, std::uint32_t>> places_;
 };

@@ -168,11 +168,19 @@ class Reader {
     if (mapped) tokens_.releasePagesBehind(text.data());
   }
 
+  // A drawing not read whole leaves its spatial index to be made when asked.
+  bool run() {
+    if (readSections()) return true;
+    db_.abandonIndexingRead();
+    return false;
+  }
+
+ private:
   // Damaged files are read as far as nothing is lost by it: a section whose
   // ENDSEC is missing ends where the next one starts, groups between
   // sections are passed over (header variables among them kept), and a file
   // that ends after a whole section needs no EOF group.
-  bool run() {
+  bool readSections() {
     reserveFileHandles();
     bool sawSection = false;
     Token t;
@@ -197,7 +205,6 @@ class Reader {
     }
   }
 
- private:
   // Objects the reader makes itself (a missing layer, model space) must not
   // take a handle that appears further on in the file.
   // A quick pass over the lines in pairs, looking only at 5 and 105 groups:
@@ -229,6 +236,7 @@ class Reader {
     }
     if (highest < ~Adesk::UInt64(0)) db_.setHandseedRaw(highest + 1);
     db_.reserveHandles(handles);
+    fileObjects_ = handles;
   }
 
   bool fail(size_t line, const std::wstring& what) {
@@ -961,6 +969,7 @@ class Reader {
       owner->appendEntityRaw(ent->objectId());
       bool follows = raw.sequenceFollows || raw.type == L"POLYLINE";
       if (ent->sequence() && follows && !sequence(ent)) return false;
+      if (!block) db_.indexEntityRead(ent->objectId().stub(), owner->objectId().stub());
     }
   }
 
@@ -1006,8 +1015,12 @@ class Reader {
     }
   }
 
+  // The spatial index is made as the entities are read, every block they
+  // may show having been read before them.
   bool entities() {
     if (!spacesReady()) return false;
+    if (!indexing_) db_.beginIndexingRead(fileObjects_);
+    indexing_ = true;
     return entityRun(nullptr, "ENDSEC") && atSectionEnd();
   }
 
@@ -1029,6 +1042,8 @@ class Reader {
   }
 
   bool block(const Token& start) {
+    // A block after the entities may change what references already indexed show.
+    if (indexing_) indexedBlocksChanged_ = true;
     RawObject raw;
     if (!readObject(start, raw)) return false;
     filer_.subclass(L"AcDbBlockBegin");
@@ -1129,6 +1144,8 @@ class Reader {
     if (AcDbObjectId id = lookup(AcDbDatabase::kTextStyles, L"$TEXTSTYLE"); !id.isNull()) db_.setTextstyleRaw(id);
     db_.setUcsnameRaw(lookup(AcDbDatabase::kUcs, L"$UCSNAME"));
     reportRenumbered();
+    // References to blocks found only now were not indexed as they were read.
+    db_.endIndexingRead(!indexedBlocksChanged_ && unresolvedBlocks_.empty());
     return true;
   }
 
@@ -1206,6 +1223,9 @@ class Reader {
   std::vector<UnresolvedName> unresolvedBlocks_, unresolvedLinetypes_;
   std::unordered_set<const AcDbStub*> markers_;
   std::vector<Renumbered> renumbered_;
+  size_t fileObjects_ = 0;              // the objects the file gives handles to
+  bool indexing_ = false;               // the ENTITIES section began the spatial index
+  bool indexedBlocksChanged_ = false;   // a block was read after that
 };
 
 }  // namespace

@@ -4,45 +4,64 @@
 // ones are only marked; the owner packs the tree again (sort-tile-recursive)
 // when either has grown past a share of the packed boxes. A query visits
 // every live box that meets a given box, touching included, in no set order.
+// The boxes are of doubles, or of floats where a tree of many small boxes
+// must take little memory (its owner rounds them outward).
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
 namespace korvel {
 
-struct Box2d {
-  double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+template <typename Coordinate>
+struct PlaneBox {
+  Coordinate x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 
-  bool meets(const Box2d& o) const { return x0 <= o.x1 && x1 >= o.x0 && y0 <= o.y1 && y1 >= o.y0; }
+  bool meets(const PlaneBox& o) const { return x0 <= o.x1 && x1 >= o.x0 && y0 <= o.y1 && y1 >= o.y0; }
   // Whether the box is a box at all: no NaN and no minimum above its maximum.
   bool isProper() const { return x0 <= x1 && y0 <= y1; }
-  void add(const Box2d& o) {
+  void add(const PlaneBox& o) {
     x0 = std::min(x0, o.x0);
     y0 = std::min(y0, o.y0);
     x1 = std::max(x1, o.x1);
     y1 = std::max(y1, o.y1);
   }
 };
+using Box2d = PlaneBox<double>;
+using Box2f = PlaneBox<float>;
 
-template <typename Payload>
+template <typename Payload, typename Box = Box2d>
 class BoxTree {
  public:
-  // Adds a box; the handle names it until it is removed or the tree is packed again.
-  size_t insert(const Box2d& box, Payload payload) {
-    items_.push_back({box, std::move(payload), true});
+  // Adds a box; the handle names it until it is removed or the tree is packed
+  // again. A box with a NaN in it meets nothing and goes at the next packing.
+  size_t insert(const Box& box, Payload payload) {
+    items_.push_back({box, std::move(payload)});
     return items_.size() - 1;
   }
   void remove(size_t handle) {
-    if (handle >= items_.size() || !items_[handle].live) return;
-    items_[handle].live = false;
+    if (!isLive(handle)) return;
+    items_[handle].box.x0 = kRemoved;
     ++dead_;
   }
+  // Gives a live box a box inside it and a new payload; the tree stays as
+  // it is packed.
+  void narrow(size_t handle, const Box& box, Payload payload) {
+    items_[handle].box = box;
+    items_[handle].payload = std::move(payload);
+  }
   void clear() { *this = BoxTree(); }
-  // The box a live handle names.
-  const Box2d& boxAt(size_t handle) const { return items_[handle].box; }
+  bool isLive(size_t handle) const { return handle < items_.size() && !std::isnan(items_[handle].box.x0); }
+  // The box and the payload a live handle names.
+  const Box& boxAt(size_t handle) const { return items_[handle].box; }
+  const Payload& payloadAt(size_t handle) const { return items_[handle].payload; }
   size_t liveCount() const { return items_.size() - dead_; }
+  // Handles run from 0 up to this, live or removed.
+  size_t handleCount() const { return items_.size(); }
 
   // Whether unpacked or removed boxes have piled up enough to make queries slow.
   bool needsPacking() const {
@@ -51,11 +70,13 @@ class BoxTree {
   }
 
   void reserve(size_t count) { items_.reserve(count); }
+  // Whether every live box is in the packed tree and none was removed since.
+  bool isPacked() const { return packed_ == items_.size() && dead_ == 0; }
 
   // Packs the live boxes into the tree; moved(payload, handle) tells each its new handle.
   template <typename Moved>
   void pack(Moved&& moved) {
-    std::erase_if(items_, [](const Item& item) { return !item.live; });
+    std::erase_if(items_, [](const Item& item) { return std::isnan(item.box.x0); });
     sortTiles(items_);
     packed_ = items_.size();
     dead_ = 0;
@@ -65,13 +86,13 @@ class BoxTree {
 
   // A box around every live box (boxes removed since the last packing may
   // still widen it); not proper when the tree holds none.
-  Box2d bounds() const {
-    const double inf = HUGE_VAL;
-    Box2d all{inf, inf, -inf, -inf};
+  Box bounds() const {
+    const auto inf = std::numeric_limits<decltype(Box::x0)>::infinity();
+    Box all{inf, inf, -inf, -inf};
     if (!levelCount_.empty())
       for (size_t n = 0; n < levelCount_.back(); ++n) all.add(nodes_[levelStart_.back() + n]);
     for (size_t i = packed_; i < items_.size(); ++i)
-      if (items_[i].live) all.add(items_[i].box);
+      if (isLive(i)) all.add(items_[i].box);
     return all;
   }
 
@@ -79,12 +100,12 @@ class BoxTree {
   template <typename Visit>
   void forEach(Visit&& visit) const {
     for (const Item& item : items_)
-      if (item.live) visit(item.payload, item.box);
+      if (!std::isnan(item.box.x0)) visit(item.payload, item.box);
   }
 
   // visit(payload, box) for every live box that meets `query`.
   template <typename Visit>
-  void query(const Box2d& query, Visit&& visit) const {
+  void query(const Box& query, Visit&& visit) const {
     for (size_t i = packed_; i < items_.size(); ++i) visitItem(i, query, visit);
     if (levelCount_.empty()) return;
     std::vector<std::pair<size_t, size_t>> stack;  // (level, node)
@@ -108,17 +129,20 @@ class BoxTree {
  private:
   static constexpr size_t kNodeSize = 16;
   static constexpr size_t kSlack = 64;
+  static constexpr std::uint32_t kPlaced = ~std::uint32_t{0};
+
+  // A removed box is marked by a NaN, so that it meets nothing.
+  static constexpr auto kRemoved = std::numeric_limits<decltype(Box::x0)>::quiet_NaN();
 
   struct Item {
-    Box2d box;
+    Box box;
     Payload payload;
-    bool live = true;
   };
 
   template <typename Visit>
-  void visitItem(size_t i, const Box2d& query, Visit& visit) const {
+  void visitItem(size_t i, const Box& query, Visit& visit) const {
     const Item& item = items_[i];
-    if (item.live && item.box.meets(query)) visit(item.payload, item.box);
+    if (item.box.meets(query)) visit(item.payload, item.box);
   }
 
   // The middle of a span, or a finite stand-in when the span is unbounded.
@@ -128,19 +152,66 @@ class BoxTree {
     return std::isfinite(a) ? a : std::isfinite(b) ? b : 0.0;
   }
 
-  // Sort-tile-recursive order: vertical slices by x, each slice by y.
+  using Keyed = std::pair<std::uint32_t, std::uint32_t>;  // a sort key and an item's number
+
+  // Sort-tile-recursive order: vertical slices by x, each slice by y. Each
+  // box's middle is found once, as a key that sorts as the middle does, the
+  // keys are sorted a byte at a time (no comparisons to mispredict), and the
+  // boxes are put in place at the end.
   static void sortTiles(std::vector<Item>& items) {
     const size_t n = items.size();
     if (n <= kNodeSize) return;
-    auto byX = [](const Item& a, const Item& b) { return middle(a.box.x0, a.box.x1) < middle(b.box.x0, b.box.x1); };
-    auto byY = [](const Item& a, const Item& b) { return middle(a.box.y0, a.box.y1) < middle(b.box.y0, b.box.y1); };
-    std::sort(items.begin(), items.end(), byX);
+    std::vector<Keyed> order(n), scratch(n);
+    for (size_t i = 0; i < n; ++i)
+      order[i] = {keyOf(middle(items[i].box.x0, items[i].box.x1)), static_cast<std::uint32_t>(i)};
+    sortByKey(order.data(), order.data() + n, scratch.data());
     const size_t leaves = (n + kNodeSize - 1) / kNodeSize;
     const auto slices = static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(leaves))));
     const size_t sliceSize = slices * kNodeSize;
-    for (size_t first = 0; first < n; first += sliceSize)
-      std::sort(items.begin() + static_cast<std::ptrdiff_t>(first),
-                items.begin() + static_cast<std::ptrdiff_t>(std::min(first + sliceSize, n)), byY);
+    for (size_t first = 0; first < n; first += sliceSize) {
+      Keyed* begin = order.data() + first;
+      Keyed* end = order.data() + std::min(first + sliceSize, n);
+      for (Keyed* it = begin; it != end; ++it) {
+        const Box& box = items[it->second].box;
+        it->first = keyOf(middle(box.y0, box.y1));
+      }
+      sortByKey(begin, end, scratch.data());
+    }
+    // Item order[k].second goes to k, cycle by cycle.
+    for (size_t k = 0; k < n; ++k) {
+      if (order[k].second == k || order[k].second == kPlaced) continue;
+      Item held = std::move(items[k]);
+      size_t at = k;
+      while (order[at].second != k) {
+        const size_t from = order[at].second;
+        items[at] = std::move(items[from]);
+        order[at].second = kPlaced;
+        at = from;
+      }
+      items[at] = std::move(held);
+      order[at].second = kPlaced;
+    }
+  }
+
+  // A key whose order as an unsigned number is the order of the value.
+  static std::uint32_t keyOf(double value) {
+    const auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(value));
+    return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+  }
+
+  // Sorts by key, ties in the order they came, a byte of the key at a time;
+  // `scratch` holds as many.
+  static void sortByKey(Keyed* first, Keyed* last, Keyed* scratch) {
+    const auto n = static_cast<size_t>(last - first);
+    Keyed* from = first;
+    Keyed* to = scratch;
+    for (int shift = 0; shift < 32; shift += 8) {
+      size_t count[257] = {};
+      for (size_t i = 0; i < n; ++i) ++count[((from[i].first >> shift) & 0xFFu) + 1];
+      for (size_t b = 0; b < 256; ++b) count[b + 1] += count[b];
+      for (size_t i = 0; i < n; ++i) to[count[(from[i].first >> shift) & 0xFFu]++] = from[i];
+      std::swap(from, to);
+    }
   }
 
   void buildLevels() {
@@ -155,7 +226,7 @@ class BoxTree {
       const bool aboveItems = levelStart_.empty();
       for (size_t node = 0; node < count; ++node) {
         const size_t first = node * kNodeSize, last = std::min(first + kNodeSize, below);
-        Box2d box = aboveItems ? items_[first].box : nodes_[belowStart + first];
+        Box box = aboveItems ? items_[first].box : nodes_[belowStart + first];
         for (size_t child = first + 1; child < last; ++child)
           box.add(aboveItems ? items_[child].box : nodes_[belowStart + child]);
         nodes_.push_back(box);
@@ -168,7 +239,7 @@ class BoxTree {
   }
 
   std::vector<Item> items_;       // packed boxes first, then the ones added since
-  std::vector<Box2d> nodes_;      // the node boxes, lowest level first
+  std::vector<Box> nodes_;        // the node boxes, lowest level first
   std::vector<size_t> levelStart_, levelCount_;
   size_t packed_ = 0;
   size_t dead_ = 0;

@@ -103,10 +103,14 @@ struct Case {
   std::function<AcDbEntity*()> make;
 };
 
-// Polylines, hatches and splines, in their plane or turned out of it: the
-// quick box holds the extents that follow their curves.
+// Lines, circles, polylines, hatches and splines, in their plane or turned
+// out of it: the quick box holds the extents that follow their curves.
 TEST(QuickBounds, HoldTheExtentsOfEveryKind) {
   const Case cases[] = {
+      {"line", [] { return new AcDbLine(P(3, -2, 1), P(-7.25, 4, 1)); }},
+      {"circle", [] { return new AcDbCircle(P(2, 3, 0), AcGeVector3d::kZAxis, 1.75); }},
+      {"circle tilted, far away",
+       [] { return new AcDbCircle(P(512345.678, 3456789.123, 7), AcGeVector3d(0.3, -0.5, 0.8).normal(), 12.5); }},
       {"square", [] { return outline({{{0, 0}, 0}, {{4, 0}, 0}, {{4, 3}, 0}, {{0, 3}, 0}}, true); }},
       {"bulges", [] { return outline({{{0, 0}, 0.4142}, {{4, 0}, -1}, {{4, 3}, 2.5}, {{0, 3}, 0.1}}, true); }},
       {"open, last bulge unused", [] { return outline({{{0, 0}, 1}, {{10, 0}, 0}, {{10, 10}, 3}}, false); }},
@@ -138,13 +142,11 @@ TEST(QuickBounds, HoldTheExtentsOfEveryKind) {
 }
 
 TEST(QuickBounds, OtherKindsHaveNone) {
-  AcDbLine line(P(0, 0, 0), P(1, 1, 0));
-  AcDbCircle circle(P(0, 0, 0), AcGeVector3d::kZAxis, 2);
+  AcDbText text(P(0, 0, 0), L"香樟", AcDbObjectId(), 2.5, 0.0);
   AcDbPolyline single;
   single.addVertexAt(0, AcGePoint2d(1, 1));
   AcDbExtents box;
-  EXPECT_FALSE(acdbQuickBounds(line, box));
-  EXPECT_FALSE(acdbQuickBounds(circle, box));
+  EXPECT_FALSE(acdbQuickBounds(text, box));
   EXPECT_FALSE(acdbQuickBounds(single, box));
 }
 

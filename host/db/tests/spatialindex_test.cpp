@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "db/blockref.h"
@@ -29,6 +33,18 @@ struct SpatialIndex : ::testing::Test {
     EXPECT_EQ(space->appendAcDbEntity(id, entity), Acad::eOk);
     entity->close();
     return id;
+  }
+  // Empty block definitions of those names.
+  void defineBlocks(std::initializer_list<std::pair<const wchar_t*, AcDbObjectId*>> blocks) {
+    AcDbBlockTable* table = nullptr;
+    ASSERT_EQ(db.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
+    for (auto [name, id] : blocks) {
+      auto* record = new AcDbBlockTableRecord();
+      record->setName(name);
+      ASSERT_EQ(table->add(*id, record), Acad::eOk);
+      record->close();
+    }
+    table->close();
   }
   AcDbObjectId line(const P& a, const P& b) { return append(db.modelSpaceId(), new AcDbLine(a, b)); }
   AcDbObjectId circle(const P& c, double r) {
@@ -100,6 +116,49 @@ TEST_F(SpatialIndex, BoundsHoldEveryEntityOfTheSpace) {
   EXPECT_GE(upper.y, 22);
 }
 
+// The index keeps its boxes as floats; at site coordinates, where a float
+// steps by a quarter of a unit, entities a thousandth of a unit across are
+// still found exactly as their extents say, touching counting and a
+// billionth short not, and the bounds are their extents' own.
+TEST_F(SpatialIndex, AtSiteCoordinatesAnswersAreThoseOfTheExtents) {
+  const double x0 = 512345.678, y0 = 3456789.123;
+  Ids ids;
+  for (int k = 0; k < 200; ++k) {
+    const double x = x0 + (k % 20) * 0.0013, y = y0 + (k / 20) * 0.0011;
+    ids.push_back(k % 2 ? line({x, y, 0}, {x + 0.001, y + 0.0004, 0}) : circle({x, y, 0}, 0.0005));
+  }
+  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
+  AcDbExtents all;
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntityPointer ent(id, AcDb::kForRead);
+    AcDbExtents e;
+    ASSERT_EQ(ent->getGeomExtents(e), Acad::eOk);
+    all.addExt(e);
+    const P& lo = e.minPoint();
+    const P& hi = e.maxPoint();
+    const double nudge = 1e-9;
+    for (const auto& [a, b] : {std::pair{lo, lo}, std::pair{hi, hi}, std::pair{P(hi.x, lo.y, 0), P(hi.x + 1, lo.y, 0)},
+                               std::pair{P(lo.x - 1, lo.y - 1, 0), P(lo.x - nudge, hi.y, 0)},
+                               std::pair{P(lo.x, hi.y + nudge, 0), P(hi.x, hi.y + 1, 0)}}) {
+      const std::vector<AcDbIndexedEntity> hits = db.entitiesMeetingBox(db.modelSpaceId(), a, b);
+      Ids got;
+      for (const AcDbIndexedEntity& hit : hits) {
+        got.push_back(hit.id);
+        AcDbEntityPointer other(hit.id, AcDb::kForRead);
+        AcDbExtents exact;
+        ASSERT_EQ(other->getGeomExtents(exact), Acad::eOk);
+        EXPECT_EQ(hit.extents.minPoint(), exact.minPoint());
+        EXPECT_EQ(hit.extents.maxPoint(), exact.maxPoint());
+      }
+      ASSERT_EQ(got, scanned(db.modelSpaceId(), a, b)) << a.x << "," << a.y << " " << b.x << "," << b.y;
+    }
+  }
+  P lower, upper;
+  ASSERT_TRUE(db.spaceBounds(db.modelSpaceId(), lower, upper));
+  EXPECT_EQ(lower, P(all.minPoint().x, all.minPoint().y, 0));
+  EXPECT_EQ(upper, P(all.maxPoint().x, all.maxPoint().y, 0));
+}
+
 TEST_F(SpatialIndex, FollowsMovesErasuresAndUnerasures) {
   const AcDbObjectId a = line({0, 0, 0}, {1, 0, 0});
   const AcDbObjectId b = line({0, 1, 0}, {1, 1, 0});
@@ -131,6 +190,24 @@ TEST_F(SpatialIndex, ReadsAnEntityAgainWhenItIsClosedAfterAQuery) {
   open->setStartPoint({0, 59, 0});
   open.close();
   EXPECT_EQ(found({0, 0, 0}, {5, 1, 0}), Ids{});
+}
+
+// Undo takes out an entity made before others that undo does not know of:
+// those after it move up in the block's list and are still found, in order.
+TEST_F(SpatialIndex, AnEntityTakenOutBeforeOthersLeavesThemFound) {
+  const AcDbObjectId a = line({0, 0, 0}, {1, 0, 0});
+  db.beginUndoGroup();
+  const AcDbObjectId undone = line({0, 1, 0}, {1, 1, 0});
+  db.endUndoGroup();
+  const AcDbObjectId b = circle({0.5, 2, 0}, 0.5);
+  const AcDbObjectId c = line({0, 3, 0}, {1, 3, 0});
+  EXPECT_EQ(found({0, 0, 0}, {1, 3, 0}), (Ids{a, undone, b, c}));
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(found({0, 0, 0}, {1, 3, 0}), (Ids{a, b, c}));
+  move(b, {0, 10, 0});
+  const AcDbObjectId d = line({0, 1, 0}, {1, 1, 0});
+  EXPECT_EQ(found({0, 0, 0}, {1, 3, 0}), (Ids{a, c, d}));
+  EXPECT_EQ(found({0, 11, 0}, {1, 13, 0}), Ids{b});
 }
 
 TEST_F(SpatialIndex, UndoAndAbortedTransactionsPutTheIndexBack) {
@@ -204,17 +281,7 @@ TEST_F(SpatialIndex, AConvertedPolylineStaysUnderItsIdAndUndoesBack) {
 
 TEST_F(SpatialIndex, AChangeInsideABlockMovesItsReferencesAndTheirHolders) {
   AcDbObjectId inner, outer;
-  {
-    AcDbBlockTable* table = nullptr;
-    ASSERT_EQ(db.getBlockTable(table, AcDb::kForWrite), Acad::eOk);
-    for (auto [name, id] : {std::pair{L"INNER", &inner}, std::pair{L"OUTER", &outer}}) {
-      auto* record = new AcDbBlockTableRecord();
-      record->setName(name);
-      ASSERT_EQ(table->add(*id, record), Acad::eOk);
-      record->close();
-    }
-    table->close();
-  }
+  ASSERT_NO_FATAL_FAILURE(defineBlocks({{L"INNER", &inner}, {L"OUTER", &outer}}));
   const AcDbObjectId piece = append(inner, new AcDbLine(P(0, 0, 0), P(1, 0, 0)));
   const AcDbObjectId nested = append(outer, new AcDbBlockReference(P(10, 0, 0), inner));
   const AcDbObjectId shown = append(db.modelSpaceId(), new AcDbBlockReference(P(100, 0, 0), outer));
@@ -244,6 +311,77 @@ TEST_F(SpatialIndex, ALoadedDrawingIsIndexedInItsOwnOrder) {
   const Ids hits = found(loaded, loaded.modelSpaceId(), {-1, -1, 0}, {10, 10, 0});
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_EQ(hits[1].handle(), c.handle());
+}
+
+// A drawing read from a file has its index made as it was read: the first
+// query reads no entity again, and every answer is what a look at each
+// entity finds. The drawing holds what the index files under quick boxes
+// (references turned, scaled and mirrored, a block holding a reference to
+// another, a bulged polyline) beside plain lines and circles, an old-style
+// polyline with its vertices and paper-space entities. Read as saved, with
+// its blocks after its entities (the references read first show blocks not
+// read yet), and into a database whose index was asked before.
+TEST_F(SpatialIndex, ADrawingIsIndexedAsItIsRead) {
+  AcDbObjectId leaf, tree;
+  ASSERT_NO_FATAL_FAILURE(defineBlocks({{L"LEAF", &leaf}, {L"TREE", &tree}}));
+  auto* outline = new AcDbPolyline();
+  for (unsigned v = 0; v < 4; ++v) outline->addVertexAt(v, AcGePoint2d(v == 1 || v == 2 ? 2 : 0, v >= 2 ? 1 : 0), 0.5);
+  outline->setClosed(true);
+  append(leaf, outline);
+  append(tree, new AcDbCircle(P(0, 0, 0), AcGeVector3d::kZAxis, 0.5));
+  for (int k = 0; k < 6; ++k) {
+    auto* ref = new AcDbBlockReference(P(3 * std::cos(k), 3 * std::sin(k), 0), leaf);
+    ref->setRotation(k);
+    append(tree, ref);
+  }
+  for (int k = 0; k < 40; ++k) {
+    const P at((k % 8) * 20.0, (k / 8) * 15.0, 0);
+    auto* ref = new AcDbBlockReference(at, k % 3 ? tree : leaf);
+    ref->setRotation(0.3 * k);
+    ref->setScaleFactors(AcGeScale3d(k % 4 == 1 ? -1.5 : 1.0, k % 5 == 2 ? 2.0 : 1.0, 1.0));
+    append(db.modelSpaceId(), ref);
+    line(at + AcGeVector3d(4, 4, 0), at + AcGeVector3d(9, 6, 0));
+    circle(at + AcGeVector3d(-4, 6, 0), 1 + k % 3);
+  }
+  AcGePoint3dArray vertices;
+  for (int v = 0; v < 5; ++v) vertices.append(P(10.0 * v, 100 + 7.0 * (v % 2), 0));
+  append(db.modelSpaceId(), new AcDb2dPolyline(AcDb::k2dSimplePoly, vertices));
+  append(db.paperSpaceId(), new AcDbLine(P(0, 0, 0), P(30, 20, 0)));
+  append(db.paperSpaceId(), new AcDbCircle(P(50, 50, 0), AcGeVector3d::kZAxis, 5));
+
+  const TempFolder folder("korvel-spatial");
+  const std::filesystem::path saved = folder.path() / "saved.dxf", reordered = folder.path() / "reordered.dxf";
+  ASSERT_EQ(db.saveAs(korvelFromUtf8(saved.string()).c_str()), Acad::eOk);
+  {
+    std::ifstream in(saved, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex section("  0\r?\nSECTION\r?\n  2\r?\n(BLOCKS|ENTITIES)\r?\n[\\s\\S]*?  0\r?\nENDSEC\r?\n");
+    std::smatch blocks;
+    ASSERT_TRUE(std::regex_search(text, blocks, section) && blocks[1] == "BLOCKS");
+    std::string moved = blocks.prefix().str() + blocks.suffix().str();
+    std::smatch entities;
+    ASSERT_TRUE(std::regex_search(moved, entities, section) && entities[1] == "ENTITIES");
+    const size_t after = static_cast<size_t>(entities.position(0) + entities.length(0));
+    moved.insert(after, blocks.str());
+    std::ofstream(reordered, std::ios::binary) << moved;
+  }
+
+  for (const auto& [path, askedBefore] : {std::pair{saved, false}, std::pair{reordered, false}, std::pair{saved, true}}) {
+    SCOPED_TRACE(path.filename().string() + (askedBefore ? ", asked before" : ""));
+    AcDbDatabase loaded(false, true);
+    if (askedBefore) found(loaded, loaded.modelSpaceId(), {-1, -1, 0}, {1, 1, 0});
+    ASSERT_EQ(loaded.readDwgFile(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
+    EXPECT_TRUE(loaded.spatialIndexIsCurrent());
+    acdbHostApplicationServices()->setWorkingDatabase(&loaded);
+    for (const AcDbObjectId& space : {loaded.modelSpaceId(), loaded.paperSpaceId()}) {
+      for (double x = -10; x < 160; x += 13)
+        for (double y = -10; y < 110; y += 11) {
+          const P a(x, y, 0), b(x + 9, y + 4, 0);
+          ASSERT_EQ(found(loaded, space, a, b), scanned(space, a, b)) << x << "," << y;
+        }
+    }
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+  }
 }
 
 TEST_F(SpatialIndex, AgreesWithAScanOfEveryEntityThroughManyChanges) {
