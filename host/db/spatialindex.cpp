@@ -83,6 +83,11 @@ const AcDbObjectIdArray& listOf(const AcDbStub* block) {
   return record ? record->entityIds() : none;
 }
 
+// The entity at a place of a list; null past its end.
+AcDbStub* entityAt(const AcDbObjectIdArray& list, std::uint32_t place) {
+  return place < static_cast<std::uint32_t>(list.length()) ? list[static_cast<int>(place)].stub() : nullptr;
+}
+
 bool isOneOf(const AcRxClass* cls, std::initializer_list<const AcRxClass*> kinds) {
   return std::find(kinds.begin(), kinds.end(), cls) != kinds.end();
 }
@@ -163,7 +168,7 @@ std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const
   std::sort(places.begin(), places.end());
   const AcDbObjectIdArray& list = listOf(space.block);
   for (std::uint32_t place : places) {
-    AcDbStub* entity = list[static_cast<int>(place)].stub();
+    AcDbStub* entity = entityAt(list, place);
     size_t handle = 0;
     AcDbExtents extents;
     if (!handleIn(space, entity, handle) || !settle(space, handle, entity, extents)) continue;
@@ -367,9 +372,7 @@ bool AcDbSpatialIndex::handleIn(const Space& space, const AcDbStub* entity, size
   if (!entity || entity->spatialSlot == 0) return false;
   handle = entity->spatialSlot - 1;
   if (!space.tree.isLive(handle)) return false;
-  const AcDbObjectIdArray& list = listOf(space.block);
-  const std::uint32_t place = space.tree.payloadAt(handle).place;
-  return place < static_cast<std::uint32_t>(list.length()) && list[static_cast<int>(place)].stub() == entity;
+  return entityAt(listOf(space.block), space.tree.payloadAt(handle).place) == entity;
 }
 
 AcDbSpatialIndex::Space* AcDbSpatialIndex::holderOf(AcDbStub* entity) {
@@ -515,7 +518,7 @@ korvel::Box2d AcDbSpatialIndex::exactBounds(Space& space) {
   korvel::Box2d all{dinf, dinf, -dinf, -dinf};
   const AcDbObjectIdArray& list = listOf(space.block);
   for (std::uint32_t place : places) {
-    AcDbStub* entity = list[static_cast<int>(place)].stub();
+    AcDbStub* entity = entityAt(list, place);
     size_t handle = 0;
     AcDbExtents extents;
     if (handleIn(space, entity, handle) && settle(space, handle, entity, extents)) all.add(flat(extents));
@@ -578,7 +581,7 @@ void AcDbSpatialIndex::forgetPlaces() {
 void AcDbSpatialIndex::packTree(Space& space) {
   const AcDbObjectIdArray& list = listOf(space.block);
   space.tree.pack([&list](Entry entry, size_t handle) {
-    list[static_cast<int>(entry.place)].stub()->spatialSlot = static_cast<Adesk::UInt32>(handle + 1);
+    if (AcDbStub* entity = entityAt(list, entry.place)) entity->spatialSlot = static_cast<Adesk::UInt32>(handle + 1);
   });
 }
 
