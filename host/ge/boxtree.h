@@ -1,8 +1,9 @@
 #pragma once
 // A packed R-tree of axis-aligned boxes in the plane that takes changes. Boxes
 // added since the tree was last packed wait in a list beside it and removed
-// ones are only marked; the owner packs the tree again (sort-tile-recursive)
-// when either has grown past a share of the packed boxes. A query visits
+// ones are only marked; the owner packs the tree again (sort-tile-recursive,
+// or in the order the boxes came when that keeps near ones together) when
+// either has grown past a share of the packed boxes. A query visits
 // every live box that meets a given box, touching included, in no set order.
 // The boxes are of doubles, or of floats where a tree of many small boxes
 // must take little memory (its owner rounds them outward).
@@ -77,7 +78,7 @@ class BoxTree {
   template <typename Moved>
   void pack(Moved&& moved) {
     std::erase_if(items_, [](const Item& item) { return std::isnan(item.box.x0); });
-    sortTiles(items_);
+    if (!keepsNearTogether(items_)) sortTiles(items_);
     packed_ = items_.size();
     dead_ = 0;
     for (size_t i = 0; i < items_.size(); ++i) moved(items_[i].payload, i);
@@ -153,6 +154,35 @@ class BoxTree {
   }
 
   using Keyed = std::pair<std::uint32_t, std::uint32_t>;  // a sort key and an item's number
+
+  static double span(const Box& box) {
+    return (static_cast<double>(box.x1) - box.x0) + (static_cast<double>(box.y1) - box.y0);
+  }
+
+  // Whether boxes in the order they were added already make leaves as
+  // small as sorting would (as a drawing's entities in the order they were
+  // drawn mostly do), so that the sort can be spared: sorted leaves tile
+  // the bounds about √L by √L for L leaves, their spans adding up to about
+  // (width + height) √L, and to the boxes' own spans over the leaf size.
+  static bool keepsNearTogether(const std::vector<Item>& items) {
+    const size_t n = items.size();
+    if (n <= kNodeSize) return true;
+    const auto inf = std::numeric_limits<decltype(Box::x0)>::infinity();
+    Box all{inf, inf, -inf, -inf};
+    double leafSpans = 0.0, boxSpans = 0.0;
+    for (size_t first = 0; first < n; first += kNodeSize) {
+      Box leaf = items[first].box;
+      for (size_t k = first; k < std::min(first + kNodeSize, n); ++k) {
+        leaf.add(items[k].box);
+        boxSpans += span(items[k].box);
+      }
+      all.add(leaf);
+      leafSpans += span(leaf);
+    }
+    const double leaves = std::ceil(static_cast<double>(n) / kNodeSize);
+    const double sorted = span(all) * std::sqrt(leaves) + boxSpans / kNodeSize;
+    return std::isfinite(leafSpans) && leafSpans <= 2.0 * sorted;
+  }
 
   // Sort-tile-recursive order: vertical slices by x, each slice by y. Each
   // box's middle is found once, as a key that sorts as the middle does, the
