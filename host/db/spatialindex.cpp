@@ -52,19 +52,14 @@ bool holds(const korvel::Box2f& outer, const korvel::Box2f& inner) {
   return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
 }
 
-// The float below (above) v - origin: a box of floats so made holds the box
-// of doubles it stands for, whatever the rounding of the subtraction.
-float floatBelow(double v, double origin) {
+// The float past v - origin towards `side` (minus or plus infinity): a box
+// of floats so made holds the box of doubles it stands for, whatever the
+// rounding of the subtraction.
+float floatPast(double v, double origin, float side) {
   const double d = v - origin;
   const auto f = static_cast<float>(d);
-  if (std::isinf(d) || static_cast<double>(f) < d) return f;
-  return std::nextafter(f, -std::numeric_limits<float>::infinity());
-}
-float floatAbove(double v, double origin) {
-  const double d = v - origin;
-  const auto f = static_cast<float>(d);
-  if (std::isinf(d) || static_cast<double>(f) > d) return f;
-  return std::nextafter(f, std::numeric_limits<float>::infinity());
+  if (std::isinf(d) || (side < 0 ? static_cast<double>(f) < d : static_cast<double>(f) > d)) return f;
+  return std::nextafter(f, side);
 }
 
 AcDbBlockTableRecord* blockOf(const AcDbStub* stub) {
@@ -342,8 +337,9 @@ korvel::Box2f AcDbSpatialIndex::boxOf(Space& space, const korvel::Box2d& box) {
     space.originY = std::isfinite(box.y0) ? box.y0 : 0.0;
     space.hasOrigin = true;
   }
-  return {floatBelow(box.x0, space.originX), floatBelow(box.y0, space.originY), floatAbove(box.x1, space.originX),
-          floatAbove(box.y1, space.originY)};
+  const float down = -std::numeric_limits<float>::infinity(), up = -down;
+  return {floatPast(box.x0, space.originX, down), floatPast(box.y0, space.originY, down),
+          floatPast(box.x1, space.originX, up), floatPast(box.y1, space.originY, up)};
 }
 
 void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place) {

@@ -127,7 +127,6 @@ TEST_F(SpatialIndex, AtSiteCoordinatesAnswersAreThoseOfTheExtents) {
     const double x = x0 + (k % 20) * 0.0013, y = y0 + (k / 20) * 0.0011;
     ids.push_back(k % 2 ? line({x, y, 0}, {x + 0.001, y + 0.0004, 0}) : circle({x, y, 0}, 0.0005));
   }
-  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForRead);
   AcDbExtents all;
   for (const AcDbObjectId& id : ids) {
     AcDbEntityPointer ent(id, AcDb::kForRead);
