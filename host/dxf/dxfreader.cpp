@@ -155,6 +155,28 @@ struct Renumbered {
   AcDbHandle was, now;
 };
 
+// The handles the file's BLOCK, ENDBLK and SEQEND markers took. Every object
+// read asks whether a marker took its handle, so the file's run of handles
+// from 1 up is a bit each, in order as the file gives them; handles beyond
+// that run, which few files have, are kept in a set.
+class MarkerHandles {
+ public:
+  void reserveRun(Adesk::UInt64 end) { run_.assign(end, false); }
+  void insert(AcDbHandle handle) {
+    if (handle.value() < run_.size())
+      run_[handle.value()] = true;
+    else
+      far_.insert(handle.value());
+  }
+  bool contains(AcDbHandle handle) const {
+    return handle.value() < run_.size() ? run_[handle.value()] : far_.contains(handle.value());
+  }
+
+ private:
+  std::vector<bool> run_;
+  std::unordered_set<Adesk::UInt64> far_;
+};
+
 // A record and the name it gave of something the file had not defined yet.
 struct UnresolvedName {
   AcDbObjectId id;
@@ -237,6 +259,7 @@ class Reader {
     if (highest < ~Adesk::UInt64(0)) db_.setHandseedRaw(highest + 1);
     db_.reserveHandles(handles);
     fileObjects_ = handles;
+    markers_.reserveRun(std::min<Adesk::UInt64>(highest + 1, 2 * handles + 64));
   }
 
   bool fail(size_t line, const std::wstring& what) {
@@ -820,7 +843,7 @@ class Reader {
   AcDbStub* stubFor(const RawObject& raw) {
     if (raw.handle.isNull()) return db_.stubForHandle(db_.handseed());
     AcDbStub* stub = db_.stubForHandle(raw.handle);
-    if (!stub->object && !markers_.contains(stub)) return stub;
+    if (!stub->object && !markers_.contains(raw.handle)) return stub;
     AcDbStub* fresh = db_.stubForHandle(db_.handseed());
     renumbered_.push_back({raw.line, std::wstring(raw.type), raw.handle, fresh->handle});
     return fresh;
@@ -831,7 +854,7 @@ class Reader {
   AcDbObjectId markerFor(const RawObject& raw) {
     if (raw.handle.isNull()) return {};
     AcDbStub* stub = stubFor(raw);
-    markers_.insert(stub);
+    markers_.insert(stub->handle);
     return AcDbObjectId(stub);
   }
 
@@ -1221,7 +1244,7 @@ class Reader {
   bool legacy_ = false;
   std::unordered_map<std::wstring, std::wstring> namedSettings_;
   std::vector<UnresolvedName> unresolvedBlocks_, unresolvedLinetypes_;
-  std::unordered_set<const AcDbStub*> markers_;
+  MarkerHandles markers_;
   std::vector<Renumbered> renumbered_;
   size_t fileObjects_ = 0;              // the objects the file gives handles to
   bool indexing_ = false;               // the ENTITIES section began the spatial index

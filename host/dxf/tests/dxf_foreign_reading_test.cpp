@@ -566,6 +566,36 @@ TEST(DxfForeignReading, AHandleGivenTwiceIsGivenAfreshToTheLaterObject) {
             "False\n[1.0, 2.0]\n[('2A', 1.0)]\n2\n");
 }
 
+// A polyline's end that takes a handle first keeps it, whether the handle
+// stands among the file's others or far beyond them: the line given it later
+// is renumbered, kept whole, and saved with a handle of its own.
+TEST(DxfForeignReading, AHandleAPolylinesEndTookIsGivenAfreshToALaterObject) {
+  for (const char* handle : {"2C", "7FFFFFF0"}) {
+    SCOPED_TRACE(handle);
+    const std::string text =
+        std::string("0\nSECTION\n2\nENTITIES\n"
+                    "0\nPOLYLINE\n5\n2B\n100\nAcDbEntity\n8\n0\n100\nAcDb2dPolyline\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n"
+                    "0\nVERTEX\n100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDb2dVertex\n10\n0\n20\n0\n30\n0\n"
+                    "0\nSEQEND\n5\n") +
+        handle + "\n100\nAcDbEntity\n8\n0\n0\nLINE\n5\n" + handle +
+        "\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n3\n21\n0\n31\n0\n0\nENDSEC\n" + kEnd;
+    KorvelCapturedOutput output;
+    std::unique_ptr<AcDbDatabase> db;
+    {
+      KorvelOutputScope scope(output);
+      db = read(text);
+    }
+    ASSERT_NE(db, nullptr);
+    const std::vector<std::wstring> lines = output.lines();
+    ASSERT_EQ(lines.size(), 1u) << narrow(output.text());
+    EXPECT_NE(lines[0].find(L" (LINE, line 49)"), std::wstring::npos) << narrow(lines[0]);
+    const std::string saved = save(*db);
+    EXPECT_EQ(repeatedHandles(saved), std::vector<std::string>{});
+    EXPECT_EQ(ezdxfReads(saved, "print([e.dxf.end.x for e in msp.query('LINE')], len(msp.query('POLYLINE')[0]))\n"),
+              "[3.0] 1\n");
+  }
+}
+
 // ---- Binary DXF ----
 
 // Groups written as a binary file writes them.
