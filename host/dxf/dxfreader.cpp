@@ -10,7 +10,6 @@
 #include <unistd.h>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <cwchar>
 #include <map>
 #include <optional>
@@ -26,6 +25,7 @@
 #include "db/proxy.h"
 #include "dxf/dxfbinary.h"
 #include "dxf/dxftext.h"
+#include "dxf/line_scanner.h"
 #include "ui/output_sink.h"
 
 namespace korvel::dxf {
@@ -38,7 +38,7 @@ struct Token {
   size_t line = 0;  // of the code; the value is on the next line
 };
 
-std::string_view trim(std::string_view s) {
+inline std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
@@ -47,9 +47,7 @@ std::string_view trim(std::string_view s) {
 // Splits the text into code/value pairs, one pair ahead.
 class Tokenizer {
  public:
-  explicit Tokenizer(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {
-    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") p_ += 3;
-  }
+  explicit Tokenizer(std::string_view text) : lines_(withoutByteOrderMark(text), text.data() + text.size()) {}
 
   // False at the end of the text; sets error for a malformed pair.
   bool next(Token& t, std::wstring& error) {
@@ -78,22 +76,20 @@ class Tokenizer {
  private:
   static constexpr size_t kReleaseStep = 4u << 20, kKeepBehind = 1u << 20;
 
+  static const char* withoutByteOrderMark(std::string_view text) {
+    return text.data() + (text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+  }
   void release() {
     const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto upTo = (reinterpret_cast<uintptr_t>(p_) - kKeepBehind) & ~(page - 1);
+    const auto upTo = (reinterpret_cast<uintptr_t>(lines_.position()) - kKeepBehind) & ~(page - 1);
     const auto from = reinterpret_cast<uintptr_t>(released_);
     if (upTo <= from) return;
     ::madvise(const_cast<char*>(released_), upTo - from, MADV_DONTNEED);
     released_ = reinterpret_cast<const char*>(upTo);
   }
   bool readLine(std::string_view& out) {
-    if (p_ >= end_) return false;
-    if (released_ && static_cast<size_t>(p_ - released_) > kReleaseStep) release();
-    const char* start = p_;
-    const void* newline = std::memchr(p_, '\n', static_cast<size_t>(end_ - p_));
-    p_ = newline ? static_cast<const char*>(newline) : end_;
-    out = std::string_view(start, static_cast<size_t>(p_ - start));
-    if (p_ < end_) ++p_;
+    if (released_ && static_cast<size_t>(lines_.position() - released_) > kReleaseStep) release();
+    if (!lines_.next(out)) return false;
     if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
     ++line_;
     return true;
@@ -105,15 +101,26 @@ class Tokenizer {
     broken_ = !error.empty();
     return false;
   }
+  // A group code as from_chars reads an int from the whole line; the codes
+  // of four digits and fewer, nearly every line of a file, without its call.
+  static bool groupCode(std::string_view digits, int& code) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!digits.empty() && digits.size() <= 4 && std::all_of(digits.begin(), digits.end(), isDigit)) {
+      code = 0;
+      for (const char c : digits) code = code * 10 + (c - '0');
+      return true;
+    }
+    const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+    return r.ec == std::errc() && r.ptr == digits.data() + digits.size();
+  }
   bool readPair(Token& t, std::wstring& error) {
-    std::string_view codeLine;
+    std::string_view digits;
     do {
-      if (!readLine(codeLine)) return false;
-    } while (trim(codeLine).empty() && p_ >= end_);
-    std::string_view digits = trim(codeLine);
+      if (!readLine(digits)) return false;
+      digits = trim(digits);
+    } while (digits.empty() && lines_.atEnd());
     int code = 0;
-    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), code);
-    if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) {
+    if (!groupCode(digits, code)) {
       error = L"line " + std::to_wstring(line_) + L": a group code was expected";
       return false;
     }
@@ -126,8 +133,7 @@ class Tokenizer {
     return true;
   }
 
-  const char* p_;
-  const char* end_;
+  LineScanner lines_;
   const char* released_ = nullptr;
   size_t line_ = 0;
   bool broken_ = false;
@@ -232,19 +238,14 @@ class Reader {
   // A quick pass over the lines in pairs, looking only at 5 and 105 groups:
   // the reading pass after it finds any damage.
   void reserveFileHandles() {
-    std::string_view rest = text_;
-    auto nextLine = [&rest] {
-      const size_t end = std::min(rest.find('\n'), rest.size());
-      std::string_view line = rest.substr(0, end);
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-      return line;
-    };
+    LineScanner lines(text_.data(), text_.data() + text_.size());
     Adesk::UInt64 highest = 0;
     size_t handles = 0;
     bool afterSeedName = false;
-    while (!rest.empty()) {
-      const std::string_view codeLine = trim(nextLine());
-      const std::string_view value = trim(nextLine());
+    for (std::string_view codeText, valueText; lines.next(codeText);) {
+      if (!lines.next(valueText)) valueText = {};
+      const std::string_view codeLine = trim(codeText);
+      const std::string_view value = trim(valueText);
       const bool seedValue = afterSeedName;
       afterSeedName = codeLine == "9" && value == "$HANDSEED";
       if (seedValue || codeLine.empty() || codeLine.back() != '5') continue;
