@@ -104,10 +104,11 @@ int AcDbDxfFiler::find(int code, size_t from) const {
 }
 
 int AcDbDxfFiler::findSubclass(const ACHAR* name, bool last) const {
+  const std::wstring_view wanted(name);
   int found = -1;
   for (size_t k = 0; k < groups_.size(); ++k) {
     const AcDbDxfGroup& g = groups_[k];
-    if (g.code != 100 || textOf(g) != name || (!last && g.consumed)) continue;
+    if (g.code != 100 || textOf(g) != wanted || (!last && g.consumed)) continue;
     found = static_cast<int>(k);
     if (!last) break;
   }

@@ -183,6 +183,12 @@ class MarkerHandles {
   std::unordered_set<Adesk::UInt64> far_;
 };
 
+// Hashes a wide name and a view of one alike, so that a look-up copies nothing.
+struct WideNameHash {
+  using is_transparent = void;
+  size_t operator()(std::wstring_view name) const { return std::hash<std::wstring_view>{}(name); }
+};
+
 // A record and the name it gave of something the file had not defined yet.
 struct UnresolvedName {
   AcDbObjectId id;
@@ -746,24 +752,38 @@ class Reader {
     AcRxClass* marked = nullptr;
     for (const AcDbDxfGroup& g : filer_.groups()) {
       if (g.code != 100) continue;
-      markerName_.assign(filer_.textOf(g));
-      AcRxClass* named = acrxFindClass(markerName_.c_str());
-      if (named && named->dxfName() && type == named->dxfName()) marked = named;
+      const MarkedClass* named = markedClass(filer_.textOf(g));
+      if (named && type == named->dxfName) marked = named->cls;
     }
     if (marked) return marked;
     AcRxClass* unmarked = acdbClassOfUnmarkedRecord(type, filer_);
     return unmarked ? unmarked : cls;
   }
 
+  // The class a subclass marker names, looked up once a file for each name
+  // (every record gives a few markers). A name no class has is asked again
+  // each time, as a class may join while the file is read.
+  struct MarkedClass {
+    AcRxClass* cls = nullptr;
+    std::wstring_view dxfName;  // empty for a class without one
+  };
+  const MarkedClass* markedClass(std::wstring_view marker) {
+    const auto known = markedClasses_.find(marker);
+    if (known != markedClasses_.end()) return &known->second;
+    markerName_.assign(marker);
+    AcRxClass* cls = acrxFindClass(markerName_.c_str());
+    if (!cls) return nullptr;
+    const MarkedClass found{cls, cls->dxfName() ? std::wstring_view(cls->dxfName()) : std::wstring_view()};
+    return &markedClasses_.emplace(markerName_, found).first->second;
+  }
+
   // The words that open and close a file's parts are no record's type: a
   // record under such a name would be saved as structure and end a part
   // where it stood.
   static bool isStructureWord(std::wstring_view type) {
-    static const wchar_t* words[] = {L"SECTION", L"ENDSEC", L"TABLE", L"ENDTAB", L"BLOCK",
-                                     L"ENDBLK",  L"SEQEND", L"EOF",   L"CLASS"};
-    for (const wchar_t* w : words)
-      if (type == w) return true;
-    return false;
+    static constexpr std::wstring_view words[] = {L"SECTION", L"ENDSEC", L"TABLE", L"ENDTAB", L"BLOCK",
+                                                  L"ENDBLK",  L"SEQEND", L"EOF",   L"CLASS"};
+    return std::find(std::begin(words), std::end(words), type) != std::end(words);
   }
 
   // A record's type is a name: not empty, without control characters (a
@@ -1239,6 +1259,7 @@ class Reader {
   std::wstring scratch_;
   std::wstring markerName_;
   std::map<std::string, TypeName, std::less<>> typeNames_;
+  std::unordered_map<std::wstring, MarkedClass, WideNameHash, std::equal_to<>> markedClasses_;
   std::vector<OpenPoint> points_;
   std::vector<Token> xdataTokens_;
   int codePage_ = 0;
