@@ -251,10 +251,10 @@ class Reader {
     for (std::string_view codeText, valueText; lines.next(codeText);) {
       if (!lines.next(valueText)) valueText = {};
       const std::string_view codeLine = trim(codeText);
-      const std::string_view value = trim(valueText);
       const bool seedValue = afterSeedName;
-      afterSeedName = codeLine == "9" && value == "$HANDSEED";
+      afterSeedName = codeLine == "9" && trim(valueText) == "$HANDSEED";
       if (seedValue || codeLine.empty() || codeLine.back() != '5') continue;
+      const std::string_view value = trim(valueText);
       int code = 0;
       auto r = std::from_chars(codeLine.data(), codeLine.data() + codeLine.size(), code);
       if (r.ptr != codeLine.data() + codeLine.size() || (code != 5 && code != 105)) continue;
