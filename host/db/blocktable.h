@@ -47,6 +47,11 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   // Entities in append order, erased ones included.
   const AcDbObjectIdArray& entityIds() const { return entities_; }
   void appendEntityRaw(AcDbObjectId id) { entities_.append(id); }
+  // Room for `count` entities in all, so that a list filled by a reading
+  // that knows how many may come never moves as it grows.
+  void reserveEntitiesRaw(int count) {
+    if (count > entities_.length()) entities_.setPhysicalLength(count);
+  }
   // Takes an entity out of the list (undo of its creation); the spatial
   // index is told that the places after it changed.
   void removeEntityRaw(AcDbObjectId id);

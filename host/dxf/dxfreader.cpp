@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -1065,6 +1066,10 @@ class Reader {
     if (!spacesReady()) return false;
     if (!indexing_) db_.beginIndexingRead(fileObjects_);
     indexing_ = true;
+    // Model space takes most of a file's entities: its list gets room for as
+    // many as the file has objects (only the pages it fills are taken).
+    if (AcDbBlockTableRecord* model = blockOf(db_.modelSpaceId()))
+      model->reserveEntitiesRaw(static_cast<int>(std::min<size_t>(fileObjects_, INT_MAX)));
     return entityRun(nullptr, "ENDSEC") && atSectionEnd();
   }
 

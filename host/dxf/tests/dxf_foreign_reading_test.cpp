@@ -596,6 +596,27 @@ TEST(DxfForeignReading, AHandleAPolylinesEndTookIsGivenAfreshToALaterObject) {
   }
 }
 
+// A file may give its entities in two ENTITIES sections, with handles or
+// (an R12 writer's) without: model space keeps those of both.
+TEST(DxfForeignReading, EntitiesOfTwoSectionsAreAllKept) {
+  for (const bool handles : {false, true}) {
+    SCOPED_TRACE(handles);
+    auto line = [&](const char* handle, const char* x) {
+      return std::string("0\nLINE\n") + (handles ? std::string("5\n") + handle + "\n" : "") +
+             "8\n0\n10\n0\n20\n0\n30\n0\n11\n" + x + "\n21\n0\n31\n0\n";
+    };
+    const std::string text = "0\nSECTION\n2\nENTITIES\n" + line("2A", "1") + line("2B", "2") +
+                             "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + line("2C", "3") + kEnd;
+    auto db = read(text);
+    AcDbBlockTableRecord* model = nullptr;
+    ASSERT_EQ(acdbOpenObject(model, db->modelSpaceId(), AcDb::kForRead), Acad::eOk);
+    std::vector<double> ends;
+    for (const AcDbObjectId& id : model->entityIds()) ends.push_back(AcDbLine::cast(id.stub()->object)->endPoint().x);
+    model->close();
+    EXPECT_EQ(ends, (std::vector<double>{1, 2, 3}));
+  }
+}
+
 // ---- Binary DXF ----
 
 // Groups written as a binary file writes them.
