@@ -167,8 +167,7 @@ class BoxTree {
   static bool keepsNearTogether(const std::vector<Item>& items) {
     const size_t n = items.size();
     if (n <= kNodeSize) return true;
-    const auto inf = std::numeric_limits<decltype(Box::x0)>::infinity();
-    Box all{inf, inf, -inf, -inf};
+    Box all = items.front().box;
     double leafSpans = 0.0, boxSpans = 0.0;
     for (size_t first = 0; first < n; first += kNodeSize) {
       Box leaf = items[first].box;
