@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "rx/large_pages.h"
+
 namespace korvel {
 
 template <typename Coordinate>
@@ -130,7 +132,6 @@ class BoxTree {
  private:
   static constexpr size_t kNodeSize = 16;
   static constexpr size_t kSlack = 64;
-  static constexpr std::uint32_t kPlaced = ~std::uint32_t{0};
 
   // A removed box is marked by a NaN, so that it meets nothing.
   static constexpr auto kRemoved = std::numeric_limits<decltype(Box::x0)>::quiet_NaN();
@@ -139,6 +140,7 @@ class BoxTree {
     Box box;
     Payload payload;
   };
+  using Items = std::vector<Item, LargePageAllocator<Item>>;
 
   template <typename Visit>
   void visitItem(size_t i, const Box& query, Visit& visit) const {
@@ -164,7 +166,7 @@ class BoxTree {
   // drawn mostly do), so that the sort can be spared: sorted leaves tile
   // the bounds about √L by √L for L leaves, their spans adding up to about
   // (width + height) √L, and to the boxes' own spans over the leaf size.
-  static bool keepsNearTogether(const std::vector<Item>& items) {
+  static bool keepsNearTogether(const Items& items) {
     const size_t n = items.size();
     if (n <= kNodeSize) return true;
     Box all = items.front().box;
@@ -186,40 +188,37 @@ class BoxTree {
   // Sort-tile-recursive order: vertical slices by x, each slice by y. Each
   // box's middle is found once, as a key that sorts as the middle does, the
   // keys are sorted a byte at a time (no comparisons to mispredict), and the
-  // boxes are put in place at the end.
-  static void sortTiles(std::vector<Item>& items) {
+  // boxes are put in their order at the end.
+  static void sortTiles(Items& items) {
     const size_t n = items.size();
     if (n <= kNodeSize) return;
-    std::vector<Keyed> order(n), scratch(n);
+    // The keys and the sort's scratch space in one array, so that a large
+    // tree's keys take huge pages.
+    std::vector<Keyed, LargePageAllocator<Keyed>> keys(2 * n);
+    Keyed* const order = keys.data();
+    Keyed* const scratch = order + n;
     for (size_t i = 0; i < n; ++i)
       order[i] = {keyOf(middle(items[i].box.x0, items[i].box.x1)), static_cast<std::uint32_t>(i)};
-    sortByKey(order.data(), order.data() + n, scratch.data());
+    sortByKey(order, order + n, scratch);
     const size_t leaves = (n + kNodeSize - 1) / kNodeSize;
     const auto slices = static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(leaves))));
     const size_t sliceSize = slices * kNodeSize;
     for (size_t first = 0; first < n; first += sliceSize) {
-      Keyed* begin = order.data() + first;
-      Keyed* end = order.data() + std::min(first + sliceSize, n);
+      Keyed* begin = order + first;
+      Keyed* end = order + std::min(first + sliceSize, n);
       for (Keyed* it = begin; it != end; ++it) {
         const Box& box = items[it->second].box;
         it->first = keyOf(middle(box.y0, box.y1));
       }
-      sortByKey(begin, end, scratch.data());
+      sortByKey(begin, end, scratch);
     }
-    // Item order[k].second goes to k, cycle by cycle.
-    for (size_t k = 0; k < n; ++k) {
-      if (order[k].second == k || order[k].second == kPlaced) continue;
-      Item held = std::move(items[k]);
-      size_t at = k;
-      while (order[at].second != k) {
-        const size_t from = order[at].second;
-        items[at] = std::move(items[from]);
-        order[at].second = kPlaced;
-        at = from;
-      }
-      items[at] = std::move(held);
-      order[at].second = kPlaced;
-    }
+    // The boxes are gathered in their new order: reads that do not wait on
+    // one another, where following the permutation's cycles would wait on
+    // each in turn.
+    Items sorted;
+    sorted.reserve(n);
+    for (size_t k = 0; k < n; ++k) sorted.push_back(std::move(items[order[k].second]));
+    items = std::move(sorted);
   }
 
   // A key whose order as an unsigned number is the order of the value.
@@ -267,7 +266,7 @@ class BoxTree {
     }
   }
 
-  std::vector<Item> items_;       // packed boxes first, then the ones added since
+  Items items_;                   // packed boxes first, then the ones added since
   std::vector<Box> nodes_;        // the node boxes, lowest level first
   std::vector<size_t> levelStart_, levelCount_;
   size_t packed_ = 0;

@@ -66,6 +66,32 @@ TEST(BoxTree, AgreesWithAPlainLookThroughInsertsRemovalsAndPacking) {
   }
 }
 
+// Enough boxes that the tree's arrays are mapped on their own, scattered so
+// that packing sorts them.
+TEST(BoxTree, ALargeScatteredTreeAgreesWithAPlainLook) {
+  BoxTree<int> tree;
+  std::vector<Box2d> boxes;
+  unsigned state = 7;
+  auto next = [&state](unsigned range) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<double>((state >> 8) % range);
+  };
+  for (int i = 0; i < 80'000; ++i) {
+    const double x = next(100'000), y = next(100'000);
+    boxes.push_back({x, y, x + next(50), y + next(50)});
+    tree.insert(boxes.back(), i);
+  }
+  tree.pack([](int, size_t) {});
+  for (int round = 0; round < 50; ++round) {
+    const double x = next(100'000), y = next(100'000);
+    const Box2d query{x, y, x + next(3'000), y + next(3'000)};
+    std::set<int> expected;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      if (boxes[i].meets(query)) expected.insert(static_cast<int>(i));
+    ASSERT_EQ(hits(tree, query), expected) << "round " << round;
+  }
+}
+
 }  // namespace
 
 namespace {
