@@ -17,6 +17,19 @@ std::set<int> hits(const BoxTree<int>& tree, const Box2d& query) {
   return out;
 }
 
+// Whole numbers below a range, the same run for the same seed.
+class Numbers {
+ public:
+  explicit Numbers(unsigned seed) : state_(seed) {}
+  double operator()(unsigned range) {
+    state_ = state_ * 1103515245u + 12345u;
+    return static_cast<double>((state_ >> 8) % range);
+  }
+
+ private:
+  unsigned state_;
+};
+
 TEST(BoxTree, TouchingCountsAndUnboundedBoxesAreFound) {
   BoxTree<int> tree;
   const double inf = std::numeric_limits<double>::infinity();
@@ -37,11 +50,7 @@ TEST(BoxTree, AgreesWithAPlainLookThroughInsertsRemovalsAndPacking) {
   std::vector<Box2d> boxes;
   std::vector<size_t> handles;
   std::vector<bool> live;
-  unsigned state = 3;
-  auto next = [&state](unsigned range) {
-    state = state * 1103515245u + 12345u;
-    return static_cast<double>((state >> 8) % range);
-  };
+  Numbers next(3);
   for (int round = 0; round < 200; ++round) {
     for (int k = 0; k < 50; ++k) {
       const double x = next(1000), y = next(1000);
@@ -71,11 +80,7 @@ TEST(BoxTree, AgreesWithAPlainLookThroughInsertsRemovalsAndPacking) {
 TEST(BoxTree, ALargeScatteredTreeAgreesWithAPlainLook) {
   BoxTree<int> tree;
   std::vector<Box2d> boxes;
-  unsigned state = 7;
-  auto next = [&state](unsigned range) {
-    state = state * 1103515245u + 12345u;
-    return static_cast<double>((state >> 8) % range);
-  };
+  Numbers next(7);
   for (int i = 0; i < 80'000; ++i) {
     const double x = next(100'000), y = next(100'000);
     boxes.push_back({x, y, x + next(50), y + next(50)});
