@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "db/database.h"
 #include "ed/command_support.h"
@@ -46,15 +48,19 @@ std::string recoveryName(const std::string& stem, int number) {
   return name + std::string(kExtension);
 }
 
-bool isRecoveryName(const std::string& name, const std::string& stem) {
+// The number of a recovery file's name (1 for the first, unnumbered), or none
+// when it names no recovery file of the drawing.
+std::optional<int> recoveryNumber(const std::string& name, const std::string& stem) {
   const std::string start = stem + std::string(kMark);
   if (name.size() < start.size() + kExtension.size() || name.compare(0, start.size(), start) != 0 ||
       name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
-    return false;
+    return std::nullopt;
   const std::string number = name.substr(start.size(), name.size() - start.size() - kExtension.size());
-  if (number.empty()) return true;
-  return number.size() > 1 && number[0] == '-' &&
-         std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (number.empty()) return 1;
+  if (number.size() < 2 || number.size() > 9 || number[0] != '-' ||
+      !std::all_of(number.begin() + 1, number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stoi(number.substr(1));
 }
 
 }  // namespace
@@ -84,11 +90,14 @@ std::vector<std::wstring> recoveryFiles() {
   AcApDocument* doc = acDocManager->curDocument();
   if (!doc) return {};
   const Place place = placeOf(*doc);
-  std::vector<std::wstring> files;
+  std::vector<std::pair<int, std::wstring>> numbered;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(place.folder, ec))
-    if (isRecoveryName(entry.path().filename().string(), place.stem)) files.push_back(korvelWideName(entry.path()));
-  std::sort(files.begin(), files.end());
+    if (auto number = recoveryNumber(entry.path().filename().string(), place.stem))
+      numbered.emplace_back(*number, korvelWideName(entry.path()));
+  std::sort(numbered.begin(), numbered.end());
+  std::vector<std::wstring> files;
+  for (auto& [number, file] : numbered) files.push_back(std::move(file));
   return files;
 }
 
