@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ed/cmdline.h"
+#include "terminal_signals.h"
 
 namespace korvelcad {
 
@@ -26,6 +27,7 @@ KeyWatch::~KeyWatch() {
 void KeyWatch::start() {
   if (thread_.joinable() || stop_[0] < 0) return;
   typed_ = KeysTyped{};
+  interrupts_ = interruptCount();
   // Signals are the main thread's (terminal_signals.h), except the stop of
   // a read from the background, which stops the whole process as a read of
   // the main thread would.
@@ -43,27 +45,38 @@ KeysTyped KeyWatch::stop() {
   const char byte = 's';
   [[maybe_unused]] const ssize_t written = ::write(stop_[1], &byte, 1);
   thread_.join();
+  dropIfInterrupted();
   char bytes[16];
   while (::read(stop_[0], bytes, sizeof bytes) > 0) {
   }
   return std::exchange(typed_, KeysTyped{});
 }
 
+void KeyWatch::dropIfInterrupted() {
+  const unsigned interrupts = interruptCount();
+  if (interrupts == interrupts_) return;
+  interrupts_ = interrupts;
+  typed_.keys.clear();
+  typed_.cancels = 0;
+}
+
 void KeyWatch::watch() {
-  // The keys read last ended with an Esc: it waits for more, a stop too.
-  bool escapeWaits = false;
   for (;;) {
+    // The keys read last ended with an Esc: it waits for more, a stop too.
+    const bool escapeWaits = !typed_.keys.empty() && typed_.keys.back() == '\x1b';
     pollfd in[2] = {{STDIN_FILENO, POLLIN, 0}, {stop_[0], POLLIN, 0}};
     const int ready = ::poll(in, escapeWaits ? 1 : 2, escapeWaits ? kEscapeWaitMs : -1);
+    dropIfInterrupted();
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0) {
       typed_.terminalEnded = true;
       return;
     }
     if (ready == 0) {
+      // Nothing followed the Esc: it stands alone (unless a Ctrl-C dropped it).
+      if (typed_.keys.empty()) continue;
       typed_.keys.clear();
       ++typed_.cancels;
-      escapeWaits = false;
       korvel::CommandLine::instance().requestBreak();
       continue;
     }
@@ -76,7 +89,6 @@ void KeyWatch::watch() {
       return;
     }
     typed_.keys.append(bytes, static_cast<size_t>(count));
-    escapeWaits = typed_.keys.back() == '\x1b';
   }
 }
 

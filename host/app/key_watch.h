@@ -6,7 +6,8 @@
 // that acedUsrBrk reports, the keys typed before the Esc are dropped, and
 // the prompt the command asks next is cancelled (each further Esc cancels
 // one prompt more). The keys after the last Esc are typed ahead, for the
-// prompts after that.
+// prompts after that. Ctrl-C drops the keys typed before it, as the
+// terminal itself does.
 #include <string>
 #include <thread>
 
@@ -39,10 +40,14 @@ class KeyWatch {
 
  private:
   void watch();
+  // Ctrl-C dropped what the terminal held: what was read before it goes too.
+  void dropIfInterrupted();
 
   int stop_[2] = {-1, -1};
   std::thread thread_;
   KeysTyped typed_;
+  // Ctrl-C's count when the keys in typed_ began.
+  unsigned interrupts_ = 0;
 };
 
 }  // namespace korvelcad

@@ -167,19 +167,15 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
   if (takeResumed()) korvel::noteFreshLine();
   if (typed.terminalEnded) noteTerminalEnded();
   if (sessionEndingSignal()) return std::nullopt;
-  // Ctrl-C pressed while a command worked cancels the prompt it asks next.
-  // The terminal drops the keys typed before it, and so are those read.
-  if (takeInterrupt()) {
-    pending.clear();
-    cancelsAhead = 0;
-    return cancelled();
-  }
+  const bool interruptedWork = takeInterrupt();
   if (typed.cancels > 0) {
     pending = typed.keys;
     cancelsAhead += typed.cancels;
   } else {
     pending += typed.keys;
   }
+  // Ctrl-C pressed while a command worked cancels the prompt it asks next.
+  if (interruptedWork) return cancelled();
   if (cancelsAhead > 0) {
     --cancelsAhead;
     return cancelled();

@@ -4,6 +4,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 
@@ -13,6 +14,7 @@ namespace korvelcad {
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
+std::atomic<unsigned> interruptions{0};
 volatile std::sig_atomic_t resumed = 0;
 volatile std::sig_atomic_t endingSignal = 0;
 // A handler writes a byte here, so that a wait for keys ends even when the
@@ -47,6 +49,7 @@ void handle(int signal, void (*handler)(int), int flags) {
 void onInterrupt(int) {
   const int saved = errno;
   interrupted = 1;
+  interruptions.fetch_add(1);
   korvel::CommandLine::instance().requestBreak();
   wake();
   errno = saved;
@@ -135,6 +138,8 @@ bool takeInterrupt() {
 }
 
 bool interruptPending() { return interrupted != 0; }
+
+unsigned interruptCount() { return interruptions.load(); }
 
 bool takeResumed() {
   if (!resumed) return false;

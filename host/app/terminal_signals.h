@@ -35,6 +35,8 @@ void drainWakeUp();
 // A Ctrl-C not yet answered, taken.
 bool takeInterrupt();
 bool interruptPending();
+// How many times Ctrl-C came in the session (safe from any thread).
+unsigned interruptCount();
 // Whether the process went on after a stop since the last call: the screen
 // shows what the shell wrote meanwhile. The terminal is then taken again in
 // the session's mode; from the background (after `bg`) that stops the

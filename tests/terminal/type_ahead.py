@@ -1,8 +1,8 @@
 """Keys typed at korvelcad's terminal while a command works (a pseudo-terminal driven from here, a test module's
 commands that work until the test lets them go on). A person typing Esc, Esc, LINE while a fill is computed
 cancels the fill's question and the command, and LINE is the next command, not the answer to the question; an Esc
-drops what was typed before it; keys typed ahead without an Esc, an arrow key among them, answer the question as
-typed; an Esc breaks a command that watches for the break (acedUsrBrk) while it works."""
+drops what was typed before it, as Ctrl-C does; keys typed ahead without an Esc, an arrow key among them, answer
+the question as typed; an Esc breaks a command that watches for the break (acedUsrBrk) while it works."""
 import os
 import sys
 import time
@@ -34,6 +34,9 @@ CASES = [
     ("keys typed ahead without an Esc, an arrow key among them, answer the question",
      "SLOWFILL\r0,0\r", ["2", "\x1b[D", "\r"],
      [QUESTION, r"填充: 2", POINT], ["取消"], "\x1b"),
+    ("Ctrl-C drops what was typed before it, as the terminal does, and keeps what was typed after it",
+     "SLOWFILL\r0,0\r", ["1\r", "\x03", "\r"],
+     [QUESTION + r" \*取消\*", r"填充: 无", POINT], ["填充: 1"], ""),
     ("an Esc breaks a command that watches for the break while it works",
      "BREAKWAIT\r", ["\x1b"],
      [r"计算已中断。"], ["计算未被中断"], ""),
