@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 
 #include "ed/cmdline.h"
 
@@ -25,7 +26,7 @@ termios sessionMode{};
 
 // The signals handled here, and what they did before.
 constexpr int kHandled[] = {SIGINT, SIGTSTP, SIGCONT, SIGHUP, SIGTERM};
-struct sigaction before[sizeof kHandled / sizeof kHandled[0]];
+struct sigaction before[std::size(kHandled)];
 
 void wake() {
   const char byte = 's';
@@ -107,7 +108,7 @@ void watchTerminalSignals(const termios& shell) {
   shellMode = shell;
   ::tcgetattr(STDIN_FILENO, &sessionMode);
   if (::pipe2(wakeUp, O_NONBLOCK | O_CLOEXEC) != 0) wakeUp[0] = wakeUp[1] = -1;
-  for (size_t i = 0; i < sizeof kHandled / sizeof kHandled[0]; ++i) sigaction(kHandled[i], nullptr, &before[i]);
+  for (size_t i = 0; i < std::size(kHandled); ++i) sigaction(kHandled[i], nullptr, &before[i]);
   handle(SIGINT, onInterrupt, 0);
   handle(SIGCONT, onContinue, SA_RESTART);
   if (!ignored(SIGTSTP)) handle(SIGTSTP, onStop, SA_RESTART);
@@ -116,7 +117,7 @@ void watchTerminalSignals(const termios& shell) {
 }
 
 void stopWatchingTerminalSignals() {
-  for (size_t i = 0; i < sizeof kHandled / sizeof kHandled[0]; ++i) sigaction(kHandled[i], &before[i], nullptr);
+  for (size_t i = 0; i < std::size(kHandled); ++i) sigaction(kHandled[i], &before[i], nullptr);
   for (int& fd : wakeUp) {
     if (fd >= 0) ::close(fd);
     fd = -1;
