@@ -147,7 +147,9 @@ TerminalInput::TerminalInput(std::string historyFile) : historyFile_(std::move(h
 TerminalInput::~TerminalInput() {
   keys_.stop();
   stopWatchingTerminalSignals();
-  rl_deprep_terminal();
+  // In the background (a session ended by a signal there) the terminal's
+  // mode is the shell's, which has the terminal.
+  if (holdsTerminal()) rl_deprep_terminal();
   if (!historyFile_.empty()) write_history(historyFile_.c_str());
 }
 
@@ -160,11 +162,11 @@ std::optional<std::wstring> TerminalInput::readLine() {
 
 std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed) {
   drainWakeUp();
+  if (typed.terminalEnded) noteTerminalEnded();
+  if (sessionEndingSignal()) return std::nullopt;
   // The shell wrote on the screen while the process was stopped: the prompt
   // is shown again, on the line that stands there now.
   if (takeResumed()) korvel::noteFreshLine();
-  if (typed.terminalEnded) noteTerminalEnded();
-  if (sessionEndingSignal()) return std::nullopt;
   const bool interruptedWork = takeInterrupt();
   if (typed.cancels > 0) {
     pending = typed.keys;
@@ -193,14 +195,12 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
     const int ready = ::poll(in, 2, pending.empty() ? -1 : kEscapeWaitMs);
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0) noteTerminalEnded();
-    if (ready > 0 && in[1].revents != 0) {
-      drainWakeUp();
-      if (takeResumed()) rl_forced_update_display();
-    }
+    if (ready > 0 && in[1].revents != 0) drainWakeUp();
     if (sessionEndingSignal()) {
       abandonLine();
       return std::nullopt;
     }
+    if (takeResumed()) rl_forced_update_display();
     if (ready == 0 || takeInterrupt()) {
       pending.clear();
       reading.cancelled = true;

@@ -33,10 +33,6 @@ void wake() {
   [[maybe_unused]] const ssize_t written = ::write(wakeUp[1], &byte, 1);
 }
 
-// Setting the terminal's mode from a background process group would stop
-// the process (SIGTTOU).
-bool inForeground() { return ::tcgetpgrp(STDIN_FILENO) == ::getpgrp(); }
-
 // `flags` 0: the signal ends a wait for a key. SA_RESTART: it goes unseen
 // by the system calls it comes in.
 void handle(int signal, void (*handler)(int), int flags) {
@@ -68,7 +64,7 @@ void onEnd(int signal) {
 }
 
 void takeTerminalBack() {
-  if (inForeground()) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &sessionMode);
+  if (holdsTerminal()) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &sessionMode);
   resumed = 1;
   wake();
 }
@@ -81,7 +77,7 @@ void onContinue(int) {
 
 void onStop(int) {
   const int saved = errno;
-  if (inForeground()) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
+  if (holdsTerminal()) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &shellMode);
   // The stop is the default action's. In a process group that no shell
   // watches (an orphaned one) the system drops it, since nothing could let
   // the process go on.
@@ -123,6 +119,8 @@ void stopWatchingTerminalSignals() {
     fd = -1;
   }
 }
+
+bool holdsTerminal() { return ::tcgetpgrp(STDIN_FILENO) == ::getpgrp(); }
 
 int wakeUpFd() { return wakeUp[0]; }
 

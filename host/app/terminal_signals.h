@@ -29,6 +29,10 @@ void watchTerminalSignals(const termios& shellMode);
 // readline's to give back).
 void stopWatchingTerminalSignals();
 
+// Whether the process is in the terminal's foreground: setting the
+// terminal's mode from the background stops it (SIGTTOU).
+bool holdsTerminal();
+
 // Readable when a signal came; drainWakeUp empties it.
 int wakeUpFd();
 void drainWakeUp();

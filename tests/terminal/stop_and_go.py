@@ -2,7 +2,8 @@
 from here), as a person works: a line half typed at a command's prompt, Ctrl-Z, `fg`: the prompt comes back with
 the half-typed line, Enter takes it and Esc cancels the command; stopped again, sent on in the background with `bg`
 (where it stops again when it takes the terminal) and brought back with `fg`: Ctrl-D at a command's prompt cancels
-the command, the session goes on, and QUIT asks whether to save the drawing's unsaved circle."""
+the command, the session goes on, and QUIT asks whether to save the drawing's unsaved circle. Stopped once more
+and ended with `kill`, it keeps its unsaved work and ends."""
 import os
 import shlex
 import sys
@@ -13,7 +14,7 @@ from terminal_screen import Screen, start
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 work.mkdir(parents=True, exist_ok=True)
-for old in ("registry", "korvelcad_history"):
+for old in ("registry", "korvelcad_history", "Drawing1.recovered.dxf"):
     (work / old).unlink(missing_ok=True)
 
 SHELL_PROMPT = r"\$ "
@@ -35,15 +36,20 @@ def stop():
     expect(SHELL_PROMPT)
 
 
+def draw_a_circle():
+    """korvelcad started from the shell, with a circle not yet saved."""
+    send(shlex.join([korvelcad, "--no-modules", "--registry", str(work / "registry")]) + "\r")
+    expect(r"\[Drawing1\.dwg\] 命令: ")
+    send("CIRCLE\r")
+    expect(r"指定圆的圆心")
+    send("0,0\r")
+    expect(r"半径")
+    send("5\r")
+    expect(r"\[Drawing1\.dwg\*\] 命令: ")
+
+
 expect(SHELL_PROMPT)
-send(shlex.join([korvelcad, "--no-modules", "--registry", str(work / "registry")]) + "\r")
-expect(r"\[Drawing1\.dwg\] 命令: ")
-send("CIRCLE\r")
-expect(r"指定圆的圆心")
-send("0,0\r")
-expect(r"半径")
-send("5\r")
-expect(r"\[Drawing1\.dwg\*\] 命令: ")
+draw_a_circle()
 
 send("LINE\r")
 expect(r"指定第一个点: ")
@@ -78,6 +84,16 @@ expect(r"-> no")
 expect(SHELL_PROMPT)
 send("echo status=$?\r")
 expect(r"status=0")
+
+# Stopped, then ended from the shell with `kill` (SIGTERM, and SIGCONT to let it see it): the stopped job, no longer
+# in the foreground, keeps its circle in a recovery file and ends with 143, without stopping again for the terminal.
+draw_a_circle()
+stop()
+send("kill %1\r")
+expect(r"Exit 143")
+if not (work / "Drawing1.recovered.dxf").exists():
+    print("FAILED: no recovery file after kill")
+    sys.exit(1)
 send("exit\r")
 screen.rest()
 os.waitpid(pid, 0)
