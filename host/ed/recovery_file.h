@@ -23,7 +23,8 @@ struct RecoveryWrite {
 // (atomic) save, when it has changes not yet saved.
 RecoveryWrite writeRecoveryFile();
 
-// The recovery files of the current drawing, oldest name first, as full paths.
+// The recovery files of the current drawing in the order of their numbers,
+// as full paths.
 std::vector<std::wstring> recoveryFiles();
 
 // Says at the command line where the current drawing's recovery files are,
