@@ -48,3 +48,19 @@ function(korvel_table_test)
       ${CMAKE_CURRENT_BINARY_DIR}/run/${T_NAME})
   set_tests_properties(e2e_${T_NAME} PROPERTIES LABELS tests)
 endfunction()
+
+# korvel_installed_test_module(TARGET target SOURCE file.cpp INSTALL dir AS file.arx [LIBS libs...]): a module of
+# a test's own, built with hidden visibility as the system's modules are and copied into the install folder `dir`
+# under the name korvelcad loads it by.
+function(korvel_installed_test_module)
+  cmake_parse_arguments(M "" "TARGET;SOURCE;INSTALL;AS" "LIBS" ${ARGN})
+  add_library(${M_TARGET} SHARED ${M_SOURCE})
+  target_link_libraries(${M_TARGET} PRIVATE ${M_LIBS})
+  set_target_properties(${M_TARGET} PROPERTIES PREFIX "" SUFFIX ".arx"
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  add_custom_command(OUTPUT ${M_INSTALL}/${M_AS}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${M_INSTALL}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${M_TARGET}> ${M_INSTALL}/${M_AS}
+    DEPENDS ${M_TARGET})
+  add_custom_target(${M_TARGET}_install ALL DEPENDS ${M_INSTALL}/${M_AS})
+endfunction()

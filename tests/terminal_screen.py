@@ -1,10 +1,27 @@
 """What a program prints on a pseudo-terminal, read as a person reads the screen: each expectation waits for the
 output since the last one to match."""
 import os
+import pty
 import re
 import select
+import signal
 import sys
 import time
+
+
+def start(argv, folder, ignore_hangup=False, env=None):
+    """argv run on a new pseudo-terminal, in `folder`, with a UTF-8 locale and `env` besides: its process id and the
+    terminal's end kept here. With ignore_hangup it starts with SIGHUP ignored, as under nohup."""
+    pid, terminal = pty.fork()
+    if pid == 0:
+        try:
+            os.chdir(folder)
+            if ignore_hangup:
+                signal.signal(signal.SIGHUP, signal.SIG_IGN)
+            os.execve(argv[0], argv, dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm", **(env or {})))
+        finally:
+            os._exit(127)
+    return pid, terminal
 
 
 class Screen:

@@ -19,12 +19,15 @@
 #include "ed/cmdline.h"
 #include "ed/dialoginput.h"
 #include "ed/docman.h"
+#include "ed/recovery_file.h"
 #include "ed/saved_view.h"
 #include "gi/drawing_svg.h"
 #include "options.h"
+#include "session_end.h"
 #include "win/dynlinker.h"
 #include "startup.h"
 #include "terminal_input.h"
+#include "terminal_signals.h"
 #include "rx/text_codec.h"
 #include "win/module.h"
 #include "win/paths.h"
@@ -124,16 +127,20 @@ int main(int argc, char** argv) {
   korvelSetInstallFolder(korvelWideName(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
   korvel::loadCommandAliases();
   if (!o.noModules) korvelcad::loadModules();
+  korvel::tellOfRecoveryFiles();
   line.runCommandLoop();
 
-  // A run that failed saves nothing: the drawing on disk stays as it was.
+  // A run that failed saves nothing: the drawing on disk stays as it was;
+  // a session ended from outside keeps its unsaved work beside it.
   // What is saved is the current drawing (a module may have opened another
   // one), with the view it shows.
   AcApDocument* current = acDocManager->curDocument();
   AcDbDatabase* drawing = current && current->database() ? current->database() : db.get();
   korvel::keepCurrentView(*drawing);
   int status = 0;
-  if (line.failed()) {
+  if (const int signal = korvelcad::sessionEndingSignal()) {
+    status = failWith(korvelcad::keepUnsavedWork(signal), 128 + signal);
+  } else if (line.failed()) {
     status = failWith(korvelToUtf8(line.failure()), 1);
   } else if (!o.save.empty() && drawing->saveAs(korvelWideName(o.save).c_str()) != Acad::eOk) {
     status = failWith("cannot save " + o.save + ": " + korvelToUtf8(drawing->lastFileError()), 1);

@@ -29,7 +29,9 @@ std::string help(const std::string& defaultInstall) {
          "\n"
          "At the command prompt HELP (or ?, or F1) tells how to work there, COMMANDS lists\n"
          "the commands, QSAVE saves and QUIT ends. Exit status 0 when the input ran to\n"
-         "its end, 1 with a one-line reason when it did not, 2 for wrong options.\n";
+         "its end, 1 with a one-line reason when it did not, 2 for wrong options; at\n"
+         "the terminal 129 when it hung up and 143 on SIGTERM, unsaved work being\n"
+         "written to a recovery file beside the drawing (NAME.recovered.dxf).\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {

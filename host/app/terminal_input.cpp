@@ -1,6 +1,5 @@
 #include "terminal_input.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -12,7 +11,6 @@
 
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -20,34 +18,11 @@
 #include "ed/output_line.h"
 #include "ed/printf.h"
 #include "rx/text_codec.h"
+#include "terminal_signals.h"
 #include "ui/dialog.h"
 
 namespace korvelcad {
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-// The terminal itself has ended (closed, hung up): no key comes any more.
-bool terminalEnded = false;
-// Ctrl-C writes a byte here, so that a wait for keys ends even when the
-// signal came just before the wait began.
-int wakeUp[2] = {-1, -1};
-
-void onInterrupt(int) {
-  interrupted = 1;
-  korvel::CommandLine::instance().requestBreak();
-  const char byte = 'c';
-  [[maybe_unused]] const ssize_t written = ::write(wakeUp[1], &byte, 1);
-}
-
-// Takes a Ctrl-C not yet answered.
-bool takeInterrupt() {
-  if (!interrupted) return false;
-  interrupted = 0;
-  char bytes[16];
-  while (::read(wakeUp[0], bytes, sizeof bytes) > 0) {
-  }
-  return true;
-}
 
 // What readline handed over for the line being read.
 struct Reading {
@@ -69,8 +44,8 @@ void lineRead(char* line) {
 
 // Keys read from the terminal and not yet handed to readline.
 std::string pending;
-// How long a lone Esc waits for the keys of an arrow or function key.
-constexpr int kEscapeWaitMs = 100;
+// Prompts that Esc keys typed while a command worked still cancel.
+int cancelsAhead = 0;
 
 // Readline's keys: those read already first, then the terminal's.
 int nextKey(FILE*) {
@@ -79,10 +54,10 @@ int nextKey(FILE*) {
     ssize_t count;
     do {
       count = ::read(STDIN_FILENO, &key, 1);
-    } while (count < 0 && errno == EINTR && !interrupted);
+    } while (count < 0 && errno == EINTR && !interruptPending() && !sessionEndingSignal());
     if (count == 1) return key;
     // Ctrl-C breaks the wait; anything else ends the terminal.
-    if (count == 0 || errno != EINTR) terminalEnded = true;
+    if (count == 0 || errno != EINTR) noteTerminalEnded();
     return EOF;
   }
   const auto key = static_cast<unsigned char>(pending.front());
@@ -131,6 +106,13 @@ std::wstring endOfInputKey() {
   return L"QUIT";
 }
 
+// Readline's line state given up: the line is cancelled or the session ends.
+void abandonLine() {
+  rl_free_line_state();
+  rl_callback_sigcleanup();
+  rl_callback_handler_remove();
+}
+
 }  // namespace
 
 TerminalInput::TerminalInput(std::string historyFile) : historyFile_(std::move(historyFile)) {
@@ -151,29 +133,53 @@ TerminalInput::TerminalInput(std::string historyFile) : historyFile_(std::move(h
   // is read: a key typed while a command works, or at a prompt the command
   // line wrote before the reading began, never meets the terminal's own
   // line editing, which would take Ctrl-D for the end of input.
+  termios shellMode{};
+  ::tcgetattr(STDIN_FILENO, &shellMode);
   rl_prep_terminal(1);
   rl_prep_term_function = nullptr;
   rl_deprep_term_function = nullptr;
   using_history();
   stifle_history(1000);
   if (!historyFile_.empty()) read_history(historyFile_.c_str());
-  if (::pipe2(wakeUp, O_NONBLOCK | O_CLOEXEC) != 0) wakeUp[0] = wakeUp[1] = -1;
-  struct sigaction action {};
-  action.sa_handler = onInterrupt;
-  sigemptyset(&action.sa_mask);
-  // Without SA_RESTART: Ctrl-C ends the wait for a key.
-  action.sa_flags = 0;
-  sigaction(SIGINT, &action, nullptr);
+  watchTerminalSignals(shellMode);
 }
 
 TerminalInput::~TerminalInput() {
-  rl_deprep_terminal();
+  keys_.stop();
+  stopWatchingTerminalSignals();
+  // In the background (a session ended by a signal there) the terminal's
+  // mode is the shell's, which has the terminal.
+  if (holdsTerminal()) rl_deprep_terminal();
   if (!historyFile_.empty()) write_history(historyFile_.c_str());
 }
 
 std::optional<std::wstring> TerminalInput::readLine() {
+  const KeysTyped typed = keys_.stop();
+  std::optional<std::wstring> line = readLineAfter(typed);
+  if (line) keys_.start();
+  return line;
+}
+
+std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed) {
+  drainWakeUp();
+  if (typed.terminalEnded) noteTerminalEnded();
+  if (sessionEndingSignal()) return std::nullopt;
+  // The shell wrote on the screen while the process was stopped: the prompt
+  // is shown again, on the line that stands there now.
+  if (takeResumed()) korvel::noteFreshLine();
+  const bool interruptedWork = takeInterrupt();
+  if (typed.cancels > 0) {
+    pending = typed.keys;
+    cancelsAhead += typed.cancels;
+  } else {
+    pending += typed.keys;
+  }
   // Ctrl-C pressed while a command worked cancels the prompt it asks next.
-  if (takeInterrupt()) return cancelled();
+  if (interruptedWork) return cancelled();
+  if (cancelsAhead > 0) {
+    --cancelsAhead;
+    return cancelled();
+  }
   const std::string prompt = korvelToUtf8(showPrompt());
   reading = Reading{};
   rl_already_prompted = 1;
@@ -185,27 +191,35 @@ std::optional<std::wstring> TerminalInput::readLine() {
     }
     // Esc alone is told from the start of an arrow or function key by the
     // keys that follow it at once.
-    pollfd in[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeUp[0], POLLIN, 0}};
+    pollfd in[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeUpFd(), POLLIN, 0}};
     const int ready = ::poll(in, 2, pending.empty() ? -1 : kEscapeWaitMs);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) noteTerminalEnded();
+    if (ready > 0 && in[1].revents != 0) drainWakeUp();
+    if (sessionEndingSignal()) {
+      abandonLine();
+      return std::nullopt;
+    }
+    if (takeResumed()) rl_forced_update_display();
     if (ready == 0 || takeInterrupt()) {
       pending.clear();
       reading.cancelled = true;
-      rl_free_line_state();
-      rl_callback_sigcleanup();
-      rl_callback_handler_remove();
+      abandonLine();
       break;
     }
-    if ((ready < 0 && errno == EINTR) || (ready > 0 && in[0].revents == 0)) continue;
+    if (in[0].revents == 0) continue;
     char bytes[256];
-    const ssize_t count = ready < 0 ? -1 : ::read(STDIN_FILENO, bytes, sizeof bytes);
+    const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count < 0 && errno == EINTR) continue;
     if (count <= 0) {
-      rl_callback_handler_remove();
+      noteTerminalEnded();
+      abandonLine();
       return std::nullopt;
     }
     pending.append(bytes, static_cast<size_t>(count));
   }
   if (reading.cancelled) return cancelled();
-  if (!reading.line) return terminalEnded ? std::nullopt : std::optional(endOfInputKey());
+  if (!reading.line) return sessionEndingSignal() ? std::nullopt : std::optional(endOfInputKey());
   korvel::noteFreshLine();
   if (!reading.line->empty()) {
     const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;

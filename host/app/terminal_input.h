@@ -4,9 +4,12 @@
 // history file). Esc alone and Ctrl-C cancel what is asking (they give the
 // line "*cancel*", as in a script); Ctrl-C at the empty command prompt only
 // prints the cancel, and while a command works without asking it is the
-// break that acedUsrBrk reports. F1 runs HELP. Ctrl-D at an empty line
-// is QUIT at the command prompt and cancels what asks elsewhere; the input
-// ends only when the terminal does.
+// break that acedUsrBrk reports. An Esc typed while a command works
+// cancels the prompt it asks next (key_watch.h). F1 runs HELP. Ctrl-D at an
+// empty line is QUIT at the command prompt and cancels what asks elsewhere;
+// the input ends only when the session is ended from outside: the terminal
+// hung up, or SIGTERM (terminal_signals.h, which also keeps the terminal's
+// mode across Ctrl-Z and `fg`).
 //
 // The prompt is the line the output stands at; when other output (a
 // dialog's printout, a message) came after the newest prompt, the prompt is
@@ -16,6 +19,7 @@
 #include <string>
 
 #include "ed/cmdline.h"
+#include "key_watch.h"
 
 namespace korvelcad {
 
@@ -29,9 +33,13 @@ class TerminalInput : public korvel::InputSource {
 
   std::optional<std::wstring> readLine() override;
   bool echoes() const override { return false; }
+  void inputEnds() override { keys_.stop(); }
 
  private:
+  std::optional<std::wstring> readLineAfter(const KeysTyped& typed);
+
   std::string historyFile_;
+  KeyWatch keys_;
 };
 
 }  // namespace korvelcad

@@ -215,6 +215,11 @@ Answer CommandLine::next(bool samples) {
   }
 }
 
+void CommandLine::quit() {
+  ended_ = true;
+  if (source_) source_->inputEnds();
+}
+
 void CommandLine::fail(const std::wstring& reason) {
   if (failure_.empty()) failure_ = reason;
 }

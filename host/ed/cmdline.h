@@ -30,6 +30,9 @@ class InputSource {
   // Whether answers are printed after their prompts (a script), or the user
   // already sees what they typed (a terminal).
   virtual bool echoes() const = 0;
+  // Nothing more is read (QUIT): a source that reads keys ahead stops, so
+  // that what is typed from now on is left to the program that reads next.
+  virtual void inputEnds() {}
 };
 
 // Lines of a script or of the terminal (UTF-8). Comment lines ("; text")
@@ -102,7 +105,7 @@ class CommandLine {
   bool ended() const { return ended_; }
   // Ends the session as the end of input does (QUIT): the command loop stops
   // and every prompt still asking is cancelled.
-  void quit() { ended_ = true; }
+  void quit();
   // Whether the line being read is a command name at the command prompt.
   bool readingCommand() const { return readingCommand_; }
 

@@ -26,6 +26,7 @@
 #include "ed/hostcmds.h"
 #include "ed/inputparse.h"
 #include "ed/prompts.h"
+#include "ed/recovery_file.h"
 #include "ed/saved_view.h"
 #include "ui/message_box.h"
 #include "rx/nocase.h"
@@ -190,7 +191,7 @@ void openCommand() {
         r->status = acDocManager->appContextOpenDocument(r->path.c_str());
       },
       &request);
-  if (request.status == Acad::eOk) return;
+  if (request.status == Acad::eOk) return tellOfRecoveryFiles();
   // The reason is the drawing reader's: reading the file once more finds it.
   AcDbDatabase unread(false);
   const Acad::ErrorStatus status = unread.readDwgFile(name->c_str());
@@ -229,6 +230,8 @@ std::wstring drawingLabel() {
   if (!doc) return L"";
   return std::wstring(doc->docTitle()) + (drawingState().modified ? L"*" : L"");
 }
+
+bool drawingHasUnsavedChanges() { return drawingState().modified; }
 
 void registerFileCommands(CommandLine& line) {
   static ChangeTracker tracker;

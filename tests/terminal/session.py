@@ -5,7 +5,6 @@ none), draws more and quits, first with Ctrl-D and taking back the quit, then wi
 The saved drawing holds the circle drawn before the save and not the line drawn after it. A second session opens it
 and ends with Ctrl-D at once, nothing being unsaved."""
 import os
-import pty
 import re
 import sys
 from pathlib import Path
@@ -13,7 +12,7 @@ from pathlib import Path
 import ezdxf
 
 sys.path.insert(0, str(Path(__file__).parent.parent))
-from terminal_screen import Screen
+from terminal_screen import Screen, start as start_in_terminal
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 work.mkdir(parents=True, exist_ok=True)
@@ -24,13 +23,8 @@ for old in (drawing, work / "korvelcad_history", work / "registry"):
 
 def start(*arguments):
     """korvelcad on a new pseudo-terminal: its process and the terminal's end kept here."""
-    pid, terminal = pty.fork()
-    if pid == 0:
-        os.chdir(work)
-        env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm")
-        os.execve(korvelcad, [korvelcad, "--no-modules", "--registry", str(work / "registry"),
-                              "--install", str(work / "install"), *arguments], env)
-    return pid, terminal
+    return start_in_terminal([korvelcad, "--no-modules", "--registry", str(work / "registry"),
+                              "--install", str(work / "install"), *arguments], work)
 
 
 def ended(pid):

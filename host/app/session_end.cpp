@@ -1,0 +1,18 @@
+#include "session_end.h"
+
+#include <csignal>
+
+#include "ed/recovery_file.h"
+#include "rx/text_codec.h"
+
+namespace korvelcad {
+
+std::string keepUnsavedWork(int signal) {
+  const std::string why = signal == SIGTERM ? "ended by SIGTERM" : "the terminal hung up";
+  const korvel::RecoveryWrite kept = korvel::writeRecoveryFile();
+  if (!kept.error.empty()) return why + "; the unsaved drawing could not be kept: " + korvelToUtf8(kept.error);
+  if (!kept.file.empty()) return why + "; the unsaved drawing was written to " + korvelToUtf8(kept.file);
+  return why;
+}
+
+}  // namespace korvelcad

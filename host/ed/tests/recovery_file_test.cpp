@@ -1,0 +1,110 @@
+#include "ed/recovery_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/database.h"
+#include "rx/text_codec.h"
+#include "session.h"
+#include "testing/temp_folder.h"
+#include "win/paths.h"
+#include "win/registry.h"
+
+namespace {
+
+// The current document's drawing, named `name` in a folder of the test's own
+// (unnamed when empty), with the registry in that folder too.
+class RecoverySession : public Session {
+ protected:
+  void SetUp() override {
+    Session::SetUp();
+    registry_ = korvelRegistryPath();
+    korvelSetRegistryPath(folder_.file("registry"));
+    db_ = std::make_unique<AcDbDatabase>(true);
+    acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+    acDocManager->curDocument()->setDatabase(db_.get());
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    Session::TearDown();
+    db_.reset();
+    korvelSetRegistryPath(registry_);
+  }
+
+  void name(const std::string& file) { acDocManager->curDocument()->setFileName(korvelFromUtf8(folder_.file(file))); }
+  // A line drawn by LINE: a change not yet saved.
+  void drawALine() {
+    script(L"0,0\n10,0\n\n");
+    line().runCommand(L"LINE");
+  }
+  std::wstring in(const std::string& file) const { return korvelFromUtf8(folder_.file(file)); }
+
+  TempFolder folder_{"korvel-recovery"};
+
+ private:
+  std::string registry_;
+  std::unique_ptr<AcDbDatabase> db_;
+};
+
+TEST_F(RecoverySession, NothingUnsavedWritesNothing) {
+  name("site.dxf");
+  const korvel::RecoveryWrite kept = korvel::writeRecoveryFile();
+  EXPECT_EQ(kept.file, L"");
+  EXPECT_EQ(kept.error, L"");
+  EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+}
+
+TEST_F(RecoverySession, EachWriteTakesAFreshNameBesideTheDrawing) {
+  name("site.dxf");
+  folder_.write("site.dxf", "the drawing as saved");
+  drawALine();
+  EXPECT_EQ(korvel::writeRecoveryFile().file, in("site.recovered.dxf"));
+  EXPECT_EQ(korvel::writeRecoveryFile().file, in("site.recovered-2.dxf"));
+  EXPECT_EQ(readText(folder_.file("site.dxf")), "the drawing as saved");
+  AcDbDatabase recovered(false);
+  ASSERT_EQ(recovered.readDwgFile(in("site.recovered-2.dxf").c_str()), Acad::eOk);
+}
+
+TEST_F(RecoverySession, ItsFilesAreThoseNamedAfterItInNumberOrder) {
+  name("site.dxf");
+  for (const char* file : {"site.recovered-10.dxf", "site.recovered-2.dxf", "site.recovered.dxf",
+                           "site.recovered-x.dxf", "site.recovered-.dxf", "site.recovered-2.dxf.bak",
+                           "other.recovered.dxf", "site.dxf"})
+    folder_.write(file, "");
+  const std::vector<std::wstring> expected = {in("site.recovered.dxf"), in("site.recovered-2.dxf"),
+                                              in("site.recovered-10.dxf")};
+  EXPECT_EQ(korvel::recoveryFiles(), expected);
+  korvel::tellOfRecoveryFiles();
+  EXPECT_NE(output.find(L"图形 site.dxf 有恢复文件(会话被中断时未保存的改动):\n  " + expected[0] + L"\n  " +
+                        expected[1] + L"\n  " + expected[2] + L"\n用 OPEN 打开即可查看"),
+            std::wstring::npos)
+      << output;
+}
+
+TEST_F(RecoverySession, NoFilesNoWord) {
+  name("site.dxf");
+  folder_.write("other.recovered.dxf", "");
+  korvel::tellOfRecoveryFiles();
+  EXPECT_EQ(output, L"");
+}
+
+TEST_F(RecoverySession, AnUnnamedDrawingsGoesBesideTheRegistry) {
+  drawALine();
+  EXPECT_EQ(korvel::writeRecoveryFile().file, in("Drawing1.recovered.dxf"));
+  EXPECT_EQ(korvel::recoveryFiles(), std::vector<std::wstring>{in("Drawing1.recovered.dxf")});
+}
+
+TEST_F(RecoverySession, AFolderThatCannotTakeItIsSaid) {
+  folder_.write("plain-file", "not a folder");
+  name("plain-file/site.dxf");
+  drawALine();
+  const korvel::RecoveryWrite kept = korvel::writeRecoveryFile();
+  EXPECT_EQ(kept.file, L"");
+  EXPECT_NE(kept.error.find(in("plain-file/site.recovered.dxf")), std::wstring::npos) << kept.error;
+}
+
+}  // namespace
