@@ -50,9 +50,14 @@ def korvelcad(folder, lang, script, *arguments, status=0):
     done = subprocess.run([session.korvelcad, *map(str, arguments), "--script", str(path), "--install",
                            str(session.install), "--registry", str(session.registry)],
                           cwd=folder, env=environment(lang), capture_output=True, timeout=300)
-    out, err = done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+    out, err = done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
     (folder / "run.out").write_text(out + err, encoding="utf-8")
     expect(done.returncode == status, f"LANG={lang}: korvelcad ended with {done.returncode}: {err}\n{out[-3000:]}")
+    for printed in (done.stdout, done.stderr):
+        try:
+            printed.decode("utf-8")
+        except UnicodeDecodeError as bad:
+            expect(False, f"LANG={lang}: korvelcad printed bytes that are not UTF-8: {bad}\n{out}{err}")
     for word in ("失败", "rejected", "未知命令", "无法"):
         expect(word not in out, f"LANG={lang}: korvelcad printed {word!r}:\n{out[-3000:]}")
     return out, err
