@@ -67,7 +67,7 @@ std::wstring korvelQuoteIdentifier(const std::wstring& name) {
 std::wstring korvelCatalogueFile(const std::wstring& connectionString) {
   const std::wstring source = dataSource(connectionString);
   if (source.empty()) return {};
-  return korvelFromUtf8(std::filesystem::path(korvelHostPath(source)).lexically_normal().string());
+  return korvelWideName(std::filesystem::path(korvelHostPath(source)).lexically_normal());
 }
 
 std::shared_ptr<CatalogueFile> CatalogueFile::open(const std::wstring& connectionString, bool readOnly, long waitSeconds) {

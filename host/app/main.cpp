@@ -41,13 +41,16 @@ int failWith(const std::string& reason, int status) {
   return status;
 }
 
+// A file name as a message shows it: bytes that are not UTF-8 escaped.
+std::string shown(const std::string& name) { return korvelToUtf8(korvelWideName(name)); }
+
 // The drawing to work on: the one named, read through the drawing database,
 // or a new one.
 std::unique_ptr<AcDbDatabase> openDrawing(const std::string& path, std::string& error) {
   if (path.empty()) return std::make_unique<AcDbDatabase>(true);
   auto db = std::make_unique<AcDbDatabase>(false);
   if (db->readDwgFile(korvelWideName(path).c_str()) != Acad::eOk) {
-    error = "cannot read drawing " + path + ": " + korvelToUtf8(db->lastFileError());
+    error = "cannot read drawing " + shown(path) + ": " + korvelToUtf8(db->lastFileError());
     return nullptr;
   }
   return db;
@@ -103,7 +106,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<korvel::InputSource> source;
   if (o.script && *o.script != "-") {
     scriptFile.open(*o.script, std::ios::binary);
-    if (!scriptFile) return failWith("cannot read script " + *o.script, 1);
+    if (!scriptFile) return failWith("cannot read script " + shown(*o.script), 1);
     source = std::make_unique<korvel::LineSource>(scriptFile, true);
   } else if (!o.script && isatty(STDIN_FILENO)) {
     const std::filesystem::path registry(korvelRegistryPath());
@@ -143,9 +146,9 @@ int main(int argc, char** argv) {
   } else if (line.failed()) {
     status = failWith(korvelToUtf8(line.failure()), 1);
   } else if (!o.save.empty() && drawing->saveAs(korvelWideName(o.save).c_str()) != Acad::eOk) {
-    status = failWith("cannot save " + o.save + ": " + korvelToUtf8(drawing->lastFileError()), 1);
+    status = failWith("cannot save " + shown(o.save) + ": " + korvelToUtf8(drawing->lastFileError()), 1);
   } else if (!o.svg.empty()) {
-    if (std::string why = gi::writeDrawingSvg(*drawing, o.svg); !why.empty()) status = failWith("cannot write " + o.svg + ": " + why, 1);
+    if (std::string why = gi::writeDrawingSvg(*drawing, o.svg); !why.empty()) status = failWith("cannot write " + shown(o.svg) + ": " + why, 1);
   }
   // The document closes before the modules unload: objects of their classes,
   // erased ones kept for undo included, are deleted by the modules' own code.

@@ -225,7 +225,8 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
     const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
     if (!last || *reading.line != last->line) add_history(reading.line->c_str());
   }
-  return korvelFromUtf8(*reading.line);
+  // The line may name a file: its bytes are kept.
+  return korvelNameFromBytes(*reading.line);
 }
 
 }  // namespace korvelcad

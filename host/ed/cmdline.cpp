@@ -27,7 +27,7 @@ std::optional<std::wstring> LineSource::readLine() {
   std::string line;
   while (std::getline(in_, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::wstring text = korvelFromUtf8(line);
+    std::wstring text = korvelNameFromBytes(line);
     std::wstring t = trim(text);
     if (!t.empty() && t[0] == L';') continue;
     return text;

@@ -35,8 +35,9 @@ class InputSource {
   virtual void inputEnds() {}
 };
 
-// Lines of a script or of the terminal (UTF-8). Comment lines ("; text")
-// are skipped.
+// Lines of a script or of the terminal (UTF-8; a line may name a file, so
+// bytes that are not UTF-8 are kept, as korvelNameFromBytes keeps them).
+// Comment lines ("; text") are skipped.
 class LineSource : public InputSource {
  public:
   LineSource(std::istream& in, bool echoes) : in_(in), echoes_(echoes) {}

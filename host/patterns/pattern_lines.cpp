@@ -113,8 +113,7 @@ std::optional<std::filesystem::path> findFileNoCase(const std::filesystem::path&
   if (std::filesystem::is_regular_file(exact, ec)) return exact;
   std::optional<std::filesystem::path> found;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::optional<std::wstring> wideName = korvelDecodeUtf8(it->path().filename().native());
-    if (!wideName || !sameNameNoCase(*wideName, fileName)) continue;
+    if (!sameNameNoCase(korvelWideName(it->path().filename()), fileName)) continue;
     if (!it->is_regular_file(ec)) continue;
     // Several spellings of one name: take the first in byte order, so the
     // choice does not depend on the order the folder lists them in.

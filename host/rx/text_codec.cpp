@@ -8,6 +8,11 @@
 namespace {
 
 constexpr wchar_t kReplacement = 0xFFFD;
+// A byte of a name that is not part of well-formed UTF-8 (0x80..0xFF) is
+// held as U+DC00 + the byte.
+constexpr char32_t kNameByteBase = 0xDC00;
+
+bool isNameByte(char32_t c) { return c >= kNameByteBase + 0x80 && c <= kNameByteBase + 0xFF; }
 
 // Length of the UTF-8 sequence led by `lead`, 0 when it cannot lead one.
 int sequenceLength(unsigned char lead) {
@@ -49,6 +54,13 @@ std::string iconvAll(const char* to, const char* from, std::string_view in, std:
 }  // namespace
 
 void korvelAppendUtf8(std::string& out, char32_t c) {
+  if (isNameByte(c)) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kHex[(c >> 4) & 0xF];
+    out += kHex[c & 0xF];
+    return;
+  }
   if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) c = kReplacement;
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -76,9 +88,12 @@ std::string korvelToUtf8(std::wstring_view text) {
 
 namespace {
 
-// Decodes UTF-8; a malformed sequence becomes U+FFFD, or fails the whole
-// decode when strict.
-bool decodeUtf8(std::string_view bytes, bool strict, std::wstring& out) {
+// What becomes of each byte that is not part of well-formed UTF-8.
+enum class Malformed { kReplace, kFail, kKeepByte };
+
+// Decodes UTF-8; a byte of a malformed sequence becomes U+FFFD, or the name
+// byte that keeps it, or fails the whole decode.
+bool decodeUtf8(std::string_view bytes, Malformed malformed, std::wstring& out) {
   out.clear();
   out.reserve(bytes.size());
   size_t i = 0;
@@ -98,8 +113,8 @@ bool decodeUtf8(std::string_view bytes, bool strict, std::wstring& out) {
       ok = ok && !overlong && c <= 0x10FFFF && !(c >= 0xD800 && c < 0xE000);
     }
     if (!ok) {
-      if (strict) return false;
-      out += kReplacement;
+      if (malformed == Malformed::kFail) return false;
+      out += malformed == Malformed::kKeepByte ? static_cast<wchar_t>(kNameByteBase + lead) : kReplacement;
       ++i;
       continue;
     }
@@ -113,13 +128,32 @@ bool decodeUtf8(std::string_view bytes, bool strict, std::wstring& out) {
 
 std::wstring korvelFromUtf8(std::string_view bytes) {
   std::wstring out;
-  decodeUtf8(bytes, false, out);
+  decodeUtf8(bytes, Malformed::kReplace, out);
   return out;
 }
 
 std::optional<std::wstring> korvelDecodeUtf8(std::string_view bytes) {
   std::wstring out;
-  if (!decodeUtf8(bytes, true, out)) return std::nullopt;
+  if (!decodeUtf8(bytes, Malformed::kFail, out)) return std::nullopt;
+  return out;
+}
+
+std::wstring korvelNameFromBytes(std::string_view bytes) {
+  std::wstring out;
+  decodeUtf8(bytes, Malformed::kKeepByte, out);
+  return out;
+}
+
+std::string korvelNameToBytes(std::wstring_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (wchar_t w : name) {
+    const auto c = static_cast<char32_t>(w);
+    if (isNameByte(c))
+      out += static_cast<char>(c - kNameByteBase);
+    else
+      korvelAppendUtf8(out, c);
+  }
   return out;
 }
 

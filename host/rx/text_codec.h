@@ -3,15 +3,27 @@
 // programs use: UTF-8 (the narrow text of the Linux side) and GBK (code page
 // 936, the ANSI encoding of the desktop programs and their text files).
 // Bytes that do not decode become U+FFFD; characters GBK lacks become '?'.
+//
+// Names of files and folders are the exception: they keep every byte. A name
+// comes as bytes (a program argument, a typed line, a folder listing) that
+// need not be UTF-8 (an archive made on a Chinese Windows gives GBK bytes),
+// and the same bytes must reach the system again. korvelNameFromBytes decodes
+// each byte that is not part of well-formed UTF-8 to U+DC00 + the byte (the
+// lone surrogates U+DC80..U+DCFF, which well-formed UTF-8 never yields), and
+// korvelNameToBytes encodes them back to those bytes. Text of UTF-8 that holds
+// such a name (a message) shows each such byte escaped, as "\xB5".
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Appends one character's UTF-8 bytes (a surrogate or a value beyond
-// U+10FFFF, which UTF-8 cannot hold, as U+FFFD).
+// Appends one character's UTF-8 bytes: a byte of a name as the text "\xB5",
+// another surrogate or a value beyond U+10FFFF, which UTF-8 cannot hold, as
+// U+FFFD.
 void korvelAppendUtf8(std::string& out, char32_t c);
 std::string korvelToUtf8(std::wstring_view text);
 std::wstring korvelFromUtf8(std::string_view bytes);
+std::wstring korvelNameFromBytes(std::string_view bytes);
+std::string korvelNameToBytes(std::wstring_view name);
 // Empty when the bytes are not well-formed UTF-8.
 std::optional<std::wstring> korvelDecodeUtf8(std::string_view bytes);
 std::string korvelToGbk(std::wstring_view text);

@@ -37,9 +37,9 @@ std::vector<std::string> splitFolders(const std::string& path) {
 
 }  // namespace
 
-std::filesystem::path korvelFilePath(std::wstring_view name) { return std::filesystem::path(korvelToUtf8(name)); }
+std::filesystem::path korvelFilePath(std::wstring_view name) { return std::filesystem::path(korvelNameToBytes(name)); }
 
-std::wstring korvelWideName(const std::filesystem::path& path) { return korvelFromUtf8(path.native()); }
+std::wstring korvelWideName(const std::filesystem::path& path) { return korvelNameFromBytes(path.native()); }
 
 bool korvelSameFileName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldAscii(x) == foldAscii(y); });

@@ -11,10 +11,12 @@
 #include <string_view>
 
 // The one conversion between the wide names the modules hold and the names of
-// this file system: UTF-8 bytes, whatever the process locale. (The wide
-// constructor and wstring() of std::filesystem::path convert through the "C"
-// locale and throw on every non-ASCII name.) Every path built from a wide
-// string, and every wide name taken from a path, goes through these two.
+// this file system: UTF-8 bytes, whatever the process locale, and a name's
+// bytes that are not UTF-8 (GBK, from an archive made on Windows) kept as they
+// are (korvelNameFromBytes). (The wide constructor and wstring() of
+// std::filesystem::path convert through the "C" locale and throw on every
+// non-ASCII name.) Every path built from a wide string, and every wide name
+// taken from a path, goes through these two.
 std::filesystem::path korvelFilePath(std::wstring_view name);
 std::wstring korvelWideName(const std::filesystem::path& path);
 

@@ -18,7 +18,7 @@ bool KorvelScriptInput::fill() {
   for (std::string line; std::getline(script_, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line.front() == ';') continue;
-    next_ = korvelFromUtf8(line);
+    next_ = korvelNameFromBytes(line);
     return true;
   }
   return false;

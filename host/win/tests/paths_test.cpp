@@ -47,6 +47,22 @@ TEST(Paths, PrefersTheExactNameAndChoosesTheSameMatchEveryTime) {
   EXPECT_EQ(korvelHostPath(root + L"/Abc.txt"), folder.file("ABC.txt"));
 }
 
+// Names made on a Chinese Windows (GBK bytes, not UTF-8) reach the file
+// system with the bytes they came with, folders and files alike.
+TEST(Paths, NamesThatAreNotUtf8KeepTheirBytes) {
+  TempFolder folder;
+  const std::string drawings = folder.file("\xD7\xDC\xCD\xBC");  // 总图
+  const std::string drawing = drawings + "/\xD7\xDC\xC6\xBD\xC3\xE6\xCD\xBC.DXF";  // 总平面图.DXF
+  std::filesystem::create_directories(drawings);
+  writeText(drawing, "0\nEOF\n");
+  const std::wstring name = korvelWideName(drawing);
+  EXPECT_EQ(korvelFilePath(name).native(), drawing);
+  EXPECT_EQ(korvelHostPath(name), drawing);
+  // Found without regard to case, and as the drawing file of a ".dwg" name, in a folder so named.
+  EXPECT_EQ(korvelHostPath(korvelWideName(drawings) + L"\\" + korvelWideName("\xD7\xDC\xC6\xBD\xC3\xE6\xCD\xBC.dwg")),
+            drawing);
+}
+
 TEST(Paths, NamesFromOutsideMustStayInTheirFolder) {
   struct Case {
     const wchar_t* name;
