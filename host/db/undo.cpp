@@ -34,12 +34,15 @@ bool sameGroups(const AcDbDxfFiler& a, const AcDbDxfFiler& b) {
 }
 
 // Whether taking back a record would change nothing: the object was opened for write, closed, and is as it was
-// before (`before`, erased or not). It is compared as a copy made as `before` was, since what a copy leaves out
-// (a table's list of records) stays with the object when it is taken back. A created object, a change the object
-// journals itself and an object still open for write count as changes.
+// before (`before`, erased or not), or it was created and is erased again (a drawing keeps no erased object; only
+// the handle it took stays taken). It is compared as a copy made as `before` was, since what a copy leaves out
+// (a table's list of records) stays with the object when it is taken back. A change the object journals itself
+// and an object still open for write count as changes.
 bool leftAsItWas(AcDbStub* stub, const AcDbObject* before, bool erasedBefore, bool journalledItself) {
   const AcDbObject* live = stub->object;
-  if (!before || journalledItself || !live || live->isOpenForWrite() || stub->erased != erasedBefore) return false;
+  if (journalledItself || (live && live->isOpenForWrite())) return false;
+  if (!before) return stub->erased;
+  if (!live || stub->erased != erasedBefore) return false;
   const std::unique_ptr<AcDbObject> now = stub->database->takeSnapshot(stub);
   if (!now) return false;
   AcDbDxfFiler was(AcDbDxfFiler::Mode::kWriting, AcDb::kUndoFiler, stub->database);

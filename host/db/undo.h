@@ -8,7 +8,9 @@
 // ("UNDO" "BE" ... "UNDO" "E", or a host command it runs) are groups within
 // it. A group that closes takes in the steps closed inside it, so that once
 // a command has ended, undoing takes back the whole command. A group that
-// recorded nothing leaves no step behind.
+// leaves the drawing as it found it (it recorded nothing, its objects were
+// closed as they were, those it created are erased again) leaves no step
+// behind.
 //
 // undoLastGroup takes back the newest step of the innermost open group (at
 // the outside, the newest command) together with every change made after

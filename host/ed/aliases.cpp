@@ -1,26 +1,47 @@
 #include "ed/aliases.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
+#include "ed/command_support.h"
 #include "ed/inputparse.h"
 #include "rx/nocase.h"
+#include "rx/text_codec.h"
 #include "rx/text_encoding.h"
 #include "win/module.h"
 #include "win/paths.h"
+#include "win/readfile.h"
 
 namespace korvel {
+
+namespace {
+
+std::wstring unreadableReason(int error) {
+  switch (error) {
+    case EISDIR:
+      return L"它是文件夹";
+    case EACCES:
+      return L"没有读取权限";
+    case EINVAL:
+      return L"它不是文件";
+    default:
+      return korvelFromUtf8(std::strerror(error));
+  }
+}
+
+}  // namespace
 
 CommandAliases& CommandAliases::instance() {
   static CommandAliases aliases;
   return aliases;
 }
 
-void CommandAliases::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  loadFromText(in ? korvelFileText(bytes) : std::wstring());
+int CommandAliases::load(const std::string& path) {
+  std::string bytes;
+  const int error = korvelReadFile(path, bytes);
+  loadFromText(korvelFileText(bytes));
+  return error;
 }
 
 void CommandAliases::loadFromText(const std::wstring& text) {
@@ -50,6 +71,13 @@ std::optional<std::wstring> CommandAliases::commandFor(const std::wstring& alias
   return it->second;
 }
 
-void loadCommandAliases() { CommandAliases::instance().load(korvelHostPath(korvelInstallFolder() + L"Arx\\acad.pgp")); }
+void loadCommandAliases() {
+  const std::string path = korvelHostPath(korvelInstallFolder() + L"Arx\\acad.pgp");
+  const int error = CommandAliases::instance().load(path);
+  // No alias file is no aliases, as in a fresh install folder.
+  if (error == 0 || error == ENOENT || error == ENOTDIR) return;
+  commandMessage(L"\n无法读取命令别名文件 " + korvelFromUtf8(path) + L"（" + unreadableReason(error) +
+                 L"），命令别名不可用。");
+}
 
 }  // namespace korvel

@@ -16,8 +16,9 @@ class CommandAliases {
  public:
   static CommandAliases& instance();
   // Replaces the aliases with those of the file; a missing or unreadable
-  // file leaves none.
-  void load(const std::string& path);
+  // file leaves none. 0 when the file was read, else why not (an errno
+  // value, win/readfile.h).
+  int load(const std::string& path);
   void loadFromText(const std::wstring& text);
   // The command an alias names (compared without regard to case).
   std::optional<std::wstring> commandFor(const std::wstring& alias) const;
@@ -27,6 +28,8 @@ class CommandAliases {
 };
 
 // Reads the install folder's alias file (at start and when REINIT asks for it).
+// A file there that cannot be read (a folder in its place, no read
+// permission) is said in one line, and the session goes on without aliases.
 void loadCommandAliases();
 
 }  // namespace korvel

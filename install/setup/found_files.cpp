@@ -19,6 +19,14 @@ std::string fileKey(const std::string& path) {
   return std::filesystem::path(korvelHostPath(wide(path))).lexically_normal().string();
 }
 
+// The path with its last name spelled as the file found there spells it: the user's README.TXT where the
+// install's list says readme.txt, so that the user's file keeps its name through its kept copy.
+std::string spelledAsFound(const std::string& path) {
+  const std::string found = std::filesystem::path(korvelHostPath(wide(path))).filename().string();
+  const std::size_t slash = path.find_last_of("\\/");
+  return path.substr(0, slash == std::string::npos ? 0 : slash + 1) + korvelToGbk(korvelFromUtf8(found));
+}
+
 bool isFile(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(wide(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -48,16 +56,17 @@ BOOL CSetupThread::InstallFile(const std::string& source, const std::string& des
   const std::string key = fileKey(destination);
   std::string kept;
   const bool usersFile = isFile(destination) && !m_earlierFiles.count(key);
+  const std::string usersName = usersFile ? spelledAsFound(destination) : std::string();
   if (usersFile) {
-    kept = KeptCopyName(source, destination);
-    if (!MoveFileW(wide(destination).c_str(), wide(kept).c_str())) return FALSE;
+    kept = KeptCopyName(source, usersName);
+    if (!MoveFileW(wide(usersName).c_str(), wide(kept).c_str())) return FALSE;
   } else if (const auto earlier = m_earlierKept.find(key);
              earlier != m_earlierKept.end() && PathFileExistsW(wide(earlier->second).c_str())) {
     // The earlier install kept the user's file: this log has to give it back too.
     kept = earlier->second;
   }
   if (!CopyFileW(wide(source).c_str(), wide(destination).c_str(), FALSE)) {
-    if (usersFile) MoveFileW(wide(kept).c_str(), wide(destination).c_str());
+    if (usersFile) MoveFileW(wide(kept).c_str(), wide(usersName).c_str());
     return FALSE;
   }
   if (kept.empty()) return TRUE;

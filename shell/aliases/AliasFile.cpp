@@ -1,15 +1,15 @@
 #include "shell/aliases/AliasFile.h"
 
+#include <cerrno>
 #include <cwctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "win/atomicfile.h"
 #include "win/files.h"
 #include "win/paths.h"
+#include "win/readfile.h"
 
 namespace {
 
@@ -110,13 +110,10 @@ std::string AliasFileText::PutSection(const CString& module, const CString& sect
 
 bool ReadAliasFile(const CString& path, std::optional<std::string>& bytes) {
   bytes.reset();
-  const std::string file = korvelHostPath(path.str());
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return !error;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::string read;
+  const int error = korvelReadFile(korvelHostPath(path.str()), read);
+  if (error == ENOENT) return true;
+  if (error != 0) return false;
   bytes = std::move(read);
   return true;
 }

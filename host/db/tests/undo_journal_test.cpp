@@ -27,6 +27,13 @@ struct Journal : ::testing::Test {
     AcDbObjectPointer<TestMarker> m(id, AcDb::kForWrite);
     m->label = label;
   }
+  // Gives the object the application's xdata: one text, or none.
+  void setXdataText(AcDbObjectId id, const wchar_t* text) {
+    ResbufChain data(text ? acutBuildList(AcDb::kDxfRegAppName, L"KORVEL_TEST", AcDb::kDxfXdAsciiString, text, 0)
+                          : acutBuildList(AcDb::kDxfRegAppName, L"KORVEL_TEST", 0));
+    AcDbObjectPointer<TestMarker> m(id, AcDb::kForWrite);
+    ASSERT_EQ(m->setXData(data.get()), Acad::eOk);
+  }
   std::wstring label(AcDbObjectId id) {
     AcDbObjectPointer<TestMarker> m(id, AcDb::kForRead);
     return m ? m->label : L"(gone)";
@@ -100,7 +107,8 @@ TEST_F(Journal, UndoingAStepTakesBackLaterChangesOfTheCommand) {
 }
 
 // Opening for write is no change by itself: a command that opens objects and closes them as they were (or sets a
-// value back) leaves no step, as a command that changes one does.
+// value back), or erases what it added, leaves no step, as a command that changes one does. Xdata is part of what
+// an object is: a command that changes nothing else (a module's attribute edit) leaves a step.
 TEST_F(Journal, WritesThatLeaveObjectsAsTheyWereAreNoStep) {
   struct Case {
     const char* what;
@@ -122,7 +130,13 @@ TEST_F(Journal, WritesThatLeaveObjectsAsTheyWereAreNoStep) {
       {"label set back", [](Journal& j, AcDbObjectId id) { j.relabel(id, L"kept"); }, 0},
       {"relabelled", [](Journal& j, AcDbObjectId id) { j.relabel(id, L"changed"); }, 1},
       {"erased", [](Journal&, AcDbObjectId id) { AcDbObjectPointer<TestMarker>(id, AcDb::kForWrite)->erase(); }, 1},
+      {"added", [](Journal& j, AcDbObjectId) { j.add(L"added"); }, 1},
+      {"added and erased",
+       [](Journal& j, AcDbObjectId) { AcDbObjectPointer<TestMarker>(j.add(L"added"), AcDb::kForWrite)->erase(); }, 0},
+      {"xdata set", [](Journal& j, AcDbObjectId id) { j.setXdataText(id, L"新"); }, 1},
+      {"no xdata set again", [](Journal& j, AcDbObjectId id) { j.setXdataText(id, nullptr); }, 0},
   };
+  ASSERT_EQ(db.registerApp(L"KORVEL_TEST"), Acad::eOk);
   for (const Case& c : cases) {
     AcDbObjectId kept = add(L"kept");
     const int before = db.undoGroupCount();

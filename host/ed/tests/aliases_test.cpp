@@ -3,6 +3,8 @@
 #include "ed/aliases.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -118,6 +120,45 @@ TEST_F(Aliases, AMissingFileLeavesNoAliases) {
   script(L"yq\n");
   line().runCommandLoop();
   EXPECT_TRUE(line().failed());
+}
+
+// An alias file that is there and cannot be read is said in one line; the session goes on without aliases, and
+// a command typed by its name still runs.
+TEST_F(Aliases, AnUnreadableFileIsSaidAndLeavesNoAliases) {
+  const std::filesystem::path file = std::filesystem::path(korvelToUtf8(korvelInstallFolder())) / "Arx" / "acad.pgp";
+  struct Case {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+    const wchar_t* reason;
+    bool rootReadsIt;  // root reads a file whatever its permissions say
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, L"（它是文件夹）", false},
+      {"a pipe", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, L"（它不是文件）", false},
+      {"no read permission",
+       [](const std::filesystem::path& f) {
+         std::ofstream(f) << "YQ,        *CIRCLE\r\n";
+         std::filesystem::permissions(f, std::filesystem::perms::owner_read, std::filesystem::perm_options::remove);
+       },
+       L"（没有读取权限）", true},
+  };
+  for (const Case& c : cases) {
+    if (c.rootReadsIt && ::geteuid() == 0) continue;
+    writeAliasFile(L"YQ,        *CIRCLE\r\n");
+    korvel::loadCommandAliases();
+    std::filesystem::remove(file);
+    c.make(file);
+    output.clear();
+    korvel::loadCommandAliases();
+    EXPECT_NE(output.find(L"无法读取命令别名文件 " + korvelFromUtf8(file.string()) + c.reason + L"，命令别名不可用。"),
+              std::wstring::npos)
+        << c.what << ": " << korvelToUtf8(output);
+    EXPECT_FALSE(CommandAliases::instance().commandFor(L"YQ")) << c.what;
+    script(L"circle\n5,5\n2\n");
+    line().runCommandLoop();
+    EXPECT_FALSE(line().failed()) << c.what << ": " << korvelToUtf8(line().failure());
+    std::filesystem::remove(file);
+  }
 }
 
 }  // namespace

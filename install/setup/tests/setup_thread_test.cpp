@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "medium_fixture.h"
 #include "product.h"
@@ -117,6 +118,49 @@ TEST_F(SetupThreadTest, TheUsersFilesInTheWayAreKeptBesideAndOnlyTheInstallsOwnA
   // The page learns of each.
   ASSERT_EQ(page.count(WM_SETUP_KEPT_COPY), 2);
   EXPECT_EQ(page.events.back().message, WM_SETUP_DONE);
+}
+
+// A file of the user's is kept under its own name, however the install's list spells the file that takes its place:
+// in a folder of the user's spelling too, and in a library folder.
+TEST_F(SetupThreadTest, TheUsersFilesAreKeptUnderTheirOwnNames) {
+  for (const char* file : {"README.TXT", "support/A.TXT", "图库/b.dxf"})
+    folder.write(std::string("inst/") + file, std::string("the user's ") + file);
+  install(0);
+  struct Kept {
+    const char* copy;      // on disk
+    const char* logged;    // as the log names it
+    const char* installs;  // the install's file, on disk
+    const char* content;   // the install's file's content
+  };
+  const Kept cases[] = {{"README.TXT.bak", "README.TXT.bak", "readme.txt", "readme.txt"},
+                        {"support/A.TXT.bak", "Support\\A.TXT.bak", "support/a.txt", "Support/a.txt"},
+                        {"图库/b.dxf.bak", "图库\\b.dxf.bak", "图库/b.dxf", "图库/b.dxf"}};
+  const std::string log = logFile();
+  for (const Kept& k : cases) {
+    const std::string users = std::string(k.copy).substr(0, std::string(k.copy).size() - 4);
+    EXPECT_EQ(readText(installed(k.copy).string()), "the user's " + users) << k.copy;
+    EXPECT_EQ(readText(installed(k.installs).string()), k.content) << k.installs;
+    EXPECT_NE(log.find("Kept Copy: " + dest(k.logged) + "\n"), std::string::npos) << k.logged;
+  }
+  EXPECT_FALSE(fs::exists(installed("README.TXT")));
+  EXPECT_EQ(page.count(WM_SETUP_KEPT_COPY), 3);
+}
+
+// When the install's file cannot be copied (the medium holds a pipe in its place), the user's file it was to take
+// the place of is given its own name back: no kept copy is left, logged or named, and the file is logged as not
+// copied.
+TEST_F(SetupThreadTest, TheUsersFileIsRenamedBackWhenTheInstallsCannotBeCopied) {
+  fs::remove(folder.path() / "medium" / "readme.txt");
+  ASSERT_EQ(::mkfifo((folder.path() / "medium" / "readme.txt").c_str(), 0600), 0);
+  folder.write("inst/README.TXT", "the user's README.TXT");
+  install(1);
+  EXPECT_EQ(readText(installed("README.TXT").string()), "the user's README.TXT");
+  EXPECT_FALSE(fs::exists(installed("README.TXT.bak")));
+  const std::string log = logFile();
+  EXPECT_EQ(log.find("Kept Copy: "), std::string::npos) << log;
+  EXPECT_NE(log.find("Copy Failed: " + dest("readme.txt") + "\n"), std::string::npos) << log;
+  EXPECT_EQ(page.count(WM_SETUP_KEPT_COPY), 0);
+  EXPECT_EQ(page.count(WM_SETUP_COPY_FAILED), 1);
 }
 
 TEST_F(SetupThreadTest, InstallingAgainReplacesTheEarlierInstallsFilesAndStillLogsItsKeptCopies) {

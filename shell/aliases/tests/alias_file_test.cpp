@@ -144,4 +144,14 @@ TEST(AliasFileBytes, ReadWrittenAndRestored) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "Arx" / "acad.pgp"));
 }
 
+// A folder in the file's place cannot be read: the alias editor is told so instead of taking it for no file.
+TEST(AliasFileBytes, AFolderInItsPlaceIsNotRead) {
+  TempFolder folder("korvel-aliases");
+  std::filesystem::create_directories(folder.path() / "Arx" / "acad.pgp");
+  const CString path = CString(korvelFromUtf8(folder.path().string()).c_str()) + L"\\Arx\\acad.pgp";
+  std::optional<std::string> bytes = "stale";
+  EXPECT_FALSE(ReadAliasFile(path, bytes));
+  EXPECT_FALSE(bytes);
+}
+
 }  // namespace
