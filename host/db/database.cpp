@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <mutex>
 
 #include "db/database_list.h"
@@ -567,10 +568,15 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
   if (!fileName || !*fileName) return Acad::eInvalidInput;
   const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
   if (!format.read) return Acad::eNotImplementedYet;
+  // Taken before reading: a change while the file is read counts as a change.
+  const std::string file = format.file ? format.file(fileName, true) : std::string();
+  const std::optional<KorvelFileStamp> stamp = korvelFileStamp(file);
   std::wstring error;
   Acad::ErrorStatus es = format.read(*this, fileName, error);
   lastFileError_ = error;
-  if (es == Acad::eOk) fileName_ = fileName;
+  if (es != Acad::eOk) return es;
+  fileName_ = fileName;
+  rememberDiskFile(file, stamp);
   return es;
 }
 
@@ -581,6 +587,35 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDw
   std::wstring error;
   Acad::ErrorStatus es = format.write(*this, fileName, error);
   lastFileError_ = error;
-  if (es == Acad::eOk) fileName_ = fileName;
+  if (es != Acad::eOk) return es;
+  fileName_ = fileName;
+  const std::string file = format.file ? format.file(fileName, false) : std::string();
+  rememberDiskFile(file, korvelFileStamp(file));
   return es;
+}
+
+namespace {
+
+// A file's path as one names it whatever the way to it: absolute, links
+// resolved.
+std::string samePathFor(const std::string& file) {
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
+  return ec ? file : path.string();
+}
+
+}  // namespace
+
+void AcDbDatabase::rememberDiskFile(const std::string& file, std::optional<KorvelFileStamp> stamp) {
+  diskFile_ = samePathFor(file);
+  diskStamp_ = stamp;
+}
+
+bool AcDbDatabase::fileChangedOnDisk(const ACHAR* fileName) const {
+  const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
+  if (!diskStamp_ || !fileName || !*fileName || !format.file) return false;
+  const std::string file = format.file(fileName, false);
+  if (samePathFor(file) != diskFile_) return false;
+  const std::optional<KorvelFileStamp> now = korvelFileStamp(file);
+  return now && !(*now == *diskStamp_);
 }

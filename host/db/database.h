@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +27,7 @@
 #include "db/ucs.h"
 #include "db/undo.h"
 #include "db/viewrecord.h"
+#include "win/file_stamp.h"
 
 // A header variable kept as the drawing file holds it: a group code and a value.
 struct AcDbHeaderValue {
@@ -245,6 +247,10 @@ class AcDbDatabase : public AcRxObject {
                            bool preserveSourceDatabase = true);
   const std::wstring& filename() const { return fileName_; }
   void setFilename(std::wstring name) { fileName_ = std::move(name); }
+  // Whether saving to `fileName` would replace the file this database was
+  // last read from or saved to, and that file has changed on disk since
+  // (another program or session saved it): the save would lose that work.
+  bool fileChangedOnDisk(const ACHAR* fileName) const;
   const std::wstring& lastFileError() const { return lastFileError_; }
   void setLastFileError(std::wstring message) { lastFileError_ = std::move(message); }
 
@@ -311,6 +317,11 @@ class AcDbDatabase : public AcRxObject {
   AcDbObjectIdArray redraws_;
   std::wstring fileName_;
   std::wstring lastFileError_;
+  // The file this database was last read from or saved to (its absolute
+  // path, links resolved), and what it was then.
+  std::string diskFile_;
+  std::optional<KorvelFileStamp> diskStamp_;
+  void rememberDiskFile(const std::string& file, std::optional<KorvelFileStamp> stamp);
   mutable AcDbObjectId modelSpace_, paperSpace_;
   AcDbTransactionManager transactions_{this};
   AcDbSpatialIndex spatialIndex_{*this};

@@ -18,6 +18,8 @@ struct DrawingFileFormat {
   Acad::ErrorStatus (*read)(AcDbDatabase& db, const ACHAR* fileName, std::wstring& error) = nullptr;
   // Writes `db` to the file `fileName` names; on failure `error` says why.
   Acad::ErrorStatus (*write)(AcDbDatabase& db, const ACHAR* fileName, std::wstring& error) = nullptr;
+  // The file on disk that `fileName` names for reading or for writing.
+  std::string (*file)(const ACHAR* fileName, bool forReading) = nullptr;
 };
 
 void setDrawingFileFormat(const DrawingFileFormat& format);

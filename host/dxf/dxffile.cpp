@@ -40,7 +40,7 @@ Acad::ErrorStatus writeDrawing(AcDbDatabase& db, const ACHAR* fileName, std::wst
 }
 
 struct Registration {
-  Registration() { setDrawingFileFormat({&readDrawing, &writeDrawing}); }
+  Registration() { setDrawingFileFormat({&readDrawing, &writeDrawing, &drawingPath}); }
 } registration;
 
 }  // namespace

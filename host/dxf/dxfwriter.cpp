@@ -471,7 +471,7 @@ Acad::ErrorStatus writeDatabase(AcDbDatabase& db, std::string& out, std::wstring
 Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
   std::wstring writerError;
   std::string reason = korvelSaveAtomically(path, [&db, &writerError](const std::string& temporary) -> std::string {
-    std::FILE* file = std::fopen(temporary.c_str(), "wbxe");
+    std::FILE* file = std::fopen(temporary.c_str(), "wbe");
     if (!file) return "cannot create " + temporary;
     std::string piece;
     piece.reserve(kPieceBytes + (1u << 16));

@@ -7,7 +7,10 @@
 // asked on the command line, as the desktop host does with its file
 // dialogs off; Enter takes the name shown in brackets. Every save goes
 // through the drawing's own atomic save, and OPEN through the drawing
-// database's ordinary read.
+// database's ordinary read. A save that would replace a file another program
+// changed since this session read or saved it asks first (its default, No,
+// loses nothing). A save that fails or is refused ends a script's run, as a
+// failed command does; at a terminal the user is told and goes on.
 //
 // A drawing counts as changed when a command leaves an undo step more or
 // fewer (UNDO included) than it found.
@@ -122,14 +125,31 @@ std::wstring fileProblem(Acad::ErrorStatus status, const std::wstring& detail) {
   }
 }
 
+// A save that did not happen: the user is told, and a script's run ends.
+bool notSaved(const std::wstring& message) {
+  commandMessage(L"\n" + message);
+  CommandLine& line = CommandLine::instance();
+  if (!line.interactive()) line.fail(message);
+  return false;
+}
+
+// Whether the file may be replaced although another program changed it
+// since this session read or saved it: the user decides.
+bool mayReplaceChangedFile(const std::wstring& path) {
+  const std::wstring changed = L"在打开或上次保存之后已被其他程序改动";
+  const std::wstring question = path + L" " + changed + L"。要替换它吗?";
+  if (korvelMessageBox(nullptr, question.c_str(), L"KORVEL", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES)
+    return true;
+  return notSaved(L"未保存 " + path + L": 文件" + changed + L"。");
+}
+
 bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
   AcDbDatabase* db = doc.database();
   if (!db) return false;
+  if (db->fileChangedOnDisk(path.c_str()) && !mayReplaceChangedFile(path)) return false;
   keepCurrentView(*db);
-  if (const Acad::ErrorStatus status = db->saveAs(path.c_str()); status != Acad::eOk) {
-    commandMessage(L"\n无法保存 " + path + L": " + fileProblem(status, db->lastFileError()));
-    return false;
-  }
+  if (const Acad::ErrorStatus status = db->saveAs(path.c_str()); status != Acad::eOk)
+    return notSaved(L"无法保存 " + path + L": " + fileProblem(status, db->lastFileError()));
   doc.setFileName(path);
   drawingState().modified = false;
   commandMessage(L"\n已保存 " + shownPath(path));

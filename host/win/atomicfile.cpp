@@ -1,10 +1,14 @@
 #include "win/atomicfile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -14,6 +18,14 @@ namespace {
 // Links followed before a save gives up on a name, as the kernel's own limit.
 constexpr int kMaxLinkHops = 40;
 
+// A temporary file's name: hidden, and short whatever the name of the file
+// saved (21 bytes).
+constexpr std::string_view kTempPrefix = ".korvel-save-";
+constexpr int kTokenLength = 8;
+// Names tried before a save gives up making its temporary file: with 62 to
+// the 8th names, a second try is already as good as never needed.
+constexpr int kNameTries = 16;
+
 std::string failure(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
@@ -22,6 +34,43 @@ std::string failure(const std::string& what, const std::string& path) {
 std::string refusal(int error, const std::string& reason) {
   errno = error;
   return reason;
+}
+
+// A fresh name for a temporary file: the prefix and random letters and
+// digits (should the system give no random bytes, a name taken is only
+// tried again).
+std::string temporaryName() {
+  static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char bytes[kTokenLength] = {};
+  for (std::size_t got = 0; got < sizeof bytes;) {
+    const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0 && errno != EINTR) break;
+    if (n > 0) got += static_cast<std::size_t>(n);
+  }
+  std::string name(kTempPrefix);
+  for (const unsigned char byte : bytes) name += kAlphabet[byte % kAlphabet.size()];
+  return name;
+}
+
+// Removes what killed saves left in the folder. The caller holds the
+// folder's lock exclusively, so no save is running there.
+void removeLeftovers(int folder, const std::string& path) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(path.empty() ? "." : path, ec)) {
+    const std::string name = entry.path().filename().string();
+    struct stat st {};
+    if (!korvelIsAtomicTempName(name) || ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode)) ::unlinkat(folder, name.c_str(), 0);
+  }
+}
+
+// Takes the folder's lock for a save: first exclusively, when no other save
+// holds it, to remove leftovers; then shared for the save itself.
+void lockForSave(int folder, const std::string& path) {
+  if (folder < 0) return;
+  if (::flock(folder, LOCK_EX | LOCK_NB) == 0) removeLeftovers(folder, path);
+  while (::flock(folder, LOCK_SH) != 0 && errno == EINTR) {
+  }
 }
 
 bool writeAll(int fd, std::string_view content) {
@@ -79,61 +128,47 @@ bool takeOwner(const std::string& temp, const struct stat& old) {
          ::chown(temp.c_str(), static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
-// An open file descriptor, closed when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Copies the finished temporary file into `file` itself, so that every name
-// of a hard-linked file sees the new content. The space is taken first: a
-// full disk fails the save before the file is touched. A save killed while
-// copying leaves the whole new content in the temporary file.
-std::string copyInto(const std::string& temp, const std::string& file) {
-  const Descriptor from(::open(temp.c_str(), O_RDONLY | O_CLOEXEC));
-  if (from.get() < 0) return failure("cannot read", temp);
-  const Descriptor to(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
-  if (to.get() < 0) return failure("cannot write", file);
-  struct stat st {};
-  if (::fstat(from.get(), &st) != 0) return failure("cannot read", temp);
-  if (const int error = ::posix_fallocate(to.get(), 0, st.st_size); error != 0 && error != EOPNOTSUPP) {
-    errno = error;
-    return failure("cannot write", file);
-  }
-  char buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(from.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return failure("cannot read", temp);
-    if (n == 0) break;
-    if (!writeAll(to.get(), std::string_view(buffer, static_cast<std::size_t>(n))))
-      return failure("cannot write", file);
-  }
-  if (::ftruncate(to.get(), st.st_size) != 0 || ::fsync(to.get()) != 0) return failure("cannot write", file);
-  return {};
-}
-
 }  // namespace
 
-std::string korvelAtomicTempPath(const std::string& file) { return file + ".korvel-tmp"; }
+bool korvelIsAtomicTempName(std::string_view name) { return name.substr(0, kTempPrefix.size()) == kTempPrefix; }
+
+KorvelTemporaryFile::KorvelTemporaryFile(const std::string& folder)
+    : folder_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  lockForSave(folder_, folder);
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    const std::string candidate = prefix + temporaryName();
+    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      path_ = candidate;
+      return;
+    }
+    if (errno != EEXIST) return;
+  }
+}
+
+KorvelTemporaryFile::~KorvelTemporaryFile() {
+  const int error = errno;
+  if (!path_.empty()) ::unlink(path_.c_str());
+  if (folder_ >= 0) ::close(folder_);
+  errno = error;
+}
+
+bool KorvelTemporaryFile::replace(const std::string& file) {
+  // Tests kill the process here, as a crash or a kill -9 at the moment a
+  // save replaces its file would.
+  if (const char* kill = std::getenv("KORVEL_TEST_KILL_SAVE"); kill && file == kill) ::raise(SIGKILL);
+  if (::rename(path_.c_str(), file.c_str()) != 0) return false;
+  path_.clear();
+  return true;
+}
 
 std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter& write) {
   if (path.empty() || path.back() == '/') return refusal(EISDIR, path + " names a folder, not a file");
   const std::optional<std::string> resolved = fileBehindLinks(path);
   if (!resolved) return refusal(ELOOP, path + ": too many symbolic links");
   const std::string& file = *resolved;
-  const std::string temp = korvelAtomicTempPath(file);
-  // What a save killed before its rename left behind.
-  ::unlink(temp.c_str());
   struct stat st {};
   const bool replacing = ::stat(file.c_str(), &st) == 0;
   if (replacing && S_ISDIR(st.st_mode)) return refusal(EISDIR, file + " is a folder");
@@ -141,34 +176,24 @@ std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  std::string reason = write(temp);
-  if (reason.empty() && !syncFile(temp)) reason = failure("cannot write", temp);
-  // A file of several names is written in place: a rename would give the
-  // name saved a file of its own and leave the old drawing under the others.
-  if (reason.empty() && replacing && st.st_nlink > 1) {
-    reason = copyInto(temp, file);
-    if (reason.empty()) ::unlink(temp.c_str());
-  } else if (reason.empty()) {
-    if (replacing) {
-      takeOwner(temp, st);
-      if (::chmod(temp.c_str(), st.st_mode & 07777) != 0) reason = failure("cannot keep the permissions of", file);
-    }
-    if (reason.empty() && ::rename(temp.c_str(), file.c_str()) != 0) reason = failure("cannot replace", file);
+  KorvelTemporaryFile temp(folder.string());
+  if (temp.path().empty()) return failure("cannot make a temporary file in", folder.empty() ? "." : folder.string());
+  std::string reason = write(temp.path());
+  if (reason.empty() && !syncFile(temp.path())) reason = failure("cannot write", temp.path());
+  if (reason.empty() && replacing) {
+    takeOwner(temp.path(), st);
+    if (::chmod(temp.path().c_str(), st.st_mode & 07777) != 0) reason = failure("cannot keep the permissions of", file);
   }
-  if (!reason.empty()) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    errno = error;
-    return reason;
-  }
+  if (reason.empty() && !temp.replace(file)) reason = failure("cannot replace", file);
+  if (!reason.empty()) return reason;
   syncFolder(folder);
   return {};
 }
 
 std::string korvelWriteFileAtomically(const std::string& path, std::string_view content) {
   return korvelSaveAtomically(path, [content](const std::string& temp) -> std::string {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return failure("cannot create", temp);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return failure("cannot write", temp);
     const bool written = writeAll(fd, content);
     const std::string reason = written ? std::string() : failure("cannot write", temp);
     ::close(fd);

@@ -1,34 +1,63 @@
 #pragma once
 // Whole-file writes that never leave a half-written file behind: the data
-// goes to a temporary file beside the file (FILE.korvel-tmp), is flushed to
-// disk and then renamed over the file. A failed write removes the temporary
-// file and leaves the file as it was.
+// goes to a temporary file beside the file, is flushed to disk and then
+// renamed over the file. A failed write removes the temporary file and
+// leaves the file as it was.
+//
+// Each save has a temporary file of its own, created exclusively under a
+// short name (".korvel-save-" and eight random letters or digits), so that
+// saves of one file at once never take each other's, and a file whose name
+// is as long as the system allows still saves.
 //
 // What the user set on the file is kept: a symbolic link is written through
 // to the file it leads to and stays a link; the file keeps its permissions
 // (and its owner and group, as far as this process may give them);
 // a read-only file (no write permission) is refused, as is a name that
 // names a folder (an existing folder, or a name ending in "/"). A file of
-// several names (hard links) stays one file: once the whole content is safely
-// in the temporary file it is copied into the file in place, the space taken
-// first so that a full disk leaves the file as it was; only a save killed
-// during that copy leaves the file half-written, the whole new content then
-// staying in the temporary file.
+// several names (hard links) is replaced as any other: the name saved gets
+// the new file, its other names keep the old one, whole.
 //
-// A temporary file that a save killed half-way left behind is removed by the
-// next save of the same file.
+// Temporary files that killed saves left behind are removed by a later save
+// in the same folder, at a moment when no save is running there: every save
+// holds a shared lock on its folder from before it makes its temporary file
+// until it is done with it, and removes leftovers only while it holds the
+// lock exclusively. A lock goes with the process that held it, however that
+// ended; a process id in the name would not do, as ids are reused and each
+// container counts its own.
 #include <functional>
 #include <string>
 #include <string_view>
 
-// Writes through `write`, given the temporary file's path; it answers "" when
-// the file is written, else why not. Empty on success, else a one-line
+// Writes through `write`, given the temporary file's path (the file exists,
+// empty: the writer opens it for writing, or replaces it); it answers ""
+// when the file is written, else why not. Empty on success, else a one-line
 // reason, errno then telling why (EACCES: the file or its folder may not be
 // written; EISDIR: the name is a folder's). Creates missing parent folders.
 using KorvelFileWriter = std::function<std::string(const std::string& temporary)>;
 std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter& write);
 // The whole content in one atomic save.
 std::string korvelWriteFileAtomically(const std::string& path, std::string_view content);
-// The temporary file a save of `file` writes before the rename (`file` being
-// the file itself, not a link to it).
-std::string korvelAtomicTempPath(const std::string& file);
+
+// A save's temporary file, for writers that put the file in place
+// themselves: made in `folder` when this is constructed, the folder locked
+// as above while it lives, and removed when it goes unless it was renamed
+// over its file.
+class KorvelTemporaryFile {
+ public:
+  explicit KorvelTemporaryFile(const std::string& folder);
+  KorvelTemporaryFile(const KorvelTemporaryFile&) = delete;
+  KorvelTemporaryFile& operator=(const KorvelTemporaryFile&) = delete;
+  ~KorvelTemporaryFile();
+  // Empty when it could not be made (errno says why).
+  const std::string& path() const { return path_; }
+  // Renames it over `file`; false (errno set) when it could not.
+  bool replace(const std::string& file);
+
+ private:
+  int folder_ = -1;
+  std::string path_;
+};
+
+// Whether a file's name (without its folder) is a save's temporary file's,
+// or a file that a writer made beside one (an SQLite journal).
+bool korvelIsAtomicTempName(std::string_view name);

@@ -55,19 +55,14 @@ DWORD fillBuffer(const std::wstring& text, DWORD bufferChars, LPWSTR buffer) {
 }
 
 bool copyContent(const std::string& from, const std::string& to) {
+  KorvelTemporaryFile temp(std::filesystem::path(to).parent_path().string());
+  if (temp.path().empty()) return false;
   std::error_code ec;
-  const std::string temp = korvelAtomicTempPath(to);
-  if (!std::filesystem::copy_file(from, temp, std::filesystem::copy_options::overwrite_existing, ec)) {
+  if (!std::filesystem::copy_file(from, temp.path(), std::filesystem::copy_options::overwrite_existing, ec)) {
     errno = ec.value();
     return false;
   }
-  if (::rename(temp.c_str(), to.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    errno = error;
-    return false;
-  }
-  return true;
+  return temp.replace(to);
 }
 
 }  // namespace

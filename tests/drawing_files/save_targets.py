@@ -1,17 +1,28 @@
 """Saving keeps what the user set on the file saved. Each case opens a drawing (a line) from a folder that is not
 the working folder, draws a circle and saves, and the files are checked from outside:
 - QSAVE writes the file the drawing was opened from, not a file of its name in the working folder;
-- a read-only file is refused with a line that says so, and stays as it was (content and permissions);
+- a save that fails in a script (QSAVE, SAVE, SAVEAS, QUIT's yes: a read-only file, a folder where no file can be
+  made) says why and ends the run there with status 1; the file stays as it was (content and permissions);
 - a symbolic link is written through to its file and stays a link; a 0600 file stays 0600;
-- a hard-linked file stays one file: its other name sees the drawing saved;
+- a hard-linked name saved gets a file of its own, its other names keep the drawing they had; killed while it
+  replaces the file, the name holds the old or the new drawing whole and the other names the old one;
 - a name ending in a folder separator, or a folder's name, is refused by SAVEAS and OPEN, and no hidden ".dxf" is
   made in the folder;
 - a temporary file a killed save left beside the drawing is gone after the next save;
+- names up to the longest a file may have (255 bytes) save;
+- two korvelcads saving one file at once both save, round after round, and the file holds one of their drawings
+  whole;
+- a session whose drawing another session saved meanwhile asks before replacing it: a script with no answer
+  refuses, says why and ends with status 1, as --save does; "yes" replaces it; at a terminal the session goes on;
 - OPEN of a file that is not there says it does not exist; --save onto a read-only file fails the run.
 
 Run as `python3 save_targets.py KORVELCAD RUN_FOLDER`."""
 import os
+import pty
+import re
+import select
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -19,16 +30,20 @@ from pathlib import Path
 
 import ezdxf
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from terminal_screen import Screen  # noqa: E402
+
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 shutil.rmtree(work, ignore_errors=True)
 FAILED = []
 
 
-def make_drawing(path):
-    """A drawing of one line, as another program saved it."""
+def make_drawing(path, lines=1):
+    """A drawing of lines along the x axis (one by default), as another program saved it."""
     path.parent.mkdir(parents=True, exist_ok=True)
     doc = ezdxf.new("R2013")
-    doc.modelspace().add_line((0, 0), (10, 0))
+    for y in range(lines):
+        doc.modelspace().add_line((0, y), (10, y))
     doc.saveas(path)
     return path
 
@@ -41,8 +56,21 @@ def circles(path):
         return None
 
 
+def lines(path):
+    """How many lines the drawing holds; None when it is not a drawing ezdxf reads."""
+    try:
+        return len(ezdxf.readfile(path).modelspace().query("LINE"))
+    except (OSError, ezdxf.DXFError):
+        return None
+
+
 def mode(path):
     return stat.S_IMODE(os.lstat(path).st_mode)
+
+
+def temporary_files(folder):
+    """What saves left in the folder: their temporary files, as named now and as they were named before."""
+    return sorted(p.name for p in folder.iterdir() if p.name.startswith(".korvel-save-") or p.name.endswith("-tmp"))
 
 
 class Case:
@@ -55,21 +83,35 @@ class Case:
         self.here = self.folder / "当前"
         self.drawings.mkdir(parents=True)
         self.here.mkdir()
+        self.done = None
 
-    def run(self, script, drawing=None, args=()):
-        path = self.folder / "run.scr"
-        path.write_text("\n".join(script) + "\n", encoding="utf-8")
-        command = [korvelcad] + ([str(drawing)] if drawing else []) + [
-            "--no-modules", "--registry", str(self.folder / "registry"), "--install", str(self.folder / "install"),
-            "--script", str(path)] + list(args)
-        self.done = subprocess.run(command, cwd=self.here, capture_output=True, text=True, encoding="utf-8",
-                                   errors="replace", timeout=120)
+    def command(self, script, drawing=None, args=(), name="run"):
+        """korvelcad on the drawing with the script (its lines, or "-" for standard input) and the options."""
+        if script != "-":
+            path = self.folder / f"{name}.scr"
+            path.write_text("\n".join(script) + "\n", encoding="utf-8")
+            script = str(path)
+        return [korvelcad] + ([str(drawing)] if drawing else []) + [
+            "--no-modules", "--registry", str(self.folder / f"{name}.registry"), "--install",
+            str(self.folder / "install"), "--script", script] + list(args)
+
+    def run(self, script, drawing=None, args=(), env=None):
+        self.done = subprocess.run(self.command(script, drawing, args), cwd=self.here, capture_output=True, text=True,
+                                   encoding="utf-8", errors="replace", timeout=120, env=env)
         (self.folder / "run.out").write_text(self.done.stdout, encoding="utf-8")
         return self.done
 
+    def start(self, script, drawing=None, args=(), name="run"):
+        """korvelcad started and left running, its standard input and output pipes."""
+        return subprocess.Popen(self.command(script, drawing, args, name), cwd=self.here, stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
     def expect(self, condition, what):
         if not condition:
-            FAILED.append(f"{self.name}: {what}\n--- printed ---\n{self.done.stdout[-2000:]}{self.done.stderr[-1000:]}")
+            printed = f"\n--- printed ---\n{self.done.stdout[-2000:]}{self.done.stderr[-1000:]}" if self.done else ""
+            FAILED.append(f"{self.name}: {what}{printed}")
+            # Printed at once: a terminal case that ends the test on its own leaves what failed before it in view.
+            print(FAILED[-1] + "\n", flush=True)
 
     def printed(self, line):
         self.expect(line in self.done.stdout, f"{line!r} not printed")
@@ -90,19 +132,32 @@ def opened_elsewhere():
     case.nothing_in_working_folder()
 
 
-def read_only():
-    case = Case("read_only")
+def failed_save_in_a_script():
+    case = Case("failed_save_in_a_script")
     drawing = make_drawing(case.drawings / "只读.dxf")
     other = make_drawing(case.drawings / "另一个.dxf")
+    nowhere = Path("/proc/不能.dxf")
+    after = case.drawings / "之后.dxf"
     before = {path: path.read_bytes() for path in (drawing, other)}
     for path in before:
         path.chmod(0o444)
-    case.run(DRAW + ["QSAVE", "SAVEAS", str(other), "@msgbox yes"], drawing)
+    read_only = "文件或其所在的文件夹是只读的。"
+    # (the drawing opened, what saves it, the file refused, why)
+    rows = [(drawing, ["QSAVE"], drawing, read_only),
+            (drawing, ["SAVE"], drawing, read_only),
+            (drawing, ["QUIT", "@msgbox yes"], drawing, read_only),
+            (None, ["SAVEAS", str(other), "@msgbox yes"], other, read_only),
+            (None, ["SAVEAS", str(nowhere)], nowhere, "")]
+    for opened, save, refused, why in rows:
+        # What follows the failed save is never run.
+        done = case.run(DRAW + save + ["SAVEAS", str(after)], opened)
+        case.expect(done.returncode == 1, f"{save}: korvelcad ended with {done.returncode}")
+        case.printed(f"无法保存 {refused}: {why}")
+        case.expect(f"korvelcad: 无法保存 {refused}: {why}" in done.stderr, f"{save}: stderr says {done.stderr!r}")
+        case.expect("已保存" not in done.stdout and not after.exists(), f"{save}: the script went on")
     for path in before:
         case.expect(path.read_bytes() == before[path], f"{path.name} was changed")
         case.expect(mode(path) == 0o444, f"{path.name} is now {oct(mode(path))}")
-        case.printed(f"无法保存 {path}: 文件或其所在的文件夹是只读的。")
-    case.expect("已保存" not in case.done.stdout, "a save was reported")
     case.nothing_in_working_folder()
 
 
@@ -132,11 +187,30 @@ def hard_link():
     drawing = make_drawing(case.drawings / "甲.dxf")
     other = case.drawings / "乙.dxf"
     os.link(drawing, other)
+    before = other.read_bytes()
     case.run(DRAW + ["QSAVE"], drawing)
     case.expect(circles(drawing) == [5], f"the drawing holds {circles(drawing)}")
-    case.expect(circles(other) == [5], f"the other name holds {circles(other)}")
-    case.expect(os.path.samefile(drawing, other), "the two names are two files now")
+    case.expect(other.read_bytes() == before, f"the other name holds {circles(other)}")
     case.expect(sorted(p.name for p in case.drawings.iterdir()) == ["乙.dxf", "甲.dxf"], "a temporary file was left")
+
+
+def hard_link_killed_save():
+    """KORVEL_TEST_KILL_SAVE kills korvelcad as a kill -9 would, while its save of that file replaces it."""
+    case = Case("hard_link_killed_save")
+    drawing = make_drawing(case.drawings / "甲.dxf", lines=3000)
+    other = case.drawings / "乙.dxf"
+    os.link(drawing, other)
+    before = drawing.read_bytes()
+    done = case.run(DRAW + ["QSAVE"], drawing, env=dict(os.environ, KORVEL_TEST_KILL_SAVE=str(drawing)))
+    case.expect(done.returncode == -signal.SIGKILL, f"korvelcad ended with {done.returncode}, not killed")
+    whole = (lines(drawing), circles(drawing))
+    case.expect(whole in ((3000, []), (3000, [5])), f"the name saved holds {whole}, neither drawing whole")
+    case.expect(other.read_bytes() == before, "the other name's drawing was changed")
+    # The next save of the name neither loses the other name's drawing nor leaves anything behind.
+    case.run(DRAW + ["QSAVE"], drawing)
+    case.expect(case.done.returncode == 0 and circles(drawing) in ([5], [5, 5]), f"the next save: {circles(drawing)}")
+    case.expect(other.read_bytes() == before, "the next save changed the other name's drawing")
+    case.expect(temporary_files(case.drawings) == [], f"left: {temporary_files(case.drawings)}")
 
 
 def folder_name():
@@ -162,11 +236,121 @@ def folder_name():
 def left_by_a_killed_save():
     case = Case("left_by_a_killed_save")
     drawing = make_drawing(case.drawings / "图.dxf")
-    left = case.drawings / "图.dxf.korvel-tmp"
+    left = case.drawings / ".korvel-save-Qx7Lm2Va"
     left.write_text("0\nSECTION\n2\nENTITIES\n0\nCIR", encoding="ascii")
     case.run(DRAW + ["QSAVE"], drawing)
     case.expect(circles(drawing) == [5], f"the drawing holds {circles(drawing)}")
     case.expect(not left.exists(), "the killed save's temporary file is still there")
+
+
+def long_names():
+    case = Case("long_names")
+    for size in (245, 250, 255):
+        name = "图" * ((size - 4) // 3) + "a" * ((size - 4) % 3) + ".dxf"
+        target = case.drawings / name
+        done = case.run(DRAW + ["SAVEAS", str(target)])
+        case.expect(done.returncode == 0 and circles(target) == [5], f"a name of {len(name.encode())} bytes")
+    case.expect(temporary_files(case.drawings) == [], f"left: {temporary_files(case.drawings)}")
+
+
+def two_saves_of_one_file():
+    """Each round, two runs start at once, each drawing many circles at its own x, and replace one file."""
+    case = Case("two_saves_of_one_file")
+    target = case.drawings / "同一.dxf"
+    for round in range(20):
+        make_drawing(target)
+        runs = {x: case.start(["CIRCLE", f"{x},0", "0.5"] * 300 + ["SAVEAS", str(target), "@msgbox yes"],
+                              name=f"run{x}") for x in (1, 2)}
+        said = {x: run.communicate(timeout=120) for x, run in runs.items()}
+        for x, run in runs.items():
+            out = said[x][0].decode("utf-8", "replace")
+            case.expect(run.returncode == 0 and f"已保存 {target}" in out,
+                        f"round {round}: run {x} ended with {run.returncode}: {out[-300:]}")
+        held = circles(target)
+        case.expect(held in ([1] * 300, [2] * 300), f"round {round}: the file holds {held and sorted(set(held))}")
+        case.expect(temporary_files(case.drawings) == [], f"round {round}: left {temporary_files(case.drawings)}")
+
+
+def wait_for_prompt(run):
+    """Reads what the run prints until it asks for a command: it has read its drawing then."""
+    seen = b""
+    while "命令:".encode() not in seen and select.select([run.stdout], [], [], 60)[0]:
+        chunk = os.read(run.stdout.fileno(), 4096)
+        if not chunk:
+            break
+        seen += chunk
+    return seen.decode("utf-8", "replace")
+
+
+CHANGED = "在打开或上次保存之后已被其他程序改动"
+
+
+def another_session_saved_first():
+    """Session B opens the drawing; session A opens it too, draws a circle and saves; then B draws a line and saves."""
+    case = Case("another_session_saved_first")
+    drawing = make_drawing(case.drawings / "场地.dxf")
+    a_saved, b_saved = ([5], 1), ([], 2)
+    refused = f"korvelcad: 未保存 {drawing}: 文件{CHANGED}。"
+    # (what B types after its line, B's options, B's exit status and what it says, what the file holds: circles, lines)
+    rows = [(["QSAVE"], [], 1, refused, a_saved),
+            (["QSAVE", "@msgbox no"], [], 1, refused, a_saved),
+            (["QUIT", "@msgbox yes"], [], 1, refused, a_saved),
+            (["QSAVE", "@msgbox yes"], [], 0, "", b_saved),
+            ([], ["--save", str(drawing)], 1, f"cannot save {drawing}: the file changed on disk", a_saved)]
+    for typed, args, status, says, holds in rows:
+        make_drawing(drawing)
+        b = case.start("-", drawing, args, name="b")
+        printed = wait_for_prompt(b)
+        case.run(DRAW + ["QSAVE"], drawing)
+        case.expect(case.done.returncode == 0, f"{typed}: session A ended with {case.done.returncode}")
+        out, err = b.communicate("\n".join(["LINE", "0,0", "0,10", ""] + typed + [""]).encode(), timeout=120)
+        printed += out.decode("utf-8", "replace")
+        err = err.decode("utf-8", "replace")
+        case.expect(b.returncode == status, f"{typed} {args}: session B ended with {b.returncode}: {err}\n{printed}")
+        case.expect((circles(drawing), lines(drawing)) == holds, f"{typed} {args}: the file holds "
+                                                                  f"{(circles(drawing), lines(drawing))}")
+        case.expect(says in err, f"{typed} {args}: stderr says {err!r}")
+        if typed:
+            case.expect(f"[message box] KORVEL (warning): {drawing} {CHANGED}。要替换它吗? [yes/no]" in printed,
+                        f"{typed}: B was not asked:\n{printed}")
+
+
+def another_session_saved_first_at_a_terminal():
+    """As above, session B at a terminal: asked, "n" keeps A's drawing and the session goes on; a failed save only
+    says so; "y" saves B's drawing."""
+    case = Case("another_session_saved_first_at_a_terminal")
+    drawing = make_drawing(case.drawings / "场地.dxf")
+    pid, terminal = pty.fork()
+    if pid == 0:
+        os.chdir(case.here)
+        os.execve(korvelcad, case.command("-", drawing)[:-2], dict(os.environ, LANG="C.UTF-8", TERM="xterm"))
+    expect = Screen(terminal, "korvelcad").expect
+
+    def send(keys):
+        os.write(terminal, keys.encode("utf-8"))
+
+    expect(r"命令: ")
+    case.run(DRAW + ["QSAVE"], drawing)
+    send("LINE\r0,0\r0,10\r\r")
+    expect(r"\[场地\.dxf\*\] 命令: ")
+    send("QSAVE\r")
+    expect(re.escape(f"{drawing} {CHANGED}。要替换它吗? [yes/no]"))
+    send("n\r")
+    expect(re.escape(f"未保存 {drawing}: 文件{CHANGED}。"))
+    expect(r"\[场地\.dxf\*\] 命令: ")
+    case.expect(circles(drawing) == [5], f"after no, the file holds {circles(drawing)}")
+    send("SAVEAS\r/proc/不能.dxf\r")
+    expect(r"无法保存 /proc/不能\.dxf")
+    expect(r"\[场地\.dxf\*\] 命令: ")
+    send("QSAVE\r")
+    expect(r"\[yes/no\]")
+    send("y\r")
+    expect(r"已保存 ")
+    expect(r"\[场地\.dxf\] 命令: ")
+    send("QUIT\r")
+    _, status = os.waitpid(pid, 0)
+    case.expect(os.waitstatus_to_exitcode(status) == 0, f"korvelcad ended with {status}")
+    case.expect((circles(drawing), lines(drawing)) == ([], 2), f"after yes, the file holds {circles(drawing)}")
 
 
 def missing_file():
@@ -187,10 +371,10 @@ def save_option_read_only():
     case.expect(drawing.read_bytes() == before and mode(drawing) == 0o444, "the file was changed")
 
 
-for check in (opened_elsewhere, read_only, symbolic_link, private_file, hard_link, folder_name, left_by_a_killed_save,
-              missing_file, save_option_read_only):
+for check in (opened_elsewhere, failed_save_in_a_script, symbolic_link, private_file, hard_link, hard_link_killed_save,
+              folder_name, left_by_a_killed_save, long_names, two_saves_of_one_file, another_session_saved_first,
+              missing_file, save_option_read_only, another_session_saved_first_at_a_terminal):
     check()
 if FAILED:
-    print("\n\n".join(FAILED))
     sys.exit(1)
 print("ok")

@@ -1,9 +1,11 @@
 // Drawing file names as the database's readDwgFile and saveAs take them: the
 // name is the file's own (UTF-8 on disk, "^" kept), ".dwg" means the ".dxf" of
 // the same name, "\" separates folders, and reading finds a name in any case.
+// The database knows when the file it read or saved changed on disk since.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "db/database.h"
@@ -51,6 +53,35 @@ TEST(DrawingFileNames, MissingFileIsAnErrorAndKeepsTheName) {
   EXPECT_NE(db.readDwgFile(missing.c_str()), Acad::eOk);
   EXPECT_TRUE(db.filename().empty());
   EXPECT_FALSE(db.lastFileError().empty());
+}
+
+// A save is told when the file it would replace is the one the database
+// read or last saved, and another program changed it since: renamed a new
+// file over it or wrote it in place, whichever name leads to it.
+TEST(DrawingFileChanges, TheFileReadOrSavedLastIsSeenChangedOnDisk) {
+  TempFolder folder("dxffile");
+  const std::wstring base = korvelFromUtf8(folder.path().string()) + L"/";
+  const std::wstring plan = base + L"plan.dxf";
+  AcDbDatabase ours;
+  ASSERT_EQ(ours.saveAs(plan.c_str()), Acad::eOk);
+  EXPECT_FALSE(ours.fileChangedOnDisk(plan.c_str()));
+
+  AcDbDatabase theirs(false, true);
+  ASSERT_EQ(theirs.readDwgFile(plan.c_str()), Acad::eOk);
+  ASSERT_EQ(theirs.saveAs(plan.c_str()), Acad::eOk);
+  std::filesystem::create_symlink("plan.dxf", folder.path() / "link.dxf");
+  std::filesystem::create_directories(folder.path() / "sub");
+  for (const wchar_t* name : {L"plan.dxf", L"plan.dwg", L"sub/../plan.dxf", L"link.dxf"})
+    EXPECT_TRUE(ours.fileChangedOnDisk((base + name).c_str())) << korvelToUtf8(name);
+  EXPECT_FALSE(ours.fileChangedOnDisk((base + L"other.dxf").c_str()));
+  EXPECT_FALSE(theirs.fileChangedOnDisk(plan.c_str()));
+
+  ASSERT_EQ(ours.saveAs(plan.c_str()), Acad::eOk);
+  EXPECT_FALSE(ours.fileChangedOnDisk(plan.c_str()));
+  std::ofstream(folder.file("plan.dxf"), std::ios::app) << "999\nwritten in place\n";
+  EXPECT_TRUE(ours.fileChangedOnDisk(plan.c_str()));
+  std::filesystem::remove(folder.path() / "plan.dxf");
+  EXPECT_FALSE(ours.fileChangedOnDisk(plan.c_str()));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Atomic saves keep what the user set on the file they replace: its
-// permissions, the symbolic links that lead to it, its other names (hard
-// links), a refusal when it is read-only; a name that is a folder's is
-// refused, and what a killed save left behind goes at the next save.
+// permissions, the symbolic links that lead to it, a refusal when it is
+// read-only; a name that is a folder's is refused. Each save has a
+// temporary file of its own: saves of one file at once all succeed, the
+// last one's content staying; what a killed save left behind goes at a later
+// save in the folder, never while a save runs there; a hard-linked name gets
+// a file of its own, the other names keeping theirs whole.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -10,6 +13,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "testing/temp_folder.h"
 #include "win/atomicfile.h"
@@ -60,7 +64,7 @@ TEST(AtomicFile, RefusesAReadOnlyFileAndLeavesItAsItWas) {
     EXPECT_EQ(errno, EACCES);
     EXPECT_EQ(readText(file), "old");
     EXPECT_EQ(modeOf(file), mode);
-    EXPECT_FALSE(fs::exists(korvelAtomicTempPath(file)));
+    EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
   }
 }
 
@@ -76,8 +80,8 @@ TEST(AtomicFile, WritesThroughSymbolicLinksWhichStayLinks) {
   EXPECT_EQ(readText(target), "new");
   EXPECT_TRUE(fs::is_symlink(folder.path() / "远"));
   EXPECT_TRUE(fs::is_symlink(folder.path() / "真" / "近"));
-  EXPECT_FALSE(fs::exists(korvelAtomicTempPath(folder.file("远"))));
-  EXPECT_FALSE(fs::exists(korvelAtomicTempPath(target)));
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+  EXPECT_TRUE(temporaryFilesIn(folder.path() / "真" / "子").empty());
 
   // A link to a file not there yet makes the file.
   fs::create_symlink("以后.txt", folder.path() / "悬空");
@@ -106,19 +110,67 @@ TEST(AtomicFile, RefusesANameThatNamesAFolder) {
   EXPECT_TRUE(fs::is_empty(folder.path() / "已有"));
 }
 
-TEST(AtomicFile, TheNextSaveRemovesWhatAKilledSaveLeft) {
+// Leftovers of killed saves, a writer's journal beside one included, go at
+// the next save in the folder, whatever file it saves. A temporary file as
+// earlier versions named it ("NAME.korvel-tmp") may hold the only whole copy
+// of a drawing whose in-place save was killed, and is left alone.
+TEST(AtomicFile, TheNextSaveInTheFolderRemovesWhatKilledSavesLeft) {
   TempFolder folder;
   const std::string file = folder.file("图.txt");
   writeText(file, "old");
-  writeText(korvelAtomicTempPath(file), "half of a");
-  EXPECT_EQ(korvelWriteFileAtomically(file, "new"), "");
-  EXPECT_EQ(readText(file), "new");
-  EXPECT_FALSE(fs::exists(korvelAtomicTempPath(file)));
+  writeText(folder.file(".korvel-save-Qx7Lm2Va"), "half of a");
+  writeText(folder.file(".korvel-save-Qx7Lm2Va-journal"), "journal");
+  writeText(folder.file("旧.txt.korvel-tmp"), "whole");
+  EXPECT_EQ(korvelWriteFileAtomically(folder.file("另一个.txt"), "other"), "");
+  EXPECT_EQ(readText(file), "old");
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+  EXPECT_EQ(readText(folder.file("旧.txt.korvel-tmp")), "whole");
 }
 
-// A file of several names stays one file: every name sees the new content,
-// and nothing is left beside it.
-TEST(AtomicFile, AHardLinkedFileStaysOneFile) {
+// A save that starts while another runs in the same folder (here, inside
+// the first one's writer, as a second process would) neither takes the
+// first one's temporary file nor removes leftovers: both saves succeed, and
+// the file holds the content of the one that finished last. A leftover is
+// removed once a save finds the folder quiet.
+TEST(AtomicFile, SavesOfOneFileAtOnceEachSucceedAndTheLastStays) {
+  TempFolder folder;
+  const std::string file = folder.file("同一.txt");
+  writeText(file, "old");
+  std::string inner = "not run";
+  const std::string outer = korvelSaveAtomically(file, [&](const std::string& temp) -> std::string {
+    writeText(temp, "outer, half");
+    writeText(folder.file(".korvel-save-Qx7Lm2Va"), "left by a killed save");
+    inner = korvelWriteFileAtomically(file, "inner");
+    EXPECT_EQ(readText(file), "inner");
+    EXPECT_EQ(readText(temp), "outer, half");
+    EXPECT_EQ(temporaryFilesIn(folder.path()).size(), 2u);
+    writeText(temp, "outer");
+    return {};
+  });
+  EXPECT_EQ(outer, "");
+  EXPECT_EQ(inner, "");
+  EXPECT_EQ(readText(file), "outer");
+  EXPECT_EQ(temporaryFilesIn(folder.path()), std::vector<std::string>{".korvel-save-Qx7Lm2Va"});
+  EXPECT_EQ(korvelWriteFileAtomically(file, "quiet"), "");
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+}
+
+// The temporary file's name does not grow with the file's: a name of the
+// longest length the system allows saves.
+TEST(AtomicFile, ANameAsLongAsTheSystemAllowsSaves) {
+  TempFolder folder;
+  for (const std::size_t bytes : {245u, 250u, 255u}) {
+    const std::string name = std::string(bytes - 4, 'a') + ".dxf";
+    EXPECT_EQ(korvelWriteFileAtomically(folder.file(name), "drawing"), "") << bytes;
+    EXPECT_EQ(readText(folder.file(name)), "drawing") << bytes;
+  }
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+}
+
+// A hard-linked name saved gets a file of its own, with the old file's
+// permissions; the other names keep the old content, whole at every moment
+// of the save.
+TEST(AtomicFile, AHardLinkedNameGetsAFileOfItsOwn) {
   TempFolder folder;
   const std::string file = folder.file("甲.txt");
   writeText(file, "old content, longer than the new");
@@ -126,11 +178,10 @@ TEST(AtomicFile, AHardLinkedFileStaysOneFile) {
   ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
   EXPECT_EQ(korvelWriteFileAtomically(file, "new"), "");
   EXPECT_EQ(readText(file), "new");
-  EXPECT_EQ(readText(folder.file("乙.txt")), "new");
-  EXPECT_TRUE(fs::equivalent(file, folder.path() / "乙.txt"));
-  EXPECT_EQ(fs::hard_link_count(file), 2u);
+  EXPECT_EQ(readText(folder.file("乙.txt")), "old content, longer than the new");
+  EXPECT_EQ(fs::hard_link_count(file), 1u);
   EXPECT_EQ(modeOf(file), 0640u);
-  EXPECT_FALSE(fs::exists(korvelAtomicTempPath(file)));
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
 }
 
 }  // namespace

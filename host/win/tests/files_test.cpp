@@ -77,7 +77,7 @@ TEST_F(FilesTest, CopiesMovesAndDeletesWithTheDesktopResults) {
   ASSERT_TRUE(DeleteFileW(at("C.txt").c_str()));
   EXPECT_FALSE(DeleteFileW(at("c.txt").c_str()));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  EXPECT_FALSE(std::filesystem::exists(folder.file("b.txt.korvel-tmp")));
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
 }
 
 TEST_F(FilesTest, CreatesAndRemovesFolders) {

@@ -9,7 +9,6 @@
 
 #include "testing/temp_folder.h"
 #include "rx/text_codec.h"
-#include "win/atomicfile.h"
 #include "win/regkeyguard.h"
 
 namespace {
@@ -206,7 +205,7 @@ TEST_F(RegistryTest, AnInterruptedWriteLeavesTheFileWhole) {
   setValue(HKEY_LOCAL_MACHINE, kProductKey, L"installPath", REG_SZ, bytesOf(L"/opt/korvel/"));
   const std::string before = readText(file());
   // A write that stopped before its rename leaves only the temporary file.
-  writeText(korvelAtomicTempPath(file()), "KORVEL-REGISTRY 1\nkey \"HKEY_LOCAL_MACH");
+  writeText(folder.file(".korvel-save-Qx7Lm2Va"), "KORVEL-REGISTRY 1\nkey \"HKEY_LOCAL_MACH");
   reopen();
   DWORD type = 0;
   std::vector<BYTE> data;
@@ -214,7 +213,7 @@ TEST_F(RegistryTest, AnInterruptedWriteLeavesTheFileWhole) {
   EXPECT_EQ(data, bytesOf(L"/opt/korvel/"));
   EXPECT_EQ(readText(file()), before);
   setValue(HKEY_LOCAL_MACHINE, kProductKey, L"Ver", REG_SZ, bytesOf(L"6.00"));
-  EXPECT_FALSE(std::filesystem::exists(korvelAtomicTempPath(file())));
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
 }
 
 TEST_F(RegistryTest, ADamagedFileIsKeptAsideAndTheRegistryStartsEmpty) {
