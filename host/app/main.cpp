@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!o.registry.empty()) korvelSetRegistryPath(o.registry);
+  if (const std::string refusal = korvelRegistryPathRefusal(); !refusal.empty()) return failWith(refusal, 2);
   // Dialog placements and dialog data are kept in the registry from one run to the next.
   static KorvelRegistryProfile profile;
   korvelSetProfileStore(&profile);
