@@ -1,14 +1,13 @@
 #include "common/CDatabaseOper.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "testing/catalogue_lock.h"
 #include "testing/temp_folder.h"
 #include "ui/input_source.h"
 #include "ui/output_sink.h"
@@ -108,11 +107,7 @@ TEST_F(DatabaseOperTest, UnreadableCataloguesAreNamed) {
   // Locked by another program after the open: the read says the file is busy, not that the read failed.
   ASSERT_EQ(open(), 1);
   EXPECT_FALSE(db_.IsUnreadable());
-  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other(nullptr, &sqlite3_close);
-  sqlite3* handle = nullptr;
-  ASSERT_EQ(sqlite3_open((folder_ / "平面.db").string().c_str(), &handle), SQLITE_OK);
-  other.reset(handle);
-  ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const CatalogueLock lock(folder_ / "平面.db");
   CStringArray values;
   EXPECT_EQ(db_.ReadColumn(AdoQuery(L"SELECT * FROM %t").table(L"DwgSld"), L"名称", values), 0);
   EXPECT_TRUE(db_.IsUnreadable());

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   korvel::CommandLine& line = korvel::CommandLine::instance();
   line.setSource(source.get());
   korvel::DialogConnection dialogs;
-  korvelSetInstallFolder(korvelWideName(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
+  korvelSetInstallFolder(korvelWideName(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install), !o.install.empty());
   korvel::loadCommandAliases();
   if (!o.noModules) korvelcad::loadModules();
   line.runCommandLoop();

@@ -1,8 +1,7 @@
-#include <sqlite3.h>
-
 #include <memory>
 
 #include "catalogue_fixture.h"
+#include "testing/catalogue_lock.h"
 #include "ui/cstring.h"
 
 namespace {
@@ -309,11 +308,7 @@ TEST_F(CatalogueTest, LockedCatalogueIsSaidBusy) {
   ASSERT_EQ(early.CreateInstance("ADODB.Connection"), S_OK);
   early->PutConnectionTimeout(0);
   early->Open(connectionString().c_str());
-  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> other(nullptr, &sqlite3_close);
-  sqlite3* handle = nullptr;
-  ASSERT_EQ(sqlite3_open((folder_ / "平面.db").string().c_str(), &handle), SQLITE_OK);
-  other.reset(handle);
-  ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto lock = std::make_unique<CatalogueLock>(folder_ / "平面.db");
 
   _ConnectionPtr late;
   ASSERT_EQ(late.CreateInstance("ADODB.Connection"), S_OK);
@@ -332,7 +327,7 @@ TEST_F(CatalogueTest, LockedCatalogueIsSaidBusy) {
     EXPECT_EQ(e.Error(), korvelErrCatalogueBusy) << korvelToUtf8(std::wstring(e.Description()));
   }
 
-  ASSERT_EQ(sqlite3_exec(other.get(), "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  lock.reset();
   EXPECT_EQ(column(L"一级关联", L"名称"), (Names{L"园林绿化", L"建筑", L"常用"}));
 }
 
