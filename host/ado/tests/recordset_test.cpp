@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "catalogue_fixture.h"
 #include "testing/catalogue_lock.h"
 #include "ui/cstring.h"
@@ -308,26 +306,25 @@ TEST_F(CatalogueTest, LockedCatalogueIsSaidBusy) {
   ASSERT_EQ(early.CreateInstance("ADODB.Connection"), S_OK);
   early->PutConnectionTimeout(0);
   early->Open(connectionString().c_str());
-  auto lock = std::make_unique<CatalogueLock>(folder_ / "平面.db");
-
-  _ConnectionPtr late;
-  ASSERT_EQ(late.CreateInstance("ADODB.Connection"), S_OK);
-  late->PutConnectionTimeout(90);
-  try {
-    late->Open(connectionString().c_str());
-    ADD_FAILURE() << "a locked catalogue was opened";
-  } catch (const _com_error& e) {
-    EXPECT_EQ(e.Error(), korvelErrCatalogueBusy) << korvelToUtf8(std::wstring(e.Description()));
+  {
+    const CatalogueLock lock(folder_ / "平面.db");
+    _ConnectionPtr late;
+    ASSERT_EQ(late.CreateInstance("ADODB.Connection"), S_OK);
+    late->PutConnectionTimeout(90);
+    try {
+      late->Open(connectionString().c_str());
+      ADD_FAILURE() << "a locked catalogue was opened";
+    } catch (const _com_error& e) {
+      EXPECT_EQ(e.Error(), korvelErrCatalogueBusy) << korvelToUtf8(std::wstring(e.Description()));
+    }
+    _RecordsetPtr rs = newRecordset();
+    try {
+      rs->Open(L"SELECT * FROM DwgSld", early, adOpenDynamic, adLockReadOnly);
+      ADD_FAILURE() << "a locked catalogue was read";
+    } catch (const _com_error& e) {
+      EXPECT_EQ(e.Error(), korvelErrCatalogueBusy) << korvelToUtf8(std::wstring(e.Description()));
+    }
   }
-  _RecordsetPtr rs = newRecordset();
-  try {
-    rs->Open(L"SELECT * FROM DwgSld", early, adOpenDynamic, adLockReadOnly);
-    ADD_FAILURE() << "a locked catalogue was read";
-  } catch (const _com_error& e) {
-    EXPECT_EQ(e.Error(), korvelErrCatalogueBusy) << korvelToUtf8(std::wstring(e.Description()));
-  }
-
-  lock.reset();
   EXPECT_EQ(column(L"一级关联", L"名称"), (Names{L"园林绿化", L"建筑", L"常用"}));
 }
 
