@@ -30,7 +30,7 @@ int CDatabaseOper::OpenMdb(CString path) {
 
 int CDatabaseOper::OpenConnection(CString connectionString) {
   m_nConnected = 0;
-  m_bDamaged = false;
+  m_bUnreadable = false;
   m_strConnect = connectionString;
   try {
     CloseConnection();
@@ -40,7 +40,7 @@ int CDatabaseOper::OpenConnection(CString connectionString) {
     m_pConnection->Open(_variant_t(connectionString.GetString()), _variant_t(L""), _variant_t(L""), adAsyncConnect);
   } catch (const _com_error& error) {
     m_pConnection.Release();
-    ReportDamage(error);
+    ReportUnreadable(error);
     return 0;
   }
   if (FAILED(m_pRecordset.CreateInstance(L"ADODB.Recordset"))) return 0;
@@ -60,18 +60,24 @@ int CDatabaseOper::RunOperation(const std::function<int()>& body, const wchar_t*
   try {
     return body();
   } catch (const _com_error& error) {
-    if (!ReportDamage(error)) korvelMessageBox(nullptr, text, caption, MB_OK);
+    if (!ReportUnreadable(error)) korvelMessageBox(nullptr, text, caption, MB_OK);
     // A fresh recordset drops whatever the failed one was still holding.
     m_pRecordset.CreateInstance(L"ADODB.Recordset");
     return 0;
   }
 }
 
-bool CDatabaseOper::ReportDamage(const _com_error& error) {
-  if (error.Error() != korvelErrCatalogueDamaged) return false;
-  m_bDamaged = true;
+bool CDatabaseOper::ReportUnreadable(const _com_error& error) {
+  const wchar_t* format = nullptr;
+  switch (error.Error()) {
+    case korvelErrCatalogueMissing: format = L"找不到数据库文件%s!"; break;
+    case korvelErrCatalogueDamaged: format = L"数据库文件%s已损坏，无法读取!"; break;
+    case korvelErrCatalogueBusy: format = L"数据库文件%s正被其他程序使用，无法读取!"; break;
+    default: return false;
+  }
+  m_bUnreadable = true;
   CString message;
-  message.Format(L"数据库文件%s已损坏，无法读取!", korvelCatalogueFile(m_strConnect.str()).c_str());
+  message.Format(format, korvelCatalogueFile(m_strConnect.str()).c_str());
   korvelMessageBox(nullptr, message, L"数据库读取", MB_OK | MB_ICONWARNING);
   return true;
 }

@@ -8,10 +8,12 @@
 // and runs them through RunRead/RunWrite, which give the same frame (not
 // connected: 0 without a message; a failure: the message box, then 0).
 //
-// A catalogue file that is there but damaged (no catalogue at all, cut short,
-// a page that does not read) is said here, for every caller, in one message
-// box naming the file, whether the open or a later operation finds it; a
-// file that is not there is left to the caller, as before.
+// A catalogue file that cannot be read is said here, for every caller, in one
+// message box naming the file, whether the open or a later operation finds
+// it: a file that is not there (or a folder in its place), one that is there
+// but damaged (empty, no catalogue at all, cut short, a page that does not
+// read), and one that another program holds locked longer than the host
+// waits (a few seconds, see ado/connection.h).
 #include <functional>
 
 #include "ado/ado.h"
@@ -32,8 +34,8 @@ class CDatabaseOper {
   void CloseConnection();
   bool IsConnected() const { return m_nConnected != 0; }
   // Whether the last open, or an operation since, found the catalogue file
-  // damaged (and said so).
-  bool IsDamaged() const { return m_bDamaged; }
+  // missing, damaged or locked (and said so).
+  bool IsUnreadable() const { return m_bUnreadable; }
 
   // Rows whose ID is NULL are skipped; a NULL name is read as "" so that
   // ids and names stay in step.
@@ -70,13 +72,13 @@ class CDatabaseOper {
   // The text stored for a value: an empty value is stored as " ".
   static CString StoredText(const CString& value) { return value.IsEmpty() ? CString(L" ") : value; }
   void AddRows(const CStringArray& columns, const CStringArray& values);
-  // Says that the catalogue file is damaged, when the error says so; true
-  // then.
-  bool ReportDamage(const _com_error& error);
+  // Says that the catalogue file is missing, damaged or locked, when the
+  // error says so; true then.
+  bool ReportUnreadable(const _com_error& error);
 
   _ConnectionPtr m_pConnection;
   _RecordsetPtr m_pRecordset;
   CString m_strConnect;
   int m_nConnected = 0;
-  bool m_bDamaged = false;
+  bool m_bUnreadable = false;
 };

@@ -4,8 +4,8 @@
 #include "win/module.h"
 
 int GetInstallPath(CString& path) {
-  if (!ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"installPath", path)) {
-    // Not installed yet: the folder the host runs with stands in, unrecorded.
+  if (korvelInstallFolderNamed() || !ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"installPath", path)) {
+    // The folder the user named, or, not installed yet, the one the host runs with: unrecorded.
     std::wstring folder = korvelInstallFolder();
     while (!folder.empty() && folder.back() == L'/') folder.pop_back();
     path = folder.c_str();

@@ -193,7 +193,7 @@ void CIndexTableDialog::ExportTableToNotepad() {
   NotepadOper notepad;
   notepad.SetExportPara(kTextColumnWidth, path);
   if (!notepad.ExportToNotepad(static_cast<int>(m_headings.GetSize()), cells))
-    korvelMessageBox(nullptr, L"导出失败!", L"导出到记事本", MB_OK);
+    korvelMessageBox(nullptr, notepad.FailureText(), L"导出到记事本", MB_OK);
 }
 
 void CIndexTableDialog::ExportTableToWord() {

@@ -1,7 +1,6 @@
 #include "pellmark/excel_oper.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -71,9 +70,7 @@ void CExcelOper::SetTableName(const CString& name) { tableName_ = name.str(); }
 void CExcelOper::WriteToExcel(int columns, CStringArray& cells) {
   if (!workbookAdded_ || columns < 1) return;
   const XlsxWorkbook workbook = tableWorkbook(columns, cells);
-  std::string error;
-  const auto saved = saveExportedDocument(
+  saveExportedDocument(
       *installFolder_, freeWorkbookName(*installFolder_, tableName_), L".xlsx",
-      [&workbook](const fs::path& path, std::string* why) { return writeXlsx(workbook, path, why); }, &error);
-  if (!saved) std::fprintf(stderr, "Excel: %s\n", error.c_str());
+      [&workbook](const fs::path& path, std::string* why) { return writeXlsx(workbook, path, why); }, L"导出到Excel");
 }

@@ -1,6 +1,5 @@
 #include "pellmark/notepad_oper.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,6 +40,6 @@ int NotepadOper::ExportToNotepad(int columns, CStringArray& cells) {
     reportExport(path);
     return 1;
   }
-  std::fprintf(stderr, "Notepad: %s\n", error.c_str());
+  failure_ = exportFailureText(path, error).c_str();
   return 0;
 }

@@ -2,6 +2,7 @@
 // Text export of a schedule table, as the desktop editor shows it: GBK text with CRLF line ends, one line per row.
 // Cells are padded with spaces to the column width (a CJK character counts two) and separated by tabs, so the
 // columns line up in the editor and the file still splits cleanly at the tabs.
+#include "office/export_folder.h"
 #include "pellmark/pellmark_export.h"
 #include "ui/array.h"
 #include "ui/cstring.h"
@@ -16,8 +17,12 @@ class PELLMARK_EXPORT NotepadOper {
   // Writes the cells row by row, columns per row; the folder is made when missing. 0 when nothing could be written
   // (no path, fewer than one column, a file that cannot be saved), 1 otherwise.
   int ExportToNotepad(int columns, CStringArray& cells);
+  // For the caller's message box once ExportToNotepad gave 0: "导出失败!", with the file and the reason when the
+  // file could not be saved (korvel::office::exportFailureText).
+  CString FailureText() const { return failure_; }
 
  private:
   int columnWidth_ = 0;
   CString path_;
+  CString failure_ = korvel::office::kExportFailed;
 };

@@ -1,7 +1,5 @@
 #include "pellmark/word_document.h"
 
-#include <cstdio>
-
 #include "office/export_folder.h"
 
 namespace pellmark {
@@ -13,11 +11,9 @@ WordDocument::WordDocument(fs::path installFolder, std::wstring tableName, korve
 
 // The moment the desktop system handed the open document over to the user.
 WordDocument::~WordDocument() {
-  std::string error;
-  const auto saved = korvel::office::saveExportedDocument(
+  korvel::office::saveExportedDocument(
       installFolder_, tableName_, L".docx",
-      [this](const fs::path& path, std::string* why) { return content_.saveAs(path, why); }, &error);
-  if (!saved) std::fprintf(stderr, "Word: %s\n", error.c_str());
+      [this](const fs::path& path, std::string* why) { return content_.saveAs(path, why); }, L"导出到Word");
 }
 
 WordTable::WordTable(WordDocument* document, korvel::office::DocxTableRef table) : document_(document), table_(table) {

@@ -1,6 +1,7 @@
 #pragma once
 // The document and table handles CWord9_F gives out. The document is saved to the export folder when the last
-// handle to it (the caller's or a table's) is released.
+// handle to it (the caller's or a table's) is released; a document that cannot be saved is said in a message box
+// with the file and the reason, as Word would.
 #include <filesystem>
 #include <string>
 

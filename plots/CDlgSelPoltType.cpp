@@ -61,8 +61,8 @@ BOOL CDlgSelPoltType::OnInitDialog() {
   if (!m_db.OpenMdb(m_strInstallPath + kPlotClassCatalogue) ||
       !m_db.ReadCodesAndNames(kPlotMainTable, mainCodes, mainNames) ||
       !m_db.ReadCodesAndNames(m_strDataTable, m_dataCodes, m_dataNames)) {
-    // A damaged catalogue has been named: there is nothing to choose from, so the picker does not stay.
-    if (m_db.IsDamaged()) EndDialog(IDCANCEL);
+    // A catalogue that cannot be read has been named: there is nothing to choose from, so the picker does not stay.
+    if (m_db.IsUnreadable()) EndDialog(IDCANCEL);
     return TRUE;
   }
   acedSetStatusBarProgressMeter(L"请稍候...", 0, static_cast<int>(mainCodes.GetSize()));

@@ -516,5 +516,5 @@ void CScheduleDialog::ExportToNotepad() {
   NotepadOper notepad;
   notepad.SetExportPara(15, path);
   if (!notepad.ExportToNotepad(ExportColumns(), cells))
-    MessageBox(L"导出失败!", L"导出到记事本", MB_OK | MB_ICONERROR);
+    MessageBox(notepad.FailureText(), L"导出到记事本", MB_OK | MB_ICONERROR);
 }

@@ -105,23 +105,28 @@ class Session:
         doc.saveas(path)
         return path
 
-    def launch(self, name, script, drawing=None):
+    def launch(self, name, script, drawing=None, timeout=None):
         """Runs the script (a list of input lines or a text) on the drawing (or a new one), saving the drawing as
-        NAME.dxf and what korvelcad printed as NAME.out in the run folder; returns the finished process."""
+        NAME.dxf and what korvelcad printed as NAME.out in the run folder; returns the finished process. A run that
+        has not ended after timeout seconds (when given) is stopped and fails the test."""
         text = script if isinstance(script, str) else "\n".join(script) + "\n"
         path = self.folder / f"{name}.scr"
         path.write_text(text, encoding="utf-8")
         args = [self.korvelcad] + ([str(drawing)] if drawing else []) + [
             "--script", str(path), "--install", str(self.install), "--registry", str(self.registry),
             "--save", str(self.folder / f"{name}.dxf")]
-        done = subprocess.run(args, capture_output=True, text=True, encoding="utf-8", errors="replace")
+        try:
+            done = subprocess.run(args, capture_output=True, text=True, encoding="utf-8", errors="replace",
+                                  timeout=timeout)
+        except subprocess.TimeoutExpired:
+            fail(f"korvelcad did not end within {timeout} s on {name}")
         (self.folder / f"{name}.out").write_text(done.stdout, encoding="utf-8")
         return done
 
-    def run(self, name, script, drawing=None):
+    def run(self, name, script, drawing=None, timeout=None):
         """As launch, for a script that must run to its end with nothing refused; returns what korvelcad printed
         (read the drawing with `saved`)."""
-        done = self.launch(name, script, drawing)
+        done = self.launch(name, script, drawing, timeout)
         if done.returncode != 0:
             fail(f"korvelcad ended with {done.returncode} on {name}: {done.stderr.strip()}\n{done.stdout[-3000:]}")
         for word in ("rejected", "未知命令"):

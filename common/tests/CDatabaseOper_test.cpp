@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/catalogue_lock.h"
 #include "testing/temp_folder.h"
 #include "ui/input_source.h"
 #include "ui/output_sink.h"
@@ -79,6 +80,43 @@ TEST_F(DatabaseOperTest, OpensOnlyAnExistingCatalogue) {
   EXPECT_FALSE(std::filesystem::exists(folder_ / "缺少.db"));
   CStringArray names;
   EXPECT_EQ(db_.GetNamesByParentId(L"二级关联", 1, names), 0);
+}
+
+// A catalogue that cannot be read is named in one box that says why, whether the open finds it or a later read.
+TEST_F(DatabaseOperTest, UnreadableCataloguesAreNamed) {
+  const auto file = [this](const char* name) { return korvelFromUtf8((folder_ / name).string()); };
+  const auto openNamed = [this](const wchar_t* name) {
+    return db_.OpenMdb(CString((korvelFromUtf8(folder_.string()) + L"\\" + name).c_str()));
+  };
+  std::filesystem::create_directory(folder_ / "目录.db");
+  std::ofstream(folder_ / "空.db").close();
+  const struct {
+    const wchar_t* name;
+    std::wstring said;
+  } cases[] = {
+      {L"缺少.mdb", L"找不到数据库文件" + file("缺少.db") + L"!"},
+      {L"目录.mdb", L"找不到数据库文件" + file("目录.db") + L"!"},
+      {L"空.mdb", L"数据库文件" + file("空.db") + L"已损坏，无法读取!"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(openNamed(c.name), 0);
+    EXPECT_TRUE(db_.IsUnreadable());
+    EXPECT_TRUE(boxShown(c.said.c_str())) << korvelToUtf8(output_.text());
+  }
+
+  // Locked by another program after the open: the read says the file is busy, not that the read failed.
+  ASSERT_EQ(open(), 1);
+  EXPECT_FALSE(db_.IsUnreadable());
+  const CatalogueLock lock(folder_ / "平面.db");
+  CStringArray values;
+  EXPECT_EQ(db_.ReadColumn(AdoQuery(L"SELECT * FROM %t").table(L"DwgSld"), L"名称", values), 0);
+  EXPECT_TRUE(db_.IsUnreadable());
+  EXPECT_TRUE(boxShown((L"数据库文件" + file("平面.db") + L"正被其他程序使用，无法读取!").c_str()))
+      << korvelToUtf8(output_.text());
+  EXPECT_FALSE(boxShown(L"读取失败"));
+  // The same lock at the open.
+  EXPECT_EQ(open(), 0);
+  EXPECT_TRUE(db_.IsUnreadable());
 }
 
 TEST_F(DatabaseOperTest, NotConnectedReturnsZeroWithEmptyOutputs) {

@@ -38,4 +38,17 @@ TEST_F(InstallPath, MissingValueGivesTheHostsInstallFolderUnrecorded) {
   EXPECT_FALSE(ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"installPath", stored));
 }
 
+// The install folder the user named (korvelcad's --install) is the install folder, whatever the registry records:
+// the catalogues, templates and exports are there. The record is kept as it was.
+TEST_F(InstallPath, TheFolderTheUserNamedGoesBeforeTheRecordedOne) {
+  ASSERT_EQ(ArxRegedit::Arx_SetValueToReg(kProductRegistryKey, L"installPath", L"C:\\KORVEL\\"), 1);
+  korvelSetInstallFolder(L"/opt/korvel/image/", true);
+  CString path;
+  EXPECT_EQ(GetInstallPath(path), 1);
+  EXPECT_EQ(path, CString(L"/opt/korvel/image\\"));
+  korvelSetInstallFolder(L"/opt/korvel/image/");
+  EXPECT_EQ(GetInstallPath(path), 1);
+  EXPECT_EQ(path, CString(L"C:\\KORVEL\\"));
+}
+
 }  // namespace

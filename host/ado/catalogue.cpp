@@ -45,15 +45,16 @@ std::wstring dataSource(const std::wstring& connectionString) {
   return {};
 }
 
-// A failure the catalogue reports as damage (not a database, a malformed page) is told apart from the others.
+// A failure the catalogue reports as damage (not a database, a malformed page) or as a lock another program holds
+// is told apart from the others.
 HRESULT failureCode(sqlite3* db) {
-  const int code = sqlite3_errcode(db) & 0xFF;
-  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? korvelErrCatalogueDamaged : E_FAIL;
-}
-
-bool fileExists(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  switch (sqlite3_errcode(db) & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return korvelErrCatalogueDamaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return korvelErrCatalogueBusy;
+    default: return E_FAIL;
+  }
 }
 
 }  // namespace
@@ -75,7 +76,12 @@ std::shared_ptr<CatalogueFile> CatalogueFile::open(const std::wstring& connectio
   if (source.empty()) throw _com_error(E_FAIL, L"The connection string names no Data Source.");
   const std::string path = korvelHostPath(source);
   const std::wstring shown = korvelWideName(path);
-  if (!fileExists(path)) throw _com_error(korvelErrCatalogueMissing, L"Could not find file '" + shown + L"'.");
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    throw _com_error(korvelErrCatalogueMissing, L"Could not find file '" + shown + L"'.");
+  // SQLite takes an empty file for an empty database: a catalogue emptied by a broken copy would pass for one
+  // without tables.
+  if (st.st_size == 0) throw _com_error(korvelErrCatalogueDamaged, L"'" + shown + L"' is empty, not a catalogue.");
   sqlite3* db = nullptr;
   const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -85,15 +91,18 @@ std::shared_ptr<CatalogueFile> CatalogueFile::open(const std::wstring& connectio
     throw _com_error(code, L"Cannot open catalogue '" + shown + L"': " + message + L".");
   }
   std::shared_ptr<CatalogueFile> file(new CatalogueFile(db, shown));
-  sqlite3_busy_timeout(db, static_cast<int>(std::max(0L, waitSeconds) * 1000));
+  sqlite3_busy_timeout(db, static_cast<int>(std::clamp(waitSeconds, 0L, kCatalogueLockWaitSeconds) * 1000));
   // SQLite reads the header only at the first statement: a file that is not a catalogue, or is cut short (its
-  // header counts more pages than it holds), must fail here, at the open.
+  // header counts more pages than it holds), must fail here, at the open; so must one that another program
+  // holds locked.
   try {
     CatalogueStatement probe(*file, L"SELECT count(*) FROM sqlite_master");
     probe.step();
-  } catch (const _com_error&) {
-    throw _com_error(failureCode(db),
-                     L"'" + shown + L"' is not a catalogue: " + korvelFromUtf8(sqlite3_errmsg(db)) + L".");
+  } catch (const _com_error& error) {
+    const std::wstring reason = korvelFromUtf8(sqlite3_errmsg(db));
+    if (error.Error() == korvelErrCatalogueBusy)
+      throw _com_error(korvelErrCatalogueBusy, L"'" + shown + L"' is in use by another program: " + reason + L".");
+    throw _com_error(error.Error(), L"'" + shown + L"' is not a catalogue: " + reason + L".");
   }
   return file;
 }

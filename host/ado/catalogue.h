@@ -8,12 +8,18 @@
 
 #include "ado/variant.h"
 
+// The longest a statement waits for another program's lock on a catalogue. Another program's ordinary write holds
+// the lock for the milliseconds of its commit; a lock held for seconds is a transaction someone left open, which no
+// wait outlasts. A few seconds ride out the one and leave a user at a picker waiting not much longer for the other.
+inline constexpr long kCatalogueLockWaitSeconds = 5;
+
 class CatalogueFile {
 public:
   // Opens the file the connection string's "Data Source" names (".mdb" names
   // the ".db" file, see win/paths.h). A missing file is an error: it is never
   // created here. Throws _com_error.
-  // Waits up to waitSeconds for another connection's lock.
+  // Each statement waits up to waitSeconds, at most kCatalogueLockWaitSeconds, for a lock another connection
+  // holds, then fails with korvelErrCatalogueBusy.
   static std::shared_ptr<CatalogueFile> open(const std::wstring& connectionString, bool readOnly, long waitSeconds);
   CatalogueFile(const CatalogueFile&) = delete;
   CatalogueFile& operator=(const CatalogueFile&) = delete;

@@ -23,8 +23,10 @@ constexpr HRESULT adErrFeatureNotAvailable = static_cast<HRESULT>(0x800A0CB3u);
 constexpr HRESULT adErrItemNotFound = static_cast<HRESULT>(0x800A0CC1u);
 constexpr HRESULT adErrObjectClosed = static_cast<HRESULT>(0x800A0E78u);
 
-// The host's own codes (customer bit set) that tell a catalogue file that is not there from one that is there but
-// cannot be read as a catalogue: not a catalogue at all, truncated, or with a damaged page. The open says which
-// for the file, and any later statement that meets damage says so too.
+// The host's own codes (customer bit set) that tell a catalogue file that is not there (or a folder in its place)
+// from one that is there but cannot be read as a catalogue: empty, not a catalogue at all, truncated, or with a
+// damaged page; and from one that another program holds locked longer than a statement waits. The open says which
+// for the file, and any later statement that meets damage or the lock says so too.
 constexpr HRESULT korvelErrCatalogueMissing = static_cast<HRESULT>(0xA0040001u);
 constexpr HRESULT korvelErrCatalogueDamaged = static_cast<HRESULT>(0xA0040002u);
+constexpr HRESULT korvelErrCatalogueBusy = static_cast<HRESULT>(0xA0040003u);

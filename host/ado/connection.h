@@ -36,7 +36,9 @@ public:
   HRESULT RollbackTrans();
   long GetState() const { return file_ ? adStateOpen : adStateClosed; }
 
-  // How long a statement waits for a lock another connection holds.
+  // How long a statement waits for a lock another connection holds, at most
+  // kCatalogueLockWaitSeconds (catalogue.h) whatever is asked, before it
+  // fails with korvelErrCatalogueBusy.
   void PutConnectionTimeout(long seconds) { timeoutSeconds_ = seconds; }
   long GetConnectionTimeout() const { return timeoutSeconds_; }
   // adModeRead opens the file read-only; the mode is used at the next Open.

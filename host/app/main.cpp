@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!o.registry.empty()) korvelSetRegistryPath(o.registry);
+  if (const std::string refusal = korvelRegistryPathRefusal(); !refusal.empty()) return failWith(refusal, 2);
   // Dialog placements and dialog data are kept in the registry from one run to the next.
   static KorvelRegistryProfile profile;
   korvelSetProfileStore(&profile);
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
   korvel::CommandLine& line = korvel::CommandLine::instance();
   line.setSource(source.get());
   korvel::DialogConnection dialogs;
-  korvelSetInstallFolder(korvelWideName(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install));
+  korvelSetInstallFolder(korvelWideName(o.install.empty() ? KORVEL_INSTALL_IMAGE : o.install), !o.install.empty());
   korvel::loadCommandAliases();
   if (!o.noModules) korvelcad::loadModules();
   korvel::tellOfRecoveryFiles();

@@ -1,5 +1,7 @@
 #include "office/export_folder.h"
 
+#include "rx/text_codec.h"
+#include "ui/message_box.h"
 #include "ui/output_sink.h"
 #include "win/paths.h"
 
@@ -24,19 +26,24 @@ fs::path exportDocumentPath(const fs::path& installFolder, std::wstring_view tab
   return installFolder / korvelFilePath(kExportFolderName) / korvelFilePath(file);
 }
 
+std::wstring exportFailureText(const fs::path& path, std::string_view reason) {
+  return std::wstring(kExportFailed) + L"\n" + korvelWideName(path) + L"\n" + korvelFromUtf8(reason);
+}
+
 std::optional<fs::path> saveExportedDocument(const fs::path& installFolder, std::wstring_view tableName,
                                              std::wstring_view extension, const DocumentSaver& save,
-                                             std::string* error) {
+                                             const wchar_t* failureCaption) {
   const fs::path path = exportDocumentPath(installFolder, tableName, extension);
   std::error_code ec;
   fs::create_directories(path.parent_path(), ec);
-  if (ec) {
-    if (error) *error = "cannot create " + path.parent_path().string() + ": " + ec.message();
-    return std::nullopt;
+  std::string error;
+  if (!ec && save(path, &error)) {
+    reportExport(path);
+    return path;
   }
-  if (!save(path, error)) return std::nullopt;
-  reportExport(path);
-  return path;
+  if (ec) error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+  korvelMessageBox(nullptr, exportFailureText(path, error).c_str(), failureCaption, MB_OK | MB_ICONERROR);
+  return std::nullopt;
 }
 
 std::wstring freeExportName(const fs::path& installFolder, std::wstring_view tableName, std::wstring_view extension) {

@@ -29,11 +29,16 @@ std::wstring freeExportName(const std::filesystem::path& installFolder, std::wst
 // Prints "[export] PATH" on a line of its own: where the user finds what was exported.
 void reportExport(const std::filesystem::path& path);
 
-// Creates the export folder when it is missing, saves through save(path, error) and reports the saved path.
-// Returns the path, or nothing with the reason in error.
+// What a failed export says: kExportFailed, then the file and the reason, each on a line of its own.
+inline constexpr const wchar_t* kExportFailed = L"导出失败!";
+std::wstring exportFailureText(const std::filesystem::path& path, std::string_view reason);
+
+// Creates the export folder when it is missing, saves through save(path, error) and reports the saved path. A save
+// that fails is said in a message box with the caption given (exportFailureText): the office program the document
+// stands for is not there to say it. Returns the path, or nothing.
 using DocumentSaver = std::function<bool(const std::filesystem::path& path, std::string* error)>;
 std::optional<std::filesystem::path> saveExportedDocument(const std::filesystem::path& installFolder,
                                                           std::wstring_view tableName, std::wstring_view extension,
-                                                          const DocumentSaver& save, std::string* error = nullptr);
+                                                          const DocumentSaver& save, const wchar_t* failureCaption);
 
 }  // namespace korvel::office

@@ -11,6 +11,7 @@ namespace {
 
 std::mutex folderMutex;
 std::wstring installFolder;
+bool installFolderNamed = false;
 
 // The module names, in the order they were first named. A handle is the
 // address of its name, which stays put as the list grows.
@@ -89,9 +90,15 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD bufferChars) {
   return static_cast<DWORD>(name.size());
 }
 
-void korvelSetInstallFolder(const std::wstring& folder) {
+void korvelSetInstallFolder(const std::wstring& folder, bool named) {
   std::lock_guard guard(folderMutex);
   installFolder = withSlash(korvelWideName(korvelHostPath(folder)));
+  installFolderNamed = named;
+}
+
+bool korvelInstallFolderNamed() {
+  std::lock_guard guard(folderMutex);
+  return installFolderNamed;
 }
 
 std::wstring korvelInstallFolder() {

@@ -22,6 +22,9 @@ inline DWORD GetModuleFileName(HMODULE module, LPWSTR buffer, DWORD bufferChars)
 }
 
 // The install folder: the one korvelcad's --install names, else the folder
-// of the running program. Always ends in "/".
-void korvelSetInstallFolder(const std::wstring& folder);
+// of the running program. Always ends in "/". named says that the user
+// named it (korvelcad's --install): then it goes before the folder an
+// installer recorded in the registry.
+void korvelSetInstallFolder(const std::wstring& folder, bool named = false);
 std::wstring korvelInstallFolder();
+bool korvelInstallFolderNamed();

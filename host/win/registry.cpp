@@ -101,6 +101,14 @@ std::string defaultRegistryPath() {
   return std::string(home && *home ? home : ".") + "/.config/korvel/registry";
 }
 
+// Why the registry cannot be kept at path: something that is there and is not a file (a folder named by a slip
+// of the hand, a device); empty when it can.
+std::string pathRefusal(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  return "the registry " + path + (S_ISDIR(st.st_mode) ? " is a folder, not a file" : " is not a file");
+}
+
 class Registry {
 public:
   static Registry& instance() {
@@ -130,6 +138,11 @@ public:
   template <typename Change>
   LONG change(Change&& apply) {
     const std::string file = path();
+    // Not even a lock file is made beside what is not a registry file.
+    if (const std::string refusal = pathRefusal(file); !refusal.empty()) {
+      std::fprintf(stderr, "registry: %s; the change is refused\n", refusal.c_str());
+      return ERROR_ACCESS_DENIED;
+    }
     FileLock lock(file);
     refresh();
     if (writesRefused_) {
@@ -184,6 +197,10 @@ private:
     loaded_ = true;
     writesRefused_ = false;
     if (!now.exists) return;
+    if (const std::string refusal = pathRefusal(file); !refusal.empty()) {
+      std::fprintf(stderr, "registry: %s; it reads as empty and is left as it is\n", refusal.c_str());
+      return;
+    }
     std::ifstream in(file, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
@@ -328,6 +345,8 @@ std::string korvelRegistryPath() {
   std::lock_guard guard(reg.mutex);
   return reg.path();
 }
+
+std::string korvelRegistryPathRefusal() { return pathRefusal(korvelRegistryPath()); }
 
 LONG RegOpenKeyExW(HKEY key, LPCWSTR subKey, DWORD, REGSAM access, PHKEY result) {
   if (!result) return ERROR_INVALID_PARAMETER;

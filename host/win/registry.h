@@ -9,7 +9,11 @@
 // atomically; a change made by another process is picked up at the next call.
 // Changes hold a lock on FILE.lock, so that two processes never rewrite the
 // file from the same old content. A damaged file is reported on one line,
-// renamed to FILE.bad (or FILE.bad.N), and the registry starts empty.
+// renamed to FILE.bad (or FILE.bad.N), and the registry starts empty. A
+// folder (or anything else that is not a file) at the registry's path is
+// never renamed or written: it reads as an empty registry that refuses
+// changes; programs refuse such a path at their start
+// (korvelRegistryPathRefusal).
 #include <string>
 
 #include "win/wintypes.h"
@@ -99,3 +103,7 @@ inline LONG RegEnumValue(HKEY key, DWORD index, LPWSTR name, LPDWORD nameChars, 
 // handles stay valid and refer to the same key paths in the new file.
 void korvelSetRegistryPath(const std::string& path);
 std::string korvelRegistryPath();
+// Why the registry file in use cannot be kept where its path says (a folder
+// is there, or something else that is not a file), on one line; empty when
+// it can (a file or nothing is there).
+std::string korvelRegistryPathRefusal();

@@ -74,6 +74,10 @@ int korvelRunDesktopProgram(const char* name, int argc, char** argv, const std::
     if (option == "--registry") korvelSetRegistryPath(argv[i + 1]);
     if (option == "--script") scriptPath = argv[i + 1];
   }
+  if (const std::string refusal = korvelRegistryPathRefusal(); !refusal.empty()) {
+    std::cerr << name << ": " << refusal << "\n";
+    return 2;
+  }
   std::ifstream file;
   std::istringstream none;
   std::istream* script = &none;

@@ -1,5 +1,6 @@
 #include "pellmark/excel_oper.h"
 
+#include <fstream>
 #include <map>
 
 #include "office/xlsx.h"
@@ -65,6 +66,26 @@ TEST_F(PellmarkTest, ExcelExportsNeverOverwriteEachOther) {
   for (const char* name : {"工作簿1.xlsx", "工作簿2.xlsx", "树木一览表.xlsx", "树木一览表(2).xlsx", "树木一览表(3).xlsx"})
     EXPECT_TRUE(fs::exists(exportFolder() / name)) << name;
   EXPECT_EQ(std::distance(fs::directory_iterator(exportFolder()), fs::directory_iterator()), 5);
+}
+
+// A workbook that cannot be saved (here its folder cannot be made) is said in a message box, with the file and
+// the reason, as Excel would say it; no export is printed.
+TEST_F(PellmarkTest, ExcelWorkbookThatCannotBeSavedIsSaid) {
+  std::ofstream(exportFolder()) << "not a folder";
+  CStringArray cells = strings({L"a"});
+  CExcelOper excel;
+  ASSERT_NE(excel.InitExcel(), 0);
+  excel.AddWorkBook();
+  excel.SetTableName(L"道路一览表");
+  testing::internal::CaptureStdout();
+  excel.WriteToExcel(1, cells);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed.rfind("[message box] 导出到Excel (error): 导出失败!\n" + (exportFolder() / "道路一览表.xlsx").string() +
+                              "\ncannot create " + exportFolder().string() + ": ",
+                          0),
+            0u)
+      << printed;
+  EXPECT_EQ(printed.find("[export]"), std::string::npos) << printed;
 }
 
 TEST_F(PellmarkTest, ExcelWithoutAnInstallFolderWritesNothing) {

@@ -29,19 +29,26 @@ TEST_F(PellmarkTest, TextExportIsAGbkTableThatReadsBack) {
   EXPECT_EQ(*rows, expected);
 }
 
+// Each failure gives 0, and the text for the caller's box: "导出失败!", with the file and the reason where a file
+// could not be saved.
 TEST_F(PellmarkTest, TextExportFailuresReturnZero) {
   CStringArray cells = strings({L"a", L"b"});
   NotepadOper withoutPath;
   EXPECT_EQ(withoutPath.ExportToNotepad(2, cells), 0);
+  EXPECT_EQ(withoutPath.FailureText(), CString(L"导出失败!"));
   NotepadOper withoutColumns;
   withoutColumns.SetExportPara(15, modulePath(L"导出文件\\t.txt"));
   EXPECT_EQ(withoutColumns.ExportToNotepad(0, cells), 0);
   // A folder where the file should go cannot be replaced by the file.
-  fs::create_directories(exportFolder() / "占用.txt");
+  const fs::path taken = exportFolder() / "占用.txt";
+  fs::create_directories(taken);
   NotepadOper blocked;
   blocked.SetExportPara(15, modulePath(L"导出文件\\占用.txt"));
   EXPECT_EQ(blocked.ExportToNotepad(2, cells), 0);
-  EXPECT_TRUE(fs::is_directory(exportFolder() / "占用.txt"));
+  EXPECT_TRUE(fs::is_directory(taken));
+  EXPECT_EQ(blocked.FailureText(), CString((L"导出失败!\n" + korvelFromUtf8(taken.string()) + L"\n" +
+                                            korvelFromUtf8(taken.string()) + L" is a folder")
+                                               .c_str()));
 }
 
 }  // namespace

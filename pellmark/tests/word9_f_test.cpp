@@ -149,6 +149,23 @@ TEST_F(WordExport, FailuresAreReportedToTheCaller) {
   EXPECT_EQ(body[3].text, "丁");
 }
 
+// A document that cannot be saved when it is handed over (a folder where it should go) is said in a message box,
+// with the file and the reason, as Word would say it; no export is printed.
+TEST_F(WordExport, DocumentThatCannotBeSavedIsSaid) {
+  const fs::path file = exportFolder() / "道路一览表.docx";
+  fs::create_directories(file);
+  CWord9_F word;
+  ASSERT_TRUE(word.Init(true));
+  IDispatch* document = word.NewDoc(templatePath().c_str());
+  ASSERT_NE(document, nullptr);
+  testing::internal::CaptureStdout();
+  document->Release();
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed.rfind("[message box] 导出到Word (error): 导出失败!\n" + file.string() + "\n", 0), 0u) << printed;
+  EXPECT_NE(printed.find(file.string() + " is a folder"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("[export]"), std::string::npos) << printed;
+}
+
 TEST_F(WordExport, WithoutAnInstallFolderWordDoesNotStart) {
   setInstallPath(L"");
   CWord9_F word;

@@ -92,5 +92,5 @@ void ExportLandTableToText(const CString& installFolder, const CString& textName
   notepad.SetExportPara(columnWidth, installFolder + L"导出文件\\" + textName);
   CStringArray data;
   data.Copy(cells);
-  if (!notepad.ExportToNotepad(columns, data)) korvelMessageBox(nullptr, L"导出失败!", L"导出到记事本", MB_OK);
+  if (!notepad.ExportToNotepad(columns, data)) korvelMessageBox(nullptr, notepad.FailureText(), L"导出到记事本", MB_OK);
 }

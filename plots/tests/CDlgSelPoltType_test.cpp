@@ -115,13 +115,14 @@ TEST_F(PickerTest, OkTakesTheSelectedClassWithItsColour) {
   }
 }
 
-TEST_F(PickerTest, WithoutTheCatalogueTheTreeIsEmptyAndOnlyCancelLeaves) {
+// Without the catalogue there is nothing to choose from: the missing file is named and the picker closes, as for
+// a catalogue that cannot be read.
+TEST_F(PickerTest, WithoutTheCatalogueTheMissingFileIsNamedAndThePickerCloses) {
   std::filesystem::remove(catalogue());
-  ProbedPicker picker;
-  Texts shown{L"x"};
-  picker.probe = [&](ProbedPicker& p) { shown = p.items(); };
-  EXPECT_EQ(run(picker, {L"@click 1", L"@click 2"}), IDCANCEL);
-  EXPECT_TRUE(shown.empty());
+  CDlgSelPoltType picker;
+  EXPECT_EQ(run(picker, {}), IDCANCEL);
+  const std::wstring said = L"找不到数据库文件" + korvelFromUtf8(catalogue().string()) + L"!";
+  EXPECT_NE(output_.text().find(said), std::wstring::npos) << korvelToUtf8(output_.text());
 }
 
 TEST_F(PickerTest, StandardClassesOfferNoChangesAndAddedOnesDo) {

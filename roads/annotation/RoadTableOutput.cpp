@@ -150,5 +150,5 @@ void ExportRoadTableToNotepad(const RoadTableExport& table) {
   notepad.SetExportPara(10, path);
   CStringArray cells = HeadedCells(table);
   if (!notepad.ExportToNotepad(table.columns, cells))
-    korvelMessageBox(nullptr, L"导出失败!", L"导出到记事本", MB_OK);
+    korvelMessageBox(nullptr, notepad.FailureText(), L"导出到记事本", MB_OK);
 }

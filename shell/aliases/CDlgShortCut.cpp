@@ -66,8 +66,8 @@ BOOL CDlgShortCut::OnInitDialog() {
   TakeParentIcons(*this);
   GetInstallPath(m_installPath);
   if (!m_database.OpenMdb(m_installPath + kShortCutCatalogue)) {
-    // A damaged catalogue has been named already; it is there, so it is not "not found".
-    if (!m_database.IsDamaged()) korvelMessageBox(this, L"找不到命令行数据库!", L"热键自定义", MB_OK | MB_ICONWARNING);
+    // A catalogue that is missing, damaged or locked has been named already.
+    if (!m_database.IsUnreadable()) korvelMessageBox(this, L"找不到命令行数据库!", L"热键自定义", MB_OK | MB_ICONWARNING);
     PostMessage(WM_CLOSE);
     return FALSE;
   }

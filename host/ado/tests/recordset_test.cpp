@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "testing/catalogue_lock.h"
 #include "ui/cstring.h"
 
 namespace {
@@ -253,8 +254,8 @@ TEST_F(CatalogueTest, AMissingCatalogueIsAnErrorAndIsNotCreated) {
   EXPECT_EQ(connection.CreateInstance("ADODB.Nothing"), REGDB_E_CLASSNOTREG);
 }
 
-// A catalogue that is not there and one that is there but cannot be read are told apart: at the open (no
-// catalogue at all, or cut short) and at a later statement that meets a damaged page.
+// A catalogue that is not there (or a folder in its place) and one that is there but cannot be read are told
+// apart: at the open (empty, no catalogue at all, or cut short) and at a later statement that meets a damaged page.
 TEST_F(CatalogueTest, MissingAndDamagedCataloguesToldApart) {
   const auto openError = [this](const wchar_t* name) {
     _ConnectionPtr connection;
@@ -267,7 +268,11 @@ TEST_F(CatalogueTest, MissingAndDamagedCataloguesToldApart) {
     return S_OK;
   };
   EXPECT_EQ(openError(L"绿化.mdb"), korvelErrCatalogueMissing);
+  std::filesystem::create_directory(folder_ / "folder.db");
+  EXPECT_EQ(openError(L"folder.mdb"), korvelErrCatalogueMissing);
   const std::string whole = readText((folder_ / "平面.db").string());
+  writeText((folder_ / "empty.db").string(), "");
+  EXPECT_EQ(openError(L"empty.mdb"), korvelErrCatalogueDamaged);
   writeText((folder_ / "text.db").string(), "this is not a catalogue");
   writeText((folder_ / "header.db").string(), std::string(100, '\0') + whole.substr(100));
   writeText((folder_ / "half.db").string(), whole.substr(0, whole.size() / 2));
@@ -290,6 +295,37 @@ TEST_F(CatalogueTest, MissingAndDamagedCataloguesToldApart) {
   } catch (const _com_error& e) {
     EXPECT_EQ(e.Error(), korvelErrCatalogueDamaged) << korvelToUtf8(std::wstring(e.Description()));
   }
+}
+
+// A catalogue another program holds locked (a write transaction at the stage that keeps readers out): the open
+// waits a bounded time, however long the caller's timeout, and says the file is busy; so does a statement of a
+// connection opened before the lock was taken (one that does not wait). Once the lock is let go the catalogue
+// reads again.
+TEST_F(CatalogueTest, LockedCatalogueIsSaidBusy) {
+  _ConnectionPtr early;
+  ASSERT_EQ(early.CreateInstance("ADODB.Connection"), S_OK);
+  early->PutConnectionTimeout(0);
+  early->Open(connectionString().c_str());
+  {
+    const CatalogueLock lock(folder_ / "平面.db");
+    _ConnectionPtr late;
+    ASSERT_EQ(late.CreateInstance("ADODB.Connection"), S_OK);
+    late->PutConnectionTimeout(90);
+    try {
+      late->Open(connectionString().c_str());
+      ADD_FAILURE() << "a locked catalogue was opened";
+    } catch (const _com_error& e) {
+      EXPECT_EQ(e.Error(), korvelErrCatalogueBusy) << korvelToUtf8(std::wstring(e.Description()));
+    }
+    _RecordsetPtr rs = newRecordset();
+    try {
+      rs->Open(L"SELECT * FROM DwgSld", early, adOpenDynamic, adLockReadOnly);
+      ADD_FAILURE() << "a locked catalogue was read";
+    } catch (const _com_error& e) {
+      EXPECT_EQ(e.Error(), korvelErrCatalogueBusy) << korvelToUtf8(std::wstring(e.Description()));
+    }
+  }
+  EXPECT_EQ(column(L"一级关联", L"名称"), (Names{L"园林绿化", L"建筑", L"常用"}));
 }
 
 TEST_F(CatalogueTest, AcceptsEitherProviderAndQuotedSources) {

@@ -24,12 +24,10 @@ TEST(ExportFolder, SavesUnderTheExportFolderAndPrintsThePath) {
   const fs::path install = freshFolder("export-folder");
   for (const wchar_t* table : {L"..\\道路一览表", L"../../逃出"}) {
     ::testing::internal::CaptureStdout();
-    std::string error;
     const std::optional<fs::path> saved = saveExportedDocument(
-        install, table, L".txt", [](const fs::path& path, std::string*) { return writeBytes(path, "x"); },
-        &error);
+        install, table, L".txt", [](const fs::path& path, std::string*) { return writeBytes(path, "x"); }, L"导出");
     const std::string printed = ::testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(saved) << error;
+    ASSERT_TRUE(saved) << printed;
     EXPECT_EQ(saved->parent_path(), install / "导出文件");
     EXPECT_TRUE(fs::exists(*saved));
     EXPECT_EQ(printed, "[export] " + saved->string() + "\n");
@@ -46,20 +44,33 @@ TEST(ExportFolder, AFreeNameIsTheTableNameOrItNumberedOnAClash) {
   EXPECT_EQ(freeExportName(install, L"道路一览表", L".docx"), L"道路一览表");
 }
 
-TEST(ExportFolder, AFailedSavePrintsNothing) {
+// A save that fails says so in a message box that names the file and gives the reason, and prints no export;
+// so does an export folder that cannot be made.
+TEST(ExportFolder, AFailedSaveIsSaidWithTheFileAndTheReason) {
   const fs::path install = freshFolder("export-folder-fail");
+  const fs::path file = install / "导出文件" / "表.xlsx";
   ::testing::internal::CaptureStdout();
-  std::string error;
   const auto saved = saveExportedDocument(
       install, L"表", L".xlsx",
       [](const fs::path&, std::string* why) {
-        *why = "refused";
+        *why = "disk full";
         return false;
       },
-      &error);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+      L"导出到Excel");
   EXPECT_FALSE(saved);
-  EXPECT_EQ(error, "refused");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "[message box] 导出到Excel (error): 导出失败!\n" + file.string() + "\ndisk full [ok] -> ok (default)\n");
+
+  fs::remove_all(install / "导出文件");
+  writeBytes(install / "导出文件", "not a folder");
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(saveExportedDocument(
+      install, L"表", L".xlsx", [](const fs::path& path, std::string*) { return writeBytes(path, "x"); }, L"导出到Excel"));
+  const std::string printed = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("导出失败!\n" + file.string() + "\ncannot create " + (install / "导出文件").string()),
+            std::string::npos)
+      << printed;
+  EXPECT_EQ(printed.find("[export]"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -236,6 +236,28 @@ TEST_F(RegistryTest, ADamagedFileIsKeptAsideAndTheRegistryStartsEmpty) {
   EXPECT_EQ(queryValue(HKEY_LOCAL_MACHINE, L"SOFTWARE", L"y", type, data), ERROR_SUCCESS);
 }
 
+// A folder where the registry file should be (a path typed one level short) is neither set aside nor replaced:
+// it reads as an empty registry, changes are refused, and nothing is made beside it.
+TEST_F(RegistryTest, AFolderAtTheRegistryPathIsLeftAlone) {
+  EXPECT_EQ(korvelRegistryPathRefusal(), "");
+  std::filesystem::create_directory(file());
+  writeText(file() + "/registry", "KORVEL-REGISTRY 1\n");
+  reopen();
+  EXPECT_EQ(korvelRegistryPathRefusal(), "the registry " + file() + " is a folder, not a file");
+  testing::internal::CaptureStderr();
+  DWORD type = 0;
+  std::vector<BYTE> data;
+  EXPECT_EQ(queryValue(HKEY_LOCAL_MACHINE, kProductKey, L"installPath", type, data), ERROR_FILE_NOT_FOUND);
+  RegKeyGuard key;
+  EXPECT_EQ(RegCreateKeyW(HKEY_LOCAL_MACHINE, kProductKey, key.put()), ERROR_ACCESS_DENIED);
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find(file() + " is a folder"), std::string::npos) << message;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) names.push_back(entry.path().string());
+  EXPECT_EQ(names, std::vector<std::string>{file()});
+  EXPECT_EQ(readText(file() + "/registry"), "KORVEL-REGISTRY 1\n");
+}
+
 TEST_F(RegistryTest, DamagedInputsAreRejectedWhole) {
   const char* inputs[] = {
       "",

@@ -176,7 +176,8 @@ TEST_F(ShortCutDialog, NothingToApply) {
 TEST_F(ShortCutDialog, MissingCatalogueClosesTheDialog) {
   std::filesystem::remove(install_ / "Database" / "命令行.db");
   EXPECT_TRUE(Run({}).empty());
-  EXPECT_TRUE(Shows(L"找不到命令行数据库!")) << korvelToUtf8(output_.text());
+  const std::wstring file = korvelFromUtf8((install_ / "Database" / "命令行.db").string());
+  EXPECT_TRUE(Shows(L"找不到数据库文件" + file + L"!")) << korvelToUtf8(output_.text());
   EXPECT_FALSE(std::filesystem::exists(AliasFile()));
 }
 
