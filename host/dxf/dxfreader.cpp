@@ -41,7 +41,7 @@ struct Token {
 
 inline std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
 
@@ -91,7 +91,6 @@ class Tokenizer {
   bool readLine(std::string_view& out) {
     if (released_ && static_cast<size_t>(lines_.position() - released_) > kReleaseStep) release();
     if (!lines_.next(out)) return false;
-    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
     ++line_;
     return true;
   }

@@ -617,6 +617,22 @@ TEST(DxfForeignReading, EntitiesOfTwoSectionsAreAllKept) {
   }
 }
 
+// A line ends at a line feed, a carriage return and line feed (or carriage
+// returns and a line feed), or a carriage return alone, as older Macintosh
+// programs end lines: a drawing reads the same with any of them.
+TEST(DxfForeignReading, LinesEndAtAReturnAFeedOrBoth) {
+  const std::string text = entities(
+      "0\nLINE\n5\n2A\n8\n0\n10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n"
+      "0\nTEXT\n5\n2B\n8\n0\n10\n0\n20\n0\n40\n1\n1\n\n");
+  const std::string saved = save(*read(text));
+  for (const char* lineEnd : {"\r", "\r\n", "\r\r\n"}) {
+    SCOPED_TRACE(std::string(lineEnd).size());
+    std::string ended;
+    for (char c : text) ended += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+    EXPECT_EQ(save(*read(ended)), saved);
+  }
+}
+
 // ---- Binary DXF ----
 
 // Groups written as a binary file writes them.
