@@ -822,7 +822,8 @@ class Reader {
     filer_.rewind();
   }
 
-  AcDbObject* build(RawObject& raw, bool entity) {
+  // `owner`: the entity whose sequence holds the record, which may decide its class.
+  AcDbObject* build(RawObject& raw, bool entity, const AcDbEntity* owner = nullptr) {
     if (entity) liftCommonGroups();
     if (!isTypeName(raw.type)) {
       fail(raw.line, L"a record without a valid type");
@@ -833,6 +834,7 @@ class Reader {
       return nullptr;
     }
     AcRxClass* cls = classFor(raw.type, raw.typeClass);
+    if (owner) cls = acdbClassInSequence(*owner, cls, filer_);
     AcDbObject* obj = nullptr;
     if (cls) {
       AcRxObject* made = cls->create();
@@ -1053,7 +1055,7 @@ class Reader {
         return true;
       }
       raw.owner = owner->objectId();
-      AcDbObject* sub = build(raw, true);
+      AcDbObject* sub = build(raw, true, owner);
       if (!sub) return false;
       seq->ids.append(sub->objectId());
     }

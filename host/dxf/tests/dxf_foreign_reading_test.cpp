@@ -23,6 +23,9 @@
 #include "db/layer.h"
 #include "db/layout.h"
 #include "db/line.h"
+#include "db/meshes.h"
+#include "db/polyline2d.h"
+#include "db/polyline3d.h"
 #include "db/text.h"
 #include "db/xrecord.h"
 #include "dxf/dxfreader.h"
@@ -190,6 +193,44 @@ TEST(DxfForeignReading, APolylinesOwnPointIsKept) {
                           "0\nVERTEX\n5\n2C\n8\n0\n10\n4\n20\n5\n30\n6\n70\n32\n0\nSEQEND\n5\n2D\n8\n0\n"));
   const std::string saved = save(*db);
   EXPECT_NE(saved.find("AcDb3dPolyline\n 66\n1\n 10\n62.5\n 20\n4.25\n 30\n0\n 70\n8\n"), std::string::npos) << saved;
+}
+
+// A vertex is of the kind its polyline or mesh holds, whatever its own flags
+// or markers say (some writers give a 3D polyline's vertices without the 3D
+// flag): its position is kept, and it is saved as that kind.
+TEST(DxfForeignReading, AVertexIsOfTheKindItsPolylineHolds) {
+  struct Case {
+    const char* polyline;  // the POLYLINE's groups after its layer
+    const char* vertex;    // the VERTEX's groups after its layer, before its position
+    AcRxClass* kind;
+    int savedFlags;
+  } cases[] = {
+      {"70\n8\n", "70\n0\n", AcDb3dPolylineVertex::desc(), 32},
+      {"100\nAcDb3dPolyline\n70\n8\n", "100\nAcDbVertex\n100\nAcDb2dVertex\n70\n0\n", AcDb3dPolylineVertex::desc(),
+       32},
+      {"70\n0\n", "70\n32\n", AcDb2dVertex::desc(), 0},
+      {"100\nAcDb2dPolyline\n70\n0\n", "100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n70\n32\n", AcDb2dVertex::desc(),
+       0},
+      {"70\n16\n71\n1\n72\n2\n", "70\n0\n", AcDbPolygonMeshVertex::desc(), 64},
+      {"70\n64\n71\n2\n72\n0\n", "70\n0\n", AcDbPolyFaceMeshVertex::desc(), 192},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.polyline) + "|" + c.vertex);
+    auto vertex = [&](const char* handle, const char* xyz) {
+      return std::string("0\nVERTEX\n5\n") + handle + "\n8\n0\n" + c.vertex + xyz;
+    };
+    auto db = read(entities(std::string("0\nPOLYLINE\n5\n2A\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n") + c.polyline +
+                            vertex("2B", "10\n1\n20\n2\n30\n3\n") + vertex("2C", "10\n4\n20\n5\n30\n6\n") +
+                            "0\nSEQEND\n5\n2D\n8\n0\n"));
+    for (Adesk::UInt64 handle : {0x2B, 0x2C}) {
+      const AcDbObject* v = object<AcDbObject>(*db, handle);
+      ASSERT_NE(v, nullptr);
+      EXPECT_EQ(v->isA(), c.kind) << narrow(v->isA()->name());
+    }
+    const std::string flags = std::to_string(c.savedFlags);
+    EXPECT_EQ(ezdxfReads(save(*db), "print([(v.dxf.flags, tuple(v.dxf.location)) for v in msp.query('POLYLINE')[0].vertices])\n"),
+              "[(" + flags + ", (1.0, 2.0, 3.0)), (" + flags + ", (4.0, 5.0, 6.0))]\n");
+  }
 }
 
 // Arc angles outside [0, 360) mean the same arc; they are saved as the file
