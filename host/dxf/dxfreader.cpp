@@ -512,6 +512,11 @@ class Reader {
     // older files) a block name.
     const bool xrecord = raw.type == L"XRECORD";
     const bool dimstyle = raw.type == L"DIMSTYLE";
+    // An MTEXT's text comes in chunks (groups 3, the last one in group 1),
+    // which may split an escape or a character between them: it is decoded
+    // once they are joined, as one group 1.
+    const bool chunked = raw.type == L"MTEXT";
+    chunks_.clear();
     bool sawSubclass = false;
     bool sawOwner = false;
     while (true) {
@@ -563,8 +568,21 @@ class Reader {
         if (!parseInt(t, paper)) return false;
         raw.paperSpace = paper != 0;
       }
+      if (chunked && t.code == 3) {
+        chunks_.append(t.value);
+        continue;
+      }
+      if (chunked && t.code == 1 && !chunks_.empty()) {
+        chunks_.append(t.value);
+        t.value = chunks_;
+        if (!group(t)) return false;
+        chunks_.clear();
+        continue;
+      }
       if (!group(t)) return false;
     }
+    // Chunks that no group 1 closed are still the text's.
+    if (!chunks_.empty() && !group(Token{3, chunks_, raw.line})) return false;
     if (!xdataTokens_.empty() && !xdata(raw)) return false;
     filer_.rewind();
     return true;
@@ -1263,6 +1281,7 @@ class Reader {
   std::wstring& error_;
   AcDbDxfFiler filer_;
   std::wstring scratch_;
+  std::string chunks_;  // an MTEXT's chunks of text as the file gives them, joined
   std::wstring markerName_;
   std::map<std::string, TypeName, std::less<>> typeNames_;
   std::unordered_map<std::wstring, MarkedClass, WideNameHash, std::equal_to<>> markedClasses_;

@@ -24,6 +24,7 @@
 #include "db/layout.h"
 #include "db/line.h"
 #include "db/meshes.h"
+#include "db/mtext.h"
 #include "db/polyline2d.h"
 #include "db/polyline3d.h"
 #include "db/text.h"
@@ -272,6 +273,30 @@ TEST(DxfForeignReading, CaretEscapesAreOnlyThoseDefined) {
     AcDbText* text = object<AcDbText>(*db, 0x2A);
     ASSERT_NE(text, nullptr) << c.file;
     EXPECT_EQ(std::wstring(text->textStringConst()), c.text) << c.file;
+  }
+}
+
+// An MTEXT's chunks of text may split an escape or a character of the
+// drawing's code page between them: the text is decoded once they are joined.
+TEST(DxfForeignReading, AnMTextIsDecodedOnceItsChunksAreJoined) {
+  struct Case {
+    const char* header;
+    const char* chunks;  // groups 3, then group 1
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {"", "3\nab\\U+04\n1\n3c d\n", L"ab\u043C d"},
+      {"", "3\nx^\n3\nJ\\U+\n1\n0041\n", L"x\nA"},
+      {"9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_936\n", "3\nx\xC4\n1\n\xE3y\n", L"x\u4F60y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chunks);
+    auto db = read(std::string("0\nSECTION\n2\nHEADER\n") + c.header + "0\nENDSEC\n" +
+                   entities(std::string("0\nMTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbMText\n10\n0\n20\n0\n40\n1\n") +
+                            c.chunks));
+    AcDbMText* mtext = object<AcDbMText>(*db, 0x2A);
+    ASSERT_NE(mtext, nullptr);
+    EXPECT_EQ(mtext->contentsText(), c.text);
   }
 }
 
