@@ -300,6 +300,25 @@ TEST(DxfForeignReading, AnMTextIsDecodedOnceItsChunksAreJoined) {
   }
 }
 
+// A reference that names no record (a handle the file never defined, a name
+// no record can have) is saved as reading the saved file takes it: the
+// record the drawing has for the default, spelled as the drawing spells it.
+TEST(DxfForeignReading, AReferenceToNothingIsSavedAsItReadsBack) {
+  auto db = read(
+      "0\nSECTION\n2\nTABLES\n"
+      "0\nTABLE\n2\nLTYPE\n70\n1\n0\nLTYPE\n5\n10\n2\nCONTINUOUS\n70\n0\n3\nSolid\n72\n65\n73\n0\n40\n0\n0\nENDTAB\n"
+      "0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n5\n11\n2\nL1\n70\n0\n62\n7\n6\nCON?INUOUS\n0\nENDTAB\n"
+      "0\nTABLE\n2\nSTYLE\n70\n1\n0\nSTYLE\n5\n12\n2\nSTANDARD\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\ntxt\n"
+      "0\nENDTAB\n"
+      "0\nTABLE\n2\nDIMSTYLE\n70\n1\n0\nDIMSTYLE\n105\n13\n2\nD\n70\n0\n340\n7F\n0\nENDTAB\n"
+      "0\nENDSEC\n" +
+      entities("0\nTEXT\n5\n2A\n8\nL1\n10\n0\n20\n0\n40\n1\n1\nt\n7\nSTAN?ARD\n"
+               "0\nMTEXT\n5\n2B\n8\nL1\n10\n0\n20\n0\n40\n1\n1\nm\n7\nSTAN?ARD\n"));
+  EXPECT_EQ(ezdxfReads(save(*db), "print(doc.layers.get('L1').dxf.linetype, doc.dimstyles.get('D').dxf.dimtxsty,\n"
+                                  "      [e.dxf.style for e in msp])\n"),
+            "CONTINUOUS STANDARD ['STANDARD', 'STANDARD']\n");
+}
+
 TEST(DxfForeignReading, TextIsReadInTheDrawingsCodePage) {
   struct Case {
     const char* release;
