@@ -37,9 +37,10 @@ class LineScanner {
     }
     const size_t end = block_ + static_cast<size_t>(std::countr_zero(mask_));
     mask_ &= mask_ - 1;
+    // Returns at the end of a line are those before its line feed: a line
+    // that a return alone ends has none (each would have ended a line).
     size_t last = end;
-    if (text_[end] == '\n')
-      while (last > at_ && text_[last - 1] == '\r') --last;
+    while (last > at_ && text_[last - 1] == '\r') --last;
     line = std::string_view(text_ + at_, last - at_);
     at_ = end + 1;
     return true;
