@@ -58,10 +58,8 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfFields(AcDbDxfFiler& f) {
   }
   // A style that names no text style uses "Standard", which a file names.
   AcDbObjectId textStyle = textStyle_;
-  const bool toFile = f.isWriting() && f.filerType() == AcDb::kFileFiler;
-  if (toFile && textStyle.isNull() && f.database() && f.database()->textStyleTableId().isValid())
-    if (auto* styles = AcDbSymbolTable::cast(f.database()->textStyleTableId().stub()->object))
-      textStyle = styles->lookup(L"Standard");
+  if (f.isWriting() && f.filerType() == AcDb::kFileFiler && f.database())
+    textStyle = acdbRecordOr(textStyle_, f.database()->textStyleTableId(), L"Standard");
   f.id(340, textStyle, AcDbDxfFiler::kRequired);
   if (f.isReading()) textStyle_ = textStyle;
   for (int k = 0; k < 4; ++k) f.id(341 + k, blocks_[k]);

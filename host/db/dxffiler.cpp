@@ -1,5 +1,6 @@
 #include "db/dxffiler.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -122,15 +123,15 @@ bool AcDbDxfFiler::subclass(const ACHAR* name) {
   }
   int at = findSubclass(name);
   if (at < 0) {
-    // A part without its marker reads the groups before the first marker,
-    // where files that leave markers out put the common data (all of them
-    // when there is no marker at all). Read here, such groups are written
-    // back under the marker and read the same way again.
-    size_t firstMarker = 0;
-    while (firstMarker < groups_.size() && groups_[firstMarker].code != 100) ++firstMarker;
-    scope_ = Scope{0, firstMarker};
+    // A part without its marker reads the groups that no earlier part took,
+    // wherever they stand but under the marker of a part still to come:
+    // files that leave a part's marker out give its groups before the first
+    // marker, or after the marker of the part before it (an entity's own
+    // groups after "AcDbEntity"). Read here, such groups are written back
+    // under the marker and read the same way again.
+    scope_ = Scope{0, groups_.size(), true};
     cursor_ = scope_.begin;
-    return firstMarker == groups_.size();
+    return std::none_of(groups_.begin(), groups_.end(), [](const AcDbDxfGroup& g) { return g.code == 100; });
   }
   groups_[static_cast<size_t>(at)].consumed = true;
   size_t end = static_cast<size_t>(at) + 1;
@@ -144,29 +145,56 @@ bool AcDbDxfFiler::subclass(const ACHAR* name) {
   return true;
 }
 
+template <typename Visit>
+void AcDbDxfFiler::eachInScope(Visit&& visit) const {
+  const size_t end = std::min(scope_.end, groups_.size());
+  if (!scope_.readPartsOnly) {
+    for (size_t k = scope_.begin; k < end; ++k)
+      if (visit(k)) return;
+    return;
+  }
+  // Whether the groups from k on stand under a marker read, or before any.
+  bool read = true;
+  for (size_t k = std::min(scope_.begin, end); k-- > 0;)
+    if (groups_[k].code == 100) {
+      read = groups_[k].consumed;
+      break;
+    }
+  for (size_t k = scope_.begin; k < end; ++k) {
+    if (groups_[k].code == 100) read = groups_[k].consumed;
+    if (read && visit(k)) return;
+  }
+}
+
 AcDbDxfGroup* AcDbDxfFiler::take(int code) {
-  for (size_t k = scope_.begin; k < scope_.end && k < groups_.size(); ++k) {
+  AcDbDxfGroup* found = nullptr;
+  eachInScope([&](size_t k) {
     AcDbDxfGroup& g = groups_[k];
-    if (g.code != code || g.consumed) continue;
+    if (g.code != code || g.consumed) return false;
     g.consumed = true;
     lastRead_ = k;
-    return &g;
-  }
-  return nullptr;
+    found = &g;
+    return true;
+  });
+  return found;
 }
 
 bool AcDbDxfFiler::has(int code) const {
-  for (size_t k = scope_.begin; k < scope_.end && k < groups_.size(); ++k)
-    if (groups_[k].code == code && !groups_[k].consumed) return true;
-  return false;
+  bool found = false;
+  eachInScope([&](size_t k) {
+    found = groups_[k].code == code && !groups_[k].consumed;
+    return found;
+  });
+  return found;
 }
 
 std::vector<size_t> AcDbDxfFiler::findLeads(int leadCode, int count) const {
   std::vector<size_t> leads;
-  for (size_t k = scope_.begin; k < scope_.end && k < groups_.size(); ++k) {
-    if (count >= 0 && static_cast<int>(leads.size()) >= count) break;
+  eachInScope([&](size_t k) {
+    if (count >= 0 && static_cast<int>(leads.size()) >= count) return true;
     if (groups_[k].code == leadCode && !groups_[k].consumed) leads.push_back(k);
-  }
+    return false;
+  });
   return leads;
 }
 

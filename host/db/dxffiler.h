@@ -80,7 +80,9 @@ class AcDbDxfFiler {
 
   // ---- One description, both directions ----
   // Writing: group 100 with the name. Reading: later lookups see only this
-  // subclass's groups; false (and defaults for its fields) when it is absent.
+  // subclass's groups; when it is absent, the groups no earlier part took
+  // that stand under no marker still to be read (false then, unless the
+  // object has no marker at all).
   bool subclass(const ACHAR* name);
   void text(int code, std::wstring& value);
   void text(int code, std::wstring& value, const ACHAR* defaultValue, Presence presence = kOptional);
@@ -126,7 +128,7 @@ class AcDbDxfFiler {
     std::vector<size_t> leads = findLeads(leadCode, count);
     Scope outer = scope_;
     for (size_t k = 0; k < leads.size(); ++k) {
-      scope_ = {leads[k], k + 1 < leads.size() ? leads[k + 1] : outer.end};
+      scope_ = {leads[k], k + 1 < leads.size() ? leads[k + 1] : outer.end, outer.readPartsOnly};
       each(static_cast<int>(k));
     }
     scope_ = outer;
@@ -194,7 +196,13 @@ class AcDbDxfFiler {
  private:
   struct Scope {
     size_t begin = 0, end = 0;
+    // Only the groups before the first marker or under a marker already
+    // read (those of a part whose marker is absent).
+    bool readPartsOnly = false;
   };
+  // Calls visit(k) for the groups of the scope in order, until it returns true.
+  template <typename Visit>
+  void eachInScope(Visit&& visit) const;
   AcDbDxfGroup* take(int code);
   void integerField(int code, Adesk::Int64& value, const Adesk::Int64* defaultValue, Presence presence);
   std::vector<size_t> findLeads(int leadCode, int count) const;

@@ -23,8 +23,8 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfFields(AcDbDxfFiler& f) {
   Adesk::Int32 rgb = color_.isByColor() ? static_cast<Adesk::Int32>(color_.rgb()) : -1;
   f.integer(420, rgb, -1);
   if (f.filerType() == AcDb::kFileFiler) {
-    std::wstring ltype = f.isWriting() ? acdbSymbolName(linetypeId_) : std::wstring();
-    if (ltype.empty()) ltype = L"Continuous";
+    AcDbObjectId linetypes = f.database() ? f.database()->linetypeTableId() : AcDbObjectId();
+    std::wstring ltype = f.isWriting() ? acdbSymbolNameOr(linetypeId_, linetypes, L"Continuous") : L"Continuous";
     f.text(6, ltype);
     if (f.isReading() && f.database()) linetypeId_ = f.database()->linetypeIdForName(ltype, true);
   } else {

@@ -50,8 +50,8 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
     attachment_ = static_cast<AttachmentPoint>(attach >= 1 && attach <= 9 ? attach : 1);
   }
   if (f.filerType() == AcDb::kFileFiler) {
-    std::wstring styleName = f.isWriting() ? acdbSymbolName(style_) : std::wstring();
-    if (styleName.empty()) styleName = L"Standard";
+    AcDbObjectId styles = f.database() ? f.database()->textStyleTableId() : AcDbObjectId();
+    std::wstring styleName = f.isWriting() ? acdbSymbolNameOr(style_, styles, L"Standard") : std::wstring();
     f.text(7, styleName, L"Standard");
     // A style the drawing lacks is made, as layers are, so that its name is kept.
     if (f.isReading() && f.database() && f.database()->textStyleTableId().isValid())

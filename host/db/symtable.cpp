@@ -22,6 +22,17 @@ std::wstring acdbSymbolName(AcDbObjectId id) {
   return record ? record->name() : std::wstring();
 }
 
+AcDbObjectId acdbRecordOr(AcDbObjectId id, AcDbObjectId table, const ACHAR* fallback) {
+  if (id.isValid() && !id.isErased() && AcDbSymbolTableRecord::cast(id.stub()->object)) return id;
+  const auto* records = table.isValid() ? AcDbSymbolTable::cast(table.stub()->object) : nullptr;
+  return records ? records->lookup(fallback) : AcDbObjectId();
+}
+
+std::wstring acdbSymbolNameOr(AcDbObjectId id, AcDbObjectId table, const ACHAR* fallback) {
+  std::wstring name = acdbSymbolName(acdbRecordOr(id, table, fallback));
+  return name.empty() ? fallback : name;
+}
+
 // ---- Records ----
 
 AcDbSymbolTableRecord::AcDbSymbolTableRecord() = default;

@@ -151,3 +151,10 @@ class AcDbTypedSymbolTable : public AcDbSymbolTable {
 // The name of a symbol table record by id ("" for null or missing ids).
 std::wstring acdbSymbolName(AcDbObjectId id);
 const std::wstring& acdbSymbolNameRef(AcDbObjectId id);
+// The record a reference is saved as: `id` where it names a record; where it
+// names none (null, erased, or a handle the file never defined), the record
+// `fallback` finds in `table`, the one that reading the saved file takes for
+// such a reference. Null when the table holds none.
+AcDbObjectId acdbRecordOr(AcDbObjectId id, AcDbObjectId table, const ACHAR* fallback);
+// The name of that record, as the drawing spells it; `fallback` when there is none.
+std::wstring acdbSymbolNameOr(AcDbObjectId id, AcDbObjectId table, const ACHAR* fallback);

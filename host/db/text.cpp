@@ -69,8 +69,8 @@ void AcDbText::fileTextFields(AcDbDxfFiler& f) {
   f.real(41, widthFactor_, 1.0);
   f.angle(51, oblique_, 0.0);
   if (f.filerType() == AcDb::kFileFiler) {
-    std::wstring styleName = f.isWriting() ? acdbSymbolName(style_) : std::wstring();
-    if (styleName.empty()) styleName = L"Standard";
+    AcDbObjectId styles = f.database() ? f.database()->textStyleTableId() : AcDbObjectId();
+    std::wstring styleName = f.isWriting() ? acdbSymbolNameOr(style_, styles, L"Standard") : std::wstring();
     f.text(7, styleName, L"Standard");
     // A style the drawing lacks is made, as layers are, so that its name is kept.
     if (f.isReading() && f.database() && f.database()->textStyleTableId().isValid())

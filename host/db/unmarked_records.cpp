@@ -96,6 +96,28 @@ AcRxClass* acdbClassOfUnmarkedRecord(std::wstring_view dxfType, const AcDbDxfFil
   return nullptr;
 }
 
+namespace {
+
+AcRxClass* vertexClassOf(const AcDbEntity& owner, AcRxClass* read) {
+  if (AcDb2dPolyline::cast(&owner)) return AcDb2dVertex::desc();
+  if (AcDb3dPolyline::cast(&owner)) return AcDb3dPolylineVertex::desc();
+  if (AcDbPolygonMesh::cast(&owner)) return AcDbPolygonMeshVertex::desc();
+  if (AcDbPolyFaceMesh::cast(&owner)) return read == AcDbFaceRecord::desc() ? read : AcDbPolyFaceMeshVertex::desc();
+  return read;
+}
+
+}  // namespace
+
+AcRxClass* acdbClassInSequence(const AcDbEntity& owner, AcRxClass* read, AcDbDxfFiler& f) {
+  if (!read || !read->isDerivedFrom(AcDbVertex::desc())) return read;
+  AcRxClass* kind = vertexClassOf(owner, read);
+  if (kind == read) return read;
+  // A vertex class's marker is its name.
+  if (const int marker = f.findSubclass(read->name()); marker >= 0)
+    f.setText(f.groups()[static_cast<size_t>(marker)], kind->name());
+  return kind;
+}
+
 void acdbPlaceSubclassMarkers(std::wstring_view dxfType, AcDbDxfFiler& f) {
   std::vector<AcDbDxfGroup>& groups = f.groups();
   std::vector<AcDbDxfGroup> unread;

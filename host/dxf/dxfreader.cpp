@@ -41,7 +41,7 @@ struct Token {
 
 inline std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
 
@@ -91,7 +91,6 @@ class Tokenizer {
   bool readLine(std::string_view& out) {
     if (released_ && static_cast<size_t>(lines_.position() - released_) > kReleaseStep) release();
     if (!lines_.next(out)) return false;
-    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
     ++line_;
     return true;
   }
@@ -513,6 +512,11 @@ class Reader {
     // older files) a block name.
     const bool xrecord = raw.type == L"XRECORD";
     const bool dimstyle = raw.type == L"DIMSTYLE";
+    // An MTEXT's text comes in chunks (groups 3, the last one in group 1),
+    // which may split an escape or a character between them: it is decoded
+    // once they are joined, as one group 1.
+    const bool chunked = raw.type == L"MTEXT";
+    chunks_.clear();
     bool sawSubclass = false;
     bool sawOwner = false;
     while (true) {
@@ -564,8 +568,21 @@ class Reader {
         if (!parseInt(t, paper)) return false;
         raw.paperSpace = paper != 0;
       }
+      if (chunked && t.code == 3) {
+        chunks_.append(t.value);
+        continue;
+      }
+      if (chunked && t.code == 1 && !chunks_.empty()) {
+        chunks_.append(t.value);
+        t.value = chunks_;
+        if (!group(t)) return false;
+        chunks_.clear();
+        continue;
+      }
       if (!group(t)) return false;
     }
+    // Chunks that no group 1 closed are still the text's.
+    if (!chunks_.empty() && !group(Token{3, chunks_, raw.line})) return false;
     if (!xdataTokens_.empty() && !xdata(raw)) return false;
     filer_.rewind();
     return true;
@@ -823,7 +840,8 @@ class Reader {
     filer_.rewind();
   }
 
-  AcDbObject* build(RawObject& raw, bool entity) {
+  // `owner`: the entity whose sequence holds the record, which may decide its class.
+  AcDbObject* build(RawObject& raw, bool entity, const AcDbEntity* owner = nullptr) {
     if (entity) liftCommonGroups();
     if (!isTypeName(raw.type)) {
       fail(raw.line, L"a record without a valid type");
@@ -834,6 +852,7 @@ class Reader {
       return nullptr;
     }
     AcRxClass* cls = classFor(raw.type, raw.typeClass);
+    if (owner) cls = acdbClassInSequence(*owner, cls, filer_);
     AcDbObject* obj = nullptr;
     if (cls) {
       AcRxObject* made = cls->create();
@@ -1054,7 +1073,7 @@ class Reader {
         return true;
       }
       raw.owner = owner->objectId();
-      AcDbObject* sub = build(raw, true);
+      AcDbObject* sub = build(raw, true, owner);
       if (!sub) return false;
       seq->ids.append(sub->objectId());
     }
@@ -1262,6 +1281,7 @@ class Reader {
   std::wstring& error_;
   AcDbDxfFiler filer_;
   std::wstring scratch_;
+  std::string chunks_;  // an MTEXT's chunks of text as the file gives them, joined
   std::wstring markerName_;
   std::map<std::string, TypeName, std::less<>> typeNames_;
   std::unordered_map<std::wstring, MarkedClass, WideNameHash, std::equal_to<>> markedClasses_;

@@ -23,6 +23,10 @@
 #include "db/layer.h"
 #include "db/layout.h"
 #include "db/line.h"
+#include "db/meshes.h"
+#include "db/mtext.h"
+#include "db/polyline2d.h"
+#include "db/polyline3d.h"
 #include "db/text.h"
 #include "db/xrecord.h"
 #include "dxf/dxfreader.h"
@@ -192,6 +196,44 @@ TEST(DxfForeignReading, APolylinesOwnPointIsKept) {
   EXPECT_NE(saved.find("AcDb3dPolyline\n 66\n1\n 10\n62.5\n 20\n4.25\n 30\n0\n 70\n8\n"), std::string::npos) << saved;
 }
 
+// A vertex is of the kind its polyline or mesh holds, whatever its own flags
+// or markers say (some writers give a 3D polyline's vertices without the 3D
+// flag): its position is kept, and it is saved as that kind.
+TEST(DxfForeignReading, AVertexIsOfTheKindItsPolylineHolds) {
+  struct Case {
+    const char* polyline;  // the POLYLINE's groups after its layer
+    const char* vertex;    // the VERTEX's groups after its layer, before its position
+    AcRxClass* kind;
+    int savedFlags;
+  } cases[] = {
+      {"70\n8\n", "70\n0\n", AcDb3dPolylineVertex::desc(), 32},
+      {"100\nAcDb3dPolyline\n70\n8\n", "100\nAcDbVertex\n100\nAcDb2dVertex\n70\n0\n", AcDb3dPolylineVertex::desc(),
+       32},
+      {"70\n0\n", "70\n32\n", AcDb2dVertex::desc(), 0},
+      {"100\nAcDb2dPolyline\n70\n0\n", "100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n70\n32\n", AcDb2dVertex::desc(),
+       0},
+      {"70\n16\n71\n1\n72\n2\n", "70\n0\n", AcDbPolygonMeshVertex::desc(), 64},
+      {"70\n64\n71\n2\n72\n0\n", "70\n0\n", AcDbPolyFaceMeshVertex::desc(), 192},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.polyline) + "|" + c.vertex);
+    auto vertex = [&](const char* handle, const char* xyz) {
+      return std::string("0\nVERTEX\n5\n") + handle + "\n8\n0\n" + c.vertex + xyz;
+    };
+    auto db = read(entities(std::string("0\nPOLYLINE\n5\n2A\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n") + c.polyline +
+                            vertex("2B", "10\n1\n20\n2\n30\n3\n") + vertex("2C", "10\n4\n20\n5\n30\n6\n") +
+                            "0\nSEQEND\n5\n2D\n8\n0\n"));
+    for (Adesk::UInt64 handle : {0x2B, 0x2C}) {
+      const AcDbObject* v = object<AcDbObject>(*db, handle);
+      ASSERT_NE(v, nullptr);
+      EXPECT_EQ(v->isA(), c.kind) << narrow(v->isA()->name());
+    }
+    const std::string flags = std::to_string(c.savedFlags);
+    EXPECT_EQ(ezdxfReads(save(*db), "print([(v.dxf.flags, tuple(v.dxf.location)) for v in msp.query('POLYLINE')[0].vertices])\n"),
+              "[(" + flags + ", (1.0, 2.0, 3.0)), (" + flags + ", (4.0, 5.0, 6.0))]\n");
+  }
+}
+
 // Arc angles outside [0, 360) mean the same arc; they are saved as the file
 // gave them until the arc changes.
 TEST(DxfForeignReading, ArcAnglesAreSavedAsGiven) {
@@ -232,6 +274,49 @@ TEST(DxfForeignReading, CaretEscapesAreOnlyThoseDefined) {
     ASSERT_NE(text, nullptr) << c.file;
     EXPECT_EQ(std::wstring(text->textStringConst()), c.text) << c.file;
   }
+}
+
+// An MTEXT's chunks of text may split an escape or a character of the
+// drawing's code page between them: the text is decoded once they are joined.
+TEST(DxfForeignReading, AnMTextIsDecodedOnceItsChunksAreJoined) {
+  struct Case {
+    const char* header;
+    const char* chunks;  // groups 3, then group 1
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {"", "3\nab\\U+04\n1\n3c d\n", L"ab\u043C d"},
+      {"", "3\nx^\n3\nJ\\U+\n1\n0041\n", L"x\nA"},
+      {"9\n$ACADVER\n1\nAC1015\n9\n$DWGCODEPAGE\n3\nANSI_936\n", "3\nx\xC4\n1\n\xE3y\n", L"x\u4F60y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chunks);
+    auto db = read(std::string("0\nSECTION\n2\nHEADER\n") + c.header + "0\nENDSEC\n" +
+                   entities(std::string("0\nMTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbMText\n10\n0\n20\n0\n40\n1\n") +
+                            c.chunks));
+    AcDbMText* mtext = object<AcDbMText>(*db, 0x2A);
+    ASSERT_NE(mtext, nullptr);
+    EXPECT_EQ(mtext->contentsText(), c.text);
+  }
+}
+
+// A reference that names no record (a handle the file never defined, a name
+// no record can have) is saved as reading the saved file takes it: the
+// record the drawing has for the default, spelled as the drawing spells it.
+TEST(DxfForeignReading, AReferenceToNothingIsSavedAsItReadsBack) {
+  auto db = read(
+      "0\nSECTION\n2\nTABLES\n"
+      "0\nTABLE\n2\nLTYPE\n70\n1\n0\nLTYPE\n5\n10\n2\nCONTINUOUS\n70\n0\n3\nSolid\n72\n65\n73\n0\n40\n0\n0\nENDTAB\n"
+      "0\nTABLE\n2\nLAYER\n70\n1\n0\nLAYER\n5\n11\n2\nL1\n70\n0\n62\n7\n6\nCON?INUOUS\n0\nENDTAB\n"
+      "0\nTABLE\n2\nSTYLE\n70\n1\n0\nSTYLE\n5\n12\n2\nSTANDARD\n70\n0\n40\n0\n41\n1\n50\n0\n71\n0\n42\n2.5\n3\ntxt\n"
+      "0\nENDTAB\n"
+      "0\nTABLE\n2\nDIMSTYLE\n70\n1\n0\nDIMSTYLE\n105\n13\n2\nD\n70\n0\n340\n7F\n0\nENDTAB\n"
+      "0\nENDSEC\n" +
+      entities("0\nTEXT\n5\n2A\n8\nL1\n10\n0\n20\n0\n40\n1\n1\nt\n7\nSTAN?ARD\n"
+               "0\nMTEXT\n5\n2B\n8\nL1\n10\n0\n20\n0\n40\n1\n1\nm\n7\nSTAN?ARD\n"));
+  EXPECT_EQ(ezdxfReads(save(*db), "print(doc.layers.get('L1').dxf.linetype, doc.dimstyles.get('D').dxf.dimtxsty,\n"
+                                  "      [e.dxf.style for e in msp])\n"),
+            "CONTINUOUS STANDARD ['STANDARD', 'STANDARD']\n");
 }
 
 TEST(DxfForeignReading, TextIsReadInTheDrawingsCodePage) {
@@ -614,6 +699,22 @@ TEST(DxfForeignReading, EntitiesOfTwoSectionsAreAllKept) {
     for (const AcDbObjectId& id : model->entityIds()) ends.push_back(AcDbLine::cast(id.stub()->object)->endPoint().x);
     model->close();
     EXPECT_EQ(ends, (std::vector<double>{1, 2, 3}));
+  }
+}
+
+// A line ends at a line feed, a carriage return and line feed (or carriage
+// returns and a line feed), or a carriage return alone, as older Macintosh
+// programs end lines: a drawing reads the same with any of them.
+TEST(DxfForeignReading, LinesEndAtAReturnAFeedOrBoth) {
+  const std::string text = entities(
+      "0\nLINE\n5\n2A\n8\n0\n10\n1\n20\n2\n30\n0\n11\n3\n21\n4\n31\n0\n"
+      "0\nTEXT\n5\n2B\n8\n0\n10\n0\n20\n0\n40\n1\n1\n\n");
+  const std::string saved = save(*read(text));
+  for (const char* lineEnd : {"\r", "\r\n", "\r\r\n"}) {
+    SCOPED_TRACE(std::string(lineEnd).size());
+    std::string ended;
+    for (char c : text) ended += c == '\n' ? std::string(lineEnd) : std::string(1, c);
+    EXPECT_EQ(save(*read(ended)), saved);
   }
 }
 

@@ -1,6 +1,7 @@
-// The line scanner gives the lines a plain split at each newline gives, for
-// texts that end on either side of its 64-byte blocks, lines shorter and
-// longer than a block, blank lines and a last line without a newline.
+// The line scanner gives the lines a plain reading gives, for texts that end
+// on either side of its 64-byte blocks, lines shorter and longer than a
+// block, blank lines, a last line without a line end, and every line end:
+// a line feed, carriage returns before one, and a carriage return alone.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,15 +14,27 @@ namespace {
 
 using korvel::dxf::LineScanner;
 
-std::vector<std::string> splitAtNewlines(const std::string& text) {
+// A line ends at a line feed, the returns right before it being part of its
+// end, or at a return that no such run holds.
+std::vector<std::string> plainLines(const std::string& text) {
   std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t newline = text.find('\n', at);
-    const size_t end = newline == std::string::npos ? text.size() : newline;
-    lines.push_back(text.substr(at, end - at));
-    at = end + 1;
+  std::string line;
+  bool open = false;
+  for (size_t k = 0; k < text.size(); ++k) {
+    size_t run = k;
+    while (run < text.size() && text[run] == '\r') ++run;
+    const bool feedEnds = run < text.size() && text[run] == '\n';
+    if (text[k] == '\n' || text[k] == '\r') {
+      lines.push_back(line);
+      line.clear();
+      open = false;
+      if (feedEnds) k = run;
+      continue;
+    }
+    line += text[k];
+    open = true;
   }
+  if (open) lines.push_back(line);
   return lines;
 }
 
@@ -37,27 +50,46 @@ std::vector<std::string> scan(const std::string& text) {
   return found;
 }
 
-TEST(LineScanner, GivesTheLinesOfASplitAtEachNewline) {
-  const std::vector<std::string> pieces = {"0", "  10", "SECTION\r", "", std::string(63, 'x'), std::string(64, 'y'),
+const std::vector<std::string> kLineEnds = {"\n", "\r\n", "\r", "\r\r\n", "\r\r"};
+
+TEST(LineScanner, GivesTheLinesOfAPlainReading) {
+  const std::vector<std::string> pieces = {"0", "  10", "SECTION", "", std::string(63, 'x'), std::string(64, 'y'),
                                            std::string(130, 'z')};
-  for (size_t first = 0; first < pieces.size(); ++first) {
-    std::string text;
-    for (size_t k = 0; text.size() < 300; ++k) {
-      text += pieces[(first + k) % pieces.size()];
-      const std::string ended = text + "\n";
-      SCOPED_TRACE(text.size());
-      EXPECT_EQ(scan(text), splitAtNewlines(text));
-      EXPECT_EQ(scan(ended), splitAtNewlines(ended));
-      text += "\n";
+  for (const std::string& lineEnd : kLineEnds) {
+    for (size_t first = 0; first < pieces.size(); ++first) {
+      std::string text;
+      for (size_t k = 0; text.size() < 300; ++k) {
+        text += pieces[(first + k) % pieces.size()];
+        const std::string ended = text + lineEnd;
+        SCOPED_TRACE(text.size());
+        EXPECT_EQ(scan(text), plainLines(text));
+        EXPECT_EQ(scan(ended), plainLines(ended));
+        text += lineEnd;
+      }
     }
   }
 }
 
-TEST(LineScanner, EmptyTextsAndNewlinesAlone) {
-  const std::vector<std::string> texts = {"", "\n", "\n\n", std::string(64, '\n'), std::string(65, '\n')};
+// A line end on either side of a block's last byte, or across it.
+TEST(LineScanner, LineEndsAtTheEdgeOfABlock) {
+  for (const std::string& lineEnd : kLineEnds) {
+    for (size_t before = 56; before <= 72; ++before) {
+      for (const std::string& after : {std::string(), std::string("b"), std::string("\n"), lineEnd}) {
+        const std::string text = std::string(before, 'a') + lineEnd + after;
+        SCOPED_TRACE(before);
+        EXPECT_EQ(scan(text), plainLines(text));
+      }
+    }
+  }
+}
+
+TEST(LineScanner, EmptyTextsAndLineEndsAlone) {
+  const std::vector<std::string> texts = {"",   "\n",  "\n\n", std::string(64, '\n'), std::string(65, '\n'),
+                                          "\r", "\r\r", "\r\n\r", std::string(64, '\r'), std::string(63, '\r') + "\n",
+                                          std::string(64, '\r') + "\n"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text.size());
-    EXPECT_EQ(scan(text), splitAtNewlines(text));
+    EXPECT_EQ(scan(text), plainLines(text));
   }
 }
 
