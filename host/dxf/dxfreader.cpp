@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "db/block_nesting.h"
 #include "db/blockref.h"
 #include "db/layer.h"
 #include "db/layout.h"
@@ -883,18 +884,33 @@ class Reader {
   // One line naming each object that got a new handle.
   void reportRenumbered() const {
     if (renumbered_.empty()) return;
+    korvelShow(L"[dxf] handles used twice; the later objects renumbered:" + listed(renumbered_.size(), [this](size_t k) {
+                 const Renumbered& r = renumbered_[k];
+                 ACHAR was[17], now[17];
+                 r.was.getIntoAsciiBuffer(was);
+                 r.now.getIntoAsciiBuffer(now);
+                 return std::wstring(was) + L" -> " + now + L" (" + r.type + L", line " + std::to_wstring(r.line) + L")";
+               }));
+  }
+
+  // One line naming the blocks that contain themselves, directly or through
+  // other blocks: the reference that closes each loop shows nothing (see
+  // db/block_nesting.h), and the file's blocks are kept as they are.
+  void reportBlocksContainingThemselves() const {
+    const std::vector<std::wstring> names = korvel::blocksContainingThemselves(db_);
+    if (names.empty()) return;
+    korvelShow(L"[dxf] blocks that contain themselves; the reference that closes each loop shows nothing:" +
+               listed(names.size(), [&names](size_t k) { return names[k]; }));
+  }
+
+  // The items of a line that names them: the first ten, then how many more.
+  template <typename Item>
+  static std::wstring listed(size_t count, Item item) {
     constexpr size_t kNamed = 10;
-    std::wstring text = L"[dxf] handles used twice; the later objects renumbered:";
-    for (size_t k = 0; k < renumbered_.size() && k < kNamed; ++k) {
-      const Renumbered& r = renumbered_[k];
-      ACHAR was[17], now[17];
-      r.was.getIntoAsciiBuffer(was);
-      r.now.getIntoAsciiBuffer(now);
-      text += std::wstring(k ? L", " : L" ") + was + L" -> " + now;
-      text += L" (" + r.type + L", line " + std::to_wstring(r.line) + L")";
-    }
-    if (renumbered_.size() > kNamed) text += L", and " + std::to_wstring(renumbered_.size() - kNamed) + L" more";
-    korvelShow(text);
+    std::wstring text;
+    for (size_t k = 0; k < count && k < kNamed; ++k) text += (k ? L", " : L" ") + item(k);
+    if (count > kNamed) text += L", and " + std::to_wstring(count - kNamed) + L" more";
+    return text;
   }
 
   // ---- TABLES ----
@@ -1193,6 +1209,7 @@ class Reader {
     if (AcDbObjectId id = lookup(AcDbDatabase::kTextStyles, L"$TEXTSTYLE"); !id.isNull()) db_.setTextstyleRaw(id);
     db_.setUcsnameRaw(lookup(AcDbDatabase::kUcs, L"$UCSNAME"));
     reportRenumbered();
+    reportBlocksContainingThemselves();
     // References to blocks found only now were not indexed as they were read.
     db_.endIndexingRead(!indexedBlocksChanged_ && unresolvedBlocks_.empty());
     return true;
