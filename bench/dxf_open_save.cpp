@@ -212,8 +212,8 @@ bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
     const int in = ::open("/dev/null", O_RDONLY), out = ::open("/dev/null", O_WRONLY);
     if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
       _exit(127);
-    ::close(in);
-    ::close(out);
+    if (in > 1) ::close(in);
+    if (out > 1) ::close(out);
     execv(argv[0], argv.data());
     _exit(127);
   }
