@@ -11,14 +11,13 @@
 
 namespace korvel {
 
-namespace {
-
-// The block a reference shows, when it shows one.
 const AcDbBlockTableRecord* blockShownBy(const AcDbBlockReference& reference) {
   const AcDbObjectId block = reference.blockTableRecord();
   if (!block.isValid() || block.isErased()) return nullptr;
   return AcDbBlockTableRecord::cast(block.stub()->object);
 }
+
+namespace {
 
 // The reference an entity of a block list is, when it shows a block; null for
 // anything else and for an erased one.

@@ -15,10 +15,14 @@
 #include "ge/matrix3d.h"
 
 class AcDbBlockReference;
+class AcDbBlockTableRecord;
 class AcDbDatabase;
 class AcDbEntity;
 
 namespace korvel {
+
+// The block a reference shows; null when it names none, or an erased one.
+const AcDbBlockTableRecord* blockShownBy(const AcDbBlockReference& reference);
 
 // What a reference shows, in the order it draws it: each entity of its block
 // (attribute definitions left out) with the transform from the block to the

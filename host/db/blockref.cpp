@@ -143,8 +143,7 @@ AcDbText* textOf(const AcDbAttribute& attribute) {
 }  // namespace
 
 Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) const {
-  if (!block_.isValid() || block_.isErased()) return Acad::eInvalidInput;
-  auto* block = AcDbBlockTableRecord::cast(block_.stub()->object);
+  const AcDbBlockTableRecord* block = korvel::blockShownBy(*this);
   if (!block) return Acad::eInvalidInput;
   AcGeMatrix3d xform = blockTransform();
   for (const AcDbObjectId& id : block->entityIds()) {
@@ -174,17 +173,19 @@ void deletePieces(AcDbVoidPtrArray& pieces) {
 // the order the reference draws them; an entity that cannot take its
 // transform is left out.
 void shownPieces(const AcDbBlockReference& reference, AcDbVoidPtrArray& pieces) {
-  korvel::forEachShownEntity(reference, AcGeMatrix3d::kIdentity,
-                             [&pieces](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
-                               std::unique_ptr<AcDbText> text(attribute ? textOf(static_cast<const AcDbAttribute&>(entity)) : nullptr);
-                               const AcDbEntity& source = text ? *text : entity;
-                               if (text && xform.isEqualTo(AcGeMatrix3d::kIdentity)) {
-                                 pieces.append(text.release());
-                                 return;
-                               }
-                               AcDbEntity* piece = nullptr;
-                               if (source.getTransformedCopy(xform, piece) == Acad::eOk && piece) pieces.append(piece);
-                             });
+  const auto place = [&pieces](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+    std::unique_ptr<AcDbEntity> text;
+    if (attribute) {
+      text.reset(textOf(static_cast<const AcDbAttribute&>(entity)));
+      if (xform.isEqualTo(AcGeMatrix3d::kIdentity)) {
+        pieces.append(text.release());
+        return;
+      }
+    }
+    AcDbEntity* piece = nullptr;
+    if ((text ? *text : entity).getTransformedCopy(xform, piece) == Acad::eOk && piece) pieces.append(piece);
+  };
+  korvel::forEachShownEntity(reference, AcGeMatrix3d::kIdentity, place);
 }
 }  // namespace
 
@@ -220,8 +221,7 @@ void addTransformedExtents(const AcDbEntity* entity, const AcGeMatrix3d& xform, 
 // the whole transform at once, so that a circle under an uneven scale counts
 // as the ellipse it becomes.
 Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
-  if (!block_.isValid() || block_.isErased()) return Acad::eInvalidInput;
-  if (!AcDbBlockTableRecord::cast(block_.stub()->object)) return Acad::eInvalidInput;
+  if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
   AcDbExtents result;
   korvel::forEachShownEntity(*this, parentXform, [&result](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool) {
     addTransformedExtents(&entity, xform, result);
@@ -247,8 +247,7 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
 Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode,
                                                        AcGePoint3dArray& points, Adesk::IntPtr, Adesk::IntPtr) const {
   if (!other) return Acad::eNullEntityPointer;
-  if (!block_.isValid() || block_.isErased() || !AcDbBlockTableRecord::cast(block_.stub()->object))
-    return Acad::eInvalidInput;
+  if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
   AcDbVoidPtrArray mine, theirs;
   shownPieces(*this, mine);
   if (auto* ref = AcDbBlockReference::cast(other)) shownPieces(*ref, theirs);
