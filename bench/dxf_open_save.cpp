@@ -6,13 +6,19 @@
 // one layer, of one block, bench/make_plain_drawing.py), as a whole process,
 // side by side with the parse-and-write floor (bench/peers/dxf_floor.cpp),
 // libdime (bench/peers/dxf_dime.cpp) and python3-ezdxf, each a whole process
-// too: wall time and peak resident memory (as wait4 reports them), the
-// median of rounds in which the four take turns.
+// too: wall time and peak resident memory, the median of rounds in which the
+// four take turns. A process's peak is its own: the high-water mark of the
+// memory of the program it runs (VmHWM in /proc/PID/status), read as it
+// exits, the benchmark tracing it for that moment alone. (What wait4 reports,
+// and what the program's own getrusage would, count the memory of the
+// process that started it too, which the program held until its exec.) A
+// program that starts itself again (korvelcad does, for a heap of huge
+// pages) is measured as the program it became.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
+#include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,27 +188,51 @@ struct ProcessCost {
   long peakKb = 0;
 };
 
-// Runs a program to its end with no input, as /usr/bin/time measures it:
-// wall time, and the peak resident memory wait4 reports.
+// The high-water mark of the resident memory of a process's present
+// program, in kB; -1 when it cannot be read.
+long ownPeakKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return -1;
+}
+
+// Runs a program to its end with no input: the wall time from its start (its
+// exec done) to its end, and its own peak resident memory, read when it
+// stops at its exit. It is traced for that stop (and for an exec of its own,
+// which it goes on from): signals it gets are passed on, and it runs
+// untraced in between.
 bool runProcess(const std::vector<std::string>& args, ProcessCost& cost) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-  auto t0 = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (spawned != 0) return false;
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    const int in = ::open("/dev/null", O_RDONLY), out = ::open("/dev/null", O_WRONLY);
+    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+      _exit(127);
+    if (in > 1) ::close(in);
+    if (out > 1) ::close(out);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
   int status = 0;
-  struct rusage usage {};
-  if (wait4(pid, &status, 0, &usage) != pid) return false;
+  // The stop at the exec: from here on the process is the program.
+  if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) return false;
+  const auto t0 = std::chrono::steady_clock::now();
+  ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+         reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL));
+  ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+  cost.peakKb = -1;
+  while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+    const int event = status >> 16;
+    if (event == PTRACE_EVENT_EXIT) cost.peakKb = ownPeakKb(pid);
+    const long passOn = event == 0 ? WSTOPSIG(status) : 0;
+    ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(passOn));
+  }
   cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  cost.peakKb = usage.ru_maxrss;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && cost.peakKb >= 0;
 }
 
 // The plan of that kind ("mixed" or "plain") of `entities` entities, written

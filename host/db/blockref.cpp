@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "db/attdef.h"
+#include "db/block_nesting.h"
 #include "db/database.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, AcDb);
@@ -126,9 +127,23 @@ Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& id, AcDbAttr
 
 AcDbObjectIterator* AcDbBlockReference::attributeIterator() const { return new AcDbObjectIterator(attributes_.ids); }
 
+namespace {
+// An attribute as the text it shows.
+AcDbText* textOf(const AcDbAttribute& attribute) {
+  auto* text = new AcDbText(attribute.position(), attribute.textStringConst(), attribute.textStyle(), attribute.height(),
+                            attribute.rotation());
+  text->setPropertiesFrom(&attribute, false);
+  text->setWidthFactor(attribute.widthFactor());
+  text->setNormal(attribute.normal());
+  text->setHorizontalMode(attribute.horizontalMode());
+  text->setVerticalMode(attribute.verticalMode());
+  if (!attribute.isDefaultAlignment()) text->setAlignmentPoint(attribute.alignmentPoint());
+  return text;
+}
+}  // namespace
+
 Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) const {
-  if (!block_.isValid() || block_.isErased()) return Acad::eInvalidInput;
-  auto* block = AcDbBlockTableRecord::cast(block_.stub()->object);
+  const AcDbBlockTableRecord* block = korvel::blockShownBy(*this);
   if (!block) return Acad::eInvalidInput;
   AcGeMatrix3d xform = blockTransform();
   for (const AcDbObjectId& id : block->entityIds()) {
@@ -142,16 +157,7 @@ Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) con
   for (const AcDbObjectId& id : attributes_.ids) {
     if (!id.isValid() || id.isErased()) continue;
     auto* attribute = AcDbAttribute::cast(id.stub()->object);
-    if (!attribute || attribute->isInvisible()) continue;
-    auto* text = new AcDbText(attribute->position(), attribute->textStringConst(), attribute->textStyle(),
-                              attribute->height(), attribute->rotation());
-    text->setPropertiesFrom(attribute, false);
-    text->setWidthFactor(attribute->widthFactor());
-    text->setNormal(attribute->normal());
-    text->setHorizontalMode(attribute->horizontalMode());
-    text->setVerticalMode(attribute->verticalMode());
-    if (!attribute->isDefaultAlignment()) text->setAlignmentPoint(attribute->alignmentPoint());
-    entities.append(text);
+    if (attribute && !attribute->isInvisible()) entities.append(textOf(*attribute));
   }
   return Acad::eOk;
 }
@@ -161,13 +167,34 @@ void deletePieces(AcDbVoidPtrArray& pieces) {
   for (void* p : pieces) delete static_cast<AcDbEntity*>(p);
   pieces.removeAll();
 }
+
+// Everything a reference shows, its nested blocks' entities and attributes
+// included, placed: each a copy of its own (an attribute as its text), in
+// the order the reference draws them; an entity that cannot take its
+// transform is left out.
+void shownPieces(const AcDbBlockReference& reference, AcDbVoidPtrArray& pieces) {
+  const auto place = [&pieces](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+    std::unique_ptr<AcDbEntity> text;
+    if (attribute) {
+      text.reset(textOf(static_cast<const AcDbAttribute&>(entity)));
+      if (xform.isEqualTo(AcGeMatrix3d::kIdentity)) {
+        pieces.append(text.release());
+        return;
+      }
+    }
+    AcDbEntity* piece = nullptr;
+    if ((text ? *text : entity).getTransformedCopy(xform, piece) == Acad::eOk && piece) pieces.append(piece);
+  };
+  korvel::forEachShownEntity(reference, AcGeMatrix3d::kIdentity, place);
+}
 }  // namespace
 
-// The reference shows what its block holds, placed as its explode places it.
+// The reference shows what its block holds, placed as its explode places it,
+// and what the blocks of the references in it hold, placed likewise.
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
   AcDbVoidPtrArray pieces;
-  if (subExplode(pieces) == Acad::eOk)
-    for (void* p : pieces) static_cast<AcDbEntity*>(p)->worldDraw(wd);
+  shownPieces(*this, pieces);
+  for (void* p : pieces) static_cast<AcDbEntity*>(p)->worldDraw(wd);
   deletePieces(pieces);
   return true;
 }
@@ -190,24 +217,15 @@ void addTransformedExtents(const AcDbEntity* entity, const AcGeMatrix3d& xform, 
 }
 }  // namespace
 
-// Each entity of the block is taken through the whole transform at once, so
-// that a circle under an uneven scale counts as the ellipse it becomes.
+// Each entity of the block, and of the blocks nested in it, is taken through
+// the whole transform at once, so that a circle under an uneven scale counts
+// as the ellipse it becomes.
 Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
-  if (!block_.isValid() || block_.isErased()) return Acad::eInvalidInput;
-  auto* block = AcDbBlockTableRecord::cast(block_.stub()->object);
-  if (!block) return Acad::eInvalidInput;
-  AcGeMatrix3d xform = parentXform * blockTransform();
+  if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
   AcDbExtents result;
-  for (const AcDbObjectId& id : block->entityIds()) {
-    if (!id.isValid() || id.isErased()) continue;
-    auto* source = AcDbEntity::cast(id.stub()->object);
-    if (source && !AcDbAttributeDefinition::cast(source)) addTransformedExtents(source, xform, result);
-  }
-  for (const AcDbObjectId& id : attributes_.ids) {
-    if (!id.isValid() || id.isErased()) continue;
-    auto* attribute = AcDbAttribute::cast(id.stub()->object);
-    if (attribute && !attribute->isInvisible()) addTransformedExtents(attribute, parentXform, result);
-  }
+  korvel::forEachShownEntity(*this, parentXform, [&result](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool) {
+    addTransformedExtents(&entity, xform, result);
+  });
   if (result.isEmpty()) return Acad::eInvalidExtents;
   extents = result;
   return Acad::eOk;
@@ -229,9 +247,10 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
 Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode,
                                                        AcGePoint3dArray& points, Adesk::IntPtr, Adesk::IntPtr) const {
   if (!other) return Acad::eNullEntityPointer;
+  if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
   AcDbVoidPtrArray mine, theirs;
-  if (Acad::ErrorStatus es = subExplode(mine); es != Acad::eOk) return es;
-  if (auto* ref = AcDbBlockReference::cast(other)) ref->explode(theirs);
+  shownPieces(*this, mine);
+  if (auto* ref = AcDbBlockReference::cast(other)) shownPieces(*ref, theirs);
   for (void* p : mine) {
     auto* piece = static_cast<const AcDbEntity*>(p);
     if (theirs.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "db/blocktable.h"
 
 #include "db/attdef.h"
+#include "db/block_nesting.h"
 #include "db/blockref.h"
 #include "db/database.h"
 #include "db/dictionary.h"
@@ -135,6 +136,9 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
   if (!database()) return Acad::eNotInDatabase;
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
   if (entity->isDatabaseResident()) return Acad::eAlreadyInDb;
+  // A reference to a block that is this one or holds it would make the block contain itself.
+  if (const auto* reference = AcDbBlockReference::cast(entity))
+    if (korvel::blockReaches(reference->blockTableRecord().stub(), objectId().stub())) return Acad::eSelfReference;
   return database()->appendEntity(this, entity, id);
 }
 

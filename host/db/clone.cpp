@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "db/block_nesting.h"
 #include "db/names.h"
 
 AcDbObject* AcDbCrossDatabaseCopier::copyData(const AcDbObject* source) {
@@ -141,6 +142,9 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase* output, const AcDbObjectIdA
 Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source, bool) {
   blockId.setNull();
   if (!source || source == this || !blockName) return Acad::eInvalidInput;
+  // The drawing's references to a block of the new block's name would show the new block: it would contain itself.
+  if (const auto* blocks = AcDbBlockTable::cast(source->blockTableId().stub() ? source->blockTableId().stub()->object : nullptr))
+    if (korvel::blockReaches(source->modelSpaceId().stub(), blocks->lookup(blockName).stub())) return Acad::eSelfReference;
   AcDbBlockTable* table = nullptr;
   if (Acad::ErrorStatus es = getBlockTable(table, AcDb::kForWrite); es != Acad::eOk) return es;
   auto* block = new AcDbBlockTableRecord();

@@ -86,15 +86,19 @@ void AcDbDatabase::destroyAll() {
 
 // ---- Objects ----
 
+// The seed stays past every handle in use; past the last handle there is,
+// it wraps to 0, which stands for none left.
 AcDbStub* AcDbDatabase::stubForHandle(AcDbHandle handle) {
   if (AcDbStub* known = byHandle_.find(handle.value())) return known;
   AcDbStub& stub = stubs_.emplace_back();
   stub.database = this;
   stub.handle = handle;
   byHandle_.insert(&stub);
-  if (handle.value() >= nextHandle_) nextHandle_ = handle.value() + 1;
+  if (nextHandle_ != 0 && handle.value() >= nextHandle_) nextHandle_ = handle.value() + 1;
   return &stub;
 }
+
+AcDbStub* AcDbDatabase::newStub() { return hasHandleLeft() ? stubForHandle(AcDbHandle(nextHandle_)) : nullptr; }
 
 void AcDbDatabase::attachRaw(AcDbStub* stub, AcDbObject* obj) {
   stub->object = obj;
@@ -158,7 +162,8 @@ Acad::ErrorStatus AcDbDatabase::addObject(AcDbObjectId& id, AcDbObject* obj) {
   if (!obj) return Acad::eNullObjectPointer;
   if (obj->isDatabaseResident()) return Acad::eAlreadyInDb;
   if (!holdsOnlyFiniteNumbers(obj, this)) return Acad::eInvalidInput;
-  AcDbStub* stub = stubForHandle(AcDbHandle(nextHandle_));
+  AcDbStub* stub = newStub();
+  if (!stub) return Acad::eOutOfRange;  // no handle is left
   stub->object = obj;
   obj->attachStub(stub);
   obj->setOpenState(0, true);
@@ -418,9 +423,14 @@ void AcDbDatabase::setHeaderVariable(const std::wstring& name, AcDbHeaderValue v
 
 // ---- A new drawing ----
 
+// The ones below give the object to the database, or free it when the
+// database cannot take it.
 AcDbObjectId AcDbDatabase::makeTable(AcDbSymbolTable* table) {
   AcDbObjectId id;
-  addAcDbObject(id, table);
+  if (addAcDbObject(id, table) != Acad::eOk) {
+    delete table;
+    return {};
+  }
   table->setOpenState(0, false);
   return id;
 }
@@ -434,7 +444,10 @@ AcDbObjectId AcDbDatabase::makeRecord(int which, AcDbSymbolTableRecord* record, 
   record->setNameRaw(name);
   record->setOwnerIdRaw(tables_[which]);
   AcDbObjectId id;
-  addAcDbObject(id, record);
+  if (addAcDbObject(id, record) != Acad::eOk) {
+    delete record;
+    return {};
+  }
   record->setOpenState(0, false);
   table->appendRecordRaw(id);
   record->setDefaultsForDatabase(this);
@@ -446,14 +459,17 @@ AcDbObjectId AcDbDatabase::ensureDictionaryEntry(AcDbObjectId dict, const ACHAR*
   if (!id.isNull()) return AcDbDictionary::cast(id.stub()->object) ? id : AcDbObjectId();
   AcDbObject* obj = make();
   obj->setOwnerIdRaw(dict);
-  addAcDbObject(id, obj);
+  if (addAcDbObject(id, obj) != Acad::eOk) {
+    delete obj;
+    return {};
+  }
   obj->setOpenState(0, false);
   obj->addPersistentReactor(dict);
   AcDbDictionary::cast(dict.stub()->object)->setAtRaw(key, id);
   return id;
 }
 
-void AcDbDatabase::ensureTables() {
+bool AcDbDatabase::ensureTables() {
   AcDbSymbolTable* (*makers[kTableCount])() = {
       [] { return static_cast<AcDbSymbolTable*>(new AcDbBlockTable()); },
       [] { return static_cast<AcDbSymbolTable*>(new AcDbLayerTable()); },
@@ -464,47 +480,61 @@ void AcDbDatabase::ensureTables() {
       [] { return static_cast<AcDbSymbolTable*>(new AcDbViewportTable()); },
       [] { return static_cast<AcDbSymbolTable*>(new AcDbRegAppTable()); },
       [] { return static_cast<AcDbSymbolTable*>(new AcDbDimStyleTable()); }};
-  for (int k = 0; k < kTableCount; ++k)
+  bool made = true;
+  for (int k = 0; k < kTableCount; ++k) {
     if (!tables_[k].isValid()) tables_[k] = makeTable(makers[k]());
-
-  if (lookupIn(tables_[kLinetypes], L"ByBlock").isNull()) makeRecord(kLinetypes, new AcDbLinetypeTableRecord(), L"ByBlock");
-  if (lookupIn(tables_[kLinetypes], L"ByLayer").isNull()) makeRecord(kLinetypes, new AcDbLinetypeTableRecord(), L"ByLayer");
-  if (lookupIn(tables_[kLinetypes], L"Continuous").isNull()) {
+    made = made && tables_[k].isValid();
+  }
+  // Each standard record, made when its table lacks it.
+  const auto ensure = [&](int table, const ACHAR* name, AcDbSymbolTableRecord* (*make)()) {
+    AcDbObjectId id = lookupIn(tables_[table], name);
+    if (id.isNull()) id = makeRecord(table, make(), name);
+    made = made && !id.isNull();
+    return id;
+  };
+  ensure(kLinetypes, L"ByBlock", [] { return static_cast<AcDbSymbolTableRecord*>(new AcDbLinetypeTableRecord()); });
+  ensure(kLinetypes, L"ByLayer", [] { return static_cast<AcDbSymbolTableRecord*>(new AcDbLinetypeTableRecord()); });
+  ensure(kLinetypes, L"Continuous", [] {
     auto* solid = new AcDbLinetypeTableRecord();
     solid->setComments(L"Solid line");
-    makeRecord(kLinetypes, solid, L"Continuous");
-  }
-  if (layerZero().isNull()) makeRecord(kLayers, new AcDbLayerTableRecord(), L"0");
-  if (lookupIn(tables_[kTextStyles], L"Standard").isNull())
-    makeRecord(kTextStyles, new AcDbTextStyleTableRecord(), L"Standard");
-  if (lookupIn(tables_[kDimStyles], L"Standard").isNull())
-    makeRecord(kDimStyles, new AcDbDimStyleTableRecord(), L"Standard");
-  if (lookupIn(tables_[kRegApps], L"ACAD").isNull()) makeRecord(kRegApps, new AcDbRegAppTableRecord(), L"ACAD");
-  if (lookupIn(tables_[kViewports], L"*Active").isNull())
-    makeRecord(kViewports, new AcDbViewportTableRecord(), L"*Active");
+    return static_cast<AcDbSymbolTableRecord*>(solid);
+  });
+  ensure(kLayers, L"0", [] { return static_cast<AcDbSymbolTableRecord*>(new AcDbLayerTableRecord()); });
+  ensure(kTextStyles, L"Standard", [] { return static_cast<AcDbSymbolTableRecord*>(new AcDbTextStyleTableRecord()); });
+  ensure(kDimStyles, L"Standard", [] { return static_cast<AcDbSymbolTableRecord*>(new AcDbDimStyleTableRecord()); });
+  ensure(kRegApps, L"ACAD", [] { return static_cast<AcDbSymbolTableRecord*>(new AcDbRegAppTableRecord()); });
+  ensure(kViewports, L"*Active", [] { return static_cast<AcDbSymbolTableRecord*>(new AcDbViewportTableRecord()); });
 
-  const ACHAR* spaces[2] = {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE};
-  for (const ACHAR* space : spaces) {
-    AcDbObjectId block = lookupIn(tables_[kBlocks], space);
-    if (block.isNull()) block = makeRecord(kBlocks, new AcDbBlockTableRecord(), space);
-    auto* record = AcDbBlockTableRecord::cast(block.stub()->object);
+  for (const ACHAR* space : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE}) {
+    const AcDbObjectId block =
+        ensure(kBlocks, space, [] { return static_cast<AcDbSymbolTableRecord*>(new AcDbBlockTableRecord()); });
+    auto* record = block.isValid() ? AcDbBlockTableRecord::cast(block.stub()->object) : nullptr;
+    if (!record) {
+      made = false;
+      continue;
+    }
     if (record->blockBeginId().isNull()) {
-      // BLOCK takes the lower handle, ENDBLK the next.
-      AcDbObjectId begin(stubForHandle(AcDbHandle(nextHandle_)));
-      AcDbObjectId end(stubForHandle(AcDbHandle(nextHandle_)));
+      // BLOCK takes the lower handle, ENDBLK the next (none when no handle
+      // is left: the drawing is then refused or its save fails).
+      AcDbObjectId begin(newStub());
+      AcDbObjectId end(newStub());
       record->setBlockBeginEndIds(begin, end);
     }
   }
   if (!clayer_.isValid()) clayer_ = layerZero();
   if (!celtype_.isValid()) celtype_ = byLayerLinetype();
   if (!textstyle_.isValid()) textstyle_ = lookupIn(tables_[kTextStyles], L"Standard");
+  return made;
 }
 
 bool AcDbDatabase::ensureDefaults() {
-  ensureTables();
+  if (!ensureTables()) return false;
   if (!nod_.isValid()) {
     auto* nod = new AcDbDictionary();
-    addAcDbObject(nod_, nod);
+    if (addAcDbObject(nod_, nod) != Acad::eOk) {
+      delete nod;
+      return false;
+    }
     nod->setOpenState(0, false);
   }
   // A damaged file can name something else where these dictionaries belong.
@@ -527,7 +557,10 @@ bool AcDbDatabase::ensureDefaults() {
       layout->setTabOrder(k);
       layout->setBlockTableRecordId(block);
       layout->setOwnerIdRaw(layouts);
-      addAcDbObject(layoutId, layout);
+      if (addAcDbObject(layoutId, layout) != Acad::eOk) {
+        delete layout;
+        return false;
+      }
       layout->setOpenState(0, false);
       layout->addPersistentReactor(layouts);
       AcDbDictionary::cast(layouts.stub()->object)->setAtRaw(layoutNames[k], layoutId);

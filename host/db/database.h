@@ -260,7 +260,14 @@ class AcDbDatabase : public AcRxObject {
   void setErasedWithJournal(AcDbObjectId id, bool erased);
   Acad::ErrorStatus appendEntity(AcDbBlockTableRecord* block, AcDbEntity* entity, AcDbObjectId& id);
   // A stub for a handle (new or existing); the handle seed moves past it.
+  // Handles end at FFFFFFFFFFFFFFFF: a stub for that one leaves no handle
+  // past it, and the seed none to name.
   AcDbStub* stubForHandle(AcDbHandle handle);
+  // A stub for a new object, under a handle past every handle in use; null
+  // when none is left. FFFFFFFFFFFFFFFF is never given: as the seed a file
+  // saves, it names the handle past the last one given.
+  AcDbStub* newStub();
+  bool hasHandleLeft() const { return nextHandle_ != 0 && nextHandle_ != ~Adesk::UInt64(0); }
   void reserveHandles(size_t count) { byHandle_.reserve(count + byHandle_.size()); }
   // Puts an object under a stub without journal (file reading).
   void attachRaw(AcDbStub* stub, AcDbObject* obj);
@@ -274,7 +281,7 @@ class AcDbDatabase : public AcRxObject {
   void setTextstyleRaw(AcDbObjectId id) { textstyle_ = id; }
   void setUcsnameRaw(AcDbObjectId id) { ucsname_ = id; }
   void setHandseedRaw(Adesk::UInt64 seed) {
-    if (seed > nextHandle_) nextHandle_ = seed;
+    if (nextHandle_ != 0 && seed > nextHandle_) nextHandle_ = seed;
   }
   // Moves everything of `other` into this database (which is emptied first);
   // `other` is left empty. Used to hand over a fully read file at once.
@@ -282,11 +289,14 @@ class AcDbDatabase : public AcRxObject {
   // Fills in whatever a drawing needs and lacks (tables, layer "0", model
   // and paper space, the named-object dictionary).
   // False when a damaged drawing holds another kind of object where the
-  // named-object dictionary, its group or layout dictionary or a space belongs.
+  // named-object dictionary, its group or layout dictionary or a space
+  // belongs, or when no handle was left for what it lacks.
   bool ensureDefaults();
   // The tables, their standard records and model and paper space, without
-  // the dictionaries (which a file being read may still bring).
-  void ensureTables();
+  // the dictionaries (which a file being read may still bring). False when
+  // one could not be made: no handle was left for it, or a damaged drawing
+  // holds another kind of record where a space belongs.
+  bool ensureTables();
 
   enum TableKind { kBlocks, kLayers, kLinetypes, kTextStyles, kUcs, kViews, kViewports, kRegApps, kDimStyles,
                    kTableCount };

@@ -267,20 +267,40 @@ void AcDbSpatialIndex::swap(AcDbSpatialIndex& other) {
 }
 
 // A reference's quick box is drawn from its block's box, so the block is
-// filled first. (A block that shows itself is not filled twice: its
-// references are given their exact extents, see copiesOf.)
-void AcDbSpatialIndex::fill(Space& space) {
-  if (space.filled) return;
-  space.filled = true;
-  const AcDbObjectIdArray& list = listOf(space.block);
-  space.tree.reserve(static_cast<size_t>(list.length()));
-  for (int place = 0; place < list.length(); ++place) {
+// filled first, and so on however deep blocks nest: the walk keeps its own
+// stack, and comes back to the reference once the block it shows is filled.
+// (A block that shows itself is not filled twice: its references are given
+// their exact extents, see copiesOf.)
+void AcDbSpatialIndex::fill(Space& first) {
+  struct Step {
+    Space* space;
+    int place;
+  };
+  std::vector<Step> steps;
+  const auto begin = [&steps](Space& space) {
+    if (space.filled) return false;
+    space.filled = true;
+    space.tree.reserve(static_cast<size_t>(listOf(space.block).length()));
+    steps.push_back({&space, 0});
+    return true;
+  };
+  begin(first);
+  while (!steps.empty()) {
+    Step& step = steps.back();
+    Space& space = *step.space;
+    const AcDbObjectIdArray& list = listOf(space.block);
+    if (step.place == list.length()) {
+      steps.pop_back();
+      continue;
+    }
+    const int place = step.place;
     AcDbStub* entity = list[place].stub();
-    if (!entity) continue;
-    if (const AcDbBlockReference* reference = plainReference(entity->object))
-      if (AcDbStub* shown = reference->blockTableRecord().stub(); blockOf(shown)) fill(spaceOf(shown));
+    if (entity)
+      if (const AcDbBlockReference* reference = plainReference(entity->object))
+        if (AcDbStub* shown = reference->blockTableRecord().stub(); blockOf(shown) && begin(spaceOf(shown))) continue;
+    ++step.place;
     size_t handle = 0;
-    if (!handleIn(space, entity, handle)) index(entity, space, static_cast<std::uint32_t>(place));
+    if (entity && !handleIn(space, entity, handle)) index(entity, space, static_cast<std::uint32_t>(place));
   }
 }
 
@@ -469,27 +489,55 @@ bool AcDbSpatialIndex::carry(const AcDbBlockReference& reference, const AcGePoin
 
 // What a block holds allows the least of what each entity allows; a
 // reference inside it, only turns, uniform scales and moves (an uneven
-// scale over a turned reference would shear it, which a copy cannot).
+// scale over a turned reference would shear it, which a copy cannot). The
+// blocks of the references inside are asked first, however deep they nest:
+// the walk keeps its own stack, and comes back to the reference once its
+// block is known.
 AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
-  Space& space = spaceOf(block);
-  if (space.copies != Copies::kUnknown) return space.copies;
-  // Until it is known, a block that holds a reference to itself allows none.
-  space.copies = Copies::kNone;
-  const AcDbBlockTableRecord* record = blockOf(block);
-  Copies least = record && space.filled ? Copies::kAnyFlat : Copies::kNone;
-  for (const AcDbObjectId& id : record ? record->entityIds() : AcDbObjectIdArray()) {
-    if (least == Copies::kNone) break;
-    const AcDbObject* object = id.stub() ? id.stub()->object : nullptr;
-    if (!object || id.stub()->erased) continue;
+  struct Step {
+    Space* space;
+    int place;
+    Copies least;
+  };
+  std::vector<Step> steps;
+  const auto begin = [this, &steps](AcDbStub* shown) {
+    Space& space = spaceOf(shown);
+    if (space.copies != Copies::kUnknown) return false;
+    // Until it is known, a block that holds a reference to itself allows none.
+    space.copies = Copies::kNone;
+    steps.push_back({&space, 0, blockOf(shown) && space.filled ? Copies::kAnyFlat : Copies::kNone});
+    return true;
+  };
+  Space& asked = spaceOf(block);
+  begin(block);
+  while (!steps.empty()) {
+    Step& step = steps.back();
+    const AcDbObjectIdArray& list = listOf(step.space->block);
+    if (step.least == Copies::kNone || step.place == list.length()) {
+      step.space->copies = step.least;
+      steps.pop_back();
+      continue;
+    }
+    const AcDbStub* stub = list[step.place].stub();
+    const AcDbObject* object = stub ? stub->object : nullptr;
+    if (!object || stub->erased) {
+      ++step.place;
+      continue;
+    }
     Copies allowed = copiesOfEntity(*object);
     if (const AcDbBlockReference* nested = plainReference(object)) {
       AcDbStub* shown = nested->blockTableRecord().stub();
-      allowed = blockOf(shown) && copiesOf(shown) != Copies::kNone ? Copies::kSimilar : Copies::kNone;
+      if (!blockOf(shown)) {
+        allowed = Copies::kNone;
+      } else {
+        if (begin(shown)) continue;
+        allowed = spaceOf(shown).copies != Copies::kNone ? Copies::kSimilar : Copies::kNone;
+      }
     }
-    least = std::max(least, allowed);
+    ++step.place;
+    step.least = std::max(step.least, allowed);
   }
-  space.copies = least;
-  return least;
+  return asked.copies;
 }
 
 // Each box holds its entity's extents, so no entity's extents start further

@@ -11,8 +11,9 @@ AcDbVertexPolyline::AcDbVertexPolyline() = default;
 
 void AcDbVertexPolyline::subAddedToDatabase() {
   AcDbDatabase* db = database();
-  // SEQEND's handle is taken now, so that it is the same in every save.
-  if (seq_.seqEnd.isNull()) seq_.seqEnd = AcDbObjectId(db->stubForHandle(db->handseed()));
+  // SEQEND's handle is taken now, so that it is the same in every save
+  // (none when no handle is left, and the save fails).
+  if (seq_.seqEnd.isNull()) seq_.seqEnd = AcDbObjectId(db->newStub());
   for (auto& v : pending_) {
     v->setOwnerIdRaw(objectId());
     AcDbObjectId id;

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "db/block_nesting.h"
 #include "db/blockref.h"
 #include "db/layer.h"
 #include "db/layout.h"
@@ -414,10 +415,13 @@ class Reader {
         decodeText(text, t.value);
         value.value = text;
     }
+    // A seed at the end of the range would leave no handle for the objects
+    // the file gives none: a damaged file's, passed over (new handles then
+    // follow the highest the file uses).
     if (key == L"$HANDSEED") {
       AcDbHandle h;
       std::string_view hex = trim(t.value);
-      if (AcDbHandle::fromHex(hex.data(), hex.size(), h)) db_.setHandseedRaw(h.value());
+      if (AcDbHandle::fromHex(hex.data(), hex.size(), h) && h.value() != ~Adesk::UInt64(0)) db_.setHandseedRaw(h.value());
       return true;
     }
     static const wchar_t* named[] = {L"$CLAYER", L"$CELTYPE", L"$TEXTSTYLE", L"$UCSNAME"};
@@ -851,6 +855,8 @@ class Reader {
       fail(raw.line, L"\"" + std::wstring(raw.type) + L"\" stands where a record was expected");
       return nullptr;
     }
+    AcDbStub* stub = stubFor(raw);
+    if (!stub) return nullptr;
     AcRxClass* cls = classFor(raw.type, raw.typeClass);
     if (owner) cls = acdbClassInSequence(*owner, cls, filer_);
     AcDbObject* obj = nullptr;
@@ -866,7 +872,7 @@ class Reader {
     if (!obj)
       obj = entity ? static_cast<AcDbObject*>(new AcDbProxyEntity(std::wstring(raw.type)))
                    : new AcDbProxyObject(std::wstring(raw.type));
-    db_.attachRaw(stubFor(raw), obj);
+    db_.attachRaw(stub, obj);
     obj->setOwnerIdRaw(raw.owner);
     obj->setPersistentReactorsRaw(raw.reactors);
     obj->setExtensionDictionaryRaw(raw.extDict);
@@ -880,40 +886,71 @@ class Reader {
   // it in the file holds that handle already (some writers give one handle
   // twice). It then gets a new handle, as a recovering read gives it, and
   // the handle stays with the object the file gave it first: references to
-  // it, wherever they stand, keep meaning that one.
+  // it, wherever they stand, keep meaning that one. Null, the reading
+  // failed, when a new handle is needed and none is left.
   AcDbStub* stubFor(const RawObject& raw) {
-    if (raw.handle.isNull()) return db_.stubForHandle(db_.handseed());
+    if (raw.handle.isNull()) return newStub(raw.line);
     AcDbStub* stub = db_.stubForHandle(raw.handle);
     if (!stub->object && !markers_.contains(raw.handle)) return stub;
-    AcDbStub* fresh = db_.stubForHandle(db_.handseed());
-    renumbered_.push_back({raw.line, std::wstring(raw.type), raw.handle, fresh->handle});
+    AcDbStub* fresh = newStub(raw.line);
+    if (fresh) renumbered_.push_back({raw.line, std::wstring(raw.type), raw.handle, fresh->handle});
     return fresh;
   }
 
+  // A stub under a new handle, for what the file read at `line` needs.
+  AcDbStub* newStub(size_t line) {
+    AcDbStub* stub = db_.newStub();
+    if (!stub) failNoHandleLeft(line);
+    return stub;
+  }
+  bool failNoHandleLeft(size_t line) {
+    return fail(line, L"the file's handles reach the end of their range (FFFFFFFFFFFFFFFF): no handle is left for "
+                      L"new objects");
+  }
+
   // The handle of a BLOCK, ENDBLK or SEQEND, which no object holds: taken as
-  // an object's is, so that it too stays unique. None when the file gave none.
-  AcDbObjectId markerFor(const RawObject& raw) {
-    if (raw.handle.isNull()) return {};
+  // an object's is, so that it too stays unique. None when the file gave
+  // none; false when none was left to give it.
+  bool markerFor(const RawObject& raw, AcDbObjectId& marker) {
+    marker.setNull();
+    if (raw.handle.isNull()) return true;
     AcDbStub* stub = stubFor(raw);
+    if (!stub) return false;
     markers_.insert(stub->handle);
-    return AcDbObjectId(stub);
+    marker = AcDbObjectId(stub);
+    return true;
   }
 
   // One line naming each object that got a new handle.
   void reportRenumbered() const {
     if (renumbered_.empty()) return;
+    korvelShow(L"[dxf] handles used twice; the later objects renumbered:" + listed(renumbered_.size(), [this](size_t k) {
+                 const Renumbered& r = renumbered_[k];
+                 ACHAR was[17], now[17];
+                 r.was.getIntoAsciiBuffer(was);
+                 r.now.getIntoAsciiBuffer(now);
+                 return std::wstring(was) + L" -> " + now + L" (" + r.type + L", line " + std::to_wstring(r.line) + L")";
+               }));
+  }
+
+  // One line naming the blocks that contain themselves, directly or through
+  // other blocks: the reference that closes each loop shows nothing (see
+  // db/block_nesting.h), and the file's blocks are kept as they are.
+  void reportBlocksContainingThemselves() const {
+    const std::vector<std::wstring> names = korvel::blocksContainingThemselves(db_);
+    if (names.empty()) return;
+    korvelShow(L"[dxf] blocks that contain themselves; the reference that closes each loop shows nothing:" +
+               listed(names.size(), [&names](size_t k) { return names[k]; }));
+  }
+
+  // The items of a line that names them: the first ten, then how many more.
+  template <typename Item>
+  static std::wstring listed(size_t count, Item item) {
     constexpr size_t kNamed = 10;
-    std::wstring text = L"[dxf] handles used twice; the later objects renumbered:";
-    for (size_t k = 0; k < renumbered_.size() && k < kNamed; ++k) {
-      const Renumbered& r = renumbered_[k];
-      ACHAR was[17], now[17];
-      r.was.getIntoAsciiBuffer(was);
-      r.now.getIntoAsciiBuffer(now);
-      text += std::wstring(k ? L", " : L" ") + was + L" -> " + now;
-      text += L" (" + r.type + L", line " + std::to_wstring(r.line) + L")";
-    }
-    if (renumbered_.size() > kNamed) text += L", and " + std::to_wstring(renumbered_.size() - kNamed) + L" more";
-    korvelShow(text);
+    std::wstring text;
+    for (size_t k = 0; k < count && k < kNamed; ++k) text += (k ? L", " : L" ") + item(k);
+    if (count > kNamed) text += L", and " + std::to_wstring(count - kNamed) + L" more";
+    return text;
   }
 
   // ---- TABLES ----
@@ -976,8 +1013,9 @@ class Reader {
     int kind = tableKind(name);
     AcDbSymbolTable* tableObj = nullptr;
     if (kind >= 0 && !db_.tableId(kind).isValid()) {
-      AcDbObject* obj = newTable(kind);
       AcDbStub* stub = stubFor(raw);
+      if (!stub) return false;
+      AcDbObject* obj = newTable(kind);
       db_.attachRaw(stub, obj);
       db_.setTableIdsRaw(kind, AcDbObjectId(stub));
       tableObj = AcDbSymbolTable::cast(obj);
@@ -1068,10 +1106,7 @@ class Reader {
       tokens_.next(t, error_);
       RawObject raw;
       if (!readObject(t, raw)) return false;
-      if (type == "SEQEND") {
-        seq->seqEnd = markerFor(raw);
-        return true;
-      }
+      if (type == "SEQEND") return markerFor(raw, seq->seqEnd);
       raw.owner = owner->objectId();
       AcDbObject* sub = build(raw, true, owner);
       if (!sub) return false;
@@ -1082,7 +1117,7 @@ class Reader {
   // The spatial index is made as the entities are read, every block they
   // may show having been read before them.
   bool entities() {
-    if (!spacesReady()) return false;
+    if (!spacesReady(tokens_.line())) return false;
     if (!indexing_) db_.beginIndexingRead(fileObjects_);
     indexing_ = true;
     // Model space takes most of a file's entities: its list gets room for as
@@ -1093,9 +1128,10 @@ class Reader {
   }
 
   // Files without a block table still need model and paper space.
-  bool spacesReady() {
-    db_.ensureTables();
-    return true;
+  bool spacesReady(size_t line) {
+    if (db_.ensureTables()) return true;
+    if (!db_.hasHandleLeft()) return failNoHandleLeft(line);
+    return fail(line, L"a space is of the wrong kind");
   }
 
   // ---- BLOCKS ----
@@ -1123,7 +1159,7 @@ class Reader {
     filer_.text(4, comments);
     AcDbBlockTableRecord* record = blockOf(raw.owner);
     if (!record) {
-      if (!spacesReady()) return false;
+      if (!spacesReady(raw.line)) return false;
       auto* table = AcDbBlockTable::cast(db_.blockTableId().stub()->object);
       AcDbObjectId existing = table->lookup(name);
       record = blockOf(existing);
@@ -1138,31 +1174,34 @@ class Reader {
           RawObject end;
           return readObject(t, end);
         }
-        record = newBlock(*table, name);
+        record = newBlock(*table, name, raw.line);
+        if (!record) return false;
       }
     }
     record->setOrigin(origin);
     record->setComments(comments.c_str());
-    const AcDbObjectId begin = markerFor(raw);
-    if (!entityRun(record, "ENDBLK")) return false;
+    AcDbObjectId begin;
+    if (!markerFor(raw, begin) || !entityRun(record, "ENDBLK")) return false;
     // A block whose ENDBLK is missing ends where the next one begins.
     AcDbObjectId endId;
     if (trim(tokens_.peek(error_)->value) == "ENDBLK") {
       Token t;
       tokens_.next(t, error_);
       RawObject end;
-      if (!readObject(t, end)) return false;
-      endId = markerFor(end);
+      if (!readObject(t, end) || !markerFor(end, endId)) return false;
     }
     record->setBlockBeginEndIds(begin, endId);
     return true;
   }
 
-  AcDbBlockTableRecord* newBlock(AcDbBlockTable& table, const std::wstring& name) {
+  // Null, the reading failed, when no handle is left for it.
+  AcDbBlockTableRecord* newBlock(AcDbBlockTable& table, const std::wstring& name, size_t line) {
+    AcDbStub* stub = newStub(line);
+    if (!stub) return nullptr;
     auto* record = new AcDbBlockTableRecord();
     record->setNameRaw(name);
     record->setOwnerIdRaw(table.objectId());
-    db_.attachRaw(db_.stubForHandle(db_.handseed()), record);
+    db_.attachRaw(stub, record);
     table.appendRecordRaw(record->objectId());
     return record;
   }
@@ -1187,11 +1226,12 @@ class Reader {
 
   // ---- After the last section ----
   bool finish(size_t lastLine) {
-    if (!spacesReady()) return false;
-    giveLayoutsTheirBlocks();
-    if (!db_.ensureDefaults())
+    if (!spacesReady(lastLine) || !giveLayoutsTheirBlocks(lastLine)) return false;
+    if (!db_.ensureDefaults()) {
+      if (!db_.hasHandleLeft()) return failNoHandleLeft(lastLine);
       return fail(lastLine, L"the named-object dictionary, its groups or layouts, or a space is of the wrong kind");
-    resolveNames();
+    }
+    if (!resolveNames(lastLine)) return false;
     // Entities whose layer or linetype a damaged file left unnamed; objects
     // filed in a dictionary whose file gave them no owner belong to it.
     db_.forEachStub([this](const AcDbStub& stub) {
@@ -1211,7 +1251,10 @@ class Reader {
     if (AcDbObjectId id = lookup(AcDbDatabase::kLinetypes, L"$CELTYPE"); !id.isNull()) db_.setCeltypeRaw(id);
     if (AcDbObjectId id = lookup(AcDbDatabase::kTextStyles, L"$TEXTSTYLE"); !id.isNull()) db_.setTextstyleRaw(id);
     db_.setUcsnameRaw(lookup(AcDbDatabase::kUcs, L"$UCSNAME"));
+    // A drawing that could take no new object could not be worked on.
+    if (!db_.hasHandleLeft()) return failNoHandleLeft(lastLine);
     reportRenumbered();
+    reportBlocksContainingThemselves();
     // References to blocks found only now were not indexed as they were read.
     db_.endIndexingRead(!indexedBlocksChanged_ && unresolvedBlocks_.empty());
     return true;
@@ -1222,44 +1265,56 @@ class Reader {
   // one, so that the drawing names only blocks it holds and every layout is
   // kept: the block whose record names the layout, else model space for the
   // model layout and paper space for another, while that space presents no
-  // layout, else a new paper-space block of its own.
-  void giveLayoutsTheirBlocks() {
+  // layout, else a paper-space block of its own: the first of the file's
+  // "*Paper_SpaceN" blocks that presents no layout, or a new one. False,
+  // the reading failed, when no handle was left for a new one.
+  bool giveLayoutsTheirBlocks(size_t line) {
     auto* layouts = AcDbDictionary::cast(objectOf(db_.layoutDictionaryId()));
-    if (!layouts) return;
+    if (!layouts) return true;
     for (const AcDbDictionary::Entry& entry : layouts->entries()) {
       auto* layout = AcDbLayout::cast(objectOf(entry.id));
       if (!layout || blockOf(layout->getBlockTableRecordId())) continue;
-      AcDbBlockTableRecord* block = blockFor(*layout);
+      AcDbBlockTableRecord* block = blockFor(*layout, line);
+      if (!block) return false;
       layout->setBlockTableRecordId(block->objectId());
       block->setLayoutId(layout->objectId());
     }
+    return true;
   }
 
-  AcDbBlockTableRecord* blockFor(const AcDbLayout& layout) {
+  AcDbBlockTableRecord* blockFor(const AcDbLayout& layout, size_t line) {
     auto* table = AcDbBlockTable::cast(db_.blockTableId().stub()->object);
     for (const AcDbObjectId& id : table->recordIds())
       if (AcDbBlockTableRecord* block = blockOf(id); block && block->getLayoutId() == layout.objectId()) return block;
     const bool model = acdbNamesEqual(layout.layoutName(), L"Model");
-    AcDbBlockTableRecord* space = blockOf(model ? db_.modelSpaceId() : db_.paperSpaceId());
-    if (space && !AcDbLayout::cast(objectOf(space->getLayoutId()))) return space;
-    std::wstring name;
-    for (int n = 0; name.empty() || !table->lookup(name).isNull(); ++n) name = ACDB_PAPER_SPACE + std::to_wstring(n);
-    return newBlock(*table, name);
+    const auto presentsNone = [](const AcDbBlockTableRecord* block) {
+      return block && !AcDbLayout::cast(objectOf(block->getLayoutId()));
+    };
+    if (AcDbBlockTableRecord* space = blockOf(model ? db_.modelSpaceId() : db_.paperSpaceId()); presentsNone(space))
+      return space;
+    for (int n = 0;; ++n) {
+      const std::wstring name = ACDB_PAPER_SPACE + std::to_wstring(n);
+      const AcDbObjectId held = table->lookup(name);
+      if (held.isNull()) return newBlock(*table, name, line);
+      if (AcDbBlockTableRecord* block = blockOf(held); presentsNone(block)) return block;
+    }
   }
 
   // Names read before what they name. A name the file never defines gets an
   // empty record, as a missing layer does, so that what named it keeps it.
-  void resolveNames() {
+  // False, the reading failed, when no handle was left for such a record.
+  bool resolveNames(size_t line) {
     auto* table = AcDbBlockTable::cast(db_.blockTableId().stub()->object);
     for (const auto& [id, name] : unresolvedBlocks_) {
       AcDbBlockTableRecord* record = blockOf(table->lookup(name));
-      if (!record && acdbIsValidSymbolName(name, true)) record = newBlock(*table, name);
+      if (!record && acdbIsValidSymbolName(name, true) && !(record = newBlock(*table, name, line))) return false;
       if (record) AcDbBlockReference::cast(id.stub()->object)->setBlockTableRecord(record->objectId());
     }
     for (const auto& [id, name] : unresolvedLinetypes_) {
       const AcDbObjectId linetype = db_.linetypeIdForName(name, true);
       if (!linetype.isNull()) AcDbLayerTableRecord::cast(id.stub()->object)->setLinetypeObjectId(linetype);
     }
+    return true;
   }
 
   // An owner the file named but does not hold counts as none.

@@ -23,6 +23,10 @@ namespace {
 // Text is passed on in pieces of about this size when the writer streams.
 constexpr size_t kPieceBytes = 1u << 20;
 
+// Why a drawing whose handles reach the end of their range cannot be saved:
+// the header could name no handle past them.
+constexpr const wchar_t* kNoHandleLeft = L"the drawing's handles reach the end of their range (FFFFFFFFFFFFFFFF)";
+
 class Writer {
  public:
   // With `sink`, the text goes to it piece by piece (out holds one piece at
@@ -34,6 +38,7 @@ class Writer {
   const std::wstring& error() const { return error_; }
 
   bool run() {
+    if (db_.handseed().isNull()) error_ = kNoHandleLeft;
     giveHandlesToStructure();
     header();
     classes();
@@ -381,9 +386,14 @@ class Writer {
   // BLOCK, ENDBLK and SEQEND keep the handles reserved for them. Those a
   // drawing read from a file without them are given theirs before anything is
   // written, so that the header's next handle lies above every one the file
-  // holds and the same drawing saves to the same file again.
+  // holds and the same drawing saves to the same file again. The save fails
+  // when no handle is left for one.
   void giveHandlesToStructure() {
-    auto fresh = [this] { return AcDbObjectId(db_.stubForHandle(db_.handseed())); };
+    auto fresh = [this] {
+      AcDbStub* stub = db_.newStub();
+      if (!stub && error_.empty()) error_ = kNoHandleLeft;
+      return AcDbObjectId(stub);
+    };
     auto* table = AcDbSymbolTable::cast(db_.blockTableId().stub()->object);
     for (const AcDbObjectId& r : table->recordIds()) {
       if (!live(r)) continue;

@@ -93,7 +93,15 @@ TEST_F(Entities, BlockReferenceExplodesAndMeasuresThroughItsBlock) {
 }
 
 TEST_F(Entities, AttributesBelongToTheirReference) {
-  AcDbObjectId refId = append(new AcDbBlockReference(AcGePoint3d(0, 0, 0), db.modelSpaceId()));
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  auto* def = new AcDbBlockTableRecord();
+  def->setName(L"树");
+  ASSERT_EQ(blocks->add(def), Acad::eOk);
+  const AcDbObjectId defId = def->objectId();
+  def->close();
+  blocks->close();
+  AcDbObjectId refId = append(new AcDbBlockReference(AcGePoint3d(0, 0, 0), defId));
   AcDbObjectPointer<AcDbBlockReference> ref(refId, AcDb::kForWrite);
   auto* attribute = new AcDbAttribute(AcGePoint3d(1, 1, 0), L"银杏", L"NAME");
   ASSERT_EQ(ref->appendAttribute(attribute), Acad::eOk);

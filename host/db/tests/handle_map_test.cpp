@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <deque>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "db/handle_map.h"
 
@@ -44,6 +46,33 @@ TEST(HandleMap, FindsEveryHandleItHoldsAndNoOther) {
       }
       for (Adesk::UInt64 h : {Adesk::UInt64(20000), Adesk::UInt64(100001), Adesk::UInt64(0x123456789ABD)})
         EXPECT_EQ(map.find(h), nullptr) << h;
+    }
+  }
+}
+
+// A far handle, in the table at first, moves to the array when the array
+// widens past it, whichever handle widened it: a run of handles from 1 with
+// a jump past the far one. Every handle held is found after every insert,
+// not only once the run has gone on (a later widening would find a far
+// handle that one widening missed).
+TEST(HandleMap, AFarHandleIsFoundAfterEveryInsert) {
+  for (Adesk::UInt64 far : {1100u, 1500u, 2050u}) {
+    for (Adesk::UInt64 jumpAfter : {300u, 700u, 1000u}) {
+      SCOPED_TRACE(std::to_string(far) + " jumped to after " + std::to_string(jumpAfter));
+      std::vector<Adesk::UInt64> handles{far};
+      for (Adesk::UInt64 h = 1; h < jumpAfter; ++h) handles.push_back(h);
+      handles.push_back(far + 50);
+      for (Adesk::UInt64 h = jumpAfter; h < jumpAfter + 50; ++h) handles.push_back(h);
+      Stubs stubs;
+      AcDbHandleMap map;
+      for (size_t k = 0; k < handles.size(); ++k) {
+        map.insert(stubs.add(handles[k]));
+        for (size_t held = 0; held <= k; ++held) {
+          const AcDbStub* found = map.find(handles[held]);
+          ASSERT_NE(found, nullptr) << handles[held] << " after inserting " << handles[k];
+          EXPECT_EQ(found->handle.value(), handles[held]);
+        }
+      }
     }
   }
 }

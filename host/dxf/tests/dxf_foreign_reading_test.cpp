@@ -562,36 +562,47 @@ TEST(DxfForeignReading, TheIndexBesideATrueColourIsKept) {
 
 // A writer of files without block records adds layouts of its own, naming
 // block records the file does not hold. Each layout gets a block: the model
-// layout model space, the first paper layout paper space, another one a new
-// paper-space block; the entities stay in their spaces.
+// layout model space, the first paper layout paper space, another one a
+// paper-space block of the file that presents no layout, else a new one; the
+// entities stay in their spaces, and no block is left that no layout presents.
 TEST(DxfForeignReading, ALayoutWhoseBlockIsMissingGetsOne) {
   auto layout = [](const char* handle, const char* name, int order, const char* block) {
     return std::string("0\nLAYOUT\n5\n") + handle + "\n330\n1A\n100\nAcDbPlotSettings\n100\nAcDbLayout\n1\n" + name +
            "\n70\n1\n71\n" + std::to_string(order) + "\n330\n" + block + "\n";
   };
-  const std::string text =
-      "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
-      "0\nLINE\n5\n2A\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
-      "0\nLINE\n5\n2B\n8\n0\n67\n1\n10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n"
-      "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nACAD_LAYOUT\n350\n1A\n"
-      "0\nDICTIONARY\n5\n1A\n330\nC\n100\nAcDbDictionary\n3\nModel\n350\n1E\n3\nLayout1\n350\n1F\n3\nSheet2\n350\n20\n" +
-      layout("1E", "Model", 0, "58") + layout("1F", "Layout1", 1, "59") + layout("20", "Sheet2", 2, "5A") + kEnd;
-  auto db = read(text);
-  const std::map<Adesk::UInt64, std::wstring> blocks = {{0x1E, L"*Model_Space"}, {0x1F, L"*Paper_Space"},
-                                                         {0x20, L"*Paper_Space0"}};
-  for (const auto& [handle, name] : blocks) {
-    AcDbLayout* layout = object<AcDbLayout>(*db, handle);
-    ASSERT_NE(layout, nullptr);
-    auto* block = AcDbBlockTableRecord::cast(layout->getBlockTableRecordId().stub()->object);
-    ASSERT_NE(block, nullptr) << narrow(layout->layoutName());
-    EXPECT_EQ(block->name(), name);
-    EXPECT_EQ(block->getLayoutId(), layout->objectId());
+  for (const bool unusedPaperBlock : {false, true}) {
+    SCOPED_TRACE(unusedPaperBlock ? "with a paper-space block no layout presents" : "without");
+    const std::string blocks =
+        unusedPaperBlock
+            ? "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\n*Paper_Space0\n70\n0\n10\n0\n20\n0\n30\n0\n0\nENDBLK\n0\nENDSEC\n"
+            : "";
+    const std::string text =
+        "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n" + blocks +
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLINE\n5\n2A\n8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n"
+        "0\nLINE\n5\n2B\n8\n0\n67\n1\n10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n"
+        "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nACAD_LAYOUT\n350\n1A\n"
+        "0\nDICTIONARY\n5\n1A\n330\nC\n100\nAcDbDictionary\n3\nModel\n350\n1E\n3\nLayout1\n350\n1F\n3\nSheet2\n350\n20\n" +
+        layout("1E", "Model", 0, "58") + layout("1F", "Layout1", 1, "59") + layout("20", "Sheet2", 2, "5A") + kEnd;
+    auto db = read(text);
+    const std::map<Adesk::UInt64, std::wstring> blocksOf = {{0x1E, L"*Model_Space"}, {0x1F, L"*Paper_Space"},
+                                                            {0x20, L"*Paper_Space0"}};
+    for (const auto& [handle, name] : blocksOf) {
+      AcDbLayout* layout = object<AcDbLayout>(*db, handle);
+      ASSERT_NE(layout, nullptr);
+      auto* block = AcDbBlockTableRecord::cast(layout->getBlockTableRecordId().stub()->object);
+      ASSERT_NE(block, nullptr) << narrow(layout->layoutName());
+      EXPECT_EQ(block->name(), name);
+      EXPECT_EQ(block->getLayoutId(), layout->objectId());
+    }
+    EXPECT_EQ(ezdxfReads(save(*db), "print(doc.audit().has_errors)\n"
+                                    "for name in doc.layouts.names_in_taborder():\n"
+                                    "    layout = doc.layouts.get(name)\n"
+                                    "    print(name, layout.block_record_name, [e.dxf.handle for e in layout])\n"
+                                    "print(sorted(record.dxf.name for record in doc.block_records))\n"),
+              "False\nModel *Model_Space ['2A']\nLayout1 *Paper_Space ['2B']\nSheet2 *Paper_Space0 []\n"
+              "['*Model_Space', '*Paper_Space', '*Paper_Space0']\n");
   }
-  EXPECT_EQ(ezdxfReads(save(*db), "print(doc.audit().has_errors)\n"
-                                  "for name in doc.layouts.names_in_taborder():\n"
-                                  "    layout = doc.layouts.get(name)\n"
-                                  "    print(name, layout.block_record_name, [e.dxf.handle for e in layout])\n"),
-            "False\nModel *Model_Space ['2A']\nLayout1 *Paper_Space ['2B']\nSheet2 *Paper_Space0 []\n");
 }
 
 // Handles of the saved text (groups 5 and 105) given more than once.
@@ -678,6 +689,112 @@ TEST(DxfForeignReading, AHandleAPolylinesEndTookIsGivenAfreshToALaterObject) {
     EXPECT_EQ(repeatedHandles(saved), std::vector<std::string>{});
     EXPECT_EQ(ezdxfReads(saved, "print([e.dxf.end.x for e in msp.query('LINE')], len(msp.query('POLYLINE')[0]))\n"),
               "[3.0] 1\n");
+  }
+}
+
+// Handles end at FFFFFFFFFFFFFFFF. A file that uses that one, as an object's
+// handle or as a reference, leaves no handle for the objects a drawing makes
+// (those it lacks, those the file gives none): it is refused with a line
+// that says so, and nothing it made is kept. A $HANDSEED there names no
+// handle the file uses: new handles follow the highest the file uses, none
+// of them taken twice.
+TEST(DxfForeignReading, HandlesAtTheEndOfTheirRangeAreNeverGivenAgain) {
+  const std::string line = "8\n0\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n";
+  const std::wstring refusal = L": the file's handles reach the end of their range (FFFFFFFFFFFFFFFF): no handle is "
+                               L"left for new objects";
+  struct Case {
+    const char* name;
+    std::string text;
+    const wchar_t* refusedAt;  // null: read
+  };
+  const Case cases[] = {
+      {"the last handle, then lines without one",
+       entities("0\nLINE\n5\nFFFFFFFFFFFFFFFF\n" + line + "0\nLINE\n" + line + "0\nLINE\n5\n1\n" + line),
+       L"line 23"},
+      {"a reference to the last handle",
+       entities("0\nLINE\n5\nA\n330\nFFFFFFFFFFFFFFFF\n" + line + "0\nLINE\n" + line), L"line 25"},
+      // At the end of the file, which lacks what a drawing needs.
+      {"one line of the last handle", entities("0\nLINE\n5\nFFFFFFFFFFFFFFFF\n" + line), L"line 25"},
+      // At its entities, before which the tables it lacks are made: the last handle is the seed's.
+      {"one line of the handle before it", entities("0\nLINE\n5\nFFFFFFFFFFFFFFFE\n" + line), L"line 4"},
+      {"the last handle as the seed",
+       "0\nSECTION\n2\nHEADER\n9\n$HANDSEED\n5\nFFFFFFFFFFFFFFFF\n0\nENDSEC\n" +
+           entities("0\nLINE\n" + line + "0\nLINE\n" + line + "0\nLINE\n5\n10\n" + line),
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KorvelCapturedOutput output;
+    AcDbDatabase db(false, true);
+    std::wstring error;
+    Acad::ErrorStatus read;
+    {
+      KorvelOutputScope scope(output);
+      read = korvel::dxf::readDatabase(db, c.text, error);
+    }
+    EXPECT_EQ(narrow(output.text()), "");
+    if (c.refusedAt) {
+      EXPECT_NE(read, Acad::eOk);
+      EXPECT_EQ(narrow(error), narrow(c.refusedAt + refusal));
+      continue;
+    }
+    ASSERT_EQ(read, Acad::eOk) << narrow(error);
+    ASSERT_NE(object<AcDbLine>(db, 0x10), nullptr);
+    const std::string saved = save(db);
+    EXPECT_EQ(repeatedHandles(saved), std::vector<std::string>{});
+    // Every handle below the seed, none of them 0.
+    std::istringstream in(saved);
+    std::vector<Adesk::UInt64> handles;
+    Adesk::UInt64 seed = 0;
+    for (std::string code, value, last; std::getline(in, code) && std::getline(in, value); last = value) {
+      if (last == "$HANDSEED") seed = std::stoull(value, nullptr, 16);
+      else if (std::stoi(code) == 5 || std::stoi(code) == 105) handles.push_back(std::stoull(value, nullptr, 16));
+    }
+    ASSERT_FALSE(handles.empty());
+    for (Adesk::UInt64 h : handles) {
+      EXPECT_NE(h, 0u);
+      EXPECT_LT(h, seed);
+    }
+    EXPECT_LT(seed, ~Adesk::UInt64(0));
+  }
+}
+
+// A database gives new objects handles past every handle in use, and none
+// once the handles in use reach the end of their range: the object is
+// refused, as is a save, whose header could name no next handle.
+TEST(DxfForeignReading, ANewObjectNeverTakesAHandleInUse) {
+  struct Case {
+    Adesk::UInt64 taken;  // a handle the database holds a stub for
+    Adesk::UInt64 given;  // to the next object; 0: none
+  };
+  for (const Case& c : {Case{0x1000, 0x1001}, Case{~Adesk::UInt64(0) - 2, ~Adesk::UInt64(0) - 1},
+                        Case{~Adesk::UInt64(0) - 1, 0}, Case{~Adesk::UInt64(0), 0}}) {
+    SCOPED_TRACE(c.taken);
+    AcDbDatabase db(true, true);
+    AcDbObjectId taken;
+    ASSERT_EQ(db.getAcDbObjectId(taken, true, AcDbHandle(c.taken)), Acad::eOk);
+    auto line = std::make_unique<AcDbLine>(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+    AcDbObjectId id;
+    AcDbBlockTableRecord* space = nullptr;
+    ASSERT_EQ(acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
+    const Acad::ErrorStatus added = space->appendAcDbEntity(id, line.get());
+    space->close();
+    EXPECT_FALSE(taken.isValid());
+    if (c.given == 0) {
+      EXPECT_EQ(added, Acad::eOutOfRange);
+      EXPECT_TRUE(id.isNull());
+    } else {
+      ASSERT_EQ(added, Acad::eOk);
+      line.release()->close();
+      EXPECT_EQ(id.handle().value(), c.given);
+    }
+    std::string out;
+    std::wstring error;
+    const bool seedLeft = c.taken != ~Adesk::UInt64(0);
+    EXPECT_EQ(korvel::dxf::writeDatabase(db, out, &error) == Acad::eOk, seedLeft) << narrow(error);
+    if (!seedLeft) {
+      EXPECT_EQ(narrow(error), "the drawing's handles reach the end of their range (FFFFFFFFFFFFFFFF)");
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -182,16 +183,34 @@ TEST(DxfKeptMText, FlowDirectionSpacingDefinedHeightAndBackgroundAreKept) {
 
 // ---- Properties every entity has ----
 
+// Each of them kept alone as well as with the others: an entity that has
+// only one of them keeps that one.
 TEST(DxfKeptEntity, TransparencyMaterialAndColourBookNameAreKept) {
   const std::string line = "100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n";
-  const std::string saved = savedTwice(
-      "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n347\n40\n62\n42\n420\n16737843\n"
-      "430\nRAL CLASSIC$RAL 1006\n440\n33554534\n" + line + "0\nLINE\n5\n2B\n100\nAcDbEntity\n8\n0\n" + line +
-      "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nMAT\n350\n40\n"
-      "0\nMATERIAL\n5\n40\n330\nC\n100\nAcDbMaterial\n1\nGlass\n0\nENDSEC\n0\nEOF\n");
-  EXPECT_EQ(ezdxfReads(saved, "for l in msp.query('LINE'):\n"
-                              "    print(l.dxf.get('transparency'), l.dxf.get('material_handle'), l.dxf.get('color_name'))\n"),
-            "33554534 40 RAL CLASSIC$RAL 1006\nNone None None\n");
+  const std::string colour = "62\n42\n420\n16737843\n";
+  struct Case {
+    const char* name;
+    std::string groups;
+    const char* read;
+  };
+  const Case cases[] = {
+      {"all three", "347\n40\n" + colour + "430\nRAL CLASSIC$RAL 1006\n440\n33554534\n", "33554534 40 RAL CLASSIC$RAL 1006"},
+      {"the colour book name alone", colour + "430\nRAL CLASSIC$RAL 1006\n", "None None RAL CLASSIC$RAL 1006"},
+      {"the transparency alone", "440\n33554534\n", "33554534 None None"},
+      {"the material alone", "347\n40\n", "None 40 None"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string saved = savedTwice(
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n" + c.groups + line +
+        "0\nLINE\n5\n2B\n100\nAcDbEntity\n8\n0\n" + line +
+        "0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n0\nDICTIONARY\n5\nC\n100\nAcDbDictionary\n3\nMAT\n350\n40\n"
+        "0\nMATERIAL\n5\n40\n330\nC\n100\nAcDbMaterial\n1\nGlass\n0\nENDSEC\n0\nEOF\n");
+    EXPECT_EQ(ezdxfReads(saved, "for l in msp.query('LINE'):\n"
+                                "    print(l.dxf.get('transparency'), l.dxf.get('material_handle'), "
+                                "l.dxf.get('color_name'))\n"),
+              std::string(c.read) + "\nNone None None\n");
+  }
 }
 
 TEST(DxfKeptEntity, TextStylesTheDrawingLacksAreKeptByName) {
@@ -617,24 +636,28 @@ TEST(DxfKeptPolyline, LinetypeGenerationIsKept) {
 // ---- Hatches ----
 
 // The pattern data some writers give a solid fill (angle, scale, the double
-// flag and pattern lines) is written back as it came; a solid fill without
-// any gets none.
+// flag and pattern lines) is written back as it came, all of it or any one
+// part alone; a solid fill without any gets none.
 TEST(DxfKeptHatch, ASolidFillsPatternDataIsKept) {
   const std::string head =
       "0\nHATCH\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbHatch\n10\n0\n20\n0\n30\n0\n210\n0\n220\n0\n230\n1\n"
       "2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n2\n72\n0\n73\n1\n93\n4\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n"
       "10\n0\n20\n10\n97\n0\n75\n0\n76\n1\n";
-  const std::string pattern = "52\n30\n41\n2\n77\n0\n78\n1\n53\n45\n43\n1\n44\n2\n45\n-0.5\n46\n0.5\n79\n2\n49\n1\n49\n-0.5\n";
+  const std::string lines = "78\n1\n53\n45\n43\n1\n44\n2\n45\n-0.5\n46\n0.5\n79\n2\n49\n1\n49\n-0.5\n";
+  const char* const linesRead = "[(45.0, (1.0, 2.0), (-0.5, 0.5), [1.0, -0.5])]";
   const std::string tail = "47\n0.5\n98\n0\n";
   struct Case {
     const char* name;
     std::string given;
-    const char* read;
+    std::string read;
   };
   const Case cases[] = {
-      {"with pattern data", pattern,
-       "1 30.0 2.0 [(45.0, (1.0, 2.0), (-0.5, 0.5), [1.0, -0.5])] False\n"},
-      {"without", "", "1 0.0 1.0 [] False\n"},
+      {"with pattern data", "52\n30\n41\n2\n77\n1\n" + lines, std::string("1 30.0 2.0 1 ") + linesRead + " False\n"},
+      {"the angle alone", "52\n30\n", "1 30.0 1.0 0 [] False\n"},
+      {"the scale alone", "41\n2\n", "1 0.0 2.0 0 [] False\n"},
+      {"the double flag alone", "77\n1\n", "1 0.0 1.0 1 [] False\n"},
+      {"the pattern lines alone", lines, std::string("1 0.0 1.0 0 ") + linesRead + " False\n"},
+      {"without", "", "1 0.0 1.0 0 [] False\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -642,7 +665,16 @@ TEST(DxfKeptHatch, ASolidFillsPatternDataIsKept) {
     const Groups own = partOf(recordsOf(saved, "HATCH").at(0), "AcDbHatch");
     const auto from = std::find_if(own.begin(), own.end(), [](const auto& g) { return g.first == 76; }) + 1;
     const auto to = std::find_if(from, own.end(), [](const auto& g) { return g.first == 47; });
-    const Groups kept(from, to), given = groupsOf(c.given);
+    const Groups given = groupsOf(c.given);
+    // Of the groups saved with a code the file gave, in their order, those it gave; a solid fill without pattern
+    // data is saved without any.
+    Groups kept;
+    std::copy_if(from, to, std::back_inserter(kept), [&given](const auto& g) {
+      return std::any_of(given.begin(), given.end(), [&g](const auto& h) { return h.first == g.first; });
+    });
+    if (given.empty()) {
+      EXPECT_EQ(from, to) << saved;
+    }
     ASSERT_EQ(kept.size(), given.size()) << saved;
     // Angles are kept in radians, as a pattern hatch's are: numbers within 1e-12.
     for (size_t k = 0; k < kept.size(); ++k) {
@@ -653,7 +685,8 @@ TEST(DxfKeptHatch, ASolidFillsPatternDataIsKept) {
                                 "lines = [(l.angle, tuple(l.base_point), tuple(l.offset), list(l.dash_length_items)) "
                                 "for l in (h.pattern.lines if h.pattern else [])]\n"
                                 "print(h.dxf.solid_fill, round(h.dxf.get('pattern_angle', 0.0), 9), "
-                                "h.dxf.get('pattern_scale', 1.0), lines, doc.audit().has_errors)\n"),
+                                "h.dxf.get('pattern_scale', 1.0), h.dxf.get('pattern_double', 0), lines, "
+                                "doc.audit().has_errors)\n"),
               c.read);
   }
 }

@@ -1,0 +1,171 @@
+#include "db/block_nesting.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "db/attdef.h"
+#include "db/attribute.h"
+#include "db/blockref.h"
+#include "db/database.h"
+
+namespace korvel {
+
+const AcDbBlockTableRecord* blockShownBy(const AcDbBlockReference& reference) {
+  const AcDbObjectId block = reference.blockTableRecord();
+  if (!block.isValid() || block.isErased()) return nullptr;
+  return AcDbBlockTableRecord::cast(block.stub()->object);
+}
+
+namespace {
+
+// The reference an entity of a block list is, when it shows a block; null for
+// anything else and for an erased one.
+const AcDbBlockReference* referenceAt(const AcDbObjectId& id) {
+  if (!id.isValid() || id.isErased()) return nullptr;
+  const auto* reference = AcDbBlockReference::cast(id.stub()->object);
+  return reference && blockShownBy(*reference) ? reference : nullptr;
+}
+
+const AcDbObjectIdArray& entitiesOf(const AcDbStub* block) {
+  static const AcDbObjectIdArray none;
+  const auto* record = block && block->object ? AcDbBlockTableRecord::cast(block->object) : nullptr;
+  return record ? record->entityIds() : none;
+}
+
+// The blocks a walk is inside of. A walk is seldom more than a few blocks
+// deep, and those are looked through in order; a deeper one hashes them.
+class BlocksOnPath {
+ public:
+  bool contains(const AcDbStub* block) const {
+    if (!hashed_.empty()) return hashed_.count(block) != 0;
+    return std::find(path_.begin(), path_.end(), block) != path_.end();
+  }
+  void push(const AcDbStub* block) {
+    path_.push_back(block);
+    if (!hashed_.empty())
+      hashed_.insert(block);
+    else if (path_.size() > kLookedThrough)
+      hashed_.insert(path_.begin(), path_.end());
+  }
+  void pop() {
+    if (!hashed_.empty()) hashed_.erase(path_.back());
+    path_.pop_back();
+  }
+
+ private:
+  static constexpr size_t kLookedThrough = 16;
+  std::vector<const AcDbStub*> path_;
+  std::unordered_set<const AcDbStub*> hashed_;
+};
+
+// A reference being walked: the list of its block, how far the walk has
+// come in it, the transform of its block to the world and that of the block
+// that holds the reference (its attributes' own).
+struct Frame {
+  const AcDbBlockReference* reference;
+  const AcDbObjectIdArray* entities;
+  int next;
+  AcGeMatrix3d xform;
+  AcGeMatrix3d parent;
+};
+
+void visitAttributes(const AcDbBlockReference& reference, const AcGeMatrix3d& parent, const ShownEntityVisit& visit) {
+  for (const AcDbObjectId& id : static_cast<const AcDbEntity&>(reference).sequence()->ids) {
+    if (!id.isValid() || id.isErased()) continue;
+    const auto* attribute = AcDbAttribute::cast(id.stub()->object);
+    if (attribute && !attribute->isInvisible()) visit(*attribute, parent, true);
+  }
+}
+
+}  // namespace
+
+void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
+                        const ShownEntityVisit& visit) {
+  const AcDbBlockTableRecord* top = blockShownBy(reference);
+  if (!top) return;
+  std::vector<Frame> frames{{&reference, &top->entityIds(), 0, parentXform * reference.blockTransform(), parentXform}};
+  BlocksOnPath path;
+  path.push(reference.blockTableRecord().stub());
+  while (!frames.empty()) {
+    Frame& frame = frames.back();
+    if (frame.next == frame.entities->length()) {
+      const Frame done = frame;
+      frames.pop_back();
+      path.pop();
+      visitAttributes(*done.reference, done.parent, visit);
+      continue;
+    }
+    const AcDbObjectId& id = (*frame.entities)[frame.next++];
+    if (!id.isValid() || id.isErased()) continue;
+    const auto* entity = AcDbEntity::cast(id.stub()->object);
+    if (!entity || AcDbAttributeDefinition::cast(entity)) continue;
+    const auto* nested = AcDbBlockReference::cast(entity);
+    if (!nested) {
+      visit(*entity, frame.xform, false);
+      continue;
+    }
+    const AcDbBlockTableRecord* block = blockShownBy(*nested);
+    if (!block || path.contains(block->objectId().stub())) continue;
+    const AcGeMatrix3d holder = frame.xform;
+    frames.push_back({nested, &block->entityIds(), 0, holder * nested->blockTransform(), holder});
+    path.push(block->objectId().stub());
+  }
+}
+
+bool blockReaches(const AcDbStub* from, const AcDbStub* target) {
+  if (!from || !target) return false;
+  std::vector<const AcDbStub*> todo{from};
+  std::unordered_set<const AcDbStub*> seen{from};
+  while (!todo.empty()) {
+    const AcDbStub* block = todo.back();
+    todo.pop_back();
+    if (block == target) return true;
+    for (const AcDbObjectId& id : entitiesOf(block))
+      if (const AcDbBlockReference* reference = referenceAt(id))
+        if (const AcDbStub* shown = reference->blockTableRecord().stub(); seen.insert(shown).second)
+          todo.push_back(shown);
+  }
+  return false;
+}
+
+// A walk through the blocks from each block in turn, each block walked
+// once: a reference to a block the walk is inside of closes a loop.
+std::vector<std::wstring> blocksContainingThemselves(const AcDbDatabase& db) {
+  std::vector<std::wstring> names;
+  const AcDbStub* tableStub = db.blockTableId().stub();
+  const auto* table = tableStub && tableStub->object ? AcDbBlockTable::cast(tableStub->object) : nullptr;
+  if (!table) return names;
+  enum class Walk { kInside, kDone };
+  std::unordered_map<const AcDbStub*, Walk> walked;
+  std::unordered_set<const AcDbStub*> named;
+  struct Step {
+    const AcDbStub* block;
+    int next;
+  };
+  for (const AcDbObjectId& root : table->recordIds()) {
+    if (!root.isValid() || walked.count(root.stub())) continue;
+    std::vector<Step> steps{{root.stub(), 0}};
+    walked[root.stub()] = Walk::kInside;
+    while (!steps.empty()) {
+      Step& step = steps.back();
+      const AcDbObjectIdArray& entities = entitiesOf(step.block);
+      if (step.next == entities.length()) {
+        walked[step.block] = Walk::kDone;
+        steps.pop_back();
+        continue;
+      }
+      const AcDbBlockReference* reference = referenceAt(entities[step.next++]);
+      if (!reference) continue;
+      const AcDbStub* shown = reference->blockTableRecord().stub();
+      auto [it, fresh] = walked.try_emplace(shown, Walk::kInside);
+      if (fresh)
+        steps.push_back({shown, 0});
+      else if (it->second == Walk::kInside && named.insert(shown).second)
+        names.push_back(acdbSymbolName(reference->blockTableRecord()));
+    }
+  }
+  return names;
+}
+
+}  // namespace korvel

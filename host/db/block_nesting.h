@@ -1,0 +1,49 @@
+#pragma once
+// How blocks nest: a block's entities may be references to other blocks,
+// whose entities may be references again, to any depth, and a drawing of
+// another program (or a damaged one) may hold a block that contains itself,
+// directly or through other blocks. Whatever walks into the blocks a
+// reference shows walks here: with a stack of its own, so that blocks nested
+// tens of thousands deep need no deeper call stack than one, and passing over
+// a reference to a block the walk is already inside, which would otherwise
+// show its block again without end.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "db/objectid.h"
+#include "ge/matrix3d.h"
+
+class AcDbBlockReference;
+class AcDbBlockTableRecord;
+class AcDbDatabase;
+class AcDbEntity;
+
+namespace korvel {
+
+// The block a reference shows; null when it names none, or an erased one.
+const AcDbBlockTableRecord* blockShownBy(const AcDbBlockReference& reference);
+
+// What a reference shows, in the order it draws it: each entity of its block
+// (attribute definitions left out) with the transform from the block to the
+// world (`parentXform` times the reference's block transform), the block of a
+// reference among them walked into in its place, and after a block's entities
+// the attributes of the reference that shows it, with the transform of the
+// block that holds that reference (`parentXform` for the reference's own).
+// Erased entities, references to no block and a reference that closes a loop
+// (to a block the walk is inside of) show nothing, their attributes included.
+// `attribute` tells an attribute from an entity of a block.
+using ShownEntityVisit = std::function<void(const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute)>;
+void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
+                        const ShownEntityVisit& visit);
+
+// Whether the block `from` is `target` or holds, at any depth, a reference
+// to it (erased references left out).
+bool blockReaches(const AcDbStub* from, const AcDbStub* target);
+
+// The blocks of the database that contain themselves, each loop of blocks
+// named once, by the block the loop leads back to (in the order of the block
+// table, as a walk from each block in turn meets the loops).
+std::vector<std::wstring> blocksContainingThemselves(const AcDbDatabase& db);
+
+}  // namespace korvel
