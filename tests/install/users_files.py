@@ -51,12 +51,15 @@ same_machine(m, before, "after uninstalling")
 m.remove()
 
 # The user's files under names the install spells otherwise (README.TXT for readme.txt, in the user's "support" for
-# Support\acad.rx), and one in the library folder 图库 under a library file's name: each is kept beside under its own
+# Support\acad.rx), and two in the library folder 图库 under library files' names: each is kept beside under its own
 # name, logged and named on the install page, the install's file is installed, and uninstall gives each back under
 # its own name.
 m = Machine(Path(run) / "users-names", medium_source)
-library_file = next(name for name in sorted(os.listdir(m.medium / "图库")) if name.endswith(".dxf"))
-own = {"README.TXT": b"my notes\r\n", "support/ACAD.RX": b"(my rx)", "图库/" + library_file: b"my block"}
+# Library files of both kinds of name: a Latin one and a Chinese one.
+library = sorted(name for name in os.listdir(m.medium / "图库") if name.endswith(".dxf"))
+library_files = [next(name for name in library if name.isascii()), next(name for name in library if not name.isascii())]
+own = {"README.TXT": b"my notes\r\n", "support/ACAD.RX": b"(my rx)"}
+own.update({"图库/" + name: b"my block" for name in library_files})
 for relative, data in own.items():
     m.installed(relative).parent.mkdir(parents=True, exist_ok=True)
     m.installed(relative).write_bytes(data)
@@ -65,7 +68,7 @@ out = m.setup(wizard(type_radio="1023", finish=["@msgbox ok", "@click 1000"]))
 # The folder on disk, the user's file in it, and its kept copy and the install's file as the log names them.
 kept = [("", "README.TXT", "README.TXT.bak", "readme.txt"),
         ("support/", "ACAD.RX", "Support\\ACAD.RX.bak", "Support\\acad.rx"),
-        ("图库/", library_file, "图库\\" + library_file + ".bak", "图库\\" + library_file)]
+       ] + [("图库/", name, "图库\\" + name + ".bak", "图库\\" + name) for name in library_files]
 log = m.log_lines()
 for folder, users, copy, installs in kept:
     check(INSTALL + copy in out, f"the kept copy {copy} was not named on the install page:\n{out[-2000:]}")
