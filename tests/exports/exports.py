@@ -2,8 +2,9 @@
 setup recorded (C:\\KORVEL\\) while korvelcad runs with --install DIR:
   installed: the three files are saved under DIR/导出文件 and their paths printed; nothing is made in the current
     folder (no C:/KORVEL/导出文件 tree).
-  read_only: DIR/导出文件 may not be written by the user (a shared install; a user other than root runs korvelcad
-    when the test runs as root, since root writes anywhere). Each export says that it failed in its message box,
+  read_only: DIR/导出文件 may not be written by the user (a shared install; when the test runs as root, korvelcad
+    runs as root without its capabilities, which meets permissions as their owner does, since root writes anywhere
+    but can still reach a build folder only root may enter). Each export says that it failed in its message box,
     with the file and the reason, and no file is saved."""
 import os
 import re
@@ -44,17 +45,16 @@ for extension in CAPTIONS:
 expect(list(work.iterdir()) == [], f"installed: made in the current folder: {list(work.rglob('*'))}")
 expect("导出失败" not in out, f"installed: an export failed:\n{out[-2000:]}")
 
-# read_only: a folder every user may write holds the run's registry, script and drawing; 导出文件 may not be written.
+# read_only: a folder of the run's own holds its registry, script and drawing; 导出文件 may not be written.
 for file in exports.iterdir():
     file.unlink()
 exports.chmod(0o555)
 own = session.folder / "read_only"
 own.mkdir()
-own.chmod(0o777)
 registry = own / "registry"
 installed_registry(registry)
 (own / "read_only.scr").write_text("\n".join(SCRIPT) + "\n", encoding="utf-8")
-as_user = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if os.geteuid() == 0 else []
+as_user = ["setpriv", "--inh-caps=-all", "--bounding-set=-all"] if os.geteuid() == 0 else []
 done = subprocess.run(as_user + [session.korvelcad, "--script", str(own / "read_only.scr"), "--install",
                                  str(session.install), "--registry", str(registry), "--save", str(own / "read_only.dxf")],
                       capture_output=True, text=True, cwd=own, timeout=300)
