@@ -23,17 +23,14 @@ class LineScanner {
   LineScanner(const char* begin, const char* end)
       : text_(begin), size_(static_cast<size_t>(end - begin)), mask_(maskAt(0)) {}
 
-  // The next line without its line end; false at the end.
-  bool next(std::string_view& line) {
+  // The next line without its line end; false at the end. Inlined where
+  // lines are read: a call for each line would cost as much as the line.
+  [[gnu::always_inline]] bool next(std::string_view& line) {
     if (at_ >= size_) return false;
-    while (mask_ == 0) {
-      block_ += kBlock;
-      if (block_ >= size_) {
-        line = std::string_view(text_ + at_, size_ - at_);
-        at_ = size_;
-        return true;
-      }
-      mask_ = maskAt(block_);
+    if (mask_ == 0 && !nextLineEnd()) {
+      line = std::string_view(text_ + at_, size_ - at_);
+      at_ = size_;
+      return true;
     }
     const size_t end = block_ + static_cast<size_t>(std::countr_zero(mask_));
     mask_ &= mask_ - 1;
@@ -52,6 +49,17 @@ class LineScanner {
 
  private:
   static constexpr size_t kBlock = 64;
+
+  // Moves on to the next block that holds a line end; false when the text
+  // ends first. Most lines are found without it.
+  bool nextLineEnd() {
+    while (mask_ == 0) {
+      block_ += kBlock;
+      if (block_ >= size_) return false;
+      mask_ = maskAt(block_);
+    }
+    return true;
+  }
 
   // Bit k set where a line ends at the text's byte `from` + k, for the
   // block's bytes before the end: a line feed, or a carriage return that
