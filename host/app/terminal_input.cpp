@@ -167,8 +167,11 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
   // The shell wrote on the screen while the process was stopped: the prompt
   // is shown again, on the line that stands there now.
   if (takeResumed()) korvel::noteFreshLine();
+  // Ctrl-C, as Esc, drops every key typed before it, those read ahead of
+  // the work included; the key watch kept only what came after it.
   const bool interruptedWork = takeInterrupt();
-  if (typed.cancels > 0) {
+  if (interruptedWork) cancelsAhead = 0;
+  if (interruptedWork || typed.cancels > 0) {
     pending = typed.keys;
     cancelsAhead += typed.cancels;
   } else {

@@ -21,7 +21,7 @@ POINT = r"指定填充点:"
 
 # Each case: the command and its answers before the work, the keys typed while it works (each pressed on its
 # own, as a person types them), then what the screen shows, in order, and what it must not show; then the keys
-# that take the session back to the command prompt.
+# that take the session back to the command prompt (None when what it shows ends there).
 CASES = [
     ("Esc, Esc and a command typed while the fill is computed: the question and the command are cancelled and "
      "the command typed is the next one",
@@ -37,6 +37,9 @@ CASES = [
     ("Ctrl-C drops what was typed before it, as the terminal does, and keeps what was typed after it",
      "SLOWFILL\r0,0\r", ["1\r", "\x03", "\r"],
      [QUESTION + r" \*取消\*", r"填充: 无", POINT], ["填充: 1"], ""),
+    ("Ctrl-C drops the keys typed ahead before the work began too: the point's prompt gets the Enter typed after it",
+     "SLOWFILL\r0,0\r1\r", ["\x03", "\r"],
+     [QUESTION + r" \*取消\*", r"填充: 无", POINT + r"\s*\[Drawing1\.dwg\] 命令: "], ["填充: 1", "需要点"], None),
     ("an Esc breaks a command that watches for the break while it works",
      "BREAKWAIT\r", ["\x1b"],
      [r"计算已中断。"], ["计算未被中断"], ""),
@@ -59,6 +62,8 @@ for name, command, typed, shown, not_shown, back in CASES:
             if wrong in text:
                 print(f"FAILED: {name}: {wrong!r} shown:\n{text}")
                 sys.exit(1)
+    if back is None:
+        continue
     if back:
         os.write(terminal, back.encode("utf-8"))
     screen.expect(r"命令: ")
