@@ -154,12 +154,9 @@ void AcDbDxfFiler::eachInScope(Visit&& visit) const {
     return;
   }
   // Whether the groups from k on stand under a marker read, or before any.
+  // A scope begins where they do: at the first group, or at a record's lead
+  // group found by this same walk.
   bool read = true;
-  for (size_t k = std::min(scope_.begin, end); k-- > 0;)
-    if (groups_[k].code == 100) {
-      read = groups_[k].consumed;
-      break;
-    }
   for (size_t k = scope_.begin; k < end; ++k) {
     if (groups_[k].code == 100) read = groups_[k].consumed;
     if (read && visit(k)) return;

@@ -190,6 +190,11 @@ class AcDbDxfFiler {
   int findSubclass(const ACHAR* name, bool last = false) const;
   // Reading is limited to groups [begin, end).
   void setScope(size_t begin, size_t end) { scope_ = {begin, end}; cursor_ = begin; }
+  // Reading stops before `end`, in the groups it reads now.
+  void narrowScope(size_t end) {
+    scope_.end = end;
+    cursor_ = scope_.begin;
+  }
   size_t scopeBegin() const { return scope_.begin; }
   size_t scopeEnd() const { return scope_.end; }
 

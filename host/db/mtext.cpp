@@ -23,7 +23,7 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
   f.subclass(L"AcDbMText");
   if (f.isReading()) {
     const int embedded = f.find(101, f.scopeBegin());
-    if (embedded >= 0 && static_cast<size_t>(embedded) < f.scopeEnd()) f.setScope(f.scopeBegin(), static_cast<size_t>(embedded));
+    if (embedded >= 0 && static_cast<size_t>(embedded) < f.scopeEnd()) f.narrowScope(static_cast<size_t>(embedded));
   }
   f.point(10, location_);
   f.real(40, height_);

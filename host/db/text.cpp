@@ -255,7 +255,7 @@ void AcDbText::beginAttributeFields(AcDbDxfFiler& f) {
   int multiLine = -1;
   for (const int code : {71, 72, 11, 101})
     if (const int at = inScope(code); at >= 0 && (multiLine < 0 || at < multiLine)) multiLine = at;
-  if (multiLine >= 0) f.setScope(f.scopeBegin(), static_cast<size_t>(multiLine));
+  if (multiLine >= 0) f.narrowScope(static_cast<size_t>(multiLine));
   const int first280 = inScope(280), tag = inScope(2);
   if (first280 >= 0 && (tag < 0 || first280 < tag)) f.integer(280, version);
 }

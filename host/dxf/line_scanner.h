@@ -65,7 +65,7 @@ class LineScanner {
   // block's bytes before the end: a line feed, or a carriage return that
   // does not begin or continue a run of them closed by a line feed (the
   // line then ends at the line feed).
-  std::uint64_t maskAt(size_t from) const {
+  std::uint64_t maskAt(size_t from) {
     const char* block = text_ + from;
     const size_t count = std::min(kBlock, size_ - from);
     std::uint64_t feeds = 0, returns = 0;
@@ -97,16 +97,22 @@ class LineScanner {
     return feeds | (returns & ~beforeFeed);
   }
 
-  // Whether the returns from `at` on (none or more) end at a line feed.
-  bool closedByFeed(size_t at) const {
-    while (at < size_ && text_[at] == '\r') ++at;
-    return at < size_ && text_[at] == '\n';
+  // Whether the returns from `at` on (none or more) end at a line feed. The
+  // blocks are asked in order, so a run of returns is walked once, however
+  // many blocks it fills.
+  bool closedByFeed(size_t at) {
+    if (at >= runEnd_) {
+      runEnd_ = at;
+      while (runEnd_ < size_ && text_[runEnd_] == '\r') ++runEnd_;
+    }
+    return runEnd_ < size_ && text_[runEnd_] == '\n';
   }
 
   const char* text_;
   size_t size_;
   size_t at_ = 0;           // where the next line starts
   size_t block_ = 0;        // the block of 64 bytes whose line ends the mask holds
+  size_t runEnd_ = 0;       // where the last run of returns looked at ends
   std::uint64_t mask_ = 0;  // the line ends of that block not yet passed
 };
 

@@ -93,6 +93,19 @@ TEST(LineScanner, EmptyTextsAndLineEndsAlone) {
   }
 }
 
+// Runs of returns over several blocks, one after another, some closed by a
+// line feed and some not, starting anywhere in a block.
+TEST(LineScanner, RunsOfReturnsOverSeveralBlocks) {
+  for (size_t lead = 0; lead < 64; lead += 7) {
+    for (const std::string& close : {std::string("\n"), std::string("x"), std::string()}) {
+      const std::string text = std::string(lead, 'a') + std::string(200, '\r') + close + "b" +
+                               std::string(130, '\r') + "c" + std::string(70, '\r') + "\n" + std::string(129, '\r');
+      SCOPED_TRACE(lead);
+      EXPECT_EQ(scan(text), plainLines(text));
+    }
+  }
+}
+
 TEST(LineScanner, PositionIsWhereTheNextLineStarts) {
   const std::string text = std::string(70, 'a') + "\nb\n";
   LineScanner lines(text.data(), text.data() + text.size());
