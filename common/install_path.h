@@ -1,6 +1,7 @@
 #pragma once
-// The system's install folder as the installer recorded it, or the one the
-// host runs with until the installer has recorded one.
+// The system's install folder: the one the user named (korvelcad's
+// --install), else the one the installer recorded, else the one the host runs
+// with until the installer has recorded one.
 #include "ui/cstring.h"
 
 // The product's key under HKEY_LOCAL_MACHINE, where the installer records its values.

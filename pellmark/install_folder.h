@@ -1,14 +1,14 @@
 #pragma once
-// Where the exporters save what the desktop system left open in Word or Excel: the product's install folder, as the
-// registry records it for every module.
+// Where the exporters save what the desktop system left open in Word or Excel: the product's install folder, as
+// GetInstallPath gives it to every module.
 #include <filesystem>
 #include <optional>
 #include <string_view>
 
 namespace pellmark {
 
-// The folder GetInstallPath reads (HKLM "SOFTWARE\Brenmoor\KORVEL\V6" value "installPath"); nothing when the
-// value is missing or empty.
+// The folder GetInstallPath gives (korvelcad's --install, else HKLM "SOFTWARE\Brenmoor\KORVEL\V6" value
+// "installPath"); nothing when it is empty.
 std::optional<std::filesystem::path> installFolder();
 
 // A path as the modules build it ("C:\\...\\模板\\x.dot" style separators) in the host's form.

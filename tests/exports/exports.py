@@ -1,7 +1,7 @@
 """The village land table exported to a text file, Excel and Word, by a user whose registry names the install path
 setup recorded (C:\\KORVEL\\) while korvelcad runs with --install DIR:
-  installed: the three files are saved under DIR/导出文件 and their paths printed; nothing is made in the current
-    folder (no C:/KORVEL/导出文件 tree).
+  installed: the three files are saved under DIR/导出文件 and their paths printed, and a view saved with
+    SAVEVIEWWINDOW has its slide in DIR/Temp/Drawing1; nothing is made in the current folder (no C:/KORVEL tree).
   read_only: DIR/导出文件 may not be written by the user (a shared install; when the test runs as root, korvelcad
     runs as root without its capabilities, which meets permissions as their owner does, since root writes anywhere
     but can still reach a build folder only root may enter). Each export says that it failed in its message box,
@@ -37,7 +37,9 @@ work = session.folder / "installed"
 work.mkdir()
 installed_registry(session.registry)
 os.chdir(work)
-out = session.run("installed", SCRIPT)
+out = session.run("installed", SCRIPT + ["SAVEVIEWWINDOW", ""])
+slide = session.install / "Temp" / "Drawing1" / "视窗1.sld"
+expect(slide.is_file(), f"installed: the view's slide {slide} not made:\n{out[-2000:]}")
 for extension in CAPTIONS:
     file = exports / f"{TABLE}{extension}"
     expect(file.is_file(), f"installed: {file} not saved:\n{out[-2000:]}")

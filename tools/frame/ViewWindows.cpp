@@ -17,6 +17,7 @@
 #include "ed/prompts.h"
 #include "tools/frame/CAcDbViewData.h"
 #include "win/files.h"
+#include "win/module.h"
 
 namespace {
 
@@ -148,8 +149,12 @@ void SaveViewWindow() {
   }
   if (!acDocManager->curDocument()) return;
   const CString title = DrawingTitle();
+  // The install folder the user named (korvelcad's --install) goes before the
+  // one the registry records, as for every other file of the install folder.
   CString install;
-  if (!ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"installPath", install)) {
+  if (korvelInstallFolderNamed()) {
+    GetInstallPath(install);
+  } else if (!ArxRegedit::Arx_GetValueToReg(kProductRegistryKey, L"installPath", install)) {
     acutPrintf(L"\n命令失败!");
     return;
   }
