@@ -11,6 +11,7 @@
 #include "rx/text_encoding.h"
 #include "win/module.h"
 #include "win/paths.h"
+#include "win/paths.h"
 #include "win/readfile.h"
 
 namespace korvel {
@@ -76,7 +77,7 @@ void loadCommandAliases() {
   const int error = CommandAliases::instance().load(path);
   // No alias file is no aliases, as in a fresh install folder.
   if (error == 0 || error == ENOENT || error == ENOTDIR) return;
-  commandMessage(L"\n无法读取命令别名文件 " + korvelFromUtf8(path) + L"（" + unreadableReason(error) +
+  commandMessage(L"\n无法读取命令别名文件 " + korvelWideName(path) + L"（" + unreadableReason(error) +
                  L"），命令别名不可用。");
 }
 

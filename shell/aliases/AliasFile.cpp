@@ -112,7 +112,8 @@ bool ReadAliasFile(const CString& path, std::optional<std::string>& bytes) {
   bytes.reset();
   std::string read;
   const int error = korvelReadFile(korvelHostPath(path.str()), read);
-  if (error == ENOENT) return true;
+  // No alias file is no aliases, as korvelcad takes it at start.
+  if (error == ENOENT || error == ENOTDIR) return true;
   if (error != 0) return false;
   bytes = std::move(read);
   return true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -151,6 +152,17 @@ TEST(AliasFileBytes, AFolderInItsPlaceIsNotRead) {
   const CString path = CString(korvelFromUtf8(folder.path().string()).c_str()) + L"\\Arx\\acad.pgp";
   std::optional<std::string> bytes = "stale";
   EXPECT_FALSE(ReadAliasFile(path, bytes));
+  EXPECT_FALSE(bytes);
+}
+
+// A file where the Arx folder belongs holds no alias file: there are no
+// aliases, as at korvelcad's start, and nothing to refuse.
+TEST(AliasFileBytes, AFileInPlaceOfItsFolderIsNoAliasFile) {
+  TempFolder folder("korvel-aliases");
+  std::ofstream(folder.path() / "Arx") << "not a folder";
+  const CString path = CString(korvelFromUtf8(folder.path().string()).c_str()) + L"\\Arx\\acad.pgp";
+  std::optional<std::string> bytes = "stale";
+  EXPECT_TRUE(ReadAliasFile(path, bytes));
   EXPECT_FALSE(bytes);
 }
 
