@@ -73,6 +73,7 @@ bool CDatabaseOper::ReportUnreadable(const _com_error& error) {
     case korvelErrCatalogueMissing: format = L"找不到数据库文件%s!"; break;
     case korvelErrCatalogueDamaged: format = L"数据库文件%s已损坏，无法读取!"; break;
     case korvelErrCatalogueBusy: format = L"数据库文件%s正被其他程序使用，无法读取!"; break;
+    case korvelErrCatalogueUnreadable: format = L"数据库文件%s无法打开，无法读取!"; break;
     default: return false;
   }
   m_bUnreadable = true;

@@ -5,6 +5,7 @@ it printed and the drawing it saved are read back from outside.
 A table test is run as `python3 TEST.py KORVELCAD INSTALL_IMAGE RUN_FOLDER` (see korvel_table_test in
 korvelcad_test.cmake)."""
 import atexit
+import os
 import re
 import shutil
 import subprocess
@@ -64,6 +65,11 @@ def app_record(entity, application):
     return record
 
 
+# Runs a program as root without its capabilities when the test runs as root (root reads and writes anywhere): the
+# permissions of files then hold as for their owner, while folders only root may enter stay reachable.
+AS_OWNER = ["setpriv", "--inh-caps=-all", "--bounding-set=-all"] if os.geteuid() == 0 else []
+
+
 class Session:
     """One test's install folder (a copy of the install image) and registry, and the korvelcad runs made in it."""
 
@@ -105,14 +111,15 @@ class Session:
         doc.saveas(path)
         return path
 
-    def launch(self, name, script, drawing=None, timeout=None):
+    def launch(self, name, script, drawing=None, timeout=None, prefix=()):
         """Runs the script (a list of input lines or a text) on the drawing (or a new one), saving the drawing as
         NAME.dxf and what korvelcad printed as NAME.out in the run folder; returns the finished process. A run that
-        has not ended after timeout seconds (when given) is stopped and fails the test."""
+        has not ended after timeout seconds (when given) is stopped and fails the test. `prefix` runs korvelcad
+        through another program (AS_OWNER)."""
         text = script if isinstance(script, str) else "\n".join(script) + "\n"
         path = self.folder / f"{name}.scr"
         path.write_text(text, encoding="utf-8")
-        args = [self.korvelcad] + ([str(drawing)] if drawing else []) + [
+        args = list(prefix) + [self.korvelcad] + ([str(drawing)] if drawing else []) + [
             "--script", str(path), "--install", str(self.install), "--registry", str(self.registry),
             "--save", str(self.folder / f"{name}.dxf")]
         try:
@@ -123,10 +130,10 @@ class Session:
         (self.folder / f"{name}.out").write_text(done.stdout, encoding="utf-8")
         return done
 
-    def run(self, name, script, drawing=None, timeout=None):
+    def run(self, name, script, drawing=None, timeout=None, prefix=()):
         """As launch, for a script that must run to its end with nothing refused; returns what korvelcad printed
         (read the drawing with `saved`)."""
-        done = self.launch(name, script, drawing, timeout)
+        done = self.launch(name, script, drawing, timeout, prefix)
         if done.returncode != 0:
             fail(f"korvelcad ended with {done.returncode} on {name}: {done.stderr.strip()}\n{done.stdout[-3000:]}")
         for word in ("rejected", "未知命令"):

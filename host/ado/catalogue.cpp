@@ -45,14 +45,17 @@ std::wstring dataSource(const std::wstring& connectionString) {
   return {};
 }
 
-// A failure the catalogue reports as damage (not a database, a malformed page) or as a lock another program holds
-// is told apart from the others.
+// A failure the catalogue reports as damage (not a database, a malformed page), as a lock another program holds or
+// as a file the system does not let this program open or read is told apart from the others.
 HRESULT failureCode(sqlite3* db) {
   switch (sqlite3_errcode(db) & 0xFF) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return korvelErrCatalogueDamaged;
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return korvelErrCatalogueBusy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR: return korvelErrCatalogueUnreadable;
     default: return E_FAIL;
   }
 }

@@ -25,8 +25,10 @@ constexpr HRESULT adErrObjectClosed = static_cast<HRESULT>(0x800A0E78u);
 
 // The host's own codes (customer bit set) that tell a catalogue file that is not there (or a folder in its place)
 // from one that is there but cannot be read as a catalogue: empty, not a catalogue at all, truncated, or with a
-// damaged page; and from one that another program holds locked longer than a statement waits. The open says which
-// for the file, and any later statement that meets damage or the lock says so too.
+// damaged page; from one that another program holds locked longer than a statement waits; and from one the system
+// does not let this program open or read (no permission, a read error). The open says which for the file, and any
+// later statement that meets damage, the lock or a read error says so too.
 constexpr HRESULT korvelErrCatalogueMissing = static_cast<HRESULT>(0xA0040001u);
 constexpr HRESULT korvelErrCatalogueDamaged = static_cast<HRESULT>(0xA0040002u);
 constexpr HRESULT korvelErrCatalogueBusy = static_cast<HRESULT>(0xA0040003u);
+constexpr HRESULT korvelErrCatalogueUnreadable = static_cast<HRESULT>(0xA0040004u);

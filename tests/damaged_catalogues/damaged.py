@@ -1,7 +1,7 @@
 # Each command that reads a catalogue, run on a copy of it that cannot be read: damaged (its header overwritten, so
 # no catalogue at all; cut to half its length, a copy or download broken off; emptied to 0 bytes), missing, a folder
-# in its place, or held locked by another program (a write transaction that keeps readers out, as the sqlite3 shell
-# holds one). The command says why the catalogue cannot be read, naming the file, after a bounded wait for a lock;
+# in its place, held locked by another program (a write transaction that keeps readers out, as the sqlite3 shell
+# holds one), or one the user may not read (korvelcad runs without root's right to read anything). The command says why the catalogue cannot be read, naming the file, after a bounded wait for a lock;
 # it ends (a generous timeout fails a run that hangs); and the drawing (one line) is saved as it was.
 #   CREATEPOLT: the class picker of the creation dialog (plot classes 地块类别.db) closes after the message.
 #   INSERTPMTREE: the block library browser preset to 平面 (平面.db) shows no categories; opening the 平面 root
@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import Session, expect  # noqa: E402
+from korvel_run import AS_OWNER, Session, expect  # noqa: E402
 
 session = Session()
 database = session.install / "Database"
@@ -56,6 +56,7 @@ def left_alone(path):
 DAMAGED = "数据库文件{}已损坏，无法读取!"
 MISSING = "找不到数据库文件{}!"
 LOCKED = "数据库文件{}正被其他程序使用，无法读取!"
+UNREADABLE = "数据库文件{}无法打开，无法读取!"
 
 # (case, how the catalogue is made unreadable from its whole content, what holds it during the run, what is said)
 CASES = [
@@ -65,6 +66,7 @@ CASES = [
     ("missing", lambda path, whole: path.unlink(), left_alone, MISSING),
     ("folder", lambda path, whole: (path.unlink(), path.mkdir()), left_alone, MISSING),
     ("locked", lambda path, whole: None, held_locked, LOCKED),
+    ("no_permission", lambda path, whole: path.chmod(0), left_alone, UNREADABLE),
 ]
 
 
@@ -72,6 +74,7 @@ def restore(path, whole):
     if path.is_dir():
         shutil.rmtree(path)
     path.write_bytes(whole)
+    path.chmod(0o644)
 
 
 start = session.drawing("start", "m", lambda doc, k: doc.modelspace().add_line((0, 0), (10 * k, 0)))
@@ -82,7 +85,7 @@ for file_name, script, shown in COMMANDS:
         name = f"{path.stem}_{case}"
         spoil(path, whole)
         with holder(path):
-            out = session.run(name, script, start, timeout=TIMEOUT_SECONDS)
+            out = session.run(name, script, start, timeout=TIMEOUT_SECONDS, prefix=AS_OWNER)
         restore(path, whole)
         expect(said.format(path) in out, f"{name}: {said.format(path)!r} is not said:\n{out[-1500:]}")
         expect(shown in out, f"{name}: {shown!r} not shown:\n{out[-1500:]}")

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import Session, expect  # noqa: E402
+from korvel_run import AS_OWNER, Session, expect  # noqa: E402
 
 session = Session()
 exports = session.install / "导出文件"
@@ -56,8 +56,7 @@ own.mkdir()
 registry = own / "registry"
 installed_registry(registry)
 (own / "read_only.scr").write_text("\n".join(SCRIPT) + "\n", encoding="utf-8")
-as_user = ["setpriv", "--inh-caps=-all", "--bounding-set=-all"] if os.geteuid() == 0 else []
-done = subprocess.run(as_user + [session.korvelcad, "--script", str(own / "read_only.scr"), "--install",
+done = subprocess.run(AS_OWNER + [session.korvelcad, "--script", str(own / "read_only.scr"), "--install",
                                  str(session.install), "--registry", str(registry), "--save", str(own / "read_only.dxf")],
                       capture_output=True, text=True, cwd=own, timeout=300)
 out = done.stdout
