@@ -38,8 +38,11 @@ class Writer {
   const std::wstring& error() const { return error_; }
 
   bool run() {
+    // A drawing that cannot name its next handle, or give its structure
+    // handles, is not written at all.
     if (db_.handseed().isNull()) error_ = kNoHandleLeft;
-    giveHandlesToStructure();
+    if (error_.empty()) giveHandlesToStructure();
+    if (!error_.empty()) return false;
     header();
     classes();
     tables();
@@ -227,9 +230,9 @@ class Writer {
     pair(9, "$HANDSEED");
     handle(5, db_.handseed());
     pair(9, "$CLAYER");
-    text(8, nameOr(db_.clayer(), L"0"));
+    text(8, acdbSymbolNameOr(db_.clayer(), db_.layerTableId(), L"0"));
     pair(9, "$CELTYPE");
-    text(6, nameOr(db_.celtype(), L"ByLayer"));
+    text(6, acdbSymbolNameOr(db_.celtype(), db_.linetypeTableId(), L"ByLayer"));
     pair(9, "$CECOLOR");
     integer(62, db_.cecolor().colorIndex());
     pair(9, "$CELTSCALE");
@@ -237,9 +240,9 @@ class Writer {
     pair(9, "$CELWEIGHT");
     integer(370, db_.celweight());
     pair(9, "$TEXTSTYLE");
-    text(7, nameOr(db_.textstyle(), L"Standard"));
+    text(7, acdbSymbolNameOr(db_.textstyle(), db_.textStyleTableId(), L"Standard"));
     pair(9, "$UCSNAME");
-    text(2, nameOr(db_.ucsname(), L""));
+    text(2, acdbSymbolNameOr(db_.ucsname(), db_.UCSTableId(), L""));
     for (const auto& [name, value] : db_.headerVariables()) {
       text(9, name);
       if (const auto* i = std::get_if<Adesk::Int64>(&value.value)) integer(value.code, *i);
@@ -248,11 +251,6 @@ class Writer {
       if (const auto* p = std::get_if<AcGePoint3d>(&value.value)) point(value.code, *p);
     }
     endSection();
-  }
-
-  static std::wstring nameOr(AcDbObjectId id, const ACHAR* fallback) {
-    std::wstring name = live(id) ? acdbSymbolName(id) : std::wstring();
-    return name.empty() ? fallback : name;
   }
 
   // Types every reader knows without a class record: the entities and
@@ -426,7 +424,7 @@ class Writer {
     handle(5, seq->seqEnd.handle());
     id(330, ent->objectId());
     pair(100, "AcDbEntity");
-    text(8, nameOr(ent->layerId(), L"0"));
+    text(8, acdbSymbolNameOr(ent->layerId(), db_.layerTableId(), L"0"));
   }
 
   void entities() {
