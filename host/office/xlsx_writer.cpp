@@ -1,8 +1,6 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <map>
 
 #include "office/atomic_file.h"
@@ -159,15 +157,9 @@ bool writeWorkbook(const XlsxWorkbook& model, const fs::path& temporary, std::st
     ok = writeSheet(workbook, sheet, formats, error);
     if (!ok) break;
   }
-  // Closing frees the workbook on every path; only a complete workbook is kept. The file is made and written only
-  // here, and the library's message for a file it cannot make or write guesses at the cause: the system's says it.
-  errno = 0;
+  // Closing frees the workbook on every path; only a complete workbook is kept.
   const lxw_error closed = workbook_close(workbook);
-  const int cause = errno;
-  if (!ok) return false;
-  if (report(closed, temporary.filename().string(), error)) return true;
-  if (cause != 0) error += std::string(" (") + std::strerror(cause) + ")";
-  return false;
+  return ok && report(closed, temporary.filename().string(), error);
 }
 
 }  // namespace
