@@ -125,8 +125,11 @@ class Session:
         try:
             done = subprocess.run(args, capture_output=True, text=True, encoding="utf-8", errors="replace",
                                   timeout=timeout)
-        except subprocess.TimeoutExpired:
-            fail(f"korvelcad did not end within {timeout} s on {name}")
+        except subprocess.TimeoutExpired as stopped:
+            # What it printed until then says where it hung.
+            printed = stopped.stdout.decode("utf-8", "replace") if isinstance(stopped.stdout, bytes) else stopped.stdout
+            (self.folder / f"{name}.out").write_text(printed or "", encoding="utf-8")
+            fail(f"korvelcad did not end within {timeout} s on {name}:\n{(printed or '')[-2000:]}")
         (self.folder / f"{name}.out").write_text(done.stdout, encoding="utf-8")
         return done
 

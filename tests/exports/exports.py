@@ -9,7 +9,6 @@ setup recorded (C:\\KORVEL\\) while korvelcad runs with --install DIR:
 import os
 import re
 import stat
-import subprocess
 import sys
 from pathlib import Path
 
@@ -47,21 +46,15 @@ for extension in CAPTIONS:
 expect(list(work.iterdir()) == [], f"installed: made in the current folder: {list(work.rglob('*'))}")
 expect("导出失败" not in out, f"installed: an export failed:\n{out[-2000:]}")
 
-# read_only: a folder of the run's own holds its registry, script and drawing; 导出文件 may not be written.
+# read_only: 导出文件 may not be written.
 for file in exports.iterdir():
     file.unlink()
 exports.chmod(0o555)
-own = session.folder / "read_only"
-own.mkdir()
-registry = own / "registry"
-installed_registry(registry)
-(own / "read_only.scr").write_text("\n".join(SCRIPT) + "\n", encoding="utf-8")
-done = subprocess.run(AS_OWNER + [session.korvelcad, "--script", str(own / "read_only.scr"), "--install",
-                                 str(session.install), "--registry", str(registry), "--save", str(own / "read_only.dxf")],
-                      capture_output=True, text=True, cwd=own, timeout=300)
+try:
+    done = session.launch("read_only", SCRIPT, timeout=300, prefix=AS_OWNER)
+finally:
+    exports.chmod(stat.S_IRWXU | stat.S_IRGRP | stat.S_IXGRP | stat.S_IROTH | stat.S_IXOTH)
 out = done.stdout
-(session.folder / "read_only.out").write_text(out, encoding="utf-8")
-exports.chmod(stat.S_IRWXU | stat.S_IRGRP | stat.S_IXGRP | stat.S_IROTH | stat.S_IXOTH)
 expect(done.returncode == 0, f"read_only: korvelcad ended with {done.returncode}: {done.stderr}\n{out[-2000:]}")
 said = {Path(os.path.normpath(m.group(2))).suffix: (m.group(1), Path(os.path.normpath(m.group(2))), m.group(3))
         for m in re.finditer(r"\[message box\] (\S+?)(?: \(\w+\))?: 导出失败!\n(.+)\n(.+) \[ok\]", out)}
