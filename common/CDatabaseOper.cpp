@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr long kConnectionTimeoutSeconds = 90;
-
 bool isNull(const _variant_t& value) { return value.vt == VT_NULL; }
 
 CString textOf(const _variant_t& value) { return CString(_bstr_t(value).str().c_str()); }
@@ -35,7 +33,6 @@ int CDatabaseOper::OpenConnection(CString connectionString) {
   try {
     CloseConnection();
     if (FAILED(m_pConnection.CreateInstance(L"ADODB.Connection"))) return 0;
-    m_pConnection->PutConnectionTimeout(kConnectionTimeoutSeconds);
     m_pConnection->PutMode(adModeReadWrite);
     m_pConnection->Open(_variant_t(connectionString.GetString()), _variant_t(L""), _variant_t(L""), adAsyncConnect);
   } catch (const _com_error& error) {
