@@ -17,10 +17,10 @@ _variant_t text(const CString& value) { return _variant_t(value.GetString()); }
 
 }  // namespace
 
-int CBlockLibraryDatabase::Run(CString table, const std::function<int()>& body, const wchar_t* message,
+int CBlockLibraryDatabase::Run(CString table, const std::function<int()>& body, Access access, const wchar_t* message,
                                const wchar_t* caption) {
   if (!m_nConnected || table.IsEmpty()) return 0;
-  return RunOperation(body, message, caption);
+  return RunOperation(body, access, message, caption);
 }
 
 int CBlockLibraryDatabase::GetIdByName(CString table, CString name, int& id) {
@@ -41,7 +41,7 @@ int CBlockLibraryDatabase::GetIdByName(CString table, CString name, int& id) {
         m_pRecordset->Close();
         return found;
       },
-      L"读取失败", L"数据库失败");
+      Access::Read, L"读取失败", L"数据库失败");
 }
 
 int CBlockLibraryDatabase::Append(CString table, const wchar_t* const* columns, const CString* values, int count) {
@@ -55,7 +55,7 @@ int CBlockLibraryDatabase::Append(CString table, const wchar_t* const* columns, 
         m_pRecordset->Close();
         return 1;
       },
-      kInsertFailed, kInsertCaption);
+      Access::Write, kInsertFailed, kInsertCaption);
 }
 
 int CBlockLibraryDatabase::AddLevel1Category(CString table, CString name) {
@@ -94,7 +94,7 @@ int CBlockLibraryDatabase::DeleteFirst(const AdoQuery& query, CString table) {
         m_pRecordset->Close();
         return deleted;
       },
-      kDeleteFailed, kDeleteCaption);
+      Access::Write, kDeleteFailed, kDeleteCaption);
 }
 
 int CBlockLibraryDatabase::DeleteLevel1Category(CString table, int id, CString name) {
@@ -134,7 +134,7 @@ int CBlockLibraryDatabase::ChangeFirst(const AdoQuery& query, CString table, con
         m_pRecordset->Close();
         return changed;
       },
-      kChangeFailed, kChangeCaption);
+      Access::Write, kChangeFailed, kChangeCaption);
 }
 
 int CBlockLibraryDatabase::ChangeEvery(const AdoQuery& query, CString table, const wchar_t* column, CString value) {
@@ -148,7 +148,7 @@ int CBlockLibraryDatabase::ChangeEvery(const AdoQuery& query, CString table, con
         m_pRecordset->Close();
         return 1;
       },
-      kChangeFailed, kChangeCaption);
+      Access::Write, kChangeFailed, kChangeCaption);
 }
 
 int CBlockLibraryDatabase::RenameLevel1Category(CString table, CString oldName, CString newName) {

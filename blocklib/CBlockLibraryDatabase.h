@@ -40,7 +40,7 @@ class CBlockLibraryDatabase : public CDatabaseOper {
   CString ConnectionString() const { return m_strConnect; }
 
  private:
-  int Run(CString table, const std::function<int()>& body, const wchar_t* text, const wchar_t* caption);
+  int Run(CString table, const std::function<int()>& body, Access access, const wchar_t* text, const wchar_t* caption);
   int Append(CString table, const wchar_t* const* columns, const CString* values, int count);
   int DeleteFirst(const AdoQuery& query, CString table);
   int ChangeFirst(const AdoQuery& query, CString table, const wchar_t* const* columns, const CString* values,

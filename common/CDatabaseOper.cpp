@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr long kConnectionTimeoutSeconds = 90;
-
 bool isNull(const _variant_t& value) { return value.vt == VT_NULL; }
 
 CString textOf(const _variant_t& value) { return CString(_bstr_t(value).str().c_str()); }
@@ -35,12 +33,11 @@ int CDatabaseOper::OpenConnection(CString connectionString) {
   try {
     CloseConnection();
     if (FAILED(m_pConnection.CreateInstance(L"ADODB.Connection"))) return 0;
-    m_pConnection->PutConnectionTimeout(kConnectionTimeoutSeconds);
     m_pConnection->PutMode(adModeReadWrite);
     m_pConnection->Open(_variant_t(connectionString.GetString()), _variant_t(L""), _variant_t(L""), adAsyncConnect);
   } catch (const _com_error& error) {
     m_pConnection.Release();
-    ReportUnreadable(error);
+    ReportUnreadable(error, Access::Read);
     return 0;
   }
   if (FAILED(m_pRecordset.CreateInstance(L"ADODB.Recordset"))) return 0;
@@ -56,30 +53,39 @@ void CDatabaseOper::CloseConnection() {
   m_pConnection.Release();
 }
 
-int CDatabaseOper::RunOperation(const std::function<int()>& body, const wchar_t* text, const wchar_t* caption) {
+int CDatabaseOper::RunOperation(const std::function<int()>& body, Access access, const wchar_t* text,
+                                const wchar_t* caption) {
   try {
     return body();
   } catch (const _com_error& error) {
-    if (!ReportUnreadable(error)) korvelMessageBox(nullptr, text, caption, MB_OK);
+    if (!ReportUnreadable(error, access)) korvelMessageBox(nullptr, text, caption, MB_OK);
     // A fresh recordset drops whatever the failed one was still holding.
     m_pRecordset.CreateInstance(L"ADODB.Recordset");
     return 0;
   }
 }
 
-bool CDatabaseOper::ReportUnreadable(const _com_error& error) {
+bool CDatabaseOper::ReportUnreadable(const _com_error& error, Access access) {
   const wchar_t* format = nullptr;
+  const wchar_t* caption = L"数据库读取";
   switch (error.Error()) {
     case korvelErrCatalogueMissing: format = L"找不到数据库文件%s!"; break;
     case korvelErrCatalogueDamaged: format = L"数据库文件%s已损坏，无法读取!"; break;
-    case korvelErrCatalogueBusy: format = L"数据库文件%s正被其他程序使用，无法读取!"; break;
+    case korvelErrCatalogueBusy:
+      if (access == Access::Write) {
+        format = L"数据库文件%s正被其他程序使用，无法写入!";
+        caption = L"数据库写入";
+      } else {
+        format = L"数据库文件%s正被其他程序使用，无法读取!";
+      }
+      break;
     case korvelErrCatalogueUnreadable: format = L"数据库文件%s无法打开，无法读取!"; break;
     default: return false;
   }
   m_bUnreadable = true;
   CString message;
   message.Format(format, korvelCatalogueFile(m_strConnect.str()).c_str());
-  korvelMessageBox(nullptr, message, L"数据库读取", MB_OK | MB_ICONWARNING);
+  korvelMessageBox(nullptr, message, caption, MB_OK | MB_ICONWARNING);
   return true;
 }
 
@@ -209,7 +215,7 @@ int CDatabaseOper::AppendRecords(CString table, const CStringArray& columns, con
         m_pRecordset->Close();
         return 1;
       },
-      L"共享失败", L"数据库刷新");
+      Access::Write, L"共享失败", L"数据库刷新");
 }
 
 int CDatabaseOper::ReplaceRecords(CString table, const AdoQuery& query, const CStringArray& columns,
@@ -232,5 +238,5 @@ int CDatabaseOper::ReplaceRecords(CString table, const AdoQuery& query, const CS
         m_pConnection->CommitTrans();
         return 1;
       },
-      L"共享失败", L"数据库刷新");
+      Access::Write, L"共享失败", L"数据库刷新");
 }

@@ -60,11 +60,16 @@ class CDatabaseOper {
   int ReplaceRecords(CString table, const AdoQuery& query, const CStringArray& columns, const CStringArray& values);
 
  protected:
+  // Whether an operation only reads the catalogue or changes it: a lock met
+  // while changing it is said as a change that could not be written.
+  enum class Access { Read, Write };
   // The frame of every operation: `body` runs with the shared recordset and
   // returns the result; a _com_error shows `text`/`caption` and gives 0.
-  int RunOperation(const std::function<int()>& body, const wchar_t* text, const wchar_t* caption);
-  int RunRead(const std::function<int()>& body) { return RunOperation(body, L"读取失败", L"数据库读取"); }
-  int RunWrite(const std::function<int()>& body) { return RunOperation(body, L"写入失败", L"数据库写入"); }
+  int RunOperation(const std::function<int()>& body, Access access, const wchar_t* text, const wchar_t* caption);
+  int RunRead(const std::function<int()>& body) { return RunOperation(body, Access::Read, L"读取失败", L"数据库读取"); }
+  int RunWrite(const std::function<int()>& body) {
+    return RunOperation(body, Access::Write, L"写入失败", L"数据库写入");
+  }
   // Opens the shared recordset on the query over this object's connection.
   void OpenRecordset(const AdoQuery& query);
   // The field's text; "" for NULL.
@@ -73,8 +78,9 @@ class CDatabaseOper {
   static CString StoredText(const CString& value) { return value.IsEmpty() ? CString(L" ") : value; }
   void AddRows(const CStringArray& columns, const CStringArray& values);
   // Says that the catalogue file is missing, damaged or locked, when the
-  // error says so; true then.
-  bool ReportUnreadable(const _com_error& error);
+  // error says so; true then. A lock met by a change says the change could
+  // not be written.
+  bool ReportUnreadable(const _com_error& error, Access access);
 
   _ConnectionPtr m_pConnection;
   _RecordsetPtr m_pRecordset;

@@ -120,7 +120,7 @@ int CPlotClassDatabase::InsertClassRow(CString table, CString code, CString name
         m_pRecordset->Close();
         return 1;
       },
-      L"插入失败", L"数据库插入");
+      Access::Write, L"插入失败", L"数据库插入");
 }
 
 int CPlotClassDatabase::ClassCodeExists(CString table, CString code) {
@@ -151,7 +151,7 @@ int CPlotClassDatabase::DeleteClassRow(CString table, CString code) {
         m_pRecordset->Close();
         return deleted;
       },
-      L"删除失败", L"数据库删除");
+      Access::Write, L"删除失败", L"数据库删除");
 }
 
 int CPlotClassDatabase::RewriteCodeNameRows(CString table, const CStringArray& codes, const CStringArray& names) {
@@ -182,5 +182,5 @@ int CPlotClassDatabase::RewriteCodeNameRows(CString table, const CStringArray& c
         m_pConnection->CommitTrans();
         return added;
       },
-      L"刷新失败", L"数据库刷新");
+      Access::Write, L"刷新失败", L"数据库刷新");
 }

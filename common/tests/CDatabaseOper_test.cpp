@@ -82,7 +82,7 @@ TEST_F(DatabaseOperTest, OpensOnlyAnExistingCatalogue) {
   EXPECT_EQ(db_.GetNamesByParentId(L"二级关联", 1, names), 0);
 }
 
-// A catalogue that cannot be read is named in one box that says why, whether the open finds it or a later read.
+// A catalogue that cannot be read is named in one box that says why, whether the open finds it, a later read or a change.
 TEST_F(DatabaseOperTest, UnreadableCataloguesAreNamed) {
   const auto file = [this](const char* name) { return korvelFromUtf8((folder_ / name).string()); };
   const auto openNamed = [this](const wchar_t* name) {
@@ -107,16 +107,22 @@ TEST_F(DatabaseOperTest, UnreadableCataloguesAreNamed) {
   // Locked by another program after the open: the read says the file is busy, not that the read failed.
   ASSERT_EQ(open(), 1);
   EXPECT_FALSE(db_.IsUnreadable());
-  const CatalogueLock lock(folder_ / "平面.db");
-  CStringArray values;
-  EXPECT_EQ(db_.ReadColumn(AdoQuery(L"SELECT * FROM %t").table(L"DwgSld"), L"名称", values), 0);
-  EXPECT_TRUE(db_.IsUnreadable());
-  EXPECT_TRUE(boxShown((L"数据库文件" + file("平面.db") + L"正被其他程序使用，无法读取!").c_str()))
-      << korvelToUtf8(output_.text());
-  EXPECT_FALSE(boxShown(L"读取失败"));
-  // The same lock at the open.
-  EXPECT_EQ(open(), 0);
-  EXPECT_TRUE(db_.IsUnreadable());
+  {
+    const CatalogueLock lock(folder_ / "平面.db");
+    CStringArray values;
+    EXPECT_EQ(db_.ReadColumn(AdoQuery(L"SELECT * FROM %t").table(L"DwgSld"), L"名称", values), 0);
+    EXPECT_TRUE(db_.IsUnreadable());
+    EXPECT_TRUE(boxShown((L"数据库读取 (warning): 数据库文件" + file("平面.db") + L"正被其他程序使用，无法读取!").c_str()))
+        << korvelToUtf8(output_.text());
+    EXPECT_FALSE(boxShown(L"读取失败"));
+    // A change the lock keeps out is said as not written, not as a failed read.
+    const AdoQuery car = AdoQuery(L"SELECT * FROM %t WHERE 名称=?").table(L"DwgSld").value(L"轿车");
+    EXPECT_EQ(db_.SetFieldValue(car, L"Dwg文件", L"新.DWG"), 0);
+    EXPECT_TRUE(boxShown((L"数据库写入 (warning): 数据库文件" + file("平面.db") + L"正被其他程序使用，无法写入!").c_str()))
+        << korvelToUtf8(output_.text());
+    EXPECT_FALSE(boxShown(L"写入失败"));
+  }
+  EXPECT_EQ(column(L"DwgSld", L"Dwg文件").front(), L"轿车.DWG");
 }
 
 TEST_F(DatabaseOperTest, NotConnectedReturnsZeroWithEmptyOutputs) {

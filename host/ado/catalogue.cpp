@@ -102,10 +102,9 @@ std::shared_ptr<CatalogueFile> CatalogueFile::open(const std::wstring& connectio
     CatalogueStatement probe(*file, L"SELECT count(*) FROM sqlite_master");
     probe.step();
   } catch (const _com_error& error) {
-    const std::wstring reason = korvelFromUtf8(sqlite3_errmsg(db));
-    if (error.Error() == korvelErrCatalogueBusy)
-      throw _com_error(korvelErrCatalogueBusy, L"'" + shown + L"' is in use by another program: " + reason + L".");
-    throw _com_error(error.Error(), L"'" + shown + L"' is not a catalogue: " + reason + L".");
+    const wchar_t* what =
+        error.Error() == korvelErrCatalogueBusy ? L"' is in use by another program: " : L"' is not a catalogue: ";
+    throw _com_error(error.Error(), L"'" + shown + what + korvelFromUtf8(sqlite3_errmsg(db)) + L".");
   }
   return file;
 }

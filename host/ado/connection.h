@@ -38,7 +38,8 @@ public:
 
   // How long a statement waits for a lock another connection holds, at most
   // kCatalogueLockWaitSeconds (catalogue.h) whatever is asked, before it
-  // fails with korvelErrCatalogueBusy.
+  // fails with korvelErrCatalogueBusy. Unset (ADO's 15 seconds), it waits
+  // that longest time.
   void PutConnectionTimeout(long seconds) { timeoutSeconds_ = seconds; }
   long GetConnectionTimeout() const { return timeoutSeconds_; }
   // adModeRead opens the file read-only; the mode is used at the next Open.

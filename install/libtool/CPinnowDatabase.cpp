@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr long kConnectionTimeoutSeconds = 90;
-
 bool isNull(const _variant_t& value) { return value.vt == VT_NULL; }
 CString textOf(const _variant_t& value) { return CString(_bstr_t(value).str().c_str()); }
 
@@ -44,7 +42,6 @@ bool CPinnowDatabase::Open(const CString& path) {
   try {
     Close();
     if (FAILED(m_pConnection.CreateInstance(L"ADODB.Connection"))) return false;
-    m_pConnection->PutConnectionTimeout(kConnectionTimeoutSeconds);
     m_pConnection->PutMode(adModeReadWrite);
     m_pConnection->Open(_variant_t(m_strConnect.GetString()), _variant_t(L""), _variant_t(L""), adAsyncConnect);
     if (FAILED(m_pRecordset.CreateInstance(L"ADODB.Recordset"))) return false;

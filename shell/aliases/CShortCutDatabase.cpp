@@ -57,5 +57,5 @@ int CShortCutDatabase::SetColumnByIds(const AdoQuery& query, CString column, con
         m_pRecordset->Close();
         return 1;
       },
-      L"赋值失败", L"数据库写入");
+      Access::Write, L"赋值失败", L"数据库写入");
 }
