@@ -34,14 +34,11 @@ std::optional<fs::path> saveExportedDocument(const fs::path& installFolder, std:
                                              std::wstring_view extension, const DocumentSaver& save,
                                              const wchar_t* failureCaption) {
   const fs::path path = exportDocumentPath(installFolder, tableName, extension);
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
   std::string error;
-  if (!ec && save(path, &error)) {
+  if (save(path, &error)) {
     reportExport(path);
     return path;
   }
-  if (ec) error = "cannot create " + path.parent_path().string() + ": " + ec.message();
   korvelMessageBox(nullptr, exportFailureText(path, error).c_str(), failureCaption, MB_OK | MB_ICONERROR);
   return std::nullopt;
 }

@@ -33,9 +33,10 @@ void reportExport(const std::filesystem::path& path);
 inline constexpr const wchar_t* kExportFailed = L"导出失败!";
 std::wstring exportFailureText(const std::filesystem::path& path, std::string_view reason);
 
-// Creates the export folder when it is missing, saves through save(path, error) and reports the saved path. A save
-// that fails is said in a message box with the caption given (exportFailureText): the office program the document
-// stands for is not there to say it. Returns the path, or nothing.
+// Saves through save(path, error), whose atomic save makes the export folder when it is missing, and reports the
+// saved path. A save that fails (an export folder that cannot be made among them) is said in a message box with the
+// caption given (exportFailureText): the office program the document stands for is not there to say it. Returns the
+// path, or nothing.
 using DocumentSaver = std::function<bool(const std::filesystem::path& path, std::string* error)>;
 std::optional<std::filesystem::path> saveExportedDocument(const std::filesystem::path& installFolder,
                                                           std::wstring_view tableName, std::wstring_view extension,

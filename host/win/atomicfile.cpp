@@ -175,7 +175,8 @@ std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter
   if (replacing && !writable(file, st)) return refusal(EACCES, file + " is read-only");
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   std::error_code ec;
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  if (!folder.empty() && !std::filesystem::create_directories(folder, ec) && ec)
+    return refusal(ec.value(), "cannot create " + folder.string() + ": " + ec.message());
   KorvelTemporaryFile temp(folder.string());
   if (temp.path().empty()) return failure("cannot make a temporary file in", folder.empty() ? "." : folder.string());
   std::string reason = write(temp.path());

@@ -32,7 +32,8 @@
 // empty: the writer opens it for writing, or replaces it); it answers ""
 // when the file is written, else why not. Empty on success, else a one-line
 // reason, errno then telling why (EACCES: the file or its folder may not be
-// written; EISDIR: the name is a folder's). Creates missing parent folders.
+// written; EISDIR: the name is a folder's). Creates missing parent folders;
+// one that cannot be made is refused ("cannot create FOLDER: reason").
 using KorvelFileWriter = std::function<std::string(const std::string& temporary)>;
 std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter& write);
 // The whole content in one atomic save.

@@ -10,46 +10,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <type_traits>
 #include <unordered_map>
 
 #include "rx/text_codec.h"
 #include "win/atomicfile.h"
+#include "win/file_stamp.h"
+#include "win/readfile.h"
 #include "win/regtree.h"
 
 namespace {
 
 constexpr std::uintptr_t kFirstHive = 0x80000000u;
-
-// What identifies one version of the registry file on disk.
-struct FileStamp {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  timespec modified{};
-
-  bool operator==(const FileStamp& o) const {
-    return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
-           modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
-  }
-};
-
-FileStamp stampOf(const std::string& path) {
-  FileStamp stamp;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return stamp;
-  stamp.exists = true;
-  stamp.device = st.st_dev;
-  stamp.inode = st.st_ino;
-  stamp.size = st.st_size;
-  stamp.modified = st.st_mtim;
-  return stamp;
-}
 
 // An exclusive lock on PATH.lock for the length of one change, so that two
 // processes never both read, change and rewrite the file at the same time.
@@ -128,7 +102,7 @@ public:
   // Brings the tree up to the file's current content.
   void refresh() {
     const std::string file = path();
-    const FileStamp now = stampOf(file);
+    const std::optional<KorvelFileStamp> now = korvelFileStamp(file);
     if (loaded_ && file == loadedPath_ && now == stamp_) return;
     load(file, now);
   }
@@ -158,7 +132,7 @@ public:
       loaded_ = false;
       return ERROR_WRITE_FAULT;
     }
-    stamp_ = stampOf(file);
+    stamp_ = korvelFileStamp(file);
     return ERROR_SUCCESS;
   }
 
@@ -190,26 +164,25 @@ public:
   bool closeHandle(HKEY key) { return handles_.erase(reinterpret_cast<std::uintptr_t>(key)) > 0; }
 
 private:
-  void load(const std::string& file, const FileStamp& now) {
+  void load(const std::string& file, const std::optional<KorvelFileStamp>& now) {
     tree_ = RegTree{};
     loadedPath_ = file;
     stamp_ = now;
     loaded_ = true;
     writesRefused_ = false;
-    if (!now.exists) return;
-    if (const std::string refusal = pathRefusal(file); !refusal.empty()) {
-      std::fprintf(stderr, "registry: %s; it reads as empty and is left as it is\n", refusal.c_str());
-      return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) {
-      std::fprintf(stderr, "registry: cannot read %s: %s; changes are refused\n", file.c_str(), std::strerror(errno));
+    if (!now) return;
+    std::string content;
+    if (const int error = korvelReadFile(file, content); error != 0) {
+      // Not a file (a folder, a device): nothing of ours to read or to keep.
+      if (const std::string refusal = pathRefusal(file); !refusal.empty()) {
+        std::fprintf(stderr, "registry: %s; it reads as empty and is left as it is\n", refusal.c_str());
+        return;
+      }
+      std::fprintf(stderr, "registry: cannot read %s: %s; changes are refused\n", file.c_str(), std::strerror(error));
       writesRefused_ = true;
       return;
     }
-    RegParseResult parsed = regTreeFromText(content.str());
+    RegParseResult parsed = regTreeFromText(content);
     if (parsed.error.empty()) {
       tree_ = std::move(parsed.tree);
       return;
@@ -220,11 +193,11 @@ private:
   // Keeps a damaged file under a new name so that no later change overwrites it.
   void setAside(const std::string& file, const std::string& reason) {
     std::string bad = file + ".bad";
-    for (int n = 2; stampOf(bad).exists; ++n) bad = file + ".bad." + std::to_string(n);
+    for (int n = 2; korvelFileStamp(bad); ++n) bad = file + ".bad." + std::to_string(n);
     if (::rename(file.c_str(), bad.c_str()) == 0) {
       std::fprintf(stderr, "registry: %s is damaged (%s); starting empty, the damaged file is kept as %s\n",
                    file.c_str(), reason.c_str(), bad.c_str());
-      stamp_ = stampOf(file);
+      stamp_ = korvelFileStamp(file);
       return;
     }
     std::fprintf(stderr, "registry: %s is damaged (%s); starting empty, changes are refused\n", file.c_str(),
@@ -234,7 +207,7 @@ private:
 
   std::optional<std::string> explicitPath_;
   std::string loadedPath_;
-  FileStamp stamp_;
+  std::optional<KorvelFileStamp> stamp_;
   bool loaded_ = false;
   bool writesRefused_ = false;
   RegTree tree_;

@@ -203,12 +203,12 @@ def hard_link_killed_save():
     before = drawing.read_bytes()
     done = case.run(DRAW + ["QSAVE"], drawing, env=dict(os.environ, KORVEL_TEST_KILL_SAVE=str(drawing)))
     case.expect(done.returncode == -signal.SIGKILL, f"korvelcad ended with {done.returncode}, not killed")
-    whole = (lines(drawing), circles(drawing))
-    case.expect(whole in ((3000, []), (3000, [5])), f"the name saved holds {whole}, neither drawing whole")
-    case.expect(other.read_bytes() == before, "the other name's drawing was changed")
+    # The kill comes before the rename: both names still hold the old drawing, whole.
+    for name in (drawing, other):
+        case.expect(name.exists() and name.read_bytes() == before, f"{name.name} no longer holds the old drawing")
     # The next save of the name neither loses the other name's drawing nor leaves anything behind.
     case.run(DRAW + ["QSAVE"], drawing)
-    case.expect(case.done.returncode == 0 and circles(drawing) in ([5], [5, 5]), f"the next save: {circles(drawing)}")
+    case.expect(case.done.returncode == 0 and circles(drawing) == [5], f"the next save: {circles(drawing)}")
     case.expect(other.read_bytes() == before, "the next save changed the other name's drawing")
     case.expect(temporary_files(case.drawings) == [], f"left: {temporary_files(case.drawings)}")
 

@@ -65,7 +65,12 @@ TEST(ExportFolder, AFailedSaveIsSaidWithTheFileAndTheReason) {
   writeBytes(install / "导出文件", "not a folder");
   ::testing::internal::CaptureStdout();
   EXPECT_FALSE(saveExportedDocument(
-      install, L"表", L".xlsx", [](const fs::path& path, std::string*) { return writeBytes(path, "x"); }, L"导出到Excel"));
+      install, L"表", L".xlsx",
+      [](const fs::path& path, std::string* why) {
+        *why = korvelWriteFileAtomically(path.string(), "x");
+        return why->empty();
+      },
+      L"导出到Excel"));
   const std::string printed = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(printed.find("导出失败!\n" + file.string() + "\ncannot create " + (install / "导出文件").string()),
             std::string::npos)

@@ -1,10 +1,11 @@
 // Atomic saves keep what the user set on the file they replace: its
 // permissions, the symbolic links that lead to it, a refusal when it is
-// read-only; a name that is a folder's is refused. Each save has a
-// temporary file of its own: saves of one file at once all succeed, the
-// last one's content staying; what a killed save left behind goes at a later
-// save in the folder, never while a save runs there; a hard-linked name gets
-// a file of its own, the other names keeping theirs whole.
+// read-only; a name that is a folder's is refused, as is one whose folder
+// cannot be made. Each save has a temporary file of its own: saves of one
+// file at once all succeed, the last one's content staying; what a killed
+// save left behind goes at a later save in the folder, never while a save
+// runs there; a hard-linked name gets a file of its own, the other names
+// keeping theirs whole.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -108,6 +109,21 @@ TEST(AtomicFile, RefusesANameThatNamesAFolder) {
   }
   EXPECT_FALSE(fs::exists(folder.path() / "方案"));
   EXPECT_TRUE(fs::is_empty(folder.path() / "已有"));
+}
+
+// Missing parent folders are made; a file standing where one of them goes
+// refuses the save with the folder named, and nothing is written.
+TEST(AtomicFile, MakesMissingFoldersOrSaysWhichCannotBeMade) {
+  TempFolder folder;
+  EXPECT_EQ(korvelWriteFileAtomically(folder.file("甲/乙/图.dxf"), "x"), "");
+  EXPECT_TRUE(fs::is_regular_file(folder.path() / "甲" / "乙" / "图.dxf"));
+
+  ASSERT_EQ(korvelWriteFileAtomically(folder.file("文件"), "x"), "");
+  errno = 0;
+  const std::string why = korvelWriteFileAtomically(folder.file("文件/乙/图.dxf"), "x");
+  EXPECT_EQ(why.rfind("cannot create " + folder.file("文件/乙") + ": ", 0), 0u) << why;
+  EXPECT_NE(errno, 0);
+  EXPECT_TRUE(fs::is_regular_file(folder.path() / "文件"));
 }
 
 // Leftovers of killed saves, a writer's journal beside one included, go at
