@@ -27,7 +27,7 @@ fs::path exportDocumentPath(const fs::path& installFolder, std::wstring_view tab
 }
 
 std::wstring exportFailureText(const fs::path& path, std::string_view reason) {
-  return std::wstring(kExportFailed) + L"\n" + korvelWideName(path) + L"\n" + korvelFromUtf8(reason);
+  return std::wstring(kExportFailed) + L"\n" + korvelWideName(path) + L"\n" + korvelNameFromBytes(reason);
 }
 
 std::optional<fs::path> saveExportedDocument(const fs::path& installFolder, std::wstring_view tableName,

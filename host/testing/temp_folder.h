@@ -1,18 +1,13 @@
 #pragma once
 // What test programs share for files: a fresh folder under the system's
-// temporary folder, removed with its content, whole-file text helpers, and
-// what atomic saves left in a folder.
+// temporary folder, removed with its content, and whole-file text helpers.
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "win/atomicfile.h"
 
 class TempFolder {
  public:
@@ -51,14 +46,4 @@ inline std::string readText(const std::string& path) {
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
-}
-
-// The names of the temporary files of atomic saves in `folder`, sorted.
-inline std::vector<std::string> temporaryFilesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (korvelIsAtomicTempName(entry.path().filename().string())) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/atomic_leftovers.h"
 #include "testing/temp_folder.h"
 #include "win/atomicfile.h"
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "testing/atomic_leftovers.h"
 #include "testing/temp_folder.h"
 #include "rx/text_codec.h"
 #include "win/files.h"

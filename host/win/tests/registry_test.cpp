@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "testing/atomic_leftovers.h"
 #include "testing/temp_folder.h"
 #include "rx/text_codec.h"
 #include "win/regkeyguard.h"
