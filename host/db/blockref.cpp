@@ -48,6 +48,10 @@ void AcDbBlockReference::fileReferenceFields(AcDbDxfFiler& f, const ACHAR* subcl
 
 Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId block) {
   if (!block.isValid() || !AcDbBlockTableRecord::cast(block.stub()->object)) return Acad::eInvalidInput;
+  // A block that is, or holds, the block this reference is in would make that block contain itself.
+  if (const AcDbStub* holder = ownerId().stub(); isDatabaseResident() && holder && holder->object &&
+                                                 AcDbBlockTableRecord::cast(holder->object))
+    if (korvel::blockReaches(block.stub(), holder)) return Acad::eSelfReference;
   block_ = block;
   return Acad::eOk;
 }

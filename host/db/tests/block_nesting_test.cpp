@@ -180,6 +180,25 @@ TEST_F(SelfReference, AReferenceThatWouldMakeABlockContainItselfIsRefused) {
   EXPECT_TRUE(korvel::blocksContainingThemselves(db).empty());
 }
 
+// A reference in a block re-pointed to that block, or to one that holds it,
+// is refused as its append would be, and keeps the block it showed;
+// re-pointed elsewhere it is taken.
+TEST_F(SelfReference, AReferenceRepointedToABlockHoldingItIsRefused) {
+  const AcDbObjectId a = newBlock(db, L"A"), b = newBlock(db, L"B"), c = newBlock(db, L"C"), d = newBlock(db, L"D");
+  EXPECT_EQ(appendReference(c, a), Acad::eOk);
+  const AcDbObjectId held = append(new AcDbBlockReference(AcGePoint3d(0, 0, 0), b), a);
+  {
+    AcDbObjectPointer<AcDbBlockReference> reference(held, AcDb::kForWrite);
+    ASSERT_EQ(reference.openStatus(), Acad::eOk);
+    EXPECT_EQ(reference->setBlockTableRecord(a), Acad::eSelfReference);
+    EXPECT_EQ(reference->setBlockTableRecord(c), Acad::eSelfReference);
+    EXPECT_EQ(reference->blockTableRecord(), b);
+    EXPECT_EQ(reference->setBlockTableRecord(d), Acad::eOk);
+    EXPECT_EQ(reference->blockTableRecord(), d);
+  }
+  EXPECT_TRUE(korvel::blocksContainingThemselves(db).empty());
+}
+
 // A drawing whose model space shows a block of the name the new block would
 // take is not inserted as that block: it would show itself.
 TEST_F(SelfReference, ADrawingShowingABlockOfTheNewBlocksNameIsNotInsertedAsIt) {
