@@ -17,6 +17,12 @@ const AcDbBlockTableRecord* blockShownBy(const AcDbBlockReference& reference) {
   return AcDbBlockTableRecord::cast(block.stub()->object);
 }
 
+const AcDbObjectIdArray& entitiesOf(const AcDbStub* block) {
+  static const AcDbObjectIdArray none;
+  const auto* record = block && block->object ? AcDbBlockTableRecord::cast(block->object) : nullptr;
+  return record ? record->entityIds() : none;
+}
+
 namespace {
 
 // The reference an entity of a block list is, when it shows a block; null for
@@ -27,73 +33,72 @@ const AcDbBlockReference* referenceAt(const AcDbObjectId& id) {
   return reference && blockShownBy(*reference) ? reference : nullptr;
 }
 
-const AcDbObjectIdArray& entitiesOf(const AcDbStub* block) {
-  static const AcDbObjectIdArray none;
-  const auto* record = block && block->object ? AcDbBlockTableRecord::cast(block->object) : nullptr;
-  return record ? record->entityIds() : none;
-}
+// A reference being walked: the block it shows and that block's list, how
+// far the walk has come in it, and the transform of the block to the world.
+// The attributes of the reference take the transform of the frame below
+// (that of the block holding the reference).
+struct Frame {
+  const AcDbBlockReference* reference;
+  const AcDbStub* block;
+  const AcDbObjectIdArray* entities;
+  int next;
+  AcGeMatrix3d xform;
+};
 
-// The blocks a walk is inside of. A walk is seldom more than a few blocks
-// deep, and those are looked through in order; a deeper one hashes them.
+// Whether a block is one of those the frames walk. A walk is seldom more
+// than a few blocks deep, and the frames are looked through in order; a
+// deeper one hashes their blocks.
 class BlocksOnPath {
  public:
+  explicit BlocksOnPath(const std::vector<Frame>& frames) : frames_(frames) {}
   bool contains(const AcDbStub* block) const {
     if (!hashed_.empty()) return hashed_.count(block) != 0;
-    return std::find(path_.begin(), path_.end(), block) != path_.end();
+    return std::any_of(frames_.begin(), frames_.end(), [block](const Frame& frame) { return frame.block == block; });
   }
-  void push(const AcDbStub* block) {
-    path_.push_back(block);
+  // After a frame is pushed.
+  void pushed() {
     if (!hashed_.empty())
-      hashed_.insert(block);
-    else if (path_.size() > kLookedThrough)
-      hashed_.insert(path_.begin(), path_.end());
+      hashed_.insert(frames_.back().block);
+    else if (frames_.size() > kLookedThrough)
+      for (const Frame& frame : frames_) hashed_.insert(frame.block);
   }
-  void pop() {
-    if (!hashed_.empty()) hashed_.erase(path_.back());
-    path_.pop_back();
+  // Before the last frame is popped.
+  void popping() {
+    if (!hashed_.empty()) hashed_.erase(frames_.back().block);
   }
 
  private:
   static constexpr size_t kLookedThrough = 16;
-  std::vector<const AcDbStub*> path_;
+  const std::vector<Frame>& frames_;
   std::unordered_set<const AcDbStub*> hashed_;
 };
 
-// A reference being walked: the list of its block, how far the walk has
-// come in it, the transform of its block to the world and that of the block
-// that holds the reference (its attributes' own).
-struct Frame {
-  const AcDbBlockReference* reference;
-  const AcDbObjectIdArray* entities;
-  int next;
-  AcGeMatrix3d xform;
-  AcGeMatrix3d parent;
-};
+}  // namespace
 
-void visitAttributes(const AcDbBlockReference& reference, const AcGeMatrix3d& parent, const ShownEntityVisit& visit) {
+void forEachShownAttribute(const AcDbBlockReference& reference,
+                           const std::function<void(const AcDbAttribute&)>& visit) {
   for (const AcDbObjectId& id : static_cast<const AcDbEntity&>(reference).sequence()->ids) {
     if (!id.isValid() || id.isErased()) continue;
     const auto* attribute = AcDbAttribute::cast(id.stub()->object);
-    if (attribute && !attribute->isInvisible()) visit(*attribute, parent, true);
+    if (attribute && !attribute->isInvisible()) visit(*attribute);
   }
 }
-
-}  // namespace
 
 void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                         const ShownEntityVisit& visit) {
   const AcDbBlockTableRecord* top = blockShownBy(reference);
   if (!top) return;
-  std::vector<Frame> frames{{&reference, &top->entityIds(), 0, parentXform * reference.blockTransform(), parentXform}};
-  BlocksOnPath path;
-  path.push(reference.blockTableRecord().stub());
+  const AcDbStub* topStub = reference.blockTableRecord().stub();
+  std::vector<Frame> frames{{&reference, topStub, &top->entityIds(), 0, parentXform * reference.blockTransform()}};
+  BlocksOnPath path(frames);
+  path.pushed();
   while (!frames.empty()) {
     Frame& frame = frames.back();
     if (frame.next == frame.entities->length()) {
-      const Frame done = frame;
+      const AcGeMatrix3d& holder = frames.size() > 1 ? frames[frames.size() - 2].xform : parentXform;
+      forEachShownAttribute(*frame.reference, [&](const AcDbAttribute& attribute) { visit(attribute, holder, true); });
+      path.popping();
       frames.pop_back();
-      path.pop();
-      visitAttributes(*done.reference, done.parent, visit);
       continue;
     }
     const AcDbObjectId& id = (*frame.entities)[frame.next++];
@@ -107,9 +112,9 @@ void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d&
     }
     const AcDbBlockTableRecord* block = blockShownBy(*nested);
     if (!block || path.contains(block->objectId().stub())) continue;
-    const AcGeMatrix3d holder = frame.xform;
-    frames.push_back({nested, &block->entityIds(), 0, holder * nested->blockTransform(), holder});
-    path.push(block->objectId().stub());
+    const AcGeMatrix3d xform = frame.xform * nested->blockTransform();
+    frames.push_back({nested, block->objectId().stub(), &block->entityIds(), 0, xform});
+    path.pushed();
   }
 }
 

@@ -14,6 +14,7 @@
 #include "db/objectid.h"
 #include "ge/matrix3d.h"
 
+class AcDbAttribute;
 class AcDbBlockReference;
 class AcDbBlockTableRecord;
 class AcDbDatabase;
@@ -23,6 +24,14 @@ namespace korvel {
 
 // The block a reference shows; null when it names none, or an erased one.
 const AcDbBlockTableRecord* blockShownBy(const AcDbBlockReference& reference);
+
+// The entities of a block, in its order; none for a stub that is no block.
+const AcDbObjectIdArray& entitiesOf(const AcDbStub* block);
+
+// The attributes a reference shows: those neither erased nor invisible, in
+// its order.
+void forEachShownAttribute(const AcDbBlockReference& reference,
+                           const std::function<void(const AcDbAttribute&)>& visit);
 
 // What a reference shows, in the order it draws it: each entity of its block
 // (attribute definitions left out) with the transform from the block to the

@@ -48,6 +48,10 @@ void AcDbBlockReference::fileReferenceFields(AcDbDxfFiler& f, const ACHAR* subcl
 
 Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId block) {
   if (!block.isValid() || !AcDbBlockTableRecord::cast(block.stub()->object)) return Acad::eInvalidInput;
+  // A block that is, or holds, the block this reference is in would make that block contain itself.
+  if (const AcDbStub* holder = ownerId().stub(); isDatabaseResident() && holder && holder->object &&
+                                                 AcDbBlockTableRecord::cast(holder->object))
+    if (korvel::blockReaches(block.stub(), holder)) return Acad::eSelfReference;
   block_ = block;
   return Acad::eOk;
 }
@@ -154,11 +158,8 @@ Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) con
     if (source->getTransformedCopy(xform, piece) != Acad::eOk || !piece) continue;
     entities.append(piece);
   }
-  for (const AcDbObjectId& id : attributes_.ids) {
-    if (!id.isValid() || id.isErased()) continue;
-    auto* attribute = AcDbAttribute::cast(id.stub()->object);
-    if (attribute && !attribute->isInvisible()) entities.append(textOf(*attribute));
-  }
+  korvel::forEachShownAttribute(*this,
+                                [&entities](const AcDbAttribute& attribute) { entities.append(textOf(attribute)); });
   return Acad::eOk;
 }
 
@@ -174,16 +175,14 @@ void deletePieces(AcDbVoidPtrArray& pieces) {
 // transform is left out.
 void shownPieces(const AcDbBlockReference& reference, AcDbVoidPtrArray& pieces) {
   const auto place = [&pieces](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
-    std::unique_ptr<AcDbEntity> text;
     if (attribute) {
-      text.reset(textOf(static_cast<const AcDbAttribute&>(entity)));
-      if (xform.isEqualTo(AcGeMatrix3d::kIdentity)) {
+      std::unique_ptr<AcDbEntity> text(textOf(static_cast<const AcDbAttribute&>(entity)));
+      if (xform.isEqualTo(AcGeMatrix3d::kIdentity) || text->transformBy(xform) == Acad::eOk)
         pieces.append(text.release());
-        return;
-      }
+      return;
     }
     AcDbEntity* piece = nullptr;
-    if ((text ? *text : entity).getTransformedCopy(xform, piece) == Acad::eOk && piece) pieces.append(piece);
+    if (entity.getTransformedCopy(xform, piece) == Acad::eOk && piece) pieces.append(piece);
   };
   korvel::forEachShownEntity(reference, AcGeMatrix3d::kIdentity, place);
 }

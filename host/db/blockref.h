@@ -14,7 +14,11 @@ class AcDbBlockReference : public AcDbEntity {
   ACDB_DXF_FIELDS(AcDbBlockReference)
 
   AcDbObjectId blockTableRecord() const { return block_; }
+  // A block that is the one holding this reference, or holds it, is refused
+  // (eSelfReference): the block would contain itself.
   Acad::ErrorStatus setBlockTableRecord(AcDbObjectId block);
+  // The block as given, unchecked (a drawing read keeps the loops it holds).
+  void setBlockTableRecordRaw(AcDbObjectId block) { block_ = block; }
   AcGePoint3d position() const { return position_; }
   Acad::ErrorStatus setPosition(const AcGePoint3d& p);
   AcGeScale3d scaleFactors() const { return scale_; }

@@ -8,6 +8,7 @@
 #include "db/arc.h"
 #include "db/attdef.h"
 #include "db/attribute.h"
+#include "db/block_nesting.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/circle.h"
@@ -69,13 +70,6 @@ AcDbBlockTableRecord* blockOf(const AcDbStub* stub) {
 const AcDbBlockReference* plainReference(const AcDbObject* object) {
   return object && object->isA() == AcDbBlockReference::desc() ? static_cast<const AcDbBlockReference*>(object)
                                                                 : nullptr;
-}
-
-// The entities of a block, in its order.
-const AcDbObjectIdArray& listOf(const AcDbStub* block) {
-  static const AcDbObjectIdArray none;
-  const AcDbBlockTableRecord* record = blockOf(block);
-  return record ? record->entityIds() : none;
 }
 
 // The entity at a place of a list; null past its end.
@@ -161,7 +155,7 @@ std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const
   std::vector<std::uint32_t> places;
   space.tree.query(boxOf(space, want), [&places](Entry entry, const korvel::Box2f&) { places.push_back(entry.place); });
   std::sort(places.begin(), places.end());
-  const AcDbObjectIdArray& list = listOf(space.block);
+  const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
   for (std::uint32_t place : places) {
     AcDbStub* entity = entityAt(list, place);
     size_t handle = 0;
@@ -274,21 +268,23 @@ void AcDbSpatialIndex::swap(AcDbSpatialIndex& other) {
 void AcDbSpatialIndex::fill(Space& first) {
   struct Step {
     Space* space;
+    const AcDbObjectIdArray* list;
     int place;
   };
   std::vector<Step> steps;
   const auto begin = [&steps](Space& space) {
     if (space.filled) return false;
     space.filled = true;
-    space.tree.reserve(static_cast<size_t>(listOf(space.block).length()));
-    steps.push_back({&space, 0});
+    const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
+    space.tree.reserve(static_cast<size_t>(list.length()));
+    steps.push_back({&space, &list, 0});
     return true;
   };
   begin(first);
   while (!steps.empty()) {
     Step& step = steps.back();
     Space& space = *step.space;
-    const AcDbObjectIdArray& list = listOf(space.block);
+    const AcDbObjectIdArray& list = *step.list;
     if (step.place == list.length()) {
       steps.pop_back();
       continue;
@@ -388,7 +384,7 @@ bool AcDbSpatialIndex::handleIn(const Space& space, const AcDbStub* entity, size
   if (!entity || entity->spatialSlot == 0) return false;
   handle = entity->spatialSlot - 1;
   if (!space.tree.isLive(handle)) return false;
-  return entityAt(listOf(space.block), space.tree.payloadAt(handle).place) == entity;
+  return entityAt(korvel::entitiesOf(space.block), space.tree.payloadAt(handle).place) == entity;
 }
 
 AcDbSpatialIndex::Space* AcDbSpatialIndex::holderOf(AcDbStub* entity) {
@@ -444,12 +440,10 @@ bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExt
     acdbWidenBox(found, kCurveDeviation);
   }
   if (!carry(reference, record->origin(), copiesOf(block), found)) return false;
-  for (const AcDbObjectId& id : static_cast<const AcDbEntity&>(reference).sequence()->ids) {
-    if (!id.isValid() || id.isErased()) continue;
-    const auto* attribute = AcDbAttribute::cast(id.stub()->object);
+  korvel::forEachShownAttribute(reference, [&found](const AcDbAttribute& attribute) {
     AcDbExtents own;
-    if (attribute && !attribute->isInvisible() && attribute->getGeomExtents(own) == Acad::eOk) found.addExt(own);
-  }
+    if (attribute.getGeomExtents(own) == Acad::eOk) found.addExt(own);
+  });
   if (found.isEmpty()) return false;
   acdbWidenBox(found, kRounding);
   box = found;
@@ -494,8 +488,11 @@ bool AcDbSpatialIndex::carry(const AcDbBlockReference& reference, const AcGePoin
 // the walk keeps its own stack, and comes back to the reference once its
 // block is known.
 AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
+  Space& asked = spaceOf(block);
+  if (asked.copies != Copies::kUnknown) return asked.copies;
   struct Step {
     Space* space;
+    const AcDbObjectIdArray* list;
     int place;
     Copies least;
   };
@@ -505,14 +502,14 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
     if (space.copies != Copies::kUnknown) return false;
     // Until it is known, a block that holds a reference to itself allows none.
     space.copies = Copies::kNone;
-    steps.push_back({&space, 0, blockOf(shown) && space.filled ? Copies::kAnyFlat : Copies::kNone});
+    steps.push_back({&space, &korvel::entitiesOf(shown), 0,
+                     blockOf(shown) && space.filled ? Copies::kAnyFlat : Copies::kNone});
     return true;
   };
-  Space& asked = spaceOf(block);
   begin(block);
   while (!steps.empty()) {
     Step& step = steps.back();
-    const AcDbObjectIdArray& list = listOf(step.space->block);
+    const AcDbObjectIdArray& list = *step.list;
     if (step.least == Copies::kNone || step.place == list.length()) {
       step.space->copies = step.least;
       steps.pop_back();
@@ -560,7 +557,7 @@ korvel::Box2d AcDbSpatialIndex::exactBounds(Space& space) {
   });
   const double dinf = HUGE_VAL;
   korvel::Box2d all{dinf, dinf, -dinf, -dinf};
-  const AcDbObjectIdArray& list = listOf(space.block);
+  const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
   for (std::uint32_t place : places) {
     AcDbStub* entity = entityAt(list, place);
     size_t handle = 0;
@@ -574,7 +571,7 @@ korvel::Box2d AcDbSpatialIndex::exactBounds(Space& space) {
 // the tree holds is found in the list, and the boxes of those not found go.
 void AcDbSpatialIndex::findPlacesAgain(Space& space) {
   space.shrunk = false;
-  const AcDbObjectIdArray& list = listOf(space.block);
+  const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
   std::vector<bool> found(space.tree.handleCount(), false);
   for (int place = 0; place < list.length(); ++place) {
     const AcDbStub* entity = list[place].stub();
@@ -597,7 +594,7 @@ void AcDbSpatialIndex::findPlacesAgain(Space& space) {
 }
 
 bool AcDbSpatialIndex::placeOf(const Space& space, const AcDbStub* entity, std::uint32_t& place) {
-  const AcDbObjectIdArray& list = listOf(space.block);
+  const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
   const int count = list.length();
   for (int at = count - 1; at >= 0 && at >= count - kNearEnd; --at) {
     if (list[at].stub() != entity) continue;
@@ -623,7 +620,7 @@ void AcDbSpatialIndex::forgetPlaces() {
 }
 
 void AcDbSpatialIndex::packTree(Space& space) {
-  const AcDbObjectIdArray& list = listOf(space.block);
+  const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
   space.tree.pack([&list](Entry entry, size_t handle) {
     if (AcDbStub* entity = entityAt(list, entry.place)) entity->spatialSlot = static_cast<Adesk::UInt32>(handle + 1);
   });
@@ -659,7 +656,7 @@ void AcDbSpatialIndex::refreshReferences() {
     };
     std::vector<Showing> showing;
     for (auto& [block, space] : spaces_) {
-      const AcDbObjectIdArray& list = listOf(block);
+      const AcDbObjectIdArray& list = korvel::entitiesOf(block);
       for (int at = 0; at < list.length(); ++at) {
         AcDbStub* entity = list[at].stub();
         const AcDbBlockReference* reference = entity ? plainReference(entity->object) : nullptr;

@@ -1308,7 +1308,7 @@ class Reader {
     for (const auto& [id, name] : unresolvedBlocks_) {
       AcDbBlockTableRecord* record = blockOf(table->lookup(name));
       if (!record && acdbIsValidSymbolName(name, true) && !(record = newBlock(*table, name, line))) return false;
-      if (record) AcDbBlockReference::cast(id.stub()->object)->setBlockTableRecord(record->objectId());
+      if (record) AcDbBlockReference::cast(id.stub()->object)->setBlockTableRecordRaw(record->objectId());
     }
     for (const auto& [id, name] : unresolvedLinetypes_) {
       const AcDbObjectId linetype = db_.linetypeIdForName(name, true);

@@ -2,13 +2,15 @@
 // hold them: a block that contains itself, directly or through another, is
 // measured, drawn, picked and intersected with its reference closing the
 // loop showing nothing; blocks nested tens of thousands deep are walked
-// without a call stack as deep; and a reference that would make a block
-// contain itself is refused where one is added to a block.
+// without a call stack as deep; a reference's attributes are placed by the
+// block that holds it; and a reference that would make a block contain
+// itself is refused where one is added to a block or re-pointed.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "db/attribute.h"
 #include "db/block_nesting.h"
 #include "db/blockref.h"
 #include "db/line.h"
@@ -178,6 +180,53 @@ TEST_F(SelfReference, AReferenceThatWouldMakeABlockContainItselfIsRefused) {
   EXPECT_EQ(appendReference(db.modelSpaceId(), a), Acad::eOk);
   EXPECT_EQ(appendReference(c, c), Acad::eSelfReference);
   EXPECT_TRUE(korvel::blocksContainingThemselves(db).empty());
+}
+
+// A reference in a block re-pointed to that block, or to one that holds it,
+// is refused as its append would be, and keeps the block it showed;
+// re-pointed elsewhere it is taken.
+TEST_F(SelfReference, AReferenceRepointedToABlockHoldingItIsRefused) {
+  const AcDbObjectId a = newBlock(db, L"A"), b = newBlock(db, L"B"), c = newBlock(db, L"C"), d = newBlock(db, L"D");
+  EXPECT_EQ(appendReference(c, a), Acad::eOk);
+  const AcDbObjectId held = append(new AcDbBlockReference(AcGePoint3d(0, 0, 0), b), a);
+  {
+    AcDbObjectPointer<AcDbBlockReference> reference(held, AcDb::kForWrite);
+    ASSERT_EQ(reference.openStatus(), Acad::eOk);
+    EXPECT_EQ(reference->setBlockTableRecord(a), Acad::eSelfReference);
+    EXPECT_EQ(reference->setBlockTableRecord(c), Acad::eSelfReference);
+    EXPECT_EQ(reference->blockTableRecord(), b);
+    EXPECT_EQ(reference->setBlockTableRecord(d), Acad::eOk);
+    EXPECT_EQ(reference->blockTableRecord(), d);
+  }
+  EXPECT_TRUE(korvel::blocksContainingThemselves(db).empty());
+}
+
+// The attribute of a reference inside a block is placed by the transform of
+// that block (OUTER at 10,0 scaled 2: the attribute at 1,1 comes to 12,2),
+// not by that of the reference carrying it (INNER at 3,0 in OUTER).
+TEST_F(SelfReference, ANestedReferencesAttributeIsPlacedByTheBlockHoldingIt) {
+  const AcDbObjectId outer = newBlock(db, L"OUTER"), inner = newBlock(db, L"INNER");
+  append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)), inner);
+  const AcDbObjectId carrier = append(new AcDbBlockReference(AcGePoint3d(3, 0, 0), inner), outer);
+  {
+    AcDbObjectPointer<AcDbBlockReference> reference(carrier, AcDb::kForWrite);
+    ASSERT_EQ(reference.openStatus(), Acad::eOk);
+    auto* attribute = new AcDbAttribute(AcGePoint3d(1, 1, 0), L"A", L"TAG");
+    attribute->setHeight(1.0);
+    ASSERT_EQ(reference->appendAttribute(attribute), Acad::eOk);
+    attribute->close();
+  }
+  auto* shown = new AcDbBlockReference(AcGePoint3d(10, 0, 0), outer);
+  ASSERT_EQ(shown->setScaleFactors(AcGeScale3d(2, 2, 2)), Acad::eOk);
+  const AcDbObjectId placed = append(shown);
+  AcDbObjectPointer<AcDbBlockReference> reference(placed, AcDb::kForRead);
+  ASSERT_EQ(reference.openStatus(), Acad::eOk);
+  AcDbExtents extents;
+  ASSERT_EQ(reference->getGeomExtents(extents), Acad::eOk);
+  EXPECT_NEAR(extents.minPoint().x, 12.0, 1e-9);
+  EXPECT_NEAR(extents.minPoint().y, 0.0, 1e-9);
+  EXPECT_GE(extents.maxPoint().y, 2.0);
+  EXPECT_NEAR(extents.maxPoint().x, 18.0, 1e-9);
 }
 
 // A drawing whose model space shows a block of the name the new block would
