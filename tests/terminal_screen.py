@@ -10,34 +10,38 @@ import time
 
 
 def start(argv, folder, ignore_hangup=False, env=None):
-    """argv run on a new pseudo-terminal, in `folder`, with a UTF-8 locale and `env` besides: its process id and the
-    terminal's end kept here. With ignore_hangup it starts with SIGHUP ignored, as under nohup."""
+    """argv (its program found on the PATH) run on a new pseudo-terminal, in `folder`, with a UTF-8 locale and `env`
+    besides (which may name another locale): its process id and the terminal's end kept here. With ignore_hangup it
+    starts with SIGHUP ignored, as under nohup."""
     pid, terminal = pty.fork()
     if pid == 0:
         try:
             os.chdir(folder)
             if ignore_hangup:
                 signal.signal(signal.SIGHUP, signal.SIG_IGN)
-            os.execve(argv[0], argv, dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="xterm", **(env or {})))
+            os.execvpe(argv[0], argv,
+                       {**os.environ, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "TERM": "xterm", **(env or {})})
         finally:
             os._exit(127)
     return pid, terminal
 
 
 class Screen:
-    def __init__(self, terminal, program):
+    def __init__(self, terminal, program, encoding="utf-8"):
+        """What `program` prints on the terminal, read in the terminal's `encoding`."""
         self.terminal = terminal
         self.program = program
+        self.encoding = encoding
         self.seen = b""
 
     def expect(self, pattern, timeout=20):
         """Waits until the output since the last expectation matches `pattern`, and returns that output."""
         deadline = time.monotonic() + timeout
         while True:
-            text = self.seen.decode("utf-8", "replace")
+            text = self.seen.decode(self.encoding, "replace")
             match = re.search(pattern, text)
             if match:
-                self.seen = self.seen[len(text[:match.end()].encode("utf-8")):]
+                self.seen = self.seen[len(text[:match.end()].encode(self.encoding)):]
                 return text[:match.end()]
             left = deadline - time.monotonic()
             if left <= 0:
@@ -60,7 +64,7 @@ class Screen:
         while True:
             left = deadline - time.monotonic()
             if left <= 0:
-                print(f"FAILED: {self.program} did not end; it printed:\n{self.seen.decode('utf-8', 'replace')}")
+                print(f"FAILED: {self.program} did not end; it printed:\n{self.seen.decode(self.encoding, 'replace')}")
                 sys.exit(1)
             ready, _, _ = select.select([self.terminal], [], [], left)
             if not ready:
@@ -70,6 +74,6 @@ class Screen:
             except OSError:
                 chunk = b""
             if not chunk:
-                text, self.seen = self.seen.decode("utf-8", "replace"), b""
+                text, self.seen = self.seen.decode(self.encoding, "replace"), b""
                 return text
             self.seen += chunk

@@ -26,6 +26,7 @@
 #include "session_end.h"
 #include "win/dynlinker.h"
 #include "startup.h"
+#include "terminal_codeset.h"
 #include "terminal_input.h"
 #include "terminal_signals.h"
 #include "rx/text_codec.h"
@@ -36,8 +37,14 @@
 
 namespace {
 
+// Text on standard output or standard error, as a terminal shows it.
+void print(std::FILE* stream, const std::string& utf8) {
+  const std::string bytes = korvelcad::shownOn(stream, utf8);
+  std::fwrite(bytes.data(), 1, bytes.size(), stream);
+}
+
 int failWith(const std::string& reason, int status) {
-  std::fprintf(stderr, "korvelcad: %s\n", reason.c_str());
+  print(stderr, "korvelcad: " + reason + "\n");
   return status;
 }
 
@@ -89,12 +96,13 @@ int main(int argc, char** argv) {
   korvelcad::ParsedOptions parsed = korvelcad::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (parsed.error.empty() && opensALargeDrawing(parsed.options.drawing)) restartWithHugePageHeap(argv);
   if (!parsed.error.empty()) {
-    std::fputs(korvelcad::usage(), stderr);
+    print(stderr, korvelcad::usage());
     return failWith(parsed.error, 2);
   }
+  korvelcad::showCommandLineInTerminalCodeset();
   const korvelcad::Options& o = parsed.options;
   if (o.help) {
-    std::fputs(korvelcad::help(KORVEL_INSTALL_IMAGE).c_str(), stdout);
+    print(stdout, korvelcad::help(KORVEL_INSTALL_IMAGE));
     return 0;
   }
   if (!o.registry.empty()) korvelSetRegistryPath(o.registry);

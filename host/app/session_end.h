@@ -3,7 +3,7 @@
 // (terminal_signals.h): the current drawing's changes not yet saved are
 // written to a recovery file (ed/recovery_file.h), and the run ends with exit
 // status 128 + the signal, as a shell reports a process the signal ended: a
-// hang-up is 129, SIGTERM 143.
+// hang-up is 129, SIGQUIT (Ctrl-\) 131, SIGTERM 143.
 #include <string>
 
 namespace korvelcad {

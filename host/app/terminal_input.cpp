@@ -18,6 +18,7 @@
 #include "ed/output_line.h"
 #include "ed/printf.h"
 #include "rx/text_codec.h"
+#include "terminal_codeset.h"
 #include "terminal_signals.h"
 #include "ui/dialog.h"
 
@@ -183,7 +184,8 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
     --cancelsAhead;
     return cancelled();
   }
-  const std::string prompt = korvelToUtf8(showPrompt());
+  // Readline shows the prompt again as the terminal shows text (after a stop).
+  const std::string prompt = shownOn(stdout, korvelToUtf8(showPrompt()));
   reading = Reading{};
   rl_already_prompted = 1;
   rl_callback_handler_install(prompt.c_str(), lineRead);
@@ -228,8 +230,8 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
     const HIST_ENTRY* last = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
     if (!last || *reading.line != last->line) add_history(reading.line->c_str());
   }
-  // The line may name a file: its bytes are kept.
-  return korvelNameFromBytes(*reading.line);
+  // The line may name a file: bytes that do not decode are kept.
+  return typedLine(*reading.line);
 }
 
 }  // namespace korvelcad

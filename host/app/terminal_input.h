@@ -9,7 +9,8 @@
 // empty line is QUIT at the command prompt and cancels what asks elsewhere;
 // the input ends only when the session is ended from outside: the terminal
 // hung up, or SIGTERM (terminal_signals.h, which also keeps the terminal's
-// mode across Ctrl-Z and `fg`).
+// mode across Ctrl-Z and `fg`). Lines are read, and what the command line
+// shows is written, in the codeset of the user's locale (terminal_codeset.h).
 //
 // The prompt is the line the output stands at; when other output (a
 // dialog's printout, a message) came after the newest prompt, the prompt is

@@ -25,7 +25,7 @@ termios shellMode{};
 termios sessionMode{};
 
 // The signals handled here, and what they did before.
-constexpr int kHandled[] = {SIGINT, SIGTSTP, SIGCONT, SIGHUP, SIGTERM};
+constexpr int kHandled[] = {SIGINT, SIGTSTP, SIGCONT, SIGHUP, SIGTERM, SIGQUIT};
 struct sigaction before[std::size(kHandled)];
 
 void wake() {
@@ -110,6 +110,7 @@ void watchTerminalSignals(const termios& shell) {
   if (!ignored(SIGTSTP)) handle(SIGTSTP, onStop, SA_RESTART);
   if (!ignored(SIGHUP)) handle(SIGHUP, onEnd, 0);
   if (!ignored(SIGTERM)) handle(SIGTERM, onEnd, 0);
+  if (!ignored(SIGQUIT)) handle(SIGQUIT, onEnd, 0);
 }
 
 void stopWatchingTerminalSignals() {

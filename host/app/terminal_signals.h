@@ -13,11 +13,12 @@
 //   after `fg`, or after a stop it could not catch) it takes the terminal
 //   again at once when it is in the foreground, else before it reads (which
 //   stops it until `fg`), and the line being read is shown anew.
-// - The terminal's hang-up (SIGHUP: its window closed) and SIGTERM end the
-//   session: the working command gets the break, and the session ends at its
-//   next read, which also ends when reading the terminal gives its end (a
-//   hang-up while SIGHUP is ignored, as under nohup). A signal ignored when
-//   the session began stays ignored.
+// - The terminal's hang-up (SIGHUP: its window closed), SIGTERM and SIGQUIT
+//   (Ctrl-\, whose default would end the process with its unsaved work and
+//   a core dump) end the session: the working command gets the break, and
+//   the session ends at its next read, which also ends when reading the
+//   terminal gives its end (a hang-up while SIGHUP is ignored, as under
+//   nohup). A signal ignored when the session began stays ignored.
 #include <termios.h>
 
 namespace korvelcad {
@@ -48,7 +49,7 @@ unsigned interruptCount();
 bool takeResumed();
 
 // What ends the session from outside: SIGHUP (also when reading the
-// terminal gave its end) or SIGTERM; 0 while nothing does.
+// terminal gave its end), SIGTERM or SIGQUIT; 0 while nothing does.
 int sessionEndingSignal();
 // Reading the terminal gave its end: it has hung up.
 void noteTerminalEnded();

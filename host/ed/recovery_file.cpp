@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -24,22 +27,6 @@ namespace {
 
 constexpr std::string_view kMark = ".recovered";
 constexpr std::string_view kExtension = ".dxf";
-
-// The folder a drawing's recovery files lie in, and the name they begin with.
-struct Place {
-  std::filesystem::path folder;
-  std::string stem;
-};
-
-Place placeOf(const AcApDocument& doc) {
-  std::error_code ec;
-  if (!*doc.fileName()) {
-    const std::filesystem::path registry = std::filesystem::absolute(korvelRegistryPath(), ec);
-    return {registry.parent_path(), korvelFilePath(doc.docTitle()).stem().string()};
-  }
-  const std::filesystem::path drawing = std::filesystem::absolute(korvelHostPath(doc.fileName()), ec);
-  return {drawing.parent_path(), drawing.stem().string()};
-}
 
 // NAME.recovered.dxf, then NAME.recovered-2.dxf and on.
 std::string recoveryName(const std::string& stem, int number) {
@@ -63,12 +50,62 @@ std::optional<int> recoveryNumber(const std::string& name, const std::string& st
   return std::stoi(number.substr(1));
 }
 
-}  // namespace
+// The folder a drawing's recovery files lie in, and the name they begin with.
+struct Place {
+  std::filesystem::path folder;
+  std::string stem;
+};
 
-RecoveryWrite writeRecoveryFile() {
-  AcApDocument* doc = acDocManager->curDocument();
-  if (!doc || !doc->database() || !drawingHasUnsavedChanges()) return {};
-  const Place place = placeOf(*doc);
+std::filesystem::path registryFolder() {
+  std::error_code ec;
+  return std::filesystem::absolute(korvelRegistryPath(), ec).parent_path();
+}
+
+Place placeOf(const AcApDocument& doc) {
+  std::error_code ec;
+  if (!*doc.fileName()) return {registryFolder(), korvelFilePath(doc.docTitle()).stem().string()};
+  const std::filesystem::path drawing = std::filesystem::absolute(korvelHostPath(doc.fileName()), ec);
+  return {drawing.parent_path(), drawing.stem().string()};
+}
+
+// FNV-1a: the same number for the same bytes in every run.
+std::uint64_t stableHash(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return hash;
+}
+
+// The place of a named drawing's recovery files when its own folder cannot
+// take them (a folder the user may not write, a name too long for the
+// recovery mark): a folder beside the registry, shared by the drawings of
+// every folder, so the name holds the drawing's name cut short enough that
+// any recovery name fits the system's 255 bytes (never within a UTF-8
+// character), and a number of its folder and whole name.
+Place recoveryFolderPlace(const Place& beside) {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::weakly_canonical(beside.folder, ec);
+  if (ec) folder = beside.folder;
+  const unsigned long long number = stableHash((folder / beside.stem).string());
+  char hash[17];
+  std::snprintf(hash, sizeof hash, "%016llx", number);
+  // "-" and the number, the mark with the largest number, the extension.
+  constexpr size_t kAdded =
+      1 + (sizeof hash - 1) + kMark.size() + std::string_view("-99999999").size() + kExtension.size();
+  constexpr size_t kNameMax = 255;
+  size_t length = std::min(beside.stem.size(), kNameMax - kAdded);
+  while (length > 0 && length < beside.stem.size() && (beside.stem[length] & 0xC0) == 0x80) --length;
+  return {registryFolder() / "korvelcad_recovery", beside.stem.substr(0, length) + "-" + hash};
+}
+
+// The places a drawing's recovery files are looked for, its own folder's first.
+std::vector<Place> placesOf(const AcApDocument& doc) {
+  const Place beside = placeOf(doc);
+  if (!*doc.fileName()) return {beside};
+  return {beside, recoveryFolderPlace(beside)};
+}
+
+// Writes the drawing to a new recovery file of the place.
+RecoveryWrite writeIn(const Place& place, AcDbDatabase& drawing) {
   std::error_code ec;
   std::filesystem::create_directories(place.folder, ec);
   for (int number = 1;; ++number) {
@@ -77,27 +114,42 @@ RecoveryWrite writeRecoveryFile() {
     // never write the same file.
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return {L"", korvelWideName(file) + L": " + korvelFromUtf8(std::strerror(errno))};
+    if (fd < 0) return {L"", korvelWideName(file) + L": " + korvelFromUtf8(std::strerror(errno)), L""};
     ::close(fd);
     const std::wstring name = korvelWideName(file);
-    if (doc->database()->saveAs(name.c_str()) == Acad::eOk) return {name, L""};
+    if (drawing.saveAs(name.c_str()) == Acad::eOk) return {name, L"", L""};
     std::filesystem::remove(file, ec);
-    return {L"", name + L": " + doc->database()->lastFileError()};
+    return {L"", name + L": " + drawing.lastFileError(), L""};
   }
+}
+
+}  // namespace
+
+RecoveryWrite writeRecoveryFile() {
+  AcApDocument* doc = acDocManager->curDocument();
+  if (!doc || !doc->database() || !drawingHasUnsavedChanges()) return {};
+  const std::vector<Place> places = placesOf(*doc);
+  RecoveryWrite beside = writeIn(places.front(), *doc->database());
+  if (beside.error.empty() || places.size() == 1) return beside;
+  RecoveryWrite elsewhere = writeIn(places.back(), *doc->database());
+  if (!elsewhere.error.empty()) elsewhere.error = beside.error + L"; " + elsewhere.error;
+  elsewhere.notBeside = beside.error;
+  return elsewhere;
 }
 
 std::vector<std::wstring> recoveryFiles() {
   AcApDocument* doc = acDocManager->curDocument();
   if (!doc) return {};
-  const Place place = placeOf(*doc);
-  std::vector<std::pair<int, std::wstring>> numbered;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(place.folder, ec))
-    if (auto number = recoveryNumber(entry.path().filename().string(), place.stem))
-      numbered.emplace_back(*number, korvelWideName(entry.path()));
-  std::sort(numbered.begin(), numbered.end());
   std::vector<std::wstring> files;
-  for (auto& [number, file] : numbered) files.push_back(std::move(file));
+  for (const Place& place : placesOf(*doc)) {
+    std::vector<std::pair<int, std::wstring>> numbered;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(place.folder, ec))
+      if (auto number = recoveryNumber(entry.path().filename().string(), place.stem))
+        numbered.emplace_back(*number, korvelWideName(entry.path()));
+    std::sort(numbered.begin(), numbered.end());
+    for (auto& [number, file] : numbered) files.push_back(std::move(file));
+  }
   return files;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -23,13 +24,32 @@ int sequenceLength(unsigned char lead) {
   return 0;
 }
 
-size_t utf8Unit(unsigned char lead) { return static_cast<size_t>(std::max(sequenceLength(lead), 1)); }
-size_t oneByte(unsigned char) { return 1; }
+// Appends to the output what stands for an input unit that does not
+// convert, led by `lead`; gives the unit's length, skipped.
+using Undecodable = size_t (*)(std::string& out, unsigned char lead);
 
-// iconv over the whole input; an input unit that does not convert is replaced
-// by `bad`, and `unitWidth` of its first byte says how many bytes to skip.
-std::string iconvAll(const char* to, const char* from, std::string_view in, std::string_view bad,
-                     size_t (*unitWidth)(unsigned char)) {
+// '?' for a character (a UTF-8 sequence) the codeset lacks.
+size_t questionMark(std::string& out, unsigned char lead) {
+  out += '?';
+  return static_cast<size_t>(std::max(sequenceLength(lead), 1));
+}
+
+// U+FFFD (EF BF BD in UTF-8) for a byte that does not decode; decoding resumes after it.
+size_t replacementCharacter(std::string& out, unsigned char) {
+  out += "\xEF\xBF\xBD";
+  return 1;
+}
+
+// A wide character (the output being WCHAR_T) that keeps a byte as a name keeps it.
+size_t keptByte(std::string& out, unsigned char byte) {
+  const auto kept = static_cast<wchar_t>(kNameByteBase + byte);
+  out.append(reinterpret_cast<const char*>(&kept), sizeof kept);
+  return 1;
+}
+
+// iconv over the whole input; an input unit that does not convert is
+// handed to `undecodable`. Empty when iconv does not know a codeset.
+std::string iconvAll(const char* to, const char* from, std::string_view in, Undecodable undecodable) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return {};
   std::string out;
@@ -42,8 +62,7 @@ std::string iconvAll(const char* to, const char* from, std::string_view in, std:
     size_t r = iconv(cd, &src, &left, &dst, &room);
     out.append(buffer, static_cast<size_t>(dst - buffer));
     if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    out.append(bad);
-    size_t skip = std::min(unitWidth(static_cast<unsigned char>(*src)), left);
+    size_t skip = std::min(undecodable(out, static_cast<unsigned char>(*src)), left);
     src += skip;
     left -= skip;
   }
@@ -157,14 +176,22 @@ std::string korvelNameToBytes(std::wstring_view name) {
   return out;
 }
 
-std::string korvelToGbk(std::wstring_view text) {
-  return iconvAll("CP936", "UTF-8", korvelToUtf8(text), "?", utf8Unit);
-}
+std::string korvelToGbk(std::wstring_view text) { return korvelUtf8ToCodeset(korvelToUtf8(text), "CP936"); }
 
 std::wstring korvelFromGbk(std::string_view bytes) { return korvelFromUtf8(korvelCodePageToUtf8(bytes, 936)); }
 
 std::string korvelCodePageToUtf8(std::string_view bytes, int codePage) {
-  // An undecodable byte becomes U+FFFD (EF BF BD in UTF-8) and decoding resumes after it.
   std::string name = "CP" + std::to_string(codePage);
-  return iconvAll("UTF-8", name.c_str(), bytes, "\xEF\xBF\xBD", oneByte);
+  return iconvAll("UTF-8", name.c_str(), bytes, replacementCharacter);
+}
+
+std::string korvelUtf8ToCodeset(std::string_view utf8, const char* codeset) {
+  return iconvAll(codeset, "UTF-8", utf8, questionMark);
+}
+
+std::wstring korvelNameFromCodeset(std::string_view bytes, const char* codeset) {
+  const std::string wide = iconvAll("WCHAR_T", codeset, bytes, keptByte);
+  std::wstring out(wide.size() / sizeof(wchar_t), L'\0');
+  std::memcpy(out.data(), wide.data(), out.size() * sizeof(wchar_t));
+  return out;
 }

@@ -31,3 +31,10 @@ std::string korvelToGbk(std::wstring_view text);
 // bytes that do not decode become U+FFFD. Empty for a code page not known.
 std::string korvelCodePageToUtf8(std::string_view bytes, int codePage);
 std::wstring korvelFromGbk(std::string_view bytes);
+// Text in and out of a codeset iconv knows, as a locale names it
+// (nl_langinfo(CODESET): "GBK", "ISO-8859-1"). From UTF-8 text a character
+// the codeset lacks becomes '?'; from the codeset's bytes a byte that does
+// not decode is kept as korvelNameFromBytes keeps one, since the text may
+// name a file. Empty for a codeset iconv does not know.
+std::string korvelUtf8ToCodeset(std::string_view utf8, const char* codeset);
+std::wstring korvelNameFromCodeset(std::string_view bytes, const char* codeset);

@@ -3,7 +3,8 @@ from here), as a person works: a line half typed at a command's prompt, Ctrl-Z, 
 the half-typed line, Enter takes it and Esc cancels the command; stopped again, sent on in the background with `bg`
 (where it stops again when it takes the terminal) and brought back with `fg`: Ctrl-D at a command's prompt cancels
 the command, the session goes on, and QUIT asks whether to save the drawing's unsaved circle. Stopped once more
-and ended with `kill`, it keeps its unsaved work and ends."""
+and ended with `kill`, it keeps its unsaved work and ends. At dash, which (unlike bash) leaves the terminal as a
+stopped job left it, Ctrl-Z gives the shell the terminal in the mode it had before korvelcad started."""
 import os
 import shlex
 import sys
@@ -14,7 +15,7 @@ from terminal_screen import Screen, start
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 work.mkdir(parents=True, exist_ok=True)
-for old in ("registry", "korvelcad_history", "Drawing1.recovered.dxf"):
+for old in ("registry", "korvelcad_history", "Drawing1.recovered.dxf", "shell-mode"):
     (work / old).unlink(missing_ok=True)
 
 SHELL_PROMPT = r"\$ "
@@ -94,6 +95,29 @@ expect(r"Exit 143")
 if not (work / "Drawing1.recovered.dxf").exists():
     print("FAILED: no recovery file after kill")
     sys.exit(1)
+send("exit\r")
+screen.rest()
+os.waitpid(pid, 0)
+
+pid, terminal = start(["/bin/dash", "-i"], work, env={"PS1": "$ ", "HOME": str(work), "ENV": ""})
+screen = Screen(terminal, "dash")
+expect = screen.expect
+expect(SHELL_PROMPT)
+send("stty -g > shell-mode\r")
+expect(SHELL_PROMPT)
+send(shlex.join([korvelcad, "--no-modules", "--registry", str(work / "registry")]) + "\r")
+expect(r"命令: ")
+stop()
+# The command's own text is echoed too: only its output says "mode-" and a word. The line ends with a line feed,
+# which ends it in any mode (a carriage return is one only where the terminal turns it into one).
+send("echo mode-$(stty -g | cmp -s - shell-mode && echo kept || echo changed)\n")
+if expect(r"mode-(kept|changed)").endswith("changed"):
+    print("FAILED: the terminal was left in korvelcad's mode after Ctrl-Z at dash")
+    sys.exit(1)
+send("fg\r")
+expect(r"命令: ")
+send("QUIT\r")
+expect(SHELL_PROMPT)
 send("exit\r")
 screen.rest()
 os.waitpid(pid, 0)

@@ -34,9 +34,10 @@ CASES = [
     ("keys typed ahead without an Esc, an arrow key among them, answer the question",
      "SLOWFILL\r0,0\r", ["2", "\x1b[D", "\r"],
      [QUESTION, r"填充: 2", POINT], ["取消"], "\x1b"),
-    ("Ctrl-C drops what was typed before it, as the terminal does, and keeps what was typed after it",
+    ("Ctrl-C drops what was typed before it, as the terminal does, and keeps what was typed after it: the point's "
+     "prompt gets the Enter, not the 1",
      "SLOWFILL\r0,0\r", ["1\r", "\x03", "\r"],
-     [QUESTION + r" \*取消\*", r"填充: 无", POINT], ["填充: 1"], ""),
+     [QUESTION + r" \*取消\*", r"填充: 无", POINT + r"\s*\[Drawing1\.dwg\] 命令: "], ["填充: 1", "需要点"], None),
     ("Ctrl-C drops the keys typed ahead before the work began too: the point's prompt gets the Enter typed after it",
      "SLOWFILL\r0,0\r1\r", ["\x03", "\r"],
      [QUESTION + r" \*取消\*", r"填充: 无", POINT + r"\s*\[Drawing1\.dwg\] 命令: "], ["填充: 1", "需要点"], None),

@@ -98,13 +98,44 @@ TEST_F(RecoverySession, AnUnnamedDrawingsGoesBesideTheRegistry) {
   EXPECT_EQ(korvel::recoveryFiles(), std::vector<std::wstring>{in("Drawing1.recovered.dxf")});
 }
 
-TEST_F(RecoverySession, AFolderThatCannotTakeItIsSaid) {
+// A drawing whose folder cannot take its recovery file: a folder that is a
+// file, a name too long for the recovery mark (83 characters of 3 bytes, so
+// that a name cut short to fit 255 bytes would fall within one).
+TEST_F(RecoverySession, WhatItsFolderCannotTakeGoesToTheRecoveryFolderBesideTheRegistry) {
   folder_.write("plain-file", "not a folder");
+  std::string longName;
+  for (int i = 0; i < 83; ++i) longName += "景";
+  for (const std::string& drawing : {std::string("plain-file/site.dxf"), longName + ".dxf"}) {
+    name(drawing);
+    drawALine();
+    const korvel::RecoveryWrite first = korvel::writeRecoveryFile();
+    const korvel::RecoveryWrite second = korvel::writeRecoveryFile();
+    EXPECT_EQ(first.error, L"") << drawing;
+    EXPECT_NE(first.notBeside.find(in(drawing.substr(0, drawing.size() - 4) + ".recovered.dxf")), std::wstring::npos)
+        << first.notBeside;
+    for (const std::wstring& file : {first.file, second.file}) {
+      const std::filesystem::path path = korvelHostPath(file);
+      EXPECT_EQ(path.parent_path(), folder_.path() / "korvelcad_recovery") << path;
+      EXPECT_LE(path.filename().string().size(), 255u) << path;
+      EXPECT_TRUE(korvelDecodeUtf8(path.filename().string())) << path;
+    }
+    EXPECT_EQ(korvel::recoveryFiles(), (std::vector<std::wstring>{first.file, second.file})) << drawing;
+  }
+  // A drawing of the same name in another folder has recovery files of its own.
+  folder_.write("other/site.dxf", "");
+  name("other/site.dxf");
+  EXPECT_EQ(korvel::recoveryFiles(), std::vector<std::wstring>{});
+}
+
+TEST_F(RecoverySession, NowhereToWriteItIsSaid) {
+  folder_.write("plain-file", "not a folder");
+  korvelSetRegistryPath(folder_.file("plain-file/registry"));
   name("plain-file/site.dxf");
   drawALine();
   const korvel::RecoveryWrite kept = korvel::writeRecoveryFile();
   EXPECT_EQ(kept.file, L"");
   EXPECT_NE(kept.error.find(in("plain-file/site.recovered.dxf")), std::wstring::npos) << kept.error;
+  EXPECT_NE(kept.error.find(in("plain-file/korvelcad_recovery/site-")), std::wstring::npos) << kept.error;
 }
 
 }  // namespace

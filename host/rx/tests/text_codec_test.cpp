@@ -68,4 +68,14 @@ TEST(NameBytes, TextStaysAsItWas) {
   EXPECT_EQ(korvelToUtf8(other), "a\uFFFD\uFFFD");
 }
 
+TEST(Codeset, TypedBytesDecodeKeepingWhatDoesNotAndTextEncodes) {
+  // "景观" in GBK; 0xFF is no GBK character and a lead byte at the end leads none: both are kept.
+  EXPECT_EQ(korvelNameFromCodeset("\xBE\xB0\xB9\xDB a", "GBK"), L"景观 a");
+  EXPECT_EQ(korvelNameFromCodeset("\xFFz\xBE", "GBK"), (std::wstring{kept(0xFF), L'z', kept(0xBE)}));
+  EXPECT_EQ(korvelUtf8ToCodeset("景观 a", "GBK"), "\xBE\xB0\xB9\xDB a");
+  // A character GBK lacks becomes '?'; a name's byte is shown escaped, as in UTF-8.
+  EXPECT_EQ(korvelUtf8ToCodeset(korvelToUtf8(std::wstring{L'😀', kept(0xB5)}), "GBK"), "?\\xB5");
+  EXPECT_EQ(korvelUtf8ToCodeset("a", "NO-SUCH-CODESET"), "");
+}
+
 }  // namespace

@@ -1,0 +1,89 @@
+"""korvelcad at a terminal in a GBK locale (zh_CN.GBK, the locale of many Chinese systems and remote terminals; made
+here with localedef in the test's folder): its prompts, its messages and the echo of what is typed show in GBK, and
+Chinese typed in GBK goes into the drawing as its characters. A script's file is UTF-8 whatever the locale, and what
+korvelcad prints into a pipe is UTF-8 as under any locale."""
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+import ezdxf
+
+sys.path.insert(0, str(Path(__file__).parent.parent))
+from terminal_screen import Screen, start
+
+korvelcad, work = sys.argv[1], Path(sys.argv[2])
+work.mkdir(parents=True, exist_ok=True)
+for old in ("registry", "korvelcad_history", "typed.dxf", "script.dxf"):
+    (work / old).unlink(missing_ok=True)
+TEXT = "景观 大道"
+
+
+def failed(what):
+    print(f"FAILED: {what}")
+    sys.exit(1)
+
+
+(work / "locales").mkdir(exist_ok=True)
+subprocess.run(["localedef", "-i", "zh_CN", "-f", "GBK", str(work / "locales" / "zh_CN.GBK")], check=True,
+               capture_output=True, timeout=120)
+GBK = {"LOCPATH": str(work / "locales"), "LANG": "zh_CN.GBK", "LC_ALL": "zh_CN.GBK"}
+
+
+def texts(path):
+    return [e.dxf.text for e in ezdxf.readfile(path).modelspace().query("TEXT")]
+
+
+def korvelcad_args(saved):
+    return [korvelcad, "--no-modules", "--registry", str(work / "registry"), "--save", str(work / saved)]
+
+
+pid, terminal = start(korvelcad_args("typed.dxf"), work, env=GBK)
+screen = Screen(terminal, "korvelcad", "gbk")
+
+
+def send(keys):
+    os.write(terminal, keys.encode("gbk"))
+
+
+screen.expect(r"\[Drawing1\.dwg\] 命令: ")
+send("TEXT\r")
+screen.expect(r"指定文字的起点: ")
+send("0,0\r")
+screen.expect(r"指定高度 <[0-9.]+>: ")
+send("\r")
+screen.expect(r"指定文字的旋转角度 <0>: ")
+send("\r")
+screen.expect(r"输入文字: ")
+send(TEXT + "\r")
+screen.expect(TEXT)
+screen.expect(r"\[Drawing1\.dwg\*\] 命令: ")
+# A message holding what was typed.
+send("景观\r")
+screen.expect(r"未知命令“景观”。按 F1 查看帮助。")
+screen.expect(r"命令: ")
+send("QUIT\r")
+screen.expect(r"是否将改动保存到 Drawing1\.dwg\? \[yes/no/cancel\]")
+send("n\r")
+screen.rest()
+_, status = os.waitpid(pid, 0)
+if os.waitstatus_to_exitcode(status) != 0:
+    failed(f"korvelcad ended with {os.waitstatus_to_exitcode(status)}")
+if texts(work / "typed.dxf") != [TEXT]:
+    failed(f"the drawing holds {texts(work / 'typed.dxf')}, not {[TEXT]}")
+
+script = work / "text.scr"
+script.write_text(f"TEXT\n0,0\n\n\n{TEXT}\n", encoding="utf-8")
+done = subprocess.run([*korvelcad_args("script.dxf"), "--script", str(script)], cwd=work, capture_output=True,
+                      env={**os.environ, **GBK}, timeout=60)
+if done.returncode != 0:
+    failed(f"the script ended with {done.returncode}: {done.stderr!r}")
+try:
+    printed = done.stdout.decode("utf-8")
+except UnicodeDecodeError as bad:
+    failed(f"korvelcad printed into a pipe bytes that are not UTF-8: {bad}")
+if "输入文字: " + TEXT not in printed:
+    failed(f"the script's text is not echoed in:\n{printed}")
+if texts(work / "script.dxf") != [TEXT]:
+    failed(f"the script's drawing holds {texts(work / 'script.dxf')}, not {[TEXT]}")
+print("ok")
