@@ -8,7 +8,7 @@ the working folder, draws a circle and saves, and the files are checked from out
   replaces the file, the name holds the old or the new drawing whole and the other names the old one;
 - a file command that does not do its work in a script ends the run there with status 1 and its line, so that
   nothing after it works on or saves over the drawing before it: an OPEN of a file that is not there, cannot be
-  read, is damaged or is a folder, SAVEAS to a folder's name (ending in a separator or not: no hidden ".dxf" is
+  read, is damaged, is a FIFO (not waited for) or is a folder, SAVEAS to a folder's name (ending in a separator or not: no hidden ".dxf" is
   made in it) or over a file without "yes", a file-name prompt cancelled or left without a name, and OPEN's box
   about unsaved changes cancelled;
 - a name typed in another case than a file's names that file only where it is read: SAVEAS "A.dxf" beside
@@ -231,6 +231,8 @@ def refused_in_a_script():
     unreadable.chmod(0)
     damaged = case.drawings / "损坏.dxf"
     shutil.copyfile(Path(__file__).with_name("damaged.dxf"), damaged)
+    pipe = case.drawings / "管道.dxf"
+    os.mkfifo(pipe)
     plans, results = case.drawings / "方案", case.drawings / "成果.dxf"
     plans.mkdir()
     results.mkdir()
@@ -242,6 +244,7 @@ def refused_in_a_script():
     rows = [(drawing, ["OPEN", "不存在.dxf"], "", "无法打开 不存在.dxf: 文件不存在。"),
             (drawing, ["OPEN", str(unreadable)], "", f"无法打开 {unreadable}: the drawing file cannot be opened"),
             (drawing, ["OPEN", str(damaged)], "", f"无法打开 {damaged}: "),
+            (drawing, ["OPEN", str(pipe)], "", f"无法打开 {pipe}: the drawing file cannot be read"),
             (drawing, ["OPEN", str(results)], "", f"“{results}{folder}"),
             (drawing, ["OPEN", str(results.with_suffix(""))], "", f"“{results}{folder}"),
             (drawing, ["OPEN", "*cancel*"], "", "未打开图形: 没有给出文件名。"),
@@ -268,7 +271,7 @@ def refused_in_a_script():
         case.expect(path.read_bytes() == before[path], f"{path.name} was changed")
     case.expect(not any(plans.iterdir()) and not any(results.iterdir()), "a file was saved in a folder")
     held = sorted(p.name for p in case.drawings.iterdir())
-    case.expect(held == sorted(["A.dxf", "另一个.dxf", "不可读.dxf", "损坏.dxf", "方案", "成果.dxf"]),
+    case.expect(held == sorted(["A.dxf", "另一个.dxf", "不可读.dxf", "损坏.dxf", "管道.dxf", "方案", "成果.dxf"]),
                 f"the drawings' folder holds {held}")
     case.nothing_in_working_folder()
 
