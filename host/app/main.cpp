@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   AcApDocument* doc = acDocManager->newDocument();
   doc->setDatabase(db.get());
-  if (!o.drawing.empty()) doc->setFileName(korvelWideName(o.drawing));
+  if (!o.drawing.empty()) doc->setFileName(korvel::nameOfDrawingRead(korvelWideName(o.drawing)));
   // Modules may ask for input while they load (a start-up dialog), so the
   // input is connected first.
   korvel::CommandLine& line = korvel::CommandLine::instance();

@@ -1386,7 +1386,9 @@ Acad::ErrorStatus readDatabase(AcDbDatabase& db, std::string_view text, std::wst
 }
 
 Acad::ErrorStatus loadDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
-  int fd = ::open(path.c_str(), O_RDONLY);
+  // Opened without waiting: a FIFO's open would wait for a writer; it is
+  // refused below as any file that is not a regular one.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) {
       error = L"the drawing file does not exist";

@@ -4,12 +4,14 @@
 #include <filesystem>
 
 #include "db/database.h"
+#include "db/drawing_format.h"
 #include "db/transaction.h"
 #include "ed/cmdline.h"
 #include "ed/saved_view.h"
 #include "ui/file.h"
 #include "ui/output_sink.h"
 #include "ui/resources.h"
+#include "win/paths.h"
 
 AcApDocument::AcApDocument() : title_(L"Drawing1.dwg"), inputPoints_(this) {}
 
@@ -110,7 +112,7 @@ Acad::ErrorStatus AcApDocManager::appContextOpenDocument(const ACHAR* fileName) 
   if (const Acad::ErrorStatus es = drawing->readDwgFile(fileName); es != Acad::eOk) return es;
   AcApDocument* doc = newDocument();
   doc->setDatabase(drawing.get());
-  doc->setFileName(fileName);
+  doc->setFileName(korvel::nameOfDrawingRead(fileName));
   acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
   opened_ = std::move(drawing);
   korvelShow(std::wstring(L"[open] ") + fileName);
@@ -132,4 +134,11 @@ void AcApDocManager::addReactor(AcApDocManagerReactor* reactor) {
 
 void AcApDocManager::removeReactor(AcApDocManagerReactor* reactor) {
   reactors_.erase(std::remove(reactors_.begin(), reactors_.end(), reactor), reactors_.end());
+}
+
+std::wstring korvel::nameOfDrawingRead(const std::wstring& fileName) {
+  const DrawingFileFormat& format = drawingFileFormat();
+  if (!format.file) return fileName;
+  const std::string read = format.file(fileName.c_str(), true);
+  return read == format.file(fileName.c_str(), false) ? fileName : korvelWideName(read);
 }

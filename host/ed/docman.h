@@ -121,5 +121,13 @@ class AcApDocManager {
   int appContext_ = 0;
 };
 
+namespace korvel {
+// The name a drawing read from `fileName` is saved under: that name, or,
+// when the file read was found under a name in another case (as the
+// modules' Windows paths are found), the file's own name, so that a save
+// replaces the file read rather than making a new one beside it.
+std::wstring nameOfDrawingRead(const std::wstring& fileName);
+}  // namespace korvel
+
 #define acDocManager (&AcApDocManager::instance())
 inline AcApDocManager* acDocManagerPtr() { return &AcApDocManager::instance(); }

@@ -9,8 +9,10 @@
 // through the drawing's own atomic save, and OPEN through the drawing
 // database's ordinary read. A save that would replace a file another program
 // changed since this session read or saved it asks first (its default, No,
-// loses nothing). A save that fails or is refused ends a script's run, as a
-// failed command does; at a terminal the user is told and goes on.
+// loses nothing). A save that fails or is refused, and an OPEN that opens
+// nothing, end a script's run, as a failed command does: what follows would
+// work on, and save over, the drawing before it. At a terminal the user is
+// told and goes on.
 //
 // A drawing counts as changed when a command leaves an undo step more or
 // fewer (UNDO included) than it found.
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "db/drawing_format.h"
 #include "ed/cmdline.h"
 #include "ed/command_support.h"
 #include "ed/docman.h"
@@ -77,20 +80,54 @@ class ChangeTracker : public AcEditorReactor {
   int steps_ = 0;
 };
 
+// A file command that did not do what was asked: the user is told, and a
+// script's run ends there.
+bool notDone(const std::wstring& message) {
+  commandMessage(L"\n" + message);
+  CommandLine& line = CommandLine::instance();
+  if (!line.interactive()) line.fail(message);
+  return false;
+}
+
+// Whether a file name is asked to read a drawing (OPEN) or to save one.
+enum class FileUse { kRead, kSave };
+
+// The file a drawing name reads or saves, as the drawing file format takes
+// it: reading finds a name in another case (as the modules' Windows paths
+// need), a save writes the name as it is, so that the checks here look at
+// the file that would be read or replaced.
+std::string drawingFile(const std::wstring& name, FileUse use) {
+  const DrawingFileFormat& format = drawingFileFormat();
+  if (!format.file) return korvelFilePath(name).native();
+  return format.file(name.c_str(), use == FileUse::kRead);
+}
+
 std::wstring withoutQuotes(std::wstring text) {
   text = trim(text);
   if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"') text = text.substr(1, text.size() - 2);
   return text;
 }
 
-// A file name typed at the prompt; Enter takes the suggestion.
-std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::wstring& suggested) {
+// What a file command left undone because a prompt or a box was cancelled
+// (or Enter gave no name): the user at a terminal chose so; a script's run
+// ends with the line, unless it has ended already (a save that failed on the
+// way has said why).
+std::nullopt_t leftUndone(const std::wstring& message) {
+  const CommandLine& line = CommandLine::instance();
+  if (!line.interactive() && !line.failed()) notDone(message);
+  return std::nullopt;
+}
+
+// A file name typed at the prompt; Enter takes the suggestion. None when no
+// name, or a folder's, was given.
+std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::wstring& suggested,
+                                        const std::wstring& undone, FileUse use) {
   ACHAR typed[1024];
   const std::wstring text = prompt + (suggested.empty() ? L"" : L" <" + suggested + L">") + L": ";
-  if (acedGetString(1, text.c_str(), typed, 1024) != RTNORM) return std::nullopt;
+  if (acedGetString(1, text.c_str(), typed, 1024) != RTNORM) return leftUndone(undone + L": 没有给出文件名。");
   std::wstring name = withoutQuotes(typed);
   if (name.empty()) name = suggested;
-  if (name.empty()) return std::nullopt;
+  if (name.empty()) return leftUndone(undone + L": 没有给出文件名。");
   // A name ending in a separator names a folder: the drawing would be a
   // hidden ".dxf" inside it.
   const bool folderName = korvelIsFolderSeparator(name.back());
@@ -100,8 +137,8 @@ std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::w
     file.replace_extension(".dxf");
   name = korvelWideName(file);
   std::error_code ec;
-  if (folderName || std::filesystem::is_directory(korvelHostPath(name), ec)) {
-    commandMessage(L"\n“" + name + L"” 是文件夹名，不是图形文件名。");
+  if (folderName || std::filesystem::is_directory(drawingFile(name, use), ec)) {
+    notDone(L"“" + name + L"” 是文件夹名，不是图形文件名。");
     return std::nullopt;
   }
   return name;
@@ -125,14 +162,6 @@ std::wstring fileProblem(Acad::ErrorStatus status, const std::wstring& detail) {
   }
 }
 
-// A save that did not happen: the user is told, and a script's run ends.
-bool notSaved(const std::wstring& message) {
-  commandMessage(L"\n" + message);
-  CommandLine& line = CommandLine::instance();
-  if (!line.interactive()) line.fail(message);
-  return false;
-}
-
 // Whether the file may be replaced although another program changed it
 // since this session read or saved it: the user decides.
 bool mayReplaceChangedFile(const std::wstring& path) {
@@ -140,7 +169,7 @@ bool mayReplaceChangedFile(const std::wstring& path) {
   const std::wstring question = path + L" " + changed + L"。要替换它吗?";
   if (korvelMessageBox(nullptr, question.c_str(), L"KORVEL", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES)
     return true;
-  return notSaved(L"未保存 " + path + L": 文件" + changed + L"。");
+  return notDone(L"未保存 " + path + L": 文件" + changed + L"。");
 }
 
 bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
@@ -149,7 +178,7 @@ bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
   if (db->fileChangedOnDisk(path.c_str()) && !mayReplaceChangedFile(path)) return false;
   keepCurrentView(*db);
   if (const Acad::ErrorStatus status = db->saveAs(path.c_str()); status != Acad::eOk)
-    return notSaved(L"无法保存 " + path + L": " + fileProblem(status, db->lastFileError()));
+    return notDone(L"无法保存 " + path + L": " + fileProblem(status, db->lastFileError()));
   doc.setFileName(path);
   drawingState().modified = false;
   commandMessage(L"\n已保存 " + shownPath(path));
@@ -163,14 +192,15 @@ std::wstring suggestedName(const AcApDocument& doc) {
 }
 
 bool saveAs(AcApDocument& doc) {
-  auto name = askFileName(L"\n另存为文件名", suggestedName(doc));
+  const std::wstring undone = L"未保存 " + std::wstring(doc.docTitle());
+  auto name = askFileName(L"\n另存为文件名", suggestedName(doc), undone, FileUse::kSave);
   if (!name) return false;
   std::error_code ec;
   const bool other = *name != doc.fileName();
-  if (other && std::filesystem::exists(korvelHostPath(*name), ec)) {
+  if (other && std::filesystem::exists(drawingFile(*name, FileUse::kSave), ec)) {
     const std::wstring question = *name + L" 已存在。要替换它吗?";
     if (korvelMessageBox(nullptr, question.c_str(), L"另存为", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-      return false;
+      return notDone(L"未保存 " + *name + L": 文件已存在。");
   }
   return saveDrawing(doc, *name);
 }
@@ -198,8 +228,13 @@ void withDocument(bool (*action)(AcApDocument&)) {
 
 void openCommand() {
   AcApDocument* doc = acDocManager->curDocument();
-  if (!doc || !mayPutAway(*doc)) return;
-  auto name = askFileName(L"\n输入要打开的图形文件名", L"");
+  if (!doc) return;
+  const std::wstring undone = L"未打开图形";
+  if (!mayPutAway(*doc)) {
+    leftUndone(undone + L": 已取消。");
+    return;
+  }
+  auto name = askFileName(L"\n输入要打开的图形文件名", L"", undone, FileUse::kRead);
   if (!name) return;
   struct Request {
     std::wstring path;
@@ -215,7 +250,7 @@ void openCommand() {
   // The reason is the drawing reader's: reading the file once more finds it.
   AcDbDatabase unread(false);
   const Acad::ErrorStatus status = unread.readDwgFile(name->c_str());
-  commandMessage(L"\n无法打开 " + *name + L": " + fileProblem(status, unread.lastFileError()));
+  notDone(L"无法打开 " + *name + L": " + fileProblem(status, unread.lastFileError()));
 }
 
 // New drawings stay to the end of the session, as the drawing korvelcad

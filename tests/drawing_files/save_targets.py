@@ -6,15 +6,22 @@ the working folder, draws a circle and saves, and the files are checked from out
 - a symbolic link is written through to its file and stays a link; a 0600 file stays 0600;
 - a hard-linked name saved gets a file of its own, its other names keep the drawing they had; killed while it
   replaces the file, the name holds the old or the new drawing whole and the other names the old one;
-- a name ending in a folder separator, or a folder's name, is refused by SAVEAS and OPEN, and no hidden ".dxf" is
-  made in the folder;
+- a file command that does not do its work in a script ends the run there with status 1 and its line, so that
+  nothing after it works on or saves over the drawing before it: an OPEN of a file that is not there, cannot be
+  read, is damaged, is a FIFO (not waited for) or is a folder, SAVEAS to a folder's name (ending in a separator or not: no hidden ".dxf" is
+  made in it) or over a file without "yes", a file-name prompt cancelled or left without a name, and OPEN's box
+  about unsaved changes cancelled;
+- a name typed in another case than a file's names that file only where it is read: SAVEAS "A.dxf" beside
+  "a.dxf" writes a new "A.dxf" without asking, while "PLAN.DXF", opened on the command line or with OPEN, reads
+  "plan.dxf" and QSAVE saves into it;
 - a temporary file a killed save left beside the drawing is gone after the next save;
 - names up to the longest a file may have (255 bytes) save;
 - two korvelcads saving one file at once both save, round after round, and the file holds one of their drawings
   whole;
 - a session whose drawing another session saved meanwhile asks before replacing it: a script with no answer
-  refuses, says why and ends with status 1, as --save does; "yes" replaces it; at a terminal the session goes on;
-- OPEN of a file that is not there says it does not exist; --save onto a read-only file fails the run.
+  refuses, says why and ends with status 1, as --save does; "yes" replaces it; at a terminal the session goes on,
+  as it does after an OPEN that fails;
+- --save onto a read-only file fails the run.
 
 Run as `python3 save_targets.py KORVELCAD RUN_FOLDER`."""
 import os
@@ -31,6 +38,7 @@ from pathlib import Path
 import ezdxf
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import AS_OWNER  # noqa: E402
 from terminal_screen import Screen  # noqa: E402
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
@@ -85,19 +93,21 @@ class Case:
         self.here.mkdir()
         self.done = None
 
-    def command(self, script, drawing=None, args=(), name="run"):
-        """korvelcad on the drawing with the script (its lines, or "-" for standard input) and the options."""
+    def command(self, script, drawing=None, args=(), name="run", prefix=()):
+        """korvelcad on the drawing with the script (its lines, or "-" for standard input) and the options, run
+        through the `prefix` program (AS_OWNER) when given."""
         if script != "-":
             path = self.folder / f"{name}.scr"
             path.write_text("\n".join(script) + "\n", encoding="utf-8")
             script = str(path)
-        return [korvelcad] + ([str(drawing)] if drawing else []) + [
+        return list(prefix) + [korvelcad] + ([str(drawing)] if drawing else []) + [
             "--no-modules", "--registry", str(self.folder / f"{name}.registry"), "--install",
             str(self.folder / "install"), "--script", script] + list(args)
 
-    def run(self, script, drawing=None, args=(), env=None):
-        self.done = subprocess.run(self.command(script, drawing, args), cwd=self.here, capture_output=True, text=True,
-                                   encoding="utf-8", errors="replace", timeout=120, env=env)
+    def run(self, script, drawing=None, args=(), env=None, prefix=()):
+        self.done = subprocess.run(self.command(script, drawing, args, prefix=prefix), cwd=self.here,
+                                   capture_output=True, text=True, encoding="utf-8", errors="replace", timeout=120,
+                                   env=env)
         (self.folder / "run.out").write_text(self.done.stdout, encoding="utf-8")
         return self.done
 
@@ -213,23 +223,81 @@ def hard_link_killed_save():
     case.expect(temporary_files(case.drawings) == [], f"left: {temporary_files(case.drawings)}")
 
 
-def folder_name():
-    case = Case("folder_name")
+def refused_in_a_script():
+    """korvelcad A.dxf with a script whose file command does not do its work, then ERASE ALL and QSAVE."""
+    case = Case("refused_in_a_script")
+    drawing, other = make_drawing(case.drawings / "A.dxf"), make_drawing(case.drawings / "另一个.dxf")
+    unreadable = make_drawing(case.drawings / "不可读.dxf")
+    unreadable.chmod(0)
+    damaged = case.drawings / "损坏.dxf"
+    shutil.copyfile(Path(__file__).with_name("damaged.dxf"), damaged)
+    pipe = case.drawings / "管道.dxf"
+    os.mkfifo(pipe)
     plans, results = case.drawings / "方案", case.drawings / "成果.dxf"
     plans.mkdir()
     results.mkdir()
-    # (typed, the name the refusal shows): a name ending in a separator, and a folder's name as a drawing's.
-    names = [(f"{plans}/", f"{plans}/"), (f"{plans}\\", f"{plans}\\"), (f"{plans}新/", f"{plans}新/"),
-             (str(results), str(results)), (str(results.with_suffix("")), str(results))]
-    script = list(DRAW)
-    for typed, _ in names:
-        script += ["SAVEAS", typed]
-    case.run(script + ["OPEN", "@msgbox no", str(results)])
-    for _, shown in names:
-        case.printed(f"“{shown}” 是文件夹名，不是图形文件名。")
-    case.expect(case.done.stdout.count(f"“{results}” 是文件夹名") == 3, "OPEN of a folder is not refused so")
+    after = case.drawings / "之后.dxf"
+    before = {path: path.read_bytes() for path in (drawing, other)}
+    folder = "” 是文件夹名，不是图形文件名。"
+    exists = f"[message box] 另存为 (warning): {other} 已存在。要替换它吗? [yes/no] -> no"
+    # (the drawing opened, or a new one; what is typed; what is printed before the line the run ends with; that line)
+    rows = [(drawing, ["OPEN", "不存在.dxf"], "", "无法打开 不存在.dxf: 文件不存在。"),
+            (drawing, ["OPEN", str(unreadable)], "", f"无法打开 {unreadable}: the drawing file cannot be opened"),
+            (drawing, ["OPEN", str(damaged)], "", f"无法打开 {damaged}: "),
+            (drawing, ["OPEN", str(pipe)], "", f"无法打开 {pipe}: the drawing file cannot be read"),
+            (drawing, ["OPEN", str(results)], "", f"“{results}{folder}"),
+            (drawing, ["OPEN", str(results.with_suffix(""))], "", f"“{results}{folder}"),
+            (drawing, ["OPEN", "*cancel*"], "", "未打开图形: 没有给出文件名。"),
+            (drawing, ["OPEN", ""], "", "未打开图形: 没有给出文件名。"),
+            (drawing, DRAW + ["OPEN", str(other)], "[yes/no/cancel] -> cancel (default)", "未打开图形: 已取消。"),
+            (drawing, ["SAVEAS", f"{plans}/"], "", f"“{plans}/{folder}"),
+            (drawing, ["SAVEAS", f"{plans}\\"], "", f"“{plans}\\{folder}"),
+            (drawing, ["SAVEAS", f"{plans}新/"], "", f"“{plans}新/{folder}"),
+            (drawing, ["SAVEAS", str(results)], "", f"“{results}{folder}"),
+            (drawing, ["SAVEAS", str(results.with_suffix(""))], "", f"“{results}{folder}"),
+            (drawing, ["SAVEAS", str(other)], exists + " (default)", f"未保存 {other}: 文件已存在。"),
+            (drawing, ["SAVEAS", str(other), "@msgbox no"], exists, f"未保存 {other}: 文件已存在。"),
+            (drawing, ["SAVEAS", "*cancel*"], "", "未保存 A.dxf: 没有给出文件名。"),
+            (None, ["QSAVE", "*cancel*"], "", "未保存 Drawing1.dwg: 没有给出文件名。"),
+            (None, DRAW + ["QUIT", "@msgbox yes", "*cancel*"], "", "未保存 Drawing1.dwg: 没有给出文件名。")]
+    for opened, typed, asked, line in rows:
+        # Run as the files' owner: root reads the unreadable file.
+        done = case.run(typed + ["ERASE", "ALL", "", "QSAVE", "SAVEAS", str(after)], opened, prefix=AS_OWNER)
+        case.expect(done.returncode == 1, f"{typed}: korvelcad ended with {done.returncode}")
+        case.printed(f"{asked}\n{line}" if asked else line)
+        case.expect(f"korvelcad: {line}" in done.stderr, f"{typed}: stderr says {done.stderr!r}")
+        case.expect("已保存" not in done.stdout and not after.exists(), f"{typed}: the script went on")
+    for path in before:
+        case.expect(path.read_bytes() == before[path], f"{path.name} was changed")
     case.expect(not any(plans.iterdir()) and not any(results.iterdir()), "a file was saved in a folder")
-    case.expect(sorted(p.name for p in case.drawings.iterdir()) == ["成果.dxf", "方案"], "a file or folder was made")
+    held = sorted(p.name for p in case.drawings.iterdir())
+    case.expect(held == sorted(["A.dxf", "另一个.dxf", "不可读.dxf", "损坏.dxf", "管道.dxf", "方案", "成果.dxf"]),
+                f"the drawings' folder holds {held}")
+    case.nothing_in_working_folder()
+
+
+def names_in_another_case():
+    case = Case("names_in_another_case")
+    lower, upper = make_drawing(case.drawings / "a.dxf"), case.drawings / "A.dxf"
+    before = lower.read_bytes()
+    done = case.run(DRAW + ["SAVEAS", str(upper)])
+    case.expect(done.returncode == 0 and "要替换它吗" not in done.stdout, f"SAVEAS A.dxf asked, or ended with "
+                                                                         f"{done.returncode}")
+    case.expect(circles(upper) == [5] and lower.read_bytes() == before, "SAVEAS A.dxf did not write A.dxf alone")
+    plan = case.drawings / "plan.dxf"
+    # (the drawing named on the command line, what the script types before it draws and saves)
+    rows = [(case.drawings / "PLAN.DXF", []),
+            (None, ["OPEN", str(case.drawings / "PLAN.DXF")]),
+            (None, ["OPEN", str(case.drawings / "Plan")])]
+    for opened, typed in rows:
+        make_drawing(plan)
+        done = case.run(typed + DRAW + ["QSAVE"], opened)
+        case.expect(done.returncode == 0, f"{opened} {typed}: korvelcad ended with {done.returncode}")
+        case.expect((circles(plan), lines(plan)) == ([5], 1), f"{opened} {typed}: plan.dxf holds "
+                                                               f"{(circles(plan), lines(plan))}")
+        case.printed(f"已保存 {plan}")
+        case.expect(sorted(p.name for p in case.drawings.iterdir()) == ["A.dxf", "a.dxf", "plan.dxf"],
+                    f"{opened} {typed}: the folder holds {sorted(p.name for p in case.drawings.iterdir())}")
     case.nothing_in_working_folder()
 
 
@@ -342,6 +410,9 @@ def another_session_saved_first_at_a_terminal():
     send("SAVEAS\r/proc/不能.dxf\r")
     expect(r"无法保存 /proc/不能\.dxf")
     expect(r"\[场地\.dxf\*\] 命令: ")
+    send("OPEN\rn\r不存在.dxf\r")
+    expect(r"无法打开 不存在\.dxf: 文件不存在。")
+    expect(r"\[场地\.dxf\*\] 命令: ")
     send("QSAVE\r")
     expect(r"\[yes/no\]")
     send("y\r")
@@ -351,12 +422,6 @@ def another_session_saved_first_at_a_terminal():
     _, status = os.waitpid(pid, 0)
     case.expect(os.waitstatus_to_exitcode(status) == 0, f"korvelcad ended with {status}")
     case.expect((circles(drawing), lines(drawing)) == ([], 2), f"after yes, the file holds {circles(drawing)}")
-
-
-def missing_file():
-    case = Case("missing_file")
-    case.run(["OPEN", "不存在.dxf"])
-    case.printed("无法打开 不存在.dxf: 文件不存在。")
 
 
 def save_option_read_only():
@@ -372,8 +437,8 @@ def save_option_read_only():
 
 
 for check in (opened_elsewhere, failed_save_in_a_script, symbolic_link, private_file, hard_link, hard_link_killed_save,
-              folder_name, left_by_a_killed_save, long_names, two_saves_of_one_file, another_session_saved_first,
-              missing_file, save_option_read_only, another_session_saved_first_at_a_terminal):
+              refused_in_a_script, names_in_another_case, left_by_a_killed_save, long_names, two_saves_of_one_file,
+              another_session_saved_first, save_option_read_only, another_session_saved_first_at_a_terminal):
     check()
 if FAILED:
     sys.exit(1)
