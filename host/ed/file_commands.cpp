@@ -9,10 +9,10 @@
 // through the drawing's own atomic save, and OPEN through the drawing
 // database's ordinary read. A save that would replace a file another program
 // changed since this session read or saved it asks first (its default, No,
-// loses nothing). A save that fails or is refused, and an OPEN that opens
-// nothing, end a script's run, as a failed command does: what follows would
-// work on, and save over, the drawing before it. At a terminal the user is
-// told and goes on.
+// loses nothing). A save that fails or is refused, and an OPEN or NEW that
+// leaves the drawing in place, end a script's run, as a failed command does:
+// what follows would work on, and save over, the drawing before it. At a
+// terminal the user is told and goes on.
 //
 // A drawing counts as changed when a command leaves an undo step more or
 // fewer (UNDO included) than it found.
@@ -263,7 +263,11 @@ std::vector<std::unique_ptr<AcDbDatabase>>& newDrawings() {
 
 void newCommand() {
   AcApDocument* doc = acDocManager->curDocument();
-  if (!doc || !mayPutAway(*doc)) return;
+  if (!doc) return;
+  if (!mayPutAway(*doc)) {
+    leftUndone(L"未新建图形: 已取消。");
+    return;
+  }
   newDrawings().push_back(std::make_unique<AcDbDatabase>(true));
   AcDbDatabase* drawing = newDrawings().back().get();
   AcApDocument* fresh = acDocManager->newDocument();

@@ -250,6 +250,7 @@ def refused_in_a_script():
             (drawing, ["OPEN", "*cancel*"], "", "未打开图形: 没有给出文件名。"),
             (drawing, ["OPEN", ""], "", "未打开图形: 没有给出文件名。"),
             (drawing, DRAW + ["OPEN", str(other)], "[yes/no/cancel] -> cancel (default)", "未打开图形: 已取消。"),
+            (drawing, DRAW + ["NEW"], "[yes/no/cancel] -> cancel (default)", "未新建图形: 已取消。"),
             (drawing, ["SAVEAS", f"{plans}/"], "", f"“{plans}/{folder}"),
             (drawing, ["SAVEAS", f"{plans}\\"], "", f"“{plans}\\{folder}"),
             (drawing, ["SAVEAS", f"{plans}新/"], "", f"“{plans}新/{folder}"),
