@@ -8,6 +8,7 @@
 #include "db/boundary_pieces.h"
 #include "db/hatch.h"
 #include "ge/circarc2d.h"
+#include "ge/int_within.h"
 #include "ge/matrix3d.h"
 #include "patterns/hatch_pattern_density.h"
 #include "patterns/hatch_pattern_file.h"
@@ -22,6 +23,8 @@ namespace {
 using Ring = std::vector<AcGePoint2d>;
 
 constexpr double kArcStep = 5.0 * AcGe::kPi / 180.0;
+// A bulge's arc turns less than once: at most 360 / 5 steps.
+constexpr int kMostArcSteps = 72;
 
 // The loops as closed runs of points in world XY, arcs in steps of 5 degrees.
 std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
@@ -44,7 +47,7 @@ std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
       const double bulge = k < loop.bulges.length() ? loop.bulges[k] : 0.0;
       if (bulge == 0.0) continue;
       AcGeCircArc2d arc(from, to, bulge, true);
-      const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(arc.sweep()) / kArcStep)));
+      const int steps = korvel::intWithin(std::ceil(std::fabs(arc.sweep()) / kArcStep), 2, kMostArcSteps);
       for (int s = 1; s < steps; ++s)
         ring.push_back(world(arc.evalPoint(arc.startAng() + arc.sweep() * s / steps)));
     }
