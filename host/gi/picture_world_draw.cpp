@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "ge/bulge.h"
 #include "ge/int_within.h"
@@ -20,7 +21,19 @@ AcGePoint2d plan(const AcGePoint3d& p) { return {p.x, p.y}; }
 
 }  // namespace
 
-PictureWorldDraw::PictureWorldDraw(Picture& picture, double deviation) : picture_(picture), deviation_(deviation) {}
+PictureWorldDraw::PictureWorldDraw(Picture& picture, double deviation, long maxSteps)
+    : picture_(picture), deviation_(deviation), maxSteps_(maxSteps) {}
+
+bool PictureWorldDraw::regenAbort() const {
+  if (steps_ < maxSteps_) {
+    ++steps_;
+    return false;
+  }
+  stopped_ = true;
+  return true;
+}
+
+bool PictureWorldDraw::takeStopped() { return std::exchange(stopped_, false); }
 
 void PictureWorldDraw::setEntityColour(const std::string& rgb) {
   entityRgb_ = rgb;
