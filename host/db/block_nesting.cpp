@@ -86,8 +86,13 @@ void forEachShownAttribute(const AcDbBlockReference& reference,
 
 void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                         const ShownEntityVisit& visit) {
+  forEachShownEntityWhile(reference, parentXform, [] { return true; }, visit);
+}
+
+bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
+                             const std::function<bool()>& goOn, const ShownEntityVisit& visit) {
   const AcDbBlockTableRecord* top = blockShownBy(reference);
-  if (!top) return;
+  if (!top) return true;
   const AcDbStub* topStub = reference.blockTableRecord().stub();
   std::vector<Frame> frames{{&reference, topStub, &top->entityIds(), 0, parentXform * reference.blockTransform()}};
   BlocksOnPath path(frames);
@@ -101,6 +106,7 @@ void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d&
       frames.pop_back();
       continue;
     }
+    if (!goOn()) return false;
     const AcDbObjectId& id = (*frame.entities)[frame.next++];
     if (!id.isValid() || id.isErased()) continue;
     const auto* entity = AcDbEntity::cast(id.stub()->object);
@@ -116,6 +122,7 @@ void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d&
     frames.push_back({nested, block->objectId().stub(), &block->entityIds(), 0, xform});
     path.pushed();
   }
+  return true;
 }
 
 bool blockReaches(const AcDbStub* from, const AcDbStub* target) {

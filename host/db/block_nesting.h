@@ -46,6 +46,14 @@ using ShownEntityVisit = std::function<void(const AcDbEntity& entity, const AcGe
 void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                         const ShownEntityVisit& visit);
 
+// The same walk, asking `goOn` before each step (each entry of a block's
+// list that it takes, an entity or a reference to walk into) and stopping
+// where it says no: blocks that each insert the one below twice, 40 deep,
+// show 2^40 entities, and a drawer cannot wait for them all. True when the
+// walk came to its end, false when it stopped short.
+bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
+                             const std::function<bool()>& goOn, const ShownEntityVisit& visit);
+
 // Whether the block `from` is `target` or holds, at any depth, a reference
 // to it (erased references left out).
 bool blockReaches(const AcDbStub* from, const AcDbStub* target);

@@ -6,6 +6,7 @@
 #include "db/attdef.h"
 #include "db/block_nesting.h"
 #include "db/database.h"
+#include "db/world_draw.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, AcDb);
 ACDB_REGISTER_CLASS(AcDbBlockReference)
@@ -169,32 +170,40 @@ void deletePieces(AcDbVoidPtrArray& pieces) {
   pieces.removeAll();
 }
 
+// An entity a reference shows (see korvel::forEachShownEntity), placed: a
+// copy of its own (an attribute as its text); null for an entity that cannot
+// take its transform.
+std::unique_ptr<AcDbEntity> placedPiece(const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+  if (attribute) {
+    std::unique_ptr<AcDbEntity> text(textOf(static_cast<const AcDbAttribute&>(entity)));
+    if (xform.isEqualTo(AcGeMatrix3d::kIdentity) || text->transformBy(xform) == Acad::eOk) return text;
+    return nullptr;
+  }
+  AcDbEntity* piece = nullptr;
+  if (entity.getTransformedCopy(xform, piece) != Acad::eOk) return nullptr;
+  return std::unique_ptr<AcDbEntity>(piece);
+}
+
 // Everything a reference shows, its nested blocks' entities and attributes
-// included, placed: each a copy of its own (an attribute as its text), in
-// the order the reference draws them; an entity that cannot take its
-// transform is left out.
+// included, placed, in the order the reference draws them.
 void shownPieces(const AcDbBlockReference& reference, AcDbVoidPtrArray& pieces) {
   const auto place = [&pieces](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
-    if (attribute) {
-      std::unique_ptr<AcDbEntity> text(textOf(static_cast<const AcDbAttribute&>(entity)));
-      if (xform.isEqualTo(AcGeMatrix3d::kIdentity) || text->transformBy(xform) == Acad::eOk)
-        pieces.append(text.release());
-      return;
-    }
-    AcDbEntity* piece = nullptr;
-    if (entity.getTransformedCopy(xform, piece) == Acad::eOk && piece) pieces.append(piece);
+    if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) pieces.append(piece.release());
   };
   korvel::forEachShownEntity(reference, AcGeMatrix3d::kIdentity, place);
 }
 }  // namespace
 
 // The reference shows what its block holds, placed as its explode places it,
-// and what the blocks of the references in it hold, placed likewise.
+// and what the blocks of the references in it hold, placed likewise, each
+// piece drawn as the walk meets it. The drawer is asked before each step of
+// the walk whether to stop (regenAbort), so that a drawer can bound the work
+// of blocks whose copies double at each level of their nesting.
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
-  AcDbVoidPtrArray pieces;
-  shownPieces(*this, pieces);
-  for (void* p : pieces) static_cast<AcDbEntity*>(p)->worldDraw(wd);
-  deletePieces(pieces);
+  const auto draw = [wd](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+    if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) piece->worldDraw(wd);
+  };
+  korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, [wd] { return !wd->regenAbort(); }, draw);
   return true;
 }
 

@@ -21,7 +21,8 @@ Acad::ErrorStatus evaluateHatchPattern(const AcDbHatch& hatch) {
   if (hatch.getGeomExtents(extents) != Acad::eOk) return Acad::eDegenerateGeometry;
   const AcGePoint3d& lo = extents.minPoint();
   const AcGePoint3d& hi = extents.maxPoint();
-  if (gi::isHatchTooDense(pattern, hatch.patternScale(), hatch.patternAngle(), {lo.x, lo.y}, {hi.x, hi.y}))
+  if (gi::isHatchTooDense(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint(), {lo.x, lo.y},
+                          {hi.x, hi.y}))
     return Acad::eHatchTooDense;
   return Acad::eOk;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ge/int_within.h"
 #include "ge/tolerance.h"
 
 template <class Curve>
@@ -33,7 +34,7 @@ class AcGeCompositeChain {
     return piece + (len > 0.0 ? (local - r.lowerBound()) / len : 0.0);
   }
   void localParam(double global, int& piece, double& local) const {
-    piece = std::clamp(static_cast<int>(std::floor(global)), 0, std::max(count() - 1, 0));
+    piece = korvel::intWithin(std::floor(global), 0, std::max(count() - 1, 0));
     local = toLocal(piece, global);
   }
   // Calls f(i, from, to) with the local parameters of each piece that

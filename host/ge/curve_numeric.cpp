@@ -11,18 +11,27 @@ double gauss5(const std::function<double(double)>& f, double a, double b) {
   return s * h;
 }
 
-double adapt(const std::function<double(double)>& f, double a, double b, double whole, double tol, int depth) {
+// The halves of a piece are integrated apart until their sum agrees with
+// the whole within tol. A piece stops splitting, keeping the sum it has, at
+// depth 30, when the sum is not finite, or once `splits` are spent: an
+// integrand far beyond its tolerance's reach (a curve 1E+300 long, knots
+// 1E-308 apart) never agrees, and would otherwise split 2^30 times.
+double adapt(const std::function<double(double)>& f, double a, double b, double whole, double tol, int depth,
+             int& splits) {
   double m = 0.5 * (a + b);
   double left = gauss5(f, a, m), right = gauss5(f, m, b);
-  if (depth >= 30 || std::fabs(left + right - whole) <= tol) return left + right;
-  return adapt(f, a, m, left, 0.5 * tol, depth + 1) + adapt(f, m, b, right, 0.5 * tol, depth + 1);
+  const double sum = left + right;
+  if (depth >= 30 || !std::isfinite(sum) || std::fabs(sum - whole) <= tol || splits <= 0) return sum;
+  --splits;
+  return adapt(f, a, m, left, 0.5 * tol, depth + 1, splits) + adapt(f, m, b, right, 0.5 * tol, depth + 1, splits);
 }
 
 }  // namespace
 
 double integrate(const std::function<double(double)>& f, double a, double b, double absTol) {
   if (a == b) return 0.0;
-  return adapt(f, a, b, gauss5(f, a, b), absTol, 0);
+  int splits = kMaxIntegrationSplits;
+  return adapt(f, a, b, gauss5(f, a, b), absTol, 0, splits);
 }
 
 std::vector<double> spanGrid(const std::vector<double>& breaks, double a, double b, int perSpan) {

@@ -12,7 +12,12 @@
 
 namespace AcGeNumeric {
 
-// Adaptive Gauss–Legendre quadrature of f over [a, b].
+// How many times one integration splits a piece in two at most; a smooth
+// integrand meets its tolerance after a few.
+inline constexpr int kMaxIntegrationSplits = 1024;
+
+// Adaptive Gauss–Legendre quadrature of f over [a, b]: f is evaluated at
+// most 10 × (2 × kMaxIntegrationSplits + 1) + 5 times, whatever it is.
 double integrate(const std::function<double(double)>& f, double a, double b, double absTol);
 
 // Parameters splitting [a, b]: the breaks inside it (span ends of the curve,

@@ -1,7 +1,11 @@
 #include "gi/drawing_svg.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/hatch.h"
@@ -11,6 +15,7 @@
 #include "gi/hatch_picture.h"
 #include "gi/picture_world_draw.h"
 #include "gi/slide_svg.h"
+#include "ui/output_sink.h"
 #include "win/atomicfile.h"
 
 namespace gi {
@@ -68,11 +73,32 @@ AcDbObjectIdArray modelSpaceInDrawOrder(AcDbDatabase& db) {
   return ids;
 }
 
+// What an entity the picture drew only in part is called in the line that
+// says so: a block reference by its block's name, anything else by its type.
+std::wstring partlyDrawn(const AcDbEntity& entity) {
+  if (const AcDbBlockReference* reference = AcDbBlockReference::cast(&entity))
+    return acdbSymbolName(reference->blockTableRecord());
+  return entity.isA()->name();
+}
+
+// One line saying that the picture's budget of steps ran out, naming what was
+// left partly drawn (each name once, the first ten).
+void tellPartlyDrawn(const std::vector<std::wstring>& names) {
+  if (names.empty()) return;
+  constexpr size_t kNamed = 10;
+  std::wstring line = L"[picture] more than " + std::to_wstring(PictureWorldDraw::kMaxSteps) +
+                      L" entries of blocks to draw; the picture leaves out the rest of what these show:";
+  for (size_t k = 0; k < names.size() && k < kNamed; ++k) line += (k ? L", " : L" ") + names[k];
+  if (names.size() > kNamed) line += L", and " + std::to_wstring(names.size() - kNamed) + L" more";
+  korvelShow(line);
+}
+
 }  // namespace
 
 Picture drawingPicture(AcDbDatabase& db) {
   Picture picture;
   PictureWorldDraw draw(picture);
+  std::vector<std::wstring> names;  // of what was left partly drawn
   const AcDbObjectIdArray ids = modelSpaceInDrawOrder(db);
   for (int i = 0; i < ids.length(); ++i) {
     AcDbObjectPointer<AcDbEntity> entity(ids[i]);
@@ -88,7 +114,11 @@ Picture drawingPicture(AcDbDatabase& db) {
     draw.setEntityColour(colour);
     draw.setEntityLineWeight(entityLineWeight(*entity, layer));
     entity->worldDraw(&draw);
+    if (!draw.takeStopped()) continue;
+    const std::wstring name = partlyDrawn(*entity);
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }
+  tellPartlyDrawn(names);
   return picture;
 }
 

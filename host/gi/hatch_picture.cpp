@@ -8,6 +8,7 @@
 #include "db/boundary_pieces.h"
 #include "db/hatch.h"
 #include "ge/circarc2d.h"
+#include "ge/int_within.h"
 #include "ge/matrix3d.h"
 #include "patterns/hatch_pattern_density.h"
 #include "patterns/hatch_pattern_file.h"
@@ -22,6 +23,8 @@ namespace {
 using Ring = std::vector<AcGePoint2d>;
 
 constexpr double kArcStep = 5.0 * AcGe::kPi / 180.0;
+// A bulge's arc turns less than once: at most 360 / 5 steps.
+constexpr int kMostArcSteps = 72;
 
 // The loops as closed runs of points in world XY, arcs in steps of 5 degrees.
 std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
@@ -44,7 +47,7 @@ std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
       const double bulge = k < loop.bulges.length() ? loop.bulges[k] : 0.0;
       if (bulge == 0.0) continue;
       AcGeCircArc2d arc(from, to, bulge, true);
-      const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(arc.sweep()) / kArcStep)));
+      const int steps = korvel::intWithin(std::ceil(std::fabs(arc.sweep()) / kArcStep), 2, kMostArcSteps);
       for (int s = 1; s < steps; ++s)
         ring.push_back(world(arc.evalPoint(arc.startAng() + arc.sweep() * s / steps)));
     }
@@ -82,6 +85,9 @@ void addStroke(Picture& picture, const std::string& rgb, const AcGePoint2d& from
 }
 
 // The line family over the rings' box, cut to the rings and to its dashes.
+// Lines and dashes are counted in whole steps from the first one over the
+// box, so that each step moves on however large the coordinates are (the
+// density check keeps the count below what a double counts exactly).
 void addFamily(const PatternDefinitionLine& line, const std::vector<Ring>& rings, const std::string& rgb,
                Picture& picture) {
   const AcGeVector2d along(std::cos(line.angle), std::sin(line.angle));
@@ -100,8 +106,10 @@ void addFamily(const PatternDefinitionLine& line, const std::vector<Ring>& rings
   const std::vector<double>& dashes = line.dashes;
   double period = 0.0;
   for (double d : dashes) period += std::fabs(d);
-  for (double k = std::ceil(lo); k <= hi; ++k) {
-    const AcGePoint2d base = origin + step * k;
+  const double firstLine = std::ceil(lo);
+  const double lines = std::floor(hi) - firstLine + 1.0;
+  for (double n = 0.0; n < lines; ++n) {
+    const AcGePoint2d base = origin + step * (firstLine + n);
     const std::vector<double> ts = insideStretches(rings, base, along);
     for (size_t i = 0; i + 1 < ts.size(); i += 2) {
       const double from = ts[i], to = ts[i + 1];
@@ -109,8 +117,10 @@ void addFamily(const PatternDefinitionLine& line, const std::vector<Ring>& rings
         addStroke(picture, rgb, base + along * from, base + along * to);
         continue;
       }
-      for (double start = std::floor(from / period) * period; start < to; start += period) {
-        double at = start;
+      const double firstPeriod = std::floor(from / period);
+      const double periods = std::ceil(to / period) - firstPeriod;
+      for (double m = 0.0; m < periods; ++m) {
+        double at = (firstPeriod + m) * period;
         for (double dash : dashes) {
           const double a = std::max(at, from), b = std::min(at + std::fabs(dash), to);
           if (dash > 0.0 && b > a) addStroke(picture, rgb, base + along * a, base + along * b);
@@ -147,15 +157,15 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
     }
     return;
   }
-  // A pattern too dense for the loops' extents draws nothing, as the hatch's
-  // own evaluation refuses it.
+  // A pattern too dense for the loops' extents, or too fine for where they
+  // stand, draws nothing, as the hatch's own evaluation refuses it.
   AcGePoint2d lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
   for (const Ring& ring : rings)
     for (const AcGePoint2d& p : ring) {
       lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y));
       hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
     }
-  if (isHatchTooDense(pattern, hatch.patternScale(), hatch.patternAngle(), lo, hi)) return;
+  if (isHatchTooDense(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint(), lo, hi)) return;
   for (const PatternDefinitionLine& line :
        patternDefinitionLines(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint()))
     addFamily(line, rings, rgb, picture);

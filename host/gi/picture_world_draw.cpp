@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "ge/bulge.h"
+#include "ge/int_within.h"
 #include "gi/slide_svg.h"
 
 namespace gi {
@@ -12,12 +14,26 @@ namespace gi {
 namespace {
 
 constexpr double kMaxStep = 5.0 * 3.14159265358979323846 / 180.0;
+// The most pieces an arc is drawn in, whatever sweep it is given.
+constexpr int kMaxArcPieces = 1 << 16;
 
 AcGePoint2d plan(const AcGePoint3d& p) { return {p.x, p.y}; }
 
 }  // namespace
 
-PictureWorldDraw::PictureWorldDraw(Picture& picture, double deviation) : picture_(picture), deviation_(deviation) {}
+PictureWorldDraw::PictureWorldDraw(Picture& picture, double deviation, long maxSteps)
+    : picture_(picture), deviation_(deviation), maxSteps_(maxSteps) {}
+
+bool PictureWorldDraw::regenAbort() const {
+  if (steps_ < maxSteps_) {
+    ++steps_;
+    return false;
+  }
+  stopped_ = true;
+  return true;
+}
+
+bool PictureWorldDraw::takeStopped() { return std::exchange(stopped_, false); }
 
 void PictureWorldDraw::setEntityColour(const std::string& rgb) {
   entityRgb_ = rgb;
@@ -72,7 +88,7 @@ std::vector<AcGePoint2d> PictureWorldDraw::arcPoints(const AcGePoint3d& center, 
                                                      double sweep) const {
   double step = kMaxStep;
   if (deviation_ > 0.0 && radius > deviation_) step = std::min(step, 2.0 * std::acos(1.0 - deviation_ / radius));
-  int n = std::max(2, static_cast<int>(std::ceil(std::fabs(sweep) / step)));
+  const int n = korvel::intWithin(std::ceil(std::fabs(sweep) / step), 2, kMaxArcPieces);
   AcGeVector3d start = startVector.normal() * radius;
   std::vector<AcGePoint2d> pts;
   pts.reserve(static_cast<size_t>(n) + 1);

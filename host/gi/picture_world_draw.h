@@ -8,7 +8,15 @@ namespace gi {
 
 class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, private AcGiSubEntityTraits {
  public:
-  explicit PictureWorldDraw(Picture& picture, double deviation = 0.0);
+  // The most steps of work one picture takes. An entity asks regenAbort
+  // between the steps of a long drawing (a block reference before each entry
+  // of its blocks' lists it walks to); each asking is a step, and past the
+  // budget every answer is to stop. Blocks nested a few dozen deep may show
+  // more copies than any picture can hold, and the picture says what it left
+  // out instead of running on for ever.
+  static constexpr long kMaxSteps = 1000000;
+
+  explicit PictureWorldDraw(Picture& picture, double deviation = 0.0, long maxSteps = kMaxSteps);
 
   // The colour that index 0 (by block) and 256 (by layer) stand for while
   // the current entity draws.
@@ -20,6 +28,11 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
   double deviation() const override { return deviation_; }
+  bool regenAbort() const override;
+
+  // Whether a drawing was told to stop since the last call: the entity drawn
+  // meanwhile left out what it had still to draw.
+  bool takeStopped();
 
  private:
   bool polyline(Adesk::UInt32 count, const AcGePoint3d* points, const AcGeVector3d* normal,
@@ -52,6 +65,9 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
 
   Picture& picture_;
   double deviation_;
+  long maxSteps_;
+  mutable long steps_ = 0;
+  mutable bool stopped_ = false;
   std::string entityRgb_ = "#ffffff";
   Adesk::UInt16 colorIndex_ = 256;
   AcCmColor trueColor_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,20 @@ TEST(PictureWorldDraw, RecordsPrimitivesInTheirColours) {
   bool throughBottom = false;
   for (const AcGePoint2d& p : arc) throughBottom = throughBottom || p.isEqualTo({5, -5}, AcGeTol(1e-9, 1e-9));
   EXPECT_TRUE(throughBottom);
+}
+
+// An arc is drawn in a bounded number of pieces whatever its sweep, the
+// count taken in range before it becomes an integer.
+TEST(PictureWorldDraw, ArcsOfAnySweepDrawInBoundedPieces) {
+  for (double sweep : {double(NAN), double(INFINITY), -1e308, 1e308, 1e9}) {
+    SCOPED_TRACE(sweep);
+    gi::Picture picture;
+    gi::PictureWorldDraw draw(picture);
+    draw.geometry().circularArc(AcGePoint3d::kOrigin, 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, sweep);
+    ASSERT_EQ(picture.shapes().size(), 1u);
+    EXPECT_GE(picture.shapes()[0].points.size(), 3u);
+    EXPECT_LE(picture.shapes()[0].points.size(), (1u << 16) + 1);
+  }
 }
 
 // A block reference shows its block's entities where it places them.

@@ -156,4 +156,49 @@ TEST_F(HatchPicture, PatternLinesAreLaidFromTheOriginPoint) {
   }
 }
 
+// A bulge of 1E+308 is no arc a loop can follow: its sweep is not a number,
+// and the loop takes the fewest steps along it (converting the NaN step
+// count to an integer would be undefined).
+TEST_F(HatchPicture, ALoopWhoseBulgeIsNoArcStillFills) {
+  auto* hatch = new AcDbHatch();
+  const AcGePoint2dArray triangle{{0, 0}, {10, 0}, {10, 10}};
+  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, triangle, AcGeDoubleArray{0.0, 1e308, 0.0}), Acad::eOk);
+  add(hatch);
+  const gi::Picture picture = gi::drawingPicture(db);
+  ASSERT_EQ(picture.shapes().size(), 1u);
+  EXPECT_EQ(picture.shapes()[0].kind, gi::PictureShape::Kind::kFill);
+  EXPECT_EQ(picture.shapes()[0].points.size(), 4u) << "the three vertices and one step along the bulge";
+}
+
+// A pattern whose lines would be counted from an origin point too many of
+// their spacings away draws nothing: stepping from line to line there no
+// longer moves on.
+TEST_F(HatchPicture, APatternLaidTooFarAwayDrawsNothing) {
+  struct Case {
+    const char* what;
+    double x;            // of the hatch's square
+    AcGePoint2d origin;  // of its pattern
+  };
+  const Case cases[] = {
+      {"a hatch 1E+17 from the origin", 1e17, {0, 0}},
+      {"a pattern laid from 1E+308", 0.0, {1e308, 1e308}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    auto* hatch = new AcDbHatch();
+    ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"ANSI31"), Acad::eOk);
+    ASSERT_EQ(hatch->setOriginPoint(c.origin), Acad::eOk);
+    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, square(c.x, 0, 64), AcGeDoubleArray()), Acad::eOk);
+    {
+      AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForWrite);
+      AcDbObjectId id;
+      ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
+      hatch->close();
+    }
+    EXPECT_TRUE(gi::drawingPicture(drawing).shapes().empty());
+  }
+}
+
 }  // namespace
