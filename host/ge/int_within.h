@@ -6,12 +6,15 @@
 // value is turned into an integer here, never by a bare cast.
 namespace korvel {
 
-// `value`, already rounded as the caller needs, as an int in [lo, hi]: lo for
-// a value below lo and for NaN, hi for one above hi.
-inline int intWithin(double value, int lo, int hi) {
-  if (!(value > lo)) return lo;
-  if (!(value < hi)) return hi;
-  return static_cast<int>(value);
+// `value`, already rounded as the caller needs, as an integer in [lo, hi]:
+// lo for a value below lo and for NaN, hi for one above hi.
+template <typename Integer>
+Integer integerWithin(double value, Integer lo, Integer hi) {
+  if (!(value > static_cast<double>(lo))) return lo;
+  if (!(value < static_cast<double>(hi))) return hi;
+  return static_cast<Integer>(value);
 }
+
+inline int intWithin(double value, int lo, int hi) { return integerWithin(value, lo, hi); }
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <unordered_map>
 
@@ -11,6 +12,7 @@
 #include "ge/carrier_intersect.h"
 #include "ge/circarc2d.h"
 #include "ge/compositeCurve2d.h"
+#include "ge/int_within.h"
 
 namespace AcGePlanar {
 namespace {
@@ -153,7 +155,7 @@ class VertexSet {
 
   int find(const AcGePoint2d& p) {
     const double sx = p.x / cell_, sy = p.y / cell_;
-    const auto cx = static_cast<std::int64_t>(std::floor(sx)), cy = static_cast<std::int64_t>(std::floor(sy));
+    const std::int64_t cx = cellIndex(sx), cy = cellIndex(sy);
     const double near = tol_ / cell_;
     const std::int64_t x0 = sx - cx < near ? -1 : 0, x1 = cx + 1 - sx < near ? 1 : 0;
     const std::int64_t y0 = sy - cy < near ? -1 : 0, y1 = cy + 1 - sy < near ? 1 : 0;
@@ -181,6 +183,14 @@ class VertexSet {
 
  private:
   // Cells whose keys collide only share a list; the distance test still decides.
+  // A coordinate's cell; a point too far out for a cell of its own shares the
+  // outermost one (its neighbours' numbers still fit), which only makes the
+  // distance checks there longer.
+  static std::int64_t cellIndex(double s) {
+    constexpr std::int64_t kOutermost = std::numeric_limits<std::int64_t>::max() / 2;
+    return korvel::integerWithin(std::floor(s), -kOutermost, kOutermost);
+  }
+
   static std::uint64_t hash(std::int64_t x, std::int64_t y) {
     return static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(y);
   }

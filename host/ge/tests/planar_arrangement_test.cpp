@@ -101,6 +101,21 @@ TEST(PlanarArrangement, FacesCountHowEachOperandWindsAboutThem) {
   }
 }
 
+// Vertices are merged through a grid of cells of a few tolerances: corners
+// so far out that their cell numbers pass every integer's range share the
+// outermost cells, and still make their faces.
+TEST(PlanarArrangement, OutlinesFarBeyondTheCellGridStillMakeFaces) {
+  for (const double far : {1e17, -1e18}) {
+    std::vector<Piece> pieces;
+    const double side = std::fabs(far) * 1e-3;
+    square(far, far, far + side, far + side, 0, pieces);
+    const Arrangement a(pieces, kTol);
+    const int f = a.faceAt({far + side / 2, far + side / 2});
+    ASSERT_GE(f, 0) << far;
+    EXPECT_EQ(a.winding(static_cast<size_t>(f)), (Arrangement::Winding{1, 0})) << far;
+  }
+}
+
 // Squares with corners on a whole-number grid (so that rays to the left run
 // through corners and along sides) and discs, some nested, some overlapping:
 // at points all over them, the face found and its windings agree with
