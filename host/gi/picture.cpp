@@ -47,10 +47,24 @@ double strokeWidth(const PictureShape& s, double scale) {
   return std::max(s.width * scale, pen);
 }
 
+// Whether every number the shape is drawn with is finite. A damaged drawing
+// can make one overflow (a curve a 1e308 long); such a shape has no place on
+// the picture, and drawn it would spoil the picture's bounds and with them
+// every other shape.
+bool drawable(const PictureShape& s) {
+  const auto finite = [](const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+  const auto allFinite = [&](const std::vector<AcGePoint2d>& points) {
+    return std::all_of(points.begin(), points.end(), finite);
+  };
+  return allFinite(s.points) && std::all_of(s.islands.begin(), s.islands.end(), allFinite) &&
+         std::isfinite(s.width) && std::isfinite(s.height) && std::isfinite(s.rotation) &&
+         std::isfinite(s.widthFactor);
+}
+
 }  // namespace
 
 void Picture::add(PictureShape shape) {
-  if (shape.points.empty()) return;
+  if (shape.points.empty() || !drawable(shape)) return;
   if (shape.kind == PictureShape::Kind::kText) {
     addTextBox(extents_, shape);
   } else {

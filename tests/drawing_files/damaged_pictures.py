@@ -1,12 +1,14 @@
 """Damaged drawings that open and save at once, and whose pictures once never finished or turned a NaN into an
 integer. Each opens with korvelcad, is drawn as a slide (MSLIDE) and, at the end of the run, saved and drawn as SVG,
 within a timeout that only an endless drawing reaches (the whole run takes seconds):
-- curves whose length never meets its tolerance (an ellipse whose axis is 1E+308 long or whose ratio is 4E+307; a
-  spline with a control point at 1E+15, knots 1E-308 or 5E-324 apart, or weights of 1E+308) are drawn, each as one
-  run of points;
+- curves whose length never meets its tolerance (an ellipse whose ratio is 4E+307; a spline with a control point
+  at 1E+15, knots 1E-308 apart, or weights of 1E+308) are drawn, each as one run of points; an ellipse whose axis
+  is 1E+308 long and a spline whose knots are 5E-324 apart, whose points overflow, are left out;
 - a pattern hatch about 1E+17 from the origin, and one whose pattern is laid from 1E+308, draw no pattern lines
   (counted from their origin, the lines' steps no longer move on);
-- a solid hatch whose loop has a bulge of 1E+308 is filled;
+- a solid hatch whose loop has a bulge of 1E+308 (an arc whose radius overflows) is left out, without turning a
+  NaN into an integer;
+- no picture holds a number that is not finite;
 - blocks each inserting the one below twice, 40 deep, and ten times, 30 deep, are drawn up to the picture's budget
   of 1,000,000 entries, and each picture says in one line that it left out the rest of what the top block shows.
 The first four drawings are kept in damaged_pictures/; the others are written here.
@@ -75,19 +77,19 @@ def nested(levels, copies):
 
 
 WAVE = [(0, 0), (1, 1), (2, 0), (3, 1)]
-CURVE, NO_PATTERN, FILLED = "curve", "no pattern", "filled"
+CURVE, NOTHING = "curve", "nothing"
 # name, the drawing (a file kept beside this script, or its text), what its picture shows (a kind above, or the
 # top block whose copies the picture leaves out)
 CASES = [
-    ("ellipse_axis_huge", "ellipse-axis-huge.dxf", CURVE),
+    ("ellipse_axis_huge", "ellipse-axis-huge.dxf", NOTHING),
     ("ellipse_ratio_huge", drawing(ellipse(1, 4e307)), CURVE),
     ("spline_point_far", drawing(spline([(0, 0), (1e15, 1), (0, 2), (1, 3)])), CURVE),
     ("spline_knots_1e-308", drawing(spline(WAVE, 1e-308)), CURVE),
-    ("spline_knots_5e-324", drawing(spline(WAVE, 5e-324)), CURVE),
+    ("spline_knots_5e-324", drawing(spline(WAVE, 5e-324)), NOTHING),
     ("spline_weights_huge", drawing(spline(WAVE, weights=(1, 1e308, 1e308, 1))), CURVE),
-    ("hatch_far_from_origin", "hatch-far-from-origin.dxf", NO_PATTERN),
-    ("hatch_pattern_base_huge", drawing(ansi31_laid_from(1e308)), NO_PATTERN),
-    ("hatch_loop_bulge_huge", "hatch-loop-bulge-huge.dxf", FILLED),
+    ("hatch_far_from_origin", "hatch-far-from-origin.dxf", NOTHING),
+    ("hatch_pattern_base_huge", drawing(ansi31_laid_from(1e308)), NOTHING),
+    ("hatch_loop_bulge_huge", "hatch-loop-bulge-huge.dxf", NOTHING),
     ("blocks_doubling_40_deep", "blocks-doubling-40-deep.dxf", "B40"),
     ("blocks_ten_copies_30_deep", nested(30, 10), "B30"),
 ]
@@ -110,15 +112,14 @@ for name, source, shows in CASES:
     for made in ("out.dxf", "out.svg", "out.sld"):
         expect((folder / made).is_file(), f"{name}: no {made}")
     svg = (folder / "out.svg").read_text(encoding="utf-8")
+    expect(not re.search(r"\b(nan|inf)\b", svg), f"{name}: the picture holds a number that is not finite")
     strokes = len(re.findall(r"<polyline ", svg))
     fills = len(re.findall(r"<polygon |<path ", svg))
     told = [line for line in done.stdout.splitlines() if line.startswith("[picture]")]
     if shows == CURVE:
         expect((strokes, fills) == (1, 0), f"{name}: the picture holds {strokes} runs and {fills} fills")
-    elif shows == NO_PATTERN:
+    elif shows == NOTHING:
         expect((strokes, fills) == (0, 0), f"{name}: the picture holds {strokes} runs and {fills} fills")
-    elif shows == FILLED:
-        expect((strokes, fills) == (0, 1), f"{name}: the picture holds {strokes} runs and {fills} fills")
     else:
         expect(0 < strokes <= BUDGET, f"{name}: the picture holds {strokes} lines")
         said = (f"[picture] more than {BUDGET} entries of blocks to draw; the picture leaves out the rest of what "
