@@ -105,6 +105,13 @@ for file_name, script, shown in COMMANDS:
 # At the terminal: the key typed once korvelcad has the catalogue open, that is, waits for its lock. The other program
 # lets go LET_GO_SECONDS later, within the host's wait (5 s), long after the key has been read.
 LET_GO_SECONDS = 3
+
+
+def has_open(pid, file):
+    """Whether the process has the file open."""
+    return any(Path(f"/proc/{pid}/fd/{fd}").resolve() == file.resolve() for fd in os.listdir(f"/proc/{pid}/fd"))
+
+
 path = database / "命令行.db"
 for key_name, key in [("esc", b"\x1b"), ("ctrl_c", b"\x03")]:
     with held_locked(path) as let_go:
@@ -114,7 +121,7 @@ for key_name, key in [("esc", b"\x1b"), ("ctrl_c", b"\x03")]:
         screen.expect(r"命令: ", timeout=TIMEOUT_SECONDS)
         os.write(terminal, b"PLOMSHORTCUT\r")
         deadline = time.monotonic() + TIMEOUT_SECONDS
-        while not any(Path(f"/proc/{pid}/fd/{fd}").resolve() == path for fd in os.listdir(f"/proc/{pid}/fd")):
+        while not has_open(pid, path):
             expect(time.monotonic() < deadline, f"{key_name}: PLOMSHORTCUT did not open {path}")
             time.sleep(0.02)
         os.write(terminal, key)

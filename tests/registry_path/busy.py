@@ -1,5 +1,5 @@
 """A registry that another program holds (a backup tool or a stuck process keeping registry.lock locked) while
-korvelcad runs, whose modules set their settings at start: korvelcad waits a few seconds, then names the busy
+korvelcad runs, its modules setting their settings in every run: korvelcad waits a few seconds, then names the busy
 registry on one line and goes on without saving settings, in a script (which runs to its end, the drawing saved,
 exit status 0) and at the terminal (the prompt comes, QUIT ends the session with 0). The registry is as it was.
 A generous timeout fails a run that hangs."""
