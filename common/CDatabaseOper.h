@@ -13,7 +13,8 @@
 // it: a file that is not there (or a folder in its place), one that is there
 // but damaged (empty, no catalogue at all, cut short, a page that does not
 // read), and one that another program holds locked longer than the host
-// waits (a few seconds, see ado/connection.h).
+// waits (a few seconds, see ado/connection.h, or until the user breaks the
+// wait with Esc or Ctrl-C).
 #include <functional>
 
 #include "ado/ado.h"

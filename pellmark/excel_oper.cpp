@@ -41,12 +41,10 @@ XlsxWorkbook tableWorkbook(int columns, const CStringArray& cells) {
   return workbook;
 }
 
-std::wstring freeWorkbookName(const fs::path& installFolder, const std::wstring& tableName) {
-  if (!tableName.empty()) return freeExportName(installFolder, tableName, L".xlsx");
-  for (int n = 1;; ++n) {
-    std::wstring name = L"工作簿" + std::to_wstring(n);
-    if (!fs::exists(exportDocumentPath(installFolder, name, L".xlsx"))) return name;
-  }
+// The n-th name a workbook takes when the names before it are taken: its table's name, then that name numbered;
+// a workbook without a table name is 工作簿1, 工作簿2 and on.
+std::wstring workbookName(const std::wstring& tableName, int n) {
+  return tableName.empty() ? L"工作簿" + std::to_wstring(n) : numberedExportName(tableName, n);
 }
 
 }  // namespace
@@ -70,7 +68,7 @@ void CExcelOper::SetTableName(const CString& name) { tableName_ = name.str(); }
 void CExcelOper::WriteToExcel(int columns, CStringArray& cells) {
   if (!workbookAdded_ || columns < 1) return;
   const XlsxWorkbook workbook = tableWorkbook(columns, cells);
-  saveExportedDocument(
-      *installFolder_, freeWorkbookName(*installFolder_, tableName_), L".xlsx",
+  saveNewExportedDocument(
+      *installFolder_, [this](int n) { return workbookName(tableName_, n); }, L".xlsx",
       [&workbook](const fs::path& path, std::string* why) { return writeXlsx(workbook, path, why); }, L"导出到Excel");
 }

@@ -3,7 +3,8 @@
 // here the workbook is saved under the install folder's 导出文件 and its path printed (or, when it cannot be saved,
 // that said in a message box with the file and the reason, as Excel would). The workbook is named after
 // its table (SetTableName), with a number in brackets when a workbook of that name is there already; without a
-// table name it is named as Excel names a new workbook: 工作簿1.xlsx, or the first number not yet taken. Cells whose
+// table name it is named as Excel names a new workbook: 工作簿1.xlsx, or the first number not yet taken. It never
+// replaces a file: sessions exporting at once each save one of their own. Cells whose
 // text is a number are stored as numbers, so that Excel can sum them; other texts stay texts.
 #include <filesystem>
 #include <optional>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -115,14 +116,27 @@ TEST_F(DatabaseOperTest, UnreadableCataloguesAreNamed) {
     EXPECT_TRUE(boxShown((L"数据库读取 (warning): 数据库文件" + file("平面.db") + L"正被其他程序使用，无法读取!").c_str()))
         << korvelToUtf8(output_.text());
     EXPECT_FALSE(boxShown(L"读取失败"));
-    // A change the lock keeps out is said as not written, not as a failed read.
+    // Each change the lock keeps out is said as not written, not as a failed read.
     const AdoQuery car = AdoQuery(L"SELECT * FROM %t WHERE 名称=?").table(L"DwgSld").value(L"轿车");
-    EXPECT_EQ(db_.SetFieldValue(car, L"Dwg文件", L"新.DWG"), 0);
-    EXPECT_TRUE(boxShown((L"数据库写入 (warning): 数据库文件" + file("平面.db") + L"正被其他程序使用，无法写入!").c_str()))
-        << korvelToUtf8(output_.text());
-    EXPECT_FALSE(boxShown(L"写入失败"));
+    const std::wstring notWritten = L"数据库写入 (warning): 数据库文件" + file("平面.db") + L"正被其他程序使用，无法写入!";
+    const struct {
+      const char* change;
+      std::function<int()> run;
+    } changes[] = {
+        {"SetFieldValue", [&] { return db_.SetFieldValue(car, L"Dwg文件", L"新.DWG"); }},
+        {"AppendRecords", [&] { return db_.AppendRecords(L"DwgSld", array({L"名称"}), array({L"新车"})); }},
+    };
+    for (const auto& c : changes) {
+      const std::size_t before = output_.text().size();
+      EXPECT_EQ(c.run(), 0) << c.change;
+      const std::wstring said = output_.text().substr(before);
+      EXPECT_NE(said.find(notWritten), std::wstring::npos) << c.change << ": " << korvelToUtf8(said);
+      EXPECT_EQ(said.find(L"无法读取"), std::wstring::npos) << c.change;
+      EXPECT_EQ(said.find(L"写入失败"), std::wstring::npos) << c.change;
+    }
   }
   EXPECT_EQ(column(L"DwgSld", L"Dwg文件").front(), L"轿车.DWG");
+  EXPECT_EQ(column(L"DwgSld", L"名称"), (Texts{L"轿车", L"卡车", L"", L"立面灯01", L"O'Brien; DROP TABLE DwgSld --"}));
 }
 
 TEST_F(DatabaseOperTest, NotConnectedReturnsZeroWithEmptyOutputs) {

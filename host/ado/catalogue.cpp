@@ -6,12 +6,17 @@
 #include <cctype>
 #include <cwctype>
 #include <filesystem>
+#include <thread>
 
 #include "ado/comerror.h"
 #include "rx/text_codec.h"
 #include "win/paths.h"
+#include "win/user_break.h"
 
 namespace {
+
+// How often a statement tries again a catalogue another connection holds locked, and looks for the user's break.
+constexpr auto kLockRetry = std::chrono::milliseconds(20);
 
 std::wstring trimmed(const std::wstring& text) {
   const auto first = text.find_first_not_of(L" \t");
@@ -93,8 +98,9 @@ std::shared_ptr<CatalogueFile> CatalogueFile::open(const std::wstring& connectio
     sqlite3_close_v2(db);
     throw _com_error(code, L"Cannot open catalogue '" + shown + L"': " + message + L".");
   }
-  std::shared_ptr<CatalogueFile> file(new CatalogueFile(db, shown));
-  sqlite3_busy_timeout(db, static_cast<int>(std::clamp(waitSeconds, 0L, kCatalogueLockWaitSeconds) * 1000));
+  const std::chrono::seconds lockWait(std::clamp(waitSeconds, 0L, kCatalogueLockWaitSeconds));
+  std::shared_ptr<CatalogueFile> file(new CatalogueFile(db, shown, lockWait));
+  sqlite3_busy_handler(db, &CatalogueFile::waitForLock, file.get());
   // SQLite reads the header only at the first statement: a file that is not a catalogue, or is cut short (its
   // header counts more pages than it holds), must fail here, at the open; so must one that another program
   // holds locked.
@@ -110,6 +116,15 @@ std::shared_ptr<CatalogueFile> CatalogueFile::open(const std::wstring& connectio
 }
 
 CatalogueFile::~CatalogueFile() { sqlite3_close_v2(db_); }
+
+int CatalogueFile::waitForLock(void* file, int triesBefore) {
+  auto* self = static_cast<CatalogueFile*>(file);
+  const auto now = std::chrono::steady_clock::now();
+  if (triesBefore == 0) self->lockMet_ = now;
+  if (korvelBreakPending() || now - self->lockMet_ >= self->lockWait_) return 0;
+  std::this_thread::sleep_for(kLockRetry);
+  return 1;
+}
 
 void CatalogueFile::fail(const std::wstring& what) const {
   throw _com_error(failureCode(db_), what + L": " + korvelFromUtf8(sqlite3_errmsg(db_)) + L" (catalogue '" + path_ + L"').");

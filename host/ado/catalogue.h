@@ -2,6 +2,7 @@
 // Internal to host/ado: one open SQLite catalogue file and its statements.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ public:
   // the ".db" file, see win/paths.h). A missing file is an error: it is never
   // created here. Throws _com_error.
   // Each statement waits up to waitSeconds, at most kCatalogueLockWaitSeconds, for a lock another connection
-  // holds, then fails with korvelErrCatalogueBusy.
+  // holds, then fails with korvelErrCatalogueBusy; the user's break (Esc or Ctrl-C, win/user_break.h) ends the
+  // wait at once.
   static std::shared_ptr<CatalogueFile> open(const std::wstring& connectionString, bool readOnly, long waitSeconds);
   CatalogueFile(const CatalogueFile&) = delete;
   CatalogueFile& operator=(const CatalogueFile&) = delete;
@@ -36,9 +38,15 @@ public:
   [[noreturn]] void fail(const std::wstring& what) const;
 
 private:
-  CatalogueFile(sqlite3* db, std::wstring path) : db_(db), path_(std::move(path)) {}
+  CatalogueFile(sqlite3* db, std::wstring path, std::chrono::milliseconds lockWait)
+      : db_(db), path_(std::move(path)), lockWait_(lockWait) {}
+  // SQLite's busy handler: true to try the locked statement again after a short sleep.
+  static int waitForLock(void* file, int triesBefore);
   sqlite3* db_;
   std::wstring path_;
+  std::chrono::milliseconds lockWait_;
+  // When the statement waiting now first met the lock.
+  std::chrono::steady_clock::time_point lockMet_;
 };
 
 // A prepared statement that is finalized when it leaves scope.

@@ -39,7 +39,7 @@ public:
   // How long a statement waits for a lock another connection holds, at most
   // kCatalogueLockWaitSeconds (catalogue.h) whatever is asked, before it
   // fails with korvelErrCatalogueBusy. Unset (ADO's 15 seconds), it waits
-  // that longest time.
+  // that longest time. The user's break (Esc or Ctrl-C) ends the wait.
   void PutConnectionTimeout(long seconds) { timeoutSeconds_ = seconds; }
   long GetConnectionTimeout() const { return timeoutSeconds_; }
   // adModeRead opens the file read-only; the mode is used at the next Open.

@@ -1,6 +1,5 @@
 #include "ed/cmdline.h"
 
-#include <atomic>
 #include <charconv>
 #include <cstdarg>
 #include <utility>
@@ -20,6 +19,7 @@
 #include "ge/drawing_bound.h"
 #include "rx/nocase.h"
 #include "rx/text_codec.h"
+#include "win/user_break.h"
 
 namespace korvel {
 
@@ -64,8 +64,6 @@ bool startsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
   return text.size() >= prefix.size() && equalsNoCase(std::wstring_view(text).substr(0, prefix.size()), prefix);
 }
 
-std::atomic<bool> breakRequested{false};
-
 // The command prompt at a terminal names the drawing.
 std::wstring commandPrompt(bool interactive) {
   const std::wstring label = interactive ? drawingLabel() : L"";
@@ -73,9 +71,9 @@ std::wstring commandPrompt(bool interactive) {
 }
 }  // namespace
 
-void CommandLine::requestBreak() { breakRequested.store(true); }
+void CommandLine::requestBreak() { korvelRequestBreak(); }
 
-bool CommandLine::takeBreak() { return breakRequested.exchange(false); }
+bool CommandLine::takeBreak() { return korvelTakeBreak(); }
 
 CommandLine& CommandLine::instance() {
   static CommandLine line;

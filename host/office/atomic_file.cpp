@@ -1,5 +1,9 @@
 #include "office/atomic_file.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +20,27 @@ bool saveAtomically(const fs::path& target, const FileWriter& write, std::string
   });
   if (!why.empty() && error) *error = why;
   return why.empty();
+}
+
+std::optional<fs::path> saveUnderFreeName(const CandidateName& candidate, const FileWriter& write, std::string* error) {
+  const auto failed = [error](std::string why) {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  const fs::path folder = candidate(1).parent_path();
+  std::error_code ec;
+  if (!folder.empty() && !fs::create_directories(folder, ec) && ec)
+    return failed("cannot create " + folder.string() + ": " + ec.message());
+  const KorvelTemporaryFile written(folder.string());
+  if (written.path().empty())
+    return failed("cannot make a temporary file in " + folder.string() + ": " + std::strerror(errno));
+  std::string reason;
+  if (!write(written.path(), reason)) return failed(reason.empty() ? "cannot write " + written.path() : reason);
+  for (int n = 1;; ++n) {
+    const fs::path name = candidate(n);
+    if (::link(written.path().c_str(), name.c_str()) == 0) return name;
+    if (errno != EEXIST) return failed("cannot save " + name.string() + ": " + std::strerror(errno));
+  }
 }
 
 bool readFileBytes(const fs::path& path, std::string& bytes) {

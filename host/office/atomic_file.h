@@ -3,6 +3,7 @@
 // to a path of their own and report through a flag and a reason.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@ namespace korvel::office {
 // On failure the target is untouched, the temporary file is removed and error (when given) says why.
 using FileWriter = std::function<bool(const std::filesystem::path& temporary, std::string& error)>;
 bool saveAtomically(const std::filesystem::path& target, const FileWriter& write, std::string* error = nullptr);
+
+// Writes a new file through write(temporaryPath, error) beside the names and gives it the first of the names
+// candidate(1), candidate(2), … that no file has; the folder is made when missing. A name is taken only by linking
+// the written file to it, which fails when a file has it: a name that another process takes meanwhile is never
+// replaced, the next one is tried. Returns the name given, or nothing with error (when given) saying why.
+using CandidateName = std::function<std::filesystem::path(int n)>;
+std::optional<std::filesystem::path> saveUnderFreeName(const CandidateName& candidate, const FileWriter& write,
+                                                       std::string* error = nullptr);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool readFileBytes(const std::filesystem::path& path, std::string& bytes);

@@ -1,5 +1,6 @@
 #include "office/export_folder.h"
 
+#include "office/atomic_file.h"
 #include "rx/text_codec.h"
 #include "ui/message_box.h"
 #include "ui/output_sink.h"
@@ -30,6 +31,14 @@ std::wstring exportFailureText(const fs::path& path, std::string_view reason) {
   return std::wstring(kExportFailed) + L"\n" + korvelWideName(path) + L"\n" + korvelNameFromBytes(reason);
 }
 
+namespace {
+
+void sayExportFailed(const fs::path& path, const std::string& error, const wchar_t* failureCaption) {
+  korvelMessageBox(nullptr, exportFailureText(path, error).c_str(), failureCaption, MB_OK | MB_ICONERROR);
+}
+
+}  // namespace
+
 std::optional<fs::path> saveExportedDocument(const fs::path& installFolder, std::wstring_view tableName,
                                              std::wstring_view extension, const DocumentSaver& save,
                                              const wchar_t* failureCaption) {
@@ -39,16 +48,31 @@ std::optional<fs::path> saveExportedDocument(const fs::path& installFolder, std:
     reportExport(path);
     return path;
   }
-  korvelMessageBox(nullptr, exportFailureText(path, error).c_str(), failureCaption, MB_OK | MB_ICONERROR);
+  sayExportFailed(path, error, failureCaption);
   return std::nullopt;
 }
 
-std::wstring freeExportName(const fs::path& installFolder, std::wstring_view tableName, std::wstring_view extension) {
-  std::wstring name(tableName);
+std::optional<fs::path> saveNewExportedDocument(const fs::path& installFolder, const ExportNames& names,
+                                                std::wstring_view extension, const DocumentSaver& save,
+                                                const wchar_t* failureCaption) {
+  const auto candidate = [&](int n) { return exportDocumentPath(installFolder, names(n), extension); };
+  std::string error;
+  const std::optional<fs::path> saved = saveUnderFreeName(
+      candidate, [&save](const fs::path& temporary, std::string& why) { return save(temporary, &why); }, &error);
+  if (saved) {
+    reportExport(*saved);
+    return saved;
+  }
+  int firstFree = 1;
   std::error_code ec;
-  for (int n = 2; fs::exists(exportDocumentPath(installFolder, name, extension), ec); ++n)
-    name = std::wstring(tableName) + L"(" + std::to_wstring(n) + L")";
-  return name;
+  while (fs::exists(candidate(firstFree), ec)) ++firstFree;
+  sayExportFailed(candidate(firstFree), error, failureCaption);
+  return std::nullopt;
+}
+
+std::wstring numberedExportName(std::wstring_view tableName, int n) {
+  if (n == 1) return std::wstring(tableName);
+  return std::wstring(tableName) + L"(" + std::to_wstring(n) + L")";
 }
 
 void reportExport(const fs::path& path) { korvelShow(L"[export] " + korvelWideName(path)); }

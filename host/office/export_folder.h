@@ -21,10 +21,9 @@ std::wstring exportFileStem(std::wstring_view tableName);
 std::filesystem::path exportDocumentPath(const std::filesystem::path& installFolder, std::wstring_view tableName,
                                          std::wstring_view extension);
 
-// The table name itself when <installFolder>/导出文件 has no document of that name yet, else the name with the
-// first free number in brackets: "道路一览表(2)".
-std::wstring freeExportName(const std::filesystem::path& installFolder, std::wstring_view tableName,
-                            std::wstring_view extension);
+// The n-th name (from 1) a table's export takes when the names before it are taken: the table name itself, then
+// the name with the number in brackets: "道路一览表(2)".
+std::wstring numberedExportName(std::wstring_view tableName, int n);
 
 // Prints "[export] PATH" on a line of its own: where the user finds what was exported.
 void reportExport(const std::filesystem::path& path);
@@ -41,5 +40,15 @@ using DocumentSaver = std::function<bool(const std::filesystem::path& path, std:
 std::optional<std::filesystem::path> saveExportedDocument(const std::filesystem::path& installFolder,
                                                           std::wstring_view tableName, std::wstring_view extension,
                                                           const DocumentSaver& save, const wchar_t* failureCaption);
+
+// As saveExportedDocument, for a document that never replaces an earlier export: it is saved under the first of the
+// names names(1), names(2), … that no document of the export folder has, the name being taken by the creation of
+// the document's file, so that exports made at once, by several programs, each get a file of their own. A failure
+// names the first of the names that no document has.
+using ExportNames = std::function<std::wstring(int n)>;
+std::optional<std::filesystem::path> saveNewExportedDocument(const std::filesystem::path& installFolder,
+                                                             const ExportNames& names, std::wstring_view extension,
+                                                             const DocumentSaver& save,
+                                                             const wchar_t* failureCaption);
 
 }  // namespace korvel::office

@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 
@@ -25,16 +27,34 @@ namespace {
 
 constexpr std::uintptr_t kFirstHive = 0x80000000u;
 
+// How long a change waits for the lock on the registry. A change of another
+// korvelcad holds it for the milliseconds of a rewrite; a lock held for
+// seconds is another program's (a backup that copies the folder, a process
+// that is stuck), which no wait outlasts.
+constexpr auto kLockWait = std::chrono::seconds(5);
+constexpr auto kLockRetry = std::chrono::milliseconds(20);
+
 // An exclusive lock on PATH.lock for the length of one change, so that two
 // processes never both read, change and rewrite the file at the same time.
+// It waits at most `wait` for another holder; busy() then tells that
+// another still holds it.
 class FileLock {
 public:
-  explicit FileLock(const std::string& path) {
+  FileLock(const std::string& path, std::chrono::milliseconds wait) {
     std::error_code ec;
     const auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    if (fd_ < 0) return;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) return;
+      if (std::chrono::steady_clock::now() >= deadline) {
+        busy_ = true;
+        return;
+      }
+      std::this_thread::sleep_for(kLockRetry);
+    }
   }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
@@ -42,8 +62,11 @@ public:
     if (fd_ >= 0) ::close(fd_);
   }
 
+  bool busy() const { return busy_; }
+
 private:
   int fd_ = -1;
+  bool busy_ = false;
 };
 
 // An open key: its hive and the names of the keys leading to it.
@@ -95,6 +118,7 @@ public:
   void setPath(const std::string& path) {
     explicitPath_ = path;
     loaded_ = false;
+    lockGivenUp_ = false;
   }
 
   std::string path() const { return explicitPath_ ? *explicitPath_ : defaultRegistryPath(); }
@@ -117,7 +141,14 @@ public:
       std::fprintf(stderr, "registry: %s; the change is refused\n", refusal.c_str());
       return ERROR_ACCESS_DENIED;
     }
-    FileLock lock(file);
+    // Once a wait has run out, later changes only try the lock: the session
+    // goes on, waiting no more.
+    FileLock lock(file, lockGivenUp_ ? std::chrono::milliseconds(0) : kLockWait);
+    if (lock.busy() && !lockGivenUp_) {
+      std::fprintf(stderr, "registry: %s is busy: another program holds %s.lock; settings are not saved while it does\n",
+                   file.c_str(), file.c_str());
+      lockGivenUp_ = true;
+    }
     refresh();
     if (writesRefused_) {
       std::fprintf(stderr, "registry: %s is damaged; the change is refused\n", file.c_str());
@@ -126,6 +157,11 @@ public:
     bool changed = false;
     const LONG status = apply(changed);
     if (status != ERROR_SUCCESS || !changed) return status;
+    // Not saved: the next read takes the file as it is.
+    if (lock.busy()) {
+      loaded_ = false;
+      return ERROR_SHARING_VIOLATION;
+    }
     const std::string failure = korvelWriteFileAtomically(file, regTreeToText(tree_));
     if (!failure.empty()) {
       std::fprintf(stderr, "registry: %s\n", failure.c_str());
@@ -210,6 +246,8 @@ private:
   std::optional<KorvelFileStamp> stamp_;
   bool loaded_ = false;
   bool writesRefused_ = false;
+  // A wait for the lock ran out (another program holds it).
+  bool lockGivenUp_ = false;
   RegTree tree_;
   std::unordered_map<std::uintptr_t, OpenKey> handles_;
   std::uintptr_t nextHandle_ = 0x1000;

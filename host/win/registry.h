@@ -8,7 +8,11 @@
 // $KORVEL_REGISTRY, else ~/.config/korvel/registry. Every change rewrites it
 // atomically; a change made by another process is picked up at the next call.
 // Changes hold a lock on FILE.lock, so that two processes never rewrite the
-// file from the same old content. A damaged file is reported on one line,
+// file from the same old content. A change waits a few seconds for that lock;
+// when another program holds it longer (a backup, a process that is stuck),
+// this is said once on standard error, the change is refused
+// (ERROR_SHARING_VIOLATION) and later changes only try the lock, without
+// waiting, so that the program goes on without saving them. A damaged file is reported on one line,
 // renamed to FILE.bad (or FILE.bad.N), and the registry starts empty. A
 // folder (or anything else that is not a file) at the registry's path is
 // never renamed or written: it reads as an empty registry that refuses

@@ -7,14 +7,21 @@
 #   INSERTPMTREE: the block library browser preset to 平面 (平面.db) shows no categories; opening the 平面 root
 #     opens the catalogue again (the preset skips a file that is not there).
 #   PLOMSHORTCUT: the alias editor (命令行.db) closes.
+# At the terminal, Esc or Ctrl-C typed while PLOMSHORTCUT waits for the locked 命令行.db ends the wait, as they break
+# other work: the other program lets the catalogue go a moment after the key, well within the host's wait, and by
+# then the command has said that the file is in use (a wait the key did not end would read it once let go); the
+# session goes on.
 import contextlib
+import os
 import shutil
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import AS_OWNER, Session, expect  # noqa: E402
+from terminal_screen import Screen, start as start_in_terminal  # noqa: E402
 
 session = Session()
 database = session.install / "Database"
@@ -39,12 +46,12 @@ sys.stdin.read()
 
 @contextlib.contextmanager
 def held_locked(path):
-    """Another program holding the catalogue locked while the run lasts."""
+    """Another program holding the catalogue locked while the run lasts, or until it is let go (the function given)."""
     holder = subprocess.Popen([sys.executable, "-c", HOLDER, str(path)], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                               text=True)
     try:
         expect(holder.stdout.readline().strip() == "held", f"{path} could not be locked")
-        yield
+        yield holder.communicate
     finally:
         holder.communicate()
 
@@ -94,4 +101,37 @@ for file_name, script, shown in COMMANDS:
             expect("找不到" not in out, f"{name}: a file that is there is said to be missing:\n{out[-1500:]}")
         entities = [e.dxftype() for e in session.saved(name).modelspace()]
         expect(entities == ["LINE"], f"{name}: the drawing holds {entities}")
+
+# At the terminal: the key typed once korvelcad has the catalogue open, that is, waits for its lock. The other program
+# lets go LET_GO_SECONDS later, within the host's wait (5 s), long after the key has been read.
+LET_GO_SECONDS = 3
+
+
+def has_open(pid, file):
+    """Whether the process has the file open."""
+    return any(Path(f"/proc/{pid}/fd/{fd}").resolve() == file.resolve() for fd in os.listdir(f"/proc/{pid}/fd"))
+
+
+path = database / "命令行.db"
+for key_name, key in [("esc", b"\x1b"), ("ctrl_c", b"\x03")]:
+    with held_locked(path) as let_go:
+        pid, terminal = start_in_terminal([session.korvelcad, "--install", str(session.install),
+                                           "--registry", str(session.registry)], session.folder)
+        screen = Screen(terminal, "korvelcad")
+        screen.expect(r"命令: ", timeout=TIMEOUT_SECONDS)
+        os.write(terminal, b"PLOMSHORTCUT\r")
+        deadline = time.monotonic() + TIMEOUT_SECONDS
+        while not has_open(pid, path):
+            expect(time.monotonic() < deadline, f"{key_name}: PLOMSHORTCUT did not open {path}")
+            time.sleep(0.02)
+        os.write(terminal, key)
+        time.sleep(LET_GO_SECONDS)
+        let_go()
+        said = screen.expect(r"正被其他程序使用|\[dialog 200\]", timeout=TIMEOUT_SECONDS)
+        expect("正被其他程序使用" in said, f"{key_name}: the wait went on after the key, the catalogue read:\n{said}")
+        screen.expect(r"命令: ", timeout=TIMEOUT_SECONDS)
+        os.write(terminal, b"QUIT\r")
+        rest = screen.rest(timeout=TIMEOUT_SECONDS)
+        _, status = os.waitpid(pid, 0)
+        expect(os.waitstatus_to_exitcode(status) == 0, f"{key_name}: korvelcad ended with {status}:\n{rest}")
 print("ok")

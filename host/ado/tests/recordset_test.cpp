@@ -1,3 +1,7 @@
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "catalogue_fixture.h"
 #include "testing/catalogue_lock.h"
 #include "ui/cstring.h"
@@ -325,6 +329,17 @@ TEST_F(CatalogueTest, LockedCatalogueIsSaidBusy) {
       EXPECT_EQ(e.Error(), korvelErrCatalogueBusy) << korvelToUtf8(std::wstring(e.Description()));
     }
   }
+  EXPECT_EQ(column(L"一级关联", L"名称"), (Names{L"园林绿化", L"建筑", L"常用"}));
+}
+
+// A catalogue another program locks for a moment (a second, a slow commit): the open and the read wait for it, in
+// the seconds the host waits, and read the catalogue.
+TEST_F(CatalogueTest, CatalogueLockedForAMomentIsReadAfterTheWait) {
+  auto lock = std::make_unique<CatalogueLock>(folder_ / "平面.db");
+  const std::jthread letGo([&lock] {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    lock.reset();
+  });
   EXPECT_EQ(column(L"一级关联", L"名称"), (Names{L"园林绿化", L"建筑", L"常用"}));
 }
 

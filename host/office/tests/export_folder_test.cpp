@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "office/atomic_file.h"
 #include "office/export_folder.h"
 #include "office/tests/office_dump.h"
 
@@ -35,13 +39,49 @@ TEST(ExportFolder, SavesUnderTheExportFolderAndPrintsThePath) {
   EXPECT_EQ(std::distance(fs::directory_iterator(install), fs::directory_iterator()), 1);
 }
 
-TEST(ExportFolder, AFreeNameIsTheTableNameOrItNumberedOnAClash) {
-  const fs::path install = freshFolder("export-folder-names");
-  EXPECT_EQ(freeExportName(install, L"道路一览表", L".xlsx"), L"道路一览表");
-  fs::create_directories(install / "导出文件");
-  for (const char* taken : {"道路一览表.xlsx", "道路一览表(2).xlsx", "道路一览表.txt"}) writeBytes(install / "导出文件" / taken, "x");
-  EXPECT_EQ(freeExportName(install, L"道路一览表", L".xlsx"), L"道路一览表(3)");
-  EXPECT_EQ(freeExportName(install, L"道路一览表", L".docx"), L"道路一览表");
+// A new export takes the table's name, or the first number in brackets no document of its kind has: also when the
+// name it would take is taken while it is written (another program's export at the same moment), whose file stays.
+TEST(ExportFolder, ANewExportTakesAFreeNameAndReplacesNothing) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> takenBefore;
+    const char* takenWhileWritten;
+    const char* saved;
+  } cases[] = {
+      {"free", {}, nullptr, "道路一览表.xlsx"},
+      {"taken", {"道路一览表.xlsx", "道路一览表(2).xlsx", "道路一览表.txt"}, nullptr, "道路一览表(3).xlsx"},
+      {"other_kind", {"道路一览表.docx"}, nullptr, "道路一览表.xlsx"},
+      {"taken_while_written", {}, "道路一览表.xlsx", "道路一览表(2).xlsx"},
+      {"next_taken_while_written", {"道路一览表.xlsx"}, "道路一览表(2).xlsx", "道路一览表(3).xlsx"},
+  };
+  for (const Case& c : cases) {
+    const fs::path install = freshFolder(std::string("export-new-") + c.name);
+    const fs::path exports = install / "导出文件";
+    fs::create_directories(exports);
+    for (const char* taken : c.takenBefore) writeBytes(exports / taken, "earlier");
+    ::testing::internal::CaptureStdout();
+    const std::optional<fs::path> saved = saveNewExportedDocument(
+        install, [](int n) { return numberedExportName(L"道路一览表", n); }, L".xlsx",
+        [&c, &exports](const fs::path& path, std::string*) {
+          if (c.takenWhileWritten) writeBytes(exports / c.takenWhileWritten, "another");
+          return writeBytes(path, "this");
+        },
+        L"导出到Excel");
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(saved) << c.name << ": " << printed;
+    EXPECT_EQ(*saved, exports / c.saved) << c.name;
+    EXPECT_EQ(printed, "[export] " + saved->string() + "\n") << c.name;
+    std::string bytes;
+    EXPECT_TRUE(readFileBytes(*saved, bytes) && bytes == "this") << c.name << ": " << bytes;
+    if (c.takenWhileWritten) {
+      EXPECT_TRUE(readFileBytes(exports / c.takenWhileWritten, bytes) && bytes == "another") << c.name << ": " << bytes;
+    }
+    // Nothing else is left: no temporary file.
+    std::set<fs::path> want{exports / c.saved};
+    for (const char* taken : c.takenBefore) want.insert(exports / taken);
+    if (c.takenWhileWritten) want.insert(exports / c.takenWhileWritten);
+    EXPECT_EQ(std::set<fs::path>(fs::directory_iterator(exports), fs::directory_iterator()), want) << c.name;
+  }
 }
 
 // A save that fails says so in a message box that names the file and gives the reason, and prints no export;
