@@ -1,8 +1,12 @@
-// Blocks nested in blocks: a reference's attributes are placed by the block
+// Blocks nested in blocks: a walk through them shows each block as often
+// as references show it; a reference's attributes are placed by the block
 // that holds it; and a reference that would make a block contain itself is
 // refused where one is added to a block or re-pointed. (Blocks that contain
 // themselves come only from drawing files: host/dxf/tests reads them.)
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "db/attribute.h"
 #include "db/block_nesting.h"
@@ -98,6 +102,35 @@ TEST_F(SelfReference, ANestedReferencesAttributeIsPlacedByTheBlockHoldingIt) {
   EXPECT_NEAR(extents.minPoint().y, 0.0, 1e-9);
   EXPECT_GE(extents.maxPoint().y, 2.0);
   EXPECT_NEAR(extents.maxPoint().x, 18.0, 1e-9);
+}
+
+using BlockWalk = SelfReference;
+
+// A block shown again after a walk deeper than the blocks the path looks
+// through one by one (16) is shown again: TOP holds D0 at the origin and at
+// (0, 100), D0 ... D19 each the next at (1, 0), and D19 a line from the
+// origin, which is shown twice, from (19, 0) and from (19, 100).
+TEST_F(BlockWalk, ABlockIsShownAgainAfterAWalkDeeperThanSixteenBlocks) {
+  constexpr int kDepth = 20;
+  const AcDbObjectId top = newBlock(db, L"TOP");
+  std::vector<AcDbObjectId> chain;
+  for (int k = 0; k < kDepth; ++k) chain.push_back(newBlock(db, (L"D" + std::to_wstring(k)).c_str()));
+  for (int k = 0; k + 1 < kDepth; ++k) append(new AcDbBlockReference(AcGePoint3d(1, 0, 0), chain[k + 1]), chain[k]);
+  append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)), chain.back());
+  append(new AcDbBlockReference(AcGePoint3d(0, 0, 0), chain.front()), top);
+  append(new AcDbBlockReference(AcGePoint3d(0, 100, 0), chain.front()), top);
+  AcDbObjectPointer<AcDbBlockReference> reference(append(new AcDbBlockReference(AcGePoint3d(0, 0, 0), top)),
+                                                  AcDb::kForRead);
+  ASSERT_EQ(reference.openStatus(), Acad::eOk);
+  std::vector<AcGePoint3d> starts;
+  korvel::forEachShownEntity(*reference, AcGeMatrix3d::kIdentity,
+                             [&starts](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool) {
+                               if (const auto* line = AcDbLine::cast(&entity))
+                                 starts.push_back(AcGePoint3d(line->startPoint()).transformBy(xform));
+                             });
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_TRUE(starts[0].isEqualTo(AcGePoint3d(kDepth - 1, 0, 0)));
+  EXPECT_TRUE(starts[1].isEqualTo(AcGePoint3d(kDepth - 1, 100, 0)));
 }
 
 // A drawing whose model space shows a block of the name the new block would
