@@ -1,5 +1,5 @@
 # KORVEL: make demo | test | bench (each installs the missing Debian packages
-# and builds first) | sanitize | fuzz-commands | corpus | deps | build
+# and builds first) | sanitize | fuzz-commands | fuzz-dxf | corpus | deps | build
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -17,7 +17,7 @@ DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev 
        python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev \
        libdime-dev libreadline-dev fonts-wqy-microhei locales
 
-.PHONY: deps configure build test sanitize-build sanitize fuzz-commands demo bench corpus clean
+.PHONY: deps configure build test sanitize-configure sanitize-build sanitize fuzz-commands fuzz-dxf demo bench corpus clean
 
 deps:
 	@missing=$$(for p in $(DEBS); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -38,9 +38,10 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every test (the host's, the modules' unit tests and the end-to-end scripts,
-# with korvelcad and the modules it loads), and the DXF reader on every input
-# the fuzzer once broke it with, under AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer, built with clang in a folder of their own.
+# with korvelcad and the modules it loads), and the DXF reader on every damaged
+# input kept for regression (host/dxf/tests/fuzz_crashes), under
+# AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, built with
+# clang in a folder of their own.
 # Benchmarks stay out of that build: they measure speed, not faults.
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
@@ -49,10 +50,12 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -f
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:detect_odr_violation=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=report_objects=0
 
-sanitize-build: deps
+sanitize-configure: deps
 	@test -f $(SANITIZE_BUILD)/build.ninja || cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang \
 	  -DCMAKE_CXX_COMPILER=clang++ -DKORVEL_FUZZ=ON -DKORVEL_BENCH=OFF "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE_FLAGS)" "-DCMAKE_SHARED_LINKER_FLAGS=$(SANITIZE_FLAGS)"
+
+sanitize-build: sanitize-configure
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 # A test that runs longer than SANITIZE_TIMEOUT seconds under the sanitizers fails instead of holding the run.
@@ -65,6 +68,17 @@ sanitize: sanitize-build
 MINUTES ?= 10
 fuzz-commands: sanitize-build
 	$(SANITIZE_ENV) /usr/bin/python3 tests/fuzz/fuzz_commands.py $(SANITIZE_BUILD) --minutes $(MINUTES) --jobs $(JOBS)
+
+# The DXF reader's fuzz target (host/dxf/fuzz) run for MINUTES from the sanitized build, which builds only it:
+# it starts from the inputs kept for regression, keeps the inputs it finds new paths with in FUZZ_DXF/corpus for
+# the next run, and writes each input that breaks the reader (or runs a minute) to FUZZ_DXF/findings; not part
+# of make test.
+FUZZ_DXF = $(SANITIZE_BUILD)/fuzz-dxf
+fuzz-dxf: sanitize-configure
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target dxf_reader_fuzz
+	mkdir -p $(FUZZ_DXF)/corpus $(FUZZ_DXF)/findings
+	$(SANITIZE_ENV) $(SANITIZE_BUILD)/host/dxf/fuzz/dxf_reader_fuzz -max_total_time=$$(( $(MINUTES) * 60 )) \
+	  -timeout=60 -artifact_prefix=$(FUZZ_DXF)/findings/ $(FUZZ_DXF)/corpus host/dxf/tests/fuzz_crashes
 
 # The demo needs korvelcad and its install image only, none of the tests or benchmarks.
 demo: configure

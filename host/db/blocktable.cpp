@@ -1,5 +1,9 @@
 #include "db/blocktable.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "db/attdef.h"
 #include "db/block_nesting.h"
 #include "db/blockref.h"
@@ -43,8 +47,15 @@ void AcDbBlockTableRecord::moveUnfiledStateFrom(AcDbObject& replaced) {
   }
 }
 
+// Undo takes back the entities it created newest first, and each was
+// appended at the end of the list: sought from the end, each is found at
+// once and taken out without moving the others, so that undoing costs in
+// proportion to what it takes back, not to the size of the block.
 void AcDbBlockTableRecord::removeEntityRaw(AcDbObjectId id) {
-  entities_.remove(id);
+  std::vector<AcDbObjectId>& list = entities_.items();
+  const auto found = std::find(list.rbegin(), list.rend(), id);
+  if (found == list.rend()) return;
+  list.erase(std::next(found).base());
   if (AcDbDatabase* db = database()) db->noteSpatialListShrunk(objectId().stub());
 }
 

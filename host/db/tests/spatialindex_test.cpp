@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/circle.h"
 #include "db/database.h"
@@ -293,6 +294,29 @@ TEST_F(SpatialIndex, AChangeInsideABlockMovesItsReferencesAndTheirHolders) {
   open.close();
   EXPECT_EQ(found({110, 30, 0}, {111, 50, 0}), Ids{shown});
   EXPECT_EQ(found(db, outer, {10, 30, 0}, {11, 50, 0}), Ids{nested});
+}
+
+// A reference is found where its attributes lie outside what its block
+// holds: a tree's name tag 20 above its trunk is picked, or met by a box
+// around the tag alone, as the reference.
+TEST_F(SpatialIndex, AReferenceIsFoundByItsAttributesOutsideItsBlock) {
+  AcDbObjectId tree;
+  ASSERT_NO_FATAL_FAILURE(defineBlocks({{L"TREE", &tree}}));
+  append(tree, new AcDbCircle(P(0, 0, 0), AcGeVector3d::kZAxis, 1));
+  EXPECT_EQ(found({-100, -100, 0}, {100, 100, 0}), Ids{});  // the index is made before the reference comes
+  auto* reference = new AcDbBlockReference(P(50, 0, 0), tree);
+  AcDbObjectId shown;
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    ASSERT_EQ(space->appendAcDbEntity(shown, reference), Acad::eOk);
+  }
+  auto* tag = new AcDbAttribute(P(50, 20, 0), L"桂花", L"NAME");
+  tag->setHeight(2.0);
+  ASSERT_EQ(reference->appendAttribute(tag), Acad::eOk);
+  tag->close();
+  reference->close();
+  EXPECT_EQ(found({50.5, 20.5, 0}, {50.6, 20.6, 0}), Ids{shown});
+  EXPECT_EQ(found({45, 15, 0}, {60, 25, 0}), Ids{shown});
 }
 
 TEST_F(SpatialIndex, ALoadedDrawingIsIndexedInItsOwnOrder) {

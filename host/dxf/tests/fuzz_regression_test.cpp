@@ -1,7 +1,9 @@
 // Inputs on which the fuzzer once crashed the reader, leaked, took memory out
 // of all proportion to their size, or were saved to a file that could not be
-// read back. Each must now be refused with one line naming a line of the
-// file, or read into a drawing that saves to a file reading back the same.
+// read back, and small damaged drawings that once broke korvelcad's opening,
+// saving or drawing (named for what they hold). Each must now be refused with
+// one line naming a line of the file, or read into a drawing that saves to a
+// file reading back the same.
 #include <gtest/gtest.h>
 
 #include <filesystem>
