@@ -50,12 +50,19 @@ TEST(PictureWorldDraw, RecordsPrimitivesInTheirColours) {
 // An arc is drawn in a bounded number of pieces whatever its sweep, the
 // count taken in range before it becomes an integer.
 TEST(PictureWorldDraw, ArcsOfAnySweepDrawInBoundedPieces) {
-  for (double sweep : {double(NAN), double(INFINITY), -1e308, 1e308, 1e9}) {
-    SCOPED_TRACE(sweep);
+  // (the sweep; whether its points are numbers, so that the picture keeps the
+  // arc: a sweep of 1E+308 overflows on its way to the pieces' angles)
+  const struct {
+    double sweep;
+    bool kept;
+  } cases[] = {{NAN, false}, {INFINITY, false}, {-1e308, false}, {1e308, false}, {1e300, true}, {1e9, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sweep);
     gi::Picture picture;
     gi::PictureWorldDraw draw(picture);
-    draw.geometry().circularArc(AcGePoint3d::kOrigin, 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, sweep);
-    ASSERT_EQ(picture.shapes().size(), 1u);
+    draw.geometry().circularArc(AcGePoint3d::kOrigin, 1.0, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, c.sweep);
+    ASSERT_EQ(picture.shapes().size(), c.kept ? 1u : 0u);
+    if (!c.kept) continue;
     EXPECT_GE(picture.shapes()[0].points.size(), 3u);
     EXPECT_LE(picture.shapes()[0].points.size(), (1u << 16) + 1);
   }

@@ -158,16 +158,14 @@ TEST_F(HatchPicture, PatternLinesAreLaidFromTheOriginPoint) {
 
 // A bulge of 1E+308 is no arc a loop can follow: its sweep is not a number,
 // and the loop takes the fewest steps along it (converting the NaN step
-// count to an integer would be undefined).
-TEST_F(HatchPicture, ALoopWhoseBulgeIsNoArcStillFills) {
+// count to an integer would be undefined). The step's point is not a number
+// either, so the fill is left out of the picture.
+TEST_F(HatchPicture, ALoopWhoseBulgeIsNoArcIsLeftOut) {
   auto* hatch = new AcDbHatch();
   const AcGePoint2dArray triangle{{0, 0}, {10, 0}, {10, 10}};
   ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, triangle, AcGeDoubleArray{0.0, 1e308, 0.0}), Acad::eOk);
   add(hatch);
-  const gi::Picture picture = gi::drawingPicture(db);
-  ASSERT_EQ(picture.shapes().size(), 1u);
-  EXPECT_EQ(picture.shapes()[0].kind, gi::PictureShape::Kind::kFill);
-  EXPECT_EQ(picture.shapes()[0].points.size(), 4u) << "the three vertices and one step along the bulge";
+  EXPECT_TRUE(gi::drawingPicture(db).isEmpty());
 }
 
 // A pattern whose lines would be counted from an origin point too many of
