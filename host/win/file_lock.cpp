@@ -35,7 +35,8 @@ bool stillNamed(const std::string& path, int fd) {
          named.st_ino == held.st_ino;
 }
 
-// Takes the lock on `fd`, waiting until the deadline; whether it did.
+// Takes the lock on `fd`, waiting until the deadline; false when another
+// held it all that time.
 bool lockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) return true;  // a file system without locks: nothing to wait for
