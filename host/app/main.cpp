@@ -154,8 +154,6 @@ int main(int argc, char** argv) {
     status = failWith(korvelcad::keepUnsavedWork(signal), 128 + signal);
   } else if (line.failed()) {
     status = failWith(korvelToUtf8(line.failure()), 1);
-  } else if (!o.save.empty() && drawing->fileChangedOnDisk(korvelWideName(o.save).c_str())) {
-    status = failWith("cannot save " + shown(o.save) + ": the file changed on disk after this session read or saved it", 1);
   } else if (!o.save.empty() && drawing->saveAs(korvelWideName(o.save).c_str()) != Acad::eOk) {
     status = failWith("cannot save " + shown(o.save) + ": " + korvelToUtf8(drawing->lastFileError()), 1);
   } else if (!o.svg.empty()) {

@@ -9,6 +9,7 @@
 #include "db/drawing_format.h"
 #include "db/layout.h"
 #include "db/names.h"
+#include "win/file_lock.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject);
 
@@ -617,12 +618,23 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDw
   if (!fileName || !*fileName) return Acad::eInvalidInput;
   const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
   if (!format.write) return Acad::eNotImplementedYet;
+  const std::string file = format.file ? format.file(fileName, false) : std::string();
+  // Held from the check to the stamp of the file saved, so that no other
+  // session's save comes between.
+  const KorvelFileLock lock(file);
+  if (lock.busy()) {
+    lastFileError_ = L"another program holds the drawing file locked";
+    return Acad::eFileAccessErr;
+  }
+  if (fileChangedOnDisk(fileName)) {
+    lastFileError_ = L"the file changed on disk after this session read or saved it";
+    return Acad::eFileChangedOnDisk;
+  }
   std::wstring error;
   Acad::ErrorStatus es = format.write(*this, fileName, error);
   lastFileError_ = error;
   if (es != Acad::eOk) return es;
   fileName_ = fileName;
-  const std::string file = format.file ? format.file(fileName, false) : std::string();
   rememberDiskFile(file, korvelFileStamp(file));
   return es;
 }
@@ -644,11 +656,12 @@ void AcDbDatabase::rememberDiskFile(const std::string& file, std::optional<Korve
   diskStamp_ = stamp;
 }
 
-bool AcDbDatabase::fileChangedOnDisk(const ACHAR* fileName) const {
+std::optional<KorvelFileStamp> AcDbDatabase::fileChangedOnDisk(const ACHAR* fileName) const {
   const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
-  if (!diskStamp_ || !fileName || !*fileName || !format.file) return false;
+  if (!diskStamp_ || !fileName || !*fileName || !format.file) return std::nullopt;
   const std::string file = format.file(fileName, false);
-  if (samePathFor(file) != diskFile_) return false;
+  if (samePathFor(file) != diskFile_) return std::nullopt;
   const std::optional<KorvelFileStamp> now = korvelFileStamp(file);
-  return now && !(*now == *diskStamp_);
+  if (!now || *now == *diskStamp_) return std::nullopt;
+  return now;
 }

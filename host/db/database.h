@@ -232,6 +232,10 @@ class AcDbDatabase : public AcRxObject {
                                 const ACHAR* password = nullptr);
   // Saves as DXF (a ".dwg" name is saved as ".dxf"), through a temporary
   // file and a rename; the version asked for is recorded but one format is written.
+  // A save that would replace a file changed on disk (see fileChangedOnDisk)
+  // is refused with eFileChangedOnDisk: the file is checked under a lock
+  // held until the new file is in place, so that of two sessions saving one
+  // drawing at once the second finds the first one's save.
   Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bBakAndRename = true,
                            AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT, const void* security = nullptr);
   // Copies entities of this database into a new database (or a given one),
@@ -250,7 +254,12 @@ class AcDbDatabase : public AcRxObject {
   // Whether saving to `fileName` would replace the file this database was
   // last read from or saved to, and that file has changed on disk since
   // (another program or session saved it): the save would lose that work.
-  bool fileChangedOnDisk(const ACHAR* fileName) const;
+  // The file's stamp as it is now when it has, nothing otherwise.
+  std::optional<KorvelFileStamp> fileChangedOnDisk(const ACHAR* fileName) const;
+  // The user agreed to replace the changed file as it was when asked (the
+  // stamp fileChangedOnDisk gave): a save replaces that file, and is refused
+  // again should it change once more.
+  void acceptFileOnDisk(const KorvelFileStamp& stamp) { diskStamp_ = stamp; }
   const std::wstring& lastFileError() const { return lastFileError_; }
   void setLastFileError(std::wstring message) { lastFileError_ = std::move(message); }
 

@@ -14,6 +14,7 @@
 #include "db/layout.h"
 #include "db/proxy.h"
 #include "dxf/dxftext.h"
+#include "rx/text_codec.h"
 #include "win/atomicfile.h"
 
 namespace korvel::dxf {
@@ -505,6 +506,11 @@ Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::w
   if (why == EACCES || why == EPERM || why == EROFS) {
     error = L"the drawing file or its folder is read-only";
     return Acad::eIsWriteProtected;
+  }
+  if (why == EINVAL) {
+    // A pipe, a socket or a device: the reason names it and says which.
+    error = korvelNameFromBytes(reason);
+    return Acad::eFileAccessErr;
   }
   error = why == EISDIR ? L"the name is a folder's, not a drawing file's" : L"cannot write the drawing file";
   return Acad::eFileAccessErr;

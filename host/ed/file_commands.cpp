@@ -172,13 +172,22 @@ bool mayReplaceChangedFile(const std::wstring& path) {
   return notDone(L"未保存 " + path + L": 文件" + changed + L"。");
 }
 
+// The box is asked with nothing held; the save checks the file once more
+// while it holds it, and another session's save of it in between (or while
+// the box was up) has the box asked again.
 bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
   AcDbDatabase* db = doc.database();
   if (!db) return false;
-  if (db->fileChangedOnDisk(path.c_str()) && !mayReplaceChangedFile(path)) return false;
-  keepCurrentView(*db);
-  if (const Acad::ErrorStatus status = db->saveAs(path.c_str()); status != Acad::eOk)
-    return notDone(L"无法保存 " + path + L": " + fileProblem(status, db->lastFileError()));
+  Acad::ErrorStatus status = Acad::eOk;
+  do {
+    if (const std::optional<KorvelFileStamp> changed = db->fileChangedOnDisk(path.c_str())) {
+      if (!mayReplaceChangedFile(path)) return false;
+      db->acceptFileOnDisk(*changed);
+    }
+    keepCurrentView(*db);
+    status = db->saveAs(path.c_str());
+  } while (status == Acad::eFileChangedOnDisk);
+  if (status != Acad::eOk) return notDone(L"无法保存 " + path + L": " + fileProblem(status, db->lastFileError()));
   doc.setFileName(path);
   drawingState().modified = false;
   commandMessage(L"\n已保存 " + shownPath(path));

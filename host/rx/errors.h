@@ -73,6 +73,9 @@ enum ErrorStatus {
   eSubSelectionSetEmpty,
   // A transform that scales unevenly, refused by entities that cannot take it.
   eCannotScaleNonUniformly,
+  // A save refused because another program or session changed the file
+  // since the drawing was read from it or last saved to it.
+  eFileChangedOnDisk,
   // A hatch pattern too dense for its boundary: the fill would draw without
   // end or beyond the host's limit.
   eHatchTooDense = 420,

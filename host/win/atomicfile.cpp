@@ -21,7 +21,11 @@ constexpr int kMaxLinkHops = 40;
 // A temporary file's name: hidden, and short whatever the name of the file
 // saved (21 bytes).
 constexpr std::string_view kTempPrefix = ".korvel-save-";
-constexpr int kTokenLength = 8;
+constexpr std::size_t kTokenLength = 8;
+constexpr std::string_view kTokenLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// What SQLite adds to a database's name for its rollback journal, which a
+// catalogue written to a temporary file has beside it should it keep one.
+constexpr std::string_view kJournalSuffix = "-journal";
 // Names tried before a save gives up making its temporary file: with 62 to
 // the 8th names, a second try is already as good as never needed.
 constexpr int kNameTries = 16;
@@ -40,7 +44,6 @@ std::string refusal(int error, const std::string& reason) {
 // digits (should the system give no random bytes, a name taken is only
 // tried again).
 std::string temporaryName() {
-  static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   unsigned char bytes[kTokenLength] = {};
   for (std::size_t got = 0; got < sizeof bytes;) {
     const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
@@ -48,7 +51,7 @@ std::string temporaryName() {
     if (n > 0) got += static_cast<std::size_t>(n);
   }
   std::string name(kTempPrefix);
-  for (const unsigned char byte : bytes) name += kAlphabet[byte % kAlphabet.size()];
+  for (const unsigned char byte : bytes) name += kTokenLetters[byte % kTokenLetters.size()];
   return name;
 }
 
@@ -113,6 +116,15 @@ std::optional<std::string> fileBehindLinks(const std::string& path) {
   return std::nullopt;
 }
 
+// What a name that is not a regular file's names, as a reason says it.
+const char* kindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  return "a special file";
+}
+
 // Whether the file may be written: some write permission (root may write
 // anything, so the bits are looked at too) and this process allowed to.
 bool writable(const std::string& file, const struct stat& st) {
@@ -130,7 +142,14 @@ bool takeOwner(const std::string& temp, const struct stat& old) {
 
 }  // namespace
 
-bool korvelIsAtomicTempName(std::string_view name) { return name.substr(0, kTempPrefix.size()) == kTempPrefix; }
+bool korvelIsAtomicTempName(std::string_view name) {
+  if (name.substr(0, kTempPrefix.size()) != kTempPrefix) return false;
+  name.remove_prefix(kTempPrefix.size());
+  if (name.size() < kTokenLength) return false;
+  const std::string_view token = name.substr(0, kTokenLength);
+  const std::string_view rest = name.substr(kTokenLength);
+  return token.find_first_not_of(kTokenLetters) == std::string_view::npos && (rest.empty() || rest == kJournalSuffix);
+}
 
 KorvelTemporaryFile::KorvelTemporaryFile(const std::string& folder)
     : folder_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
@@ -172,6 +191,9 @@ std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter
   struct stat st {};
   const bool replacing = ::stat(file.c_str(), &st) == 0;
   if (replacing && S_ISDIR(st.st_mode)) return refusal(EISDIR, file + " is a folder");
+  // A pipe, a socket or a device is never replaced by a file.
+  if (replacing && !S_ISREG(st.st_mode))
+    return refusal(EINVAL, file + " is " + kindOf(st.st_mode) + ", not a regular file");
   if (replacing && !writable(file, st)) return refusal(EACCES, file + " is read-only");
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   std::error_code ec;

@@ -13,17 +13,18 @@
 // to the file it leads to and stays a link; the file keeps its permissions
 // (and its owner and group, as far as this process may give them);
 // a read-only file (no write permission) is refused, as is a name that
-// names a folder (an existing folder, or a name ending in "/"). A file of
+// names a folder (an existing folder, or a name ending in "/") or anything
+// else but a regular file (a pipe, a socket, a device node). A file of
 // several names (hard links) is replaced as any other: the name saved gets
 // the new file, its other names keep the old one, whole.
 //
-// Temporary files that killed saves left behind are removed by a later save
-// in the same folder, at a moment when no save is running there: every save
-// holds a shared lock on its folder from before it makes its temporary file
-// until it is done with it, and removes leftovers only while it holds the
-// lock exclusively. A lock goes with the process that held it, however that
-// ended; a process id in the name would not do, as ids are reused and each
-// container counts its own.
+// Temporary files that killed saves left behind (names of exactly that
+// pattern, nothing else) are removed by a later save in the same folder, at
+// a moment when no save is running there: every save holds a shared lock on
+// its folder from before it makes its temporary file until it is done with
+// it, and removes leftovers only while it holds the lock exclusively. A lock
+// goes with the process that held it, however that ended; a process id in
+// the name would not do, as ids are reused and each container counts its own.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,8 @@
 // empty: the writer opens it for writing, or replaces it); it answers ""
 // when the file is written, else why not. Empty on success, else a one-line
 // reason, errno then telling why (EACCES: the file or its folder may not be
-// written; EISDIR: the name is a folder's). Creates missing parent folders;
+// written; EISDIR: the name is a folder's; EINVAL: it is a pipe's, a
+// socket's or a device's, which the reason says). Creates missing parent folders;
 // one that cannot be made is refused ("cannot create FOLDER: reason").
 using KorvelFileWriter = std::function<std::string(const std::string& temporary)>;
 std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter& write);
@@ -59,6 +61,8 @@ class KorvelTemporaryFile {
   std::string path_;
 };
 
-// Whether a file's name (without its folder) is a save's temporary file's,
-// or a file that a writer made beside one (an SQLite journal).
+// Whether a file's name (without its folder) is a save's temporary file's
+// (the prefix and eight letters or digits, nothing more), or the journal
+// SQLite makes beside one (that name and "-journal"). Any other name, one
+// that only starts as they do included, is a file of the user's.
 bool korvelIsAtomicTempName(std::string_view name);

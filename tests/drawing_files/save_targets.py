@@ -3,24 +3,30 @@ the working folder, draws a circle and saves, and the files are checked from out
 - QSAVE writes the file the drawing was opened from, not a file of its name in the working folder;
 - a save that fails in a script (QSAVE, SAVE, SAVEAS, QUIT's yes: a read-only file, a folder where no file can be
   made) says why and ends the run there with status 1; the file stays as it was (content and permissions);
-- a symbolic link is written through to its file and stays a link; a 0600 file stays 0600;
+- a symbolic link is written through to its file and stays a link; a 0600 file stays 0600; a new file gets what the
+  umask leaves;
 - a hard-linked name saved gets a file of its own, its other names keep the drawing they had; killed while it
   replaces the file, the name holds the old or the new drawing whole and the other names the old one;
 - a file command that does not do its work in a script ends the run there with status 1 and its line, so that
   nothing after it works on or saves over the drawing before it: an OPEN of a file that is not there, cannot be
-  read, is damaged, is a FIFO (not waited for) or is a folder, SAVEAS to a folder's name (ending in a separator or not: no hidden ".dxf" is
-  made in it) or over a file without "yes", a file-name prompt cancelled or left without a name, and OPEN's box
-  about unsaved changes cancelled;
+  read, is damaged, is a FIFO (not waited for) or is a folder, SAVEAS to a folder's name (ending in a separator or
+  not: no hidden ".dxf" is made in it) or over a file without "yes", a file-name prompt cancelled or left without a
+  name, and OPEN's or NEW's box about unsaved changes cancelled;
 - a name typed in another case than a file's names that file only where it is read: SAVEAS "A.dxf" beside
   "a.dxf" writes a new "A.dxf" without asking, while "PLAN.DXF", opened on the command line or with OPEN, reads
   "plan.dxf" and QSAVE saves into it;
-- a temporary file a killed save left beside the drawing is gone after the next save;
+- a pipe, a socket or a device node (or a link to one) is never replaced: --save and SAVEAS say what it is and end
+  the run with status 1;
+- a temporary file a killed save left beside the drawing is gone after the next save, a file of the user's whose name
+  only starts as one's stays;
 - names up to the longest a file may have (255 bytes) save;
 - two korvelcads saving one file at once both save, round after round, and the file holds one of their drawings
   whole;
 - a session whose drawing another session saved meanwhile asks before replacing it: a script with no answer
   refuses, says why and ends with status 1, as --save does; "yes" replaces it; at a terminal the session goes on,
   as it does after an OPEN that fails;
+  two sessions saving one drawing at once, round after round: one saves, the other finds the file changed and
+  refuses, so that no session says it saved a drawing the file does not hold;
 - --save onto a read-only file fails the run.
 
 Run as `python3 save_targets.py KORVELCAD RUN_FOLDER`."""
@@ -30,6 +36,7 @@ import re
 import select
 import shutil
 import signal
+import socket
 import stat
 import subprocess
 import sys
@@ -104,10 +111,10 @@ class Case:
             "--no-modules", "--registry", str(self.folder / f"{name}.registry"), "--install",
             str(self.folder / "install"), "--script", script] + list(args)
 
-    def run(self, script, drawing=None, args=(), env=None, prefix=()):
+    def run(self, script, drawing=None, args=(), env=None, prefix=(), umask=-1):
         self.done = subprocess.run(self.command(script, drawing, args, prefix=prefix), cwd=self.here,
                                    capture_output=True, text=True, encoding="utf-8", errors="replace", timeout=120,
-                                   env=env)
+                                   env=env, umask=umask)
         (self.folder / "run.out").write_text(self.done.stdout, encoding="utf-8")
         return self.done
 
@@ -181,6 +188,17 @@ def symbolic_link():
     case.expect(circles(target) == [5], f"the link's file holds {circles(target)}")
     case.expect(sorted(p.name for p in target.parent.iterdir()) == ["平面.dxf"], "a temporary file was left")
     case.nothing_in_working_folder()
+
+
+def new_file_permissions():
+    """A drawing saved under a new name gets what the umask leaves of read and write for everyone, as any new file of
+    the user's: colleagues read it where the umask lets them."""
+    case = Case("new_file_permissions")
+    for umask in (0o022, 0o007):
+        target = case.drawings / f"新{umask:o}.dxf"
+        case.run(DRAW + ["SAVEAS", str(target)], umask=umask)
+        case.expect(circles(target) == [5] and mode(target) == 0o666 & ~umask,
+                    f"umask {umask:o}: {circles(target)}, {oct(mode(target))}")
 
 
 def private_file():
@@ -303,13 +321,19 @@ def names_in_another_case():
 
 
 def left_by_a_killed_save():
+    """What a killed save left (its temporary file, a journal beside it) goes at the next save; files of the user's
+    whose names only start as a temporary file's stay."""
     case = Case("left_by_a_killed_save")
     drawing = make_drawing(case.drawings / "图.dxf")
-    left = case.drawings / ".korvel-save-Qx7Lm2Va"
-    left.write_text("0\nSECTION\n2\nENTITIES\n0\nCIR", encoding="ascii")
+    left = [case.drawings / ".korvel-save-Qx7Lm2Va", case.drawings / ".korvel-save-Qx7Lm2Va-journal"]
+    for path in left:
+        path.write_text("0\nSECTION\n2\nENTITIES\n0\nCIR", encoding="ascii")
+    users = [make_drawing(case.drawings / name) for name in (".korvel-save-my plan.dxf", ".korvel-save-Qx7Lm2Va.dxf")]
     case.run(DRAW + ["QSAVE"], drawing)
     case.expect(circles(drawing) == [5], f"the drawing holds {circles(drawing)}")
-    case.expect(not left.exists(), "the killed save's temporary file is still there")
+    case.expect(not any(path.exists() for path in left), "the killed save's temporary file is still there")
+    for path in users:
+        case.expect(lines(path) == 1, f"{path.name} is gone or changed")
 
 
 def long_names():
@@ -319,6 +343,37 @@ def long_names():
         target = case.drawings / name
         done = case.run(DRAW + ["SAVEAS", str(target)])
         case.expect(done.returncode == 0 and circles(target) == [5], f"a name of {len(name.encode())} bytes")
+    case.expect(temporary_files(case.drawings) == [], f"left: {temporary_files(case.drawings)}")
+
+
+def not_a_regular_file():
+    """--save and SAVEAS (replacing confirmed) refuse a pipe, a socket, a device node and a link to a pipe: a line
+    names what it is, the run ends with 1, and it stays as it was."""
+    case = Case("not_a_regular_file")
+    pipe, sock, link = case.drawings / "管道.dxf", case.drawings / "套接字.dxf", case.drawings / "链接.dxf"
+    os.mkfifo(pipe)
+    with socket.socket(socket.AF_UNIX) as server:
+        server.bind(str(sock))
+    link.symlink_to(pipe.name)
+    # (the name saved, the file it leads to, what that is)
+    rows = [(pipe, pipe, "a named pipe"), (sock, sock, "a socket"), (link, pipe, "a named pipe")]
+    if os.geteuid() == 0:
+        # Only root makes device nodes: one as the system's null device.
+        device = case.drawings / "设备.dxf"
+        os.mknod(device, stat.S_IFCHR | 0o666, os.makedev(1, 3))
+        rows.append((device, device, "a character device"))
+    for name, file, kind in rows:
+        before = os.stat(file)
+        why = f"{file} is {kind}, not a regular file"
+        for script, args, says in ((DRAW, ["--save", str(name)], f"cannot save {name}: {why}"),
+                                   (DRAW + ["SAVEAS", str(name), "@msgbox yes"], [], f"无法保存 {name}: {why}")):
+            done = case.run(script, args=args)
+            after = os.stat(file)
+            case.expect(done.returncode == 1 and says in done.stderr, f"{args or script[-3:]}: ended with "
+                                                                      f"{done.returncode}, stderr {done.stderr!r}")
+            case.expect((after.st_ino, stat.S_IFMT(after.st_mode)) == (before.st_ino, stat.S_IFMT(before.st_mode)),
+                        f"{args or script[-3:]}: {file.name} was replaced")
+    case.expect(link.is_symlink(), "the link was replaced")
     case.expect(temporary_files(case.drawings) == [], f"left: {temporary_files(case.drawings)}")
 
 
@@ -352,6 +407,31 @@ def wait_for_prompt(run):
 
 
 CHANGED = "在打开或上次保存之后已被其他程序改动"
+
+
+def two_sessions_save_one_drawing():
+    """Two sessions open one large drawing, each draws a circle at its own x, and both QSAVE at once, round after
+    round: a session that ends with 0 has its circle in the file, whole; the other finds the file changed by the
+    first and refuses (status 1, its line)."""
+    case = Case("two_sessions_save_one_drawing")
+    drawing = make_drawing(case.drawings / "大图.dxf", lines=30000)
+    original = drawing.read_bytes()
+    for round in range(5):
+        drawing.write_bytes(original)
+        runs = {x: case.start("-", drawing, name=f"run{x}") for x in (1, 2)}
+        for run in runs.values():
+            wait_for_prompt(run)
+        for x, run in runs.items():
+            run.stdin.write(f"CIRCLE\n{x},0\n0.5\nQSAVE\n".encode())
+            run.stdin.flush()
+        ended = {x: run.communicate(timeout=300) for x, run in runs.items()}
+        held = circles(drawing)
+        for x, run in runs.items():
+            err = ended[x][1].decode("utf-8", "replace")
+            refused = run.returncode == 1 and f"未保存 {drawing}: 文件{CHANGED}。" in err
+            case.expect(run.returncode == 0 and held and x in held or refused,
+                        f"round {round}: run {x} ended with {run.returncode}, the file holds {held}: {err[-300:]}")
+        case.expect(held in ([1], [2]) and lines(drawing) == 30000, f"round {round}: the file holds {held}")
 
 
 def another_session_saved_first():
@@ -437,9 +517,10 @@ def save_option_read_only():
     case.expect(drawing.read_bytes() == before and mode(drawing) == 0o444, "the file was changed")
 
 
-for check in (opened_elsewhere, failed_save_in_a_script, symbolic_link, private_file, hard_link, hard_link_killed_save,
-              refused_in_a_script, names_in_another_case, left_by_a_killed_save, long_names, two_saves_of_one_file,
-              another_session_saved_first, save_option_read_only, another_session_saved_first_at_a_terminal):
+for check in (opened_elsewhere, failed_save_in_a_script, symbolic_link, new_file_permissions, private_file, hard_link,
+              hard_link_killed_save, refused_in_a_script, names_in_another_case, left_by_a_killed_save,
+              not_a_regular_file, long_names, two_saves_of_one_file, another_session_saved_first,
+              two_sessions_save_one_drawing, save_option_read_only, another_session_saved_first_at_a_terminal):
     check()
 if FAILED:
     sys.exit(1)

@@ -1,7 +1,8 @@
 // Drawing file names as the database's readDwgFile and saveAs take them: the
 // name is the file's own (UTF-8 on disk, "^" kept), ".dwg" means the ".dxf" of
 // the same name, "\" separates folders, and reading finds a name in any case.
-// The database knows when the file it read or saved changed on disk since.
+// The database knows when the file it read or saved changed on disk since,
+// and does not save over it unasked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,7 +58,8 @@ TEST(DrawingFileNames, MissingFileIsAnErrorAndKeepsTheName) {
 
 // A save is told when the file it would replace is the one the database
 // read or last saved, and another program changed it since: renamed a new
-// file over it or wrote it in place, whichever name leads to it.
+// file over it or wrote it in place, whichever name leads to it. Such a
+// save is refused until the user agrees to replace the file as it is.
 TEST(DrawingFileChanges, TheFileReadOrSavedLastIsSeenChangedOnDisk) {
   TempFolder folder("dxffile");
   const std::wstring base = korvelFromUtf8(folder.path().string()) + L"/";
@@ -76,8 +78,18 @@ TEST(DrawingFileChanges, TheFileReadOrSavedLastIsSeenChangedOnDisk) {
   EXPECT_FALSE(ours.fileChangedOnDisk((base + L"other.dxf").c_str()));
   EXPECT_FALSE(theirs.fileChangedOnDisk(plan.c_str()));
 
+  // The save itself refuses to replace their file; once the user agreed to
+  // replace it as it was when asked, it saves, unless it changed once more.
+  const std::string theirFile = readText(folder.file("plan.dxf"));
+  EXPECT_EQ(ours.saveAs(plan.c_str()), Acad::eFileChangedOnDisk);
+  EXPECT_EQ(readText(folder.file("plan.dxf")), theirFile);
+  ours.acceptFileOnDisk(*ours.fileChangedOnDisk(plan.c_str()));
+  ASSERT_EQ(theirs.saveAs(plan.c_str()), Acad::eOk);
+  EXPECT_EQ(ours.saveAs(plan.c_str()), Acad::eFileChangedOnDisk);
+  ours.acceptFileOnDisk(*ours.fileChangedOnDisk(plan.c_str()));
   ASSERT_EQ(ours.saveAs(plan.c_str()), Acad::eOk);
   EXPECT_FALSE(ours.fileChangedOnDisk(plan.c_str()));
+  EXPECT_TRUE(theirs.fileChangedOnDisk(plan.c_str()));
   std::ofstream(folder.file("plan.dxf"), std::ios::app) << "999\nwritten in place\n";
   EXPECT_TRUE(ours.fileChangedOnDisk(plan.c_str()));
   std::filesystem::remove(folder.path() / "plan.dxf");

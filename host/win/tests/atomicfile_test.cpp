@@ -1,19 +1,24 @@
 // Atomic saves keep what the user set on the file they replace: its
 // permissions, the symbolic links that lead to it, a refusal when it is
-// read-only; a name that is a folder's is refused, as is one whose folder
-// cannot be made. Each save has a temporary file of its own: saves of one
-// file at once all succeed, the last one's content staying; what a killed
-// save left behind goes at a later save in the folder, never while a save
-// runs there; a hard-linked name gets a file of its own, the other names
-// keeping theirs whole.
+// read-only; a new file gets what the umask leaves; a name that is a
+// folder's, a pipe's, a socket's or a device's is refused, as is one whose
+// folder cannot be made. Each save has a temporary file of its own: saves of
+// one file at once all succeed, the last one's content staying; what a
+// killed save left behind goes at a later save in the folder, never while a
+// save runs there, and nothing else does; a hard-linked name gets a file of
+// its own, the other names keeping theirs whole.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "testing/atomic_leftovers.h"
@@ -112,6 +117,45 @@ TEST(AtomicFile, RefusesANameThatNamesAFolder) {
   EXPECT_TRUE(fs::is_empty(folder.path() / "已有"));
 }
 
+// A pipe, a socket or a device node is never replaced by the file saved,
+// nor is what a link leads to when it is one of them: the save is refused
+// with a reason that names it and says what it is, before anything is made.
+TEST(AtomicFile, RefusesWhatIsNotARegularFile) {
+  TempFolder folder;
+  ASSERT_EQ(::mkfifo(folder.file("管道").c_str(), 0644), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = folder.file("套接字");
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  socketPath.copy(address.sun_path, socketPath.size());
+  // The socket's file stays when the socket is closed.
+  const int bound = ::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  ::close(sock);
+  ASSERT_EQ(bound, 0);
+  fs::create_symlink("管道", folder.path() / "链接");
+  // (the name saved, the file it leads to, what that is)
+  std::vector<std::tuple<std::string, std::string, std::string>> rows = {
+      {"管道", "管道", "a named pipe"}, {"套接字", "套接字", "a socket"}, {"链接", "管道", "a named pipe"}};
+  // Only root makes device nodes: one as the system's null device.
+  if (::mknod(folder.file("设备").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    rows.emplace_back("设备", "设备", "a character device");
+  for (const auto& [name, file, kind] : rows) {
+    struct stat before {};
+    ASSERT_EQ(::stat(folder.file(file).c_str(), &before), 0);
+    errno = 0;
+    const std::string why = folder.file(file) + " is " + kind + ", not a regular file";
+    EXPECT_EQ(korvelWriteFileAtomically(folder.file(name), "x"), why);
+    EXPECT_EQ(errno, EINVAL) << name;
+    struct stat after {};
+    ASSERT_EQ(::stat(folder.file(file).c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << name;
+    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << name;
+  }
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "链接"));
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+}
+
 // Missing parent folders are made; a file standing where one of them goes
 // refuses the save with the folder named, and nothing is written.
 TEST(AtomicFile, MakesMissingFoldersOrSaysWhichCannotBeMade) {
@@ -128,20 +172,25 @@ TEST(AtomicFile, MakesMissingFoldersOrSaysWhichCannotBeMade) {
 }
 
 // Leftovers of killed saves, a writer's journal beside one included, go at
-// the next save in the folder, whatever file it saves. A temporary file as
-// earlier versions named it ("NAME.korvel-tmp") may hold the only whole copy
-// of a drawing whose in-place save was killed, and is left alone.
-TEST(AtomicFile, TheNextSaveInTheFolderRemovesWhatKilledSavesLeft) {
+// the next save in the folder, whatever file it saves. Every other name is
+// the user's and is left alone, however it starts: one a temporary file's
+// name only begins, and a temporary file as earlier versions named it
+// ("NAME.korvel-tmp"), which may hold the only whole copy of a drawing whose
+// in-place save was killed.
+TEST(AtomicFile, TheNextSaveInTheFolderRemovesWhatKilledSavesLeftAndNothingElse) {
   TempFolder folder;
   const std::string file = folder.file("图.txt");
   writeText(file, "old");
   writeText(folder.file(".korvel-save-Qx7Lm2Va"), "half of a");
   writeText(folder.file(".korvel-save-Qx7Lm2Va-journal"), "journal");
-  writeText(folder.file("旧.txt.korvel-tmp"), "whole");
+  const std::vector<std::string> users = {".korvel-save-my plan.dxf", ".korvel-save-", ".korvel-save-Qx7Lm2V",
+                                          ".korvel-save-Qx7Lm2Va9", ".korvel-save-Qx7Lm2Va.dxf",
+                                          ".korvel-save-Qx7Lm2Va-journal.bak", ".korvel-save-图纸备份ab", "旧.txt.korvel-tmp"};
+  for (const std::string& name : users) writeText(folder.file(name), name);
   EXPECT_EQ(korvelWriteFileAtomically(folder.file("另一个.txt"), "other"), "");
   EXPECT_EQ(readText(file), "old");
   EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
-  EXPECT_EQ(readText(folder.file("旧.txt.korvel-tmp")), "whole");
+  for (const std::string& name : users) EXPECT_EQ(readText(folder.file(name)), name);
 }
 
 // A save that starts while another runs in the same folder (here, inside
@@ -182,6 +231,20 @@ TEST(AtomicFile, ANameAsLongAsTheSystemAllowsSaves) {
     EXPECT_EQ(readText(folder.file(name)), "drawing") << bytes;
   }
   EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+}
+
+// A new file gets the permissions a new file of the user's gets: all that
+// the umask leaves of read and write for everyone.
+TEST(AtomicFile, ANewFileGetsWhatTheUmaskLeaves) {
+  TempFolder folder;
+  const mode_t before = ::umask(0);
+  for (const mode_t mask : {022, 002, 077, 0}) {
+    ::umask(mask);
+    const std::string file = folder.file("新" + std::to_string(mask) + ".txt");
+    EXPECT_EQ(korvelWriteFileAtomically(file, "new"), "") << std::oct << mask;
+    EXPECT_EQ(modeOf(file), 0666 & ~mask) << std::oct << mask;
+  }
+  ::umask(before);
 }
 
 // A hard-linked name saved gets a file of its own, with the old file's
