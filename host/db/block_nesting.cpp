@@ -90,7 +90,8 @@ void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d&
 }
 
 bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
-                             const std::function<bool()>& goOn, const ShownEntityVisit& visit) {
+                             const std::function<bool()>& goOn, const ShownEntityVisit& visit,
+                             const EnterNested& enter) {
   const AcDbBlockTableRecord* top = blockShownBy(reference);
   if (!top) return true;
   const AcDbStub* topStub = reference.blockTableRecord().stub();
@@ -119,6 +120,10 @@ bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatr
     const AcDbBlockTableRecord* block = blockShownBy(*nested);
     if (!block || path.contains(block->objectId().stub())) continue;
     const AcGeMatrix3d xform = frame.xform * nested->blockTransform();
+    if (enter && !enter(*nested, xform)) {
+      forEachShownAttribute(*nested, [&](const AcDbAttribute& attribute) { visit(attribute, frame.xform, true); });
+      continue;
+    }
     frames.push_back({nested, block->objectId().stub(), &block->entityIds(), 0, xform});
     path.pushed();
   }

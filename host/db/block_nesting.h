@@ -46,13 +46,21 @@ using ShownEntityVisit = std::function<void(const AcDbEntity& entity, const AcGe
 void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                         const ShownEntityVisit& visit);
 
+// Whether a walk goes into the block a nested reference shows, given the
+// transform of that block to the world. A reference the walk does not go
+// into still shows its attributes.
+using EnterNested = std::function<bool(const AcDbBlockReference& nested, const AcGeMatrix3d& blockXform)>;
+
 // The same walk, asking `goOn` before each step (each entry of a block's
 // list that it takes, an entity or a reference to walk into) and stopping
 // where it says no: blocks that each insert the one below twice, 40 deep,
 // show 2^40 entities, and a drawer cannot wait for them all. True when the
-// walk came to its end, false when it stopped short.
+// walk came to its end, false when it stopped short. With `enter`, the walk
+// asks it before it goes into a nested reference's block (those of the
+// reference it starts from are always walked).
 bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
-                             const std::function<bool()>& goOn, const ShownEntityVisit& visit);
+                             const std::function<bool()>& goOn, const ShownEntityVisit& visit,
+                             const EnterNested& enter = nullptr);
 
 // Whether the block `from` is `target` or holds, at any depth, a reference
 // to it (erased references left out).

@@ -1,11 +1,15 @@
 #include "db/blockref.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "db/attdef.h"
+#include "db/block_boxes.h"
 #include "db/block_nesting.h"
 #include "db/database.h"
+#include "db/quick_bounds.h"
 #include "db/world_draw.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, AcDb);
@@ -165,10 +169,16 @@ Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) con
 }
 
 namespace {
-void deletePieces(AcDbVoidPtrArray& pieces) {
-  for (void* p : pieces) delete static_cast<AcDbEntity*>(p);
-  pieces.removeAll();
-}
+// The steps a measure of, or a search through, what a reference shows takes
+// entity by entity: each entry of a block it takes, and each pair of pieces
+// it meets. Blocks that double at each level of their nesting show more
+// entities than any such walk could take.
+constexpr long kWalkSteps = 100000;
+// The share of their size by which two boxes are widened before they are
+// found clear of each other: extents that follow a curve point by point come
+// within about a millionth of the drawing's size of the curve, and a carried
+// box adds the rounding of its transform.
+constexpr double kBoxDeviation = 1e-5;
 
 // An entity a reference shows (see korvel::forEachShownEntity), placed: a
 // copy of its own (an attribute as its text); null for an entity that cannot
@@ -184,13 +194,12 @@ std::unique_ptr<AcDbEntity> placedPiece(const AcDbEntity& entity, const AcGeMatr
   return std::unique_ptr<AcDbEntity>(piece);
 }
 
-// Everything a reference shows, its nested blocks' entities and attributes
-// included, placed, in the order the reference draws them.
-void shownPieces(const AcDbBlockReference& reference, AcDbVoidPtrArray& pieces) {
-  const auto place = [&pieces](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
-    if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) pieces.append(piece.release());
-  };
-  korvel::forEachShownEntity(reference, AcGeMatrix3d::kIdentity, place);
+// Whether two boxes lie apart in x or y, by more than the rounding of either.
+bool lieApart(AcDbExtents a, AcDbExtents b) {
+  acdbWidenBox(a, kBoxDeviation);
+  acdbWidenBox(b, kBoxDeviation);
+  return a.isEmpty() || b.isEmpty() || a.maxPoint().x < b.minPoint().x || b.maxPoint().x < a.minPoint().x ||
+         a.maxPoint().y < b.minPoint().y || b.maxPoint().y < a.minPoint().y;
 }
 }  // namespace
 
@@ -227,13 +236,27 @@ void addTransformedExtents(const AcDbEntity* entity, const AcGeMatrix3d& xform, 
 
 // Each entity of the block, and of the blocks nested in it, is taken through
 // the whole transform at once, so that a circle under an uneven scale counts
-// as the ellipse it becomes.
+// as the ellipse it becomes. A reference that shows more than a walk of
+// kWalkSteps takes is measured by its own block's entities, each placed,
+// and by the box of each block nested in it (each block measured once, see
+// korvel::BlockBoxes) carried into place: a box that holds what it shows,
+// a little wider than its extents where a nested reference is turned.
 Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
   if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
   AcDbExtents result;
-  korvel::forEachShownEntity(*this, parentXform, [&result](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool) {
+  const auto add = [&result](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool) {
     addTransformedExtents(&entity, xform, result);
-  });
+  };
+  long steps = 0;
+  if (!korvel::forEachShownEntityWhile(*this, parentXform, [&steps] { return ++steps <= kWalkSteps; }, add)) {
+    result = AcDbExtents();
+    korvel::BlockBoxes boxes;
+    const auto byBox = [&](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
+      result.addExt(boxes.carried(nested, xform).extents);
+      return false;
+    };
+    korvel::forEachShownEntityWhile(*this, parentXform, [] { return true; }, add, byBox);
+  }
   if (result.isEmpty()) return Acad::eInvalidExtents;
   extents = result;
   return Acad::eOk;
@@ -252,23 +275,56 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
   return Acad::eOk;
 }
 
+// Each piece of this reference is met with the other entity, or, when that
+// is a reference too, with each of its pieces, in piece order. Where neither
+// is extended, a block nested in one whose box, carried into place, lies
+// apart from the extents of the other holds no piece that meets it, and is
+// not walked (unless its box left out a loop of blocks). The search takes
+// at most kWalkSteps steps: past them it ends with the points it found, and
+// what lies further along the walks is not looked at.
 Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode,
                                                        AcGePoint3dArray& points, Adesk::IntPtr, Adesk::IntPtr) const {
   if (!other) return Acad::eNullEntityPointer;
   if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
-  AcDbVoidPtrArray mine, theirs;
-  shownPieces(*this, mine);
-  if (auto* ref = AcDbBlockReference::cast(other)) shownPieces(*ref, theirs);
-  for (void* p : mine) {
-    auto* piece = static_cast<const AcDbEntity*>(p);
-    if (theirs.isEmpty()) {
-      piece->intersectWith(other, mode, points);
-      continue;
-    }
-    for (void* q : theirs) piece->intersectWith(static_cast<const AcDbEntity*>(q), mode, points);
+  long steps = 0;
+  const std::function<bool()> goOn = [&steps] { return ++steps <= kWalkSteps; };
+  korvel::BlockBoxes boxes;
+  // The nested blocks a walk goes into: those whose boxes may meet `near`;
+  // `passedOver`, when given, tells whether the walk passed one over.
+  const auto mayMeet = [&boxes, mode](const AcDbEntity& near, bool* passedOver) -> korvel::EnterNested {
+    AcDbExtents reach;
+    if (mode != AcDb::kOnBothOperands || near.getGeomExtents(reach) != Acad::eOk) return nullptr;
+    return [&boxes, passedOver, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
+      const korvel::BlockBoxes::Box box = boxes.carried(nested, xform);
+      if (box.leftOutALoop || !lieApart(box.extents, reach)) return true;
+      if (passedOver) *passedOver = true;
+      return false;
+    };
+  };
+  const auto* reference = AcDbBlockReference::cast(other);
+  std::vector<std::unique_ptr<AcDbEntity>> theirs;
+  bool theirsPassedOver = false;
+  if (reference) {
+    const auto collect = [&theirs](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+      if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) theirs.push_back(std::move(piece));
+    };
+    korvel::forEachShownEntityWhile(*reference, AcGeMatrix3d::kIdentity, goOn, collect,
+                                    mayMeet(*this, &theirsPassedOver));
   }
-  deletePieces(mine);
-  deletePieces(theirs);
+  const bool pieceByPiece = reference && (!theirs.empty() || theirsPassedOver);
+  const auto meet = [&](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+    const std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute);
+    if (!piece) return;
+    if (!pieceByPiece) {
+      piece->intersectWith(other, mode, points);
+      return;
+    }
+    for (const std::unique_ptr<AcDbEntity>& theirPiece : theirs) {
+      if (++steps > kWalkSteps) return;
+      piece->intersectWith(theirPiece.get(), mode, points);
+    }
+  };
+  korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, goOn, meet, mayMeet(*other, nullptr));
   return Acad::eOk;
 }
 

@@ -38,7 +38,8 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus appendAttribute(AcDbObjectId& id, AcDbAttribute* attribute);
   AcDbObjectIterator* attributeIterator() const;
   // Extents in world coordinates after the given transform (identity: the
-  // reference's own extents, computed from its block's entities).
+  // reference's own extents, computed from its block's entities; for one
+  // that shows more than a bounded walk takes, a box that holds them).
   Acad::ErrorStatus geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform = AcGeMatrix3d::kIdentity) const;
 
   AcDbEntitySequence* sequence() override { return &attributes_; }
@@ -57,7 +58,7 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   bool subWorldDraw(AcGiWorldDraw* wd) override;
   // Through the exploded pieces of this reference (and of the other, when it
-  // is a block reference too), in piece order.
+  // is a block reference too), in piece order, within a bound of work.
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
                                      Adesk::IntPtr thisGsMarker, Adesk::IntPtr otherGsMarker) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,

@@ -524,12 +524,13 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
     Copies allowed = copiesOfEntity(*object);
     if (const AcDbBlockReference* nested = plainReference(object)) {
       AcDbStub* shown = nested->blockTableRecord().stub();
-      if (!blockOf(shown)) {
-        allowed = Copies::kNone;
-      } else {
-        if (begin(shown)) continue;
-        allowed = spaceOf(shown).copies != Copies::kNone ? Copies::kSimilar : Copies::kNone;
+      // A reference to no block, or to an erased one, shows nothing in any copy.
+      if (!blockOf(shown) || shown->erased) {
+        ++step.place;
+        continue;
       }
+      if (begin(shown)) continue;
+      allowed = spaceOf(shown).copies != Copies::kNone ? Copies::kSimilar : Copies::kNone;
     }
     ++step.place;
     step.least = std::max(step.least, allowed);

@@ -17,17 +17,6 @@
 namespace {
 
 struct SelfReference : DrawingTest {
-  AcDbObjectId newBlock(AcDbDatabase& in, const wchar_t* name) {
-    AcDbBlockTable* blocks = nullptr;
-    EXPECT_EQ(in.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
-    auto* def = new AcDbBlockTableRecord();
-    def->setName(name);
-    EXPECT_EQ(blocks->add(def), Acad::eOk);
-    const AcDbObjectId id = def->objectId();
-    def->close();
-    blocks->close();
-    return id;
-  }
   // The status of appending a reference to `shown` to `holder`.
   Acad::ErrorStatus appendReference(AcDbObjectId holder, AcDbObjectId shown) {
     AcDbBlockTableRecord* record = nullptr;

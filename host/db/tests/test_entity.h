@@ -9,6 +9,9 @@ class TestMarker : public AcDbEntity {
   AcGePoint3d where;
   std::wstring label;
   Adesk::Int32 count = 0;
+  // How many times markers were transformed in this process: each copy of a
+  // marker that a block reference places is.
+  static inline long transforms = 0;
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
     if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(f); es != Acad::eOk) return es;
@@ -31,6 +34,7 @@ class TestMarker : public AcDbEntity {
     return Acad::eOk;
   }
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& m) override {
+    ++transforms;
     where.transformBy(m);
     return Acad::eOk;
   }

@@ -1,0 +1,72 @@
+#include "db/block_boxes.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "db/attdef.h"
+#include "db/attribute.h"
+#include "db/block_nesting.h"
+#include "db/blockref.h"
+
+namespace korvel {
+
+// Blocks nest however deep: the measure keeps a stack of its own, and comes
+// back to a reference once the block it shows is measured.
+const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
+  if (auto known = boxes_.find(root); known != boxes_.end()) return known->second;
+  struct Step {
+    const AcDbStub* block;
+    int next;
+    Box box;
+  };
+  std::vector<Step> steps{{root, 0, {}}};
+  std::unordered_set<const AcDbStub*> inside{root};
+  while (true) {
+    Step& step = steps.back();
+    const AcDbObjectIdArray& entities = entitiesOf(step.block);
+    if (step.next == entities.length()) {
+      const Box& box = boxes_[step.block] = step.box;
+      inside.erase(step.block);
+      steps.pop_back();
+      if (steps.empty()) return box;
+      continue;
+    }
+    const AcDbObjectId& id = entities[step.next];
+    const auto* entity = id.isValid() && !id.isErased() ? AcDbEntity::cast(id.stub()->object) : nullptr;
+    const auto* nested = AcDbBlockReference::cast(entity);
+    if (nested && blockShownBy(*nested)) {
+      const AcDbStub* shown = nested->blockTableRecord().stub();
+      if (inside.count(shown)) {
+        step.box.leftOutALoop = true;
+        ++step.next;
+        continue;
+      }
+      const auto known = boxes_.find(shown);
+      if (known == boxes_.end()) {
+        inside.insert(shown);
+        steps.push_back({shown, 0, {}});
+        continue;
+      }
+      AcDbExtents carried = known->second.extents;
+      carried.transformBy(nested->blockTransform());
+      step.box.extents.addExt(carried);
+      step.box.leftOutALoop |= known->second.leftOutALoop;
+      forEachShownAttribute(*nested, [&step](const AcDbAttribute& attribute) {
+        AcDbExtents own;
+        if (attribute.getGeomExtents(own) == Acad::eOk) step.box.extents.addExt(own);
+      });
+    } else if (entity && !nested && !AcDbAttributeDefinition::cast(entity)) {
+      AcDbExtents own;
+      if (entity->getGeomExtents(own) == Acad::eOk) step.box.extents.addExt(own);
+    }
+    ++step.next;
+  }
+}
+
+BlockBoxes::Box BlockBoxes::carried(const AcDbBlockReference& reference, const AcGeMatrix3d& blockXform) {
+  Box box = of(reference.blockTableRecord().stub());
+  box.extents.transformBy(blockXform);
+  return box;
+}
+
+}  // namespace korvel

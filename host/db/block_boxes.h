@@ -1,0 +1,44 @@
+#pragma once
+// The box of what a block shows, in the block's own coordinates, each block
+// measured once however many references show it: blocks that each insert
+// the one below twice, 40 deep, show 2^40 copies of the bottom block's
+// entities, and are measured here in as many steps as their lists hold.
+//
+// A block's box takes the extents of its entities (attribute definitions
+// left out), the attributes its references show, and the box of the block
+// each of those references shows, carried by the reference's transform
+// (the box of its eight carried corners). A copy of a line, a curve or a
+// hatch is the image of the entity, so the carried box holds it; a text
+// scaled unevenly or given a thickness may reach a little past it.
+#include <unordered_map>
+
+#include "db/extents.h"
+#include "ge/matrix3d.h"
+
+class AcDbBlockReference;
+struct AcDbStub;
+
+namespace korvel {
+
+class BlockBoxes {
+ public:
+  struct Box {
+    AcDbExtents extents;  // empty when the block shows nothing
+    // A reference that closes a loop of blocks (to a block being measured)
+    // was left out, as a walk leaves it out: the box is that of what the
+    // block shows from the way the measure came into it, which another way
+    // in may exceed (only a damaged drawing's blocks loop).
+    bool leftOutALoop = false;
+  };
+
+  // The box of what the block shows.
+  const Box& of(const AcDbStub* block);
+  // The box of what a reference's block shows, carried by `blockXform`
+  // (from the block to where it is shown).
+  Box carried(const AcDbBlockReference& reference, const AcGeMatrix3d& blockXform);
+
+ private:
+  std::unordered_map<const AcDbStub*, Box> boxes_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,70 @@
+"""Blocks that each insert the one below twice, 40 deep: B40 shows 2^40 copies of B0's line from (0, 0) to (1, 1),
+side by side from x = 0 to x = 41 (damaged_pictures/blocks-doubling-40-deep.dxf), and the same blocks with one
+reference inside B18 naming a block the file does not hold (doubling_blocks/, kept as the fuzzer found it). Each run
+opens one with korvelcad, works on it as a user would and saves it, within a timeout that only an endless walk
+through the copies reaches (each run takes a second or so, under the sanitizers too):
+- the drawing whose reference names no block opens and saves, its blocks as they were read, the missing one given
+  as an empty block; its reference is then picked as the other is;
+- a pick on the reference's line (ERASE at 0.5,0.5) erases it;
+- a window erases it when it holds the reference's 41 units, not when it stops half a unit short of them;
+- after ZOOM E the view fits those 41 units: the pick box's half side is then about 0.08, so that a pick 0.5 above
+  the line takes nothing (and opens a window, closed at once), and one 0.05 above it erases the reference.
+
+Run as `python3 doubling_blocks.py KORVELCAD RUN_FOLDER`."""
+import re
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+import ezdxf
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import expect  # noqa: E402
+
+korvelcad, work = sys.argv[1], Path(sys.argv[2])
+shutil.rmtree(work, ignore_errors=True)
+work.mkdir(parents=True)
+HERE = Path(__file__).parent
+DOUBLING = HERE / "damaged_pictures" / "blocks-doubling-40-deep.dxf"
+MISSING = HERE / "doubling_blocks" / "blocks-doubling-40-deep-one-missing-block.dxf"
+# Seconds a run may take: far more than the sanitized build needs for the slowest of them.
+TIMEOUT = 600
+PICK = ["ERASE", "0.5,0.5", ""]
+
+# name, the drawing, the script, what each selection found in turn, whether the reference is left in model space
+CASES = [
+    ("missing_block_opened", MISSING, [], [], True),
+    ("missing_block_picked", MISSING, PICK, [1], False),
+    ("picked", DOUBLING, PICK, [1], False),
+    ("windowed", DOUBLING, ["ERASE", "W", "-1,-1", "40.5,2", "W", "-1,-1", "41.5,2", ""], [0, 1], False),
+    ("zoomed", DOUBLING, ["ZOOM", "E", "ERASE", "0.5,1.5", "0.5,1.5", "0.5,1.05", ""], [0, 1], False),
+]
+
+
+def blocks_of(doc):
+    """Each block's references, as the names of the blocks they show."""
+    return {b.name: [e.dxf.name for e in b.query("INSERT")] for b in doc.blocks if re.fullmatch(r"B\d+X?", b.name)}
+
+
+for name, opened, script, found, kept in CASES:
+    folder = work / name
+    folder.mkdir()
+    (folder / "run.scr").write_text("".join(f"{line}\n" for line in script), encoding="utf-8")
+    try:
+        done = subprocess.run([korvelcad, str(opened), "--no-modules", "--registry", str(folder / "registry"),
+                               "--script", str(folder / "run.scr"), "--save", str(folder / "out.dxf")],
+                              capture_output=True, text=True, encoding="utf-8", errors="replace", timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        expect(False, f"{name}: still walking the copies after {TIMEOUT} s")
+    expect(done.returncode == 0, f"{name}: korvelcad ended with {done.returncode}: {done.stderr.strip()[-2000:]}")
+    selected = [int(n) for n in re.findall(r"找到 (\d+) 个", done.stdout)]
+    expect(selected == found, f"{name}: the selections found {selected}, not {found}:\n{done.stdout[-2000:]}")
+    saved = ezdxf.readfile(folder / "out.dxf")
+    references = [e.dxf.name for e in saved.modelspace().query("INSERT")]
+    expect(references == (["B40"] if kept else []), f"{name}: model space holds references to {references}")
+    expected = blocks_of(ezdxf.readfile(opened))
+    if opened == MISSING:
+        expected["B17X"] = []
+    expect(blocks_of(saved) == expected, f"{name}: the blocks saved are not those read")
+    expect(not saved.audit().has_errors, f"{name}: the saved drawing has audit errors")
