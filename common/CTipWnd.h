@@ -6,6 +6,7 @@
 class CTipWnd : public CWnd {
  public:
   // The popup, of zero size and hidden until a tip is shown.
+  using CWnd::Create;
   BOOL Create(CWnd* owner);
   // Shows `name` at `point` (screen), sized to the text; FALSE when `name`
   // is the one shown last, which neither moves nor shows the window.

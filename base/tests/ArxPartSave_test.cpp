@@ -241,7 +241,6 @@ TEST(PartSave, BlockReferenceWholeOrExplodedAndCut) {
   // At (80,50): the line runs out at x = 100, the circle about (115,60) lies outside, the point inside.
   auto* straddling = new AcDbBlockReference({80, 50, 0}, block);
   const AcDbObjectId across = d.add(straddling);
-  AcDbObjectId layer;
   {
     AcDbLayerTable* layers = nullptr;
     ASSERT_EQ(d.db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);

@@ -5,6 +5,7 @@
 class CButton : public CWnd {
  public:
   CButton() { kind_ = ControlKind::PushButton; }
+  using CWnd::Create;
   BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
   int GetCheck() const { return check_; }
   // Programmatic: no notification, as on the desktop.
@@ -29,6 +30,7 @@ class CButton : public CWnd {
 class CStatic : public CWnd {
  public:
   CStatic() { kind_ = ControlKind::Static; }
+  using CWnd::Create;
   BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xffff);
   // The bitmap resource shown by a picture control (an id; pictures are not drawn).
   void SetBitmapId(UINT id) { bitmapId_ = id; }

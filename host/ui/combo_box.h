@@ -10,6 +10,7 @@
 class CComboBox : public CWnd {
  public:
   CComboBox() { kind_ = ControlKind::ComboBox; }
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   int GetCount() const { return items_.count(); }

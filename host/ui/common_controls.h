@@ -18,6 +18,7 @@ constexpr UINT PBM_GETPOS = WM_USER + 8;
 class CProgressCtrl : public CWnd {
  public:
   CProgressCtrl() { kind_ = ControlKind::Progress; }
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   // The 16-bit range of PBM_SETRANGE.
   void SetRange(short lower, short upper);
@@ -46,6 +47,7 @@ class CProgressCtrl : public CWnd {
 class CTabCtrl : public CWnd {
  public:
   CTabCtrl() { kind_ = ControlKind::Tab; }
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   LONG InsertItem(int index, LPCTSTR text);
   LONG InsertItem(int index, LPCTSTR text, int image);
@@ -73,6 +75,7 @@ class CTabCtrl : public CWnd {
 class CSpinButtonCtrl : public CWnd {
  public:
   CSpinButtonCtrl() { kind_ = ControlKind::Spin; }
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   void SetRange(short lower, short upper) { SetRange32(lower, upper); }
   void SetRange32(int lower, int upper);

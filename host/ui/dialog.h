@@ -27,6 +27,7 @@ class CDialog : public CWnd {
   // template is not registered.
   virtual INT_PTR DoModal();
   // A modeless dialog (a tab page, a stay-open panel): created, initialised, not run.
+  using CWnd::Create;
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
   void EndDialog(int result);
   BOOL UpdateData(BOOL saveAndValidate = TRUE);

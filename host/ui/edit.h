@@ -8,6 +8,7 @@
 class CEdit : public CWnd {
  public:
   CEdit() { kind_ = ControlKind::Edit; }
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   void SetSel(int start, int end, BOOL noScroll = FALSE);

@@ -114,6 +114,7 @@ void korvelGridEndEdit(CWnd* editor, int row, int col, const CString& text, UINT
 class CGridCtrl : public CWnd {
  public:
   CGridCtrl(int rows = 0, int cols = 0, int fixedRows = 0, int fixedCols = 0);
+  using CWnd::Create;
   BOOL Create(const RECT& rect, CWnd* parent, UINT id, DWORD style = WS_CHILD | WS_BORDER | WS_TABSTOP | WS_VISIBLE);
 
   // Size and layout.

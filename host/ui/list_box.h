@@ -8,6 +8,7 @@
 class CListBox : public CWnd {
  public:
   CListBox() { kind_ = ControlKind::ListBox; }
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   int GetCount() const { return items_.count(); }

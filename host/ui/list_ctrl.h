@@ -62,6 +62,7 @@ struct NMLVDISPINFO {
 class CListCtrl : public CWnd {
  public:
   CListCtrl() { kind_ = ControlKind::ListView; }
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   int InsertColumn(int index, LPCTSTR heading, int format = LVCFMT_LEFT, int width = -1, int subItem = -1);

@@ -106,6 +106,7 @@ class CMenuBarXP : public CWnd {
  public:
   CMenuBarXP();
   ~CMenuBarXP() override;
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
   void LoadMenu(CMenuXP* top);
   const CMenuXP* GetMenu() const { return top_.get(); }

@@ -83,6 +83,7 @@ class CTreeCtrl : public CWnd {
  public:
   CTreeCtrl();
   ~CTreeCtrl() override;
+  using CWnd::Create;
   BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
   HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
