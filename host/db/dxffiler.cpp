@@ -237,10 +237,23 @@ void AcDbDxfFiler::real(int code, double& value, double defaultValue, Presence p
   value = g ? groupReal(*g) : defaultValue;
 }
 
+double acdbDxfReadDegrees(double degrees) {
+  constexpr double kTurnsKept = 1e6;
+  return std::fabs(degrees) < 360.0 * kTurnsKept ? degrees : std::fmod(degrees, 360.0);
+}
+
+void AcDbDxfFiler::angle(int code, double& radians) {
+  if (isWriting()) {
+    append(code).v[0] = radians * kRadToDeg;
+    return;
+  }
+  if (AcDbDxfGroup* g = take(code)) radians = acdbDxfReadDegrees(groupReal(*g)) / kRadToDeg;
+}
+
 void AcDbDxfFiler::angle(int code, double& radians, double defaultValue, Presence presence) {
   double degrees = radians * kRadToDeg;
   real(code, degrees, defaultValue * kRadToDeg, presence);
-  if (isReading()) radians = degrees / kRadToDeg;
+  if (isReading()) radians = acdbDxfReadDegrees(degrees) / kRadToDeg;
 }
 
 void AcDbDxfFiler::integerField(int code, Adesk::Int64& value, const Adesk::Int64* defaultValue, Presence presence) {

@@ -43,6 +43,12 @@ enum class AcDbDxfKind : Adesk::UInt8 { kString, kReal, kPoint, kInt, kBool, kHa
 // 110..112, 210, 1010..1013) carry x, y and z in one group.
 AcDbDxfKind acdbDxfKindOf(int code);
 
+// An angle a file gives in degrees, as it is taken: one of more than a
+// million turns either way, which no writer gives, is reduced to its turn,
+// as its radians would place it within the turn no better than noise and the
+// largest would not turn back into degrees short of infinity.
+double acdbDxfReadDegrees(double degrees);
+
 struct AcDbDxfGroup {
   int code = 0;
   AcDbDxfKind kind = AcDbDxfKind::kString;
@@ -88,7 +94,9 @@ class AcDbDxfFiler {
   void text(int code, std::wstring& value, const ACHAR* defaultValue, Presence presence = kOptional);
   void real(int code, double& value);
   void real(int code, double& value, double defaultValue, Presence presence = kOptional);
-  // Stored in degrees.
+  // Stored in degrees (see acdbDxfReadDegrees); the first always written,
+  // read only when given.
+  void angle(int code, double& radians);
   void angle(int code, double& radians, double defaultValue, Presence presence = kOptional);
   template <typename Int>
   void integer(int code, Int& value) {

@@ -19,10 +19,6 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, AcDb);
 ACDB_REGISTER_CLASS(AcDbHatch)
 
-namespace {
-constexpr double kRadToDeg = 180.0 / AcGe::kPi;
-}  // namespace
-
 AcDbHatch::AcDbHatch() = default;
 
 void AcDbHatch::fileEdge(AcDbDxfFiler& f, Edge& e) {
@@ -39,11 +35,8 @@ void AcDbHatch::fileEdge(AcDbDxfFiler& f, Edge& e) {
       f.point2d(10, e.a);
       if (e.type == kEllArc) f.point2d(11, e.b);
       f.real(40, e.radius);
-      double s = e.start * kRadToDeg, t = e.end * kRadToDeg;
-      f.real(50, s);
-      f.real(51, t);
-      e.start = s / kRadToDeg;
-      e.end = t / kRadToDeg;
+      f.angle(50, e.start);
+      f.angle(51, e.end);
       // Always written, as other readers expect; an edge without it runs
       // counter-clockwise.
       Adesk::Int16 ccw = e.ccw ? 1 : 0;
@@ -139,9 +132,7 @@ void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
   AcGeDoubleArray values;
   const int done = f.records(53, count, [&](int k) {
     gi::PatternDefinitionLine& line = lines[static_cast<size_t>(k)];
-    double degrees = line.angle * kRadToDeg;
-    f.real(53, degrees);
-    if (f.isReading()) line.angle = degrees / kRadToDeg;
+    f.angle(53, line.angle);
     f.real(43, line.base.x);
     f.real(44, line.base.y);
     f.real(45, line.offset.x);

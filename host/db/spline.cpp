@@ -116,9 +116,12 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
     // alone are fitted.
     const bool controlGiven = deg >= 1 && control.length() > deg && knots.length() == control.length() + deg + 1;
     fitOnlyAsFiled_ = fit.length() >= 2 && control.isEmpty() && knots.isEmpty();
-    if (fit.length() >= 2 && !controlGiven)
+    // Fit points that give no curve (too far apart to be fitted in numbers)
+    // are kept as they were read, and saved so.
+    if (fit.length() >= 2 && !controlGiven) {
       curve_ = fitted(fit, startTangent, endTangent, fitTolerance_);
-    else if (weights.length() == control.length() && !weights.isEmpty())
+      if (!curve_.isValid()) curve_.keepFitData(fit, startTangent, endTangent, fitTol(fitTolerance_));
+    } else if (weights.length() == control.length() && !weights.isEmpty())
       curve_ = AcGeNurbCurve3d(deg, AcGeKnotVector(knots), control, weights, (flags & kPeriodic) != 0);
     else
       curve_ = AcGeNurbCurve3d(deg, AcGeKnotVector(knots), control, (flags & kPeriodic) != 0);
