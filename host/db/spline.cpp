@@ -62,7 +62,9 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
                                 (isRational() ? kRational : 0) | (planar ? kPlanar : 0) | (keptFlags_ & ~kCurveFlags));
   f.integer(70, flags);
   if (f.isReading()) keptFlags_ = static_cast<Adesk::Int16>(flags & ~kCurveFlags);
-  Adesk::Int16 deg = static_cast<Adesk::Int16>(curve_.isValid() ? curve_.degree() : 3);
+  // A curve whose degree does not fit its knots and control points keeps the
+  // degree its file gave, and is saved as it was read.
+  Adesk::Int16 deg = static_cast<Adesk::Int16>(curve_.degree());
   f.integer(71, deg);
   AcGeKnotVector knotVector = curve_.knots();
   AcGeDoubleArray knots, weights;

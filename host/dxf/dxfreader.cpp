@@ -1323,10 +1323,14 @@ class Reader {
     return stub ? stub->object : nullptr;
   }
 
-  static void adoptEntries(AcDbDictionary& dict) {
+  // The named-object dictionary is the root, owned by nothing even where a
+  // damaged file files it in another dictionary: owned, it would no longer
+  // be the root when the saved file is read.
+  void adoptEntries(AcDbDictionary& dict) const {
     for (const AcDbDictionary::Entry& entry : dict.entries()) {
       AcDbObject* obj = objectOf(entry.id);
-      if (obj && obj != &dict && !objectOf(obj->ownerId())) obj->setOwnerIdRaw(dict.objectId());
+      if (obj && obj != &dict && entry.id != db_.namedObjectsDictionaryId() && !objectOf(obj->ownerId()))
+        obj->setOwnerIdRaw(dict.objectId());
     }
   }
 
