@@ -77,6 +77,7 @@ void AcDbDxfFiler::setText(AcDbDxfGroup& g, std::wstring_view text) {
 void AcDbDxfFiler::reset(Mode mode) {
   groups_.clear();
   pool_.clear();
+  miscounts_.clear();
   status_ = Acad::eOk;
   setMode(mode);
 }
@@ -193,6 +194,16 @@ std::vector<size_t> AcDbDxfFiler::findLeads(int leadCode, int count) const {
     return false;
   });
   return leads;
+}
+
+int AcDbDxfFiler::listCount(int code, int count, int itemCode) {
+  if (isWriting()) {
+    append(code).i = count;
+    return count;
+  }
+  const int given = static_cast<int>(findLeads(itemCode, -1).size());
+  if (const AcDbDxfGroup* g = take(code); g && g->i != given) miscounts_.push_back({code, g->i, given});
+  return given;
 }
 
 void AcDbDxfFiler::text(int code, std::wstring& value) {

@@ -84,10 +84,9 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
     control.removeAll();
     weights.removeAll();
   }
-  Adesk::Int32 nKnots = knots.length(), nControl = control.length(), nFit = fit.length();
-  f.integer(72, nKnots);
-  f.integer(73, nControl);
-  f.integer(74, nFit);
+  const int nKnots = f.listCount(72, knots.length(), 40);
+  const int nControl = f.listCount(73, control.length(), 10);
+  const int nFit = f.listCount(74, fit.length(), 11);
   f.real(42, knotTolerance_, 1e-10, AcDbDxfFiler::kRequired);
   f.real(43, controlTolerance_, 1e-10, AcDbDxfFiler::kRequired);
   // The file format takes an absent fit tolerance as 1e-10: a spline with fit
