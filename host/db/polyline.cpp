@@ -514,6 +514,9 @@ Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices,
 Acad::ErrorStatus AcDbPolyline::convertTo(AcDb2dPolyline*& polyline, bool transferId) {
   polyline = nullptr;
   if (transferId && isDatabaseResident() && !isWriteEnabled()) return Acad::eNotOpenForWrite;
+  // In place, the new polyline's vertices and end take new handles, and so
+  // does this object when it moves aside: all of them, or no conversion.
+  if (transferId && isDatabaseResident() && !database()->hasHandlesLeft(verts_.size() + 2)) return Acad::eOutOfRange;
   auto* made = new AcDb2dPolyline();
   made->setPropertiesFrom(this);
   made->setNormal(normal());
