@@ -163,8 +163,9 @@ Acad::ErrorStatus AcDbDatabase::addObject(AcDbObjectId& id, AcDbObject* obj) {
   if (!obj) return Acad::eNullObjectPointer;
   if (obj->isDatabaseResident()) return Acad::eAlreadyInDb;
   if (!holdsOnlyFiniteNumbers(obj, this)) return Acad::eInvalidInput;
+  // No handle is left for the object, or for its parts.
+  if (!hasHandlesLeft(1 + obj->handlesForParts())) return Acad::eOutOfRange;
   AcDbStub* stub = newStub();
-  if (!stub) return Acad::eOutOfRange;  // no handle is left
   stub->object = obj;
   obj->attachStub(stub);
   obj->setOpenState(0, true);

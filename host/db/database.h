@@ -276,7 +276,11 @@ class AcDbDatabase : public AcRxObject {
   // when none is left. FFFFFFFFFFFFFFFF is never given: as the seed a file
   // saves, it names the handle past the last one given.
   AcDbStub* newStub();
-  bool hasHandleLeft() const { return nextHandle_ != 0 && nextHandle_ != ~Adesk::UInt64(0); }
+  bool hasHandleLeft() const { return hasHandlesLeft(1); }
+  // Whether `count` new handles are left.
+  bool hasHandlesLeft(Adesk::UInt64 count) const {
+    return nextHandle_ != 0 && ~Adesk::UInt64(0) - nextHandle_ >= count;
+  }
   void reserveHandles(size_t count) { byHandle_.reserve(count + byHandle_.size()); }
   // Puts an object under a stub without journal (file reading).
   void attachRaw(AcDbStub* stub, AcDbObject* obj);

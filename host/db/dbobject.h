@@ -147,6 +147,9 @@ class AcDbObject : public AcRxObject {
   // Called once the object has its id and handle in a database (a new
   // 2D polyline adds the vertices it was made with, for instance).
   virtual void subAddedToDatabase();
+  // The new handles that subAddedToDatabase() takes for the object's parts
+  // (a polyline's vertices and its end): an object is added only with them.
+  virtual Adesk::UInt64 handlesForParts() const { return 0; }
   // Undo puts an earlier copy of an object in its place; state that grows
   // only by appends (a block's entity list, a table's record list) is not in
   // the copy and moves over from the object being replaced.

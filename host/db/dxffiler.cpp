@@ -77,6 +77,7 @@ void AcDbDxfFiler::setText(AcDbDxfGroup& g, std::wstring_view text) {
 void AcDbDxfFiler::reset(Mode mode) {
   groups_.clear();
   pool_.clear();
+  miscounts_.clear();
   status_ = Acad::eOk;
   setMode(mode);
 }
@@ -195,6 +196,16 @@ std::vector<size_t> AcDbDxfFiler::findLeads(int leadCode, int count) const {
   return leads;
 }
 
+int AcDbDxfFiler::listCount(int code, int count, int itemCode) {
+  if (isWriting()) {
+    append(code).i = count;
+    return count;
+  }
+  const int given = static_cast<int>(findLeads(itemCode, -1).size());
+  if (const AcDbDxfGroup* g = take(code); g && g->i != given) miscounts_.push_back({code, g->i, given});
+  return given;
+}
+
 void AcDbDxfFiler::text(int code, std::wstring& value) {
   if (isWriting()) {
     appendText(code, value);
@@ -237,10 +248,23 @@ void AcDbDxfFiler::real(int code, double& value, double defaultValue, Presence p
   value = g ? groupReal(*g) : defaultValue;
 }
 
+double acdbDxfReadDegrees(double degrees) {
+  constexpr double kTurnsKept = 1e6;
+  return std::fabs(degrees) < 360.0 * kTurnsKept ? degrees : std::fmod(degrees, 360.0);
+}
+
+void AcDbDxfFiler::angle(int code, double& radians) {
+  if (isWriting()) {
+    append(code).v[0] = radians * kRadToDeg;
+    return;
+  }
+  if (AcDbDxfGroup* g = take(code)) radians = acdbDxfReadDegrees(groupReal(*g)) / kRadToDeg;
+}
+
 void AcDbDxfFiler::angle(int code, double& radians, double defaultValue, Presence presence) {
   double degrees = radians * kRadToDeg;
   real(code, degrees, defaultValue * kRadToDeg, presence);
-  if (isReading()) radians = degrees / kRadToDeg;
+  if (isReading()) radians = acdbDxfReadDegrees(degrees) / kRadToDeg;
 }
 
 void AcDbDxfFiler::integerField(int code, Adesk::Int64& value, const Adesk::Int64* defaultValue, Presence presence) {

@@ -43,6 +43,12 @@ enum class AcDbDxfKind : Adesk::UInt8 { kString, kReal, kPoint, kInt, kBool, kHa
 // 110..112, 210, 1010..1013) carry x, y and z in one group.
 AcDbDxfKind acdbDxfKindOf(int code);
 
+// An angle a file gives in degrees, as it is taken: one of more than a
+// million turns either way, which no writer gives, is reduced to its turn,
+// as its radians would place it within the turn no better than noise and the
+// largest would not turn back into degrees short of infinity.
+double acdbDxfReadDegrees(double degrees);
+
 struct AcDbDxfGroup {
   int code = 0;
   AcDbDxfKind kind = AcDbDxfKind::kString;
@@ -88,7 +94,9 @@ class AcDbDxfFiler {
   void text(int code, std::wstring& value, const ACHAR* defaultValue, Presence presence = kOptional);
   void real(int code, double& value);
   void real(int code, double& value, double defaultValue, Presence presence = kOptional);
-  // Stored in degrees.
+  // Stored in degrees (see acdbDxfReadDegrees); the first always written,
+  // read only when given.
+  void angle(int code, double& radians);
   void angle(int code, double& radians, double defaultValue, Presence presence = kOptional);
   template <typename Int>
   void integer(int code, Int& value) {
@@ -134,6 +142,21 @@ class AcDbDxfFiler {
     scope_ = outer;
     return static_cast<int>(leads.size());
   }
+  // The count of a list whose items each begin with a group of `itemCode`
+  // (a record's lead code, or the one code of a list of values). Writing
+  // writes `count` under `code` and returns it. Reading returns how many
+  // such groups the current scope holds, whatever the file's count says, so
+  // that a count below zero, one wrapped past its field's width or one that
+  // names more or fewer items than follow is never taken as a size; such a
+  // count is noted among miscounts().
+  int listCount(int code, int count, int itemCode);
+  struct Miscount {
+    int code = 0;
+    Adesk::Int64 said = 0;  // the count as the file gave it
+    int given = 0;          // the items that follow it
+  };
+  // The counts of the object being read that differ from their items.
+  const std::vector<Miscount>& miscounts() const { return miscounts_; }
   // Whether an unconsumed group with this code is in the current scope.
   bool has(int code) const;
 
@@ -220,6 +243,7 @@ class AcDbDxfFiler {
   std::vector<AcDbDxfGroup> groups_;
   std::wstring pool_;
   Scope scope_;
+  std::vector<Miscount> miscounts_;
   size_t cursor_ = 0;
   size_t lastRead_ = static_cast<size_t>(-1);
 };

@@ -237,7 +237,7 @@ bool acdbSplitCuts(double from, double to, const AcGeDoubleArray& params, std::v
 void acdbFileAngle(AcDbDxfFiler& f, int code, double& radians) {
   double degrees = radians * 180.0 / AcGe::kPi;
   f.real(code, degrees);
-  if (f.isReading()) radians = degrees * AcGe::kPi / 180.0;
+  if (f.isReading()) radians = acdbDxfReadDegrees(degrees) * AcGe::kPi / 180.0;
 }
 
 bool AcDbGeCurveEntity::subWorldDraw(AcGiWorldDraw* wd) {

@@ -82,5 +82,6 @@ AcGePlane acdbOcsPlane(const AcGeVector3d& normal, double elevation = 0.0);
 // they add nothing), then to. False, with cuts unfinished, when a parameter
 // lies outside [from, to] by more than 1e-9.
 bool acdbSplitCuts(double from, double to, const AcGeDoubleArray& params, std::vector<double>& cuts);
-// Degrees in a drawing file, radians in memory; the value is always written.
+// Degrees in a drawing file (taken as acdbDxfReadDegrees says), radians in
+// memory; the value is always written.
 void acdbFileAngle(AcDbDxfFiler& f, int code, double& radians);

@@ -19,10 +19,6 @@
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, AcDb);
 ACDB_REGISTER_CLASS(AcDbHatch)
 
-namespace {
-constexpr double kRadToDeg = 180.0 / AcGe::kPi;
-}  // namespace
-
 AcDbHatch::AcDbHatch() = default;
 
 void AcDbHatch::fileEdge(AcDbDxfFiler& f, Edge& e) {
@@ -39,11 +35,8 @@ void AcDbHatch::fileEdge(AcDbDxfFiler& f, Edge& e) {
       f.point2d(10, e.a);
       if (e.type == kEllArc) f.point2d(11, e.b);
       f.real(40, e.radius);
-      double s = e.start * kRadToDeg, t = e.end * kRadToDeg;
-      f.real(50, s);
-      f.real(51, t);
-      e.start = s / kRadToDeg;
-      e.end = t / kRadToDeg;
+      f.angle(50, e.start);
+      f.angle(51, e.end);
       // Always written, as other readers expect; an edge without it runs
       // counter-clockwise.
       Adesk::Int16 ccw = e.ccw ? 1 : 0;
@@ -55,9 +48,8 @@ void AcDbHatch::fileEdge(AcDbDxfFiler& f, Edge& e) {
       f.integer(94, e.degree);
       f.boolean(73, e.rational, false, AcDbDxfFiler::kRequired);
       f.boolean(74, e.periodic, false, AcDbDxfFiler::kRequired);
-      Adesk::Int32 nk = e.knots.length(), nc = e.controlPoints.length();
-      f.integer(95, nk);
-      f.integer(96, nc);
+      const int nk = f.listCount(95, e.knots.length(), 40);
+      const int nc = f.listCount(96, e.controlPoints.length(), 10);
       f.reals(40, e.knots, nk);
       f.records(10, nc, [&](int k) {
         if (f.isReading()) e.controlPoints.append(AcGePoint2d());
@@ -81,12 +73,10 @@ void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
     // closing segment, so the last vertex's bulge is dropped.
     Adesk::Int16 closed = 1;
     f.integer(73, closed);
-    Adesk::Int32 n = loop.vertices.length();
-    f.integer(93, n);
+    const int n = f.listCount(93, loop.vertices.length(), 10);
     if (f.isReading()) {
-      const int expected = static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(n, 0)), f.groups().size()));
-      loop.vertices.setPhysicalLength(expected);
-      loop.bulges.setPhysicalLength(expected);
+      loop.vertices.setPhysicalLength(n);
+      loop.bulges.setPhysicalLength(n);
     }
     f.records(10, n, [&](int k) {
       if (f.isReading()) {
@@ -98,17 +88,59 @@ void AcDbHatch::fileLoop(AcDbDxfFiler& f, Loop& loop) {
     });
     if (f.isReading() && closed == 0 && !loop.bulges.isEmpty()) loop.bulges.last() = 0.0;
   } else {
-    Adesk::Int32 n = static_cast<Adesk::Int32>(loop.edges.size());
-    f.integer(93, n);
-    if (f.isReading()) loop.edges.clear();
+    const int n = f.listCount(93, static_cast<int>(loop.edges.size()), 72);
+    if (f.isReading()) {
+      loop.edges.clear();
+      loop.edges.reserve(static_cast<size_t>(n));
+    }
     f.records(72, n, [&](int k) {
       if (f.isReading()) loop.edges.emplace_back();
       fileEdge(f, loop.edges[static_cast<size_t>(k)]);
     });
   }
-  Adesk::Int32 sources = loop.sources.length();
-  f.integer(97, sources);
-  f.ids(330, loop.sources, sources);
+  f.ids(330, loop.sources, f.listCount(97, loop.sources.length(), 330));
+}
+
+// The elevation point stands before the loops and the seed points: in a
+// file that leaves it out, the first group 10 is a vertex or a seed point.
+bool AcDbHatch::elevationGiven(const AcDbDxfFiler& f) {
+  const int point = f.find(10, f.scopeBegin());
+  if (point < 0) return false;
+  for (int code : {91, 92, 98}) {
+    const int at = f.find(code, f.scopeBegin());
+    if (at >= 0 && at < point) return false;
+  }
+  return true;
+}
+
+// The loops end where the groups that follow them in a hatch begin, so that
+// a last loop's vertices or control points (groups 10) are told from the
+// seed points (groups 10 too) after them.
+void AcDbHatch::fileLoops(AcDbDxfFiler& f) {
+  const size_t end = f.scopeEnd();
+  if (f.isReading()) f.narrowScope(loopsEnd(f));
+  const int count = f.listCount(91, static_cast<int>(loops_.size()), 92);
+  if (f.isReading()) {
+    loops_.clear();
+    loops_.reserve(static_cast<size_t>(count));
+  }
+  f.records(92, count, [&](int k) {
+    if (f.isReading()) loops_.emplace_back();
+    fileLoop(f, loops_[static_cast<size_t>(k)]);
+  });
+  if (f.isReading()) f.narrowScope(end);
+}
+
+size_t AcDbHatch::loopsEnd(const AcDbDxfFiler& f) {
+  static constexpr int kAfterLoops[] = {75, 76, 52, 41, 77, 78, 47, 98};
+  size_t end = f.scopeEnd();
+  const int firstLoop = f.find(92, f.scopeBegin());
+  if (firstLoop < 0) return end;
+  for (int code : kAfterLoops) {
+    const int at = f.find(code, static_cast<size_t>(firstLoop));
+    if (at >= 0) end = std::min(end, static_cast<size_t>(at));
+  }
+  return end;
 }
 
 // The pattern's definition lines. A file gets the lines the drawing's own
@@ -133,28 +165,22 @@ void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
       laid = gi::patternDefinitionLines(pattern, patternScale_, patternAngle_, originPoint());
   }
   std::vector<gi::PatternDefinitionLine>& lines = f.isWriting() && ownLines_.empty() ? laid : ownLines_;
-  Adesk::Int16 count = static_cast<Adesk::Int16>(lines.size());
-  f.integer(78, count);
-  if (f.isReading()) lines.assign(count > 0 ? static_cast<size_t>(count) : 0, {});
+  const int count = f.listCount(78, static_cast<int>(lines.size()), 53);
+  if (f.isReading()) lines.assign(static_cast<size_t>(count), {});
   AcGeDoubleArray values;
-  const int done = f.records(53, count, [&](int k) {
+  f.records(53, count, [&](int k) {
     gi::PatternDefinitionLine& line = lines[static_cast<size_t>(k)];
-    double degrees = line.angle * kRadToDeg;
-    f.real(53, degrees);
-    if (f.isReading()) line.angle = degrees / kRadToDeg;
+    f.angle(53, line.angle);
     f.real(43, line.base.x);
     f.real(44, line.base.y);
     f.real(45, line.offset.x);
     f.real(46, line.offset.y);
-    Adesk::Int16 dashes = static_cast<Adesk::Int16>(line.dashes.size());
-    f.integer(79, dashes);
     values.removeAll();
     for (double d : line.dashes) values.append(d);
-    f.reals(49, values, dashes);
+    f.reals(49, values, f.listCount(79, values.length(), 49));
     if (f.isReading()) line.dashes.assign(values.begin(), values.end());
   });
   if (!f.isReading()) return;
-  lines.resize(static_cast<size_t>(done));
   originFromLines_ = false;
   if (!file) return;
   origin_ = AcGePoint2d::kOrigin;
@@ -206,22 +232,13 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
   f.subclass(L"AcDbHatch");
   AcGePoint3d elevationPoint(0, 0, elevation_);
-  f.point(10, elevationPoint);
+  if (f.isWriting() || elevationGiven(f)) f.point(10, elevationPoint);
   elevation_ = elevationPoint.z;
   f.vector(210, normal_, AcGeVector3d::kZAxis);
   f.text(2, patternName_);
   f.boolean(70, solid_, false, AcDbDxfFiler::kRequired);
   f.boolean(71, associative_, false, AcDbDxfFiler::kRequired);
-  Adesk::Int32 count = static_cast<Adesk::Int32>(loops_.size());
-  f.integer(91, count);
-  if (f.isReading()) {
-    loops_.clear();
-    loops_.reserve(std::min<size_t>(static_cast<size_t>(std::max(count, 0)), f.groups().size()));
-  }
-  f.records(92, count, [&](int k) {
-    if (f.isReading()) loops_.emplace_back();
-    fileLoop(f, loops_[static_cast<size_t>(k)]);
-  });
+  fileLoops(f);
   Adesk::Int16 style = static_cast<Adesk::Int16>(style_), type = static_cast<Adesk::Int16>(patternType_);
   f.integer(75, style);
   f.integer(76, type);
@@ -238,8 +255,7 @@ Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
     filePatternLines(f);
   }
   f.real(47, pixelSize_, 1.0, AcDbDxfFiler::kRequired);
-  Adesk::Int32 seeds = seeds_.length();
-  f.integer(98, seeds);
+  const int seeds = f.listCount(98, seeds_.length(), 10);
   if (f.isReading()) seeds_.removeAll();
   f.records(10, seeds, [&](int k) {
     if (f.isReading()) seeds_.append(AcGePoint2d());

@@ -109,6 +109,9 @@ class AcDbHatch : public AcDbEntity {
     AcDbObjectIdArray sources;
   };
   static void fileEdge(AcDbDxfFiler& f, Edge& e);
+  static bool elevationGiven(const AcDbDxfFiler& f);
+  void fileLoops(AcDbDxfFiler& f);
+  static size_t loopsEnd(const AcDbDxfFiler& f);
   void fileLoop(AcDbDxfFiler& f, Loop& loop);
   void filePatternLines(AcDbDxfFiler& f);
   void attachSources(Loop& loop, const AcDbObjectIdArray& ids);

@@ -21,8 +21,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfFields(AcDbDxfFiler& f) {
   f.text(3, comments_);
   Adesk::Int16 align = scaledToFit_ ? 83 : 65;  // 'S' scaled to fit, 'A' aligned
   f.integer(72, align);
-  Adesk::Int16 count = static_cast<Adesk::Int16>(dashes_.length());
-  f.integer(73, count);
+  const int count = f.listCount(73, dashes_.length(), 49);
   f.real(40, patternLength_);
   if (f.isReading()) {
     scaledToFit_ = align == 83;

@@ -80,7 +80,7 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
 }
 
 void AcDbMText::turnTo(double degrees) {
-  setRotation(degrees * AcGe::kPi / 180.0);
+  setRotation(acdbDxfReadDegrees(degrees) * AcGe::kPi / 180.0);
   rotationGiven_ = true;
   rotationDegrees_ = degrees;
 }

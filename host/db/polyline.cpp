@@ -104,8 +104,7 @@ AcDbPolyline::AcDbPolyline(unsigned int numVerts) { verts_.reserve(numVerts); }
 Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
   if (Acad::ErrorStatus es = AcDbCurve::dxfFields(f); es != Acad::eOk) return es;
   f.subclass(L"AcDbPolyline");
-  Adesk::Int32 count = static_cast<Adesk::Int32>(verts_.size());
-  f.integer(90, count);
+  const int count = f.listCount(90, static_cast<int>(verts_.size()), 10);
   Adesk::Int16 flags = static_cast<Adesk::Int16>((closed_ ? kClosedFlag : 0) | (plinegen_ ? kPlinegenFlag : 0));
   f.integer(70, flags);
   double width = 0.0;
@@ -118,15 +117,12 @@ Acad::ErrorStatus AcDbPolyline::dxfFields(AcDbDxfFiler& f) {
   }
   f.real(38, elevation_, 0.0);
   extrusion_.fileThickness(f);
-  // The count read is a hint: the vertices are those the data holds.
   if (f.isReading()) {
     verts_.clear();
     widths_.clear();
-    // No more vertices than the groups given, whatever the count says.
-    const size_t expected = std::min(static_cast<size_t>(std::max(count, 0)), f.groups().size());
-    verts_.reserve(expected);
+    verts_.reserve(static_cast<size_t>(count));
   }
-  f.records(10, f.isReading() ? -1 : count, [&](int k) {
+  f.records(10, count, [&](int k) {
     auto i = static_cast<size_t>(k);
     if (f.isReading()) verts_.emplace_back();
     f.point2d(10, verts_[i].point);
@@ -518,6 +514,9 @@ Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices,
 Acad::ErrorStatus AcDbPolyline::convertTo(AcDb2dPolyline*& polyline, bool transferId) {
   polyline = nullptr;
   if (transferId && isDatabaseResident() && !isWriteEnabled()) return Acad::eNotOpenForWrite;
+  // In place, the new polyline's vertices and end take new handles, and so
+  // does this object when it moves aside: all of them, or no conversion.
+  if (transferId && isDatabaseResident() && !database()->hasHandlesLeft(verts_.size() + 2)) return Acad::eOutOfRange;
   auto* made = new AcDb2dPolyline();
   made->setPropertiesFrom(this);
   made->setNormal(normal());

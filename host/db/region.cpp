@@ -306,14 +306,11 @@ Acad::ErrorStatus AcDbRegion::dxfFields(AcDbDxfFiler& f) {
     });
     return f.filerStatus();
   }
-  int count = 0;
-  f.integer(90, count);
   std::vector<AcGeRegionLoop> loops;
-  f.records(91, -1, [&](int) {
+  f.records(91, f.listCount(90, 0, 91), [&](int) {
     AcGeRegionLoop loop;
-    int vertices = 0;
-    f.integer(91, vertices);
-    f.records(10, -1, [&](int) {
+    const int vertices = f.listCount(91, 0, 10);
+    f.records(10, vertices, [&](int) {
       AcGePoint2d p;
       double bulge = 0.0;
       f.point2d(10, p);
@@ -321,10 +318,9 @@ Acad::ErrorStatus AcDbRegion::dxfFields(AcDbDxfFiler& f) {
       loop.vertices.append(p);
       loop.bulges.append(bulge);
     });
-    if (loop.vertices.length() != vertices || vertices < 2) f.setFilerStatus(Acad::eInvalidInput);
+    if (vertices < 2) f.setFilerStatus(Acad::eInvalidInput);
     loops.push_back(loop);
   });
-  if (static_cast<int>(loops.size()) != count) f.setFilerStatus(Acad::eInvalidInput);
   if (f.filerStatus() == Acad::eOk) region_ = AcGePlanarRegion::fromLoops(std::move(loops));
   return f.filerStatus();
 }

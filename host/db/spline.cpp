@@ -62,7 +62,9 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
                                 (isRational() ? kRational : 0) | (planar ? kPlanar : 0) | (keptFlags_ & ~kCurveFlags));
   f.integer(70, flags);
   if (f.isReading()) keptFlags_ = static_cast<Adesk::Int16>(flags & ~kCurveFlags);
-  Adesk::Int16 deg = static_cast<Adesk::Int16>(curve_.isValid() ? curve_.degree() : 3);
+  // A curve whose degree does not fit its knots and control points keeps the
+  // degree its file gave, and is saved as it was read.
+  Adesk::Int16 deg = static_cast<Adesk::Int16>(curve_.degree());
   f.integer(71, deg);
   AcGeKnotVector knotVector = curve_.knots();
   AcGeDoubleArray knots, weights;
@@ -82,10 +84,9 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
     control.removeAll();
     weights.removeAll();
   }
-  Adesk::Int32 nKnots = knots.length(), nControl = control.length(), nFit = fit.length();
-  f.integer(72, nKnots);
-  f.integer(73, nControl);
-  f.integer(74, nFit);
+  const int nKnots = f.listCount(72, knots.length(), 40);
+  const int nControl = f.listCount(73, control.length(), 10);
+  const int nFit = f.listCount(74, fit.length(), 11);
   f.real(42, knotTolerance_, 1e-10, AcDbDxfFiler::kRequired);
   f.real(43, controlTolerance_, 1e-10, AcDbDxfFiler::kRequired);
   // The file format takes an absent fit tolerance as 1e-10: a spline with fit
@@ -116,9 +117,12 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
     // alone are fitted.
     const bool controlGiven = deg >= 1 && control.length() > deg && knots.length() == control.length() + deg + 1;
     fitOnlyAsFiled_ = fit.length() >= 2 && control.isEmpty() && knots.isEmpty();
-    if (fit.length() >= 2 && !controlGiven)
+    // Fit points that give no curve (too far apart to be fitted in numbers)
+    // are kept as they were read, and saved so.
+    if (fit.length() >= 2 && !controlGiven) {
       curve_ = fitted(fit, startTangent, endTangent, fitTolerance_);
-    else if (weights.length() == control.length() && !weights.isEmpty())
+      if (!curve_.isValid()) curve_.keepFitData(fit, startTangent, endTangent, fitTol(fitTolerance_));
+    } else if (weights.length() == control.length() && !weights.isEmpty())
       curve_ = AcGeNurbCurve3d(deg, AcGeKnotVector(knots), control, weights, (flags & kPeriodic) != 0);
     else
       curve_ = AcGeNurbCurve3d(deg, AcGeKnotVector(knots), control, (flags & kPeriodic) != 0);

@@ -11,8 +11,7 @@ AcDbVertexPolyline::AcDbVertexPolyline() = default;
 
 void AcDbVertexPolyline::subAddedToDatabase() {
   AcDbDatabase* db = database();
-  // SEQEND's handle is taken now, so that it is the same in every save
-  // (none when no handle is left, and the save fails).
+  // SEQEND's handle is taken now, so that it is the same in every save.
   if (seq_.seqEnd.isNull()) seq_.seqEnd = AcDbObjectId(db->newStub());
   for (auto& v : pending_) {
     v->setOwnerIdRaw(objectId());
@@ -26,6 +25,10 @@ void AcDbVertexPolyline::subAddedToDatabase() {
     seq_.ids.append(id);
   }
   pending_.clear();
+}
+
+Adesk::UInt64 AcDbVertexPolyline::handlesForParts() const {
+  return pending_.size() + (seq_.seqEnd.isNull() ? 1 : 0);
 }
 
 AcRxObject* AcDbVertexPolyline::clone() const {

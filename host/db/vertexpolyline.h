@@ -16,6 +16,8 @@ class AcDbVertexPolyline : public AcDbGeCurveEntity {
  public:
   AcDbEntitySequence* sequence() override { return &seq_; }
   void subAddedToDatabase() override;
+  // The vertices waiting in memory, and the end when it has no handle yet.
+  Adesk::UInt64 handlesForParts() const override;
   // Copies the vertices too, as vertices waiting in memory.
   AcRxObject* clone() const override;
   // A new iterator over the vertices; the caller deletes it.

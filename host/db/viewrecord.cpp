@@ -1,5 +1,7 @@
 #include "db/viewrecord.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbAbstractViewTableRecord, AcDbSymbolTableRecord);
@@ -93,6 +95,13 @@ void fileViewportSettings(AcDbDxfFiler& f) {
   }
 }
 
+// The width of a view given by its height and aspect ratio. One beyond the
+// largest number is the largest, so that the ratio written back is a number.
+double widthOf(double height, double aspect) {
+  const double width = height * aspect;
+  return std::isfinite(width) ? width : std::copysign(std::numeric_limits<double>::max(), width);
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbViewportTableRecord::dxfFields(AcDbDxfFiler& f) {
@@ -131,7 +140,7 @@ Acad::ErrorStatus AcDbViewportTableRecord::dxfFields(AcDbDxfFiler& f) {
     setViewDirection(dir);
     setTarget(tgt);
     setHeight(h);
-    setWidth(h * aspect);
+    setWidth(widthOf(h, aspect));
     setLensLength(lens);
     setFrontClipDistance(front);
     setBackClipDistance(back);

@@ -162,6 +162,13 @@ struct Renumbered {
   AcDbHandle was, now;
 };
 
+// A count the file gave that differs from the items after it.
+struct Miscounted {
+  size_t line = 0;
+  std::wstring type;
+  AcDbDxfFiler::Miscount count;
+};
+
 // The handles the file's BLOCK, ENDBLK and SEQEND markers took. Every object
 // read asks whether a marker took its handle, so the file's run of handles
 // from 1 up is a bit each, in order as the file gives them; handles beyond
@@ -878,6 +885,8 @@ class Reader {
     obj->setExtensionDictionaryRaw(raw.extDict);
     obj->setXDataRaw(raw.xdata.release());
     AcDbObject::fileIn(obj, filer_);
+    for (const AcDbDxfFiler::Miscount& count : filer_.miscounts())
+      miscounted_.push_back({raw.line, std::wstring(raw.type), count});
     return obj;
   }
 
@@ -930,6 +939,19 @@ class Reader {
                  r.was.getIntoAsciiBuffer(was);
                  r.now.getIntoAsciiBuffer(now);
                  return std::wstring(was) + L" -> " + now + L" (" + r.type + L", line " + std::to_wstring(r.line) + L")";
+               }));
+  }
+
+  // One line naming each count that differs from the items after it, which
+  // were read whatever it said.
+  void reportMiscounted() const {
+    if (miscounted_.empty()) return;
+    korvelShow(L"[dxf] counts that differ from the items given after them; the items given taken:" +
+               listed(miscounted_.size(), [this](size_t k) {
+                 const Miscounted& m = miscounted_[k];
+                 return L"group " + std::to_wstring(m.count.code) + L" says " + std::to_wstring(m.count.said) + L", " +
+                        std::to_wstring(m.count.given) + L" given (" + m.type + L", line " + std::to_wstring(m.line) +
+                        L")";
                }));
   }
 
@@ -1254,6 +1276,7 @@ class Reader {
     // A drawing that could take no new object could not be worked on.
     if (!db_.hasHandleLeft()) return failNoHandleLeft(lastLine);
     reportRenumbered();
+    reportMiscounted();
     reportBlocksContainingThemselves();
     // References to blocks found only now were not indexed as they were read.
     db_.endIndexingRead(!indexedBlocksChanged_ && unresolvedBlocks_.empty());
@@ -1323,10 +1346,14 @@ class Reader {
     return stub ? stub->object : nullptr;
   }
 
-  static void adoptEntries(AcDbDictionary& dict) {
+  // The named-object dictionary is the root, owned by nothing even where a
+  // damaged file files it in another dictionary: owned, it would no longer
+  // be the root when the saved file is read.
+  void adoptEntries(AcDbDictionary& dict) const {
     for (const AcDbDictionary::Entry& entry : dict.entries()) {
       AcDbObject* obj = objectOf(entry.id);
-      if (obj && obj != &dict && !objectOf(obj->ownerId())) obj->setOwnerIdRaw(dict.objectId());
+      if (obj && obj != &dict && entry.id != db_.namedObjectsDictionaryId() && !objectOf(obj->ownerId()))
+        obj->setOwnerIdRaw(dict.objectId());
     }
   }
 
@@ -1348,6 +1375,7 @@ class Reader {
   std::vector<UnresolvedName> unresolvedBlocks_, unresolvedLinetypes_;
   MarkerHandles markers_;
   std::vector<Renumbered> renumbered_;
+  std::vector<Miscounted> miscounted_;
   size_t fileObjects_ = 0;              // the objects the file gives handles to
   bool indexing_ = false;               // the ENTITIES section began the spatial index
   bool indexedBlocksChanged_ = false;   // a block was read after that

@@ -224,7 +224,12 @@ bool Definition::fit(std::vector<double> q, const double* startTangent, const do
   }
   degree = 3;
   weights.clear();
-  return interpolate(pts, dim, s, e, knots, points);
+  // Points so far apart that their distances, or the control points between
+  // them, are beyond the largest number have no curve.
+  const auto finite = [](const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+  };
+  return interpolate(pts, dim, s, e, knots, points) && finite(knots) && finite(points);
 }
 
 std::vector<double> Definition::homogeneous() const {

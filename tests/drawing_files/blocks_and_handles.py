@@ -6,7 +6,9 @@ opens a drawing with korvelcad, works on it as a user would, and the run is chec
 - blocks nested 50,000 deep open, zoom, pick and draw, the line of the last one placed by all of them;
 - a file using handle FFFFFFFFFFFFFFFF (an object's, or as a reference), after which no handle is left for new
   objects, is refused with one line that says so; a $HANDSEED of FFFFFFFFFFFFFFFF is passed over: the drawing opens,
-  and saves with every handle given once and below its seed.
+  and saves with every handle given once and below its seed;
+- PEDIT's Fit on a lightweight polyline, which makes a 2D polyline of it in place, turns it with all its vertices
+  where the handles left allow, and leaves it as it was where they do not; each saved drawing opens again.
 
 Run as `python3 blocks_and_handles.py KORVELCAD RUN_FOLDER`."""
 import re
@@ -167,5 +169,41 @@ if done.returncode == 0:
     expect(len(doc.modelspace().query("LINE")) == 4, "last_handle_as_seed: lines lost")
     expect(doc.entitydb.get("10").dxftype() == "LINE", "last_handle_as_seed: the line 10 lost its handle")
     expect(not doc.audit().has_errors, "last_handle_as_seed: the saved drawing has audit errors")
+
+# ---- A polyline near the end of the handles ----
+# PEDIT's Fit turns a lightweight polyline into a 2D polyline in place, whose vertices and end take new handles:
+# with too few left it stays as it was, its vertices kept, and the drawing saves and opens again.
+
+HANDLE_CODES = {"5", "105", "330", "340", "350", "360", "390"}
+
+
+def handles_moved_up(path, highest):
+    """The saved drawing with every handle moved up alike, the highest (its $HANDSEED's) to `highest`."""
+    lines = path.read_text(encoding="utf-8").split("\n")
+    values = [k + 1 for k in range(0, len(lines) - 1, 2) if lines[k].strip() in HANDLE_CODES and lines[k + 1].strip()]
+    shift = highest - max(int(lines[k], 16) for k in values)
+    for k in values:
+        if int(lines[k], 16):
+            lines[k] = f"{int(lines[k], 16) + shift:X}"
+    return "\n".join(lines)
+
+
+folder, done = run("polyline_to_move_up", drawing("", ""), ["PLINE", "0,0", "4,0", "4,4", ""])
+expect(done.returncode == 0, f"polyline_to_move_up: korvelcad ended with {done.returncode}: {done.stderr.strip()}")
+LAST = 0xFFFFFFFFFFFFFFFE
+for name, left, kind, said in [("fit_with_handles_left", 16, "POLYLINE", ""),
+                               ("fit_with_too_few_handles", 2, "LWPOLYLINE", "该选项不适用于此多段线。")]:
+    # The highest handle is the seed's: the drawing has `left` new handles, up to the last one.
+    fitted, done = run(name, handles_moved_up(folder / "out.dxf", LAST - left + 1), ["PEDIT", "2,0", "F", ""])
+    expect(done.returncode == 0, f"{name}: korvelcad ended with {done.returncode}: {done.stderr.strip()}")
+    if done.returncode != 0:
+        continue
+    expect(said in done.stdout, f"{name}: PEDIT said {done.stdout}")
+    polylines = ezdxf.readfile(fitted / "out.dxf").modelspace().query("LWPOLYLINE POLYLINE")
+    saved = [(p.dxftype(), len(p)) for p in polylines]
+    expect(saved == [(kind, 3)], f"{name}: saved {saved}")
+    again = subprocess.run([korvelcad, str(fitted / "out.dxf"), "--no-modules"], input="", capture_output=True,
+                           text=True, encoding="utf-8", errors="replace")
+    expect(again.returncode == 0, f"{name}: the saved drawing does not open again: {again.stderr.strip()}")
 
 sys.exit(1 if FAILED else 0)

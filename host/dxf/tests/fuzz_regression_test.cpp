@@ -12,7 +12,7 @@
 
 #include "db/database.h"
 #include "dxf/dxfreader.h"
-#include "dxf/dxfwriter.h"
+#include "testing/dxf_saved_twice.h"
 
 namespace {
 
@@ -34,13 +34,7 @@ TEST(DxfFuzzRegression, EarlierFindsAreRefusedOrSaveAndReadBackTheSame) {
       EXPECT_EQ(error.find(L'\n'), std::wstring::npos);
       continue;
     }
-    std::string saved;
-    ASSERT_EQ(korvel::dxf::writeDatabase(db, saved, &error), Acad::eOk) << narrow(error);
-    AcDbDatabase again(false, true);
-    ASSERT_EQ(korvel::dxf::readDatabase(again, saved, error), Acad::eOk) << narrow(error);
-    std::string savedAgain;
-    ASSERT_EQ(korvel::dxf::writeDatabase(again, savedAgain, &error), Acad::eOk) << narrow(error);
-    EXPECT_EQ(savedAgain, saved);
+    DxfSavedTwiceAlike(db);
   }
   EXPECT_GT(seen, 0);
 }
