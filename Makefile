@@ -48,7 +48,8 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -f
 # detect_odr_violation=1: a test program that links a module's sources and also loads the built module holds
 # two identical copies of its globals; copies of different sizes are still reported.
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0:detect_odr_violation=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=report_objects=0
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=report_objects=0:suppressions=$(CURDIR)/cmake/sanitize-leaks.supp
 
 sanitize-configure: deps
 	@test -f $(SANITIZE_BUILD)/build.ninja || cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_C_COMPILER=clang \

@@ -65,10 +65,10 @@ screen.expect(r"命令: ")
 send("QUIT\r")
 screen.expect(r"是否将改动保存到 Drawing1\.dwg\? \[yes/no/cancel\]")
 send("n\r")
-screen.rest()
+last = screen.rest()
 _, status = os.waitpid(pid, 0)
 if os.waitstatus_to_exitcode(status) != 0:
-    failed(f"korvelcad ended with {os.waitstatus_to_exitcode(status)}")
+    failed(f"korvelcad ended with {os.waitstatus_to_exitcode(status)}; it printed last:\n{last}")
 if texts(work / "typed.dxf") != [TEXT]:
     failed(f"the drawing holds {texts(work / 'typed.dxf')}, not {[TEXT]}")
 
