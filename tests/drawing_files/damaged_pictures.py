@@ -11,7 +11,8 @@ within a timeout that only an endless drawing reaches (the whole run takes secon
 - no picture holds a number that is not finite;
 - blocks each inserting the one below twice, 40 deep, and ten times, 30 deep, are drawn up to the picture's budget
   of 1,000,000 entries, and each picture says in one line that it left out the rest of what the top block shows.
-The first four drawings are kept in damaged_pictures/; the others are written here.
+The first four drawings are the DXF reader's regression inputs (host/dxf/tests/fuzz_crashes); the others are
+written here.
 
 Run as `python3 damaged_pictures.py KORVELCAD RUN_FOLDER`."""
 import re
@@ -26,7 +27,7 @@ from korvel_run import expect  # noqa: E402
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
-KEPT = Path(__file__).parent / "damaged_pictures"
+KEPT = Path(__file__).resolve().parents[2] / "host" / "dxf" / "tests" / "fuzz_crashes"
 # Seconds a run may take: the sanitized build draws the largest of these in under a minute.
 TIMEOUT = 600
 BUDGET = 1000000

@@ -1,8 +1,8 @@
 """Blocks that each insert the one below twice, 40 deep: B40 shows 2^40 copies of B0's line from (0, 0) to (1, 1),
-side by side from x = 0 to x = 41 (damaged_pictures/blocks-doubling-40-deep.dxf), and the same blocks with one
-reference inside B18 naming a block the file does not hold (doubling_blocks/, kept as the fuzzer found it). Each run
-opens one with korvelcad, works on it as a user would and saves it, within a timeout that only an endless walk
-through the copies reaches (each run takes a second or so, under the sanitizers too):
+side by side from x = 0 to x = 41 (blocks-doubling-40-deep.dxf), and the same blocks with one reference inside B18
+naming a block the file does not hold (as the fuzzer found it); both are the DXF reader's regression inputs
+(host/dxf/tests/fuzz_crashes). Each run opens one with korvelcad, works on it as a user would and saves it, within
+a timeout that only an endless walk through the copies reaches (each run takes a second or so, under the sanitizers too):
 - the drawing whose reference names no block opens and saves, its blocks as they were read, the missing one given
   as an empty block; its reference is then picked as the other is;
 - a pick on the reference's line (ERASE at 0.5,0.5) erases it;
@@ -25,9 +25,9 @@ from korvel_run import expect  # noqa: E402
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
-HERE = Path(__file__).parent
-DOUBLING = HERE / "damaged_pictures" / "blocks-doubling-40-deep.dxf"
-MISSING = HERE / "doubling_blocks" / "blocks-doubling-40-deep-one-missing-block.dxf"
+KEPT = Path(__file__).resolve().parents[2] / "host" / "dxf" / "tests" / "fuzz_crashes"
+DOUBLING = KEPT / "blocks-doubling-40-deep.dxf"
+MISSING = KEPT / "blocks-doubling-40-deep-one-missing-block.dxf"
 # Seconds a run may take: far more than the sanitized build needs for the slowest of them.
 TIMEOUT = 600
 PICK = ["ERASE", "0.5,0.5", ""]
