@@ -5,8 +5,8 @@
 
 class CTipWnd : public CWnd {
  public:
-  // The popup, of zero size and hidden until a tip is shown.
   using CWnd::Create;
+  // The popup, of zero size and hidden until a tip is shown.
   BOOL Create(CWnd* owner);
   // Shows `name` at `point` (screen), sized to the text; FALSE when `name`
   // is the one shown last, which neither moves nor shows the window.

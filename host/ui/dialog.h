@@ -26,8 +26,8 @@ class CDialog : public CWnd {
   // Runs the dialog; IDOK, IDCANCEL or what EndDialog gave; -1 when the
   // template is not registered.
   virtual INT_PTR DoModal();
-  // A modeless dialog (a tab page, a stay-open panel): created, initialised, not run.
   using CWnd::Create;
+  // A modeless dialog (a tab page, a stay-open panel): created, initialised, not run.
   virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
   void EndDialog(int result);
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
