@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "db/arc.h"
 #include "db/database.h"
@@ -514,10 +515,7 @@ Acad::ErrorStatus AcDbPolyline::subMoveGripPointsAt(const AcDbIntArray& indices,
 Acad::ErrorStatus AcDbPolyline::convertTo(AcDb2dPolyline*& polyline, bool transferId) {
   polyline = nullptr;
   if (transferId && isDatabaseResident() && !isWriteEnabled()) return Acad::eNotOpenForWrite;
-  // In place, the new polyline's vertices and end take new handles, and so
-  // does this object when it moves aside: all of them, or no conversion.
-  if (transferId && isDatabaseResident() && !database()->hasHandlesLeft(verts_.size() + 2)) return Acad::eOutOfRange;
-  auto* made = new AcDb2dPolyline();
+  auto made = std::make_unique<AcDb2dPolyline>();
   made->setPropertiesFrom(this);
   made->setNormal(normal());
   made->setElevation(elevation_);
@@ -530,11 +528,14 @@ Acad::ErrorStatus AcDbPolyline::convertTo(AcDb2dPolyline*& polyline, bool transf
   }
   if (transferId && isDatabaseResident()) {
     AcDbDatabase* db = database();
+    // In place, the new polyline's parts take new handles, and so does this
+    // object when it moves aside: all of them, or no conversion.
+    if (!db->hasHandlesLeft(made->handlesForParts() + 1)) return Acad::eOutOfRange;
     AcDbStub* stub = objectId().stub();
     made->copyBookkeepingFrom(*this);
     // The new polyline takes this one's stub (id and handle) ...
     attachStub(nullptr);
-    db->attachRaw(stub, made);
+    db->attachRaw(stub, made.get());
     made->setOpenState(0, true);
     made->subAddedToDatabase();
     // ... and this object moves, bare, to an erased stub of its own, so that
@@ -546,7 +547,7 @@ Acad::ErrorStatus AcDbPolyline::convertTo(AcDb2dPolyline*& polyline, bool transf
     db->addAcDbObject(this);
     erase();
   }
-  polyline = made;
+  polyline = made.release();
   return Acad::eOk;
 }
 

@@ -30,11 +30,16 @@ std::string entities(const std::string& records) {
   return "0\nSECTION\n2\nENTITIES\n" + records + "0\nENDSEC\n0\nEOF\n";
 }
 
+// A check of the object under the handle, which the drawing read holds as a T.
 template <typename T>
-T* object(AcDbDatabase& db, Adesk::UInt64 handle) {
-  AcDbObjectId id;
-  if (db.getAcDbObjectId(id, false, AcDbHandle(handle)) != Acad::eOk) return nullptr;
-  return T::cast(id.stub()->object);
+std::function<void(AcDbDatabase&)> checkObject(Adesk::UInt64 handle, std::function<void(T&)> check) {
+  return [handle, check](AcDbDatabase& db) {
+    AcDbObjectId id;
+    ASSERT_EQ(db.getAcDbObjectId(id, false, AcDbHandle(handle)), Acad::eOk);
+    T* found = T::cast(id.stub()->object);
+    ASSERT_NE(found, nullptr);
+    check(*found);
+  };
 }
 
 // 1e308 degrees, reduced to its turn, in radians.
@@ -58,55 +63,44 @@ TEST(DxfFarValues, WhatIsReadIsSavedAndSavedAgainTheSame) {
   const Case cases[] = {
       {"an arc's start angle of 1e308 degrees",
        entities("0\nARC\n5\n2A\n8\n0\n10\n0\n20\n0\n40\n1\n50\n1e308\n51\n90\n"),
-       [](AcDbDatabase& db) {
-         AcDbArc* arc = object<AcDbArc>(db, 0x2A);
-         ASSERT_NE(arc, nullptr);
-         EXPECT_NEAR(arc->startAngle(), kTurnOf1e308, 1e-12);
-         EXPECT_NEAR(arc->endAngle(), AcGe::kPi / 2, 1e-12);
-       }},
+       checkObject<AcDbArc>(0x2A,
+                            [](AcDbArc& arc) {
+                              EXPECT_NEAR(arc.startAngle(), kTurnOf1e308, 1e-12);
+                              EXPECT_NEAR(arc.endAngle(), AcGe::kPi / 2, 1e-12);
+                            })},
       {"an arc's end angle of the largest number below zero",
        entities("0\nARC\n5\n2A\n8\n0\n10\n0\n20\n0\n40\n1\n50\n0\n51\n-1.7976931348623157e308\n"), nullptr},
       {"a vertex's tangent of 1e308 degrees",
        entities("0\nPOLYLINE\n5\n2A\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n2\n"
                 "0\nVERTEX\n5\n2B\n8\n0\n10\n0\n20\n0\n30\n0\n70\n2\n50\n1e308\n"
                 "0\nVERTEX\n5\n2C\n8\n0\n10\n1\n20\n0\n30\n0\n0\nSEQEND\n5\n2D\n8\n0\n"),
-       [](AcDbDatabase& db) {
-         AcDb2dVertex* vertex = object<AcDb2dVertex>(db, 0x2B);
-         ASSERT_NE(vertex, nullptr);
-         EXPECT_NEAR(vertex->tangent(), kTurnOf1e308, 1e-12);
-       }},
+       checkObject<AcDb2dVertex>(0x2B,
+                                 [](AcDb2dVertex& vertex) { EXPECT_NEAR(vertex.tangent(), kTurnOf1e308, 1e-12); })},
       {"a text's rotation of 1e308 degrees",
        entities("0\nMTEXT\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbMText\n"
                 "10\n0\n20\n0\n30\n0\n40\n1\n1\nab\n50\n1e308\n"),
-       [](AcDbDatabase& db) {
-         AcDbMText* text = object<AcDbMText>(db, 0x2A);
-         ASSERT_NE(text, nullptr);
-         EXPECT_NEAR(AcGeAngle::normalize(text->rotation()), kTurnOf1e308, 1e-12);
-       }},
+       checkObject<AcDbMText>(
+           0x2A, [](AcDbMText& text) { EXPECT_NEAR(AcGeAngle::normalize(text.rotation()), kTurnOf1e308, 1e-12); })},
       {"a view 1e308 high, twice as wide",
        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nVPORT\n5\n8\n70\n1\n"
        "0\nVPORT\n5\n2A\n330\n8\n100\nAcDbSymbolTableRecord\n100\nAcDbViewportTableRecord\n2\n*ACTIVE\n70\n0\n"
        "40\n1e308\n41\n2\n0\nENDTAB\n0\nENDSEC\n0\nEOF\n",
-       [](AcDbDatabase& db) {
-         auto* view = object<AcDbViewportTableRecord>(db, 0x2A);
-         ASSERT_NE(view, nullptr);
-         EXPECT_EQ(view->width(), std::numeric_limits<double>::max());
-       }},
+       checkObject<AcDbViewportTableRecord>(
+           0x2A, [](AcDbViewportTableRecord& view) { EXPECT_EQ(view.width(), std::numeric_limits<double>::max()); })},
       {"a spline's fit point 1e200 away",
        entities("0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n3\n72\n0\n73\n0\n74\n4\n"
                 "44\n1e-10\n11\n0\n21\n0\n31\n0\n11\n1\n21\n2\n31\n0\n11\n2\n21\n2\n31\n0\n11\n1e200\n21\n0\n31\n0\n"),
-       [](AcDbDatabase& db) {
-         AcDbSpline* spline = object<AcDbSpline>(db, 0x2A);
-         ASSERT_NE(spline, nullptr);
-         AcGePoint3dArray fit;
-         int degree = 0;
-         double tolerance = 0;
-         bool tangents = false;
-         AcGeVector3d start, end;
-         ASSERT_EQ(spline->getFitData(fit, degree, tolerance, tangents, start, end), Acad::eOk);
-         ASSERT_EQ(fit.length(), 4);
-         EXPECT_EQ(fit[3].x, 1e200);
-       }},
+       checkObject<AcDbSpline>(0x2A,
+                               [](AcDbSpline& spline) {
+                                 AcGePoint3dArray fit;
+                                 int degree = 0;
+                                 double tolerance = 0;
+                                 bool tangents = false;
+                                 AcGeVector3d start, end;
+                                 ASSERT_EQ(spline.getFitData(fit, degree, tolerance, tangents, start, end), Acad::eOk);
+                                 ASSERT_EQ(fit.length(), 4);
+                                 EXPECT_EQ(fit[3].x, 1e200);
+                               })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
