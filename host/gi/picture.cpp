@@ -57,15 +57,14 @@ bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite
 // picture, and drawn it would spoil the picture's bounds and with them every
 // other shape.
 bool drawable(const PictureShape& s) {
-  const auto allFinite = [](const std::vector<AcGePoint2d>& points) {
-    return std::all_of(points.begin(), points.end(), isFinite);
-  };
   return allFinite(s.points) && std::all_of(s.islands.begin(), s.islands.end(), allFinite) &&
          std::isfinite(s.width) && std::isfinite(s.height) && std::isfinite(s.rotation) &&
          std::isfinite(s.widthFactor);
 }
 
 }  // namespace
+
+bool allFinite(const std::vector<AcGePoint2d>& points) { return std::all_of(points.begin(), points.end(), isFinite); }
 
 void Picture::add(PictureShape shape) {
   if (shape.points.empty() || !drawable(shape)) return;
