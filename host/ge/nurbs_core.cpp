@@ -167,7 +167,12 @@ bool interpolate(const std::vector<double>& Q, int dim, const double* t0, const 
   setRow(n - 1, ub.back(), 0, &Q[(nq - 1) * dim]);
   if (!solveBand(n, h, band, rhs, dim)) return false;
   P = rhs;
-  return true;
+  // Points so far apart that their distances, or the control points between
+  // them, are beyond the largest number have no curve.
+  const auto finite = [](const std::vector<double>& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+  };
+  return finite(U) && finite(P);
 }
 
 }  // namespace AcGeNurbs
@@ -224,12 +229,7 @@ bool Definition::fit(std::vector<double> q, const double* startTangent, const do
   }
   degree = 3;
   weights.clear();
-  // Points so far apart that their distances, or the control points between
-  // them, are beyond the largest number have no curve.
-  const auto finite = [](const std::vector<double>& values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-  };
-  return interpolate(pts, dim, s, e, knots, points) && finite(knots) && finite(points);
+  return interpolate(pts, dim, s, e, knots, points);
 }
 
 std::vector<double> Definition::homogeneous() const {

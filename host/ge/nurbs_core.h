@@ -21,7 +21,8 @@ void evaluate(int p, const std::vector<double>& knots, const std::vector<double>
 // A cubic B-spline through the points (dim coordinates each, consecutive
 // points distinct) at their cumulative chord lengths. A given end tangent
 // fixes the direction of the first derivative there (unit speed); without
-// one the second derivative vanishes there. False when the system is singular.
+// one the second derivative vanishes there. False when the system is singular
+// or its knots or control points are beyond the largest number.
 bool interpolate(const std::vector<double>& fitPoints, int dim, const double* startTangent, const double* endTangent,
                  std::vector<double>& knots, std::vector<double>& controlPoints);
 

@@ -182,7 +182,6 @@ class VertexSet {
   const std::vector<AcGePoint2d>& points() const { return points_; }
 
  private:
-  // Cells whose keys collide only share a list; the distance test still decides.
   // A coordinate's cell; a point too far out for a cell of its own shares the
   // outermost one (its neighbours' numbers still fit), which only makes the
   // distance checks there longer.
@@ -191,6 +190,7 @@ class VertexSet {
     return korvel::integerWithin(std::floor(s), -kOutermost, kOutermost);
   }
 
+  // Cells whose keys collide only share a list; the distance test still decides.
   static std::uint64_t hash(std::int64_t x, std::int64_t y) {
     return static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(y);
   }

@@ -135,7 +135,11 @@ void addFamily(const PatternDefinitionLine& line, const std::vector<Ring>& rings
 
 void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& picture) {
   std::vector<Ring> rings = hatchRings(hatch);
-  if (rings.empty()) return;
+  // A loop through a point that is not a number (an arc whose radius
+  // overflows) bounds nothing: the hatch is left out, fill and pattern alike
+  // (a pattern line's crossings with such a loop are NaNs, which no sort
+  // can order).
+  if (rings.empty() || !std::all_of(rings.begin(), rings.end(), allFinite)) return;
   if (hatch.isSolidFill()) {
     PictureShape fill;
     fill.kind = PictureShape::Kind::kFill;

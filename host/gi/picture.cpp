@@ -31,13 +31,15 @@ std::string escapeXml(const std::wstring& text) {
   return out;
 }
 
-// The four corners of a text's box, for the picture's extents.
-void addTextBox(AcGeExtents2d& ext, const PictureShape& s) {
+// The box of a text's four corners, for the picture's extents.
+AcGeExtents2d textBox(const PictureShape& s) {
   const AcGePoint2d& p = s.points.front();
   AcGeVector2d along(std::cos(s.rotation), std::sin(s.rotation));
   AcGeVector2d up = along.perpVector();
   double w = acdbTextWidth(s.text, s.height, s.widthFactor);
-  ext.addPoint(p).addPoint(p + along * w).addPoint(p + up * s.height).addPoint(p + along * w + up * s.height);
+  AcGeExtents2d box;
+  box.addPoint(p).addPoint(p + along * w).addPoint(p + up * s.height).addPoint(p + along * w + up * s.height);
+  return box;
 }
 
 // How wide a stroke is drawn on a picture of `scale` pixels per drawing unit: a pen's width on the picture, not a
@@ -47,15 +49,14 @@ double strokeWidth(const PictureShape& s, double scale) {
   return std::max(s.width * scale, pen);
 }
 
+bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 // Whether every number the shape is drawn with is finite. A damaged drawing
-// can make one overflow (a curve a 1e308 long); such a shape has no place on
-// the picture, and drawn it would spoil the picture's bounds and with them
-// every other shape.
+// can make one overflow (a curve a 1e308 long, a text 1e308 high whose box
+// is wider than the largest number); such a shape has no place on the
+// picture, and drawn it would spoil the picture's bounds and with them every
+// other shape.
 bool drawable(const PictureShape& s) {
-  const auto finite = [](const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
-  const auto allFinite = [&](const std::vector<AcGePoint2d>& points) {
-    return std::all_of(points.begin(), points.end(), finite);
-  };
   return allFinite(s.points) && std::all_of(s.islands.begin(), s.islands.end(), allFinite) &&
          std::isfinite(s.width) && std::isfinite(s.height) && std::isfinite(s.rotation) &&
          std::isfinite(s.widthFactor);
@@ -63,10 +64,14 @@ bool drawable(const PictureShape& s) {
 
 }  // namespace
 
+bool allFinite(const std::vector<AcGePoint2d>& points) { return std::all_of(points.begin(), points.end(), isFinite); }
+
 void Picture::add(PictureShape shape) {
   if (shape.points.empty() || !drawable(shape)) return;
   if (shape.kind == PictureShape::Kind::kText) {
-    addTextBox(extents_, shape);
+    const AcGeExtents2d box = textBox(shape);
+    if (!isFinite(box.minPoint()) || !isFinite(box.maxPoint())) return;
+    extents_.addExt(box);
   } else {
     for (const AcGePoint2d& p : shape.points) extents_.addPoint(p);
     for (const auto& island : shape.islands)
@@ -77,13 +82,19 @@ void Picture::add(PictureShape shape) {
 
 std::string Picture::toSvg(double pixels) const {
   AcGeExtents2d ext = extents_.isValid() ? extents_ : AcGeExtents2d({0, 0}, {1, 1});
-  double w = std::max(ext.maxPoint().x - ext.minPoint().x, 1e-9);
-  double h = std::max(ext.maxPoint().y - ext.minPoint().y, 1e-9);
-  double scale = pixels / std::max(w, h);
+  // Distances on the picture are taken as halves, which are exact and never
+  // overflow: shapes near -1e308 and +1e308 lie further apart than the
+  // largest number.
+  const auto half = [](double from, double to) { return to / 2 - from / 2; };
+  double w = std::max(half(ext.minPoint().x, ext.maxPoint().x), 1e-9 / 2);
+  double h = std::max(half(ext.minPoint().y, ext.maxPoint().y), 1e-9 / 2);
+  double scale = pixels / 2 / std::max(w, h);
   const double margin = 16.0;
-  double width = w * scale + 2 * margin, height = h * scale + 2 * margin;
-  auto px = [&](double x) { return (x - ext.minPoint().x) * scale + margin; };
-  auto py = [&](double y) { return (ext.maxPoint().y - y) * scale + margin; };
+  double width = w * scale * 2 + 2 * margin, height = h * scale * 2 + 2 * margin;
+  // A pen wider than the picture's two sides covers it wherever it runs.
+  auto pen = [&](double pixelsWide) { return number(std::min(pixelsWide, width + height)); };
+  auto px = [&](double x) { return half(ext.minPoint().x, x) * scale * 2 + margin; };
+  auto py = [&](double y) { return half(y, ext.maxPoint().y) * scale * 2 + margin; };
   auto sx = [&](double x) { return number(px(x)); };
   auto sy = [&](double y) { return number(py(y)); };
   auto outlinePath = [&](const std::vector<AcGePoint2d>& pts) {
@@ -107,10 +118,10 @@ std::string Picture::toSvg(double pixels) const {
         const auto still = [&](const AcGePoint2d& p) { return p == s.points.front(); };
         if (std::all_of(s.points.begin(), s.points.end(), still)) {
           svg += "<circle cx=\"" + sx(s.points.front().x) + "\" cy=\"" + sy(s.points.front().y) + "\" r=\"" +
-                 number(std::max(s.width * scale, 1.0)) + "\" fill=\"" + s.rgb + "\" stroke=\"none\"/>\n";
+                 pen(std::max(s.width * scale, 1.0)) + "\" fill=\"" + s.rgb + "\" stroke=\"none\"/>\n";
           break;
         }
-        svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + number(strokeWidth(s, scale)) +
+        svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) +
                "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) + "\"/>\n";
         break;
       }

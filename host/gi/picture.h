@@ -30,6 +30,9 @@ struct PictureShape {
 inline constexpr double kHairlinePixels = 0.25;
 inline constexpr double kHairlineWeight = 0.25;
 
+// Whether every point's coordinates are finite numbers.
+bool allFinite(const std::vector<AcGePoint2d>& points);
+
 class Picture {
  public:
   void add(PictureShape shape);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,51 @@ TEST(PictureWorldDraw, ArcsOfAnySweepDrawInBoundedPieces) {
     if (!c.kept) continue;
     EXPECT_GE(picture.shapes()[0].points.size(), 3u);
     EXPECT_LE(picture.shapes()[0].points.size(), (1u << 16) + 1);
+  }
+}
+
+// Shapes whose numbers are all finite, however far apart or large, make a
+// picture whose numbers are all finite: the span from -1E+308 to +1E+308,
+// the box of a text 1E+308 high and a pen 1E+308 wide all pass the largest
+// number. A text whose box overflows is left out; the other shapes stay.
+TEST(DrawingSvg, HugeFiniteShapesDrawWithFiniteNumbers) {
+  const AcGePoint3d unitLine[] = {{0, 0, 0}, {1, 1, 0}};
+  const struct {
+    const char* what;
+    std::function<void(AcGiWorldGeometry&)> draw;
+    size_t shapes;
+  } cases[] = {
+      {"lines near -1E+308 and +1E+308",
+       [](AcGiWorldGeometry& g) {
+         for (const double at : {-1e308, 1e308}) {
+           const AcGePoint3d line[] = {{at, at, 0}, {at, at * 0.5, 0}};
+           g.polyline(2, line);
+         }
+       },
+       2},
+      {"a circle 1E+308 in radius",
+       [](AcGiWorldGeometry& g) { g.circle(AcGePoint3d::kOrigin, 1e308, AcGeVector3d::kZAxis); }, 1},
+      {"a text 1E+308 high beside a line",
+       [&](AcGiWorldGeometry& g) {
+         g.text(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1e308, 1.0, 0.0, L"道路");
+         g.polyline(2, unitLine);
+       },
+       1},
+      {"a polyline 1E+308 wide",
+       [&](AcGiWorldGeometry& g) {
+         const double widths[] = {1e308};
+         g.bulgePolyline(2, unitLine, nullptr, widths, false);
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gi::Picture picture;
+    gi::PictureWorldDraw draw(picture);
+    c.draw(draw.geometry());
+    EXPECT_EQ(picture.shapes().size(), c.shapes);
+    const std::string svg = picture.toSvg();
+    EXPECT_FALSE(std::regex_search(svg, std::regex(R"(\b(nan|inf)\b)"))) << svg;
   }
 }
 

@@ -20,6 +20,13 @@ AcGePoint2dArray square(double x, double y, double side) {
   return AcGePoint2dArray{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
 }
 
+void addTo(AcDbDatabase& drawing, AcDbHatch* hatch) {
+  AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForWrite);
+  AcDbObjectId id;
+  ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
+  hatch->close();
+}
+
 struct HatchPicture : ::testing::Test {
   AcDbDatabase db;
   void SetUp() override {
@@ -27,12 +34,7 @@ struct HatchPicture : ::testing::Test {
     korvelSetInstallFolder((std::filesystem::path(KORVEL_BINARY_DIR) / "install").wstring());
   }
   void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-  void add(AcDbHatch* hatch) {
-    AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
-    hatch->close();
-  }
+  void add(AcDbHatch* hatch) { addTo(db, hatch); }
 };
 
 TEST_F(HatchPicture, SolidFillWithAnIslandIsOneEvenOddPath) {
@@ -159,13 +161,38 @@ TEST_F(HatchPicture, PatternLinesAreLaidFromTheOriginPoint) {
 // A bulge of 1E+308 is no arc a loop can follow: its sweep is not a number,
 // and the loop takes the fewest steps along it (converting the NaN step
 // count to an integer would be undefined). The step's point is not a number
-// either, so the fill is left out of the picture.
+// either, so the hatch is left out of the picture, solid or patterned; a
+// pattern's lines are not cut to the loop's other edges.
 TEST_F(HatchPicture, ALoopWhoseBulgeIsNoArcIsLeftOut) {
-  auto* hatch = new AcDbHatch();
   const AcGePoint2dArray triangle{{0, 0}, {10, 0}, {10, 10}};
-  ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, triangle, AcGeDoubleArray{0.0, 1e308, 0.0}), Acad::eOk);
-  add(hatch);
-  EXPECT_TRUE(gi::drawingPicture(db).isEmpty());
+  // Every other edge of a 40-cornered star an arc of bulge 1E+308.
+  AcGePoint2dArray star;
+  AcGeDoubleArray bulges;
+  for (int k = 0; k < 40; ++k) {
+    const double angle = 2 * AcGe::kPi * k / 40, radius = k % 2 ? 100 : 50;
+    star.append(AcGePoint2d(radius * std::cos(angle), radius * std::sin(angle)));
+    bulges.append(k % 2 ? 1e308 : 0.0);
+  }
+  const struct {
+    const wchar_t* pattern;
+    AcGePoint2dArray loop;
+    AcGeDoubleArray bulges;
+  } cases[] = {
+      {nullptr, triangle, AcGeDoubleArray{0.0, 1e308, 0.0}},
+      {L"ANSI31", star, bulges},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern ? "ANSI31" : "solid");
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    auto* hatch = new AcDbHatch();
+    if (c.pattern) {
+      ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, c.pattern), Acad::eOk);
+    }
+    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, c.loop, c.bulges), Acad::eOk);
+    addTo(drawing, hatch);
+    EXPECT_TRUE(gi::drawingPicture(drawing).isEmpty());
+  }
 }
 
 // A pattern whose lines would be counted from an origin point too many of
@@ -189,12 +216,7 @@ TEST_F(HatchPicture, APatternLaidTooFarAwayDrawsNothing) {
     ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"ANSI31"), Acad::eOk);
     ASSERT_EQ(hatch->setOriginPoint(c.origin), Acad::eOk);
     ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, square(c.x, 0, 64), AcGeDoubleArray()), Acad::eOk);
-    {
-      AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForWrite);
-      AcDbObjectId id;
-      ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
-      hatch->close();
-    }
+    addTo(drawing, hatch);
     EXPECT_TRUE(gi::drawingPicture(drawing).shapes().empty());
   }
 }
