@@ -35,9 +35,9 @@ bool stillNamed(const std::string& path, int fd) {
          named.st_ino == held.st_ino;
 }
 
-// Takes the lock on `fd`, waiting until the deadline; false when another
-// held it all that time.
-bool lockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
+}  // namespace
+
+bool korvelLockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) return true;  // a file system without locks: nothing to wait for
     if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -46,12 +46,10 @@ bool lockBefore(int fd, std::chrono::steady_clock::time_point deadline) {
   return true;
 }
 
-}  // namespace
-
 KorvelFileLock::KorvelFileLock(const std::string& path) {
   const auto deadline = std::chrono::steady_clock::now() + kWait;
   for (int fd = openRegularFile(path); fd >= 0; fd = openRegularFile(path)) {
-    if (!lockBefore(fd, deadline)) {
+    if (!korvelLockBefore(fd, deadline)) {
       ::close(fd);
       busy_ = true;
       return;

@@ -10,6 +10,7 @@
 // leaves a session that waited holding the old file, which it lets go to
 // lock the new one. A name of no file, or of what is not a regular file
 // (never opened here: opening a device may act on it), holds nothing.
+#include <chrono>
 #include <string>
 
 class KorvelFileLock {
@@ -27,3 +28,8 @@ class KorvelFileLock {
   int fd_ = -1;
   bool busy_ = false;
 };
+
+// Takes an exclusive lock (flock) on the open file `fd`, trying again every
+// few milliseconds until the deadline; false when another held it all that
+// time. On a file system without locks there is nothing to wait for: true.
+bool korvelLockBefore(int fd, std::chrono::steady_clock::time_point deadline);

@@ -1,11 +1,9 @@
 #include "win/registry.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +11,12 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <type_traits>
 #include <unordered_map>
 
 #include "rx/text_codec.h"
 #include "win/atomicfile.h"
+#include "win/file_lock.h"
 #include "win/file_stamp.h"
 #include "win/readfile.h"
 #include "win/regtree.h"
@@ -32,7 +30,6 @@ constexpr std::uintptr_t kFirstHive = 0x80000000u;
 // seconds is another program's (a backup that copies the folder, a process
 // that is stuck), which no wait outlasts.
 constexpr auto kLockWait = std::chrono::seconds(5);
-constexpr auto kLockRetry = std::chrono::milliseconds(20);
 
 // An exclusive lock on PATH.lock for the length of one change, so that two
 // processes never both read, change and rewrite the file at the same time.
@@ -45,16 +42,7 @@ public:
     const auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) return;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if (errno != EWOULDBLOCK && errno != EINTR) return;
-      if (std::chrono::steady_clock::now() >= deadline) {
-        busy_ = true;
-        return;
-      }
-      std::this_thread::sleep_for(kLockRetry);
-    }
+    if (fd_ >= 0) busy_ = !korvelLockBefore(fd_, std::chrono::steady_clock::now() + wait);
   }
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

@@ -5,10 +5,21 @@
 #include "catalogue_fixture.h"
 #include "testing/catalogue_lock.h"
 #include "ui/cstring.h"
+#include "win/user_break.h"
 
 namespace {
 
 using Names = std::vector<std::wstring>;
+
+// Locks the catalogue as another program does for a moment (a slow commit) and lets it go a second later, in a
+// thread of its own that is joined when the one returned leaves scope.
+std::jthread lockedForASecond(const std::filesystem::path& file) {
+  auto lock = std::make_shared<CatalogueLock>(file);
+  return std::jthread([lock]() mutable {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    lock.reset();
+  });
+}
 
 TEST_F(CatalogueTest, WalksRowsInTableOrderBothWays) {
   _RecordsetPtr rs = newRecordset();
@@ -335,12 +346,24 @@ TEST_F(CatalogueTest, LockedCatalogueIsSaidBusy) {
 // A catalogue another program locks for a moment (a second, a slow commit): the open and the read wait for it, in
 // the seconds the host waits, and read the catalogue.
 TEST_F(CatalogueTest, CatalogueLockedForAMomentIsReadAfterTheWait) {
-  auto lock = std::make_unique<CatalogueLock>(folder_ / "平面.db");
-  const std::jthread letGo([&lock] {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    lock.reset();
-  });
+  const std::jthread locked = lockedForASecond(folder_ / "平面.db");
   EXPECT_EQ(column(L"一级关联", L"名称"), (Names{L"园林绿化", L"建筑", L"常用"}));
+}
+
+// The user's break (Esc or Ctrl-C) ends the wait for a catalogue locked for a moment: the open says the file is
+// busy instead of reading it once let go, and the break stays for the command that waited.
+TEST_F(CatalogueTest, TheUserBreakEndsTheWaitForALockedCatalogue) {
+  const std::jthread locked = lockedForASecond(folder_ / "平面.db");
+  korvelRequestBreak();
+  _ConnectionPtr connection;
+  ASSERT_EQ(connection.CreateInstance("ADODB.Connection"), S_OK);
+  try {
+    connection->Open(connectionString().c_str());
+    ADD_FAILURE() << "the wait went on after the break and the catalogue was opened";
+  } catch (const _com_error& e) {
+    EXPECT_EQ(e.Error(), korvelErrCatalogueBusy) << korvelToUtf8(std::wstring(e.Description()));
+  }
+  EXPECT_TRUE(korvelTakeBreak());
 }
 
 TEST_F(CatalogueTest, AcceptsEitherProviderAndQuotedSources) {
