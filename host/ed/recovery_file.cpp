@@ -75,6 +75,19 @@ std::uint64_t stableHash(std::string_view bytes) {
   return hash;
 }
 
+// Where a name of `length` bytes cut from `name` ends so that it holds no
+// part of a UTF-8 character: before the character the cut would split, found
+// within the three bytes that may follow a character's first. A name that is
+// not UTF-8 there is cut where asked, so that it keeps as much of itself.
+size_t cutOutsideCharacters(std::string_view name, size_t length) {
+  if (length >= name.size()) return name.size();
+  const auto follows = [&](size_t at) { return (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80; };
+  size_t back = 0;
+  while (back < 3 && back < length && follows(length - back)) ++back;
+  const bool splitsACharacter = back > 0 && (static_cast<unsigned char>(name[length - back]) & 0xC0) == 0xC0;
+  return splitsACharacter ? length - back : length;
+}
+
 // The place of a named drawing's recovery files when its own folder cannot
 // take them (a folder the user may not write, a name too long for the
 // recovery mark): a folder beside the registry, shared by the drawings of
@@ -92,8 +105,7 @@ Place recoveryFolderPlace(const Place& beside) {
   constexpr size_t kAdded =
       1 + (sizeof hash - 1) + kMark.size() + std::string_view("-99999999").size() + kExtension.size();
   constexpr size_t kNameMax = 255;
-  size_t length = std::min(beside.stem.size(), kNameMax - kAdded);
-  while (length > 0 && length < beside.stem.size() && (beside.stem[length] & 0xC0) == 0x80) --length;
+  const size_t length = cutOutsideCharacters(beside.stem, kNameMax - kAdded);
   return {registryFolder() / "korvelcad_recovery", beside.stem.substr(0, length) + "-" + hash};
 }
 

@@ -133,6 +133,14 @@ class Case:
     def printed(self, line):
         self.expect(line in self.done.stdout, f"{line!r} not printed")
 
+    def ended_at(self, line, after, what):
+        """The script's run ended with status 1 at the file command that said `line` (on standard output, and on
+        standard error as its last word), and nothing after it ran: no save, no `after` made."""
+        self.expect(self.done.returncode == 1, f"{what}: korvelcad ended with {self.done.returncode}")
+        self.printed(line)
+        self.expect(f"korvelcad: {line}" in self.done.stderr, f"{what}: stderr says {self.done.stderr!r}")
+        self.expect("已保存" not in self.done.stdout and not after.exists(), f"{what}: the script went on")
+
     def nothing_in_working_folder(self):
         self.expect(not any(self.here.iterdir()), f"files in the working folder: {sorted(self.here.iterdir())}")
 
@@ -167,11 +175,8 @@ def failed_save_in_a_script():
             (None, ["SAVEAS", str(nowhere)], nowhere, "")]
     for opened, save, refused, why in rows:
         # What follows the failed save is never run.
-        done = case.run(DRAW + save + ["SAVEAS", str(after)], opened)
-        case.expect(done.returncode == 1, f"{save}: korvelcad ended with {done.returncode}")
-        case.printed(f"无法保存 {refused}: {why}")
-        case.expect(f"korvelcad: 无法保存 {refused}: {why}" in done.stderr, f"{save}: stderr says {done.stderr!r}")
-        case.expect("已保存" not in done.stdout and not after.exists(), f"{save}: the script went on")
+        case.run(DRAW + save + ["SAVEAS", str(after)], opened)
+        case.ended_at(f"无法保存 {refused}: {why}", after, save)
     for path in before:
         case.expect(path.read_bytes() == before[path], f"{path.name} was changed")
         case.expect(mode(path) == 0o444, f"{path.name} is now {oct(mode(path))}")
@@ -281,11 +286,10 @@ def refused_in_a_script():
             (None, DRAW + ["QUIT", "@msgbox yes", "*cancel*"], "", "未保存 Drawing1.dwg: 没有给出文件名。")]
     for opened, typed, asked, line in rows:
         # Run as the files' owner: root reads the unreadable file.
-        done = case.run(typed + ["ERASE", "ALL", "", "QSAVE", "SAVEAS", str(after)], opened, prefix=AS_OWNER)
-        case.expect(done.returncode == 1, f"{typed}: korvelcad ended with {done.returncode}")
-        case.printed(f"{asked}\n{line}" if asked else line)
-        case.expect(f"korvelcad: {line}" in done.stderr, f"{typed}: stderr says {done.stderr!r}")
-        case.expect("已保存" not in done.stdout and not after.exists(), f"{typed}: the script went on")
+        case.run(typed + ["ERASE", "ALL", "", "QSAVE", "SAVEAS", str(after)], opened, prefix=AS_OWNER)
+        case.ended_at(line, after, typed)
+        if asked:
+            case.printed(f"{asked}\n{line}")
     for path in before:
         case.expect(path.read_bytes() == before[path], f"{path.name} was changed")
     case.expect(not any(plans.iterdir()) and not any(results.iterdir()), "a file was saved in a folder")

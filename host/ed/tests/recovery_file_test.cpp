@@ -127,6 +127,23 @@ TEST_F(RecoverySession, WhatItsFolderCannotTakeGoesToTheRecoveryFolderBesideTheR
   EXPECT_EQ(korvel::recoveryFiles(), std::vector<std::wstring>{});
 }
 
+// A name too long for the recovery mark that is not UTF-8 (GBK bytes, as
+// a folder copied from another system holds) keeps its bytes as they are,
+// cut short to fit: the recovery file's name still begins as the drawing's.
+TEST_F(RecoverySession, ALongNameNotInUtf8KeepsItsStartInTheRecoveryFolder) {
+  std::string stem;
+  for (int i = 0; i < 123; ++i) stem += "\xBE\xB0";
+  acDocManager->curDocument()->setFileName(korvelWideName(folder_.path() / (stem + ".dxf")));
+  drawALine();
+  const korvel::RecoveryWrite kept = korvel::writeRecoveryFile();
+  ASSERT_EQ(kept.error, L"");
+  const std::filesystem::path path = korvelHostPath(kept.file);
+  EXPECT_EQ(path.parent_path(), folder_.path() / "korvelcad_recovery") << path;
+  EXPECT_LE(path.filename().string().size(), 255u) << path;
+  EXPECT_EQ(path.filename().string().rfind(stem.substr(0, 200), 0), 0u) << path;
+  EXPECT_EQ(korvel::recoveryFiles(), std::vector<std::wstring>{kept.file});
+}
+
 TEST_F(RecoverySession, NowhereToWriteItIsSaid) {
   folder_.write("plain-file", "not a folder");
   korvelSetRegistryPath(folder_.file("plain-file/registry"));
