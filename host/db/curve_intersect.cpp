@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include "ge/compositeCurve3d.h"
+#include "ge/int_within.h"
 #include "ge/intersect3d.h"
 
 namespace {
@@ -86,10 +88,13 @@ void appendDistinct(const std::vector<Hit>& hits, AcGePoint3dArray& points) {
   const double tol = AcGeContext::gTol.equalPoint();
   const double cell = 2.0 * tol;
   std::unordered_map<CellKey, std::vector<AcGePoint3d>, CellHash> grid;
-  auto keyOf = [cell](const AcGePoint3d& p) {
-    return CellKey{static_cast<long long>(std::floor(p.x / cell)), static_cast<long long>(std::floor(p.y / cell)),
-                   static_cast<long long>(std::floor(p.z / cell))};
+  // A point too far out for a cell of its own shares the outermost one (its
+  // neighbours' numbers still fit), which only makes the distance checks there longer.
+  auto cellOf = [cell](double s) {
+    constexpr long long kOutermost = std::numeric_limits<long long>::max() / 2;
+    return korvel::integerWithin(std::floor(s / cell), -kOutermost, kOutermost);
   };
+  auto keyOf = [&](const AcGePoint3d& p) { return CellKey{cellOf(p.x), cellOf(p.y), cellOf(p.z)}; };
   for (const Hit& h : hits) {
     CellKey k = keyOf(h.point);
     bool seen = false;

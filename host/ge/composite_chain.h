@@ -34,7 +34,7 @@ class AcGeCompositeChain {
     return piece + (len > 0.0 ? (local - r.lowerBound()) / len : 0.0);
   }
   void localParam(double global, int& piece, double& local) const {
-    piece = korvel::intWithin(std::floor(global), 0, std::max(count() - 1, 0));
+    piece = korvel::integerWithin(std::floor(global), 0, std::max(count() - 1, 0));
     local = toLocal(piece, global);
   }
   // Calls f(i, from, to) with the local parameters of each piece that

@@ -15,6 +15,4 @@ Integer integerWithin(double value, Integer lo, Integer hi) {
   return static_cast<Integer>(value);
 }
 
-inline int intWithin(double value, int lo, int hi) { return integerWithin(value, lo, hi); }
-
 }  // namespace korvel

@@ -47,7 +47,7 @@ std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
       const double bulge = k < loop.bulges.length() ? loop.bulges[k] : 0.0;
       if (bulge == 0.0) continue;
       AcGeCircArc2d arc(from, to, bulge, true);
-      const int steps = korvel::intWithin(std::ceil(std::fabs(arc.sweep()) / kArcStep), 2, kMostArcSteps);
+      const int steps = korvel::integerWithin(std::ceil(std::fabs(arc.sweep()) / kArcStep), 2, kMostArcSteps);
       for (int s = 1; s < steps; ++s)
         ring.push_back(world(arc.evalPoint(arc.startAng() + arc.sweep() * s / steps)));
     }

@@ -88,7 +88,7 @@ std::vector<AcGePoint2d> PictureWorldDraw::arcPoints(const AcGePoint3d& center, 
                                                      double sweep) const {
   double step = kMaxStep;
   if (deviation_ > 0.0 && radius > deviation_) step = std::min(step, 2.0 * std::acos(1.0 - deviation_ / radius));
-  const int n = korvel::intWithin(std::ceil(std::fabs(sweep) / step), 2, kMaxArcPieces);
+  const int n = korvel::integerWithin(std::ceil(std::fabs(sweep) / step), 2, kMaxArcPieces);
   AcGeVector3d start = startVector.normal() * radius;
   std::vector<AcGePoint2d> pts;
   pts.reserve(static_cast<size_t>(n) + 1);

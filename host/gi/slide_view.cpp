@@ -91,7 +91,7 @@ SlideView::SlideView(const AcGePoint2d& corner1, const AcGePoint2d& corner2, int
 SlidePoint SlideView::pixelOf(const AcGePoint2d& point) const {
   const double x = (point.x - centre_.x) * pixelsPerUnit_ + (slide_.width - 1) / 2.0;
   const double y = (point.y - centre_.y) * pixelsPerUnit_ + (slide_.height - 1) / 2.0;
-  auto toPixel = [](double v, int high) { return korvel::intWithin(std::round(v), 0, high); };
+  auto toPixel = [](double v, int high) { return korvel::integerWithin(std::round(v), 0, high); };
   return {toPixel(x, slide_.width - 1), toPixel(y, slide_.height - 1)};
 }
 

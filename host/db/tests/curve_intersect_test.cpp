@@ -100,6 +100,9 @@ TEST(CurveIntersect, PairsInEachMode) {
       {"polyline end extended", ell, [] { return line(0, 20, 20, 20); }, AcDb::kExtendThis, {{10, 20, 0}}},
       {"polyline not extended inwards", ell, [] { return line(15, -5, 15, 5); }, AcDb::kExtendThis, {}},
       {"polyline not extended", ell, [] { return line(-3, -5, -3, 5); }, AcDb::kOnBothOperands, {}},
+      // Farther out than the cells that tell points apart can number.
+      {"lines far from the origin", [] { return line(5e9, -1, 5e9, 1); }, [] { return line(5e9 - 1, 0, 5e9 + 1, 0); },
+       AcDb::kOnBothOperands, {{5e9, 0, 0}}},
   };
   for (const IntersectCase& c : cases) {
     SCOPED_TRACE(c.name);
