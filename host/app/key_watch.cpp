@@ -9,8 +9,8 @@
 #include <csignal>
 #include <utility>
 
-#include "ed/cmdline.h"
 #include "terminal_signals.h"
+#include "win/user_break.h"
 
 namespace korvelcad {
 
@@ -77,7 +77,7 @@ void KeyWatch::watch() {
       if (typed_.keys.empty()) continue;
       typed_.keys.clear();
       ++typed_.cancels;
-      korvel::CommandLine::instance().requestBreak();
+      korvelRequestBreak();
       continue;
     }
     if (in[0].revents == 0) return;

@@ -21,6 +21,7 @@
 #include "terminal_codeset.h"
 #include "terminal_signals.h"
 #include "ui/dialog.h"
+#include "win/user_break.h"
 
 namespace korvelcad {
 namespace {
@@ -91,7 +92,7 @@ std::wstring showPrompt() {
 }
 
 std::wstring cancelled() {
-  korvel::CommandLine::instance().takeBreak();
+  korvelTakeBreak();
   korvel::writeOutput(L" *取消*\n");
   korvel::noteFreshLine();
   return L"*cancel*";

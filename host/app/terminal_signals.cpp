@@ -9,7 +9,7 @@
 #include <csignal>
 #include <iterator>
 
-#include "ed/cmdline.h"
+#include "win/user_break.h"
 
 namespace korvelcad {
 namespace {
@@ -47,7 +47,7 @@ void onInterrupt(int) {
   const int saved = errno;
   interrupted = 1;
   interruptions.fetch_add(1);
-  korvel::CommandLine::instance().requestBreak();
+  korvelRequestBreak();
   wake();
   errno = saved;
 }
@@ -58,7 +58,7 @@ void onEnd(int signal) {
   // A reader of the output that went with the terminal must not end the
   // process before the drawing is kept.
   handle(SIGPIPE, SIG_IGN, 0);
-  korvel::CommandLine::instance().requestBreak();
+  korvelRequestBreak();
   wake();
   errno = saved;
 }

@@ -19,7 +19,6 @@
 #include "ge/drawing_bound.h"
 #include "rx/nocase.h"
 #include "rx/text_codec.h"
-#include "win/user_break.h"
 
 namespace korvel {
 
@@ -70,10 +69,6 @@ std::wstring commandPrompt(bool interactive) {
   return label.empty() ? L"\n命令: " : L"\n[" + label + L"] 命令: ";
 }
 }  // namespace
-
-void CommandLine::requestBreak() { korvelRequestBreak(); }
-
-bool CommandLine::takeBreak() { return korvelTakeBreak(); }
 
 CommandLine& CommandLine::instance() {
   static CommandLine line;

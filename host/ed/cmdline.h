@@ -110,11 +110,6 @@ class CommandLine {
   // Whether the line being read is a command name at the command prompt.
   bool readingCommand() const { return readingCommand_; }
 
-  // Ctrl-C pressed while a command works without asking (safe to call from
-  // a signal handler); acedUsrBrk takes it.
-  void requestBreak();
-  bool takeBreak();
-
   // Prompt text and the echo of answers; both stay silent while a host
   // command runs from acedCommand with CMDECHO 0.
   void prompt(const std::wstring& text);

@@ -15,6 +15,7 @@
 #include "ed/sysvars.h"
 #include "ge/drawing_bound.h"
 #include "ui/control_bar.h"
+#include "win/user_break.h"
 
 namespace korvel {
 namespace {
@@ -462,4 +463,4 @@ int acedGetInput(ACHAR* str, size_t bufLen) { return korvel::copyText(korvel::la
 int acedGetInput(ACHAR* str) { return acedGetInput(str, kPromptTextBuffer); }
 
 // 1 when Ctrl-C was pressed at the terminal since the last poll, for long loops to stop.
-int acedUsrBrk() { return korvel::CommandLine::instance().takeBreak() ? 1 : 0; }
+int acedUsrBrk() { return korvelTakeBreak() ? 1 : 0; }
