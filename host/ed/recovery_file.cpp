@@ -1,8 +1,5 @@
 #include "ed/recovery_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -19,6 +16,7 @@
 #include "ed/docman.h"
 #include "ed/file_commands.h"
 #include "rx/text_codec.h"
+#include "win/atomicfile.h"
 #include "win/paths.h"
 #include "win/registry.h"
 
@@ -120,19 +118,16 @@ std::vector<Place> placesOf(const AcApDocument& doc) {
 RecoveryWrite writeIn(const Place& place, AcDbDatabase& drawing) {
   std::error_code ec;
   std::filesystem::create_directories(place.folder, ec);
-  for (int number = 1;; ++number) {
-    const std::filesystem::path file = place.folder / recoveryName(place.stem, number);
-    // The name is taken before the save, so that sessions ending at once
-    // never write the same file.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) return {L"", korvelWideName(file) + L": " + korvelFromUtf8(std::strerror(errno)), L""};
-    ::close(fd);
-    const std::wstring name = korvelWideName(file);
-    if (drawing.saveAs(name.c_str()) == Acad::eOk) return {name, L"", L""};
-    std::filesystem::remove(file, ec);
-    return {L"", name + L": " + drawing.lastFileError(), L""};
-  }
+  // The name is taken before the save, so that sessions ending at once
+  // never write the same file.
+  std::string file;
+  const bool made = korvelCreateFreeName(
+      [&place](int number) { return (place.folder / recoveryName(place.stem, number)).native(); }, file);
+  if (!made) return {L"", korvelWideName(file) + L": " + korvelFromUtf8(std::strerror(errno)), L""};
+  const std::wstring name = korvelWideName(file);
+  if (drawing.saveAs(name.c_str()) == Acad::eOk) return {name, L"", L""};
+  std::filesystem::remove(file, ec);
+  return {L"", name + L": " + drawing.lastFileError(), L""};
 }
 
 }  // namespace

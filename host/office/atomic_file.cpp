@@ -31,16 +31,20 @@ std::optional<fs::path> saveUnderFreeName(const CandidateName& candidate, const 
   std::error_code ec;
   if (!folder.empty() && !fs::create_directories(folder, ec) && ec)
     return failed("cannot create " + folder.string() + ": " + ec.message());
-  const KorvelTemporaryFile written(folder.string());
+  KorvelTemporaryFile written(folder.string());
   if (written.path().empty())
     return failed("cannot make a temporary file in " + folder.string() + ": " + std::strerror(errno));
   std::string reason;
   if (!write(written.path(), reason)) return failed(reason.empty() ? "cannot write " + written.path() : reason);
-  for (int n = 1;; ++n) {
-    const fs::path name = candidate(n);
-    if (::link(written.path().c_str(), name.c_str()) == 0) return name;
-    if (errno != EEXIST) return failed("cannot save " + name.string() + ": " + std::strerror(errno));
+  std::string name;
+  if (!korvelCreateFreeName([&candidate](int n) { return candidate(n).string(); }, name))
+    return failed("cannot save " + name + ": " + std::strerror(errno));
+  if (!written.replace(name)) {
+    const int why = errno;
+    ::unlink(name.c_str());  // the empty file that held the name
+    return failed("cannot save " + name + ": " + std::strerror(why));
   }
+  return name;
 }
 
 bool readFileBytes(const fs::path& path, std::string& bytes) {

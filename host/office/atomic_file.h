@@ -15,9 +15,10 @@ using FileWriter = std::function<bool(const std::filesystem::path& temporary, st
 bool saveAtomically(const std::filesystem::path& target, const FileWriter& write, std::string* error = nullptr);
 
 // Writes a new file through write(temporaryPath, error) beside the names and gives it the first of the names
-// candidate(1), candidate(2), … that no file has; the folder is made when missing. A name is taken only by linking
-// the written file to it, which fails when a file has it: a name that another process takes meanwhile is never
-// replaced, the next one is tried. Returns the name given, or nothing with error (when given) saying why.
+// candidate(1), candidate(2), … that no file has; the folder is made when missing. Once written, the file takes
+// its name as korvelCreateFreeName (win/atomicfile.h) makes it, and is renamed over that empty file: a file another
+// process has or takes meanwhile is never replaced. Returns the name given, or nothing with error (when given)
+// saying why.
 using CandidateName = std::function<std::filesystem::path(int n)>;
 std::optional<std::filesystem::path> saveUnderFreeName(const CandidateName& candidate, const FileWriter& write,
                                                        std::string* error = nullptr);

@@ -223,3 +223,15 @@ std::string korvelWriteFileAtomically(const std::string& path, std::string_view 
     return reason;
   });
 }
+
+bool korvelCreateFreeName(const std::function<std::string(int number)>& candidate, std::string& name) {
+  for (int number = 1;; ++number) {
+    name = candidate(number);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+}

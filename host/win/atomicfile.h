@@ -41,6 +41,13 @@ std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter
 // The whole content in one atomic save.
 std::string korvelWriteFileAtomically(const std::string& path, std::string_view content);
 
+// Makes the first of the names candidate(1), candidate(2), … that no file
+// has, as an empty file, so that no other process takes that name while its
+// content is written (by a save over it, or a temporary file renamed over
+// it): true with `name` the file made; false with `name` the one that could
+// not be made for another reason than that a file has it (errno says why).
+bool korvelCreateFreeName(const std::function<std::string(int number)>& candidate, std::string& name);
+
 // A save's temporary file, for writers that put the file in place
 // themselves: made in `folder` when this is constructed, the folder locked
 // as above while it lives, and removed when it goes unless it was renamed
