@@ -1,12 +1,10 @@
 #pragma once
 // What korvelcad shows on a terminal, and the lines typed there, in the
-// codeset of the user's locale (LC_ALL, LC_CTYPE or LANG, as the C library
-// reads them: GBK under zh_CN.GBK). korvelcad's text is UTF-8; on its way to
-// a terminal it is turned into that codeset, and a line typed at the
-// terminal is decoded from it. Where the codeset is UTF-8, ASCII (the C
-// locale, whose terminals are UTF-8 in practice) or one iconv does not know,
-// text goes as UTF-8, as it does to a file or a pipe whatever the locale;
-// a script's lines are UTF-8 whatever the locale.
+// codeset of the user's locale (korvelLocaleCodeset: GBK under zh_CN.GBK).
+// korvelcad's text is UTF-8; on its way to a terminal it is turned into that
+// codeset, and a line typed at the terminal is decoded from it. Where the
+// locale's text is UTF-8, text goes as UTF-8, as it does to a file or a pipe
+// whatever the locale; a script's lines are UTF-8 whatever the locale.
 #include <cstdio>
 #include <string>
 #include <string_view>

@@ -14,21 +14,14 @@ namespace korvel::dxf {
 namespace {
 
 // "\" becomes "/", a ".dwg" name is read and written as ".dxf", and a name
-// not found as written is looked up without regard to case.
+// not found as written is read from the file the host finds for it
+// (korvelFindWithoutCase: its name in another case, or in the codeset of
+// the user's locale).
 std::string drawingPath(const ACHAR* fileName, bool forReading) {
-  std::wstring w = fileName ? fileName : L"";
-  for (wchar_t& c : w)
-    if (c == L'\\') c = L'/';
+  std::wstring w = korvelForwardSlashes(fileName ? fileName : L"");
   if (w.size() >= 4 && acdbNamesEqual(std::wstring_view(w).substr(w.size() - 4), L".dwg")) w.replace(w.size() - 4, 4, L".dxf");
-  const std::filesystem::path p = korvelFilePath(w);
-  std::error_code ec;
-  if (!forReading || std::filesystem::exists(p, ec)) return p.native();
-  std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
-  const std::wstring wanted = korvelWideName(p.filename());
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    if (acdbNamesEqual(korvelWideName(entry.path().filename()), wanted)) return entry.path().native();
-  }
-  return p.native();
+  const std::string path = korvelFilePath(w).native();
+  return forReading ? korvelFindWithoutCase(path) : path;
 }
 
 Acad::ErrorStatus readDrawing(AcDbDatabase& db, const ACHAR* fileName, std::wstring& error) {

@@ -1,6 +1,8 @@
 #include "rx/text_codec.h"
 
 #include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -194,4 +196,19 @@ std::wstring korvelNameFromCodeset(std::string_view bytes, const char* codeset) 
   std::wstring out(wide.size() / sizeof(wchar_t), L'\0');
   std::memcpy(out.data(), wide.data(), out.size() * sizeof(wchar_t));
   return out;
+}
+
+const std::string& korvelLocaleCodeset() {
+  static const std::string codeset = [] {
+    const locale_t locale = ::newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+    if (!locale) return std::string();
+    const std::string name = ::nl_langinfo_l(CODESET, locale);
+    ::freelocale(locale);
+    if (name == "UTF-8" || name == "ANSI_X3.4-1968") return std::string();
+    const iconv_t known = ::iconv_open(name.c_str(), "UTF-8");
+    if (known == reinterpret_cast<iconv_t>(-1)) return std::string();
+    ::iconv_close(known);
+    return name;
+  }();
+  return codeset;
 }

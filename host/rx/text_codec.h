@@ -38,3 +38,9 @@ std::wstring korvelFromGbk(std::string_view bytes);
 // name a file. Empty for a codeset iconv does not know.
 std::string korvelUtf8ToCodeset(std::string_view utf8, const char* codeset);
 std::wstring korvelNameFromCodeset(std::string_view bytes, const char* codeset);
+// The codeset of the user's locale (LC_ALL, LC_CTYPE or LANG, as the C
+// library reads them: "GBK" under zh_CN.GBK) when text in it is not UTF-8:
+// empty where it is UTF-8, ASCII (the C locale, whose terminals and names
+// are UTF-8 in practice) or a codeset iconv does not know. The process's own
+// locale is not changed.
+const std::string& korvelLocaleCodeset();

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "win/paths.h"
+#include "rx/text_codec.h"
 
 namespace korvel_win {
 
@@ -26,8 +26,15 @@ struct Index {
 std::mutex indexMutex;
 std::list<Index> indexes;  // most recently used first
 
+// The key a name is found under: its ASCII letters in upper case, and a name
+// that is not UTF-8 but text of the user's locale (GBK bytes, as a shell
+// under zh_CN.GBK names a file) in UTF-8, so that the name typed or given as
+// its characters finds it.
 std::string folded(const std::string& name) {
-  std::string out = name;
+  const std::string& codeset = korvelLocaleCodeset();
+  std::string out = codeset.empty() || korvelDecodeUtf8(name)
+                        ? name
+                        : korvelNameToBytes(korvelNameFromCodeset(name, codeset.c_str()));
   for (char& c : out)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return out;
@@ -66,11 +73,12 @@ std::string findInFolder(const std::string& folder, const std::string& name) {
     }
   }
   Index index;
+  const std::string key = folded(name);
   std::string match;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(directory(folder), ec)) {
     std::string candidate = entry.path().filename().string();
-    if (korvelSameFileName(candidate, name) && (match.empty() || candidate < match)) match = candidate;
+    if (folded(candidate) == key && (match.empty() || candidate < match)) match = candidate;
     add(index, candidate);
   }
   if (!known || ec || index.byFolded.size() < kIndexedEntries) return match;

@@ -20,8 +20,9 @@
 namespace korvel_win {
 
 // The entry of `folder` ("" the current folder) whose name equals `name`
-// without regard to case, the first in name order when several do; empty
-// when there is none.
+// without regard to case (or is the same characters in the user's locale's
+// codeset), the first in name order when several do; empty when there is
+// none.
 std::string findInFolder(const std::string& folder, const std::string& name);
 
 // The folder as it stands, taken before a file service adds an entry to it.

@@ -5,7 +5,9 @@
 // - a drawing name ending ".dwg" (any case) names the DXF file of the same
 //   name ending ".dxf"; a catalogue name ending ".mdb" the SQLite file ending ".db";
 // - when a file or folder is missing under its exact name, the one whose name
-//   differs only in the case of ASCII letters is taken, folder by folder.
+//   differs only in the case of ASCII letters is taken, folder by folder, as
+//   is one whose name is the same characters in the codeset of the user's
+//   locale (GBK bytes under zh_CN.GBK).
 #include <filesystem>
 #include <string>
 #include <string_view>

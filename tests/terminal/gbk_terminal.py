@@ -1,7 +1,8 @@
 """korvelcad at a terminal in a GBK locale (zh_CN.GBK, the locale of many Chinese systems and remote terminals; made
 here with localedef in the test's folder): its prompts, its messages and the echo of what is typed show in GBK, and
-Chinese typed in GBK goes into the drawing as its characters. A script's file is UTF-8 whatever the locale, and what
-korvelcad prints into a pipe is UTF-8 as under any locale."""
+Chinese typed in GBK goes into the drawing as its characters, and a drawing whose file name a shell in that locale
+wrote in GBK opens with its name typed and saves into that file. A script's file is UTF-8 whatever the locale, and
+what korvelcad prints into a pipe is UTF-8 as under any locale."""
 import os
 import subprocess
 import sys
@@ -14,9 +15,11 @@ from terminal_screen import Screen, start
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 work.mkdir(parents=True, exist_ok=True)
-for old in ("registry", "korvelcad_history", "typed.dxf", "script.dxf"):
+for old in ("registry", "korvelcad_history", "typed.dxf", "script.dxf", "景观 总图.dxf"):
     (work / old).unlink(missing_ok=True)
 TEXT = "景观 大道"
+# A drawing named in GBK, as a shell under zh_CN.GBK names its files.
+PLAN = work / os.fsdecode("景观 总图.dxf".encode("gbk"))
 
 
 def failed(what):
@@ -71,6 +74,34 @@ if os.waitstatus_to_exitcode(status) != 0:
     failed(f"korvelcad ended with {os.waitstatus_to_exitcode(status)}; it printed last:\n{last}")
 if texts(work / "typed.dxf") != [TEXT]:
     failed(f"the drawing holds {texts(work / 'typed.dxf')}, not {[TEXT]}")
+
+# The GBK-named drawing opened by its name typed at the terminal, a circle drawn and saved into it.
+doc = ezdxf.new()
+doc.saveas(PLAN)
+pid, terminal = start([korvelcad, "--no-modules", "--registry", str(work / "registry")], work, env=GBK)
+screen = Screen(terminal, "korvelcad", "gbk")
+screen.expect(r"命令: ")
+send("OPEN\r")
+screen.expect(r"输入要打开的图形文件名: ")
+send("景观 总图.dxf\r")
+screen.expect(r"命令: ")
+send("CIRCLE\r")
+screen.expect(r"圆心")
+send("0,0\r")
+screen.expect(r"半径")
+send("1\r")
+screen.expect(r"命令: ")
+send("QSAVE\r")
+saved = screen.expect(r"命令: ")
+send("QUIT\r")
+last = screen.rest()
+_, status = os.waitpid(pid, 0)
+if os.waitstatus_to_exitcode(status) != 0:
+    failed(f"after OPEN of the GBK name korvelcad ended with {os.waitstatus_to_exitcode(status)}:\n{saved}{last}")
+if [e.dxf.radius for e in ezdxf.readfile(PLAN).modelspace().query("CIRCLE")] != [1]:
+    failed(f"the GBK-named drawing does not hold the circle; korvelcad printed:\n{saved}")
+if (work / "景观 总图.dxf").exists():
+    failed("a drawing named in UTF-8 was made beside the GBK-named one")
 
 script = work / "text.scr"
 script.write_text(f"TEXT\n0,0\n\n\n{TEXT}\n", encoding="utf-8")
