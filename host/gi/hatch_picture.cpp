@@ -1,8 +1,12 @@
 #include "gi/hatch_picture.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "db/boundary_pieces.h"
@@ -56,21 +60,121 @@ std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
   return rings;
 }
 
-// The stretches of the line base + t·along inside the rings by the even-odd
-// rule, as pairs of t. A vertex on the line counts on the side it lies
-// towards, so crossings through vertices are counted once.
-std::vector<double> insideStretches(const std::vector<Ring>& rings, const AcGePoint2d& base, const AcGeVector2d& along) {
+// The rings' points laid end to end, and their edges in the rings' order,
+// each as the places of its two ends among those points.
+struct Outline {
+  std::vector<AcGePoint2d> points;
+  std::vector<std::pair<size_t, size_t>> edges;
+};
+
+Outline outlineOf(const std::vector<Ring>& rings) {
+  Outline outline;
+  for (const Ring& ring : rings) {
+    const size_t first = outline.points.size();
+    outline.points.insert(outline.points.end(), ring.begin(), ring.end());
+    for (size_t i = 0; i < ring.size(); ++i) outline.edges.emplace_back(first + i, first + (i + 1) % ring.size());
+  }
+  return outline;
+}
+
+// A family's lines over the outline: line k (k whole) runs along `along`
+// through origin + step·k. Lines are counted in whole steps from the first
+// one over the outline, so that each step moves on however large the
+// coordinates are (the density check keeps the count below what a double
+// counts exactly).
+struct FamilyLines {
+  AcGeVector2d along, step;
+  AcGePoint2d origin;
+  // Where each of the outline's points lies across the lines, in lines from
+  // the origin: line k lies at k.
+  std::vector<double> places;
+  double firstLine = 0.0, lines = 0.0;
+  // How many lines beyond its ends' places an edge may still be met. Whether
+  // a line meets an edge is told from the ends' distances across that line,
+  // taken from its own base point, not from the places: both are rounded by
+  // a few units in the last place of the largest number involved (a point,
+  // the origin, the step times the line's number). The margin takes 64 such
+  // units, and a whole line more, so that every edge a line meets is among
+  // those its span of lines offers it.
+  double margin = 0.0;
+};
+
+// The family's lines over the outline; none when no line crosses it.
+std::optional<FamilyLines> familyLines(const PatternDefinitionLine& line, const Outline& outline) {
+  FamilyLines family;
+  family.along = AcGeVector2d(std::cos(line.angle), std::sin(line.angle));
+  family.origin = line.base;
+  family.step = line.offset;
+  const AcGeVector2d across = family.along.perpVector();
+  const double spacing = family.step.dotProduct(across);
+  if (std::fabs(spacing) < 1e-12) return std::nullopt;
+  double lo = INFINITY, hi = -INFINITY, farthest = 0.0;
+  family.places.reserve(outline.points.size());
+  for (const AcGePoint2d& p : outline.points) {
+    const double d = (p - family.origin).dotProduct(across) / spacing;
+    family.places.push_back(d);
+    lo = std::min(lo, d), hi = std::max(hi, d);
+    farthest = std::max(farthest, std::fabs(p.x) + std::fabs(p.y));
+  }
+  if (!(lo <= hi && hi - lo < INFINITY)) return std::nullopt;
+  family.firstLine = std::ceil(lo);
+  family.lines = std::floor(hi) - family.firstLine + 1.0;
+  const double reach = farthest + std::fabs(family.origin.x) + std::fabs(family.origin.y) +
+                       std::max(std::fabs(lo), std::fabs(hi)) * (std::fabs(family.step.x) + std::fabs(family.step.y));
+  family.margin = 1.0 + 64.0 * DBL_EPSILON * reach / std::fabs(spacing);
+  return family;
+}
+
+// The pieces the outline cuts the family's lines into: an edge crosses the
+// lines between its ends' places, and a line crossing the edges c times is
+// c / 2 pieces.
+double piecesCut(const FamilyLines& family, const Outline& outline) {
+  double crossings = 0.0;
+  for (const auto& [from, to] : outline.edges) {
+    const double a = family.places[from], b = family.places[to];
+    crossings += std::ceil(std::max(a, b)) - std::ceil(std::min(a, b));
+  }
+  return crossings / 2;
+}
+
+// The lines from `first` to `last` (numbered from the family's first line)
+// are those that may meet the outline's edge `edge`.
+struct EdgeSpan {
+  double first, last;
+  size_t edge;
+};
+
+// The edges that lines of the family may meet, in the order of the first
+// line each may meet, edges of the same first line in the outline's order.
+std::vector<EdgeSpan> edgeSpans(const FamilyLines& family, const Outline& outline) {
+  std::vector<EdgeSpan> spans;
+  for (size_t e = 0; e < outline.edges.size(); ++e) {
+    const double a = family.places[outline.edges[e].first], b = family.places[outline.edges[e].second];
+    const double first = std::max(std::ceil(std::min(a, b) - family.margin) - family.firstLine, 0.0);
+    const double last = std::min(std::floor(std::max(a, b) + family.margin) - family.firstLine, family.lines - 1.0);
+    if (first <= last) spans.push_back({first, last, e});
+  }
+  std::stable_sort(spans.begin(), spans.end(), [](const EdgeSpan& p, const EdgeSpan& q) { return p.first < q.first; });
+  return spans;
+}
+
+// The stretches of the line base + t·along inside the outline by the
+// even-odd rule, as pairs of t, met with the edges `meeting` (in the
+// outline's order), which hold every edge the line crosses. A vertex on the
+// line counts on the side it lies towards, so crossings through vertices are
+// counted once.
+std::vector<double> insideStretches(const Outline& outline, const std::vector<EdgeSpan>& meeting,
+                                    const AcGePoint2d& base, const AcGeVector2d& along) {
   const AcGeVector2d across = along.perpVector();
   std::vector<double> ts;
-  for (const Ring& ring : rings)
-    for (size_t i = 0; i < ring.size(); ++i) {
-      const AcGePoint2d& a = ring[i];
-      const AcGePoint2d& b = ring[(i + 1) % ring.size()];
-      const double da = (a - base).dotProduct(across), db = (b - base).dotProduct(across);
-      if ((da > 0.0) == (db > 0.0)) continue;
-      const AcGePoint2d at = a + (b - a) * (da / (da - db));
-      ts.push_back((at - base).dotProduct(along));
-    }
+  for (const EdgeSpan& span : meeting) {
+    const AcGePoint2d& a = outline.points[outline.edges[span.edge].first];
+    const AcGePoint2d& b = outline.points[outline.edges[span.edge].second];
+    const double da = (a - base).dotProduct(across), db = (b - base).dotProduct(across);
+    if ((da > 0.0) == (db > 0.0)) continue;
+    const AcGePoint2d at = a + (b - a) * (da / (da - db));
+    ts.push_back((at - base).dotProduct(along));
+  }
   std::sort(ts.begin(), ts.end());
   if (ts.size() % 2) ts.pop_back();
   return ts;
@@ -84,37 +188,28 @@ void addStroke(Picture& picture, const std::string& rgb, const AcGePoint2d& from
   picture.add(std::move(shape));
 }
 
-// The line family over the rings' box, cut to the rings and to its dashes.
-// Lines and dashes are counted in whole steps from the first one over the
-// box, so that each step moves on however large the coordinates are (the
-// density check keeps the count below what a double counts exactly).
-void addFamily(const PatternDefinitionLine& line, const std::vector<Ring>& rings, const std::string& rgb,
-               Picture& picture) {
-  const AcGeVector2d along(std::cos(line.angle), std::sin(line.angle));
-  const AcGeVector2d across = along.perpVector();
-  const AcGePoint2d& origin = line.base;
-  const AcGeVector2d& step = line.offset;
-  const double spacing = step.dotProduct(across);
-  if (std::fabs(spacing) < 1e-12) return;
-  double lo = INFINITY, hi = -INFINITY;
-  for (const Ring& ring : rings)
-    for (const AcGePoint2d& p : ring) {
-      const double d = (p - origin).dotProduct(across) / spacing;
-      lo = std::min(lo, d), hi = std::max(hi, d);
-    }
-  if (!(hi - lo < INFINITY)) return;
-  const std::vector<double>& dashes = line.dashes;
+// The family's lines cut to the outline and to their dashes. The lines are
+// swept in order, each met only with the edges it may cross: those whose
+// span of lines holds it. Dashes are counted in whole periods, as lines are.
+void addFamily(const FamilyLines& family, const std::vector<double>& dashes, const Outline& outline,
+               const std::string& rgb, Picture& picture) {
   double period = 0.0;
   for (double d : dashes) period += std::fabs(d);
-  const double firstLine = std::ceil(lo);
-  const double lines = std::floor(hi) - firstLine + 1.0;
-  for (double n = 0.0; n < lines; ++n) {
-    const AcGePoint2d base = origin + step * (firstLine + n);
-    const std::vector<double> ts = insideStretches(rings, base, along);
+  const std::vector<EdgeSpan> spans = edgeSpans(family, outline);
+  auto next = spans.begin();
+  std::vector<EdgeSpan> meeting;
+  const auto inOutlineOrder = [](const EdgeSpan& p, const EdgeSpan& q) { return p.edge < q.edge; };
+  for (double n = 0.0; n < family.lines; ++n) {
+    std::erase_if(meeting, [n](const EdgeSpan& span) { return span.last < n; });
+    const auto kept = static_cast<std::ptrdiff_t>(meeting.size());
+    for (; next != spans.end() && next->first <= n; ++next) meeting.push_back(*next);
+    std::inplace_merge(meeting.begin(), meeting.begin() + kept, meeting.end(), inOutlineOrder);
+    const AcGePoint2d base = family.origin + family.step * (family.firstLine + n);
+    const std::vector<double> ts = insideStretches(outline, meeting, base, family.along);
     for (size_t i = 0; i + 1 < ts.size(); i += 2) {
       const double from = ts[i], to = ts[i + 1];
       if (dashes.empty() || !(period > 0.0)) {
-        addStroke(picture, rgb, base + along * from, base + along * to);
+        addStroke(picture, rgb, base + family.along * from, base + family.along * to);
         continue;
       }
       const double firstPeriod = std::floor(from / period);
@@ -123,7 +218,7 @@ void addFamily(const PatternDefinitionLine& line, const std::vector<Ring>& rings
         double at = (firstPeriod + m) * period;
         for (double dash : dashes) {
           const double a = std::max(at, from), b = std::min(at + std::fabs(dash), to);
-          if (dash > 0.0 && b > a) addStroke(picture, rgb, base + along * a, base + along * b);
+          if (dash > 0.0 && b > a) addStroke(picture, rgb, base + family.along * a, base + family.along * b);
           at += std::fabs(dash);
         }
       }
@@ -163,16 +258,26 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
   }
   // A pattern too dense for the loops' extents, or too fine for where they
   // stand, draws nothing, as the hatch's own evaluation refuses it.
+  const Outline outline = outlineOf(rings);
   AcGePoint2d lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
-  for (const Ring& ring : rings)
-    for (const AcGePoint2d& p : ring) {
-      lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y));
-      hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
-    }
+  for (const AcGePoint2d& p : outline.points) {
+    lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y));
+    hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
+  }
   if (isHatchTooDense(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint(), lo, hi)) return;
-  for (const PatternDefinitionLine& line :
-       patternDefinitionLines(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint()))
-    addFamily(line, rings, rgb, picture);
+  // The extents' count takes each line as one piece, but the loops' edges can
+  // cut a line into many (a long zigzag outline, many small loops): counted
+  // on the edges, the pieces are held to the same limit, which bounds the
+  // work of the lines' sweep as it bounds what they draw.
+  const std::vector<PatternDefinitionLine> lines =
+      patternDefinitionLines(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint());
+  double pieces = 0.0;
+  for (const PatternDefinitionLine& line : lines)
+    if (const std::optional<FamilyLines> family = familyLines(line, outline)) pieces += piecesCut(*family, outline);
+  if (!(pieces <= kHatchPieceLimit)) return;
+  for (const PatternDefinitionLine& line : lines)
+    if (const std::optional<FamilyLines> family = familyLines(line, outline))
+      addFamily(*family, line.dashes, outline, rgb, picture);
 }
 
 }  // namespace gi

@@ -1,6 +1,7 @@
 #include "gi/picture.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -11,10 +12,14 @@ namespace gi {
 
 namespace {
 
+// A number to three places, or, when that takes more than the buffer holds
+// (from about 1E+27: a text's width factor in a damaged drawing), in
+// exponent form with as many digits as tell it apart, so that no number is
+// written cut short.
 std::string number(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f", v);
-  return buf;
+  if (std::snprintf(buf, sizeof buf, "%.3f", v) < static_cast<int>(sizeof buf)) return buf;
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
 std::string escapeXml(const std::wstring& text) {

@@ -10,8 +10,10 @@
 // rounded up, plus one) x (dashes and dots in one period). A fill whose count
 // exceeds kHatchPieceLimit is refused, as is a family whose scaled spacing or
 // dash period is zero (it would draw without end). The count over the extents
-// is an upper bound for the boundary inside them, so a fill that passes is
-// never larger than the limit. The solid fill draws no pieces and always passes.
+// is an upper bound for the lines over the boundary inside them; the
+// boundary's edges can cut each line into several pieces, which a picture of
+// the hatch counts on those edges (gi/hatch_picture.cpp). The solid fill
+// draws no pieces and always passes.
 //
 // Where the hatch stands counts too: its lines are found by counting line
 // spacings from the origin point the pattern is laid from, and its dashes by

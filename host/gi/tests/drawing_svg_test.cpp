@@ -73,13 +73,15 @@ TEST(PictureWorldDraw, ArcsOfAnySweepDrawInBoundedPieces) {
 // Shapes whose numbers are all finite, however far apart or large, make a
 // picture whose numbers are all finite: the span from -1E+308 to +1E+308,
 // the box of a text 1E+308 high and a pen 1E+308 wide all pass the largest
-// number. A text whose box overflows is left out; the other shapes stay.
+// number. A text whose box overflows is left out; the other shapes stay. A
+// number too long for three places is written whole in exponent form.
 TEST(DrawingSvg, HugeFiniteShapesDrawWithFiniteNumbers) {
   const AcGePoint3d unitLine[] = {{0, 0, 0}, {1, 1, 0}};
   const struct {
     const char* what;
     std::function<void(AcGiWorldGeometry&)> draw;
     size_t shapes;
+    const char* shows = "";
   } cases[] = {
       {"lines near -1E+308 and +1E+308",
        [](AcGiWorldGeometry& g) {
@@ -103,6 +105,11 @@ TEST(DrawingSvg, HugeFiniteShapesDrawWithFiniteNumbers) {
          g.bulgePolyline(2, unitLine, nullptr, widths, false);
        },
        1},
+      {"a text whose width factor is 1E+280",
+       [](AcGiWorldGeometry& g) {
+         g.text(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1e280, 0.0, L"道路");
+       },
+       1, " scale(1e+280 1) "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,6 +119,7 @@ TEST(DrawingSvg, HugeFiniteShapesDrawWithFiniteNumbers) {
     EXPECT_EQ(picture.shapes().size(), c.shapes);
     const std::string svg = picture.toSvg();
     EXPECT_FALSE(std::regex_search(svg, std::regex(R"(\b(nan|inf)\b)"))) << svg;
+    EXPECT_NE(svg.find(c.shows), std::string::npos) << svg;
   }
 }
 

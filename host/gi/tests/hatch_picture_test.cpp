@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "db/blocktable.h"
 #include "db/database.h"
@@ -25,6 +27,21 @@ void addTo(AcDbDatabase& drawing, AcDbHatch* hatch) {
   AcDbObjectId id;
   ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
   hatch->close();
+}
+
+// A hatch of LINE (lines 0.125 apart at scale 1) at `scale`, turned by
+// `angle` and laid from `origin`, over `loops`, the first the outer one.
+void addLineHatch(AcDbDatabase& drawing, const std::vector<AcGePoint2dArray>& loops, double scale = 1.0,
+                  double angle = 0.0, const AcGePoint2d& origin = AcGePoint2d::kOrigin) {
+  auto* hatch = new AcDbHatch();
+  ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"LINE"), Acad::eOk);
+  ASSERT_EQ(hatch->setPatternScale(scale), Acad::eOk);
+  ASSERT_EQ(hatch->setPatternAngle(angle), Acad::eOk);
+  ASSERT_EQ(hatch->setOriginPoint(origin), Acad::eOk);
+  for (size_t k = 0; k < loops.size(); ++k)
+    ASSERT_EQ(hatch->appendLoop(k == 0 ? AcDbHatch::kExternal : AcDbHatch::kDefault, loops[k], AcGeDoubleArray()),
+              Acad::eOk);
+  addTo(drawing, hatch);
 }
 
 struct HatchPicture : ::testing::Test {
@@ -94,24 +111,108 @@ TEST_F(HatchPicture, LinePatternDrawsItsLinesInsideTheLoop) {
 TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
   // LINE at scale 1: lines 0.125 apart, so 24,001 across a loop 3,000 high
   // (accepted) and 1,600,001 across one 200,000 high (refused).
+  const auto rectangle = [](double height) { return AcGePoint2dArray{{0, 0}, {10, 0}, {10, height}, {0, height}}; };
+  // The same 3,000 high loop with a bottom of 2,000 vertices zigzagging
+  // below the first line: the lines times the edges are 48 million, but each
+  // line still crosses the loop once.
+  AcGePoint2dArray zigzag{{10, 3000}, {0, 3000}};
+  for (int k = 0; k < 2000; ++k) zigzag.append(AcGePoint2d(10.0 * k / 1999, k % 2 ? -0.06 : -0.01));
+  // Teeth 200 high, each crossed by 1,600 lines: 700 of them cut the lines
+  // into 1,120,000 pieces, though 1,609 lines cross the loop's extents.
+  AcGePoint2dArray comb{{0, 0}, {700, 0}};
+  for (double x = 700; x > 0; --x) comb.append(AcGePoint2dArray{{x, 201}, {x - 0.5, 201}, {x - 0.5, 1}, {x - 1, 1}});
   struct Case {
-    double height;
+    const char* what;
+    AcGePoint2dArray loop;
     bool drawn;
   };
-  for (const Case& c : {Case{3000.0, true}, Case{200000.0, false}}) {
+  const Case cases[] = {
+      {"a loop 3,000 high", rectangle(3000.0), true},
+      {"a loop 200,000 high", rectangle(200000.0), false},
+      {"a loop 3,000 high over a long zigzag", zigzag, true},
+      {"a comb whose teeth cut the lines into too many pieces", comb, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     AcDbDatabase drawing;
     acdbHostApplicationServices()->setWorkingDatabase(&drawing);
-    auto* hatch = new AcDbHatch();
-    ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"LINE"), Acad::eOk);
-    const AcGePoint2dArray loop{{0, 0}, {10, 0}, {10, c.height}, {0, c.height}};
-    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, loop, AcGeDoubleArray()), Acad::eOk);
-    {
-      AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForWrite);
-      AcDbObjectId id;
-      ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
-      hatch->close();
+    addLineHatch(drawing, {c.loop});
+    EXPECT_EQ(gi::drawingPicture(drawing).shapes().empty(), !c.drawn);
+  }
+}
+
+// Each pattern line is cut where it crosses the loops' edges, by the
+// even-odd rule, into stretches drawn from the line's start. A vertex on a
+// line counts on the side it lies towards: a line through a vertex where the
+// outline passes on crosses it once, a line through a peak not at all, and an
+// edge along a line is not crossed.
+TEST_F(HatchPicture, PatternLinesAreCutWhereTheyCrossTheLoops) {
+  using Stroke = std::pair<AcGePoint2d, AcGePoint2d>;
+  // LINE at scale 8: lines 1 apart, along y = 0, 1, 2 ...
+  // A loop with edges along lines 0 and 2 and a peak on line 3.
+  const AcGePoint2dArray peaked{{0, 0}, {6, 0}, {6, 2}, {4, 2}, {3, 3}, {2, 2}, {0, 2}};
+  // LINE at scale 1 turned by 30 degrees and laid from (1.5, -2.5): lines
+  // 0.125 apart, line 4 through the corner (0.5, -2.5). In doubles the
+  // corner's distance from line 4 puts it just above the line, and its place
+  // counted in spacings just below: the line still meets the edge down from
+  // that corner. A triangle with that corner its leftmost, across line 4 and
+  // no other, shows it as one stroke.
+  const AcGeVector2d along(std::cos(M_PI / 6), std::sin(M_PI / 6));
+  const AcGePoint2d corner(0.5, -2.5), far = corner + along;
+  const AcGeVector2d across = along.perpVector() * 0.0625;
+  struct Case {
+    const char* what;
+    double scale, angle;
+    AcGePoint2d origin;
+    std::vector<AcGePoint2dArray> loops;
+    std::vector<Stroke> strokes;
+  };
+  const Case cases[] = {
+      {"edges along lines and a peak on one",
+       8.0,
+       0.0,
+       {0, 0},
+       {peaked},
+       {{{0, 0}, {6, 0}}, {{0, 1}, {6, 1}}, {{2, 2}, {4, 2}}}},
+      {"a hole with an island, and a loop apart",
+       8.0,
+       0.0,
+       {0, 0},
+       {square(0, 0, 10), square(2, 2.5, 2), square(2.5, 2.8, 1), square(20, 0.5, 1)},
+       {{{0, 0}, {10, 0}},
+        {{0, 1}, {10, 1}},
+        {{20, 1}, {21, 1}},
+        {{0, 2}, {10, 2}},
+        {{0, 3}, {2, 3}},
+        {{2.5, 3}, {3.5, 3}},
+        {{4, 3}, {10, 3}},
+        {{0, 4}, {2, 4}},
+        {{4, 4}, {10, 4}},
+        {{0, 5}, {10, 5}},
+        {{0, 6}, {10, 6}},
+        {{0, 7}, {10, 7}},
+        {{0, 8}, {10, 8}},
+        {{0, 9}, {10, 9}}}},
+      {"a line through a corner, rounded to lie beside it",
+       1.0,
+       M_PI / 6,
+       {1.5, -2.5},
+       {{corner, far - across, far + across}},
+       {{corner, far}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    addLineHatch(drawing, c.loops, c.scale, c.angle, c.origin);
+    const gi::Picture picture = gi::drawingPicture(drawing);
+    ASSERT_EQ(picture.shapes().size(), c.strokes.size());
+    for (size_t k = 0; k < c.strokes.size(); ++k) {
+      const std::vector<AcGePoint2d>& drawn = picture.shapes()[k].points;
+      ASSERT_EQ(drawn.size(), 2u);
+      EXPECT_TRUE(drawn[0].isEqualTo(c.strokes[k].first, AcGeTol(1e-9, 1e-9))) << k;
+      EXPECT_TRUE(drawn[1].isEqualTo(c.strokes[k].second, AcGeTol(1e-9, 1e-9))) << k;
     }
-    EXPECT_EQ(gi::drawingPicture(drawing).shapes().empty(), !c.drawn) << c.height;
   }
 }
 
