@@ -181,14 +181,14 @@ void textCommand() {
   ads_real rotation = 0;
   status = acedGetAngle(start, L"\n指定文字的旋转角度 <0>: ", &rotation);
   if (status != RTNORM && status != RTNONE) return;
-  ACHAR text[512];
-  if (acedGetString(1, L"\n输入文字: ", text, 512) != RTNORM || text[0] == 0) return;
+  std::wstring text;
+  if (promptString(1, L"\n输入文字: ", text) != RTNORM || text.empty()) return;
   SysVarValue size;
   size.type = VarType::kReal;
   size.realValue = height;
   setSysVarInternal(L"TEXTSIZE", size);
-  auto* entity = new AcDbText(ucsToWorld(start), text, workingDb() ? workingDb()->textstyle() : AcDbObjectId(), height,
-                              rotation);
+  auto* entity = new AcDbText(ucsToWorld(start), text.c_str(), workingDb() ? workingDb()->textstyle() : AcDbObjectId(),
+                              height, rotation);
   appendEntity(entity);
 }
 

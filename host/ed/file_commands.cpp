@@ -16,6 +16,7 @@
 //
 // A drawing counts as changed when a command leaves an undo step more or
 // fewer (UNDO included) than it found.
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -118,13 +119,13 @@ std::nullopt_t leftUndone(const std::wstring& message) {
   return std::nullopt;
 }
 
-// A file name typed at the prompt; Enter takes the suggestion. None when no
-// name, or a folder's, was given.
+// A file name typed at the prompt, as long as a path the system takes;
+// Enter takes the suggestion. None when no name, or a folder's, was given.
 std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::wstring& suggested,
                                         const std::wstring& undone, FileUse use) {
-  ACHAR typed[1024];
+  ACHAR typed[PATH_MAX];
   const std::wstring text = prompt + (suggested.empty() ? L"" : L" <" + suggested + L">") + L": ";
-  if (acedGetString(1, text.c_str(), typed, 1024) != RTNORM) return leftUndone(undone + L": 没有给出文件名。");
+  if (acedGetString(1, text.c_str(), typed, PATH_MAX) != RTNORM) return leftUndone(undone + L": 没有给出文件名。");
   std::wstring name = withoutQuotes(typed);
   if (name.empty()) name = suggested;
   if (name.empty()) return leftUndone(undone + L": 没有给出文件名。");

@@ -3,6 +3,7 @@
 // without the extension); REINIT takes the reinitialization request in
 // RE-INIT (16: read the command aliases again) and clears it; TOOLBAR, the toolbar customization
 // dialog, has nothing to show without a screen.
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -19,8 +20,8 @@ namespace korvel {
 namespace {
 
 void menuCommand() {
-  ACHAR name[1024];
-  if (acedGetString(1, L"\n输入要加载的自定义文件名: ", name, 1024) != RTNORM || name[0] == 0) return;
+  ACHAR name[PATH_MAX];
+  if (acedGetString(1, L"\n输入要加载的自定义文件名: ", name, PATH_MAX) != RTNORM || name[0] == 0) return;
   std::wstring file = name;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(korvelHostPath(file), ec)) {

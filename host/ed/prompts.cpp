@@ -68,6 +68,9 @@ class Prompt {
   // angle from the base point.
   bool sampled = false;
   int keyword = -1;
+  // The longest text answer the caller takes, in characters; a longer one is
+  // refused as any answer the prompt cannot take.
+  size_t maxChars = std::wstring::npos;
 
  private:
   Outcome interpret(const std::wstring& answer);
@@ -323,6 +326,7 @@ Outcome Prompt::interpret(const std::wstring& answer) {
       return keywordOr(answer, L"无效的选项关键字。");
     case Kind::kString:
     case Kind::kStringSpaces:
+      if (answer.size() > maxChars) return rejected(L"输入过长: 最多 " + std::to_wstring(maxChars) + L" 个字符");
       text = answer;
       return {};
   }
@@ -381,6 +385,14 @@ DragAnswer promptDrag(DragValue what, const std::wstring& text, bool show, const
   return answer;
 }
 
+int promptString(int cronly, const ACHAR* text, std::wstring& result, size_t maxChars) {
+  Prompt p(cronly ? Kind::kStringSpaces : Kind::kString, text, nullptr);
+  p.maxChars = maxChars;
+  int status = p.run();
+  if (status == RTNORM) result = std::move(p.text);
+  return status;
+}
+
 int promptEntity(const ACHAR* text, EntityAnswer& out) {
   Prompt p(Kind::kEntity, text, nullptr);
   int status = p.run();
@@ -437,11 +449,14 @@ int acedGetInt(const ACHAR* prompt, int* result) {
   return status;
 }
 
+// The buffer takes bufLen - 1 characters and the terminating zero: a longer
+// answer is refused, never cut short.
 int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result, size_t bufLen) {
-  korvel::Prompt p(cronly ? Kind::kStringSpaces : Kind::kString, prompt, nullptr);
-  int status = p.run();
+  if (!result || bufLen == 0) return RTERROR;
+  std::wstring text;
+  int status = korvel::promptString(cronly, prompt, text, bufLen - 1);
   if (status != RTNORM) return status;
-  return korvel::copyText(p.text, result, bufLen);
+  return korvel::copyText(text, result, bufLen);
 }
 
 int acedGetString(int cronly, const ACHAR* prompt, ACHAR* result) {

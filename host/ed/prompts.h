@@ -57,6 +57,11 @@ struct EntityAnswer {
   AcGePoint3d point;
   ads_name name = {0, 0};
 };
+// Asks for a text as acedGetString does (cronly: blanks belong to it):
+// RTNORM with the text (empty for Enter), or RTCAN. An answer longer than
+// maxChars characters is refused as any answer the prompt cannot take; by
+// default one of any length is taken, as the string of a text entity.
+int promptString(int cronly, const ACHAR* text, std::wstring& result, size_t maxChars = std::wstring::npos);
 // Prompts as acedGetPoint does (the pending acedInitGet applies), also
 // taking names; RTNORM, RTKWORD, RTNONE or RTCAN.
 int promptEntity(const ACHAR* text, EntityAnswer& out);

@@ -19,7 +19,8 @@ the working folder, draws a circle and saves, and the files are checked from out
   the run with status 1;
 - a temporary file a killed save left beside the drawing is gone after the next save, a file of the user's whose name
   only starts as one's stays;
-- names up to the longest a file may have (255 bytes) save;
+- names up to the longest a file may have (255 bytes) save, as do paths up to the longest the system takes (4,095
+  bytes and the terminating zero);
 - two korvelcads saving one file at once both save, round after round, and the file holds one of their drawings
   whole;
 - a session whose drawing another session saved meanwhile asks before replacing it: a script with no answer
@@ -340,14 +341,29 @@ def left_by_a_killed_save():
         case.expect(lines(path) == 1, f"{path.name} is gone or changed")
 
 
+def long_name(size):
+    """A drawing's name of `size` bytes (at most 255), Chinese but for its last bytes."""
+    return "图" * ((size - 4) // 3) + "a" * ((size - 4) % 3) + ".dxf"
+
+
+def long_path(folder, size):
+    """A drawing's path of `size` bytes in folders under `folder`, each name under 255 bytes; the names added are
+    ASCII, so that the path has about as many characters as bytes."""
+    while size - len(str(folder).encode()) - 1 > 254:
+        folder = folder / ("folder" * 30)
+    return folder / ("a" * (size - len(str(folder).encode()) - 5) + ".dxf")
+
+
 def long_names():
     case = Case("long_names")
-    for size in (245, 250, 255):
-        name = "图" * ((size - 4) // 3) + "a" * ((size - 4) % 3) + ".dxf"
-        target = case.drawings / name
+    targets = [case.drawings / long_name(size) for size in (245, 250, 255)]
+    targets += [long_path(case.drawings, size) for size in (1032, 4095)]
+    for target in targets:
+        target.parent.mkdir(parents=True, exist_ok=True)
         done = case.run(DRAW + ["SAVEAS", str(target)])
-        case.expect(done.returncode == 0 and circles(target) == [5], f"a name of {len(name.encode())} bytes")
-    case.expect(temporary_files(case.drawings) == [], f"left: {temporary_files(case.drawings)}")
+        case.expect(done.returncode == 0 and circles(target) == [5],
+                    f"a name of {len(target.name.encode())} bytes, a path of {len(str(target).encode())}")
+        case.expect(temporary_files(target.parent) == [], f"left: {temporary_files(target.parent)}")
 
 
 def not_a_regular_file():

@@ -180,11 +180,22 @@ TEST_F(Prompts, StringsWithAndWithoutSpaces) {
   EXPECT_STREQ(text, L"cd");
 }
 
-TEST_F(Prompts, LongStringIsTruncatedToTheBuffer) {
-  script(L"abcdefgh\n");
-  ACHAR text[4];
-  EXPECT_EQ(acedGetString(1, L"\n名称:", text, 4), RTINPUTTRUNCATED);
+// A buffer of 4 takes 3 characters: a longer answer is said to be too long,
+// never cut short. A script's run ends there; at a terminal it is asked again.
+TEST_F(Prompts, StringLongerThanTheBufferIsRefused) {
+  script(L"abcd\n");
+  ACHAR text[4] = L"x";
+  EXPECT_EQ(acedGetString(1, L"\n名称:", text, 4), RTCAN);
+  EXPECT_STREQ(text, L"x");
+  EXPECT_EQ(output, L"\n名称:abcd\n输入过长: 最多 3 个字符");
+  EXPECT_NE(line().failure().find(L"输入过长: 最多 3 个字符"), std::wstring::npos);
+
+  output.clear();
+  script(L"abcd\nabc\n", true);
+  ASSERT_EQ(acedGetString(1, L"\n名称:", text, 4), RTNORM);
   EXPECT_STREQ(text, L"abc");
+  EXPECT_EQ(output, L"\n名称:\n输入过长: 最多 3 个字符\n名称:");
+  EXPECT_FALSE(line().failed());
 }
 
 TEST_F(Prompts, DistanceAndAngleFromPoints) {
