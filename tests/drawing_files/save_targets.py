@@ -11,7 +11,7 @@ the working folder, draws a circle and saves, and the files are checked from out
   nothing after it works on or saves over the drawing before it: an OPEN of a file that is not there, cannot be
   read, is damaged, is a FIFO (not waited for) or is a folder, SAVEAS to a folder's name (ending in a separator or
   not: no hidden ".dxf" is made in it) or over a file without "yes", a file-name prompt cancelled or left without a
-  name, and OPEN's or NEW's box about unsaved changes cancelled;
+  name, and OPEN's, NEW's or QUIT's box about unsaved changes cancelled;
 - a name typed in another case than a file's names that file only where it is read: SAVEAS "A.dxf" beside
   "a.dxf" writes a new "A.dxf" without asking, while "PLAN.DXF", opened on the command line or with OPEN, reads
   "plan.dxf" and QSAVE saves into it;
@@ -277,6 +277,7 @@ def refused_in_a_script():
             (drawing, ["OPEN", ""], "", "未打开图形: 没有给出文件名。"),
             (drawing, DRAW + ["OPEN", str(other)], "[yes/no/cancel] -> cancel (default)", "未打开图形: 已取消。"),
             (drawing, DRAW + ["NEW"], "[yes/no/cancel] -> cancel (default)", "未新建图形: 已取消。"),
+            (drawing, DRAW + ["QUIT"], "[yes/no/cancel] -> cancel (default)", "未退出: 已取消。"),
             (drawing, ["SAVEAS", f"{plans}/"], "", f"“{plans}/{folder}"),
             (drawing, ["SAVEAS", f"{plans}\\"], "", f"“{plans}\\{folder}"),
             (drawing, ["SAVEAS", f"{plans}新/"], "", f"“{plans}新/{folder}"),
