@@ -51,6 +51,16 @@ int failWith(const std::string& reason, int status) {
 // A file name as a message shows it: bytes that are not UTF-8 escaped.
 std::string shown(const std::string& name) { return korvelToUtf8(korvelWideName(name)); }
 
+// Opens the script named; false when it cannot be read as a file: not there,
+// not readable, a folder (which opens, but has no lines to read). A read
+// that fails later ends the run there (korvel::LineSource).
+bool openScript(const std::string& path, std::ifstream& in) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  in.open(path, std::ios::binary);
+  return in.is_open();
+}
+
 // The drawing to work on: the one named, read through the drawing database,
 // or a new one.
 std::unique_ptr<AcDbDatabase> openDrawing(const std::string& path, std::string& error) {
@@ -114,9 +124,9 @@ int main(int argc, char** argv) {
   std::ifstream scriptFile;
   std::unique_ptr<korvel::InputSource> source;
   if (o.script && *o.script != "-") {
-    scriptFile.open(*o.script, std::ios::binary);
-    if (!scriptFile) return failWith("cannot read script " + shown(*o.script), 1);
-    source = std::make_unique<korvel::LineSource>(scriptFile, true);
+    const std::string unreadable = "cannot read script " + shown(*o.script);
+    if (!openScript(*o.script, scriptFile)) return failWith(unreadable, 1);
+    source = std::make_unique<korvel::LineSource>(scriptFile, true, korvelFromUtf8(unreadable));
   } else if (!o.script && isatty(STDIN_FILENO)) {
     const std::filesystem::path registry(korvelRegistryPath());
     source = std::make_unique<korvelcad::TerminalInput>((registry.parent_path() / "korvelcad_history").string());

@@ -37,6 +37,8 @@ std::string help(const std::string& defaultInstall) {
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   Options& o = parsed.options;
+  // After "--" every argument is a drawing, whatever it starts with.
+  bool optionsEnded = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& into) {
@@ -46,7 +48,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       }
       into = args[++i];
     };
-    if (a == "--script") {
+    if (optionsEnded || a.size() < 2 || a[0] != '-') {
+      if (o.drawing.empty())
+        o.drawing = a;
+      else
+        parsed.error = "more than one drawing: " + o.drawing + ", " + a;
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--script") {
       std::string s;
       value(s);
       o.script = s;
@@ -62,12 +71,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       o.noModules = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
-    } else if (a.rfind("--", 0) == 0 || (a.size() > 1 && a[0] == '-')) {
-      parsed.error = "unknown option " + a;
-    } else if (o.drawing.empty()) {
-      o.drawing = a;
     } else {
-      parsed.error = "more than one drawing: " + o.drawing + ", " + a;
+      parsed.error = "unknown option " + a;
     }
     if (!parsed.error.empty()) return parsed;
   }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdarg>
+#include <string_view>
 #include <utility>
 
 #include "db/database.h"
@@ -23,8 +24,10 @@
 namespace korvel {
 
 std::optional<std::wstring> LineSource::readLine() {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   std::string line;
   while (std::getline(in_, line)) {
+    if (std::exchange(atStart_, false) && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::wstring text = korvelNameFromBytes(line);
     std::wstring t = trim(text);
@@ -92,13 +95,21 @@ std::optional<std::wstring> CommandLine::readRaw() {
     return line;
   }
   if (!source_) return std::nullopt;
-  return source_->readLine();
+  return readSource();
+}
+
+std::optional<std::wstring> CommandLine::readSource() {
+  std::optional<std::wstring> line = source_->readLine();
+  if (!line) {
+    if (const std::wstring why = source_->readFailure(); !why.empty()) fail(why);
+  }
+  return line;
 }
 
 std::optional<std::wstring> CommandLine::peekRaw() {
   if (lookahead_.empty()) {
     if (!source_ || ended_ || failed()) return std::nullopt;
-    auto line = source_->readLine();
+    auto line = readSource();
     if (!line) return std::nullopt;
     lookahead_.push_back(*line);
   }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ge/point3d.h"
@@ -33,20 +34,29 @@ class InputSource {
   // Nothing more is read (QUIT): a source that reads keys ahead stops, so
   // that what is typed from now on is left to the program that reads next.
   virtual void inputEnds() {}
+  // Why the input ended before its end (reading it failed), the reason the
+  // run ends with; empty when it ended at its end.
+  virtual std::wstring readFailure() const { return {}; }
 };
 
 // Lines of a script or of the terminal (UTF-8; a line may name a file, so
 // bytes that are not UTF-8 are kept, as korvelNameFromBytes keeps them).
-// Comment lines ("; text") are skipped.
+// Comment lines ("; text") are skipped, and so is a byte-order mark at the
+// start (Windows editors write one). Reading that fails ends the input with
+// `unreadable` as its failure.
 class LineSource : public InputSource {
  public:
-  LineSource(std::istream& in, bool echoes) : in_(in), echoes_(echoes) {}
+  LineSource(std::istream& in, bool echoes, std::wstring unreadable = L"cannot read the script")
+      : in_(in), echoes_(echoes), unreadable_(std::move(unreadable)) {}
   std::optional<std::wstring> readLine() override;
   bool echoes() const override { return echoes_; }
+  std::wstring readFailure() const override { return in_.bad() ? unreadable_ : std::wstring(); }
 
  private:
   std::istream& in_;
   bool echoes_;
+  std::wstring unreadable_;
+  bool atStart_ = true;
 };
 
 struct Answer {
@@ -152,6 +162,8 @@ class CommandLine {
  private:
   std::optional<std::wstring> readRaw();
   std::optional<std::wstring> peekRaw();
+  // The source's next line; a source that could not be read further fails the run.
+  std::optional<std::wstring> readSource();
   void runNamed(const std::wstring& globalName, const std::function<void()>& body, bool undoable);
   // A registered or host command of that name; false when there is none.
   bool runNamedCommand(const std::wstring& name, bool global);

@@ -9,10 +9,10 @@
 // through the drawing's own atomic save, and OPEN through the drawing
 // database's ordinary read. A save that would replace a file another program
 // changed since this session read or saved it asks first (its default, No,
-// loses nothing). A save that fails or is refused, and an OPEN or NEW that
-// leaves the drawing in place, end a script's run, as a failed command does:
-// what follows would work on, and save over, the drawing before it. At a
-// terminal the user is told and goes on.
+// loses nothing). A save that fails or is refused, an OPEN or NEW that leaves
+// the drawing in place, and a QUIT that is cancelled, end a script's run, as
+// a failed command does: what follows would work on, and save over, the
+// drawing before it. At a terminal the user is told and goes on.
 //
 // A drawing counts as changed when a command leaves an undo step more or
 // fewer (UNDO included) than it found.
@@ -288,7 +288,10 @@ void newCommand() {
 
 void quitCommand() {
   AcApDocument* doc = acDocManager->curDocument();
-  if (doc && !mayPutAway(*doc)) return;
+  if (doc && !mayPutAway(*doc)) {
+    leftUndone(L"未退出: 已取消。");
+    return;
+  }
   CommandLine::instance().quit();
 }
 

@@ -11,7 +11,7 @@ the working folder, draws a circle and saves, and the files are checked from out
   nothing after it works on or saves over the drawing before it: an OPEN of a file that is not there, cannot be
   read, is damaged, is a FIFO (not waited for) or is a folder, SAVEAS to a folder's name (ending in a separator or
   not: no hidden ".dxf" is made in it) or over a file without "yes", a file-name prompt cancelled or left without a
-  name, and OPEN's or NEW's box about unsaved changes cancelled;
+  name, and OPEN's, NEW's or QUIT's box about unsaved changes cancelled;
 - a name typed in another case than a file's names that file only where it is read: SAVEAS "A.dxf" beside
   "a.dxf" writes a new "A.dxf" without asking, while "PLAN.DXF", opened on the command line or with OPEN, reads
   "plan.dxf" and QSAVE saves into it;
@@ -28,7 +28,10 @@ the working folder, draws a circle and saves, and the files are checked from out
   as it does after an OPEN that fails;
   two sessions saving one drawing at once, round after round: one saves, the other finds the file changed and
   refuses, so that no session says it saved a drawing the file does not hold;
-- --save onto a read-only file fails the run.
+- --save onto a read-only file fails the run;
+- a script that cannot be read as a file (a folder, a file its user may not read) is refused with its line and
+  status 1 before anything runs, and --save writes nothing; a pipe named as the script (as a shell's <(...) names
+  one) is read.
 
 Run as `python3 save_targets.py KORVELCAD RUN_FOLDER`."""
 import os
@@ -102,9 +105,9 @@ class Case:
         self.done = None
 
     def command(self, script, drawing=None, args=(), name="run", prefix=()):
-        """korvelcad on the drawing with the script (its lines, or "-" for standard input) and the options, run
-        through the `prefix` program (AS_OWNER) when given."""
-        if script != "-":
+        """korvelcad on the drawing with the script (its lines, or a name as given: "-" for standard input) and the
+        options, run through the `prefix` program (AS_OWNER) when given."""
+        if not isinstance(script, str):
             path = self.folder / f"{name}.scr"
             path.write_text("\n".join(script) + "\n", encoding="utf-8")
             script = str(path)
@@ -112,8 +115,8 @@ class Case:
             "--no-modules", "--registry", str(self.folder / f"{name}.registry"), "--install",
             str(self.folder / "install"), "--script", script] + list(args)
 
-    def run(self, script, drawing=None, args=(), env=None, prefix=(), umask=-1):
-        self.done = subprocess.run(self.command(script, drawing, args, prefix=prefix), cwd=self.here,
+    def run(self, script, drawing=None, args=(), env=None, prefix=(), umask=-1, input=None):
+        self.done = subprocess.run(self.command(script, drawing, args, prefix=prefix), cwd=self.here, input=input,
                                    capture_output=True, text=True, encoding="utf-8", errors="replace", timeout=120,
                                    env=env, umask=umask)
         (self.folder / "run.out").write_text(self.done.stdout, encoding="utf-8")
@@ -275,6 +278,7 @@ def refused_in_a_script():
             (drawing, ["OPEN", ""], "", "未打开图形: 没有给出文件名。"),
             (drawing, DRAW + ["OPEN", str(other)], "[yes/no/cancel] -> cancel (default)", "未打开图形: 已取消。"),
             (drawing, DRAW + ["NEW"], "[yes/no/cancel] -> cancel (default)", "未新建图形: 已取消。"),
+            (drawing, DRAW + ["QUIT"], "[yes/no/cancel] -> cancel (default)", "未退出: 已取消。"),
             (drawing, ["SAVEAS", f"{plans}/"], "", f"“{plans}/{folder}"),
             (drawing, ["SAVEAS", f"{plans}\\"], "", f"“{plans}\\{folder}"),
             (drawing, ["SAVEAS", f"{plans}新/"], "", f"“{plans}新/{folder}"),
@@ -537,10 +541,29 @@ def save_option_read_only():
     case.expect(drawing.read_bytes() == before and mode(drawing) == 0o444, "the file was changed")
 
 
+def script_not_a_file():
+    case = Case("script_not_a_file")
+    saved = case.drawings / "保存.dxf"
+    unreadable = case.folder / "不可读.scr"
+    unreadable.write_text("\n".join(DRAW) + "\n", encoding="utf-8")
+    unreadable.chmod(0)
+    for script in (case.folder, unreadable):
+        # Run as the file's owner: root reads the unreadable file.
+        done = case.run(str(script), args=["--save", str(saved)], prefix=AS_OWNER)
+        case.expect(done.returncode == 1 and done.stderr == f"korvelcad: cannot read script {script}\n",
+                    f"{script.name}: ended with {done.returncode}, stderr {done.stderr!r}")
+        case.expect(done.stdout == "" and not saved.exists(), f"{script.name}: the run went on")
+    done = case.run("/dev/stdin", args=["--save", str(saved)], input="\n".join(DRAW) + "\n")
+    case.expect(done.returncode == 0 and circles(saved) == [5], f"a pipe: ended with {done.returncode}, "
+                                                                 f"the drawing holds {circles(saved)}")
+    case.nothing_in_working_folder()
+
+
 for check in (opened_elsewhere, failed_save_in_a_script, symbolic_link, new_file_permissions, private_file, hard_link,
               hard_link_killed_save, refused_in_a_script, names_in_another_case, left_by_a_killed_save,
               not_a_regular_file, long_names, two_saves_of_one_file, another_session_saved_first,
-              two_sessions_save_one_drawing, save_option_read_only, another_session_saved_first_at_a_terminal):
+              two_sessions_save_one_drawing, save_option_read_only, script_not_a_file,
+              another_session_saved_first_at_a_terminal):
     check()
 if FAILED:
     sys.exit(1)

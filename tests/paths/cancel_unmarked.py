@@ -1,7 +1,6 @@
 """A command cancelled in its drag, in a drawing where it has run before, leaves the drawing unmarked: the entity it
 dragged is made and erased again, and nothing else of the drawing changes, so QUIT ends the session without asking
-to save, whichever module the command is of. A path drawn to its end is a change, and QUIT asks (its default,
-Cancel, keeps the session)."""
+to save, whichever module the command is of. A path drawn to its end is a change, and QUIT asks."""
 import sys
 from pathlib import Path
 
@@ -37,6 +36,7 @@ for command, inputs in CANCELLED:
     expect(out.count("命令: *取消*") < len(UNWIND), f"{command} ended before its drag was cancelled:\n{out[-1500:]}")
     expect(QUESTION not in out, f"{command} cancelled in its drag left the drawing marked as changed")
     expect(entities(session, name) == entities(session, name + "_before"), f"{command} cancelled changed the drawing")
-out = session.run("drawn", ["DRAWLINEROAD", "@set 304 1.5", "@click 1", "0,-2", "20,-2", "", "QUIT"], drawing)
+out = session.run("drawn", ["DRAWLINEROAD", "@set 304 1.5", "@click 1", "0,-2", "20,-2", "", "QUIT", "@msgbox no"],
+                  drawing)
 expect(QUESTION in out, "QUIT after a path drawn did not ask to save it")
 print("ok")

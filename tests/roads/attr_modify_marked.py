@@ -1,7 +1,6 @@
 """An attribute edit that changes nothing but an entity's record (its xdata) is a change of the drawing: ROADATTRMODIFY
-giving a road centre line another total width leaves an undo step, U takes it back, and QUIT asks to save it (its
-default, Cancel, keeps the session), so that the edit is not lost without a word. Closing the dialog without 修改
-changes nothing, and QUIT asks nothing."""
+giving a road centre line another total width leaves an undo step, U takes it back, and QUIT asks to save it, so
+that the edit is not lost without a word. Closing the dialog without 修改 changes nothing, and QUIT asks nothing."""
 import sys
 from pathlib import Path
 
@@ -30,7 +29,7 @@ road = session.folder / "road.dxf"
 entities, lines = centre_lines(session, "road")
 expect(lines == [{"道路等级": "二级公路", "道路总宽度": "20"}], f"the road centre line holds {lines}")
 
-out = session.run("widened", PICK + ["@set 205 30", "@click 299", "@click 2", "QUIT"], road)
+out = session.run("widened", PICK + ["@set 205 30", "@click 299", "@click 2", "QUIT", "@msgbox no"], road)
 expect(QUESTION in out, "QUIT after the road's width was changed did not ask to save it")
 after, lines = centre_lines(session, "widened")
 expect(after == entities and lines == [{"道路等级": "二级公路", "道路总宽度": "30"}],

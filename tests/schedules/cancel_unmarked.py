@@ -1,6 +1,6 @@
 """A command cancelled in its first dialog, before it changed anything, leaves the drawing unmarked: QUIT then ends
 the session without asking to save. The schedules look at the drawing's layers as they open, which opens them for
-write; the others only read. A line drawn is a change, and QUIT asks (its default, Cancel, keeps the session)."""
+write; the others only read. A line drawn is a change, and QUIT asks."""
 import sys
 from pathlib import Path
 
@@ -28,6 +28,6 @@ for command, caption in CANCELLED:
     out = session.run(command.lower(), [command, "@click 2", "QUIT"], drawing)
     expect(caption in out and "-> Cancel" in out, f"{command}: its dialog was not cancelled:\n{out[-1500:]}")
     expect(QUESTION not in out, f"{command} cancelled in its dialog left the drawing marked as changed")
-out = session.run("line", ["LINE", "0,0", "10,0", "", "QUIT"], drawing)
+out = session.run("line", ["LINE", "0,0", "10,0", "", "QUIT", "@msgbox no"], drawing)
 expect(QUESTION in out, "QUIT after LINE did not ask to save the line")
 print("ok")

@@ -32,7 +32,6 @@ for line in (f"已保存 {work / 'first.dxf'}", f"已保存 {work / 'second.dxf'
              "另存为文件名 <Drawing1.dxf>: first", "另存为文件名 <first.dxf>: second.dxf",
              "[message box] KORVEL (question): 是否将改动保存到 second.dxf? [yes/no/cancel] -> no",
              "新图形 Drawing1.dwg",
-             "[message box] KORVEL (question): 是否将改动保存到 Drawing1.dwg? [yes/no/cancel] -> cancel (default)",
              "[message box] KORVEL (question): 是否将改动保存到 Drawing1.dwg? [yes/no/cancel] -> no"):
     assert line in out, f"{line!r} not printed:\n{out}"
 assert out.count("已保存") == 3, out

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ios>
+#include <istream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "ed/cmdline.h"
@@ -37,5 +40,33 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{std::string(100000, '9') + ",1\n", false, true}, DamagedCase{"nan,inf\n", false, true},
                       DamagedCase{"1e400,0\n", false, true}, DamagedCase{"@\n", true, false}, DamagedCase{"drag x\n1,1\n", false, true},
                       DamagedCase{"@<\n", false, true}, DamagedCase{"1,2,3,4\n", false, true}, DamagedCase{"", false, false}));
+
+// A script whose reading fails after its first line (a disk that fails, a
+// file cut off on a network share): the line read is answered, and the run
+// ends with the source's reason rather than as at the script's end.
+class FailingAfterFirstLine : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    if (served_) throw std::ios_base::failure("read error");
+    served_ = true;
+    setg(line_, line_, line_ + sizeof line_ - 1);
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  char line_[5] = "1,2\n";
+  bool served_ = false;
+};
+
+TEST_F(ScriptInput, ReadThatFailsEndsTheRun) {
+  FailingAfterFirstLine failing;
+  std::istream in(&failing);
+  korvel::LineSource source(in, true, L"cannot read script s.scr");
+  line().setSource(&source);
+  ads_point p;
+  EXPECT_EQ(acedGetPoint(nullptr, L"\n点:", p), RTNORM);
+  EXPECT_EQ(acedGetPoint(nullptr, L"\n点:", p), RTCAN);
+  EXPECT_EQ(line().failure(), L"cannot read script s.scr");
+}
 
 }  // namespace
