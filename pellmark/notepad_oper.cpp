@@ -40,6 +40,6 @@ int NotepadOper::ExportToNotepad(int columns, CStringArray& cells) {
     reportExport(path);
     return 1;
   }
-  failure_ = exportFailureText(path, error).c_str();
+  failure_ = exportFailed(path, error).c_str();
   return 0;
 }

@@ -18,7 +18,7 @@ class PELLMARK_EXPORT NotepadOper {
   // (no path, fewer than one column, a file that cannot be saved), 1 otherwise.
   int ExportToNotepad(int columns, CStringArray& cells);
   // For the caller's message box once ExportToNotepad gave 0: "导出失败!", with the file and the reason when the
-  // file could not be saved (korvel::office::exportFailureText).
+  // file could not be saved (korvel::office::exportFailed, which ends a script's run).
   CString FailureText() const { return failure_; }
 
  private:

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <utility>
 
@@ -46,22 +47,69 @@ void lineRead(char* line) {
 
 // Keys read from the terminal and not yet handed to readline.
 std::string pending;
+// Bytes still to be handed to readline of the character it is being given.
+size_t characterBytesLeft = 0;
 // Prompts that Esc keys typed while a command worked still cancel.
 int cancelsAhead = 0;
 
-// Readline's keys: those read already first, then the terminal's.
-int nextKey(FILE*) {
-  if (pending.empty()) {
-    unsigned char key = 0;
-    ssize_t count;
-    do {
-      count = ::read(STDIN_FILENO, &key, 1);
-    } while (count < 0 && errno == EINTR && !interruptPending() && !sessionEndingSignal());
-    if (count == 1) return key;
-    // Ctrl-C breaks the wait; anything else ends the terminal.
-    if (count == 0 || errno != EINTR) noteTerminalEnded();
-    return EOF;
+// Drops the keys not yet handed to readline, keeping `kept`.
+void replacePending(std::string kept) {
+  pending = std::move(kept);
+  characterBytesLeft = 0;
+}
+
+// Waits for the next key typed and keeps it with the others pending; false
+// when Ctrl-C broke the wait or the terminal ended.
+bool readKey() {
+  char key = 0;
+  ssize_t count;
+  do {
+    count = ::read(STDIN_FILENO, &key, 1);
+  } while (count < 0 && errno == EINTR && !interruptPending() && !sessionEndingSignal());
+  if (count == 1) {
+    pending += key;
+    return true;
   }
+  // Ctrl-C breaks the wait; anything else ends the terminal.
+  if (count == 0 || errno != EINTR) noteTerminalEnded();
+  return false;
+}
+
+constexpr size_t kUndecodable = static_cast<size_t>(-1);
+constexpr size_t kIncomplete = static_cast<size_t>(-2);
+
+// The length of the character the pending keys start with, in the codeset
+// of the terminal's locale: kIncomplete when they hold only its first
+// bytes, kUndecodable when their first byte begins no character.
+size_t leadingCharacterLength() {
+  if (MB_CUR_MAX == 1) return 1;
+  std::mbstate_t state{};
+  const size_t length = std::mbrlen(pending.data(), pending.size(), &state);
+  return length == 0 ? 1 : length;
+}
+
+// Whether the pending keys are the first bytes of a character and no more.
+bool pendingStartsCharacterOnly() { return characterBytesLeft == 0 && leadingCharacterLength() == kIncomplete; }
+
+// Readline's keys: those read already first, then the terminal's. Readline
+// is given a character once all its bytes are read, so that it never holds
+// part of one, which would join the next line typed; a byte that begins no
+// character goes into the line as it is, as the line's text keeps it
+// (typedLine).
+int nextKey(FILE*) {
+  while (characterBytesLeft == 0) {
+    if (pending.empty() && !readKey()) return EOF;
+    const size_t length = leadingCharacterLength();
+    if (length == kIncomplete) {
+      if (!readKey()) return EOF;
+    } else if (length == kUndecodable) {
+      rl_insert_text(pending.substr(0, 1).c_str());
+      pending.erase(0, 1);
+    } else {
+      characterBytesLeft = length;
+    }
+  }
+  --characterBytesLeft;
   const auto key = static_cast<unsigned char>(pending.front());
   pending.erase(0, 1);
   return key;
@@ -174,7 +222,7 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
   const bool interruptedWork = takeInterrupt();
   if (interruptedWork) cancelsAhead = 0;
   if (interruptedWork || typed.cancels > 0) {
-    pending = typed.keys;
+    replacePending(typed.keys);
     cancelsAhead += typed.cancels;
   } else {
     pending += typed.keys;
@@ -191,14 +239,16 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
   rl_already_prompted = 1;
   rl_callback_handler_install(prompt.c_str(), lineRead);
   while (!reading.done) {
-    if (!pending.empty() && pending != "\x1b") {
+    const bool escapeAlone = pending == "\x1b";
+    if (!pending.empty() && !escapeAlone && !pendingStartsCharacterOnly()) {
       rl_callback_read_char();
       continue;
     }
     // Esc alone is told from the start of an arrow or function key by the
-    // keys that follow it at once.
+    // keys that follow it at once; the first bytes of a character wait for
+    // the rest.
     pollfd in[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeUpFd(), POLLIN, 0}};
-    const int ready = ::poll(in, 2, pending.empty() ? -1 : kEscapeWaitMs);
+    const int ready = ::poll(in, 2, escapeAlone ? kEscapeWaitMs : -1);
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0) noteTerminalEnded();
     if (ready > 0 && in[1].revents != 0) drainWakeUp();
@@ -208,7 +258,7 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
     }
     if (takeResumed()) rl_forced_update_display();
     if (ready == 0 || takeInterrupt()) {
-      pending.clear();
+      replacePending({});
       reading.cancelled = true;
       abandonLine();
       break;

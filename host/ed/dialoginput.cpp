@@ -15,8 +15,12 @@ std::optional<KorvelTyped> CommandLineActions::takeTyped() { return CommandLine:
 
 void CommandLineActions::rejectAction(const std::wstring& action, const std::wstring& reason) {
   KorvelInputSource::rejectAction(action, reason);
+  requestFailed(L"\"" + action + L"\": " + reason);
+}
+
+void CommandLineActions::requestFailed(const std::wstring& reason) {
   CommandLine& line = CommandLine::instance();
-  if (!line.interactive()) line.fail(L"\"" + action + L"\": " + reason);
+  if (!line.interactive()) line.fail(reason);
 }
 
 void CommandLineOutput::printLine(std::wstring_view line) { writeLine(std::wstring(line)); }

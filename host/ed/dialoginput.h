@@ -17,8 +17,10 @@ class CommandLineActions : public KorvelInputSource, public KorvelTypedInput {
   void takeAction() override;
   bool interactive() const override;
   std::optional<KorvelTyped> takeTyped() override;
-  // In a script an action that cannot be carried out ends the run.
+  // In a script an action that cannot be carried out ends the run, as a
+  // request that failed does.
   void rejectAction(const std::wstring& action, const std::wstring& reason) override;
+  void requestFailed(const std::wstring& reason) override;
 };
 
 class CommandLineOutput : public KorvelOutputSink {

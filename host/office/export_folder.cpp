@@ -2,6 +2,7 @@
 
 #include "office/atomic_file.h"
 #include "rx/text_codec.h"
+#include "ui/input_source.h"
 #include "ui/message_box.h"
 #include "ui/output_sink.h"
 #include "win/paths.h"
@@ -27,14 +28,17 @@ fs::path exportDocumentPath(const fs::path& installFolder, std::wstring_view tab
   return installFolder / korvelFilePath(kExportFolderName) / korvelFilePath(file);
 }
 
-std::wstring exportFailureText(const fs::path& path, std::string_view reason) {
-  return std::wstring(kExportFailed) + L"\n" + korvelWideName(path) + L"\n" + korvelNameFromBytes(reason);
+std::wstring exportFailed(const fs::path& path, std::string_view reason) {
+  const std::wstring file = korvelWideName(path);
+  const std::wstring why = korvelNameFromBytes(reason);
+  korvelInputSource().requestFailed(std::wstring(kExportFailed) + L" " + file + L": " + why);
+  return std::wstring(kExportFailed) + L"\n" + file + L"\n" + why;
 }
 
 namespace {
 
 void sayExportFailed(const fs::path& path, const std::string& error, const wchar_t* failureCaption) {
-  korvelMessageBox(nullptr, exportFailureText(path, error).c_str(), failureCaption, MB_OK | MB_ICONERROR);
+  korvelMessageBox(nullptr, exportFailed(path, error).c_str(), failureCaption, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace

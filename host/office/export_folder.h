@@ -28,13 +28,15 @@ std::wstring numberedExportName(std::wstring_view tableName, int n);
 // Prints "[export] PATH" on a line of its own: where the user finds what was exported.
 void reportExport(const std::filesystem::path& path);
 
-// What a failed export says: kExportFailed, then the file and the reason, each on a line of its own.
+// An export that could not be saved: returns what the box that says it shows (kExportFailed, then the file and the
+// reason, each on a line of its own), and tells the input source (requestFailed), so that a script's run ends there
+// with status 1, as a failed save of the drawing ends it: a batch export does not report success.
 inline constexpr const wchar_t* kExportFailed = L"导出失败!";
-std::wstring exportFailureText(const std::filesystem::path& path, std::string_view reason);
+std::wstring exportFailed(const std::filesystem::path& path, std::string_view reason);
 
 // Saves through save(path, error), whose atomic save makes the export folder when it is missing, and reports the
 // saved path. A save that fails (an export folder that cannot be made among them) is said in a message box with the
-// caption given (exportFailureText): the office program the document stands for is not there to say it. Returns the
+// caption given (exportFailed): the office program the document stands for is not there to say it. Returns the
 // path, or nothing.
 using DocumentSaver = std::function<bool(const std::filesystem::path& path, std::string* error)>;
 std::optional<std::filesystem::path> saveExportedDocument(const std::filesystem::path& installFolder,

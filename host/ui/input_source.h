@@ -23,6 +23,10 @@ class KorvelInputSource {
   // An action that was taken but could not be carried out (unknown control,
   // disabled control, no such item). The default prints it to the output sink.
   virtual void rejectAction(const std::wstring& action, const std::wstring& reason);
+  // What the user asked for could not be done (an export that could not be
+  // saved), and is said by a box: a source that reads a script ends its run
+  // there, with the reason. The default does nothing.
+  virtual void requestFailed(const std::wstring& /*reason*/) {}
 };
 
 // The source with no actions: every dialog ends at once, every box takes its default.

@@ -5,7 +5,8 @@ setup recorded (C:\\KORVEL\\) while korvelcad runs with --install DIR:
   read_only: DIR/导出文件 may not be written by the user (a shared install; when the test runs as root, korvelcad
     runs as root without its capabilities, which meets permissions as their owner does, since root writes anywhere
     but can still reach a build folder only root may enter). Each export says that it failed in its message box,
-    with the file and the reason, and no file is saved."""
+    with the file and the reason, and no file is saved; the script's run ends there with status 1 and the reason,
+    nothing after it running."""
 import os
 import re
 import stat
@@ -18,11 +19,9 @@ from korvel_run import AS_OWNER, Session, expect  # noqa: E402
 session = Session()
 exports = session.install / "导出文件"
 TABLE = "村庄用地计算表"
-SCRIPT = ["DRAWVILLAGETABLE",
-          "@click 226", "@select 203 notepad(*.txt)", "@click 1",
-          "@click 226", "@select 203 Mircrosft Excel(*.xls)", "@click 1",
-          "@click 226", "@select 203 Microsoft Word(*.doc)", "@click 1",
-          "@click 2"]
+KINDS = {".txt": "notepad(*.txt)", ".xlsx": "Mircrosft Excel(*.xls)", ".docx": "Microsoft Word(*.doc)"}
+SCRIPT = ["DRAWVILLAGETABLE"] + [line for kind in KINDS.values() for line in ("@click 226", f"@select 203 {kind}",
+                                                                              "@click 1")] + ["@click 2"]
 CAPTIONS = {".txt": "导出到记事本", ".xlsx": "导出到Excel", ".docx": "导出到Word"}
 
 
@@ -46,25 +45,32 @@ for extension in CAPTIONS:
 expect(list(work.iterdir()) == [], f"installed: made in the current folder: {list(work.rglob('*'))}")
 expect("导出失败" not in out, f"installed: an export failed:\n{out[-2000:]}")
 
-# read_only: 导出文件 may not be written.
+# read_only: 导出文件 may not be written. Each export runs in a script of its own, which it ends.
 for file in exports.iterdir():
     file.unlink()
 exports.chmod(0o555)
+runs = {}
 try:
-    done = session.launch("read_only", SCRIPT, timeout=300, prefix=AS_OWNER)
+    for extension, kind in KINDS.items():
+        script = ["DRAWVILLAGETABLE", "@click 226", f"@select 203 {kind}", "@click 1", "@click 2", "CIRCLE", "0,0", "1"]
+        runs[extension] = session.launch(f"read_only{extension}", script, timeout=300, prefix=AS_OWNER)
 finally:
     exports.chmod(stat.S_IRWXU | stat.S_IRGRP | stat.S_IXGRP | stat.S_IROTH | stat.S_IXOTH)
-out = done.stdout
-expect(done.returncode == 0, f"read_only: korvelcad ended with {done.returncode}: {done.stderr}\n{out[-2000:]}")
-said = {Path(os.path.normpath(m.group(2))).suffix: (m.group(1), Path(os.path.normpath(m.group(2))), m.group(3))
-        for m in re.finditer(r"\[message box\] (\S+?)(?: \(\w+\))?: 导出失败!\n(.+)\n(.+) \[ok\]", out)}
 for extension, caption in CAPTIONS.items():
+    done, name = runs[extension], f"read_only{extension}"
+    out = done.stdout
     file = exports / f"{TABLE}{extension}"
-    expect(extension in said, f"read_only: the failed {extension} export is not said:\n{out[-2000:]}")
-    shown_caption, shown_file, reason = said[extension]
-    expect(shown_caption == caption, f"read_only: {extension} said under {shown_caption!r}, not {caption!r}")
-    expect(shown_file == file, f"read_only: {extension} names {shown_file}, not {file}")
-    expect("Permission denied" in reason, f"read_only: {extension} gives no reason: {reason!r}")
-    expect(f"[export] {file}" not in out, f"read_only: {file} is said to be saved")
+    said = re.search(r"\[message box\] (\S+?)(?: \(\w+\))?: 导出失败!\n(.+)\n(.+) \[ok\]", out)
+    expect(said, f"{name}: the failed export is not said:\n{out[-2000:]}")
+    shown_caption, shown_file, reason = said.group(1), Path(os.path.normpath(said.group(2))), said.group(3)
+    expect(shown_caption == caption, f"{name}: said under {shown_caption!r}, not {caption!r}")
+    expect(shown_file == file, f"{name}: names {shown_file}, not {file}")
+    expect("Permission denied" in reason, f"{name}: gives no reason: {reason!r}")
+    expect(f"[export] {file}" not in out, f"{name}: {file} is said to be saved")
+    # The run ends with the export, as a failed save of the drawing ends it: nothing after it runs, nothing is saved.
+    expect(done.returncode == 1, f"{name}: korvelcad ended with {done.returncode}: {done.stderr}\n{out[-2000:]}")
+    expect(f"导出失败! {file}" in done.stderr, f"{name}: the reason is not given: {done.stderr!r}")
+    expect("圆心" not in out, f"{name}: the script went on after the failed export:\n{out[-2000:]}")
+    expect(not (session.folder / f"{name}.dxf").exists(), f"{name}: the drawing was saved after the failed export")
 expect(list(exports.iterdir()) == [], f"read_only: saved into a read-only folder: {list(exports.iterdir())}")
 print("ok")

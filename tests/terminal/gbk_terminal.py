@@ -18,6 +18,8 @@ work.mkdir(parents=True, exist_ok=True)
 for old in ("registry", "korvelcad_history", "typed.dxf", "script.dxf", "景观 总图.dxf"):
     (work / old).unlink(missing_ok=True)
 TEXT = "景观 大道"
+# A byte that does not decode, as a text keeps it (escaped, as messages show it).
+LONE_BYTE = "\\xBE"
 # A drawing named in GBK, as a shell under zh_CN.GBK names its files.
 PLAN = work / os.fsdecode("景观 总图.dxf".encode("gbk"))
 
@@ -61,6 +63,23 @@ screen.expect(r"输入文字: ")
 send(TEXT + "\r")
 screen.expect(TEXT)
 screen.expect(r"\[Drawing1\.dwg\*\] 命令: ")
+# A lone lead byte, which decodes to nothing, stays with the line it was typed in; the next line comes whole.
+send("TEXT\r")
+screen.expect(r"指定文字的起点: ")
+send("0,10\r")
+screen.expect(r"指定高度 <[0-9.]+>: ")
+send("\r")
+screen.expect(r"指定文字的旋转角度 <0>: ")
+send("\r")
+screen.expect(r"输入文字: ")
+os.write(terminal, b"\xbe\r")
+screen.expect(r"命令: ")
+send("CIRCLE\r")
+screen.expect(r"圆心")
+send("0,0\r")
+screen.expect(r"半径")
+send("2\r")
+screen.expect(r"命令: ")
 # A message holding what was typed.
 send("景观\r")
 screen.expect(r"未知命令“景观”。按 F1 查看帮助。")
@@ -72,8 +91,10 @@ last = screen.rest()
 _, status = os.waitpid(pid, 0)
 if os.waitstatus_to_exitcode(status) != 0:
     failed(f"korvelcad ended with {os.waitstatus_to_exitcode(status)}; it printed last:\n{last}")
-if texts(work / "typed.dxf") != [TEXT]:
-    failed(f"the drawing holds {texts(work / 'typed.dxf')}, not {[TEXT]}")
+if texts(work / "typed.dxf") != [TEXT, LONE_BYTE]:
+    failed(f"the drawing holds {texts(work / 'typed.dxf')}, not {[TEXT, LONE_BYTE]}")
+if [e.dxf.radius for e in ezdxf.readfile(work / "typed.dxf").modelspace().query("CIRCLE")] != [2]:
+    failed("the circle typed after the lone byte is not drawn")
 
 # The GBK-named drawing opened by its name typed at the terminal, a circle drawn and saved into it.
 doc = ezdxf.new()

@@ -6,6 +6,8 @@
 #include "office/atomic_file.h"
 #include "office/export_folder.h"
 #include "office/tests/office_dump.h"
+#include "ui/input_source.h"
+#include "win/paths.h"
 
 namespace korvel::office {
 namespace {
@@ -84,11 +86,19 @@ TEST(ExportFolder, ANewExportTakesAFreeNameAndReplacesNothing) {
   }
 }
 
-// A save that fails says so in a message box that names the file and gives the reason, and prints no export;
-// so does an export folder that cannot be made.
+// The input source a script would be: what it is told failed.
+struct ScriptInput : KorvelNoInput {
+  void requestFailed(const std::wstring& reason) override { failures.push_back(reason); }
+  std::vector<std::wstring> failures;
+};
+
+// A save that fails says so in a message box that names the file and gives the reason, prints no export, and tells
+// the input source, which ends a script's run; so does an export folder that cannot be made.
 TEST(ExportFolder, AFailedSaveIsSaidWithTheFileAndTheReason) {
   const fs::path install = freshFolder("export-folder-fail");
   const fs::path file = install / "导出文件" / "表.xlsx";
+  ScriptInput script;
+  const KorvelInputScope input(script);
   ::testing::internal::CaptureStdout();
   const auto saved = saveExportedDocument(
       install, L"表", L".xlsx",
@@ -100,6 +110,7 @@ TEST(ExportFolder, AFailedSaveIsSaidWithTheFileAndTheReason) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             "[message box] 导出到Excel (error): 导出失败!\n" + file.string() + "\ndisk full [ok] -> ok (default)\n");
+  EXPECT_EQ(script.failures, std::vector<std::wstring>{L"导出失败! " + korvelWideName(file) + L": disk full"});
 
   fs::remove_all(install / "导出文件");
   writeBytes(install / "导出文件", "not a folder");
@@ -116,6 +127,8 @@ TEST(ExportFolder, AFailedSaveIsSaidWithTheFileAndTheReason) {
             std::string::npos)
       << printed;
   EXPECT_EQ(printed.find("[export]"), std::string::npos) << printed;
+  ASSERT_EQ(script.failures.size(), 2u);
+  EXPECT_EQ(script.failures[1].rfind(L"导出失败! " + korvelWideName(file) + L": cannot create ", 0), 0u);
 }
 
 }  // namespace
