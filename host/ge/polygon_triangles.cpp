@@ -1,13 +1,12 @@
 #include "ge/polygon_triangles.h"
 
 #include <algorithm>
+#include <span>
+
+#include "ge/monotone_pieces.h"
 
 namespace AcGePolygon {
 namespace {
-
-double cross(const AcGePoint2d& o, const AcGePoint2d& a, const AcGePoint2d& b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
 
 double signedArea(const std::vector<AcGePoint2d>& outline) {
   double twice = 0.0;
@@ -19,9 +18,104 @@ double signedArea(const std::vector<AcGePoint2d>& outline) {
   return twice / 2.0;
 }
 
-// Whether p lies in the counter-clockwise triangle abc or on its edges.
-bool inTriangle(const AcGePoint2d& p, const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& c) {
-  return cross(a, b, p) >= 0.0 && cross(b, c, p) >= 0.0 && cross(c, a, p) >= 0.0;
+// The outline's corners counter-clockwise, as indices into it, without the
+// doubled vertices and the corners where it runs straight on or turns back:
+// none of them bounds any area.
+std::vector<std::size_t> turningCorners(const std::vector<AcGePoint2d>& outline) {
+  std::vector<std::size_t> kept;
+  auto flat = [&](std::size_t a, std::size_t b, std::size_t c) {
+    return twiceArea(outline[a], outline[b], outline[c]) == 0.0;
+  };
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    while (kept.size() >= 2 && flat(kept[kept.size() - 2], kept.back(), i)) kept.pop_back();
+    if (kept.empty() || !samePoint(outline[kept.back()], outline[i])) kept.push_back(i);
+  }
+  // Where the end meets the start.
+  std::size_t first = 0;
+  while (kept.size() - first >= 3) {
+    if (flat(kept[kept.size() - 2], kept.back(), kept[first])) {
+      kept.pop_back();
+    } else if (flat(kept.back(), kept[first], kept[first + 1])) {
+      ++first;
+    } else {
+      break;
+    }
+  }
+  kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(first));
+  if (kept.size() < 3) kept.clear();
+  if (signedArea(outline) < 0.0) std::reverse(kept.begin(), kept.end());
+  return kept;
+}
+
+struct Waiting {
+  std::size_t v;  // ring position
+  bool left;      // on the left chain
+};
+
+// A piece monotone in y cut into triangles from the top down: a vertex on
+// the other chain than those waiting sees them all; one on the same chain
+// cuts off what it sees of them. `down` and `waiting` are room to work in.
+void triangulatePiece(const MonotonePieces& sweep, std::span<const std::size_t> piece, std::vector<Waiting>& down,
+                      std::vector<Waiting>& waiting, std::vector<std::array<std::size_t, 3>>& out) {
+  const std::size_t n = piece.size();
+  if (n < 3) return;
+  auto higher = [&](std::size_t a, std::size_t b) { return sweep.rank(piece[a]) < sweep.rank(piece[b]); };
+  std::size_t top = 0, bottom = 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if (higher(k, top)) top = k;
+    if (higher(bottom, k)) bottom = k;
+  }
+  if (top == bottom) return;
+  // The two chains merged, from the top down: counter-clockwise from the
+  // top runs the left chain.
+  down.assign(1, {piece[top], true});
+  for (std::size_t l = (top + 1) % n, r = (top + n - 1) % n; l != bottom || r != bottom;) {
+    if (r == bottom || (l != bottom && higher(l, r))) {
+      down.push_back({piece[l], true});
+      l = (l + 1) % n;
+    } else {
+      down.push_back({piece[r], false});
+      r = (r + n - 1) % n;
+    }
+  }
+  down.push_back({piece[bottom], false});
+  // Corners given counter-clockwise; a triangle without area is passed over
+  // but counts as cut off when it would have some with its corners apart.
+  auto cut = [&](std::size_t a, std::size_t b, std::size_t c) {
+    if (sweep.turn(a, b, c) <= 0.0) return false;
+    if (twiceArea(sweep.at(a), sweep.at(b), sweep.at(c)) > 0.0)
+      out.push_back({sweep.index(a), sweep.index(b), sweep.index(c)});
+    return true;
+  };
+  // Counter-clockwise runs down the left chain and up the right one.
+  auto fan = [&](std::size_t apex) {
+    for (std::size_t k = 0; k + 1 < waiting.size(); ++k) {
+      if (waiting[k + 1].left) {
+        cut(waiting[k].v, waiting[k + 1].v, apex);
+      } else {
+        cut(apex, waiting[k + 1].v, waiting[k].v);
+      }
+    }
+  };
+  waiting.assign({down[0], down[1]});
+  for (std::size_t k = 2; k + 1 < down.size(); ++k) {
+    const Waiting u = down[k];
+    if (u.left != waiting.back().left) {
+      fan(u.v);
+      waiting.assign({waiting.back(), u});
+      continue;
+    }
+    Waiting last = waiting.back();
+    waiting.pop_back();
+    while (!waiting.empty() &&
+           (u.left ? cut(waiting.back().v, last.v, u.v) : cut(u.v, last.v, waiting.back().v))) {
+      last = waiting.back();
+      waiting.pop_back();
+    }
+    waiting.push_back(last);
+    waiting.push_back(u);
+  }
+  fan(down.back().v);
 }
 
 }  // namespace
@@ -30,7 +124,7 @@ bool isConvex(const std::vector<AcGePoint2d>& outline) {
   const std::size_t n = outline.size();
   bool left = false, right = false;
   for (std::size_t i = 0; i < n; ++i) {
-    const double turn = cross(outline[i], outline[(i + 1) % n], outline[(i + 2) % n]);
+    const double turn = twiceArea(outline[i], outline[(i + 1) % n], outline[(i + 2) % n]);
     left = left || turn > 0.0;
     right = right || turn < 0.0;
   }
@@ -40,40 +134,12 @@ bool isConvex(const std::vector<AcGePoint2d>& outline) {
 std::vector<std::array<std::size_t, 3>> triangles(const std::vector<AcGePoint2d>& outline) {
   std::vector<std::array<std::size_t, 3>> out;
   if (outline.size() < 3 || signedArea(outline) == 0.0) return out;
-  std::vector<std::size_t> left(outline.size());
-  for (std::size_t i = 0; i < left.size(); ++i) left[i] = i;
-  if (signedArea(outline) < 0.0) std::reverse(left.begin(), left.end());
-  auto at = [&](std::size_t k) -> const AcGePoint2d& { return outline[left[k % left.size()]]; };
-  // An ear: a convex corner whose triangle holds no other remaining vertex
-  // (vertices that coincide with its corners do not count).
-  auto isEar = [&](std::size_t k) {
-    const AcGePoint2d &a = at(k + left.size() - 1), &b = at(k), &c = at(k + 1);
-    if (cross(a, b, c) <= 0.0) return false;
-    for (std::size_t j = 0; j < left.size(); ++j) {
-      const AcGePoint2d& p = outline[left[j]];
-      if (p == a || p == b || p == c) continue;
-      if (inTriangle(p, a, b, c)) return false;
-    }
-    return true;
-  };
-  while (left.size() > 3) {
-    std::size_t cut = left.size();
-    for (std::size_t k = 0; k < left.size() && cut == left.size(); ++k)
-      if (isEar(k)) cut = k;
-    // No ear: a corner without area (collinear or doubled) goes without a
-    // triangle; failing that, on a crossing outline, any convex corner does.
-    bool emit = true;
-    if (cut == left.size()) {
-      for (std::size_t k = 0; k < left.size() && cut == left.size(); ++k)
-        if (cross(at(k + left.size() - 1), at(k), at(k + 1)) == 0.0) cut = k, emit = false;
-      for (std::size_t k = 0; k < left.size() && cut == left.size(); ++k)
-        if (cross(at(k + left.size() - 1), at(k), at(k + 1)) > 0.0) cut = k;
-      if (cut == left.size()) return out;
-    }
-    if (emit) out.push_back({left[(cut + left.size() - 1) % left.size()], left[cut], left[(cut + 1) % left.size()]});
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(cut));
-  }
-  if (cross(at(0), at(1), at(2)) > 0.0) out.push_back({left[0], left[1], left[2]});
+  std::vector<std::size_t> ring = turningCorners(outline);
+  if (ring.empty()) return out;
+  out.reserve(ring.size());
+  const MonotonePieces sweep(outline, std::move(ring));
+  std::vector<Waiting> down, waiting;
+  sweep.eachPiece([&](std::span<const std::size_t> piece) { triangulatePiece(sweep, piece, down, waiting, out); });
   return out;
 }
 
