@@ -42,6 +42,33 @@ AcDb::Intersect intersectMode(int mode) {
   }
 }
 
+// The points where the first entity meets the second, as intersectWith finds
+// them: eOutOfRange when the search was cut short by its bound of work (two
+// block references of many pieces), with the first of them; none when it
+// failed otherwise.
+Acad::ErrorStatus meetingPoints(const AcDbEntity* first, AcDbObjectId second, int mode,
+                                AcArray<AcGePoint3d>& points) {
+  points.removeAll();
+  if (!first) return Acad::eNullEntityPointer;
+  AcDbEntityPointer other(second, AcDb::kForRead);
+  if (!other) return other.openStatus();
+  return first->intersectWith(other.object(), intersectMode(mode), points);
+}
+
+Acad::ErrorStatus meetingPoints(AcDbObjectId first, AcDbObjectId second, int mode, AcArray<AcGePoint3d>& points) {
+  points.removeAll();
+  AcDbEntityPointer ent(first, AcDb::kForRead);
+  if (!ent) return ent.openStatus();
+  return meetingPoints(ent.object(), second, mode, points);
+}
+
+// 1 with every point where two entities meet; 0 with none when they do not
+// meet or when the search could not find them all.
+int allPoints(Acad::ErrorStatus es, AcArray<AcGePoint3d>& points) {
+  if (es != Acad::eOk) points.removeAll();
+  return points.isEmpty() ? 0 : 1;
+}
+
 int copyWith(AcDbObjectId source, const AcGeMatrix3d& xform, AcDbObjectId& copy) {
   copy.setNull();
   AcDbEntity* made = nullptr;
@@ -321,32 +348,27 @@ int ArxEntity::Arx_JudgeEntityisIntersect(AcDbObjectId first, AcDbObjectId secon
 }
 
 int ArxEntity::Arx_JudgeintersectPtOfent(AcDbObjectId first, AcDbObjectId second, int mode) {
-  AcArray<AcGePoint3d> points;
-  return Arx_GetintersectPtOfent(first, second, points, mode);
+  AcGePoint3d point;
+  return Arx_GetintersectPtOfent(first, second, point, mode);
 }
 
+// A search cut short has found its first point first, as the whole search does.
 int ArxEntity::Arx_GetintersectPtOfent(AcDbObjectId first, AcDbObjectId second, AcGePoint3d& point, int mode) {
   AcArray<AcGePoint3d> points;
-  if (!Arx_GetintersectPtOfent(first, second, points, mode)) return 0;
+  meetingPoints(first, second, mode, points);
+  if (points.isEmpty()) return 0;
   point = points[0];
   return 1;
 }
 
 int ArxEntity::Arx_GetintersectPtOfent(AcDbObjectId first, AcDbObjectId second, AcArray<AcGePoint3d>& points,
                                        int mode) {
-  points.removeAll();
-  AcDbEntityPointer ent(first, AcDb::kForRead);
-  return ent ? Arx_GetintersectPtOfent(ent.object(), second, points, mode) : 0;
+  return allPoints(meetingPoints(first, second, mode, points), points);
 }
 
 int ArxEntity::Arx_GetintersectPtOfent(AcDbEntity* first, AcDbObjectId second, AcArray<AcGePoint3d>& points,
                                        int mode) {
-  points.removeAll();
-  if (!first) return 0;
-  AcDbEntityPointer other(second, AcDb::kForRead);
-  if (!other) return 0;
-  first->intersectWith(other.object(), intersectMode(mode), points);
-  return points.isEmpty() ? 0 : 1;
+  return allPoints(meetingPoints(first, second, mode, points), points);
 }
 
 int ArxEntity::Arx_MoveEntToBottom(AcDbObjectId id) { return moveInDrawOrder(AcArray<AcDbObjectId>{id}, false); }

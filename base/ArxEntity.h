@@ -69,9 +69,12 @@ class KORVEL_BASE_EXPORT ArxEntity {
   // The extents as (smaller x, smaller y, 0) and (larger x, larger y, 0); untouched on failure.
   static int Arx_GetEntityExtent(AcDbObjectId id, AcGePoint3d& lowerLeft, AcGePoint3d& upperRight);
   static int Arx_JudgeEntityisIntersect(AcDbObjectId first, AcDbObjectId second);
-  // Modes: 1 the first extended, 2 the second, 3 both, anything else neither.
+  // Modes: 1 the first extended, 2 the second, 3 both, anything else neither. Whether they meet, and
+  // where first, even when the search for all their points is cut short by its bound of work.
   static int Arx_JudgeintersectPtOfent(AcDbObjectId first, AcDbObjectId second, int mode);
   static int Arx_GetintersectPtOfent(AcDbObjectId first, AcDbObjectId second, AcGePoint3d& point, int mode);
+  // Every point where they meet: 0, with none, when they do not meet or when the search could not find them
+  // all (two block references of more pieces than it may meet; Arx_JudgeintersectPtOfent still tells).
   static int Arx_GetintersectPtOfent(AcDbObjectId first, AcDbObjectId second, AcArray<AcGePoint3d>& points,
                                      int mode);
   // The first entity is the caller's (open or not yet appended); it is neither opened nor closed here.

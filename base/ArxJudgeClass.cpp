@@ -53,7 +53,9 @@ int intersects(AcDbObjectId first, AcDbObjectId second, AcDb::Intersect mode) {
   AcDbObjectPointer<AcDbEntity> b(second);
   if (!b) return 0;
   AcGePoint3dArray points;
-  return a->intersectWith(b, mode, points) == Acad::eOk && !points.isEmpty() ? 1 : 0;
+  // A search cut short by its bound of work that found a point has found that they meet.
+  const Acad::ErrorStatus es = a->intersectWith(b, mode, points);
+  return (es == Acad::eOk || es == Acad::eOutOfRange) && !points.isEmpty() ? 1 : 0;
 }
 
 }  // namespace

@@ -185,10 +185,8 @@ void clipExploded(AcDbObjectId id, AcDbObjectId boundary, Ids& ids) {
   } else if (ArxJudgeClass::Arx_JudgeIsAcDbArc(id)) {
     clipped = clipArc(id, boundary);
   } else {
-    // Texts, hatches and the rest are not cut: kept when they lie (mostly) inside.
-    AcArray<AcGePoint3d> points;
-    ArxEntity::Arx_GetintersectPtOfent(id, boundary, points, 0);
-    clipped.whole = !points.isEmpty() || extentsInside(id, boundary, true);
+    // Texts, hatches and the rest are not cut: kept when they meet the boundary or lie (mostly) inside.
+    clipped.whole = ArxEntity::Arx_JudgeintersectPtOfent(id, boundary, 0) || extentsInside(id, boundary, true);
   }
   if (clipped.whole) {
     ids.append(id);

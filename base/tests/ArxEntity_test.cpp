@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/ArxSystemVar.h"
+#include "base/CArxBlock.h"
+#include "db/blockref.h"
 #include "db/database.h"
+#include "db/line.h"
 #include "db/point.h"
 #include "db/entname.h"
 #include "db/sortents.h"
@@ -115,6 +118,40 @@ TEST_F(Entities, CopiesVisibilityHandlesAndExtents) {
   ACHAR text[17] = {};
   ent->handle().getIntoAsciiBuffer(text);
   EXPECT_EQ(handle, CString(text));
+}
+
+// A grid of 320 level lines over 320 upright ones, each set a block's reference: 102,400 crossings, more pairs
+// of pieces than one search may meet. Whether they meet, and where first, is still told; all their points
+// are not, so none are given.
+TEST_F(Entities, ReferencesMeetingInMorePointsThanASearchFindsAreToldToMeet) {
+  constexpr int kLines = 320;
+  const auto reference = [](const wchar_t* name, AcGePoint3d from, AcGePoint3d to, const AcGeVector3d& step) {
+    AcArray<AcDbObjectId> lines;
+    for (int k = 0; k < kLines; ++k) {
+      auto* line = new AcDbLine(from + step * k, to + step * k);
+      AcDbObjectId id;
+      EXPECT_EQ(ArxEntity::Arx_addToModelSpace(line, id), Acad::eOk);
+      line->close();
+      lines.append(id);
+    }
+    const AcDbObjectId block = CArxBlock::Arx_MakeBlock(name, lines);
+    for (const AcDbObjectId& id : lines) ArxEntity::Arx_EraseEntity(id);
+    auto* inserted = new AcDbBlockReference(AcGePoint3d::kOrigin, block);
+    AcDbObjectId id;
+    EXPECT_EQ(ArxEntity::Arx_addToModelSpace(inserted, id), Acad::eOk);
+    inserted->close();
+    return id;
+  };
+  const AcDbObjectId rows = reference(L"ROWS", {-1, 0, 0}, {kLines, 0, 0}, AcGeVector3d::kYAxis);
+  const AcDbObjectId columns = reference(L"COLUMNS", {0, -1, 0}, {0, kLines, 0}, AcGeVector3d::kXAxis);
+  EXPECT_EQ(ArxEntity::Arx_JudgeintersectPtOfent(rows, columns, 0), 1);
+  EXPECT_EQ(ArxEntity::Arx_JudgeEntityisIntersect(rows, columns), 1);
+  AcGePoint3d first(9, 9, 9);
+  EXPECT_EQ(ArxEntity::Arx_GetintersectPtOfent(rows, columns, first, 0), 1);
+  EXPECT_TRUE(first.isEqualTo(AcGePoint3d(0, 0, 0)));
+  AcArray<AcGePoint3d> points;
+  EXPECT_EQ(ArxEntity::Arx_GetintersectPtOfent(rows, columns, points, 0), 0);
+  EXPECT_TRUE(points.isEmpty());
 }
 
 TEST_F(Entities, DrawOrderMakesTheTableAndRestoresSortents) {

@@ -1,7 +1,9 @@
 #include "db/blockref.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "db/database.h"
 #include "db/quick_bounds.h"
 #include "db/world_draw.h"
+#include "ge/boxtree.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbBlockReference, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT, AcDb);
 ACDB_REGISTER_CLASS(AcDbBlockReference)
@@ -201,6 +204,17 @@ bool lieApart(AcDbExtents a, AcDbExtents b) {
   return a.isEmpty() || b.isEmpty() || a.maxPoint().x < b.minPoint().x || b.maxPoint().x < a.minPoint().x ||
          a.maxPoint().y < b.minPoint().y || b.maxPoint().y < a.minPoint().y;
 }
+
+// The plan box within which a piece meets others, widened as lieApart
+// widens it: the whole plane for a piece that is extended, and for one
+// without extents, which might meet anything.
+korvel::Box2d meetingBox(const AcDbEntity& piece, bool extended) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  AcDbExtents box;
+  if (extended || piece.getGeomExtents(box) != Acad::eOk || box.isEmpty()) return {-inf, -inf, inf, inf};
+  acdbWidenBox(box, kBoxDeviation);
+  return {box.minPoint().x, box.minPoint().y, box.maxPoint().x, box.maxPoint().y};
+}
 }  // namespace
 
 // The reference shows what its block holds, placed as its explode places it,
@@ -279,9 +293,12 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
 // is a reference too, with each of its pieces, in piece order. Where neither
 // is extended, a block nested in one whose box, carried into place, lies
 // apart from the extents of the other holds no piece that meets it, and is
-// not walked (unless its box left out a loop of blocks). The search takes
-// at most kWalkSteps steps: past them it ends with the points it found, and
-// what lies further along the walks is not looked at.
+// not walked (unless its box left out a loop of blocks). Pieces of two
+// references are met only where their boxes meet, found in a box tree of
+// the other's pieces, so that pieces far apart cost no step. The search
+// takes at most kWalkSteps steps, each entry of a block walked and each pair
+// of pieces met: past them it ends with the points it found, the first of
+// those the whole search would find, and says so (eOutOfRange).
 Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode,
                                                        AcGePoint3dArray& points, Adesk::IntPtr, Adesk::IntPtr) const {
   if (!other) return Acad::eNullEntityPointer;
@@ -312,6 +329,13 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
                                     mayMeet(*this, &theirsPassedOver));
   }
   const bool pieceByPiece = reference && (!theirs.empty() || theirsPassedOver);
+  const bool extendMine = mode == AcDb::kExtendThis || mode == AcDb::kExtendBoth;
+  const bool extendTheirs = mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth;
+  korvel::BoxTree<size_t> theirBoxes;
+  theirBoxes.reserve(theirs.size());
+  for (size_t i = 0; i < theirs.size(); ++i) theirBoxes.insert(meetingBox(*theirs[i], extendTheirs), i);
+  theirBoxes.pack([](size_t, size_t) {});
+  std::vector<size_t> near;
   const auto meet = [&](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
     const std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute);
     if (!piece) return;
@@ -319,13 +343,17 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
       piece->intersectWith(other, mode, points);
       return;
     }
-    for (const std::unique_ptr<AcDbEntity>& theirPiece : theirs) {
+    near.clear();
+    theirBoxes.query(meetingBox(*piece, extendMine), [&near](size_t i, const korvel::Box2d&) { near.push_back(i); });
+    std::sort(near.begin(), near.end());
+    for (size_t i : near) {
       if (++steps > kWalkSteps) return;
-      piece->intersectWith(theirPiece.get(), mode, points);
+      piece->intersectWith(theirs[i].get(), mode, points);
     }
   };
   korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, goOn, meet, mayMeet(*other, nullptr));
-  return Acad::eOk;
+  // Every step refused (an entry of a block or a pair of pieces) counted past the bound.
+  return steps > kWalkSteps ? Acad::eOutOfRange : Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {

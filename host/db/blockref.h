@@ -58,7 +58,8 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   bool subWorldDraw(AcGiWorldDraw* wd) override;
   // Through the exploded pieces of this reference (and of the other, when it
-  // is a block reference too), in piece order, within a bound of work.
+  // is a block reference too), in piece order, within a bound of work: a
+  // search the bound cuts short gives eOutOfRange, with the points it found.
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
                                      Adesk::IntPtr thisGsMarker, Adesk::IntPtr otherGsMarker) const override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,

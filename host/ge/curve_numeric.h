@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "ge/arrays.h"
@@ -113,13 +114,37 @@ double closestParam(const Curve& c, const Pt& p, const std::vector<double>& grid
   return bestT;
 }
 
-// Arc length between two parameters (either order), span by span.
+// How large a curve is over a grid of its parameters and how far it stands
+// from the origin: the farthest of the grid's points from the first, and
+// how far the first and the last lie from the origin.
+template <class Curve>
+double sizeAndPlace(const Curve& c, const std::vector<double>& grid) {
+  const auto start = c.evalPoint(grid.front());
+  double reach = 0.0;
+  for (double t : grid) reach = std::fmax(reach, c.evalPoint(t).distanceTo(start));
+  return reach + start.asVector().length() + c.evalPoint(grid.back()).asVector().length();
+}
+
+// How finely, as a share of a curve's size and place (see sizeAndPlace),
+// the integral of its speed over a piece can be known: its derivatives are
+// sums of its points times derivatives of its basis, which round to the last
+// bits of the points' coordinates, so that a curve far from the origin has
+// speeds as coarse as its coordinates there, and one of no length speeds of
+// a few of those bits instead of none. Halves asked to agree more closely
+// than that never do, and would split until the integration's bound of work
+// is spent.
+inline constexpr double kSpeedRounding = 16 * std::numeric_limits<double>::epsilon();
+
+// Arc length between two parameters (either order), span by span: within the
+// caller's tolerance, or as close as the rounding of the curve's coordinates
+// lets its speed be known, whichever is coarser.
 template <class Curve>
 double lengthBetween(const Curve& c, double from, double to, double tol) {
   std::vector<double> grid = spanGrid(c.breakParams(), std::fmin(from, to), std::fmax(from, to), 4);
+  const double pieceTol = std::fmax(tol * 1e-2, kSpeedRounding * sizeAndPlace(c, grid));
   double total = 0.0;
   for (size_t i = 1; i < grid.size(); ++i)
-    total += integrate([&c](double t) { return c.firstDeriv(t).length(); }, grid[i - 1], grid[i], tol * 1e-2);
+    total += integrate([&c](double t) { return c.firstDeriv(t).length(); }, grid[i - 1], grid[i], pieceTol);
   return total;
 }
 
@@ -151,10 +176,7 @@ double paramAtLength(const Curve& c, double datum, double len, double tol) {
 // sample by sample across the whole reach.
 template <class Curve>
 double boundingDeviation(const Curve& c, double a, double b) {
-  const auto start = c.evalPoint(a);
-  double reach = 0.0;
-  for (double t : spanGrid(c.breakParams(), a, b, 4)) reach = std::fmax(reach, c.evalPoint(t).distanceTo(start));
-  return 1e-6 * (1.0 + reach + start.asVector().length() + c.evalPoint(b).asVector().length());
+  return 1e-6 * (1.0 + sizeAndPlace(c, spanGrid(c.breakParams(), a, b, 4)));
 }
 
 // Sample points by chordal deviation from `from` to `to` (either order),

@@ -98,7 +98,7 @@ TEST_F(DoublingBlocks, AReferenceIsPickedWindowedAndZoomedTo) {
 // Each copy of the line lies n (0 to 20) to the right of the bottom block's.
 // A line across x = 0.5 meets one copy, and the search goes only into blocks
 // whose boxes reach it; a line along y = 0.5 meets every copy, and the search
-// stops at its budget with points that are all on copies.
+// stops at its budget with points that are all on copies, and says so.
 TEST_F(DoublingBlocks, AReferenceIsCrossedByALine) {
   AcDbObjectPointer<AcDbBlockReference> shown(reference, AcDb::kForRead);
   ASSERT_EQ(shown.openStatus(), Acad::eOk);
@@ -114,7 +114,7 @@ TEST_F(DoublingBlocks, AReferenceIsCrossedByALine) {
   const AcDbLine along(AcGePoint3d(-1, 0.5, 0), AcGePoint3d(kLevels + 2, 0.5, 0));
   const CopiesMade copies;
   AcGePoint3dArray points;
-  EXPECT_EQ(shown->intersectWith(&along, AcDb::kOnBothOperands, points), Acad::eOk);
+  EXPECT_EQ(shown->intersectWith(&along, AcDb::kOnBothOperands, points), Acad::eOutOfRange);
   EXPECT_LT(copies.count(), kFewCopies);
   ASSERT_FALSE(points.isEmpty());
   for (const AcGePoint3d& p : points) {

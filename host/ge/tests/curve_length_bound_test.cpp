@@ -27,17 +27,43 @@ struct TooMuchWork : std::runtime_error {
   TooMuchWork() : std::runtime_error("the integration went past its bound of work") {}
 };
 
-// A curve as lengthBetween sees it, counting the derivatives it is asked for.
+// A curve as lengthBetween sees it, counting the points and derivatives it is asked for.
 struct CountedCurve {
   const AcGeCurve3d& curve;
   long bound;
   mutable long asked = 0;
   std::vector<double> breakParams() const { return curve.breakParams(); }
+  AcGePoint3d evalPoint(double t) const {
+    count();
+    return curve.evalPoint(t);
+  }
   AcGeVector3d firstDeriv(double t) const {
-    if (++asked > bound) throw TooMuchWork();
+    count();
     return curve.firstDeriv(t);
   }
+  void count() const {
+    if (++asked > bound) throw TooMuchWork();
+  }
 };
+
+// The pieces lengthBetween integrates a curve's whole length in.
+size_t piecesOf(const AcGeCurve3d& curve) {
+  const AcGeInterval r = curve.interval();
+  return AcGeNumeric::spanGrid(curve.breakParams(), r.lowerBound(), r.upperBound(), 4).size() - 1;
+}
+
+// The work of measuring a curve in that many pieces at most: an integration
+// of each, and a look at the ends of each (the first and the last twice).
+long boundOfWork(size_t pieces) { return static_cast<long>(pieces) * (kEvaluationsPerIntegration + 1) + 3; }
+
+// The curve's whole length, and the work it took in `asked`.
+double measured(const AcGeCurve3d& curve, long& asked) {
+  const AcGeInterval r = curve.interval();
+  CountedCurve counted{curve, boundOfWork(piecesOf(curve))};
+  const double length = AcGeNumeric::lengthBetween(counted, r.lowerBound(), r.upperBound(), 1e-10);
+  asked = counted.asked;
+  return length;
+}
 
 struct DamagedCurve {
   std::string what;
@@ -70,11 +96,44 @@ TEST(CurveLength, IntegrationStopsWithinItsBound) {
   for (const DamagedCurve& c : cases) {
     SCOPED_TRACE(c.what);
     const std::unique_ptr<AcGeCurve3d> curve = c.make();
-    const AcGeInterval r = curve->interval();
-    const size_t pieces =
-        AcGeNumeric::spanGrid(curve->breakParams(), r.lowerBound(), r.upperBound(), 4).size() - 1;
-    CountedCurve counted{*curve, static_cast<long>(pieces) * kEvaluationsPerIntegration};
-    EXPECT_NO_THROW(AcGeNumeric::lengthBetween(counted, r.lowerBound(), r.upperBound(), 1e-10));
+    long asked = 0;
+    EXPECT_NO_THROW(measured(*curve, asked));
+  }
+}
+
+// A spline of five spans at the origin, and moved to survey coordinates;
+// one of no length at the origin, and moved. Far from the origin its speeds
+// are rounded a million times more coarsely, which is no reason to split its
+// pieces more: it costs what it costs at the origin, and measures as long.
+TEST(CurveLength, ASplineCostsWhereverItStandsWhatItCostsAtTheOrigin) {
+  struct Moved {
+    std::string what;
+    AcGePoint3dArray points;
+    AcGeVector3d by;
+  };
+  const std::vector<Moved> cases = {
+      {"a wave of five spans at (3512345, 512345)",
+       {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}, {5, 1, 0}, {6, 0, 0}, {7, 1, 0}},
+       {3512345, 512345, 0}},
+      {"a spline of no length at (123456, 123456)", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {123456, 123456, 0}},
+  };
+  for (const Moved& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Cubic, clamped, spans of one.
+    const int spans = c.points.length() - 3;
+    std::vector<double> knots{0, 0, 0};
+    for (int k = 0; k <= spans; ++k) knots.push_back(k);
+    knots.insert(knots.end(), 3, spans);
+    const AcGeKnotVector knotVector(static_cast<int>(knots.size()), knots.data());
+    AcGePoint3dArray moved;
+    for (const AcGePoint3d& p : c.points) moved.append(p + c.by);
+    const AcGeNurbCurve3d atOrigin(3, knotVector, c.points), there(3, knotVector, moved);
+    long originWork = 0, work = 0;
+    double originLength = 0.0, length = 0.0;
+    ASSERT_NO_THROW(originLength = measured(atOrigin, originWork));
+    ASSERT_NO_THROW(length = measured(there, work));
+    EXPECT_LE(work, originWork);
+    EXPECT_NEAR(length, originLength, 1e-10 * (1.0 + originLength));
   }
 }
 

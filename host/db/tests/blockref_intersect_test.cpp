@@ -1,0 +1,98 @@
+// Two block references met piece by piece: pairs of pieces whose boxes lie
+// apart cost the search nothing (unless they are extended), so that
+// references of a thousand pieces each meet in every point; a search whose
+// pairs of pieces that may meet are more than its bound of work ends with
+// the points it found and says it was cut short.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "db/blockref.h"
+#include "db/line.h"
+#include "db/tests/drawing_test.h"
+
+namespace {
+
+constexpr int kPieces = 1000;
+
+struct ReferencesMeeting : DrawingTest {
+  // A reference at the origin to a new block of lines, line k from from(k) to to(k).
+  template <typename From, typename To>
+  AcDbObjectId referenceToLines(const wchar_t* name, int count, From from, To to) {
+    const AcDbObjectId block = newBlock(db, name);
+    for (int k = 0; k < count; ++k) append(new AcDbLine(from(k), to(k)), block);
+    return append(new AcDbBlockReference(AcGePoint3d::kOrigin, block));
+  }
+
+  Acad::ErrorStatus meet(AcDbObjectId first, AcDbObjectId second, AcGePoint3dArray& points,
+                         AcDb::Intersect mode = AcDb::kOnBothOperands) {
+    AcDbObjectPointer<AcDbBlockReference> a(first, AcDb::kForRead);
+    AcDbObjectPointer<AcDbBlockReference> b(second, AcDb::kForRead);
+    EXPECT_EQ(a.openStatus(), Acad::eOk);
+    EXPECT_EQ(b.openStatus(), Acad::eOk);
+    return a->intersectWith(b.object(), mode, points);
+  }
+};
+
+// Short upright lines up the diagonal, k from (k, k - 0.5) to (k, k + 0.5),
+// crossed by short level ones, k from (k - 0.5, k) to (k + 0.5, k): each
+// pair k meets at (k, k), and no other pair meets, nor do their boxes.
+TEST_F(ReferencesMeeting, ReferencesOfAThousandPiecesMeetInEveryPoint) {
+  const AcDbObjectId upright = referenceToLines(
+      L"UPRIGHT", kPieces, [](int k) { return AcGePoint3d(k, k - 0.5, 0); },
+      [](int k) { return AcGePoint3d(k, k + 0.5, 0); });
+  const AcDbObjectId level = referenceToLines(
+      L"LEVEL", kPieces, [](int k) { return AcGePoint3d(k - 0.5, k, 0); },
+      [](int k) { return AcGePoint3d(k + 0.5, k, 0); });
+  AcGePoint3dArray points;
+  EXPECT_EQ(meet(upright, level, points), Acad::eOk);
+  ASSERT_EQ(points.length(), kPieces);
+  for (int k = 0; k < kPieces; ++k) EXPECT_TRUE(points[k].isEqualTo(AcGePoint3d(k, k, 0))) << k;
+}
+
+// Pieces whose boxes lie apart may meet where they are extended: a level
+// line from (0, 0) to (1, 0), a block's only piece, and upright ones from
+// (5, -1) to (5, 1) and from (0.5, 1) to (0.5, 2), another's, meet at
+// (5, 0) when the first is extended and at (0.5, 0) when the second is.
+TEST_F(ReferencesMeeting, PiecesApartMeetWhereTheyAreExtended) {
+  const AcDbObjectId level = referenceToLines(
+      L"LEVEL", 1, [](int) { return AcGePoint3d(0, 0, 0); }, [](int) { return AcGePoint3d(1, 0, 0); });
+  const AcGePoint3d uprightFrom[] = {{5, -1, 0}, {0.5, 1, 0}}, uprightTo[] = {{5, 1, 0}, {0.5, 2, 0}};
+  const AcDbObjectId upright = referenceToLines(
+      L"UPRIGHT", 2, [&](int k) { return uprightFrom[k]; }, [&](int k) { return uprightTo[k]; });
+  const struct {
+    AcDb::Intersect mode;
+    std::vector<AcGePoint3d> points;
+  } cases[] = {{AcDb::kOnBothOperands, {}},
+               {AcDb::kExtendThis, {{5, 0, 0}}},
+               {AcDb::kExtendArg, {{0.5, 0, 0}}},
+               {AcDb::kExtendBoth, {{5, 0, 0}, {0.5, 0, 0}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    AcGePoint3dArray points;
+    EXPECT_EQ(meet(level, upright, points, c.mode), Acad::eOk);
+    ASSERT_EQ(points.length(), static_cast<int>(c.points.size()));
+    for (int i = 0; i < points.length(); ++i) EXPECT_TRUE(points[i].isEqualTo(c.points[i])) << i;
+  }
+}
+
+// A grid of 320 level lines over 320 upright ones, all 400 long: 102,400
+// pairs whose boxes meet, each in a point, more than the search may meet.
+// The points it found are the first of the grid's, row by row.
+TEST_F(ReferencesMeeting, ASearchCutShortBySoManyPairsSaysSo) {
+  constexpr int kLines = 320;
+  const AcDbObjectId rows = referenceToLines(
+      L"ROWS", kLines, [](int k) { return AcGePoint3d(-1, k, 0); },
+      [](int k) { return AcGePoint3d(kLines, k, 0); });
+  const AcDbObjectId columns = referenceToLines(
+      L"COLUMNS", kLines, [](int k) { return AcGePoint3d(k, -1, 0); },
+      [](int k) { return AcGePoint3d(k, kLines, 0); });
+  AcGePoint3dArray points;
+  EXPECT_EQ(meet(rows, columns, points), Acad::eOutOfRange);
+  ASSERT_GT(points.length(), 0);
+  ASSERT_LT(points.length(), kLines * kLines);
+  for (int i = 0; i < points.length(); ++i)
+    EXPECT_TRUE(points[i].isEqualTo(AcGePoint3d(i % kLines, i / kLines, 0))) << i;
+}
+
+}  // namespace
