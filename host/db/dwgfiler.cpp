@@ -11,8 +11,9 @@ void acutDelString(ACHAR*& text) {
 
 const AcDbDxfGroup* AcDbDxfDwgFiler::next(int code) {
   auto& groups = f_.groups();
-  size_t k = f_.scopeBegin();
+  size_t k = at_;
   while (k < f_.scopeEnd() && k < groups.size() && groups[k].consumed) ++k;
+  at_ = k;
   if (k >= f_.scopeEnd() || k >= groups.size() || groups[k].code != code) {
     setFilerStatus(k >= groups.size() || k >= f_.scopeEnd() ? Acad::eEndOfFile : Acad::eFilerError);
     return nullptr;

@@ -67,11 +67,11 @@ void acutDelString(ACHAR*& text);
 // A DWG stream kept as DXF groups of a DXF filer, one group per item in
 // order (integers 70/90/160/280, reals 40, points 10, vectors 11, strings 1,
 // booleans 290, bytes 310, ids 330/340/350/360). Reading takes the groups in
-// sequence from the filer's current scope; a group of the wrong kind sets
-// eFilerError and reads as zero.
+// sequence from the filer's scope as it stands when this filer is made; a
+// group of the wrong kind sets eFilerError and reads as zero.
 class AcDbDxfDwgFiler : public AcDbDwgFiler {
  public:
-  explicit AcDbDxfDwgFiler(AcDbDxfFiler& groups) : f_(groups) {}
+  explicit AcDbDxfDwgFiler(AcDbDxfFiler& groups) : f_(groups), at_(groups.scopeBegin()) {}
 
   Acad::ErrorStatus filerStatus() const override { return status_ != Acad::eOk ? status_ : f_.filerStatus(); }
   AcDb::FilerType filerType() const override { return f_.filerType(); }
@@ -138,5 +138,8 @@ class AcDbDxfDwgFiler : public AcDbDwgFiler {
   Acad::ErrorStatus readId(int code, AcDbObjectId* id);
 
   AcDbDxfFiler& f_;
+  // Where the next group of the stream is looked for: the groups of the
+  // scope before it have all been read.
+  size_t at_;
   Acad::ErrorStatus status_ = Acad::eOk;
 };

@@ -147,24 +147,24 @@ bool AcDbDxfFiler::subclass(const ACHAR* name) {
 }
 
 template <typename Visit>
-void AcDbDxfFiler::eachInScope(Visit&& visit) const {
+void AcDbDxfFiler::eachInScope(Visit&& visit, size_t from) const {
   const size_t end = std::min(scope_.end, groups_.size());
   if (!scope_.readPartsOnly) {
-    for (size_t k = scope_.begin; k < end; ++k)
+    for (size_t k = from; k < end; ++k)
       if (visit(k)) return;
     return;
   }
   // Whether the groups from k on stand under a marker read, or before any.
-  // A scope begins where they do: at the first group, or at a record's lead
-  // group found by this same walk.
+  // A walk begins where they do: at the first group, at a record's lead group
+  // found by this same walk, or after a group it visited.
   bool read = true;
-  for (size_t k = scope_.begin; k < end; ++k) {
+  for (size_t k = from; k < end; ++k) {
     if (groups_[k].code == 100) read = groups_[k].consumed;
     if (read && visit(k)) return;
   }
 }
 
-AcDbDxfGroup* AcDbDxfFiler::take(int code) {
+AcDbDxfGroup* AcDbDxfFiler::take(int code, size_t from) {
   AcDbDxfGroup* found = nullptr;
   eachInScope([&](size_t k) {
     AcDbDxfGroup& g = groups_[k];
@@ -173,8 +173,23 @@ AcDbDxfGroup* AcDbDxfFiler::take(int code) {
     lastRead_ = k;
     found = &g;
     return true;
-  });
+  }, from);
   return found;
+}
+
+AcDbDxfGroup* AcDbDxfFiler::take(int code) { return take(code, scope_.begin); }
+
+template <typename Read>
+void AcDbDxfFiler::takeList(int code, int count, Read&& read) {
+  // Each group taken is the first of its code not yet taken in the scope, so
+  // the next one stands after it.
+  size_t from = scope_.begin;
+  for (int k = 0; k < count; ++k) {
+    AcDbDxfGroup* g = take(code, from);
+    if (!g) return;
+    read(*g);
+    from = lastRead_ + 1;
+  }
 }
 
 bool AcDbDxfFiler::has(int code) const {
@@ -182,7 +197,7 @@ bool AcDbDxfFiler::has(int code) const {
   eachInScope([&](size_t k) {
     found = groups_[k].code == code && !groups_[k].consumed;
     return found;
-  });
+  }, scope_.begin);
   return found;
 }
 
@@ -192,7 +207,7 @@ std::vector<size_t> AcDbDxfFiler::findLeads(int leadCode, int count) const {
     if (count >= 0 && static_cast<int>(leads.size()) >= count) return true;
     if (groups_[k].code == leadCode && !groups_[k].consumed) leads.push_back(k);
     return false;
-  });
+  }, scope_.begin);
   return leads;
 }
 
@@ -344,11 +359,7 @@ void AcDbDxfFiler::ids(int code, AcDbObjectIdArray& values, int count) {
     return;
   }
   values.removeAll();
-  for (int k = 0; k < count; ++k) {
-    AcDbDxfGroup* g = take(code);
-    if (!g) break;
-    values.append(idOf(*g));
-  }
+  takeList(code, count, [&](const AcDbDxfGroup& g) { values.append(idOf(g)); });
 }
 
 void AcDbDxfFiler::reals(int code, AcGeDoubleArray& values, int count) {
@@ -357,11 +368,7 @@ void AcDbDxfFiler::reals(int code, AcGeDoubleArray& values, int count) {
     return;
   }
   values.removeAll();
-  for (int k = 0; k < count; ++k) {
-    AcDbDxfGroup* g = take(code);
-    if (!g) break;
-    values.append(groupReal(*g));
-  }
+  takeList(code, count, [&](const AcDbDxfGroup& g) { values.append(groupReal(g)); });
 }
 
 void AcDbDxfFiler::points(int code, AcGePoint3dArray& values, int count) {
@@ -370,11 +377,7 @@ void AcDbDxfFiler::points(int code, AcGePoint3dArray& values, int count) {
     return;
   }
   values.removeAll();
-  for (int k = 0; k < count; ++k) {
-    AcDbDxfGroup* g = take(code);
-    if (!g) break;
-    values.append(AcGePoint3d(g->v[0], g->v[1], g->v[2]));
-  }
+  takeList(code, count, [&](const AcDbDxfGroup& g) { values.append(AcGePoint3d(g.v[0], g.v[1], g.v[2])); });
 }
 
 // ---- Item interface ----

@@ -228,10 +228,17 @@ class AcDbDxfFiler {
     // read (those of a part whose marker is absent).
     bool readPartsOnly = false;
   };
-  // Calls visit(k) for the groups of the scope in order, until it returns true.
+  // Calls visit(k) for the groups of the scope in order from `from` (the
+  // scope's beginning, or a group after one visited), until it returns true.
   template <typename Visit>
-  void eachInScope(Visit&& visit) const;
+  void eachInScope(Visit&& visit, size_t from) const;
+  // Takes the first group of this code not yet taken in the scope (from `from` on).
   AcDbDxfGroup* take(int code);
+  AcDbDxfGroup* take(int code, size_t from);
+  // Takes up to `count` groups of this code in the scope, in order, in one
+  // pass, calling read(group) for each.
+  template <typename Read>
+  void takeList(int code, int count, Read&& read);
   void integerField(int code, Adesk::Int64& value, const Adesk::Int64* defaultValue, Presence presence);
   std::vector<size_t> findLeads(int leadCode, int count) const;
   size_t commonEnd() const;

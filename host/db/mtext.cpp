@@ -39,11 +39,10 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
   } else {
     contents_.clear();
     std::wstring chunk;
-    while (f.has(3)) {
-      chunk.clear();
+    f.records(3, -1, [&](int) {
       f.text(3, chunk);
       contents_ += chunk;
-    }
+    });
     chunk.clear();
     f.text(1, chunk);
     contents_ += chunk;
