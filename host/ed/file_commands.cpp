@@ -16,7 +16,6 @@
 //
 // A drawing counts as changed when a command leaves an undo step more or
 // fewer (UNDO included) than it found.
-#include <climits>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -123,9 +122,9 @@ std::nullopt_t leftUndone(const std::wstring& message) {
 // Enter takes the suggestion. None when no name, or a folder's, was given.
 std::optional<std::wstring> askFileName(const std::wstring& prompt, const std::wstring& suggested,
                                         const std::wstring& undone, FileUse use) {
-  ACHAR typed[PATH_MAX];
+  std::wstring typed;
   const std::wstring text = prompt + (suggested.empty() ? L"" : L" <" + suggested + L">") + L": ";
-  if (acedGetString(1, text.c_str(), typed, PATH_MAX) != RTNORM) return leftUndone(undone + L": 没有给出文件名。");
+  if (promptFileName(text.c_str(), typed) != RTNORM) return leftUndone(undone + L": 没有给出文件名。");
   std::wstring name = withoutQuotes(typed);
   if (name.empty()) name = suggested;
   if (name.empty()) return leftUndone(undone + L": 没有给出文件名。");

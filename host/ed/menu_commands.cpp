@@ -3,7 +3,6 @@
 // without the extension); REINIT takes the reinitialization request in
 // RE-INIT (16: read the command aliases again) and clears it; TOOLBAR, the toolbar customization
 // dialog, has nothing to show without a screen.
-#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -20,9 +19,8 @@ namespace korvel {
 namespace {
 
 void menuCommand() {
-  ACHAR name[PATH_MAX];
-  if (acedGetString(1, L"\n输入要加载的自定义文件名: ", name, PATH_MAX) != RTNORM || name[0] == 0) return;
-  std::wstring file = name;
+  std::wstring file;
+  if (promptFileName(L"\n输入要加载的自定义文件名: ", file) != RTNORM || file.empty()) return;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(korvelHostPath(file), ec)) {
     commandMessage(L"\n找不到自定义文件 \"" + file + L"\"。");

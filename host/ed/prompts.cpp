@@ -1,5 +1,6 @@
 #include "ed/prompts.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -392,6 +393,8 @@ int promptString(int cronly, const ACHAR* text, std::wstring& result, size_t max
   if (status == RTNORM) result = std::move(p.text);
   return status;
 }
+
+int promptFileName(const ACHAR* text, std::wstring& name) { return promptString(1, text, name, PATH_MAX - 1); }
 
 int promptEntity(const ACHAR* text, EntityAnswer& out) {
   Prompt p(Kind::kEntity, text, nullptr);

@@ -62,6 +62,9 @@ struct EntityAnswer {
 // maxChars characters is refused as any answer the prompt cannot take; by
 // default one of any length is taken, as the string of a text entity.
 int promptString(int cronly, const ACHAR* text, std::wstring& result, size_t maxChars = std::wstring::npos);
+// Asks for a file name (blanks belong to it) as long as a path the system
+// takes, as promptString does.
+int promptFileName(const ACHAR* text, std::wstring& name);
 // Prompts as acedGetPoint does (the pending acedInitGet applies), also
 // taking names; RTNORM, RTKWORD, RTNONE or RTCAN.
 int promptEntity(const ACHAR* text, EntityAnswer& out);

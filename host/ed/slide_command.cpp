@@ -1,6 +1,5 @@
 // MSLIDE: writes a slide of the current view (VSMIN to VSMAX on a screen of
 // SCREENSIZE pixels) to a file; ".sld" is added to a name without it.
-#include <climits>
 #include <string>
 
 #include "ed/cmdline.h"
@@ -22,8 +21,8 @@ std::wstring withSlideExtension(std::wstring name) {
 }
 
 void mslideCommand() {
-  ACHAR name[PATH_MAX];
-  if (acedGetString(1, L"\n输入幻灯片文件名: ", name, PATH_MAX) != RTNORM || name[0] == 0) return;
+  std::wstring name;
+  if (promptFileName(L"\n输入幻灯片文件名: ", name) != RTNORM || name.empty()) return;
   AcDbDatabase* db = workingDb();
   if (!db) return;
   std::wstring file = withSlideExtension(name);

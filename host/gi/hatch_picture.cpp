@@ -271,13 +271,16 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
   // work of the lines' sweep as it bounds what they draw.
   const std::vector<PatternDefinitionLine> lines =
       patternDefinitionLines(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint());
+  std::vector<std::pair<FamilyLines, const PatternDefinitionLine*>> families;
   double pieces = 0.0;
-  for (const PatternDefinitionLine& line : lines)
-    if (const std::optional<FamilyLines> family = familyLines(line, outline)) pieces += piecesCut(*family, outline);
+  for (const PatternDefinitionLine& line : lines) {
+    std::optional<FamilyLines> family = familyLines(line, outline);
+    if (!family) continue;
+    pieces += piecesCut(*family, outline);
+    families.emplace_back(std::move(*family), &line);
+  }
   if (!(pieces <= kHatchPieceLimit)) return;
-  for (const PatternDefinitionLine& line : lines)
-    if (const std::optional<FamilyLines> family = familyLines(line, outline))
-      addFamily(*family, line.dashes, outline, rgb, picture);
+  for (const auto& [family, line] : families) addFamily(family, line->dashes, outline, rgb, picture);
 }
 
 }  // namespace gi
