@@ -177,13 +177,17 @@ class Writer {
   }
 
   // ---- One object: type, handle, reactors, extension dictionary, owner, data, xdata ----
-  void object(AcDbObject* obj, const ACHAR* type, bool dimstyleHandle = false) {
+  // A dimension style's handle is its 105 wherever it stands, as the reader
+  // takes it: in its table, and in a block of another program's file that
+  // holds one, kept as read (saved under 5, it would be read back as data
+  // and given a new handle, and the record would grow at each save).
+  void object(AcDbObject* obj, const ACHAR* type) {
     pass(kPieceBytes);
     ACHAR hex[17];
     obj->handle().getIntoAsciiBuffer(hex);
     current_ = hex;
     text(0, type);
-    handle(dimstyleHandle ? 105 : 5, obj->handle());
+    handle(std::wstring_view(type) == L"DIMSTYLE" ? 105 : 5, obj->handle());
     bool anyReactor = false;
     for (const AcDbObjectId& r : obj->persistentReactorIds()) anyReactor = anyReactor || live(r);
     if (anyReactor) {
@@ -344,7 +348,7 @@ class Writer {
       integer(71, 0);
     }
     for (const AcDbObjectId& r : table->recordIds())
-      if (live(r)) object(r.stub()->object, table->tableName(), dimstyle);
+      if (live(r)) object(r.stub()->object, table->tableName());
     pair(0, "ENDTAB");
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "db/attdef.h"
@@ -201,6 +202,70 @@ TEST_F(Entities, MTextLinesAndBox) {
   AcDbExtents e;
   m.getGeomExtents(e);
   EXPECT_NEAR(e.maxPoint().x - e.minPoint().x, 2.0 * 2 + 2.0 * 1.2, 1e-9);
+}
+
+// A text longer than 250 characters is filed in chunks of 250; a copy reads
+// them back through the text's own description and keeps every one.
+struct MTextCopy {
+  const char* path;
+  std::function<std::wstring()> contents;
+};
+
+std::wstring contentsOf(const AcDbEntity* entity) {
+  const auto* m = AcDbMText::cast(entity);
+  return m ? m->contentsText() : L"(not a text)";
+}
+
+TEST_F(Entities, CopiesOfALongMTextKeepEveryChunk) {
+  std::wstring text;
+  for (int k = 0; k < 600; ++k) text += k % 3 ? static_cast<wchar_t>(L'A' + k % 26) : L'树';
+  auto* m = new AcDbMText();
+  m->setContents(text.c_str());
+  const AcDbObjectId block = newBlock(db, L"说明");
+  const AcDbObjectId mtext = append(m, block);
+  auto* ref = new AcDbBlockReference(AcGePoint3d(10, 5, 0), block);
+  ref->setRotation(AcGe::kHalfPi);
+  const AcDbObjectId reference = append(ref);
+  const MTextCopy rows[] = {
+      {"copy",
+       [&] {
+         std::unique_ptr<AcRxObject> copy(AcDbObjectPointer<AcDbMText>(mtext)->clone());
+         return contentsOf(AcDbEntity::cast(copy.get()));
+       }},
+      {"copy moved, turned and scaled",
+       [&] {
+         const AcGeMatrix3d xform = AcGeMatrix3d::translation(AcGeVector3d(1e6, 3e6, 0)) *
+                                    AcGeMatrix3d::rotation(0.5, AcGeVector3d::kZAxis) * AcGeMatrix3d::scaling(2.0);
+         AcDbEntity* copy = nullptr;
+         EXPECT_EQ(AcDbObjectPointer<AcDbMText>(mtext)->getTransformedCopy(xform, copy), Acad::eOk);
+         std::unique_ptr<AcDbEntity> owned(copy);
+         return contentsOf(copy);
+       }},
+      {"piece of an exploded reference to a block holding it",
+       [&] {
+         AcDbVoidPtrArray pieces;
+         EXPECT_EQ(AcDbObjectPointer<AcDbBlockReference>(reference)->explode(pieces), Acad::eOk);
+         std::wstring piece = pieces.isEmpty() ? L"(no piece)" : contentsOf(static_cast<AcDbEntity*>(pieces[0]));
+         for (void* p : pieces) delete static_cast<AcDbEntity*>(p);
+         return piece;
+       }},
+      {"block of a reference written out to another drawing",
+       [&] {
+         AcDbDatabase* written = nullptr;
+         EXPECT_EQ(db.wblock(written, AcDbObjectIdArray{reference}, AcGePoint3d::kOrigin), Acad::eOk);
+         std::unique_ptr<AcDbDatabase> out(written);
+         AcDbObjectPointer<AcDbBlockTable> blocks(out ? out->blockTableId() : AcDbObjectId());
+         AcDbObjectId copied;
+         if (!blocks || blocks->getAt(L"说明", copied) != Acad::eOk) return std::wstring(L"(no block)");
+         AcDbObjectPointer<AcDbBlockTableRecord> record(copied);
+         if (record->entityIds().isEmpty()) return std::wstring(L"(empty block)");
+         return contentsOf(AcDbObjectPointer<AcDbEntity>(record->entityIds()[0]).object());
+       }},
+  };
+  for (const MTextCopy& row : rows) {
+    const std::wstring copied = row.contents();
+    EXPECT_EQ(copied, text) << row.path << ": " << copied.size() << " characters";
+  }
 }
 
 }  // namespace
