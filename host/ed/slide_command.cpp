@@ -9,6 +9,7 @@
 #include "ed/sysvars.h"
 #include "gi/drawing_slide.h"
 #include "ui/file.h"
+#include "ui/write_failure.h"
 #include "rx/text_codec.h"
 #include "win/paths.h"
 
@@ -31,7 +32,7 @@ void mslideCommand() {
                                      static_cast<int>(screen.y));
   gi::SlideError error;
   if (slide.write(korvelHostPath(file), &error) != Acad::eOk)
-    commandMessage(L"\n无法写入幻灯片文件 \"" + file + L"\": " + korvelFromUtf8(error.message));
+    korvelWriteFailed(L"幻灯片文件", file, korvelNameFromBytes(error.message));
 }
 
 }  // namespace
