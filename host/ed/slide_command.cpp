@@ -31,8 +31,9 @@ void mslideCommand() {
   gi::Slide slide = gi::drawingSlide(*db, {low.x, low.y}, {high.x, high.y}, static_cast<int>(screen.x),
                                      static_cast<int>(screen.y));
   gi::SlideError error;
-  if (slide.write(korvelHostPath(file), &error) != Acad::eOk)
-    korvelWriteFailed(L"幻灯片文件", file, korvelNameFromBytes(error.message));
+  const std::string path = korvelHostPath(file);
+  if (slide.write(path, &error) != Acad::eOk)
+    korvelWriteFailed(L"幻灯片文件", korvelNameFromBytes(path), korvelNameFromBytes(error.message));
 }
 
 }  // namespace
