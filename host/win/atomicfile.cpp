@@ -225,7 +225,7 @@ std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter
   KorvelTemporaryFile temp(folder.string());
   if (temp.path().empty()) return failure("cannot make a temporary file in", folder.empty() ? "." : folder.string());
   std::string reason = write(temp.path());
-  if (reason.empty() && !syncFile(temp.path())) reason = failure("cannot write", temp.path());
+  if (reason.empty() && !syncFile(temp.path())) reason = failure("cannot write", file);
   if (reason.empty() && replacing) reason = keepMode(temp.path(), file, st);
   if (reason.empty() && replacing && !backup.empty()) reason = keepBackup(file, st, backup);
   if (reason.empty() && !temp.replace(file)) reason = failure("cannot replace", file);
