@@ -103,7 +103,7 @@ const std::string& sampleDrawing() {
       e->close();
     }
     space->close();
-    db.saveAs(wide(p).c_str());
+    db.saveAs(wide(p).c_str(), false);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     return p;
   }();
@@ -125,7 +125,7 @@ void BM_DxfSave(benchmark::State& state) {
   db.readDwgFile(wide(path).c_str());
   std::string out = benchPath("save");
   for (auto _ : state)
-    if (db.saveAs(wide(out).c_str()) != Acad::eOk) state.SkipWithError("save failed");
+    if (db.saveAs(wide(out).c_str(), false) != Acad::eOk) state.SkipWithError("save failed");
   std::remove(out.c_str());
 }
 BENCHMARK(BM_DxfSave)->Unit(benchmark::kMillisecond);
@@ -153,7 +153,7 @@ OurRun runOurs(const std::string& path, const std::string& out) {
   OurRun run;
   auto db = std::make_unique<AcDbDatabase>(false, true);
   run.open = korvel::bench::Seconds([&] { db->readDwgFile(wide(path).c_str()); });
-  run.save = korvel::bench::Seconds([&] { db->saveAs(wide(out).c_str()); });
+  run.save = korvel::bench::Seconds([&] { db->saveAs(wide(out).c_str(), false); });
   return run;
 }
 

@@ -138,7 +138,7 @@ std::string tiledDrawing(int tiles) {
   acdbOpenObject(space, db.modelSpaceId(), AcDb::kForWrite);
   for (int tile = 0; tile < tiles; ++tile) addTile(space, tile, tree, stone);
   space->close();
-  db.saveAs(std::wstring(path.begin(), path.end()).c_str());
+  db.saveAs(std::wstring(path.begin(), path.end()).c_str(), false);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   return path;
 }

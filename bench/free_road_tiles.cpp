@@ -41,7 +41,7 @@ std::string writeStyle(const TempFolder& folder) {
   tile->setClosed(true);
   append(style, tile);
   const std::string path = folder.file("卵石路1.dxf");
-  style.saveAs(korvelFromUtf8(path).c_str());
+  style.saveAs(korvelFromUtf8(path).c_str(), false);
   return path;
 }
 

@@ -90,7 +90,7 @@ TEST_F(PlomEntityTest, ADrawingSavedAndReadBackKeepsTheLineWhole) {
   const AcDbObjectId id = Add(Filled());
   ASSERT_FALSE(id.isNull());
   const std::string path = folder.file("plom.dxf");
-  ASSERT_EQ(db()->saveAs(korvelFromUtf8(path).c_str()), Acad::eOk);
+  ASSERT_EQ(db()->saveAs(korvelFromUtf8(path).c_str(), false), Acad::eOk);
   AcDbDatabase read(false);
   ASSERT_EQ(read.readDwgFile(korvelFromUtf8(path).c_str()), Acad::eOk);
   AcDbObjectId readId;

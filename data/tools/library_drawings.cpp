@@ -218,7 +218,7 @@ std::string writeDrawing(const Symbol& symbol, const std::filesystem::path& path
       circle->close();
     }
   }
-  if (db.saveAs(korvelFromUtf8(path.string()).c_str()) != Acad::eOk) return korvelToUtf8(db.lastFileError());
+  if (db.saveAs(korvelFromUtf8(path.string()).c_str(), false) != Acad::eOk) return korvelToUtf8(db.lastFileError());
   return {};
 }
 

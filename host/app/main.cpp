@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     status = failWith(korvelcad::keepUnsavedWork(signal), 128 + signal);
   } else if (line.failed()) {
     status = failWith(korvelToUtf8(line.failure()), 1);
-  } else if (!o.save.empty() && drawing->saveAs(korvelWideName(o.save).c_str()) != Acad::eOk) {
+  } else if (!o.save.empty() && drawing->saveAs(korvelWideName(o.save).c_str(), false) != Acad::eOk) {
     status = failWith("cannot save " + shown(o.save) + ": " + korvelToUtf8(drawing->lastFileError()), 1);
   } else if (!o.svg.empty()) {
     if (std::string why = gi::writeDrawingSvg(*drawing, o.svg); !why.empty()) status = failWith("cannot write " + shown(o.svg) + ": " + why, 1);

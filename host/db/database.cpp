@@ -1,5 +1,7 @@
 #include "db/database.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -9,6 +11,9 @@
 #include "db/drawing_format.h"
 #include "db/layout.h"
 #include "db/names.h"
+#include "db/session_drawing.h"
+#include "rx/text_codec.h"
+#include "ui/write_failure.h"
 #include "win/file_lock.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject);
@@ -599,6 +604,36 @@ void AcDbDatabase::swapContents(AcDbDatabase& other) {
 
 // ---- Files ----
 
+namespace {
+
+// A file's path as one names it whatever the way to it: absolute, links
+// resolved.
+std::string samePathFor(const std::string& file) {
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
+  return ec ? file : path.string();
+}
+
+// Whether a name leads to the file `known` (an absolute path, links
+// resolved): the same file on disk, through a link or a hard link, or the
+// same path where no file is.
+bool leadsTo(const std::string& name, const std::string& known) {
+  struct stat a {}, b {};
+  if (::stat(name.c_str(), &a) == 0 && ::stat(known.c_str(), &b) == 0) return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+  return samePathFor(name) == known;
+}
+
+// The backup a save that asks for one keeps of the file it replaces, as the
+// platform names it: the name with its extension replaced by ".bak" (none
+// for a file that has that name itself).
+std::string backupOf(const std::string& file) {
+  std::filesystem::path backup(file);
+  backup.replace_extension(".bak");
+  return file.empty() || backup == file ? std::string() : backup.string();
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const ACHAR*) {
   if (!fileName || !*fileName) return Acad::eInvalidInput;
   const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
@@ -615,11 +650,27 @@ Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, co
   return es;
 }
 
-Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDwgVersion, const void*) {
-  if (!fileName || !*fileName) return Acad::eInvalidInput;
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool bBakAndRename, AcDb::AcDbDwgVersion, const void*) {
+  const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
+  const std::string file = fileName && *fileName && format.file ? format.file(fileName, false) : std::string();
+  const Acad::ErrorStatus es = writeFile(fileName, file, bBakAndRename ? backupOf(file) : std::string());
+  if (es != Acad::eOk && this != korvel::sessionDrawing())
+    korvelWriteFailed(L"图形文件", file.empty() ? std::wstring(fileName ? fileName : L"") : korvelNameFromBytes(file),
+                      lastFileError_);
+  return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::writeFile(const ACHAR* fileName, const std::string& file, const std::string& backup) {
+  if (!fileName || !*fileName) {
+    lastFileError_ = L"no file name";
+    return Acad::eInvalidInput;
+  }
   const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
   if (!format.write) return Acad::eNotImplementedYet;
-  const std::string file = format.file ? format.file(fileName, false) : std::string();
+  if (replacesSessionDrawing(fileName)) {
+    lastFileError_ = L"it is the file of the drawing open in this session";
+    return Acad::eFileAccessErr;
+  }
   // Held from the check to the stamp of the file saved, so that no other
   // session's save comes between.
   const KorvelFileLock lock(file);
@@ -632,7 +683,7 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDw
     return Acad::eFileChangedOnDisk;
   }
   std::wstring error;
-  Acad::ErrorStatus es = format.write(*this, fileName, error);
+  Acad::ErrorStatus es = format.write(*this, fileName, backup, error);
   lastFileError_ = error;
   if (es != Acad::eOk) return es;
   fileName_ = fileName;
@@ -640,17 +691,12 @@ Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName, bool, AcDb::AcDbDw
   return es;
 }
 
-namespace {
-
-// A file's path as one names it whatever the way to it: absolute, links
-// resolved.
-std::string samePathFor(const std::string& file) {
-  std::error_code ec;
-  const std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
-  return ec ? file : path.string();
+bool AcDbDatabase::replacesSessionDrawing(const ACHAR* fileName) const {
+  const AcDbDatabase* open = korvel::sessionDrawing();
+  const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
+  if (!open || open == this || open->diskFile_.empty() || !format.file) return false;
+  return leadsTo(format.file(fileName, false), open->diskFile_) || leadsTo(format.file(fileName, true), open->diskFile_);
 }
-
-}  // namespace
 
 void AcDbDatabase::rememberDiskFile(const std::string& file, std::optional<KorvelFileStamp> stamp) {
   diskFile_ = samePathFor(file);

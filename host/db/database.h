@@ -232,10 +232,17 @@ class AcDbDatabase : public AcRxObject {
                                 const ACHAR* password = nullptr);
   // Saves as DXF (a ".dwg" name is saved as ".dxf"), through a temporary
   // file and a rename; the version asked for is recorded but one format is written.
+  // With bBakAndRename, a file the save replaces is kept as its backup, the
+  // name with its extension replaced by ".bak" (an earlier backup replaced),
+  // once the new file is written: a save that cannot keep it fails.
   // A save that would replace a file changed on disk (see fileChangedOnDisk)
   // is refused with eFileChangedOnDisk: the file is checked under a lock
   // held until the new file is in place, so that of two sessions saving one
   // drawing at once the second finds the first one's save.
+  // A database other than the drawing the session has open (see
+  // korvel::sessionDrawing) is never saved over that drawing's file, by any
+  // name that leads to it (eFileAccessErr), and a save of one that fails is
+  // said on a line and ends a script's run (korvelWriteFailed).
   Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bBakAndRename = true,
                            AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT, const void* security = nullptr);
   // Copies entities of this database into a new database (or a given one),
@@ -345,6 +352,11 @@ class AcDbDatabase : public AcRxObject {
   std::string diskFile_;
   std::optional<KorvelFileStamp> diskStamp_;
   void rememberDiskFile(const std::string& file, std::optional<KorvelFileStamp> stamp);
+  // saveAs's work on the file `fileName` names, keeping `backup` when given.
+  Acad::ErrorStatus writeFile(const ACHAR* fileName, const std::string& file, const std::string& backup);
+  // Whether `fileName` names, as written or as found without regard to case,
+  // the file of the session's drawing, this database being another.
+  bool replacesSessionDrawing(const ACHAR* fileName) const;
   mutable AcDbObjectId modelSpace_, paperSpace_;
   AcDbTransactionManager transactions_{this};
   AcDbSpatialIndex spatialIndex_{*this};

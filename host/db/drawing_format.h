@@ -16,8 +16,10 @@ struct DrawingFileFormat {
   // Reads the drawing `fileName` names into `db`; on failure `error` holds a
   // one-line message.
   Acad::ErrorStatus (*read)(AcDbDatabase& db, const ACHAR* fileName, std::wstring& error) = nullptr;
-  // Writes `db` to the file `fileName` names; on failure `error` says why.
-  Acad::ErrorStatus (*write)(AcDbDatabase& db, const ACHAR* fileName, std::wstring& error) = nullptr;
+  // Writes `db` to the file `fileName` names, keeping the file it replaces
+  // as `backup` when that is given; on failure `error` says why.
+  Acad::ErrorStatus (*write)(AcDbDatabase& db, const ACHAR* fileName, const std::string& backup,
+                             std::wstring& error) = nullptr;
   // The file on disk that `fileName` names for reading or for writing.
   std::string (*file)(const ACHAR* fileName, bool forReading) = nullptr;
 };

@@ -28,8 +28,9 @@ Acad::ErrorStatus readDrawing(AcDbDatabase& db, const ACHAR* fileName, std::wstr
   return loadDatabase(db, drawingPath(fileName, true), error);
 }
 
-Acad::ErrorStatus writeDrawing(AcDbDatabase& db, const ACHAR* fileName, std::wstring& error) {
-  return saveDatabase(db, drawingPath(fileName, false), error);
+Acad::ErrorStatus writeDrawing(AcDbDatabase& db, const ACHAR* fileName, const std::string& backup,
+                               std::wstring& error) {
+  return saveDatabase(db, drawingPath(fileName, false), backup, error);
 }
 
 struct Registration {

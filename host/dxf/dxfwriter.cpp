@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <unordered_map>
@@ -466,6 +468,10 @@ class Writer {
   std::wstring error_;
 };
 
+// Why the drawing's temporary file could not be written, as errno says: the
+// file the user named is what the reason is about, not the temporary one.
+std::string cannotWrite() { return std::string("cannot write the drawing file: ") + std::strerror(errno); }
+
 }  // namespace
 
 Acad::ErrorStatus writeDatabase(AcDbDatabase& db, std::string& out, std::wstring* error) {
@@ -481,11 +487,12 @@ Acad::ErrorStatus writeDatabase(AcDbDatabase& db, std::string& out, std::wstring
 
 // The text goes to the file as it is made, so that a large drawing is never
 // held whole in memory.
-Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error) {
+Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, const std::string& backup,
+                               std::wstring& error) {
   std::wstring writerError;
-  std::string reason = korvelSaveAtomically(path, [&db, &writerError](const std::string& temporary) -> std::string {
+  const auto write = [&db, &writerError](const std::string& temporary) -> std::string {
     std::FILE* file = std::fopen(temporary.c_str(), "wbe");
-    if (!file) return "cannot create " + temporary;
+    if (!file) return cannotWrite();
     std::string piece;
     piece.reserve(kPieceBytes + (1u << 16));
     // Each piece starts on its way to the disk while the next is made, so
@@ -499,8 +506,9 @@ Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::w
     written = std::fclose(file) == 0 && written;
     writerError = writer.error();
     if (!writerError.empty()) return "refused";
-    return written ? std::string() : "cannot write " + temporary;
-  });
+    return written ? std::string() : cannotWrite();
+  };
+  const std::string reason = korvelSaveAtomically(path, write, backup);
   if (reason.empty()) return Acad::eOk;
   const int why = errno;
   if (!writerError.empty()) {
@@ -511,12 +519,11 @@ Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::w
     error = L"the drawing file or its folder is read-only";
     return Acad::eIsWriteProtected;
   }
-  if (why == EINVAL) {
-    // A pipe, a socket or a device: the reason names it and says which.
-    error = korvelNameFromBytes(reason);
-    return Acad::eFileAccessErr;
-  }
-  error = why == EISDIR ? L"the name is a folder's, not a drawing file's" : L"cannot write the drawing file";
+  std::error_code ec;
+  // Else the reason says what failed and why (a pipe, a socket or a device
+  // named, the temporary file, the backup or the rename, a full disk).
+  error = why == EISDIR && std::filesystem::is_directory(path, ec) ? L"the name is a folder's, not a drawing file's"
+                                                                    : korvelNameFromBytes(reason);
   return Acad::eFileAccessErr;
 }
 

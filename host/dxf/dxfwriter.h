@@ -12,7 +12,9 @@ namespace korvel::dxf {
 // the text is then not a faithful drawing and must not be kept.
 Acad::ErrorStatus writeDatabase(AcDbDatabase& db, std::string& out, std::wstring* error = nullptr);
 // Writes through a temporary file beside the target and renames it over the
-// target, so a failed save leaves the old file as it was.
-Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, std::wstring& error);
+// target, so a failed save leaves the old file as it was; given a backup
+// name, the file replaced is kept under it (korvelSaveAtomically).
+Acad::ErrorStatus saveDatabase(AcDbDatabase& db, const std::string& path, const std::string& backup,
+                               std::wstring& error);
 
 }  // namespace korvel::dxf

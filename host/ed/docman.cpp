@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/drawing_format.h"
+#include "db/session_drawing.h"
 #include "db/transaction.h"
 #include "ed/cmdline.h"
 #include "ed/saved_view.h"
@@ -12,6 +13,20 @@
 #include "ui/output_sink.h"
 #include "ui/resources.h"
 #include "win/paths.h"
+
+namespace {
+
+// The current document's drawing is the one the session has open.
+const AcDbDatabase* documentDrawing() {
+  const AcApDocument* doc = AcApDocManager::instance().curDocument();
+  return doc ? doc->database() : nullptr;
+}
+
+struct SessionDrawingRegistration {
+  SessionDrawingRegistration() { korvel::setSessionDrawing(&documentDrawing); }
+} sessionDrawingRegistration;
+
+}  // namespace
 
 AcApDocument::AcApDocument() : title_(L"Drawing1.dwg"), inputPoints_(this) {}
 

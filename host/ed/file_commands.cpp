@@ -185,7 +185,7 @@ bool saveDrawing(AcApDocument& doc, const std::wstring& path) {
       db->acceptFileOnDisk(*changed);
     }
     keepCurrentView(*db);
-    status = db->saveAs(path.c_str());
+    status = db->saveAs(path.c_str(), false);
   } while (status == Acad::eFileChangedOnDisk);
   if (status != Acad::eOk) return notDone(L"无法保存 " + path + L": " + fileProblem(status, db->lastFileError()));
   doc.setFileName(path);

@@ -125,7 +125,7 @@ RecoveryWrite writeIn(const Place& place, AcDbDatabase& drawing) {
       [&place](int number) { return (place.folder / recoveryName(place.stem, number)).native(); }, file);
   if (!made) return {L"", korvelWideName(file) + L": " + korvelFromUtf8(std::strerror(errno)), L""};
   const std::wstring name = korvelWideName(file);
-  if (drawing.saveAs(name.c_str()) == Acad::eOk) return {name, L"", L""};
+  if (drawing.saveAs(name.c_str(), false) == Acad::eOk) return {name, L"", L""};
   std::filesystem::remove(file, ec);
   return {L"", name + L": " + drawing.lastFileError(), L""};
 }

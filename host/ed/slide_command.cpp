@@ -9,6 +9,7 @@
 #include "ed/sysvars.h"
 #include "gi/drawing_slide.h"
 #include "ui/file.h"
+#include "ui/write_failure.h"
 #include "rx/text_codec.h"
 #include "win/paths.h"
 
@@ -30,8 +31,9 @@ void mslideCommand() {
   gi::Slide slide = gi::drawingSlide(*db, {low.x, low.y}, {high.x, high.y}, static_cast<int>(screen.x),
                                      static_cast<int>(screen.y));
   gi::SlideError error;
-  if (slide.write(korvelHostPath(file), &error) != Acad::eOk)
-    commandMessage(L"\n无法写入幻灯片文件 \"" + file + L"\": " + korvelFromUtf8(error.message));
+  const std::string path = korvelHostPath(file);
+  if (slide.write(path, &error) != Acad::eOk)
+    korvelWriteFailed(L"幻灯片文件", korvelNameFromBytes(path), korvelNameFromBytes(error.message));
 }
 
 }  // namespace

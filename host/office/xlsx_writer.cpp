@@ -1,6 +1,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "office/atomic_file.h"
@@ -141,14 +144,43 @@ bool writeSheet(lxw_workbook* workbook, const XlsxSheet& sheet, FormatCache& for
   return true;
 }
 
+// libxlsxwriter prints what fails on standard error besides returning it.
+// The export says its failure once, naming the export's file, so the
+// library's own lines go nowhere while it writes: stdio's stderr is a
+// variable the C library lets a program set, and the library prints
+// through it.
+class LibraryLinesDropped {
+ public:
+  LibraryLinesDropped() : saved_(stderr), sink_(std::fopen("/dev/null", "we")) {
+    if (sink_) stderr = sink_;
+  }
+  ~LibraryLinesDropped() {
+    if (!sink_) return;
+    stderr = saved_;
+    std::fclose(sink_);
+  }
+  LibraryLinesDropped(const LibraryLinesDropped&) = delete;
+  LibraryLinesDropped& operator=(const LibraryLinesDropped&) = delete;
+
+ private:
+  std::FILE* saved_;
+  std::FILE* sink_;
+};
+
+// Why the workbook could not be written: the system's reason when it gave
+// one (a full disk), else the library's. The temporary file it was written
+// to is no part of it: the export names its own file.
+std::string closeFailure(lxw_error status, int why) { return why != 0 ? std::strerror(why) : lxw_strerror(status); }
+
 bool writeWorkbook(const XlsxWorkbook& model, const fs::path& temporary, std::string& error) {
   if (model.sheets.empty()) {
     error = "a workbook needs a sheet";
     return false;
   }
+  const LibraryLinesDropped quiet;
   lxw_workbook* workbook = workbook_new(temporary.c_str());
   if (!workbook) {
-    error = "cannot create " + temporary.string();
+    error = "cannot make the workbook";
     return false;
   }
   FormatCache formats(workbook);
@@ -158,8 +190,10 @@ bool writeWorkbook(const XlsxWorkbook& model, const fs::path& temporary, std::st
     if (!ok) break;
   }
   // Closing frees the workbook on every path; only a complete workbook is kept.
+  errno = 0;
   const lxw_error closed = workbook_close(workbook);
-  return ok && report(closed, temporary.filename().string(), error);
+  if (ok && closed != LXW_NO_ERROR) error = closeFailure(closed, errno);
+  return ok && closed == LXW_NO_ERROR;
 }
 
 }  // namespace

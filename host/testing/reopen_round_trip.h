@@ -85,7 +85,7 @@ inline void expectKeptAndBroughtBack(KorvelcadSession& korvelcad, const std::str
 inline std::string expectEntityRoundTrip(AcDbDatabase& db, KorvelcadSession& korvelcad, const EntityLooks& drawn) {
   const std::string drawing = korvelcad.file("drawn.dxf"), picture = korvelcad.file("drawn.svg");
   const std::string kept = korvelcad.file("kept.dxf"), opened = korvelcad.file("opened.dxf");
-  EXPECT_EQ(db.saveAs(korvelFromUtf8(drawing).c_str()), Acad::eOk);
+  EXPECT_EQ(db.saveAs(korvelFromUtf8(drawing).c_str(), false), Acad::eOk);
   EXPECT_EQ(gi::writeDrawingSvg(db, picture), "");
   expectKeptAndBroughtBack(korvelcad, drawing, picture, kept, opened);
   AcDbDatabase back(false);

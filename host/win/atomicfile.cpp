@@ -140,6 +140,29 @@ bool takeOwner(const std::string& temp, const struct stat& old) {
          ::chown(temp.c_str(), static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
+// Gives a copy the permissions (and, as far as this process may, the owner)
+// of the file it stands for; the reason when it cannot.
+std::string keepMode(const std::string& copy, const std::string& file, const struct stat& st) {
+  takeOwner(copy, st);
+  return ::chmod(copy.c_str(), st.st_mode & 07777) == 0 ? std::string() : failure("cannot keep the permissions of", file);
+}
+
+// Keeps the file a save is about to replace as `backup`: a copy of it made
+// beside the backup's name, flushed and renamed over that name.
+std::string keepBackup(const std::string& file, const struct stat& st, const std::string& backup) {
+  KorvelTemporaryFile copy(std::filesystem::path(backup).parent_path().string());
+  if (copy.path().empty()) return failure("cannot keep the backup", backup);
+  std::error_code ec;
+  std::filesystem::copy_file(file, copy.path(), std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) {
+    errno = ec.value();
+    return failure("cannot keep the backup", backup);
+  }
+  if (!syncFile(copy.path())) return failure("cannot keep the backup", backup);
+  if (std::string reason = keepMode(copy.path(), file, st); !reason.empty()) return reason;
+  return copy.replace(backup) ? std::string() : failure("cannot keep the backup", backup);
+}
+
 }  // namespace
 
 bool korvelIsAtomicTempName(std::string_view name) {
@@ -183,7 +206,7 @@ bool KorvelTemporaryFile::replace(const std::string& file) {
   return true;
 }
 
-std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter& write) {
+std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter& write, const std::string& backup) {
   if (path.empty() || path.back() == '/') return refusal(EISDIR, path + " names a folder, not a file");
   const std::optional<std::string> resolved = fileBehindLinks(path);
   if (!resolved) return refusal(ELOOP, path + ": too many symbolic links");
@@ -202,11 +225,9 @@ std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter
   KorvelTemporaryFile temp(folder.string());
   if (temp.path().empty()) return failure("cannot make a temporary file in", folder.empty() ? "." : folder.string());
   std::string reason = write(temp.path());
-  if (reason.empty() && !syncFile(temp.path())) reason = failure("cannot write", temp.path());
-  if (reason.empty() && replacing) {
-    takeOwner(temp.path(), st);
-    if (::chmod(temp.path().c_str(), st.st_mode & 07777) != 0) reason = failure("cannot keep the permissions of", file);
-  }
+  if (reason.empty() && !syncFile(temp.path())) reason = failure("cannot write", file);
+  if (reason.empty() && replacing) reason = keepMode(temp.path(), file, st);
+  if (reason.empty() && replacing && !backup.empty()) reason = keepBackup(file, st, backup);
   if (reason.empty() && !temp.replace(file)) reason = failure("cannot replace", file);
   if (!reason.empty()) return reason;
   syncFolder(folder);

@@ -36,8 +36,14 @@
 // written; EISDIR: the name is a folder's; EINVAL: it is a pipe's, a
 // socket's or a device's, which the reason says). Creates missing parent folders;
 // one that cannot be made is refused ("cannot create FOLDER: reason").
+// Given a `backup` name, a save that replaces a file keeps that file under
+// it (a file of that name replaced), once the new content is written and
+// before it takes the file's place; a save that cannot keep the backup fails
+// and replaces nothing. The backup is a copy with the file's permissions,
+// put in place by a rename of its own, so that it too is whole or absent.
 using KorvelFileWriter = std::function<std::string(const std::string& temporary)>;
-std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter& write);
+std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter& write,
+                                 const std::string& backup = {});
 // The whole content in one atomic save.
 std::string korvelWriteFileAtomically(const std::string& path, std::string_view content);
 

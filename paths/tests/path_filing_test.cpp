@@ -31,7 +31,7 @@ class PathFilingTest : public PathSession {
   }
   // Saves the drawing and reads it into a new database that the test owns.
   std::unique_ptr<AcDbDatabase> saveAndRead(const std::string& path) {
-    EXPECT_EQ(db()->saveAs(korvelFromUtf8(path).c_str()), Acad::eOk);
+    EXPECT_EQ(db()->saveAs(korvelFromUtf8(path).c_str(), false), Acad::eOk);
     auto read = std::make_unique<AcDbDatabase>(false);
     EXPECT_EQ(read->readDwgFile(korvelFromUtf8(path).c_str()), Acad::eOk);
     return read;
@@ -142,13 +142,13 @@ TEST_F(PathFilingTest, WithoutTheClassesTheEntitiesComeBackWholeAsProxies) {
   line->setVertices(AcGePoint3dArray{{0, 0, 0}, {10, 0, 0}});
   add(line);
   const std::string first = folder_.file("first.dxf"), second = folder_.file("second.dxf");
-  ASSERT_EQ(db()->saveAs(korvelFromUtf8(first).c_str()), Acad::eOk);
+  ASSERT_EQ(db()->saveAs(korvelFromUtf8(first).c_str(), false), Acad::eOk);
   deleteAcRxClass(AcDbLineRoad::desc());
   {
     AcDbDatabase proxies(false);
     ASSERT_EQ(proxies.readDwgFile(korvelFromUtf8(first).c_str()), Acad::eOk);
     EXPECT_FALSE(firstOf<AcDbProxyEntity>(proxies).isNull());
-    ASSERT_EQ(proxies.saveAs(korvelFromUtf8(second).c_str()), Acad::eOk);
+    ASSERT_EQ(proxies.saveAs(korvelFromUtf8(second).c_str(), false), Acad::eOk);
   }
   AcDbLineRoad::rxInit();
   AcDbDatabase whole(false);

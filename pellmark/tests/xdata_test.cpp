@@ -39,7 +39,7 @@ struct Drawing : ::testing::Test {
 
   // Saves the drawing and reads it into `loaded`; returns the id of the object with the same handle there.
   AcDbObjectId reopen(AcDbDatabase& loaded, AcDbObjectId id) {
-    EXPECT_EQ(db.saveAs(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
+    EXPECT_EQ(db.saveAs(korvelFromUtf8(path.string()).c_str(), false), Acad::eOk);
     EXPECT_EQ(loaded.readDwgFile(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
     AcDbObjectId back;
     EXPECT_EQ(loaded.getAcDbObjectId(back, false, id.handle()), Acad::eOk);
@@ -121,7 +121,7 @@ TEST_F(Drawing, KeysAndValuesComeBackWholeOnTheSameAndOnAReopenedDrawing) {
 TEST_F(Drawing, AnOutsideReaderFindsTheRecordInTheSavedDrawing) {
   AcDbObjectId id = addObject(L"road");
   write(L"道路中心线", id, {{L"道路等级", L"主干道"}, {L"分隔", L"{a}|b,c;d=e"}});
-  ASSERT_EQ(db.saveAs(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(korvelFromUtf8(path.string()).c_str(), false), Acad::eOk);
   EXPECT_EQ(outsideView(path, id.handle(), "道路中心线"),
             "errors 0\n1002:{\n1000:道路等级\n1000:主干道\n1002:}\n1002:{\n1000:分隔\n1000:{a}|b,c;d=e\n1002:}\n");
 }

@@ -7,6 +7,9 @@ the working folder, draws a circle and saves, and the files are checked from out
   umask leaves;
 - a hard-linked name saved gets a file of its own, its other names keep the drawing they had; killed while it
   replaces the file, the name holds the old or the new drawing whole and the other names the old one;
+- a drawing or a slide a command writes beside the drawing open (PARKSAVE's part, a style) keeps the file it
+  replaces as NAME.bak, is never written over the drawing open (by its name, in another case or through a link),
+  and, when it cannot be written, is said on a line with the file and the reason and ends a script's run;
 - a file command that does not do its work in a script ends the run there with status 1 and its line, so that
   nothing after it works on or saves over the drawing before it: an OPEN of a file that is not there, cannot be
   read, is damaged, is a FIFO (not waited for) or is a folder, SAVEAS to a folder's name (ending in a separator or
@@ -33,7 +36,7 @@ the working folder, draws a circle and saves, and the files are checked from out
   status 1 before anything runs, and --save writes nothing; a pipe named as the script (as a shell's <(...) names
   one) is read.
 
-Run as `python3 save_targets.py KORVELCAD RUN_FOLDER`."""
+Run as `python3 save_targets.py KORVELCAD RUN_FOLDER INSTALL_IMAGE`."""
 import os
 import pty
 import re
@@ -49,10 +52,10 @@ from pathlib import Path
 import ezdxf
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import AS_OWNER  # noqa: E402
+from korvel_run import AS_OWNER, Session  # noqa: E402
 from terminal_screen import Screen  # noqa: E402
 
-korvelcad, work = sys.argv[1], Path(sys.argv[2])
+korvelcad, work, image = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
 shutil.rmtree(work, ignore_errors=True)
 FAILED = []
 
@@ -559,11 +562,97 @@ def script_not_a_file():
     case.nothing_in_working_folder()
 
 
+PART = ["PARKSAVE", "@click 244", "0,0", "10,10"]
+STYLE = ["DRAWTINGBU", "@click 246", "-19,0", "", "-20,0"]
+OPEN_DRAWING = "it is the file of the drawing open in this session"
+
+
+def content(path):
+    """The file's bytes; None when there is no such file."""
+    return path.read_bytes() if path.is_file() else None
+
+
+def part(name):
+    """PARKSAVE of the window (0,0)-(10,10) to the drawing `name` (without its extension)."""
+    return PART[:1] + [f"@set 242 {name}"] + PART[1:]
+
+
+def written_by_commands():
+    """Drawings and slides that commands write beside the drawing open, with the modules loaded: PARKSAVE's part and
+    a stepping-stone style (汀步, 创建样式) keep the file they replace as its backup, its name with ".bak" for its
+    extension, byte for byte; QSAVE keeps none. A part is never written over the drawing open, named as it is, in
+    another case or through a link: refused with a line naming the file, then "命令失败!". A drawing or a slide a
+    command cannot write (a part into a folder it may not write, a style into a read-only library or where a folder
+    has its name, MSLIDE into a missing folder or under a name too long, SAVEVIEWWINDOW's slide where the install's
+    Temp folder is a file) is said on a line with the file and the reason. In a script each of these ends the run
+    with status 1: the circle after it is not drawn, --save writes nothing, the drawing open stays as it was."""
+    case = Case("written_by_commands")
+    session = Session([None, korvelcad, image, case.folder / "会话"])
+    drawing = make_drawing(case.drawings / "site.dxf")
+    doc = ezdxf.readfile(drawing)
+    for centre in ((5, 5), (-20, 0)):
+        doc.modelspace().add_circle(centre, 1)
+    doc.saveas(drawing)
+    (case.drawings / "link.dxf").symlink_to("site.dxf")
+    other = make_drawing(case.drawings / "other.dxf", lines=2)
+    before = other.read_bytes()
+    case.done = session.launch("part", part(case.drawings / "other") + DRAW + ["QSAVE"], drawing)
+    case.expect(case.done.returncode == 0, f"PARKSAVE over other.dxf: ended with {case.done.returncode}")
+    case.expect(circles(other) == [5] and content(case.drawings / "other.bak") == before,
+                f"PARKSAVE over other.dxf: it holds {circles(other)}, other.bak not the drawing it replaced")
+    site = drawing.read_bytes()
+    styles = session.install / "应用图库" / "汀步"
+    shipped = (image / "应用图库" / "汀步" / "墩式汀步石1.dxf").read_bytes()
+    case.done = session.launch("style", STYLE + ["墩式汀步石1", "@msgbox ok", "@click 2"], drawing)
+    case.expect(case.done.returncode == 0 and circles(styles / "墩式汀步石1.dxf") == [-20],
+                f"the style: ended with {case.done.returncode}, holds {circles(styles / '墩式汀步石1.dxf')}")
+    case.expect(content(styles / "墩式汀步石1.bak") == shipped, "the shipped style 墩式汀步石1 kept no backup")
+
+    locked = case.drawings / "只读"
+    locked.mkdir()
+    (session.install / "Temp").write_text("a file where the slides' folder goes", encoding="utf-8")
+    (styles / "墩式汀步石2.dxf").mkdir()
+    long = "景" * 100
+    # (what is typed before the circle, the file named, why it is not written, the line the command prints after,
+    # the folder read-only while it runs)
+    rows = [(part(case.drawings / "site"), drawing, OPEN_DRAWING, "命令失败!", None),
+            (part(case.drawings / "SITE"), case.drawings / "SITE.dxf", OPEN_DRAWING, "命令失败!", None),
+            (part(case.drawings / "link"), case.drawings / "link.dxf", OPEN_DRAWING, "命令失败!", None),
+            (part(locked / "part"), locked / "part.dxf", "read-only", "命令失败!", locked),
+            (STYLE + ["墩式汀步石3", "@click 2"], styles / "墩式汀步石3.dxf", "read-only", "", styles),
+            (STYLE + ["墩式汀步石2", "@click 2"], styles / "墩式汀步石2.dxf", "folder", "", None),
+            (["MSLIDE", str(case.drawings / "无" / "view")], case.drawings / "无" / "view.sld", "no folder", "", None),
+            (["MSLIDE", str(case.drawings / long)], case.drawings / f"{long}.sld", "File name too long", "", None),
+            (["SAVEVIEWWINDOW", ""], session.install / "Temp" / "site" / "视窗1.sld", "no folder", "", None)]
+    for script, file, why, after, read_only in rows:
+        drawing.write_bytes(site)
+        what = f"{script[0]} {file.name}"
+        if read_only:
+            read_only.chmod(0o555)
+        try:
+            case.done = session.launch("cannot_write", script + DRAW, drawing, prefix=AS_OWNER)
+        finally:
+            if read_only:
+                read_only.chmod(0o755)
+        line = f'无法写入{"幻灯片文件" if file.suffix == ".sld" else "图形文件"} "{file}": '
+        said = re.search(re.escape(line) + r"(.*)\n" + re.escape(after), case.done.stdout)
+        case.expect(case.done.returncode == 1 and said and why in said.group(1),
+                    f"{what}: ended with {case.done.returncode}, no {line!r} with {why!r} then {after!r}")
+        case.expect(f"korvelcad: {line}" in case.done.stderr, f"{what}: stderr says {case.done.stderr!r}")
+        case.expect("圆心" not in case.done.stdout and not (session.folder / "cannot_write.dxf").exists(),
+                    f"{what}: the run went on")
+        case.expect(drawing.read_bytes() == site, f"{what}: the drawing open was changed")
+    held = sorted(p.name for p in case.drawings.iterdir())
+    case.expect(held == sorted(["site.dxf", "link.dxf", "other.dxf", "other.bak", "只读"]), f"the drawings: {held}")
+    case.expect(not any(locked.iterdir()), f"written into the read-only folder: {list(locked.iterdir())}")
+    case.expect(not (styles / "墩式汀步石3.dxf").exists(), "a style was written into the read-only library")
+
+
 for check in (opened_elsewhere, failed_save_in_a_script, symbolic_link, new_file_permissions, private_file, hard_link,
               hard_link_killed_save, refused_in_a_script, names_in_another_case, left_by_a_killed_save,
               not_a_regular_file, long_names, two_saves_of_one_file, another_session_saved_first,
               two_sessions_save_one_drawing, save_option_read_only, script_not_a_file,
-              another_session_saved_first_at_a_terminal):
+              another_session_saved_first_at_a_terminal, written_by_commands):
     check()
 if FAILED:
     sys.exit(1)

@@ -6,10 +6,13 @@ setup recorded (C:\\KORVEL\\) while korvelcad runs with --install DIR:
     runs as root without its capabilities, which meets permissions as their owner does, since root writes anywhere
     but can still reach a build folder only root may enter). Each export says that it failed in its message box,
     with the file and the reason, and no file is saved; the script's run ends there with status 1 and the reason,
-    nothing after it running."""
+    nothing after it running.
+  disk_full: DIR/导出文件 has no room left: the Excel export says so with the system's reason beside the export's
+    file, on one line of standard error."""
 import os
 import re
 import stat
+import subprocess
 import sys
 from pathlib import Path
 
@@ -73,4 +76,20 @@ for extension, caption in CAPTIONS.items():
     expect("圆心" not in out, f"{name}: the script went on after the failed export:\n{out[-2000:]}")
     expect(not (session.folder / f"{name}.dxf").exists(), f"{name}: the drawing was saved after the failed export")
 expect(list(exports.iterdir()) == [], f"read_only: saved into a read-only folder: {list(exports.iterdir())}")
+
+# disk_full: 导出文件 is a file system with no room left (a tmpfs of one page, filled, mounted in a namespace of the
+# run's own where the system lets a user make one). The Excel export's reason is the system's, beside the export's
+# file, on one line of standard error: not the temporary file it was written to, nor the spreadsheet library's
+# own lines.
+FULL = ['mount -t tmpfs -o size=4k tmpfs "$1" && head -c 4096 /dev/zero > "$1/filler" && shift && exec "$@"', "sh",
+        str(exports)]
+if subprocess.run(["unshare", "-rm", "sh", "-c"] + FULL + ["true"], capture_output=True).returncode != 0:
+    print("disk_full: skipped, no file system can be mounted here")
+else:
+    script = ["DRAWVILLAGETABLE", "@click 226", f"@select 203 {KINDS['.xlsx']}", "@click 1", "@click 2", "CIRCLE",
+              "0,0", "1"]
+    done = session.launch("disk_full", script, timeout=300, prefix=["unshare", "-rm", "sh", "-c"] + FULL)
+    file = exports / f"{TABLE}.xlsx"
+    expect(done.returncode == 1 and done.stderr == f"korvelcad: 导出失败! {file}: No space left on device\n",
+           f"disk_full: ended with {done.returncode}, stderr {done.stderr!r}")
 print("ok")

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   table.DrawTable(ids);
 
   const CString out(argv[1]);
-  const Acad::ErrorStatus es = db.saveAs(out);
+  const Acad::ErrorStatus es = db.saveAs(out, false);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (es != Acad::eOk) {
     std::fprintf(stderr, "draw_schedule: cannot save %s\n", argv[1]);

@@ -102,7 +102,7 @@ struct CurveFile : DrawingTest {
 // Every curve comes back exactly: saving what was read writes the same file.
 TEST_F(CurveFile, EveryCurveSurvivesSaveAndLoad) {
   drawEveryCurve();
-  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(wide(path).c_str(), false), Acad::eOk);
   std::string report = ezdxfReport(path);
   EXPECT_NE(report.find("errors 0"), std::string::npos) << report;
   EXPECT_NE(report.find("LINE RAY XLINE CIRCLE ARC ELLIPSE SPLINE LWPOLYLINE POLYLINE POLYLINE"), std::string::npos)
@@ -112,7 +112,7 @@ TEST_F(CurveFile, EveryCurveSurvivesSaveAndLoad) {
   AcDbDatabase loaded(false, true);
   ASSERT_EQ(loaded.readDwgFile(wide(path).c_str()), Acad::eOk);
   acdbHostApplicationServices()->setWorkingDatabase(&loaded);
-  ASSERT_EQ(loaded.saveAs(wide(again).c_str()), Acad::eOk);
+  ASSERT_EQ(loaded.saveAs(wide(again).c_str(), false), Acad::eOk);
   EXPECT_TRUE(readText(path) == readText(again)) << "diff " << path << " " << again;
 
   AcDbBlockTableRecord* space = nullptr;
@@ -159,7 +159,7 @@ TEST_F(CurveFile, ConvertedPolylineIsSavedUnderItsHandle) {
   ASSERT_EQ(opened->convertTo(converted), Acad::eOk);
   converted->close();
   opened->close();
-  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(wide(path).c_str(), false), Acad::eOk);
   std::string report = ezdxfReport(path);
   EXPECT_NE(report.find("errors 0"), std::string::npos) << report;
 

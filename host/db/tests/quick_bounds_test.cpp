@@ -216,7 +216,7 @@ struct LoadedDrawing : DrawingTest {
   // Reads the drawing saved into a database of its own.
   std::unique_ptr<AcDbDatabase> reread(const TempFolder& folder) {
     const std::wstring path = korvelFromUtf8(folder.file("loaded.dxf"));
-    EXPECT_EQ(db.saveAs(path.c_str()), Acad::eOk);
+    EXPECT_EQ(db.saveAs(path.c_str(), false), Acad::eOk);
     auto loaded = std::make_unique<AcDbDatabase>(false, true);
     EXPECT_EQ(loaded->readDwgFile(path.c_str()), Acad::eOk);
     return loaded;

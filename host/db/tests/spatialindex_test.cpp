@@ -326,7 +326,7 @@ TEST_F(SpatialIndex, ALoadedDrawingIsIndexedInItsOwnOrder) {
   erase(a, true);
   const TempFolder folder("korvel-spatial");
   const std::filesystem::path path = folder.path() / "spatial.dxf";
-  ASSERT_EQ(db.saveAs(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(korvelFromUtf8(path.string()).c_str(), false), Acad::eOk);
   // The database is asked before the file is read into it: what it knew then goes.
   AcDbDatabase loaded(false, true);
   EXPECT_EQ(found(loaded, loaded.modelSpaceId(), {-1, -1, 0}, {10, 10, 0}), Ids{});
@@ -374,7 +374,7 @@ TEST_F(SpatialIndex, ADrawingIsIndexedAsItIsRead) {
 
   const TempFolder folder("korvel-spatial");
   const std::filesystem::path saved = folder.path() / "saved.dxf", reordered = folder.path() / "reordered.dxf";
-  ASSERT_EQ(db.saveAs(korvelFromUtf8(saved.string()).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(korvelFromUtf8(saved.string()).c_str(), false), Acad::eOk);
   {
     std::ifstream in(saved, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

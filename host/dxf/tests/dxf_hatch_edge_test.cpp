@@ -74,7 +74,7 @@ TEST_P(HatchEllipseEdge, KeepsItsSenseInMemoryThroughAFileAndForEzdxf) {
   }
   TempFolder folder("korvel-hatch-edge");
   const std::string path = folder.file("edge.dxf");
-  ASSERT_EQ(db.saveAs(std::wstring(path.begin(), path.end()).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(std::wstring(path.begin(), path.end()).c_str(), false), Acad::eOk);
 
   AcDbDatabase back(false, true);
   ASSERT_EQ(back.readDwgFile(std::wstring(path.begin(), path.end()).c_str()), Acad::eOk);

@@ -68,7 +68,7 @@ TEST_F(HatchOrigin, PatternLinesInTheFileCarryTheOrigin) {
   TempFolder folder("korvel-hatch-origin");
   const std::string path = folder.file("origin.dxf");
   const std::wstring file(path.begin(), path.end());
-  ASSERT_EQ(db.saveAs(file.c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(file.c_str(), false), Acad::eOk);
 
   AcDbDatabase back(false, true);
   ASSERT_EQ(back.readDwgFile(file.c_str()), Acad::eOk);
@@ -141,7 +141,7 @@ TEST_F(HatchOrigin, AForeignHatchKeepsItsPatternLinesUntilItsPatternChanges) {
     AcDbObjectPointer<AcDbHatch> known(hatch(0x2D), AcDb::kForWrite);
     ASSERT_EQ(known->setPatternAngle(AcGe::kPi / 6), Acad::eOk);
   }
-  ASSERT_EQ(read.saveAs(outName.c_str()), Acad::eOk);
+  ASSERT_EQ(read.saveAs(outName.c_str(), false), Acad::eOk);
   const std::string report = runPythonScript(
       "import sys, ezdxf\n"
       "doc = ezdxf.readfile(sys.argv[1])\n"

@@ -91,7 +91,7 @@ struct RareFields : DrawingTest {
     ASSERT_TRUE(db.undoLastGroup());
 
     const std::wstring path = korvelFromUtf8(folder.file(std::string(c.name) + ".dxf"));
-    ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
+    ASSERT_EQ(db.saveAs(path.c_str(), false), Acad::eOk);
     AcDbDatabase loaded(false, true);
     ASSERT_EQ(loaded.readDwgFile(path.c_str()), Acad::eOk);
     AcDbObjectId id;

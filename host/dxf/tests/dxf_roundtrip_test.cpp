@@ -126,7 +126,7 @@ TEST_F(DxfFile, SavedDrawingReadsBackWholeAndPassesEzdxfAudit) {
   groups->close();
   AcDbHandle markHandle = mark.handle();
 
-  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(wide(path).c_str(), false), Acad::eOk);
   std::string report = ezdxfAudit(path);
   EXPECT_NE(report.find("errors 0 entities 1"), std::string::npos) << report;
 
@@ -257,7 +257,7 @@ TEST(DxfDamaged, LineWeightsOutsideTheListReadAsTheirDefault) {
 TEST(DxfPaths, DwgNamesAreSavedAsDxf) {
   AcDbDatabase db;
   std::string base = tempPath("named");
-  ASSERT_EQ(db.saveAs(wide(base + ".DWG").c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(wide(base + ".DWG").c_str(), false), Acad::eOk);
   EXPECT_TRUE(std::filesystem::exists(base + ".dxf"));
   AcDbDatabase back(false, true);
   EXPECT_EQ(back.readDwgFile(wide(base + ".dwg").c_str()), Acad::eOk);
@@ -344,11 +344,11 @@ TEST(DxfDrawing, BlocksTextsDrawOrderAndRecordsSurviveSaveAndEzdxf) {
   std::unique_ptr<AcDbDatabase> wblocked(written);
 
   std::string path = tempPath("blocks.dxf");
-  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(wide(path).c_str(), false), Acad::eOk);
   std::string report = ezdxfAudit(path);
   EXPECT_NE(report.find("errors 0 entities 3"), std::string::npos) << report;
   std::string wpath = tempPath("wblock.dxf");
-  ASSERT_EQ(wblocked->saveAs(wide(wpath).c_str()), Acad::eOk);
+  ASSERT_EQ(wblocked->saveAs(wide(wpath).c_str(), false), Acad::eOk);
   report = ezdxfAudit(wpath);
   EXPECT_NE(report.find("errors 0 entities 2"), std::string::npos) << report;
 
@@ -427,7 +427,7 @@ TEST(DxfHatch, LoopsPatternAndSourcesSurviveSaveAndEzdxf) {
   (void)source;
 
   std::string path = tempPath("hatch.dxf");
-  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(wide(path).c_str(), false), Acad::eOk);
   std::string report = ezdxfAudit(path);
   EXPECT_NE(report.find("errors 0 entities 2"), std::string::npos) << report;
   AcDbDatabase back(false, true);
@@ -484,14 +484,14 @@ TEST(DxfSave, NumbersThatAreNotFiniteNeitherEnterNorAreSaved) {
   auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
   const AcDbObjectId id = appendTo(db.modelSpaceId(), line);
   const std::string path = tempPath("finite.dxf");
-  ASSERT_EQ(db.saveAs(wide(path).c_str()), Acad::eOk);
+  ASSERT_EQ(db.saveAs(wide(path).c_str(), false), Acad::eOk);
   std::ifstream before(path, std::ios::binary);
   const std::string saved((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
   {
     AcDbObjectPointer<AcDbLine> open(id, AcDb::kForWrite);
     open->setEndPoint(AcGePoint3d(inf, 0, 0));
   }
-  EXPECT_EQ(db.saveAs(wide(path).c_str()), Acad::eInvalidInput);
+  EXPECT_EQ(db.saveAs(wide(path).c_str(), false), Acad::eInvalidInput);
   ACHAR handle[17];
   id.handle().getIntoAsciiBuffer(handle);
   EXPECT_EQ(db.lastFileError(), L"group 11 of the object with handle " + std::wstring(handle) + L" is not a finite number");

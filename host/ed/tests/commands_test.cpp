@@ -16,6 +16,7 @@
 #include "ed/prompts.h"
 #include "session.h"
 #include "testing/temp_folder.h"
+#include "ui/output_sink.h"
 #include "ui/resources.h"
 
 namespace {
@@ -196,7 +197,7 @@ TEST(DocumentManager, OpensADrawingFromTheApplicationContextOnly) {
   const std::filesystem::path file = folder.path() / "korvel-open-test.dxf";
   {
     AcDbDatabase drawing(true, true);
-    ASSERT_EQ(drawing.saveAs(file.wstring().c_str()), Acad::eOk);
+    ASSERT_EQ(drawing.saveAs(file.wstring().c_str(), false), Acad::eOk);
   }
   acDocManager->newDocument();
   EXPECT_EQ(acDocManager->appContextOpenDocument(file.wstring().c_str()), Acad::eNotApplicable);
@@ -268,7 +269,7 @@ TEST(DocumentManager, KeepsTheDrawingsACommandReplacesUntilTheOutermostCommandEn
   const std::wstring file = std::filesystem::path(folder.file("reopen.dxf")).wstring();
   {
     AcDbDatabase drawing(true, true);
-    ASSERT_EQ(drawing.saveAs(file.c_str()), Acad::eOk);
+    ASSERT_EQ(drawing.saveAs(file.c_str(), false), Acad::eOk);
   }
   acDocManager->newDocument();
   ASSERT_EQ(openInApplicationContext(file), Acad::eOk);
@@ -291,6 +292,39 @@ TEST(DocumentManager, KeepsTheDrawingsACommandReplacesUntilTheOutermostCommandEn
   EXPECT_FALSE(firstAlive);
   EXPECT_FALSE(secondAlive);
   EXPECT_NE(acdbHostApplicationServices()->workingDatabase(), nullptr);
+  acDocManager->closeDocument();
+}
+
+// A drawing other than the one the session has open (a part or a style a
+// command writes) is never saved over the open drawing's file, by whatever
+// name leads to it: its own, one in another case, a link, another name of
+// the file, a path through another folder. The refusal is said on a line
+// naming the file; the open drawing itself saves, and other files are written.
+TEST(DocumentManager, AnotherDrawingIsNeverSavedOverTheOpenDrawingsFile) {
+  const TempFolder folder("korvel-session");
+  const std::filesystem::path site = folder.path() / "site.dxf";
+  AcDbDatabase drawing(true, true);
+  ASSERT_EQ(drawing.saveAs(site.wstring().c_str(), false), Acad::eOk);
+  acDocManager->newDocument()->setDatabase(&drawing);
+  std::filesystem::create_symlink("site.dxf", folder.path() / "link.dxf");
+  std::filesystem::create_hard_link(site, folder.path() / "hard.dxf");
+  std::filesystem::create_directories(folder.path() / "sub");
+  const std::string before = readText(site.string());
+  KorvelCapturedOutput shown;
+  const KorvelOutputScope printed(shown);
+  for (const char* name : {"site.dxf", "SITE.dwg", "link.dxf", "hard.dxf", "sub/../site.dxf"}) {
+    AcDbDatabase part(true, true);
+    const std::filesystem::path file = folder.path() / name;
+    EXPECT_EQ(part.saveAs(file.wstring().c_str(), true), Acad::eFileAccessErr) << name;
+    EXPECT_EQ(readText(site.string()), before) << name;
+    const std::wstring written = std::filesystem::path(file).replace_extension(".dxf").wstring();
+    const std::wstring line = L"无法写入图形文件 \"" + written + L"\": " + part.lastFileError();
+    EXPECT_NE(shown.text().find(line), std::wstring::npos) << name << ": " << korvelToUtf8(shown.text());
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "site.bak"));
+  AcDbDatabase other(true, true);
+  EXPECT_EQ(other.saveAs((folder.path() / "other.dxf").wstring().c_str(), true), Acad::eOk);
+  EXPECT_EQ(drawing.saveAs(site.wstring().c_str(), false), Acad::eOk);
   acDocManager->closeDocument();
 }
 

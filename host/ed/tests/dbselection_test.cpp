@@ -233,7 +233,7 @@ TEST_F(DatabaseSelectionTest, ALoadedDrawingSelectsAsTheSavedOneDid) {
   }
   const TempFolder folder("korvel-selection");
   const std::filesystem::path path = folder.path() / "selection.dxf";
-  ASSERT_EQ(db_->saveAs(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
+  ASSERT_EQ(db_->saveAs(korvelFromUtf8(path.string()).c_str(), false), Acad::eOk);
   auto loaded = std::make_unique<AcDbDatabase>(false, true);
   ASSERT_EQ(loaded->readDwgFile(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
   acdbHostApplicationServices()->setWorkingDatabase(loaded.get());

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include "office/atomic_file.h"
@@ -99,6 +104,33 @@ TEST(Xlsx, RefusedWorkbookLeavesTheOldFileAlone) {
     EXPECT_EQ(bytes, "old") << c.what;
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+}
+
+// A workbook the disk cannot take (here a file size limit, as a full disk
+// would stop it) is refused with the system's reason, once: neither the
+// temporary file it was written to nor the library's own lines on standard
+// error are shown, since the export names its own file.
+TEST(Xlsx, AWorkbookTheDiskCannotTakeIsRefusedWithTheSystemsReason) {
+  const fs::path file = freshFolder("xlsx-full") / "表.xlsx";
+  ASSERT_TRUE(writeBytes(file, "old"));
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  testing::internal::CaptureStderr();
+  struct rlimit small = before;
+  small.rlim_cur = 2048;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  const bool written = writeXlsx(scheduleWorkbook(), file, &error);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  const std::string printed = testing::internal::GetCapturedStderr();
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, std::strerror(EFBIG));
+  EXPECT_EQ(printed, "");
+  std::string bytes;
+  ASSERT_TRUE(readFileBytes(file, bytes));
+  EXPECT_EQ(bytes, "old");
 }
 
 TEST(Xlsx, DamagedFilesGiveAReasonNotAWorkbook) {

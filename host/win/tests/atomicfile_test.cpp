@@ -264,4 +264,51 @@ TEST(AtomicFile, AHardLinkedNameGetsAFileOfItsOwn) {
   EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
 }
 
+// A save that asks for a backup keeps the file it replaces under that name,
+// whole and with its permissions, an earlier backup replaced, and only once
+// the new content is written; a new file has nothing to keep. A link is
+// written through, its file's content kept under the name asked for. A
+// backup that cannot be kept fails the save, which then replaces nothing.
+TEST(AtomicFile, KeepsTheFileItReplacesAsTheBackupAskedFor) {
+  TempFolder folder;
+  const std::string file = folder.file("方案.dxf"), backup = folder.file("方案.bak");
+  const auto save = [&](const std::string& name, const std::string& content, const std::string& kept) {
+    return korvelSaveAtomically(
+        name,
+        [&content](const std::string& temporary) {
+          writeText(temporary, content);
+          return content.empty() ? std::string("nothing to write") : std::string();
+        },
+        kept);
+  };
+  EXPECT_EQ(save(file, "first", backup), "");
+  EXPECT_FALSE(fs::exists(backup));
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  EXPECT_EQ(save(file, "second", backup), "");
+  EXPECT_EQ(readText(backup), "first");
+  EXPECT_EQ(modeOf(backup), 0640u);
+  EXPECT_EQ(save(file, "third", backup), "");
+  EXPECT_EQ(readText(backup), "second");
+  EXPECT_EQ(readText(file), "third");
+  EXPECT_NE(save(file, "", backup), "");
+  EXPECT_EQ(readText(backup), "second");
+  EXPECT_EQ(readText(file), "third");
+
+  fs::create_directories(folder.path() / "真");
+  writeText(folder.file("真/图.dxf"), "linked");
+  fs::create_symlink("真/图.dxf", folder.path() / "链接.dxf");
+  EXPECT_EQ(save(folder.file("链接.dxf"), "through", folder.file("链接.bak")), "");
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "链接.dxf"));
+  EXPECT_EQ(readText(folder.file("真/图.dxf")), "through");
+  EXPECT_EQ(readText(folder.file("链接.bak")), "linked");
+
+  fs::remove(backup);
+  fs::create_directories(fs::path(backup) / "子");
+  const std::string why = save(file, "fourth", backup);
+  EXPECT_NE(why.find("cannot keep the backup " + backup), std::string::npos) << why;
+  EXPECT_EQ(readText(file), "third");
+  EXPECT_TRUE(fs::is_directory(fs::path(backup) / "子"));
+  EXPECT_TRUE(temporaryFilesIn(folder.path()).empty());
+}
+
 }  // namespace

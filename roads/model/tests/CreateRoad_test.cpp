@@ -92,7 +92,7 @@ TEST_F(CreateRoadTest, RecordsRoundTripThroughTheDrawingFile) {
   const CString centreHandle = RoadHandleText(centre);
   TempFolder folder("roads");
   const CString path = CString(folder.file("road.dxf").c_str());
-  ASSERT_EQ(db_.saveAs(path), Acad::eOk);
+  ASSERT_EQ(db_.saveAs(path, false), Acad::eOk);
   AcDbDatabase reread(false, true);
   ASSERT_EQ(reread.readDwgFile(path), Acad::eOk);
   acdbHostApplicationServices()->setWorkingDatabase(&reread);
