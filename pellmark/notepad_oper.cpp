@@ -33,7 +33,7 @@ void NotepadOper::SetExportPara(int columnWidth, CString path) {
 
 int NotepadOper::ExportToNotepad(int columns, CStringArray& cells) {
   if (path_.IsEmpty() || columns < 1) return 0;
-  const TextTableLayout layout{TextEncoding::kGbk, columnWidth_, true};
+  const TextTableLayout layout{TextEncoding::kGb18030, columnWidth_, true};
   std::string error;
   const std::filesystem::path path = pellmark::hostPath(path_.str());
   if (writeTextTable(path, tableRows(columns, cells), layout, &error)) {

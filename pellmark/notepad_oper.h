@@ -1,5 +1,6 @@
 #pragma once
-// Text export of a schedule table, as the desktop editor shows it: GBK text with CRLF line ends, one line per row.
+// Text export of a schedule table, as the desktop editor shows it: text in GB18030 (GBK byte for byte for every
+// character GBK has, and no character lost for one it lacks) with CRLF line ends, one line per row.
 // Cells are padded with spaces to the column width (a CJK character counts two) and separated by tabs, so the
 // columns line up in the editor and the file still splits cleanly at the tabs.
 #include "office/export_folder.h"

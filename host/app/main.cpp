@@ -1,5 +1,7 @@
 // korvelcad: opens a drawing (or a new one), loads the system's modules and
 // runs command-line input from a script or the terminal.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -51,14 +53,31 @@ int failWith(const std::string& reason, int status) {
 // A file name as a message shows it: bytes that are not UTF-8 escaped.
 std::string shown(const std::string& name) { return korvelToUtf8(korvelWideName(name)); }
 
-// Opens the script named; false when it cannot be read as a file: not there,
-// not readable, a folder (which opens, but has no lines to read). A read
-// that fails later ends the run there (korvel::LineSource).
-bool openScript(const std::string& path, std::ifstream& in) {
+// Whether standard input can be read as a script: it is open for reading,
+// and not a folder (which opens, but has no lines to read). Closed, it would
+// be the first file the session opens that is read as the script.
+bool standardInputReadable() {
+  const int flags = ::fcntl(STDIN_FILENO, F_GETFL);
+  struct stat status {};
+  return flags >= 0 && (flags & O_ACCMODE) != O_WRONLY && ::fstat(STDIN_FILENO, &status) == 0 &&
+         !S_ISDIR(status.st_mode);
+}
+
+// The script named ("-": standard input) as the input, read through `file`
+// when it is a file; none when it cannot be read as a script: not there, not
+// readable, a folder. A read that fails later ends the run there with
+// `unreadable` (korvel::LineSource).
+std::unique_ptr<korvel::InputSource> openScript(const std::string& name, std::ifstream& file,
+                                                const std::wstring& unreadable) {
+  if (name == "-") {
+    if (!standardInputReadable()) return nullptr;
+    return std::make_unique<korvel::LineSource>(std::cin, true, unreadable, stdin);
+  }
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;
-  in.open(path, std::ios::binary);
-  return in.is_open();
+  if (std::filesystem::is_directory(name, ec)) return nullptr;
+  file.open(name, std::ios::binary);
+  if (!file.is_open()) return nullptr;
+  return std::make_unique<korvel::LineSource>(file, true, unreadable);
 }
 
 // The drawing to work on: the one named, read through the drawing database,
@@ -121,17 +140,17 @@ int main(int argc, char** argv) {
   static KorvelRegistryProfile profile;
   korvelSetProfileStore(&profile);
 
+  // Without --script, standard input is the script unless it is a terminal.
   std::ifstream scriptFile;
   std::unique_ptr<korvel::InputSource> source;
-  if (o.script && *o.script != "-") {
-    const std::string unreadable = "cannot read script " + shown(*o.script);
-    if (!openScript(*o.script, scriptFile)) return failWith(unreadable, 1);
-    source = std::make_unique<korvel::LineSource>(scriptFile, true, korvelFromUtf8(unreadable));
-  } else if (!o.script && isatty(STDIN_FILENO)) {
+  if (!o.script && isatty(STDIN_FILENO)) {
     const std::filesystem::path registry(korvelRegistryPath());
     source = std::make_unique<korvelcad::TerminalInput>((registry.parent_path() / "korvelcad_history").string());
   } else {
-    source = std::make_unique<korvel::LineSource>(std::cin, true);
+    const std::string script = o.script.value_or("-");
+    const std::string unreadable = "cannot read script " + shown(script);
+    source = openScript(script, scriptFile, korvelFromUtf8(unreadable));
+    if (!source) return failWith(unreadable, 1);
   }
 
   std::string error;

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ed/output_line.h"
@@ -78,18 +79,29 @@ bool readKey() {
 constexpr size_t kUndecodable = static_cast<size_t>(-1);
 constexpr size_t kIncomplete = static_cast<size_t>(-2);
 
-// The length of the character the pending keys start with, in the codeset
-// of the terminal's locale: kIncomplete when they hold only its first
-// bytes, kUndecodable when their first byte begins no character.
-size_t leadingCharacterLength() {
+// The length of the character the keys start with, in the codeset of the
+// terminal's locale: kIncomplete when they hold only its first bytes,
+// kUndecodable when their first byte begins no character.
+size_t leadingCharacterLength(std::string_view keys) {
   if (MB_CUR_MAX == 1) return 1;
   std::mbstate_t state{};
-  const size_t length = std::mbrlen(pending.data(), pending.size(), &state);
+  const size_t length = std::mbrlen(keys.data(), keys.size(), &state);
   return length == 0 ? 1 : length;
 }
 
-// Whether the pending keys are the first bytes of a character and no more.
-bool pendingStartsCharacterOnly() { return characterBytesLeft == 0 && leadingCharacterLength() == kIncomplete; }
+// Whether the keys are the first bytes of a character and no more.
+bool startsCharacterOnly(std::string_view keys) {
+  return characterBytesLeft == 0 && leadingCharacterLength(keys) == kIncomplete;
+}
+
+// Whether the pending keys end with an Esc that may stand alone: nothing
+// before it, or only the first bytes of a character, which no Esc completes
+// (a cancel drops them with the line).
+bool pendingEscapeMayStandAlone() {
+  if (!pending.ends_with('\x1b')) return false;
+  const std::string_view before = std::string_view(pending).substr(0, pending.size() - 1);
+  return before.empty() || startsCharacterOnly(before);
+}
 
 // Readline's keys: those read already first, then the terminal's. Readline
 // is given a character once all its bytes are read, so that it never holds
@@ -99,7 +111,7 @@ bool pendingStartsCharacterOnly() { return characterBytesLeft == 0 && leadingCha
 int nextKey(FILE*) {
   while (characterBytesLeft == 0) {
     if (pending.empty() && !readKey()) return EOF;
-    const size_t length = leadingCharacterLength();
+    const size_t length = leadingCharacterLength(pending);
     if (length == kIncomplete) {
       if (!readKey()) return EOF;
     } else if (length == kUndecodable) {
@@ -239,14 +251,14 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
   rl_already_prompted = 1;
   rl_callback_handler_install(prompt.c_str(), lineRead);
   while (!reading.done) {
-    const bool escapeAlone = pending == "\x1b";
-    if (!pending.empty() && !escapeAlone && !pendingStartsCharacterOnly()) {
+    const bool escapeAlone = pendingEscapeMayStandAlone();
+    if (!pending.empty() && !escapeAlone && !startsCharacterOnly(pending)) {
       rl_callback_read_char();
       continue;
     }
     // Esc alone is told from the start of an arrow or function key by the
     // keys that follow it at once; the first bytes of a character wait for
-    // the rest.
+    // the rest, however long it takes to come.
     pollfd in[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeUpFd(), POLLIN, 0}};
     const int ready = ::poll(in, 2, escapeAlone ? kEscapeWaitMs : -1);
     if (ready < 0 && errno == EINTR) continue;

@@ -13,8 +13,6 @@
 #include "db/hatch_evaluation.h"
 #include "patterns/hatch_pattern_file.h"
 #include "patterns/pattern_definition_lines.h"
-#include "win/module.h"
-#include "win/paths.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbHatch, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, HATCH, AcDb);
 ACDB_REGISTER_CLASS(AcDbHatch)
@@ -188,8 +186,7 @@ void AcDbHatch::filePatternLines(AcDbDxfFiler& f) {
 }
 
 bool AcDbHatch::findPattern(gi::HatchPattern& pattern) const {
-  const auto searchPath = gi::hatchPatternSearchPath(korvelFilePath(korvelInstallFolder()));
-  return gi::findHatchPattern(patternName_, searchPath, pattern) == Acad::eOk;
+  return gi::findInstalledHatchPattern(patternName_, pattern) == Acad::eOk;
 }
 
 AcGePoint2d AcDbHatch::originPoint() const {

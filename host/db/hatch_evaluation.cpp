@@ -1,22 +1,20 @@
 #include "db/hatch_evaluation.h"
 
-#include <filesystem>
-
 #include "db/extents.h"
 #include "db/hatch.h"
 #include "patterns/hatch_pattern_density.h"
-#include "patterns/hatch_pattern_file.h"
 #include "win/module.h"
 #include "win/paths.h"
 
 namespace gi {
 
+Acad::ErrorStatus findInstalledHatchPattern(std::wstring_view name, HatchPattern& pattern) {
+  return findHatchPattern(name, hatchPatternSearchPath(korvelFilePath(korvelInstallFolder())), pattern);
+}
+
 Acad::ErrorStatus evaluateHatchPattern(const AcDbHatch& hatch) {
   gi::HatchPattern pattern;
-  const std::filesystem::path install = korvelFilePath(korvelInstallFolder());
-  if (Acad::ErrorStatus es = gi::findHatchPattern(hatch.patternName(), gi::hatchPatternSearchPath(install), pattern);
-      es != Acad::eOk)
-    return es;
+  if (Acad::ErrorStatus es = findInstalledHatchPattern(hatch.patternName(), pattern); es != Acad::eOk) return es;
   AcDbExtents extents;
   if (hatch.getGeomExtents(extents) != Acad::eOk) return Acad::eDegenerateGeometry;
   const AcGePoint3d& lo = extents.minPoint();

@@ -8,6 +8,7 @@
 // "drag x,y" is a cursor sample, told to the input-point monitors; a line
 // starting with "@" acts on a dialog and is taken only by takeAction().
 // A jig or a drag asks for cursor samples too: they are answers to it.
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <istream>
@@ -43,19 +44,26 @@ class InputSource {
 // bytes that are not UTF-8 are kept, as korvelNameFromBytes keeps them).
 // Comment lines ("; text") are skipped, and so is a byte-order mark at the
 // start (Windows editors write one). Reading that fails ends the input with
-// `unreadable` as its failure.
+// `unreadable` as its failure. A stream that reads through a C stream
+// (std::cin reads through stdin) takes that as `file`: such a stream sees a
+// read that fails as the end of its input, and only the C stream keeps the
+// error.
 class LineSource : public InputSource {
  public:
-  LineSource(std::istream& in, bool echoes, std::wstring unreadable = L"cannot read the script")
-      : in_(in), echoes_(echoes), unreadable_(std::move(unreadable)) {}
+  LineSource(std::istream& in, bool echoes, std::wstring unreadable = L"cannot read the script",
+             std::FILE* file = nullptr)
+      : in_(in), echoes_(echoes), unreadable_(std::move(unreadable)), file_(file) {}
   std::optional<std::wstring> readLine() override;
   bool echoes() const override { return echoes_; }
-  std::wstring readFailure() const override { return in_.bad() ? unreadable_ : std::wstring(); }
+  std::wstring readFailure() const override {
+    return in_.bad() || (file_ && std::ferror(file_)) ? unreadable_ : std::wstring();
+  }
 
  private:
   std::istream& in_;
   bool echoes_;
   std::wstring unreadable_;
+  std::FILE* file_;
   bool atStart_ = true;
 };
 

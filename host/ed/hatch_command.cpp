@@ -1,8 +1,9 @@
 // HATCH and -BHATCH (BHATCH alike): fills bounded by chosen objects or by the
 // regions around picked points, islands left empty (normal style). The hatch
 // is associative and keeps the ids of its boundary objects. A pattern comes
-// from the pattern files on the search path; a pattern too dense for the
-// area, or one no file defines, is refused and nothing is made.
+// from the pattern files on the search path: a name that no file defines is
+// refused at its prompt, and a pattern too dense for the area (or one gone
+// from the files) is refused when the hatch is made, and nothing is made.
 //
 //   HATCH:   pattern name [, scale, angle], objects, Enter.
 //   -BHATCH: internal points, or P (pattern name [, scale, angle]) and
@@ -15,6 +16,7 @@
 #include "db/blocktable.h"
 #include "db/entname.h"
 #include "db/hatch.h"
+#include "db/hatch_evaluation.h"
 #include "db/open.h"
 #include "db/sortents.h"
 #include "ed/boundary_search.h"
@@ -61,14 +63,25 @@ void rememberFill(const Fill& fill) {
   setSysVarInternal(L"HPANG", value);
 }
 
+std::wstring patternNotFound(const std::wstring& name) { return L"未找到图案 \"" + name + L"\"。"; }
+
+// The fill a typed pattern name asks for: "S" is the solid fill.
+std::wstring typedPattern(const std::wstring& typed) { return equalsNoCase(typed, L"S") ? L"SOLID" : typed; }
+
+// A pattern name that no pattern file holds is refused where it is typed.
+std::wstring patternNameCheck(const std::wstring& typed) {
+  const Fill fill{typedPattern(typed)};
+  gi::HatchPattern pattern;
+  if (fill.solid() || gi::findInstalledHatchPattern(fill.pattern, pattern) != Acad::eKeyNotFound) return {};
+  return patternNotFound(fill.pattern);
+}
+
 // The pattern name, and for a pattern its scale and angle; false on a cancel.
 bool askFill(Fill& fill) {
   std::wstring prompt = L"\n输入图案名或 [实体(S)] <" + fill.pattern + L">: ";
-  ACHAR name[kPromptTextBuffer];
-  if (acedGetString(0, prompt.c_str(), name, kPromptTextBuffer) != RTNORM) return false;
-  std::wstring typed = name;
-  if (equalsNoCase(typed, L"S")) typed = L"SOLID";
-  if (!typed.empty()) fill.pattern = typed;
+  std::wstring typed;
+  if (promptString(0, prompt.c_str(), typed, kPromptTextBuffer - 1, patternNameCheck) != RTNORM) return false;
+  if (!typed.empty()) fill.pattern = typedPattern(typed);
   if (!fill.solid()) {
     double scale = fill.scale, angle = fill.angle;
     acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
@@ -106,7 +119,7 @@ std::wstring refusal(Acad::ErrorStatus es, const Fill& fill) {
     case Acad::eHatchTooDense:
       return L"\n图案填充间距太密，或短划尺寸太小。";
     case Acad::eKeyNotFound:
-      return L"\n未找到图案 \"" + fill.pattern + L"\"。";
+      return L"\n" + patternNotFound(fill.pattern);
     default:
       return L"\n无法创建图案填充。";
   }

@@ -69,9 +69,11 @@ class Prompt {
   // angle from the base point.
   bool sampled = false;
   int keyword = -1;
-  // The longest text answer the caller takes, in characters; a longer one is
-  // refused as any answer the prompt cannot take.
+  // The longest text answer the caller takes, in characters, and what else
+  // it asks of one; an answer that fails either is refused as any answer the
+  // prompt cannot take.
   size_t maxChars = std::wstring::npos;
+  TextCheck check;
 
  private:
   Outcome interpret(const std::wstring& answer);
@@ -328,6 +330,9 @@ Outcome Prompt::interpret(const std::wstring& answer) {
     case Kind::kString:
     case Kind::kStringSpaces:
       if (answer.size() > maxChars) return rejected(L"输入过长: 最多 " + std::to_wstring(maxChars) + L" 个字符");
+      if (check) {
+        if (std::wstring why = check(answer); !why.empty()) return rejected(why);
+      }
       text = answer;
       return {};
   }
@@ -386,9 +391,10 @@ DragAnswer promptDrag(DragValue what, const std::wstring& text, bool show, const
   return answer;
 }
 
-int promptString(int cronly, const ACHAR* text, std::wstring& result, size_t maxChars) {
+int promptString(int cronly, const ACHAR* text, std::wstring& result, size_t maxChars, const TextCheck& check) {
   Prompt p(cronly ? Kind::kStringSpaces : Kind::kString, text, nullptr);
   p.maxChars = maxChars;
+  p.check = check;
   int status = p.run();
   if (status == RTNORM) result = std::move(p.text);
   return status;

@@ -5,7 +5,7 @@
 // prompt cannot take gets the host's message and the prompt again; in a
 // script it ends the run.
 #include <cstddef>
-
+#include <functional>
 #include <string>
 
 #include "ed/keywords.h"
@@ -57,11 +57,15 @@ struct EntityAnswer {
   AcGePoint3d point;
   ads_name name = {0, 0};
 };
+// Why a text answer cannot be taken, as its message; empty when it can.
+using TextCheck = std::function<std::wstring(const std::wstring& answer)>;
 // Asks for a text as acedGetString does (cronly: blanks belong to it):
 // RTNORM with the text (empty for Enter), or RTCAN. An answer longer than
-// maxChars characters is refused as any answer the prompt cannot take; by
-// default one of any length is taken, as the string of a text entity.
-int promptString(int cronly, const ACHAR* text, std::wstring& result, size_t maxChars = std::wstring::npos);
+// maxChars characters, or one that `check` finds wrong, is refused as any
+// answer the prompt cannot take; by default one of any length is taken, as
+// the string of a text entity.
+int promptString(int cronly, const ACHAR* text, std::wstring& result, size_t maxChars = std::wstring::npos,
+                 const TextCheck& check = {});
 // Asks for a file name (blanks belong to it) as long as a path the system
 // takes, as promptString does.
 int promptFileName(const ACHAR* text, std::wstring& name);

@@ -4,13 +4,13 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "db/boundary_pieces.h"
 #include "db/hatch.h"
+#include "db/hatch_evaluation.h"
 #include "ge/circarc2d.h"
 #include "ge/int_within.h"
 #include "ge/matrix3d.h"
@@ -18,8 +18,6 @@
 #include "patterns/hatch_pattern_file.h"
 #include "patterns/pattern_definition_lines.h"
 #include "gi/picture.h"
-#include "win/module.h"
-#include "win/paths.h"
 
 namespace gi {
 namespace {
@@ -245,8 +243,7 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
     return;
   }
   HatchPattern pattern;
-  const std::filesystem::path install = korvelFilePath(korvelInstallFolder());
-  if (findHatchPattern(hatch.patternName(), hatchPatternSearchPath(install), pattern) != Acad::eOk) {
+  if (findInstalledHatchPattern(hatch.patternName(), pattern) != Acad::eOk) {
     for (Ring& ring : rings) {
       ring.push_back(ring.front());
       PictureShape outline;

@@ -5,15 +5,11 @@
 namespace korvel::office {
 
 std::string encodeText(std::wstring_view text, TextEncoding encoding) {
-  return encoding == TextEncoding::kGbk ? korvelToGbk(text) : korvelToUtf8(text);
+  return encoding == TextEncoding::kGb18030 ? korvelToGb18030(text) : korvelToUtf8(text);
 }
 
 std::optional<std::wstring> decodeText(std::string_view bytes, TextEncoding encoding) {
-  if (encoding == TextEncoding::kUtf8) return korvelDecodeUtf8(bytes);
-  // GBK has no code for U+FFFD, so a replacement character in the result means a byte sequence did not decode.
-  std::wstring text = korvelFromGbk(bytes);
-  if (text.find(L'\uFFFD') != std::wstring::npos) return std::nullopt;
-  return text;
+  return encoding == TextEncoding::kGb18030 ? korvelDecodeGb18030(bytes) : korvelDecodeUtf8(bytes);
 }
 
 }  // namespace korvel::office

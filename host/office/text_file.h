@@ -1,5 +1,5 @@
 #pragma once
-// Text files and text tables: UTF-8 or GBK, one line per row, a tab between cells.
+// Text files and text tables: UTF-8 or GB18030, one line per row, a tab between cells.
 #include <filesystem>
 #include <optional>
 #include <string>

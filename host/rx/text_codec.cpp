@@ -15,6 +15,11 @@ constexpr wchar_t kReplacement = 0xFFFD;
 // held as U+DC00 + the byte.
 constexpr char32_t kNameByteBase = 0xDC00;
 
+// GBK as code page 936 has it, and GB18030, which has a code for every
+// character.
+constexpr const char* kGbk = "CP936";
+constexpr const char* kGb18030 = "GB18030";
+
 bool isNameByte(char32_t c) { return c >= kNameByteBase + 0x80 && c <= kNameByteBase + 0xFF; }
 
 // Length of the UTF-8 sequence led by `lead`, 0 when it cannot lead one.
@@ -26,31 +31,38 @@ int sequenceLength(unsigned char lead) {
   return 0;
 }
 
-// Appends to the output what stands for an input unit that does not
-// convert, led by `lead`; gives the unit's length, skipped.
-using Undecodable = size_t (*)(std::string& out, unsigned char lead);
+// What stands for an input unit that does not convert is appended to the
+// output by a function `undecodable(out, rest)`, given the input from that
+// unit on, which gives the unit's length, skipped.
+
+// The length of the UTF-8 sequence (a character, when well-formed) that the
+// input starts with, within it.
+size_t characterLength(std::string_view rest) {
+  return std::min(static_cast<size_t>(std::max(sequenceLength(static_cast<unsigned char>(rest[0])), 1)), rest.size());
+}
 
 // '?' for a character (a UTF-8 sequence) the codeset lacks.
-size_t questionMark(std::string& out, unsigned char lead) {
+size_t questionMark(std::string& out, std::string_view rest) {
   out += '?';
-  return static_cast<size_t>(std::max(sequenceLength(lead), 1));
+  return characterLength(rest);
 }
 
 // U+FFFD (EF BF BD in UTF-8) for a byte that does not decode; decoding resumes after it.
-size_t replacementCharacter(std::string& out, unsigned char) {
+size_t replacementCharacter(std::string& out, std::string_view) {
   out += "\xEF\xBF\xBD";
   return 1;
 }
 
 // A wide character (the output being WCHAR_T) that keeps a byte as a name keeps it.
-size_t keptByte(std::string& out, unsigned char byte) {
-  const auto kept = static_cast<wchar_t>(kNameByteBase + byte);
+size_t keptByte(std::string& out, std::string_view rest) {
+  const auto kept = static_cast<wchar_t>(kNameByteBase + static_cast<unsigned char>(rest[0]));
   out.append(reinterpret_cast<const char*>(&kept), sizeof kept);
   return 1;
 }
 
 // iconv over the whole input; an input unit that does not convert is
 // handed to `undecodable`. Empty when iconv does not know a codeset.
+template <typename Undecodable>
 std::string iconvAll(const char* to, const char* from, std::string_view in, Undecodable undecodable) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return {};
@@ -64,7 +76,7 @@ std::string iconvAll(const char* to, const char* from, std::string_view in, Unde
     size_t r = iconv(cd, &src, &left, &dst, &room);
     out.append(buffer, static_cast<size_t>(dst - buffer));
     if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
-    size_t skip = std::min(undecodable(out, static_cast<unsigned char>(*src)), left);
+    size_t skip = std::min(undecodable(out, std::string_view(src, left)), left);
     src += skip;
     left -= skip;
   }
@@ -178,9 +190,34 @@ std::string korvelNameToBytes(std::wstring_view name) {
   return out;
 }
 
-std::string korvelToGbk(std::wstring_view text) { return korvelUtf8ToCodeset(korvelToUtf8(text), "CP936"); }
+std::string korvelToGbk(std::wstring_view text) { return korvelUtf8ToCodeset(korvelToUtf8(text), kGbk); }
 
 std::wstring korvelFromGbk(std::string_view bytes) { return korvelFromUtf8(korvelCodePageToUtf8(bytes, 936)); }
+
+// A character GBK has no code for takes its GB18030 code.
+std::string korvelToGb18030(std::wstring_view text) {
+  return iconvAll(kGbk, "UTF-8", korvelToUtf8(text), [](std::string& out, std::string_view rest) {
+    const size_t length = characterLength(rest);
+    out += iconvAll(kGb18030, "UTF-8", rest.substr(0, length), questionMark);
+    return length;
+  });
+}
+
+// GB18030 reads GBK's codes as GBK does but one: the byte 0x80 (the euro
+// sign, which GB18030 codes otherwise), read as GBK reads it.
+std::optional<std::wstring> korvelDecodeGb18030(std::string_view bytes) {
+  bool decodes = true;
+  const auto notDecoded = [&decodes](std::string&, std::string_view) -> size_t {
+    decodes = false;
+    return 1;
+  };
+  const std::string utf8 = iconvAll("UTF-8", kGb18030, bytes, [&](std::string& out, std::string_view rest) {
+    out += iconvAll("UTF-8", kGbk, rest.substr(0, 1), notDecoded);
+    return size_t{1};
+  });
+  if (!decodes) return std::nullopt;
+  return korvelFromUtf8(utf8);
+}
 
 std::string korvelCodePageToUtf8(std::string_view bytes, int codePage) {
   std::string name = "CP" + std::to_string(codePage);

@@ -31,6 +31,12 @@ std::string korvelToGbk(std::wstring_view text);
 // bytes that do not decode become U+FFFD. Empty for a code page not known.
 std::string korvelCodePageToUtf8(std::string_view bytes, int codePage);
 std::wstring korvelFromGbk(std::string_view bytes);
+// GB18030, which has a code for every character: the bytes of GBK (as
+// korvelToGbk gives them) for every character GBK has, and GB18030's own
+// code for every other one, so that none becomes '?'. Reading gives no text
+// for bytes that are neither.
+std::string korvelToGb18030(std::wstring_view text);
+std::optional<std::wstring> korvelDecodeGb18030(std::string_view bytes);
 // Text in and out of a codeset iconv knows, as a locale names it
 // (nl_langinfo(CODESET): "GBK", "ISO-8859-1"). From UTF-8 text a character
 // the codeset lacks becomes '?'; from the codeset's bytes a byte that does

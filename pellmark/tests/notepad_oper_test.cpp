@@ -23,7 +23,7 @@ TEST_F(PellmarkTest, TextExportIsAGbkTableThatReadsBack) {
   ASSERT_TRUE(korvel::office::readFileBytes(file, bytes));
   const std::string firstCells = korvelToGbk(L"序号      \t名称      \t面积\r\n");
   EXPECT_EQ(bytes.substr(0, firstCells.size()), firstCells);
-  const auto rows = korvel::office::readTextTable(file, TextEncoding::kGbk);
+  const auto rows = korvel::office::readTextTable(file, TextEncoding::kGb18030);
   ASSERT_TRUE(rows);
   const std::vector<TextRow> expected = {{L"序号", L"名称", L"面积"}, {L"1", L"居住用地", L"12.5000"}, {L"2", L"绿地", L""}};
   EXPECT_EQ(*rows, expected);

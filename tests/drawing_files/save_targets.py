@@ -32,9 +32,9 @@ the working folder, draws a circle and saves, and the files are checked from out
   two sessions saving one drawing at once, round after round: one saves, the other finds the file changed and
   refuses, so that no session says it saved a drawing the file does not hold;
 - --save onto a read-only file fails the run;
-- a script that cannot be read as a file (a folder, a file its user may not read) is refused with its line and
-  status 1 before anything runs, and --save writes nothing; a pipe named as the script (as a shell's <(...) names
-  one) is read.
+- a script that cannot be read as a file (a folder, a file its user may not read, `-` with standard input a folder or
+  closed) is refused with its line and status 1 before anything runs, and --save writes nothing; a pipe named as the
+  script (as a shell's <(...) names one) is read.
 
 Run as `python3 save_targets.py KORVELCAD RUN_FOLDER INSTALL_IMAGE`."""
 import os
@@ -550,12 +550,15 @@ def script_not_a_file():
     unreadable = case.folder / "不可读.scr"
     unreadable.write_text("\n".join(DRAW) + "\n", encoding="utf-8")
     unreadable.chmod(0)
-    for script in (case.folder, unreadable):
-        # Run as the file's owner: root reads the unreadable file.
-        done = case.run(str(script), args=["--save", str(saved)], prefix=AS_OWNER)
+    # (the script named, what korvelcad is run through: as the file's owner, since root reads the unreadable file; a
+    # shell giving it a folder or nothing as standard input)
+    rows = [(case.folder, AS_OWNER), (unreadable, AS_OWNER),
+            ("-", ["sh", "-c", 'exec "$@" < .', "sh"]), ("-", ["sh", "-c", 'exec "$@" <&-', "sh"])]
+    for script, prefix in rows:
+        done = case.run(str(script), args=["--save", str(saved)], prefix=prefix)
         case.expect(done.returncode == 1 and done.stderr == f"korvelcad: cannot read script {script}\n",
-                    f"{script.name}: ended with {done.returncode}, stderr {done.stderr!r}")
-        case.expect(done.stdout == "" and not saved.exists(), f"{script.name}: the run went on")
+                    f"{script} {prefix}: ended with {done.returncode}, stderr {done.stderr!r}")
+        case.expect(done.stdout == "" and not saved.exists(), f"{script} {prefix}: the run went on")
     done = case.run("/dev/stdin", args=["--save", str(saved)], input="\n".join(DRAW) + "\n")
     case.expect(done.returncode == 0 and circles(saved) == [5], f"a pipe: ended with {done.returncode}, "
                                                                  f"the drawing holds {circles(saved)}")

@@ -1,11 +1,12 @@
 """korvelcad at a terminal in a GBK locale (zh_CN.GBK, the locale of many Chinese systems and remote terminals; made
 here with localedef in the test's folder): its prompts, its messages and the echo of what is typed show in GBK, and
-Chinese typed in GBK goes into the drawing as its characters, and a drawing whose file name a shell in that locale
-wrote in GBK opens with its name typed and saves into that file. A script's file is UTF-8 whatever the locale, and
-what korvelcad prints into a pipe is UTF-8 as under any locale."""
+Chinese typed in GBK goes into the drawing as its characters (also when a character's two bytes come apart), and a
+drawing whose file name a shell in that locale wrote in GBK opens with its name typed and saves into that file. A
+script's file is UTF-8 whatever the locale, and what korvelcad prints into a pipe is UTF-8 as under any locale."""
 import os
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 import ezdxf
@@ -60,7 +61,13 @@ send("\r")
 screen.expect(r"指定文字的旋转角度 <0>: ")
 send("\r")
 screen.expect(r"输入文字: ")
-send(TEXT + "\r")
+# The first character's two bytes come 0.4 s apart (a slow connection, a paste split in two): it is taken whole, not
+# cut off by the pause.
+first = TEXT[0].encode("gbk")
+os.write(terminal, first[:1])
+time.sleep(0.4)
+os.write(terminal, first[1:])
+send(TEXT[1:] + "\r")
 screen.expect(TEXT)
 screen.expect(r"\[Drawing1\.dwg\*\] 命令: ")
 # A lone lead byte, which decodes to nothing, stays with the line it was typed in; the next line comes whole.

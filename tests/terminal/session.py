@@ -1,5 +1,5 @@
-"""A person at korvelcad on a terminal (a pseudo-terminal driven from here): draws, cancels a command with Esc, one
-with Ctrl-C and one with Ctrl-D, walks the history with the arrow keys, asks for help with F1, types dialog actions
+"""A person at korvelcad on a terminal (a pseudo-terminal driven from here): draws, cancels a command with Esc (also
+right after half of a character), one with Ctrl-C and one with Ctrl-D, walks the history with the arrow keys, asks for help with F1, types dialog actions
 with no dialog open (refused, the session goes on), saves with QSAVE (which asks for a name, the drawing having
 none), draws more and quits, first with Ctrl-D and taking back the quit, then with QUIT, losing the unsaved line.
 The saved drawing holds the circle drawn before the save and not the line drawn after it. A second session opens it
@@ -57,7 +57,6 @@ expect(r"指定第一个点: ")
 send("\x1b")
 expect(r"\*取消\*")
 expect(r"\[Drawing1\.dwg\*\] 命令: ")
-
 # The up arrow brings back the line typed before (LINE), not escape codes; Ctrl-C cancels that command.
 send("\x1b[A\r")
 expect(r"指定第一个点: ")
@@ -68,6 +67,26 @@ expect(r"命令: ")
 send("\x03")
 expect(r"\*取消\*")
 expect(r"命令: ")
+
+# Esc right after the first two of the three bytes of 景 cancels as well, and drops them: no text is drawn (the drawing
+# saved below holds the circle alone), and the next command is read whole, not as keys pressed with Alt.
+send("TEXT\r")
+expect(r"指定文字的起点: ")
+send("0,0\r")
+expect(r"指定高度 <[0-9.]+>: ")
+send("\r")
+expect(r"指定文字的旋转角度 <0>: ")
+send("\r")
+expect(r"输入文字: ")
+os.write(terminal, "AB景".encode("utf-8")[:-1])
+send("\x1b")
+expect(r"\*取消\*")
+expect(r"\[Drawing1\.dwg\*\] 命令: ")
+send("CIRCLE\r")
+expect(r"指定圆的圆心")
+send("\x1b")
+expect(r"\*取消\*")
+expect(r"\[Drawing1\.dwg\*\] 命令: ")
 
 # F1 is HELP.
 send("\x1bOP")

@@ -181,17 +181,22 @@ TEST_F(BoundaryHatch, HatchAtAPointHasTheRegionsIslands) {
   EXPECT_TRUE(assoc.contains(rectangle) && assoc.contains(arc));
 }
 
+// A pattern too dense is refused when the hatch is made; a name that no
+// pattern file holds is refused as it is handed over, which cancels the
+// command.
 TEST_F(BoundaryHatch, PatternTooDenseOrUnknownMakesNothing) {
   AcDbObjectId before = last();
   const wchar_t* patterns[] = {L"LINE", L"NO-SUCH-PATTERN"};
   const double scales[] = {1e-4, 1.0};
+  const int statuses[] = {RTNORM, RTCAN};
   for (int k = 0; k < 2; ++k) {
     ASSERT_EQ(acedCommand(RTSTR, L"-bhatch", RTSTR, L"P", RTSTR, patterns[k], RTREAL, scales[k], RTREAL, 0.0, RTSTR,
                           L"S", RTPICKS, set({rectangle}), RTSTR, L"", RTSTR, L"", 0),
-              RTNORM);
+              statuses[k]);
     EXPECT_EQ(last(), before) << patterns[k];
   }
   EXPECT_NE(output.find(L"图案填充间距太密"), std::wstring::npos);
+  EXPECT_NE(output.find(L"未找到图案 \"NO-SUCH-PATTERN\"。"), std::wstring::npos);
 }
 
 // Each hatch goes just behind the lowest of its boundary objects; U takes the

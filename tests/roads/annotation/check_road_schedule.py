@@ -16,10 +16,11 @@ run = sys.argv[1]
 headings = [["道路名称", "起止点", "道路红线", "建筑控制线", "道路长度", "道路断面", "道路性质", "道路面积"],
             ["", "", "米", "米", "米", "", "", "平方米"]]
 rows = [["滨河路", "东门-西门", "30.0", "", "100.000", "", "支路", "3000.000"],
-        ["", "", "30.0", "", "200.000", "", "支路", "6000.000"]]
+        ["𬌗山路", "", "30.0", "", "200.000", "", "支路", "6000.000"]]
 exported = run + "/install/导出文件/"
 
-lines = open(exported + "道路一览表.txt", "rb").read().decode("gbk").split("\r\n")
+# GB18030: the GBK bytes of every character GBK has, and 𬌗 (which it lacks) whole.
+lines = open(exported + "道路一览表.txt", "rb").read().decode("gb18030").split("\r\n")
 cells = [[c.strip() for c in line.split("\t")] for line in lines if line]
 assert cells == headings + rows, cells
 
