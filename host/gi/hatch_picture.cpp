@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "patterns/hatch_pattern_file.h"
 #include "patterns/pattern_definition_lines.h"
 #include "gi/picture.h"
+#include "ui/output_sink.h"
 
 namespace gi {
 namespace {
@@ -83,6 +85,10 @@ Outline outlineOf(const std::vector<Ring>& rings) {
 struct FamilyLines {
   AcGeVector2d along, step;
   AcGePoint2d origin;
+  // Scaled, as the pattern definition line holds them; empty for a
+  // continuous line. `period` is their lengths' sum.
+  std::vector<double> dashes;
+  double period = 0.0;
   // Where each of the outline's points lies across the lines, in lines from
   // the origin: line k lies at k.
   std::vector<double> places;
@@ -103,6 +109,8 @@ std::optional<FamilyLines> familyLines(const PatternDefinitionLine& line, const 
   family.along = AcGeVector2d(std::cos(line.angle), std::sin(line.angle));
   family.origin = line.base;
   family.step = line.offset;
+  family.dashes = line.dashes;
+  for (double d : line.dashes) family.period += std::fabs(d);
   const AcGeVector2d across = family.along.perpVector();
   const double spacing = family.step.dotProduct(across);
   if (std::fabs(spacing) < 1e-12) return std::nullopt;
@@ -186,13 +194,37 @@ void addStroke(Picture& picture, const std::string& rgb, const AcGePoint2d& from
   picture.add(std::move(shape));
 }
 
-// The family's lines cut to the outline and to their dashes. The lines are
-// swept in order, each met only with the edges it may cross: those whose
-// span of lines holds it. Dashes are counted in whole periods, as lines are.
-void addFamily(const FamilyLines& family, const std::vector<double>& dashes, const Outline& outline,
-               const std::string& rgb, Picture& picture) {
-  double period = 0.0;
-  for (double d : dashes) period += std::fabs(d);
+// Whether the family draws strokes: a continuous line does, a dashed one
+// when a dash has length (a dot has none to stroke, and a gap is not drawn).
+bool drawsStrokes(const PatternDefinitionLine& line) {
+  return line.dashes.empty() || std::any_of(line.dashes.begin(), line.dashes.end(), [](double d) { return d > 0.0; });
+}
+
+// Calls stroke(a, b) for each stroke the family draws over the stretch from
+// `from` to `to` of one of its lines (t along the line from its base point):
+// the stretch whole for a continuous line, else each dash's part of it.
+// Dashes are counted in whole periods from the base point, as lines are.
+template <typename Stroke>
+void strokesOver(const FamilyLines& family, double from, double to, Stroke&& stroke) {
+  if (family.dashes.empty() || !(family.period > 0.0)) return stroke(from, to);
+  const double firstPeriod = std::floor(from / family.period);
+  const double periods = std::ceil(to / family.period) - firstPeriod;
+  for (double m = 0.0; m < periods; ++m) {
+    double at = (firstPeriod + m) * family.period;
+    for (double dash : family.dashes) {
+      const double a = std::max(at, from), b = std::min(at + std::fabs(dash), to);
+      if (dash > 0.0 && b > a) stroke(a, b);
+      at += std::fabs(dash);
+    }
+  }
+}
+
+// Calls stretch(base, from, to) for each stretch of the family's lines inside
+// the outline (t along the line base + t·along), until it returns false;
+// false when it did. The lines are swept in order, each met only with the
+// edges it may cross: those whose span of lines holds it.
+template <typename Stretch>
+bool sweepStretches(const FamilyLines& family, const Outline& outline, Stretch&& stretch) {
   const std::vector<EdgeSpan> spans = edgeSpans(family, outline);
   auto next = spans.begin();
   std::vector<EdgeSpan> meeting;
@@ -204,24 +236,47 @@ void addFamily(const FamilyLines& family, const std::vector<double>& dashes, con
     std::inplace_merge(meeting.begin(), meeting.begin() + kept, meeting.end(), inOutlineOrder);
     const AcGePoint2d base = family.origin + family.step * (family.firstLine + n);
     const std::vector<double> ts = insideStretches(outline, meeting, base, family.along);
-    for (size_t i = 0; i + 1 < ts.size(); i += 2) {
-      const double from = ts[i], to = ts[i + 1];
-      if (dashes.empty() || !(period > 0.0)) {
-        addStroke(picture, rgb, base + family.along * from, base + family.along * to);
-        continue;
-      }
-      const double firstPeriod = std::floor(from / period);
-      const double periods = std::ceil(to / period) - firstPeriod;
-      for (double m = 0.0; m < periods; ++m) {
-        double at = (firstPeriod + m) * period;
-        for (double dash : dashes) {
-          const double a = std::max(at, from), b = std::min(at + std::fabs(dash), to);
-          if (dash > 0.0 && b > a) addStroke(picture, rgb, base + family.along * a, base + family.along * b);
-          at += std::fabs(dash);
-        }
-      }
-    }
+    for (size_t i = 0; i + 1 < ts.size(); i += 2)
+      if (!stretch(base, ts[i], ts[i + 1])) return false;
   }
+  return true;
+}
+
+// The strokes the families draw over the outline, counted until they pass
+// `limit`.
+double strokesDrawn(const std::vector<FamilyLines>& families, const Outline& outline, double limit) {
+  double strokes = 0.0;
+  for (const FamilyLines& family : families) {
+    const auto count = [&](const AcGePoint2d&, double from, double to) {
+      strokesOver(family, from, to, [&](double, double) { ++strokes; });
+      return strokes <= limit;
+    };
+    if (!sweepStretches(family, outline, count)) break;
+  }
+  return strokes;
+}
+
+void addFamily(const FamilyLines& family, const Outline& outline, const std::string& rgb, Picture& picture) {
+  sweepStretches(family, outline, [&](const AcGePoint2d& base, double from, double to) {
+    strokesOver(family, from, to,
+                [&](double a, double b) { addStroke(picture, rgb, base + family.along * a, base + family.along * b); });
+    return true;
+  });
+}
+
+// The pieces of lines a picture sweeps to count a pattern's strokes, at most:
+// a sparse pattern over a fine outline draws a stroke in a few of its pieces
+// only (AR-CONC's dashes are a twentieth of their lines), and the count costs
+// every piece, drawn or not.
+constexpr double kMostPiecesSwept = 16.0 * kHatchPieceLimit;
+
+std::wstring wholeNumber(double n) { return std::to_wstring(static_cast<long long>(n)); }
+
+// One line saying that the picture leaves the hatch out, and why.
+void tellLeftOut(const AcDbHatch& hatch, const std::wstring& why) {
+  ACHAR handle[17];
+  hatch.handle().getIntoAsciiBuffer(handle);
+  korvelShow(L"[picture] " + why + L"; the picture leaves out hatch " + handle + L" of pattern " + hatch.patternName());
 }
 
 }  // namespace
@@ -261,23 +316,31 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
     lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y));
     hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
   }
-  if (isHatchTooDense(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint(), lo, hi)) return;
-  // The extents' count takes each line as one piece, but the loops' edges can
-  // cut a line into many (a long zigzag outline, many small loops): counted
-  // on the edges, the pieces are held to the same limit, which bounds the
-  // work of the lines' sweep as it bounds what they draw.
-  const std::vector<PatternDefinitionLine> lines =
-      patternDefinitionLines(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint());
-  std::vector<std::pair<FamilyLines, const PatternDefinitionLine*>> families;
+  const std::wstring tooMany = L"more than " + wholeNumber(kHatchPieceLimit) + L" pattern strokes to draw";
+  const double estimate =
+      hatchPieceEstimate(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint(), lo, hi);
+  if (std::isinf(estimate)) return tellLeftOut(hatch, L"pattern lines too fine for where they stand");
+  if (!(estimate <= kHatchPieceLimit)) return tellLeftOut(hatch, tooMany);
+  // The extents' count bounds the lines; the loops' edges can cut each into
+  // many pieces (a long zigzag outline, many small loops), counted on the
+  // edges and bounded too before the lines are swept. The strokes are then
+  // counted as they would be drawn, so that a pattern drawing fewer strokes
+  // than its lines have pieces (dashes with long gaps over a fine comb) is
+  // drawn, and one drawing more than the limit is not.
+  std::vector<FamilyLines> families;
   double pieces = 0.0;
-  for (const PatternDefinitionLine& line : lines) {
+  for (const PatternDefinitionLine& line :
+       patternDefinitionLines(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint())) {
+    if (!drawsStrokes(line)) continue;
     std::optional<FamilyLines> family = familyLines(line, outline);
     if (!family) continue;
     pieces += piecesCut(*family, outline);
-    families.emplace_back(std::move(*family), &line);
+    families.push_back(std::move(*family));
   }
-  if (!(pieces <= kHatchPieceLimit)) return;
-  for (const auto& [family, line] : families) addFamily(family, line->dashes, outline, rgb, picture);
+  if (!(pieces <= kMostPiecesSwept))
+    return tellLeftOut(hatch, L"more than " + wholeNumber(kMostPiecesSwept) + L" pieces of pattern lines to count");
+  if (strokesDrawn(families, outline, kHatchPieceLimit) > kHatchPieceLimit) return tellLeftOut(hatch, tooMany);
+  for (const FamilyLines& family : families) addFamily(family, outline, rgb, picture);
 }
 
 }  // namespace gi

@@ -11,9 +11,9 @@
 // exceeds kHatchPieceLimit is refused, as is a family whose scaled spacing or
 // dash period is zero (it would draw without end). The count over the extents
 // is an upper bound for the lines over the boundary inside them; the
-// boundary's edges can cut each line into several pieces, which a picture of
-// the hatch counts on those edges (gi/hatch_picture.cpp). The solid fill
-// draws no pieces and always passes.
+// boundary's edges can cut each line into several pieces, and a picture of
+// the hatch counts the strokes it would draw in them (gi/hatch_picture.cpp).
+// The solid fill draws no pieces and always passes.
 //
 // Where the hatch stands counts too: its lines are found by counting line
 // spacings from the origin point the pattern is laid from, and its dashes by

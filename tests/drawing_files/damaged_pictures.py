@@ -5,7 +5,8 @@ within a timeout that only an endless drawing reaches (the whole run takes secon
   at 1E+15, knots 1E-308 apart, or weights of 1E+308) are drawn, each as one run of points; an ellipse whose axis
   is 1E+308 long and a spline whose knots are 5E-324 apart, whose points overflow, are left out;
 - a pattern hatch about 1E+17 from the origin, and one whose pattern is laid from 1E+308, draw no pattern lines
-  (counted from their origin, the lines' steps no longer move on);
+  (counted from their origin, the lines' steps no longer move on), and each picture says in one line that it left
+  the hatch out;
 - a solid hatch whose loop has a bulge of 1E+308 (an arc whose radius overflows) is left out, without turning a
   NaN into an integer;
 - no picture holds a number that is not finite;
@@ -20,6 +21,8 @@ import shutil
 import subprocess
 import sys
 from pathlib import Path
+
+import ezdxf
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import expect  # noqa: E402
@@ -78,7 +81,7 @@ def nested(levels, copies):
 
 
 WAVE = [(0, 0), (1, 1), (2, 0), (3, 1)]
-CURVE, NOTHING = "curve", "nothing"
+CURVE, NOTHING, TOO_FINE = "curve", "nothing", "a hatch too fine"
 # name, the drawing (a file kept beside this script, or its text), what its picture shows (a kind above, or the
 # top block whose copies the picture leaves out)
 CASES = [
@@ -88,8 +91,8 @@ CASES = [
     ("spline_knots_1e-308", drawing(spline(WAVE, 1e-308)), CURVE),
     ("spline_knots_5e-324", drawing(spline(WAVE, 5e-324)), NOTHING),
     ("spline_weights_huge", drawing(spline(WAVE, weights=(1, 1e308, 1e308, 1))), CURVE),
-    ("hatch_far_from_origin", "hatch-far-from-origin.dxf", NOTHING),
-    ("hatch_pattern_base_huge", drawing(ansi31_laid_from(1e308)), NOTHING),
+    ("hatch_far_from_origin", "hatch-far-from-origin.dxf", TOO_FINE),
+    ("hatch_pattern_base_huge", drawing(ansi31_laid_from(1e308)), TOO_FINE),
     ("hatch_loop_bulge_huge", "hatch-loop-bulge-huge.dxf", NOTHING),
     ("blocks_doubling_40_deep", "blocks-doubling-40-deep.dxf", "B40"),
     ("blocks_ten_copies_30_deep", nested(30, 10), "B30"),
@@ -119,8 +122,14 @@ for name, source, shows in CASES:
     told = [line for line in done.stdout.splitlines() if line.startswith("[picture]")]
     if shows == CURVE:
         expect((strokes, fills) == (1, 0), f"{name}: the picture holds {strokes} runs and {fills} fills")
-    elif shows == NOTHING:
+    elif shows in (NOTHING, TOO_FINE):
         expect((strokes, fills) == (0, 0), f"{name}: the picture holds {strokes} runs and {fills} fills")
+        if shows == TOO_FINE:
+            hatch = ezdxf.readfile(folder / "out.dxf").modelspace().query("HATCH")[0]
+            said = (f"[picture] pattern lines too fine for where they stand; the picture leaves out hatch "
+                    f"{hatch.dxf.handle} of pattern {hatch.dxf.pattern_name}")
+            expect(told == [said, said], f"{name}: the slide and the picture said {told}")
+            continue
     else:
         expect(0 < strokes <= BUDGET, f"{name}: the picture holds {strokes} lines")
         said = (f"[picture] more than {BUDGET} entries of blocks to draw; the picture leaves out the rest of what "

@@ -1,7 +1,9 @@
 // Hatches in the drawing's picture: a solid fill with an island as one
-// even-odd path, a LINE pattern as its lines inside the loop.
+// even-odd path, a pattern as its lines inside the loops, a hatch too dense
+// left out with a line that says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -14,34 +16,43 @@
 #include "db/open.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
+#include "patterns/hatch_pattern_file.h"
+#include "patterns/pattern_definition_lines.h"
+#include "ui/output_sink.h"
 #include "win/module.h"
+#include "win/paths.h"
 
 namespace {
+
+using Stroke = std::pair<AcGePoint2d, AcGePoint2d>;
 
 AcGePoint2dArray square(double x, double y, double side) {
   return AcGePoint2dArray{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
 }
 
-void addTo(AcDbDatabase& drawing, AcDbHatch* hatch) {
+void addTo(AcDbDatabase& drawing, AcDbHatch* hatch, AcDbObjectId* made = nullptr) {
   AcDbObjectPointer<AcDbBlockTableRecord> space(drawing.modelSpaceId(), AcDb::kForWrite);
   AcDbObjectId id;
   ASSERT_EQ(space->appendAcDbEntity(id, hatch), Acad::eOk);
   hatch->close();
+  if (made) *made = id;
 }
 
-// A hatch of LINE (lines 0.125 apart at scale 1) at `scale`, turned by
-// `angle` and laid from `origin`, over `loops`, the first the outer one.
-void addLineHatch(AcDbDatabase& drawing, const std::vector<AcGePoint2dArray>& loops, double scale = 1.0,
-                  double angle = 0.0, const AcGePoint2d& origin = AcGePoint2d::kOrigin) {
+// A hatch of `pattern` (LINE: lines 0.125 apart at scale 1) at `scale`,
+// turned by `angle` and laid from `origin`, over `loops`, the first the
+// outer one.
+void addPatternHatch(AcDbDatabase& drawing, const wchar_t* pattern, const std::vector<AcGePoint2dArray>& loops,
+                     double scale = 1.0, double angle = 0.0, const AcGePoint2d& origin = AcGePoint2d::kOrigin,
+                     AcDbObjectId* made = nullptr) {
   auto* hatch = new AcDbHatch();
-  ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"LINE"), Acad::eOk);
+  ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, pattern), Acad::eOk);
   ASSERT_EQ(hatch->setPatternScale(scale), Acad::eOk);
   ASSERT_EQ(hatch->setPatternAngle(angle), Acad::eOk);
   ASSERT_EQ(hatch->setOriginPoint(origin), Acad::eOk);
   for (size_t k = 0; k < loops.size(); ++k)
     ASSERT_EQ(hatch->appendLoop(k == 0 ? AcDbHatch::kExternal : AcDbHatch::kDefault, loops[k], AcGeDoubleArray()),
               Acad::eOk);
-  addTo(drawing, hatch);
+  addTo(drawing, hatch, made);
 }
 
 struct HatchPicture : ::testing::Test {
@@ -108,6 +119,18 @@ TEST_F(HatchPicture, LinePatternDrawsItsLinesInsideTheLoop) {
   EXPECT_NE(picture.toSvg().find("<polyline"), std::string::npos);
 }
 
+// A comb along x: a back `back` high, and on it `teeth` teeth `high` high,
+// 0.5 wide, one to each unit.
+AcGePoint2dArray comb(int teeth, double back, double high) {
+  AcGePoint2dArray loop{{0, 0}, {static_cast<double>(teeth), 0}};
+  for (double x = teeth; x > 0; --x)
+    loop.append(AcGePoint2dArray{{x, back + high}, {x - 0.5, back + high}, {x - 0.5, back}, {x - 1, back}});
+  return loop;
+}
+
+// A picture draws a pattern hatch when the density rule accepts its loops'
+// extents and it draws no more than 1,000,000 strokes; it leaves out one that
+// it would not draw, and says so in a line naming the hatch.
 TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
   // LINE at scale 1: lines 0.125 apart, so 24,001 across a loop 3,000 high
   // (accepted) and 1,600,001 across one 200,000 high (refused).
@@ -117,27 +140,54 @@ TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
   // line still crosses the loop once.
   AcGePoint2dArray zigzag{{10, 3000}, {0, 3000}};
   for (int k = 0; k < 2000; ++k) zigzag.append(AcGePoint2d(10.0 * k / 1999, k % 2 ? -0.06 : -0.01));
-  // Teeth 200 high, each crossed by 1,600 lines: 700 of them cut the lines
-  // into 1,120,000 pieces, though 1,609 lines cross the loop's extents.
-  AcGePoint2dArray comb{{0, 0}, {700, 0}};
-  for (double x = 700; x > 0; --x) comb.append(AcGePoint2dArray{{x, 201}, {x - 0.5, 201}, {x - 0.5, 1}, {x - 1, 1}});
+  const std::wstring tooMany = L"more than 1000000 pattern strokes to draw";
   struct Case {
     const char* what;
+    const wchar_t* pattern;
+    double scale, angle;
     AcGePoint2dArray loop;
-    bool drawn;
+    std::wstring leftOut;  // why the picture leaves the hatch out; empty when it draws it
   };
   const Case cases[] = {
-      {"a loop 3,000 high", rectangle(3000.0), true},
-      {"a loop 200,000 high", rectangle(200000.0), false},
-      {"a loop 3,000 high over a long zigzag", zigzag, true},
-      {"a comb whose teeth cut the lines into too many pieces", comb, false},
+      {"a loop 3,000 high", L"LINE", 1.0, 0.0, rectangle(3000.0), L""},
+      {"a loop 200,000 high", L"LINE", 1.0, 0.0, rectangle(200000.0), tooMany},
+      {"a loop 3,000 high over a long zigzag", L"LINE", 1.0, 0.0, zigzag, L""},
+      // Teeth 200 high, each crossed by 1,600 lines: 700 of them cut the
+      // lines into 1,120,000 strokes, though 1,609 lines cross the loop's
+      // extents.
+      {"a comb whose teeth cut the lines into too many strokes", L"LINE", 1.0, 0.0, comb(700, 1, 200), tooMany},
+      // AR-CONC at scale 5: four families of dashes 0.2 to 0.35 long, 4.8
+      // to 6.5 apart along their lines, and two of dots, which draw nothing.
+      // 1,001 teeth 1,000 high cut its lines into more than 1,000,000
+      // pieces, the dots' lines included, most of them between two dashes:
+      // it draws 162,861 strokes.
+      {"sparse dashes over a fine comb", L"AR-CONC", 5.0, 0.0, comb(1001, 10, 1000), L""},
+      // NET turned by 45 degrees: two families of lines 0.125 apart, each cut
+      // by the teeth into 795,925 strokes, together more than the picture
+      // draws.
+      {"two families of lines over a comb", L"NET", 1.0, M_PI / 4, comb(700, 1, 200), tooMany},
+      // LINE at scale 0.05: 32,000 lines cut into 22,400,000 pieces by the
+      // teeth, more than the picture sweeps to count the strokes.
+      {"a comb whose teeth cut the lines into more pieces than are counted", L"LINE", 0.05, 0.0, comb(700, 1, 200),
+       L"more than 16000000 pieces of pattern lines to count"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     AcDbDatabase drawing;
     acdbHostApplicationServices()->setWorkingDatabase(&drawing);
-    addLineHatch(drawing, {c.loop});
-    EXPECT_EQ(gi::drawingPicture(drawing).shapes().empty(), !c.drawn);
+    AcDbObjectId id;
+    addPatternHatch(drawing, c.pattern, {c.loop}, c.scale, c.angle, AcGePoint2d::kOrigin, &id);
+    KorvelCapturedOutput told;
+    const KorvelOutputScope telling(told);
+    EXPECT_EQ(gi::drawingPicture(drawing).shapes().empty(), !c.leftOut.empty());
+    std::vector<std::wstring> said;
+    if (!c.leftOut.empty()) {
+      ACHAR handle[17];
+      id.handle().getIntoAsciiBuffer(handle);
+      said.push_back(L"[picture] " + c.leftOut + L"; the picture leaves out hatch " + handle + L" of pattern " +
+                     c.pattern);
+    }
+    EXPECT_EQ(told.lines(), said);
   }
 }
 
@@ -147,7 +197,6 @@ TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
 // outline passes on crosses it once, a line through a peak not at all, and an
 // edge along a line is not crossed.
 TEST_F(HatchPicture, PatternLinesAreCutWhereTheyCrossTheLoops) {
-  using Stroke = std::pair<AcGePoint2d, AcGePoint2d>;
   // LINE at scale 8: lines 1 apart, along y = 0, 1, 2 ...
   // A loop with edges along lines 0 and 2 and a peak on line 3.
   const AcGePoint2dArray peaked{{0, 0}, {6, 0}, {6, 2}, {4, 2}, {3, 3}, {2, 2}, {0, 2}};
@@ -204,7 +253,7 @@ TEST_F(HatchPicture, PatternLinesAreCutWhereTheyCrossTheLoops) {
     SCOPED_TRACE(c.what);
     AcDbDatabase drawing;
     acdbHostApplicationServices()->setWorkingDatabase(&drawing);
-    addLineHatch(drawing, c.loops, c.scale, c.angle, c.origin);
+    addPatternHatch(drawing, L"LINE", c.loops, c.scale, c.angle, c.origin);
     const gi::Picture picture = gi::drawingPicture(drawing);
     ASSERT_EQ(picture.shapes().size(), c.strokes.size());
     for (size_t k = 0; k < c.strokes.size(); ++k) {
@@ -212,6 +261,145 @@ TEST_F(HatchPicture, PatternLinesAreCutWhereTheyCrossTheLoops) {
       ASSERT_EQ(drawn.size(), 2u);
       EXPECT_TRUE(drawn[0].isEqualTo(c.strokes[k].first, AcGeTol(1e-9, 1e-9))) << k;
       EXPECT_TRUE(drawn[1].isEqualTo(c.strokes[k].second, AcGeTol(1e-9, 1e-9))) << k;
+    }
+  }
+}
+
+// The lines of the pattern `name` as a hatch at `scale`, turned by `angle`
+// and laid from `origin`, lays them.
+std::vector<gi::PatternDefinitionLine> patternLines(const wchar_t* name, double scale, double angle,
+                                                    const AcGePoint2d& origin) {
+  gi::HatchPattern pattern;
+  const std::filesystem::path install = korvelFilePath(korvelInstallFolder());
+  EXPECT_EQ(gi::findHatchPattern(name, gi::hatchPatternSearchPath(install), pattern), Acad::eOk) << name;
+  return gi::patternDefinitionLines(pattern, scale, angle, origin);
+}
+
+// The strokes of the pattern lines `lines` over `loops`, found the slow way:
+// every line of each family from below the loops to above them met with
+// every edge (an end on the line counted below it, as the picture counts
+// it), the stretches from one crossing to the next inside by the even-odd
+// rule, and each stretch's dashes laid in whole periods from the line's
+// base point; family by family, line by line, along each line.
+std::vector<Stroke> everyLineMetWithEveryEdge(const std::vector<gi::PatternDefinitionLine>& lines,
+                                              const std::vector<AcGePoint2dArray>& loops) {
+  std::vector<Stroke> strokes;
+  for (const gi::PatternDefinitionLine& line : lines) {
+    const AcGeVector2d along(std::cos(line.angle), std::sin(line.angle)), across = along.perpVector();
+    const double spacing = line.offset.dotProduct(across);
+    double lo = INFINITY, hi = -INFINITY, period = 0.0;
+    for (const AcGePoint2dArray& loop : loops)
+      for (const AcGePoint2d& p : loop) {
+        lo = std::min(lo, (p - line.base).dotProduct(across) / spacing);
+        hi = std::max(hi, (p - line.base).dotProduct(across) / spacing);
+      }
+    for (double dash : line.dashes) period += std::fabs(dash);
+    for (double k = std::floor(lo) - 1; k <= std::ceil(hi) + 1; ++k) {
+      const AcGePoint2d base = line.base + line.offset * k;
+      std::vector<double> ts;
+      for (const AcGePoint2dArray& loop : loops)
+        for (int i = 0; i < loop.length(); ++i) {
+          const AcGePoint2d &a = loop[i], &b = loop[(i + 1) % loop.length()];
+          const double da = (a - base).dotProduct(across), db = (b - base).dotProduct(across);
+          if ((da > 0.0) != (db > 0.0)) ts.push_back((a + (b - a) * (da / (da - db)) - base).dotProduct(along));
+        }
+      std::sort(ts.begin(), ts.end());
+      const auto stroke = [&](double from, double to) { strokes.emplace_back(base + along * from, base + along * to); };
+      for (size_t i = 0; i + 1 < ts.size(); i += 2) {
+        if (line.dashes.empty()) {
+          stroke(ts[i], ts[i + 1]);
+          continue;
+        }
+        for (double m = std::floor(ts[i] / period); m * period < ts[i + 1]; ++m) {
+          double at = m * period;
+          for (double dash : line.dashes) {
+            const double from = std::max(at, ts[i]), to = std::min(at + std::fabs(dash), ts[i + 1]);
+            if (dash > 0.0 && to > from) stroke(from, to);
+            at += std::fabs(dash);
+          }
+        }
+      }
+    }
+  }
+  return strokes;
+}
+
+// A loop near `near` whose vertices lie on the lines of the family `line`:
+// a side between two lines, another up to between two more, and back along
+// a zigzag over four lines, through vertices where it passes on, valleys,
+// peaks and stretches along a line; with an island under each peak, its
+// corners on the two lines below.
+std::vector<AcGePoint2dArray> zigzagOnLines(const gi::PatternDefinitionLine& line, const AcGePoint2d& near) {
+  const AcGeVector2d along(std::cos(line.angle), std::sin(line.angle));
+  const double k =
+      std::round((near - line.base).dotProduct(along.perpVector()) / line.offset.dotProduct(along.perpVector()));
+  const double s0 = (near - line.base - line.offset * k).dotProduct(along);
+  // The point `s` along line k + n.
+  const auto on = [&](double n, double s) { return line.base + line.offset * (k + n) + along * (s0 + s); };
+  const double heights[] = {0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 3, 2, 1};
+  const int vertices = 130;
+  const double step = 0.7;
+  std::vector<AcGePoint2dArray> loops(1);
+  loops[0] = AcGePoint2dArray{on(-0.4, -1), on(-0.4, vertices * step), on(3.6, vertices * step)};
+  for (int i = vertices - 1; i >= 0; --i) {
+    const double height = heights[i % 13], s = i * step;
+    loops[0].append(on(height, s));
+    if (height == 3 && heights[(i + 1) % 13] == 2) loops.push_back({on(1, s - 0.3), on(1, s + 0.3), on(2, s)});
+  }
+  return loops;
+}
+
+// The strokes a pattern hatch draws are those of its lines met with every
+// edge of its loops, found the slow way: near the origin over edges along the
+// lines, vertices on them, islands and a loop apart; and at survey
+// coordinates, where a vertex placed on a line lies a rounding off it, on
+// either side, and the picture's sweep meets each line with only the edges
+// near it.
+TEST_F(HatchPicture, PatternStrokesAreEveryLineMetWithEveryEdge) {
+  const AcGePoint2dArray notched{{0, 0}, {6, 0}, {6, 3}, {4, 3}, {3, 4}, {2, 3}, {1, 3}, {0.5, 1}, {0, 3}};
+  const std::vector<gi::PatternDefinitionLine> gravel = patternLines(L"GRAVEL", 1.0, M_PI / 6, AcGePoint2d::kOrigin);
+  const std::vector<gi::PatternDefinitionLine> line = patternLines(L"LINE", 1.0, 0.7, AcGePoint2d::kOrigin);
+  struct Case {
+    const char* what;
+    const wchar_t* pattern;
+    double scale, angle;
+    std::vector<AcGePoint2dArray> loops;
+  };
+  // LINE at scale 8: lines 1 apart along y = 0, 1, 2 ... BRICK at scale 10:
+  // lines 2 apart along y = 0, 2, 4 ..., and dashes 2 long with gaps of 2
+  // along x = 0, 2, 4 ...; the tallest and the rightmost loops reach between
+  // two lines.
+  const Case cases[] = {
+      {"edges along the lines, a valley and a peak on them", L"LINE", 8.0, 0.0, {notched}},
+      {"a hole with an island, a loop apart and a triangle",
+       L"BRICK",
+       10.0,
+       0.0,
+       {square(0, 0, 9),
+        square(2, 2.5, 2),
+        square(2.5, 2.8, 1),
+        square(20, 0.5, 1),
+        {{12, 0.3}, {16, 0.3}, {14, 9.5}}}},
+      {"GRAVEL turned by 30 degrees over a zigzag on its lines near (1E+6, 1E+6)", L"GRAVEL", 1.0, M_PI / 6,
+       zigzagOnLines(gravel.front(), {1e6, 1e6})},
+      {"LINE turned by 0.7 radians over a zigzag on its lines near (3.5E+6, 1.2E+6)", L"LINE", 1.0, 0.7,
+       zigzagOnLines(line.front(), {3.5e6, 1.2e6})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    addPatternHatch(drawing, c.pattern, c.loops, c.scale, c.angle);
+    const std::vector<Stroke> strokes =
+        everyLineMetWithEveryEdge(patternLines(c.pattern, c.scale, c.angle, AcGePoint2d::kOrigin), c.loops);
+    const gi::Picture picture = gi::drawingPicture(drawing);
+    ASSERT_EQ(picture.shapes().size(), strokes.size());
+    for (size_t k = 0; k < strokes.size(); ++k) {
+      const std::vector<AcGePoint2d>& drawn = picture.shapes()[k].points;
+      ASSERT_EQ(drawn.size(), 2u);
+      ASSERT_TRUE(drawn[0].isEqualTo(strokes[k].first, AcGeTol(1e-6, 1e-6)) &&
+                  drawn[1].isEqualTo(strokes[k].second, AcGeTol(1e-6, 1e-6)))
+          << "stroke " << k;
     }
   }
 }
