@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ge/compositeCurve3d.h"
+#include "ge/curve_numeric.h"
 #include "ge/int_within.h"
 #include "ge/intersect3d.h"
 
@@ -33,39 +34,46 @@ void boxShape(const AcDbEntity* entity, AcDbCurveShape& shape) {
 
 // One ge curve of a piece: the piece itself, or one part of a composite
 // (met part by part so that long polylines stay linear), with the map from
-// its parameter to the piece's.
+// its parameter to the piece's and the rounding of its coordinates.
 struct Part {
   const AcGeCurve3d* curve;
   double offset, factor;
+  double rounding;
 };
 
 std::vector<Part> partsOf(const AcGeCurve3d& c) {
-  if (c.type() != AcGe::kCompositeCrv3d) return {{&c, 0.0, 1.0}};
+  if (c.type() != AcGe::kCompositeCrv3d) return {{&c, 0.0, 1.0, AcGeNumeric::coordinateRounding(c)}};
   const auto& path = static_cast<const AcGeCompositeCurve3d&>(c);
   std::vector<Part> parts;
   for (int i = 0; i < path.numCurves(); ++i) {
-    AcGeInterval r = path.curveAt(i)->interval();
-    parts.push_back({path.curveAt(i), i - r.lowerBound() / r.length(), 1.0 / r.length()});
+    const AcGeCurve3d* part = path.curveAt(i);
+    AcGeInterval r = part->interval();
+    parts.push_back({part, i - r.lowerBound() / r.length(), 1.0 / r.length(), AcGeNumeric::coordinateRounding(*part)});
   }
   return parts;
 }
 
-bool overlap(const AcGeCurve3d& a, const AcGeCurve3d& b) {
+bool overlap(const AcGeCurve3d& a, const AcGeCurve3d& b, const AcGeTol& tol) {
   if (!a.interval().isBounded() || !b.interval().isBounded()) return true;
-  return a.boundBlock().intersects(b.boundBlock());
+  return a.boundBlock().intersects(b.boundBlock(), tol.equalPoint());
 }
 
-void meet(const AcDbCurvePiece& a, const AcDbCurvePiece& b, std::vector<Hit>& out) {
+// The points two pieces share, each pair of their parts met within the
+// rounding of the parts' coordinates (see AcGeNumeric::meetingTolerance);
+// `within` becomes the coarsest tolerance a point was found within.
+void meet(const AcDbCurvePiece& a, const AcDbCurvePiece& b, std::vector<Hit>& out, double& within) {
   std::vector<Part> pa = partsOf(*a.curve), pb = partsOf(*b.curve);
   for (const Part& x : pa)
     for (const Part& y : pb) {
-      if (!overlap(*x.curve, *y.curve)) continue;
+      const AcGeTol near = AcGeNumeric::roundedTolerance(AcGeContext::gTol, x.rounding + y.rounding);
+      if (!overlap(*x.curve, *y.curve, near)) continue;
       AcGeCurveHit3dArray hits;
-      AcGeIntersect::curves(*x.curve, false, *y.curve, false, hits);
+      AcGeIntersect::curvesWithin(*x.curve, false, *y.curve, false, hits, near);
       for (const AcGeCurveHit3d& h : hits) {
         double ta = x.offset + x.factor * h.paramA, tb = y.offset + y.factor * h.paramB;
         if (!a.keeps(ta) || !b.keeps(tb)) continue;
         out.push_back({h.point, a.offset + a.factor * ta, b.offset + b.factor * tb});
+        within = std::fmax(within, near.equalPoint());
       }
     }
 }
@@ -84,8 +92,8 @@ struct CellHash {
   }
 };
 
-void appendDistinct(const std::vector<Hit>& hits, AcGePoint3dArray& points) {
-  const double tol = AcGeContext::gTol.equalPoint();
+void appendDistinct(const std::vector<Hit>& hits, double tol, AcGePoint3dArray& points) {
+  const AcGeTol near(tol, AcGeContext::gTol.equalVector());
   const double cell = 2.0 * tol;
   std::unordered_map<CellKey, std::vector<AcGePoint3d>, CellHash> grid;
   // A point too far out for a cell of its own shares the outermost one (its
@@ -103,7 +111,7 @@ void appendDistinct(const std::vector<Hit>& hits, AcGePoint3dArray& points) {
         for (long long dz = -1; dz <= 1 && !seen; ++dz) {
           auto it = grid.find({k.x + dx, k.y + dy, k.z + dz});
           if (it == grid.end()) continue;
-          for (const AcGePoint3d& p : it->second) seen = seen || p.isEqualTo(h.point);
+          for (const AcGePoint3d& p : it->second) seen = seen || p.isEqualTo(h.point, near);
         }
     if (seen) continue;
     grid[k].push_back(h.point);
@@ -128,11 +136,12 @@ Acad::ErrorStatus acdbIntersectEntities(const AcDbEntity* a, const AcDbEntity* b
   acdbIntersectionShape(a, mode == AcDb::kExtendThis || mode == AcDb::kExtendBoth, sa);
   acdbIntersectionShape(b, mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth, sb);
   std::vector<Hit> hits;
+  double within = AcGeContext::gTol.equalPoint();
   for (const AcDbCurvePiece& pa : sa)
-    for (const AcDbCurvePiece& pb : sb) meet(pa, pb, hits);
+    for (const AcDbCurvePiece& pb : sb) meet(pa, pb, hits, within);
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
     return x.paramA != y.paramA ? x.paramA < y.paramA : x.paramB < y.paramB;
   });
-  appendDistinct(hits, points);
+  appendDistinct(hits, within, points);
   return Acad::eOk;
 }

@@ -12,7 +12,10 @@
 // edges of their extents box, in the plane of its lowest corner.
 //
 // Points come in the order of the first operand's parameter (then the
-// second's); points closer than the tolerance are reported once.
+// second's); points closer than the tolerance are reported once. The
+// tolerance is the host's, or the rounding of the curves' coordinates where
+// that is coarser (see AcGeNumeric::meetingTolerance), so that entities
+// that cross at the origin cross wherever a drawing places them.
 #include "db/gecurve_entity.h"
 
 Acad::ErrorStatus acdbIntersectEntities(const AcDbEntity* a, const AcDbEntity* b, AcDb::Intersect mode,

@@ -126,14 +126,43 @@ double sizeAndPlace(const Curve& c, const std::vector<double>& grid) {
 }
 
 // How finely, as a share of a curve's size and place (see sizeAndPlace),
-// the integral of its speed over a piece can be known: its derivatives are
-// sums of its points times derivatives of its basis, which round to the last
-// bits of the points' coordinates, so that a curve far from the origin has
-// speeds as coarse as its coordinates there, and one of no length speeds of
-// a few of those bits instead of none. Halves asked to agree more closely
-// than that never do, and would split until the integration's bound of work
-// is spent.
-inline constexpr double kSpeedRounding = 16 * std::numeric_limits<double>::epsilon();
+// what is worked out from its coordinates can be known: its points, and its
+// derivatives, sums of its points times derivatives of its basis, round to
+// the last bits of its coordinates, so that a curve far from the origin has
+// points and speeds as coarse as its coordinates there, and one of no length
+// speeds of a few of those bits instead of none. Halves of a length asked to
+// agree more closely than that never do, and would split until the
+// integration's bound of work is spent; points of two curves asked to lie
+// closer than that miss each other where the curves cross.
+inline constexpr double kCoordinateRounding = 16 * std::numeric_limits<double>::epsilon();
+
+// How coarsely the rounding of a curve's coordinates lets its points be
+// known: kCoordinateRounding of its size and place over its interval, or,
+// past an end it does not have (a ray's, a line's), over a unit of its
+// parameter from the end it has (or from 0).
+template <class Curve>
+double coordinateRounding(const Curve& c) {
+  const AcGeInterval r = c.interval();
+  const double from = r.isBoundedBelow() ? r.lowerBound() : r.isBoundedAbove() ? r.upperBound() - 1.0 : 0.0;
+  const double to = r.isBoundedAbove() ? r.upperBound() : from + 1.0;
+  return kCoordinateRounding * sizeAndPlace(c, spanGrid(c.breakParams(), from, to, 4));
+}
+
+// The caller's tolerance with a point tolerance no finer than `rounding`
+// (see coordinateRounding): points that lie apart by no more than the
+// rounding of the coordinates they were worked out from are one, wherever
+// they stand.
+inline AcGeTol roundedTolerance(const AcGeTol& tol, double rounding) {
+  return AcGeTol(std::fmax(tol.equalPoint(), rounding), tol.equalVector());
+}
+
+// The tolerance two curves are met within: the caller's, or the rounding of
+// both curves' coordinates where that is coarser, so that curves that cross
+// at the origin are found to cross wherever a drawing places them.
+template <class Curve>
+AcGeTol meetingTolerance(const Curve& a, const Curve& b, const AcGeTol& tol) {
+  return roundedTolerance(tol, coordinateRounding(a) + coordinateRounding(b));
+}
 
 // Arc length between two parameters (either order), span by span: within the
 // caller's tolerance, or as close as the rounding of the curve's coordinates
@@ -141,7 +170,7 @@ inline constexpr double kSpeedRounding = 16 * std::numeric_limits<double>::epsil
 template <class Curve>
 double lengthBetween(const Curve& c, double from, double to, double tol) {
   std::vector<double> grid = spanGrid(c.breakParams(), std::fmin(from, to), std::fmax(from, to), 4);
-  const double pieceTol = std::fmax(tol * 1e-2, kSpeedRounding * sizeAndPlace(c, grid));
+  const double pieceTol = std::fmax(tol * 1e-2, kCoordinateRounding * sizeAndPlace(c, grid));
   double total = 0.0;
   for (size_t i = 1; i < grid.size(); ++i)
     total += integrate([&c](double t) { return c.firstDeriv(t).length(); }, grid[i - 1], grid[i], pieceTol);

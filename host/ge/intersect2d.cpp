@@ -315,9 +315,10 @@ bool isExtendable(const AcGeCurve2d& c) { return asLinear(c) || asArc(c) || asEl
 
 int curves(const AcGeCurve2d& a, bool extendA, const AcGeCurve2d& b, bool extendB, AcGeCurveHit2dArray& hits, const AcGeTol& tol) {
   hits.removeAll();
+  const AcGeTol near = AcGeNumeric::meetingTolerance(a, b, tol);
   Hits raw;
-  dispatch(a, extendA, b, extendB, tol, raw);
-  sortAndMerge(raw, tol);
+  dispatch(a, extendA, b, extendB, near, raw);
+  sortAndMerge(raw, near);
   for (const AcGeCurveHit2d& h : raw) hits.append(h);
   return hits.length();
 }
@@ -339,12 +340,14 @@ bool firstTwo(const AcGeCurve2d& a, const AcGeCurve2d& b, int& count, AcGePoint2
 }
 
 bool onCurve(const AcGeCurve2d& c, bool extend, const AcGePoint2d& point, double& param, const AcGeTol& tol) {
+  const AcGeTol near = AcGeNumeric::roundedTolerance(
+      tol, AcGeNumeric::coordinateRounding(c) + AcGeNumeric::kCoordinateRounding * point.asVector().length());
   if (extend && isExtendable(c)) {
-    if (carrierDistance(c, point) > tol.equalPoint()) return false;
-    param = snapParam(c, carrierParam(c, point, tol), tol);
+    if (carrierDistance(c, point) > near.equalPoint()) return false;
+    param = snapParam(c, carrierParam(c, point, near), near);
     return true;
   }
-  return c.isOn(point, param, tol);
+  return c.isOn(point, param, near);
 }
 
 }  // namespace AcGeIntersect

@@ -7,8 +7,12 @@
 // parameter is its parameter on the carrier (beyond the ends of a line, the
 // angle in [startAng, startAng + 2π) of an arc or ellipse).
 //
-// Results are deduplicated (points closer than the tolerance are one) and
-// sorted along the first operand: by its parameter, then by the second's.
+// Every test of a point is made within the caller's tolerance or the
+// rounding of the two curves' coordinates, whichever is coarser
+// (AcGeNumeric::meetingTolerance), so that curves that cross at the origin
+// cross wherever a drawing places them. Results are deduplicated (points
+// closer than that are one) and sorted along the first operand: by its
+// parameter, then by the second's.
 // Lines with circles, circles and ellipses are solved in closed form; pairs
 // with splines numerically (sign changes of one curve's implicit form along
 // the other, or subdivision and Newton steps for two splines). Curves on one

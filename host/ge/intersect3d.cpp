@@ -7,6 +7,7 @@
 
 #include "ge/circarc3d.h"
 #include "ge/compositeCurve3d.h"
+#include "ge/curve_numeric.h"
 #include "ge/ellipArc3d.h"
 #include "ge/intersect2d.h"
 #include "ge/line2d.h"
@@ -219,6 +220,11 @@ void dispatch(const AcGeCurve3d& a, bool ea, const AcGeCurve3d& b, bool eb, cons
 }  // namespace
 
 int curves(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extendB, AcGeCurveHit3dArray& hits, const AcGeTol& tol) {
+  return curvesWithin(a, extendA, b, extendB, hits, AcGeNumeric::meetingTolerance(a, b, tol));
+}
+
+int curvesWithin(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extendB, AcGeCurveHit3dArray& hits,
+                 const AcGeTol& tol) {
   hits.removeAll();
   Hits raw;
   dispatch(a, extendA, b, extendB, tol, raw);
@@ -244,12 +250,13 @@ int curves(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extend
 int projected(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extendB, const AcGePlane& plane, AcGeCurveHit3dArray& hits,
               const AcGeTol& tol) {
   hits.removeAll();
-  std::unique_ptr<AcGeCurve2d> a2 = projectionOf(a, plane, tol), b2 = projectionOf(b, plane, tol);
+  const AcGeTol near = AcGeNumeric::meetingTolerance(a, b, tol);
+  std::unique_ptr<AcGeCurve2d> a2 = projectionOf(a, plane, near), b2 = projectionOf(b, plane, near);
   // A line along the normal is seen as a point.
   for (const AcGeCurve2d* c : {a2.get(), b2.get()})
-    if (c->isKindOf(AcGe::kLinearEnt2d) && c->firstDeriv(0.0).isZeroLength(tol)) return 0;
+    if (c->isKindOf(AcGe::kLinearEnt2d) && c->firstDeriv(0.0).isZeroLength(near)) return 0;
   AcGeCurveHit2dArray flat;
-  curves(*a2, extendA, *b2, extendB, flat, tol);
+  curves(*a2, extendA, *b2, extendB, flat, near);
   for (int i = 0; i < flat.length(); ++i) hits.append({a.evalPoint(flat[i].paramA), flat[i].paramA, flat[i].paramB});
   return hits.length();
 }

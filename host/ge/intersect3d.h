@@ -1,6 +1,7 @@
 #pragma once
 // Intersections of space curves for the drawing's intersectWith, with the
-// extend rules and point order of AcGeIntersect::curves for plane curves.
+// extend rules, point order and tolerance of AcGeIntersect::curves for plane
+// curves.
 //
 // Curves in one plane are met in that plane's coordinates. A line that
 // crosses the plane of a planar curve meets it where it pierces the plane;
@@ -25,6 +26,11 @@ int curves(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extend
            const AcGeTol& tol = AcGeContext::gTol);
 int curves(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extendB, AcGePoint3dArray& points,
            const AcGeTol& tol = AcGeContext::gTol);
+// The same within `tol` as it is given: for a caller that meets many pairs
+// of curves and has made it no finer than AcGeNumeric::meetingTolerance of
+// each pair from the rounding of each curve, worked out once.
+int curvesWithin(const AcGeCurve3d& a, bool extendA, const AcGeCurve3d& b, bool extendB, AcGeCurveHit3dArray& hits,
+                 const AcGeTol& tol);
 
 // The crossings of the two curves as seen along the plane's normal (both
 // projected onto the plane), reported as points of the first curve with its

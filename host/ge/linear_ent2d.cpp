@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ge/curve_numeric.h"
 #include "ge/line2d.h"
 
 const AcGeLine2d AcGeLine2d::kXAxis(AcGePoint2d::kOrigin, AcGeVector2d::kXAxis);
@@ -80,7 +81,8 @@ bool AcGeLinearEnt2d::intersectWith(const AcGeLinearEnt2d& other, AcGePoint2d& p
   AcGeVector2d d = other.origin_ - origin_;
   double t = (d.x * w.y - d.y * w.x) / den;
   double s = (d.x * v.y - d.y * v.x) / den;
-  if (!containsParam(t, tol) || !other.containsParam(s, tol)) return false;
+  const AcGeTol near = AcGeNumeric::meetingTolerance(*this, other, tol);
+  if (!containsParam(t, near) || !other.containsParam(s, near)) return false;
   point = evalPoint(t);
   return true;
 }

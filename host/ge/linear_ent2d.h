@@ -30,8 +30,9 @@ class AcGeLinearEnt2d : public AcGeCurve2d {
   bool isParallelTo(const AcGeLinearEnt2d& other, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isPerpendicularTo(const AcGeLinearEnt2d& other, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isColinearTo(const AcGeLinearEnt2d& other, const AcGeTol& tol = AcGeContext::gTol) const;
-  // The one point both entities hold (within their intervals); false when
-  // they are parallel or miss each other.
+  // The one point both entities hold (within their intervals, by the
+  // tolerance or the rounding of their coordinates, whichever is coarser);
+  // false when they are parallel or miss each other.
   bool intersectWith(const AcGeLinearEnt2d& other, AcGePoint2d& point, const AcGeTol& tol = AcGeContext::gTol) const;
   // True when the parameter lies within the interval, with the point
   // tolerance measured along the entity.

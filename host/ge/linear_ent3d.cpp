@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ge/curve_numeric.h"
 #include "ge/line2d.h"
 #include "ge/line3d.h"
 #include "ge/lineseg2d.h"
@@ -92,7 +93,8 @@ bool AcGeLinearEnt3d::intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& p
   double t, s;
   if (!closestParams(other, t, s, tol)) return false;
   AcGePoint3d p = evalPoint(t), q = other.evalPoint(s);
-  if (!p.isEqualTo(q, tol) || !containsParam(t, tol) || !other.containsParam(s, tol)) return false;
+  const AcGeTol near = AcGeNumeric::meetingTolerance(*this, other, tol);
+  if (!p.isEqualTo(q, near) || !containsParam(t, near) || !other.containsParam(s, near)) return false;
   point = p;
   return true;
 }

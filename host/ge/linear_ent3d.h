@@ -31,8 +31,9 @@ class AcGeLinearEnt3d : public AcGeCurve3d {
   bool isParallelTo(const AcGeLinearEnt3d& other, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isPerpendicularTo(const AcGeLinearEnt3d& other, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isColinearTo(const AcGeLinearEnt3d& other, const AcGeTol& tol = AcGeContext::gTol) const;
-  // The one point both hold (they must meet within the tolerance, inside
-  // both intervals); false when parallel, skew or apart.
+  // The one point both hold (they must meet within the tolerance, or the
+  // rounding of their coordinates where that is coarser, inside both
+  // intervals); false when parallel, skew or apart.
   bool intersectWith(const AcGeLinearEnt3d& other, AcGePoint3d& point, const AcGeTol& tol = AcGeContext::gTol) const;
   // Parameters of the mutually nearest points of the two unbounded lines;
   // false when parallel.

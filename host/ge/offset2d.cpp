@@ -5,6 +5,8 @@
 
 #include "ge/bulge.h"
 #include "ge/carrier_intersect.h"
+#include "ge/compositeCurve2d.h"
+#include "ge/curve_numeric.h"
 
 namespace AcGeOffset {
 
@@ -158,8 +160,13 @@ Join joinPieces(const Piece& a, const Piece& b, bool adjacent, const AcGePoint2d
 
 }  // namespace
 
-bool polyline(const AcGePolyVertex2dArray& vertices, bool closed, double d, AcGePolyVertex2dArray& result, const AcGeTol& tol) {
+bool polyline(const AcGePolyVertex2dArray& vertices, bool closed, double d, AcGePolyVertex2dArray& result, const AcGeTol& given) {
   result.removeAll();
+  // Neighbours meet and ends coincide within the rounding of the coordinates
+  // of the outline and of its offset, wherever it stands.
+  const AcGeTol tol = AcGeNumeric::roundedTolerance(
+      given, AcGeNumeric::coordinateRounding(AcGeCompositeCurve2d(vertices, closed)) +
+                 AcGeNumeric::kCoordinateRounding * std::fabs(d));
   int nv = vertices.length();
   int segCount = closed ? nv : nv - 1;
   std::vector<Piece> pieces;

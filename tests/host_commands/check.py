@@ -1,7 +1,7 @@
 """Checks drawings that korvelcad saved from the host-command scripts.
 
 check.py offset OUT.dxf          offsets to both sides, checked against hand-computed geometry
-check.py trim OUT.dxf            the trimmed crossing and the half circle
+check.py trim OUT.dxf            the trimmed crossing, the half circle and the crossings at a site's coordinates
 check.py same BASE.dxf OUT.dxf   both drawings hold the fixtures' entities, handle by handle
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
 check.py options OUT.dxf         a closed spline, a spline with tangents and tolerance, two scaled references
@@ -76,6 +76,11 @@ TRIM = [
     ("LINE", (10, -50, 10, 0)),
     ("ARC", (100, 0, 20, 180, 0)),
     ("LINE", (70, 0, 130, 0)),
+    # At a site's coordinates, in millimetres: each line cut where it crosses the other.
+    ("LINE", (-1000000, 500000, 250000, 500000)),
+    ("LINE", (250000, -1000000, 250000, 500000)),
+    ("LINE", (3511345678, 512345678, 144001172798 / 41, 21015172798 / 41)),
+    ("LINE", (3512345678, 511345678, 144001172798 / 41, 21015172798 / 41)),
     ("LINE", (10, 0, 50, 0)),
     ("LINE", (10, 10, 50, 10)),
     ("LINE", (0, 10, 0, 50)),

@@ -5,6 +5,7 @@
 // the points it found and says it was cut short.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "db/blockref.h"
@@ -16,12 +17,13 @@ namespace {
 constexpr int kPieces = 1000;
 
 struct ReferencesMeeting : DrawingTest {
-  // A reference at the origin to a new block of lines, line k from from(k) to to(k).
+  // A reference at `at` to a new block of lines, line k from from(k) to to(k).
   template <typename From, typename To>
-  AcDbObjectId referenceToLines(const wchar_t* name, int count, From from, To to) {
+  AcDbObjectId referenceToLines(const wchar_t* name, int count, From from, To to,
+                                const AcGePoint3d& at = AcGePoint3d::kOrigin) {
     const AcDbObjectId block = newBlock(db, name);
     for (int k = 0; k < count; ++k) append(new AcDbLine(from(k), to(k)), block);
-    return append(new AcDbBlockReference(AcGePoint3d::kOrigin, block));
+    return append(new AcDbBlockReference(at, block));
   }
 
   Acad::ErrorStatus meet(AcDbObjectId first, AcDbObjectId second, AcGePoint3dArray& points,
@@ -48,6 +50,32 @@ TEST_F(ReferencesMeeting, ReferencesOfAThousandPiecesMeetInEveryPoint) {
   EXPECT_EQ(meet(upright, level, points), Acad::eOk);
   ASSERT_EQ(points.length(), kPieces);
   for (int k = 0; k < kPieces; ++k) EXPECT_TRUE(points[k].isEqualTo(AcGePoint3d(k, k, 0))) << k;
+}
+
+// A block's level line from (-s, s/2) to (s, s/2) and another's upright one
+// from (s/4, -s) to (s/4, s), referenced at a place, meet at (s/4, s/2)
+// there: for a site a kilometre across in millimetres and wider, at the
+// origin and at survey coordinates, as they do for s = 1.
+TEST_F(ReferencesMeeting, ReferencesMeetWhereverTheyStand) {
+  const struct {
+    double s;
+    AcGePoint3d at;
+  } cases[] = {{1, {}}, {1e6, {}}, {1e8, {}}, {1e11, {}}, {1e6, {3.5e9, 5e8, 0}}};
+  int block = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.s << " at " << c.at.x << ", " << c.at.y);
+    const double s = c.s;
+    const AcDbObjectId level = referenceToLines(
+        (L"LEVEL" + std::to_wstring(block)).c_str(), 1, [s](int) { return AcGePoint3d(-s, s / 2, 0); },
+        [s](int) { return AcGePoint3d(s, s / 2, 0); }, c.at);
+    const AcDbObjectId upright = referenceToLines(
+        (L"UPRIGHT" + std::to_wstring(block++)).c_str(), 1, [s](int) { return AcGePoint3d(s / 4, -s, 0); },
+        [s](int) { return AcGePoint3d(s / 4, s, 0); }, c.at);
+    AcGePoint3dArray points;
+    EXPECT_EQ(meet(level, upright, points), Acad::eOk);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_LE(points[0].distanceTo(c.at + AcGeVector3d(s / 4, s / 2, 0)), 1e-12 * (s + c.at.asVector().length()));
+  }
 }
 
 // Pieces whose boxes lie apart may meet where they are extended: a level

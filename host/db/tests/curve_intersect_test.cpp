@@ -14,17 +14,21 @@
 #include "db/polyline3d.h"
 #include "db/ray.h"
 #include "db/spline.h"
+#include "ge/matrix3d.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 const double kR3 = std::sqrt(3.0);
+const double kX = std::sqrt(20.0 / 3.0), kY = std::sqrt(7.0 / 3.0);
 
 using Make = std::function<AcDbEntity*()>;
 
 AcDbEntity* line(double x0, double y0, double x1, double y1) {
   return new AcDbLine(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
 }
+
+AcDbEntity* line3d(const AcGePoint3d& from, const AcGePoint3d& to) { return new AcDbLine(from, to); }
 
 AcDbPolyline* polyline(std::initializer_list<AcGePoint2d> points, bool closed, int bulgedSegment = -1) {
   auto* pl = new AcDbPolyline();
@@ -52,7 +56,17 @@ struct IntersectCase {
   std::vector<AcGePoint3d> want;  // in order
 };
 
-TEST(CurveIntersect, PairsInEachMode) {
+// Where each pair is met: its coordinates times a scale, moved to a place.
+// A plan in millimetres has coordinates near a million for a site a
+// kilometre across, and near 3.5e9 at survey coordinates; the crossings of
+// a pair are the same crossings at every scale and wherever it stands.
+struct Placing {
+  double scale;
+  AcGeVector3d at;
+};
+const Placing kPlacings[] = {{1, {}}, {1e6, {}}, {1e8, {}}, {1e11, {}}, {1e6, {3.5e9, 5e8, 0}}};
+
+TEST(CurveIntersect, PairsInEachModeAtEveryScale) {
   Make arcUpper = [] { return new AcDbArc(AcGePoint3d(), 2, 0, kPi); };
   Make arcQuarter = [] { return new AcDbArc(AcGePoint3d(), 2, 0, kPi / 2); };
   Make arcLeft = [] { return new AcDbArc(AcGePoint3d(2, 0, 0), 2, kPi / 2, 3 * kPi / 2); };
@@ -72,7 +86,21 @@ TEST(CurveIntersect, PairsInEachMode) {
       {"line x quarter arc", [] { return line(-5, 1, 5, 1); }, arcQuarter, AcDb::kOnBothOperands, {{kR3, 1, 0}}},
       {"line x quarter arc extended", [] { return line(-5, 1, 5, 1); }, arcQuarter, AcDb::kExtendArg,
        {{-kR3, 1, 0}, {kR3, 1, 0}}},
+      {"line a billionth over an arc", [] { return line(-5, 2 + 1e-9, 5, 2 + 1e-9); }, arcUpper, AcDb::kOnBothOperands,
+       {}},
       {"segments apart", [] { return line(0, 0, 1, 0); }, [] { return line(3, -1, 3, 1); }, AcDb::kOnBothOperands, {}},
+      {"segments crossing", [] { return line(-1, 0.5, 1, 0.5); }, [] { return line(0.25, -1, 0.25, 1); },
+       AcDb::kOnBothOperands, {{0.25, 0.5, 0}}},
+      {"segments crossing aslant", [] { return line(0, 0, 3, 1); }, [] { return line(0, 1, 3, 0); },
+       AcDb::kOnBothOperands, {{1.5, 0.5, 0}}},
+      {"segment ending on another", [] { return line(0, 0, 3, 1); }, [] { return line(1.5, 0.5, 1.5, 2); },
+       AcDb::kOnBothOperands, {{1.5, 0.5, 0}}},
+      {"segments crossing in space", [] { return line3d({0, 0, 0}, {1, 1, 1}); }, [] { return line3d({0, 1, 0}, {1, 0, 1}); },
+       AcDb::kOnBothOperands, {{0.5, 0.5, 0.5}}},
+      {"segment through a circle", [] { return line3d({3, 4, -5}, {3, 4, 5}); },
+       [] { return new AcDbCircle(AcGePoint3d(), AcGeVector3d::kZAxis, 5); }, AcDb::kOnBothOperands, {{3, 4, 0}}},
+      {"segments a billionth apart", [] { return line(0, 0, 1, 0); }, [] { return line(0.5, 1e-9, 0.5, 1); },
+       AcDb::kOnBothOperands, {}},
       {"segments extended both", [] { return line(0, 0, 1, 0); }, [] { return line(3, 1, 3, 2); }, AcDb::kExtendBoth,
        {{3, 0, 0}}},
       {"parallel lines", [] { return line(0, 0, 1, 0); }, [] { return line(0, 1, 1, 1); }, AcDb::kExtendBoth, {}},
@@ -86,6 +114,10 @@ TEST(CurveIntersect, PairsInEachMode) {
        AcDb::kOnBothOperands, {{10, 8, 0}, {8, 10, 0}}},
       {"ellipse x line", ellipse, [] { return line(-5, 0, 5, 0); }, AcDb::kOnBothOperands, {{2, 0, 0}, {-2, 0, 0}}},
       {"line x ellipse", [] { return line(-5, 0, 5, 0); }, ellipse, AcDb::kOnBothOperands, {{-2, 0, 0}, {2, 0, 0}}},
+      // x²/16 + y²/4 = 1 and x² + y² = 9: x² = 20/3, y² = 7/3, along the ellipse from (4, 0).
+      {"ellipse x circle", [] { return new AcDbEllipse(AcGePoint3d(), AcGeVector3d::kZAxis, AcGeVector3d(4, 0, 0), 0.5); },
+       [] { return new AcDbCircle(AcGePoint3d(), AcGeVector3d::kZAxis, 3); }, AcDb::kOnBothOperands,
+       {{kX, kY, 0}, {-kX, kY, 0}, {-kX, -kY, 0}, {kX, -kY, 0}}},
       {"spline x line", spline, [] { return line(5, -10, 5, 10); }, AcDb::kOnBothOperands, {{5, 5, 0}}},
       {"ray inside the square", [] { return ray({5, 5, 0}, {-1.05, -1.1, 0}); }, square, AcDb::kOnBothOperands,
        {{5 - 1.05 * 5 / 1.1, 0, 0}}},
@@ -100,20 +132,32 @@ TEST(CurveIntersect, PairsInEachMode) {
       {"polyline end extended", ell, [] { return line(0, 20, 20, 20); }, AcDb::kExtendThis, {{10, 20, 0}}},
       {"polyline not extended inwards", ell, [] { return line(15, -5, 15, 5); }, AcDb::kExtendThis, {}},
       {"polyline not extended", ell, [] { return line(-3, -5, -3, 5); }, AcDb::kOnBothOperands, {}},
-      // Farther out than the cells that tell points apart can number.
+      // Farther out than cells of the point tolerance at the origin could be numbered.
       {"lines far from the origin", [] { return line(5e9, -1, 5e9, 1); }, [] { return line(5e9 - 1, 0, 5e9 + 1, 0); },
        AcDb::kOnBothOperands, {{5e9, 0, 0}}},
   };
-  for (const IntersectCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::unique_ptr<AcDbEntity> a(c.a()), b(c.b());
-    AcGePoint3dArray points;
-    ASSERT_EQ(a->intersectWith(b.get(), c.mode, points), Acad::eOk);
-    ASSERT_EQ(points.length(), static_cast<int>(c.want.size()));
-    for (size_t i = 0; i < c.want.size(); ++i)
-      EXPECT_TRUE(points[static_cast<int>(i)].isEqualTo(c.want[i], AcGeTol(1e-8, 1e-8)))
-          << i << ": " << points[static_cast<int>(i)].x << ", " << points[static_cast<int>(i)].y;
-  }
+  for (const Placing& placing : kPlacings)
+    for (const IntersectCase& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << " times " << placing.scale << " at " << placing.at.x << ", "
+                                      << placing.at.y);
+      const AcGeMatrix3d place = AcGeMatrix3d::translation(placing.at) * AcGeMatrix3d::scaling(placing.scale);
+      std::unique_ptr<AcDbEntity> a(c.a()), b(c.b());
+      ASSERT_EQ(a->transformBy(place), Acad::eOk);
+      ASSERT_EQ(b->transformBy(place), Acad::eOk);
+      AcGePoint3dArray points;
+      ASSERT_EQ(a->intersectWith(b.get(), c.mode, points), Acad::eOk);
+      if (points.length() != static_cast<int>(c.want.size())) {
+        ADD_FAILURE() << points.length() << " points, expected " << c.want.size();
+        continue;
+      }
+      for (size_t i = 0; i < c.want.size(); ++i) {
+        // As near as at the origin, in proportion to the scale, and within the rounding of where the point stands.
+        const AcGePoint3d want = place * c.want[i];
+        const double within = 1e-8 * placing.scale + 1e-15 * want.asVector().length();
+        EXPECT_LE(points[static_cast<int>(i)].distanceTo(want), within)
+            << i << ": " << points[static_cast<int>(i)].x << ", " << points[static_cast<int>(i)].y;
+      }
+    }
 }
 
 TEST(CurveIntersect, OldStylePolylinesMeetLikeLightweightOnes) {

@@ -74,6 +74,23 @@ TEST(LineSeg3d, SkewSegmentsDoNotMeet) {
   EXPECT_DOUBLE_EQ(s, 0.5);
 }
 
+// Segments across a site a kilometre wide in millimetres, and wider: the
+// point found on each, worked out from coordinates near the scale, agrees
+// with the other's to the rounding of those coordinates, not to the
+// tolerance at the origin. Held a billionth of the scale apart, they miss.
+TEST(LineSeg3d, SegmentsMeetAtEveryScale) {
+  for (double s : {1.0, 1e6, 1e8, 1e11}) {
+    SCOPED_TRACE(s);
+    AcGeLineSeg3d level(AcGePoint3d(-s, s / 2, 0), AcGePoint3d(s, s / 2, 0));
+    AcGeLineSeg3d upright(AcGePoint3d(s / 4, -s, 0), AcGePoint3d(s / 4, s, 0));
+    AcGePoint3d p;
+    ASSERT_TRUE(level.intersectWith(upright, p));
+    EXPECT_LE(p.distanceTo(AcGePoint3d(s / 4, s / 2, 0)), 1e-12 * s);
+    AcGeLineSeg3d above(AcGePoint3d(s / 4, -s, 1e-9 * s), AcGePoint3d(s / 4, s, 1e-9 * s));
+    EXPECT_FALSE(level.intersectWith(above, p));
+  }
+}
+
 TEST(LineSeg3d, TransformMovesBothEnds) {
   AcGeLineSeg3d a(AcGePoint3d(1, 0, 0), AcGePoint3d(2, 0, 0));
   a.transformBy(AcGeMatrix3d::rotation(AcGe::kHalfPi, AcGeVector3d::kZAxis));

@@ -93,3 +93,36 @@ TEST(Offset, CircleOutlineKeepsItsShape) {
   expectOutline(out, {{{-1, 0}, 1.0}, {{11, 0}, 1.0}});
   EXPECT_FALSE(AcGeOffset::polyline(circle, true, -6.0, out));
 }
+
+// A road's line: a straight east, a quarter turn to the left about (10, 3)
+// of radius 3, a straight north, times a scale and moved to a place. The
+// offsets meet their neighbours where they touch, on the tangent points, at
+// every scale and wherever the road stands: a kilometre's straights and an
+// arc of 300 m in millimetres lie near 1e6.
+TEST(Offset, TangentJoinsAtEveryScale) {
+  const double quarter = std::tan(AcGe::kPi / 8);
+  const struct {
+    double scale;
+    AcGeVector2d at;
+  } placings[] = {{1, {}}, {1e5, {}}, {1e6, {}}, {1e8, {}}, {1e11, {}}, {1e5, {3.5e9, 5e8}}};
+  for (const auto& placing : placings) {
+    SCOPED_TRACE(testing::Message() << placing.scale << " at " << placing.at.x << ", " << placing.at.y);
+    auto place = [&](double x, double y) { return AcGePoint2d(x * placing.scale, y * placing.scale) + placing.at; };
+    AcGePolyVertex2dArray road{{place(0, 0), 0}, {place(10, 0), quarter}, {place(13, 3), 0}, {place(13, 13), 0}};
+    const struct {
+      double d;
+      AcGePolyVertex2dArray want;
+    } sides[] = {{1, {{place(0, -1), 0}, {place(10, -1), quarter}, {place(14, 3), 0}, {place(14, 13), 0}}},
+                 {-1, {{place(0, 1), 0}, {place(10, 1), quarter}, {place(12, 3), 0}, {place(12, 13), 0}}}};
+    for (const auto& side : sides) {
+      SCOPED_TRACE(side.d);
+      AcGePolyVertex2dArray out;
+      ASSERT_TRUE(AcGeOffset::polyline(road, false, side.d * placing.scale, out));
+      ASSERT_EQ(out.length(), side.want.length());
+      for (int i = 0; i < out.length(); ++i) {
+        EXPECT_LE(out[i].point.distanceTo(side.want[i].point), 1e-9 * placing.scale) << i;
+        EXPECT_NEAR(out[i].bulge, side.want[i].bulge, 1e-9) << i;
+      }
+    }
+  }
+}
