@@ -6,13 +6,6 @@ namespace AcGePolygon {
 namespace {
 
 double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
-bool sameWay(const AcGeVector2d& a, const AcGeVector2d& b) { return cross(a, b) == 0.0 && a.dotProduct(b) > 0.0; }
-
-// Whether d lies strictly inside the sector swept counter-clockwise from `from` to `to`.
-bool within(const AcGeVector2d& from, const AcGeVector2d& to, const AcGeVector2d& d) {
-  if (cross(from, to) > 0.0) return cross(from, d) > 0.0 && cross(d, to) > 0.0;
-  return !(cross(to, d) >= 0.0 && cross(d, from) >= 0.0);
-}
 
 // A direction strictly inside that sector (whole numbers stay whole).
 AcGeVector2d into(const AcGeVector2d& from, const AcGeVector2d& to) {
@@ -121,63 +114,14 @@ void MonotonePieces::classify() {
 // The sides of v's corner: the inside runs counter-clockwise from its edge
 // out to its edge in.
 AcGeVector2d MonotonePieces::inward(std::size_t v) const { return into(at(after(v)) - at(v), at(before(v)) - at(v)); }
-AcGeVector2d MonotonePieces::outward(std::size_t v) const { return into(at(before(v)) - at(v), at(after(v)) - at(v)); }
 
-// For the vertices at one point (order_[first, last) for each pair), the
-// direction each would stand apart in: into the side of its corner that no
-// other edge there enters. One other edge tells which, unless the outline
-// crosses itself there; where every edge there runs along another (a slit),
-// the vertex keeps to the side its neighbour along it keeps to.
+// The vertices at one point (order_[first, last) for each pair) stand apart
+// into their own corners.
 void MonotonePieces::standApart(const std::vector<std::pair<std::size_t, std::size_t>>& together) {
   if (together.empty()) return;
   drift_.assign(ring_.size(), AcGeVector2d());
-  std::vector<bool> unsettled(ring_.size(), false);
-  std::vector<std::size_t> settled;
-  for (const auto& [first, last] : together) {
-    for (std::size_t k = first; k < last; ++k) {
-      const std::size_t v = order_[k];
-      AcGeVector2d other;
-      if (!otherEdge(v, first, last, other)) {
-        unsettled[v] = true;
-        continue;
-      }
-      drift_[v] = within(at(after(v)) - at(v), at(before(v)) - at(v), other) ? outward(v) : inward(v);
-      settled.push_back(v);
-    }
-  }
-  while (!settled.empty()) {
-    const std::size_t u = settled.back();
-    settled.pop_back();
-    for (const std::size_t w : {before(u), after(u)}) {
-      if (!unsettled[w]) continue;
-      // Left of the edge between them, the way the outline runs, is w's inside.
-      const AcGeVector2d along = w == after(u) ? at(w) - at(u) : at(u) - at(w);
-      const double side = cross(along, drift_[u]);
-      if (side == 0.0) continue;
-      drift_[w] = side > 0.0 ? inward(w) : outward(w);
-      unsettled[w] = false;
-      settled.push_back(w);
-    }
-  }
-  for (std::size_t v = 0; v < ring_.size(); ++v)
-    if (unsettled[v]) drift_[v] = inward(v);
-}
-
-// An edge at v's point, of one of the first few other vertices there, that
-// runs along neither of v's edges.
-bool MonotonePieces::otherEdge(std::size_t v, std::size_t first, std::size_t last, AcGeVector2d& edge) const {
-  const AcGeVector2d in = at(before(v)) - at(v), out = at(after(v)) - at(v);
-  for (std::size_t k = first, looked = 0; k < last && looked < 3; ++k) {
-    const std::size_t w = order_[k];
-    if (w == v) continue;
-    ++looked;
-    for (const AcGeVector2d& d : {at(before(w)) - at(w), at(after(w)) - at(w)}) {
-      if (sameWay(d, in) || sameWay(d, out)) continue;
-      edge = d;
-      return true;
-    }
-  }
-  return false;
+  for (const auto& [first, last] : together)
+    for (std::size_t k = first; k < last; ++k) drift_[order_[k]] = inward(order_[k]);
 }
 
 // Whether the edge lies left of vertex v, which is between the edge's ends

@@ -8,9 +8,11 @@
 // Outlines that only touch themselves (vertices at one point, a vertex on
 // another edge, edges along each other), as whole-pixel outlines often do,
 // are cut as if each such vertex stood a little apart, on the side where no
-// other part of the outline is, so that they are cut as a simple one is.
-// An outline that crosses itself is still cut into pieces, the same each
-// time, but they need not be monotone.
+// other part of the outline is, so that they are cut as a simple one is:
+// vertices at one point, each holding its own corner there (as
+// ge/touching_parts.h leaves them), into that corner; a vertex on another
+// edge, to the side its own edges go. An outline that crosses itself is
+// still cut into pieces, the same each time, but they need not be monotone.
 #include <cstddef>
 #include <functional>
 #include <set>
@@ -74,9 +76,7 @@ class MonotonePieces {
   void orderSweep();
   void classify();
   AcGeVector2d inward(std::size_t v) const;
-  AcGeVector2d outward(std::size_t v) const;
   void standApart(const std::vector<std::pair<std::size_t, std::size_t>>& together);
-  bool otherEdge(std::size_t v, std::size_t first, std::size_t last, AcGeVector2d& edge) const;
   Crossing crossing(std::size_t e) const;
   bool leftOf(const Crossing& edge, std::size_t v) const;
   bool edgeLeftOf(std::size_t v, std::size_t& e) const;

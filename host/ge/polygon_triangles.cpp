@@ -1,32 +1,39 @@
 #include "ge/polygon_triangles.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 #include "ge/monotone_pieces.h"
+#include "ge/touching_parts.h"
 
 namespace AcGePolygon {
 namespace {
 
-double signedArea(const std::vector<AcGePoint2d>& outline) {
+double signedArea(const std::vector<AcGePoint2d>& outline, std::span<const std::size_t> ring) {
   double twice = 0.0;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const AcGePoint2d& p = outline[i];
-    const AcGePoint2d& q = outline[(i + 1) % outline.size()];
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const AcGePoint2d& p = outline[ring[i]];
+    const AcGePoint2d& q = outline[ring[(i + 1) % ring.size()]];
     twice += p.x * q.y - q.x * p.y;
   }
   return twice / 2.0;
 }
 
-// The outline's corners counter-clockwise, as indices into it, without the
-// doubled vertices and the corners where it runs straight on or turns back:
-// none of them bounds any area.
-std::vector<std::size_t> turningCorners(const std::vector<AcGePoint2d>& outline) {
+// The corners of a ring of the outline's indices counter-clockwise, without
+// the doubled vertices and the corners where it turns back and, unless
+// `straight` keeps them, where it runs straight on: none of them bounds any
+// area. None when it encloses none.
+std::vector<std::size_t> turningCorners(const std::vector<AcGePoint2d>& outline, std::span<const std::size_t> ring,
+                                        bool straight) {
   std::vector<std::size_t> kept;
+  const double area = signedArea(outline, ring);
+  if (area == 0.0) return kept;
   auto flat = [&](std::size_t a, std::size_t b, std::size_t c) {
-    return twiceArea(outline[a], outline[b], outline[c]) == 0.0;
+    if (twiceArea(outline[a], outline[b], outline[c]) != 0.0) return false;
+    return !straight || (outline[b] - outline[a]).dotProduct(outline[c] - outline[b]) <= 0.0;
   };
-  for (std::size_t i = 0; i < outline.size(); ++i) {
+  for (const std::size_t i : ring) {
     while (kept.size() >= 2 && flat(kept[kept.size() - 2], kept.back(), i)) kept.pop_back();
     if (kept.empty() || !samePoint(outline[kept.back()], outline[i])) kept.push_back(i);
   }
@@ -43,7 +50,7 @@ std::vector<std::size_t> turningCorners(const std::vector<AcGePoint2d>& outline)
   }
   kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(first));
   if (kept.size() < 3) kept.clear();
-  if (signedArea(outline) < 0.0) std::reverse(kept.begin(), kept.end());
+  if (area < 0.0) std::reverse(kept.begin(), kept.end());
   return kept;
 }
 
@@ -133,13 +140,21 @@ bool isConvex(const std::vector<AcGePoint2d>& outline) {
 
 std::vector<std::array<std::size_t, 3>> triangles(const std::vector<AcGePoint2d>& outline) {
   std::vector<std::array<std::size_t, 3>> out;
-  if (outline.size() < 3 || signedArea(outline) == 0.0) return out;
-  std::vector<std::size_t> ring = turningCorners(outline);
+  if (outline.size() < 3) return out;
+  std::vector<std::size_t> all(outline.size());
+  std::iota(all.begin(), all.end(), std::size_t{0});
+  // The points it passes through more than once are told by the corners where
+  // it runs straight on too.
+  const std::vector<std::size_t> ring = turningCorners(outline, all, true);
   if (ring.empty()) return out;
   out.reserve(ring.size());
-  const MonotonePieces sweep(outline, std::move(ring));
   std::vector<Waiting> down, waiting;
-  sweep.eachPiece([&](std::span<const std::size_t> piece) { triangulatePiece(sweep, piece, down, waiting, out); });
+  for (const std::vector<std::size_t>& part : touchingParts(outline, ring)) {
+    std::vector<std::size_t> corners = turningCorners(outline, part, false);
+    if (corners.empty()) continue;
+    const MonotonePieces sweep(outline, std::move(corners));
+    sweep.eachPiece([&](std::span<const std::size_t> piece) { triangulatePiece(sweep, piece, down, waiting, out); });
+  }
   return out;
 }
 

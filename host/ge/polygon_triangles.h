@@ -1,8 +1,10 @@
 #pragma once
 // Simple polygons (one outline, no holes) cut into triangles, so that a
 // filler that only knows convex pieces covers exactly the polygon's area:
-// one sweep cuts the outline into pieces monotone in y (ge/monotone_pieces.h)
-// and each piece is cut into triangles from its top down, in O(n log n).
+// the outline is cut apart where it passes through a point more than once
+// (ge/touching_parts.h), one sweep cuts each part into pieces monotone in y
+// (ge/monotone_pieces.h) and each piece is cut into triangles from its top
+// down, in O(n log n).
 #include <array>
 #include <cstddef>
 #include <vector>

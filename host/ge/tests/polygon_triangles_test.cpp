@@ -105,6 +105,66 @@ INSTANTIATE_TEST_SUITE_P(
                 8.5},
         // A notch whose tip touches the opposite edge.
         Outline{"notch_to_an_edge", {{0, 0}, {10, 0}, {10, 4}, {0, 5}, {10, 6}, {10, 10}, {0, 10}}, false, 90.0},
+        // A notch from the top above one from the bottom: the valley of the
+        // upper one is a split vertex the bottom one's tip must be joined to.
+        Outline{"notches_from_both_sides",
+                {{0, 0}, {3, 0}, {4, 2}, {5, 0}, {8, 0}, {8, 8}, {5, 8}, {4, 6}, {3, 8}, {0, 8}},
+                false,
+                60.0},
+        // A band whose sides zigzag: merge vertices helping the end vertex,
+        // another merge vertex and a regular one below them.
+        Outline{"band_zigzagging_on_both_sides",
+                {{0, 2}, {1, 3}, {2, 2}, {9, 3}, {11, 0}, {12, 2}, {12, 6}, {11, 5}, {10, 2}, {8, 5}, {6, 4}, {5, 6},
+                 {3, 4}, {2, 6}, {0, 4}},
+                false,
+                28.5},
+        // A notch from the bottom whose tip, a split vertex, stands on the top
+        // edge, clockwise.
+        Outline{"notch_up_to_the_top_edge", {{0, 6}, {8, 6}, {8, 0}, {5, 0}, {4, 6}, {3, 0}, {0, 0}}, false, 42.0},
+        // Two lobes on a stick of no width that bends at (2, 0), their ends
+        // on the edges of the stick's other side.
+        Outline{"lobes_on_a_bent_stick",
+                {{0, 2}, {1, 1}, {2, 0}, {3, 0}, {4, 0}, {4, 2}, {3, 0}, {2, 0}, {1, 1}, {0, 3}},
+                false,
+                1.5},
+        // The same where the ends lie inside the other side's edges.
+        Outline{"lobes_on_a_bent_stick_between_corners",
+                {{3, 4}, {1, 0}, {1, 3}, {0, 0}, {1, 4}, {1, 0}, {2, 2}, {2, 4}},
+                false,
+                1.5},
+        // The same, clockwise, where one side runs straight on through (2, 2).
+        Outline{"lobes_on_a_bent_stick_running_on",
+                {{2, 4}, {2, 2}, {2, 0}, {0, 0}, {2, 1}, {2, 4}, {3, 2}, {3, 3}, {4, 0}},
+                false,
+                1.5},
+        // Two triangles joined by a strip 0.3 wide that bends, in whole pixels.
+        Outline{"triangles_on_a_bent_strip",
+                {{6, 7}, {7, 6}, {7, 3}, {9, 3}, {10, 0}, {10, 3}, {9, 3}, {7, 3}, {7, 5}, {8, 8}},
+                false,
+                3.5},
+        // Three lobes at (3, 3), clockwise, with three edges leaving it along
+        // one diagonal.
+        Outline{"three_lobes_two_along_a_diagonal",
+                {{3, 3}, {0, 5}, {5, 5}, {3, 3}, {5, 0}, {1, 4}, {3, 3}, {6, 6}, {5, 4}, {4, 4}},
+                false,
+                8.0},
+        // A hole joined to the outside by a cut of no width that bends at
+        // (4, 2): the outline passes (4, 0), (4, 2) and (3, 3) twice.
+        Outline{"hole_on_a_bent_cut",
+                {{4, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}, {4, 0}, {4, 2}, {3, 3}, {3, 5}, {5, 5}, {5, 3}, {3, 3}, {4, 2}},
+                false,
+                60.0},
+        // Two holes at the end of a cut from the edge: the part keeps three
+        // corners at (5, 5).
+        Outline{"holes_at_the_end_of_a_cut",
+                {{9, 0}, {9, 8}, {0, 8}, {0, 5}, {5, 5}, {7, 4}, {6, 4}, {5, 5}, {5, 3}, {3, 1}, {5, 5}, {0, 5}, {0, 0}},
+                false,
+                69.5},
+        // The same where the second hole's edge runs on along the cut.
+        Outline{"holes_at_the_end_of_a_cut_running_on",
+                {{0, 0}, {6, 0}, {6, 3}, {3, 3}, {2, 5}, {4, 5}, {3, 3}, {1, 2}, {1, 3}, {3, 3}, {6, 3}, {6, 6}, {0, 6}},
+                false,
+                33.0},
         Outline{"bow_tie", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, false, 0.0, true},
         Outline{"uneven_bow_tie", {{0, 0}, {4, 4}, {4, 0}, {0, 2}}, false, -4.0, true}),
     [](const auto& info) { return std::string(info.param.name); });
