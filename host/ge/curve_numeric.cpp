@@ -35,13 +35,8 @@ double integrate(const std::function<double(double)>& f, double a, double b, dou
 }
 
 std::vector<double> spanGrid(const std::vector<double>& breaks, double a, double b, int perSpan) {
-  std::vector<double> ends{a};
-  for (double t : breaks)
-    if (t > a && t < b) ends.push_back(t);
-  ends.push_back(b);
-  std::vector<double> grid{a};
-  for (size_t s = 1; s < ends.size(); ++s)
-    for (int k = 1; k <= perSpan; ++k) grid.push_back(k == perSpan ? ends[s] : ends[s - 1] + (ends[s] - ends[s - 1]) * k / perSpan);
+  std::vector<double> grid;
+  eachSpanParam(breaks, a, b, perSpan, [&grid](double t) { grid.push_back(t); });
   return grid;
 }
 

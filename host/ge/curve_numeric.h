@@ -21,8 +21,23 @@ inline constexpr int kMaxIntegrationSplits = 1024;
 // most 10 × (2 × kMaxIntegrationSplits + 1) + 5 times, whatever it is.
 double integrate(const std::function<double(double)>& f, double a, double b, double absTol);
 
-// Parameters splitting [a, b]: the breaks inside it (span ends of the curve,
-// where it may turn sharply) and `perSpan` equal steps within each span.
+// Calls f(t) for each parameter splitting [a, b], in order from a to b: the
+// breaks inside it (span ends of the curve, where it may turn sharply) and
+// `perSpan` equal steps within each span.
+template <class F>
+void eachSpanParam(const std::vector<double>& breaks, double a, double b, int perSpan, F&& f) {
+  f(a);
+  double start = a;
+  const auto span = [&](double end) {
+    for (int k = 1; k <= perSpan; ++k) f(k == perSpan ? end : start + (end - start) * k / perSpan);
+    start = end;
+  };
+  for (double t : breaks)
+    if (t > a && t < b) span(t);
+  span(b);
+}
+
+// Those parameters as a list.
 std::vector<double> spanGrid(const std::vector<double>& breaks, double a, double b, int perSpan);
 
 template <class Pt>
@@ -114,15 +129,16 @@ double closestParam(const Curve& c, const Pt& p, const std::vector<double>& grid
   return bestT;
 }
 
-// How large a curve is over a grid of its parameters and how far it stands
-// from the origin: the farthest of the grid's points from the first, and
-// how far the first and the last lie from the origin.
+// How large a curve is over [a, b] and how far it stands from the origin:
+// the farthest of its points at the span grid's parameters (four a span)
+// from the first, and how far the first and the last lie from the origin.
+// Walked without a list, as it is worked out for every pair of curves met.
 template <class Curve>
-double sizeAndPlace(const Curve& c, const std::vector<double>& grid) {
-  const auto start = c.evalPoint(grid.front());
+double sizeAndPlace(const Curve& c, double a, double b) {
+  const auto start = c.evalPoint(a);
   double reach = 0.0;
-  for (double t : grid) reach = std::fmax(reach, c.evalPoint(t).distanceTo(start));
-  return reach + start.asVector().length() + c.evalPoint(grid.back()).asVector().length();
+  eachSpanParam(c.breakParams(), a, b, 4, [&](double t) { reach = std::fmax(reach, c.evalPoint(t).distanceTo(start)); });
+  return reach + start.asVector().length() + c.evalPoint(b).asVector().length();
 }
 
 // How finely, as a share of a curve's size and place (see sizeAndPlace),
@@ -145,7 +161,7 @@ double coordinateRounding(const Curve& c) {
   const AcGeInterval r = c.interval();
   const double from = r.isBoundedBelow() ? r.lowerBound() : r.isBoundedAbove() ? r.upperBound() - 1.0 : 0.0;
   const double to = r.isBoundedAbove() ? r.upperBound() : from + 1.0;
-  return kCoordinateRounding * sizeAndPlace(c, spanGrid(c.breakParams(), from, to, 4));
+  return kCoordinateRounding * sizeAndPlace(c, from, to);
 }
 
 // The caller's tolerance with a point tolerance no finer than `rounding`
@@ -169,8 +185,9 @@ AcGeTol meetingTolerance(const Curve& a, const Curve& b, const AcGeTol& tol) {
 // lets its speed be known, whichever is coarser.
 template <class Curve>
 double lengthBetween(const Curve& c, double from, double to, double tol) {
-  std::vector<double> grid = spanGrid(c.breakParams(), std::fmin(from, to), std::fmax(from, to), 4);
-  const double pieceTol = std::fmax(tol * 1e-2, kCoordinateRounding * sizeAndPlace(c, grid));
+  const double a = std::fmin(from, to), b = std::fmax(from, to);
+  std::vector<double> grid = spanGrid(c.breakParams(), a, b, 4);
+  const double pieceTol = std::fmax(tol * 1e-2, kCoordinateRounding * sizeAndPlace(c, a, b));
   double total = 0.0;
   for (size_t i = 1; i < grid.size(); ++i)
     total += integrate([&c](double t) { return c.firstDeriv(t).length(); }, grid[i - 1], grid[i], pieceTol);
@@ -205,7 +222,7 @@ double paramAtLength(const Curve& c, double datum, double len, double tol) {
 // sample by sample across the whole reach.
 template <class Curve>
 double boundingDeviation(const Curve& c, double a, double b) {
-  return 1e-6 * (1.0 + sizeAndPlace(c, spanGrid(c.breakParams(), a, b, 4)));
+  return 1e-6 * (1.0 + sizeAndPlace(c, a, b));
 }
 
 // Sample points by chordal deviation from `from` to `to` (either order),

@@ -5,8 +5,6 @@
 namespace AcGePolygon {
 namespace {
 
-double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
-
 // A direction strictly inside that sector (whole numbers stay whole).
 AcGeVector2d into(const AcGeVector2d& from, const AcGeVector2d& to) {
   const double turn = cross(from, to);

@@ -31,6 +31,9 @@ inline double twiceArea(const AcGePoint2d& o, const AcGePoint2d& a, const AcGePo
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
+// The cross product of two plane vectors: twice the signed area they span.
+inline double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
+
 // Points equal to the last bit (AcGePoint2d's == allows the tolerance).
 inline bool samePoint(const AcGePoint2d& p, const AcGePoint2d& q) { return p.x == q.x && p.y == q.y; }
 

@@ -11,7 +11,6 @@
 namespace AcGePolygon {
 namespace {
 
-double cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
 bool sameWay(const AcGeVector2d& a, const AcGeVector2d& b) { return cross(a, b) == 0.0 && a.dotProduct(b) > 0.0; }
 
 // Whether direction a comes before b counter-clockwise from `from` (which
