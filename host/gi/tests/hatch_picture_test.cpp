@@ -131,14 +131,17 @@ AcGePoint2dArray comb(int teeth, double back, double high, double pitch = 1.0) {
   return loop;
 }
 
-// A picture draws a pattern hatch when the density rule accepts its loops'
-// extents and it draws no more than 1,000,000 strokes; it leaves out one that
-// it would not draw, and says so in a line naming the hatch.
+// A picture draws a pattern hatch when it draws no more than 1,000,000
+// strokes, counted as it draws them, whatever the density rule says of its
+// loops' extents; it leaves out one that it would not draw, and says so in a
+// line naming the hatch.
 TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
   // LINE at scale 1: lines 0.125 apart, so 24,001 across a loop 3,000 high
   // (accepted; the top one runs along its edge and is not drawn) and
   // 1,600,001 across one 200,000 high (refused).
-  const auto rectangle = [](double height) { return AcGePoint2dArray{{0, 0}, {10, 0}, {10, height}, {0, height}}; };
+  const auto rectangle = [](double height, double width = 10.0) {
+    return AcGePoint2dArray{{0, 0}, {width, 0}, {width, height}, {0, height}};
+  };
   // The same 3,000 high loop with a bottom of 2,000 vertices zigzagging
   // below the first line: the lines times the edges are 48 million, but each
   // line still crosses the loop once.
@@ -170,6 +173,10 @@ TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
       // lines of the families that draw are cut into more than 1,000,000
       // pieces themselves.
       {"sparse dashes over a comb twice as fine", L"AR-CONC", 5.0, 0.0, comb(2002, 10, 1000, 0.5), 207673, L""},
+      // AR-CONC at scale 2 over a strip 1,005 long and 11 wide: HATCH counts
+      // 1,297,807 dashes and dots over its extents, 752,908 of them dots,
+      // and holds that to the limit; the picture draws 16,055 strokes.
+      {"sparse dashes over a narrow strip", L"AR-CONC", 2.0, 0.0, rectangle(11.0, 1005.0), 16055, L""},
       // NET turned by 45 degrees: two families of lines 0.125 apart, each cut
       // by the teeth into 795,925 strokes, together more than the picture
       // draws.
