@@ -3,7 +3,8 @@
 // is associative and keeps the ids of its boundary objects. A pattern comes
 // from the pattern files on the search path: a name that no file defines is
 // refused at its prompt, and a pattern too dense for the area (or one gone
-// from the files) is refused when the hatch is made, and nothing is made.
+// from the files) is refused when the hatch is made, and nothing is made. A
+// hatch a script asked for and that is not made ends the script's run.
 //
 //   HATCH:   pattern name [, scale, angle], objects, Enter.
 //   -BHATCH: internal points, or P (pattern name [, scale, angle]) and
@@ -28,6 +29,7 @@
 #include "ed/ssget.h"
 #include "ed/sysvars.h"
 #include "rx/nocase.h"
+#include "ui/input_source.h"
 
 namespace korvel {
 namespace {
@@ -117,12 +119,23 @@ void addRegion(const TracedRegion& region, std::vector<TracedLoop>& loops) {
 std::wstring refusal(Acad::ErrorStatus es, const Fill& fill) {
   switch (es) {
     case Acad::eHatchTooDense:
-      return L"\n图案填充间距太密，或短划尺寸太小。";
+      return L"图案填充间距太密，或短划尺寸太小。";
     case Acad::eKeyNotFound:
-      return L"\n" + patternNotFound(fill.pattern);
+      return patternNotFound(fill.pattern);
     default:
-      return L"\n无法创建图案填充。";
+      return L"无法创建图案填充。";
   }
+}
+
+// A hatch asked for and not made is said, and told to the input source as a
+// request that failed: a script's run ends there, as it ends at a pattern
+// that no file holds, and a terminal goes on. A module that handed the
+// request over through acedCommand finds nothing made, as before, and
+// decides for itself.
+void refuseHatch(const std::wstring& message) {
+  CommandLine& line = CommandLine::instance();
+  line.prompt(L"\n" + message);
+  if (!line.lastAnswerWasArgument()) korvelInputSource().requestFailed(message);
 }
 
 // The hatch goes behind the lowest of its boundary objects in its space's
@@ -141,13 +154,9 @@ void placeBehind(AcDbObjectId hatch, AcDbObjectId space, const AcDbObjectIdArray
 }
 
 void makeHatch(const Fill& fill, const std::vector<TracedLoop>& loops) {
-  CommandLine& line = CommandLine::instance();
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   if (!db) return;
-  if (loops.empty()) {
-    line.prompt(L"\n未找到有效的图案填充边界。");
-    return;
-  }
+  if (loops.empty()) return refuseHatch(L"未找到有效的图案填充边界。");
   auto hatch = std::make_unique<AcDbHatch>();
   hatch->setDatabaseDefaults(db);
   hatch->setNormal(AcGeVector3d::kZAxis);
@@ -166,10 +175,7 @@ void makeHatch(const Fill& fill, const std::vector<TracedLoop>& loops) {
                                                                      : AcDbHatch::kDefault;
     hatch->appendLoop(type, loops[i].loop.vertices, loops[i].loop.bulges);
   }
-  if (Acad::ErrorStatus es = hatch->evaluateHatch(); es != Acad::eOk) {
-    line.prompt(refusal(es, fill));
-    return;
-  }
+  if (Acad::ErrorStatus es = hatch->evaluateHatch(); es != Acad::eOk) return refuseHatch(refusal(es, fill));
   // The boundary objects take the hatch as their reactor, so the hatch must be in the drawing first.
   AcDbObjectPointer<AcDbHatch> made(appendEntity(hatch.release()), AcDb::kForWrite);
   if (made.openStatus() != Acad::eOk) return;

@@ -194,29 +194,50 @@ void addStroke(Picture& picture, const std::string& rgb, const AcGePoint2d& from
   picture.add(std::move(shape));
 }
 
-// Whether the family draws strokes: a continuous line does, a dashed one
-// when a dash has length (a dot has none to stroke, and a gap is not drawn).
-bool drawsStrokes(const PatternDefinitionLine& line) {
-  return line.dashes.empty() || std::any_of(line.dashes.begin(), line.dashes.end(), [](double d) { return d > 0.0; });
+// The pattern's families that draw strokes: a continuous line, and a dashed
+// one with a dash of some length (a dot has none to stroke, and a gap is not
+// drawn).
+HatchPattern strokedFamilies(const HatchPattern& pattern) {
+  HatchPattern stroked = pattern;
+  std::erase_if(stroked.families, [](const PatternFamily& family) {
+    const auto hasLength = [](double dash) { return dash > 0.0; };
+    return !family.dashes.empty() && std::none_of(family.dashes.begin(), family.dashes.end(), hasLength);
+  });
+  return stroked;
 }
 
+// Why the strokes of a stretch were not all walked.
+enum class StrokesStopped { kNot, kByCaller, kDashesTooShort };
+
 // Calls stroke(a, b) for each stroke the family draws over the stretch from
-// `from` to `to` of one of its lines (t along the line from its base point):
-// the stretch whole for a continuous line, else each dash's part of it.
-// Dashes are counted in whole periods from the base point, as lines are.
+// `from` to `to` of one of its lines (t along the line from its base point),
+// until it returns false: the stretch whole for a continuous line, else each
+// dash's part of it. Dashes are counted in whole periods from the base
+// point, as lines are. A whole period inside the stretch strokes each of its
+// dashes, unless they are all shorter than the rounding of where they stand:
+// the walk stops at the first that strokes none, since every period after it
+// would cost its steps and draw nothing.
 template <typename Stroke>
-void strokesOver(const FamilyLines& family, double from, double to, Stroke&& stroke) {
-  if (family.dashes.empty() || !(family.period > 0.0)) return stroke(from, to);
+StrokesStopped strokesOver(const FamilyLines& family, double from, double to, Stroke&& stroke) {
+  if (family.dashes.empty() || !(family.period > 0.0))
+    return stroke(from, to) ? StrokesStopped::kNot : StrokesStopped::kByCaller;
   const double firstPeriod = std::floor(from / family.period);
   const double periods = std::ceil(to / family.period) - firstPeriod;
   for (double m = 0.0; m < periods; ++m) {
-    double at = (firstPeriod + m) * family.period;
+    const double start = (firstPeriod + m) * family.period;
+    double at = start;
+    bool stroked = false;
     for (double dash : family.dashes) {
       const double a = std::max(at, from), b = std::min(at + std::fabs(dash), to);
-      if (dash > 0.0 && b > a) stroke(a, b);
+      if (dash > 0.0 && b > a) {
+        if (!stroke(a, b)) return StrokesStopped::kByCaller;
+        stroked = true;
+      }
       at += std::fabs(dash);
     }
+    if (!stroked && start >= from && at <= to) return StrokesStopped::kDashesTooShort;
   }
+  return StrokesStopped::kNot;
 }
 
 // Calls stretch(base, from, to) for each stretch of the family's lines inside
@@ -231,6 +252,13 @@ bool sweepStretches(const FamilyLines& family, const Outline& outline, Stretch&&
   const auto inOutlineOrder = [](const EdgeSpan& p, const EdgeSpan& q) { return p.edge < q.edge; };
   for (double n = 0.0; n < family.lines; ++n) {
     std::erase_if(meeting, [n](const EdgeSpan& span) { return span.last < n; });
+    // Lines that may meet no edge, between loops far apart, are passed over:
+    // the sweep costs the lines the edges span, however many lines cross
+    // the loops' extents.
+    if (meeting.empty()) {
+      if (next == spans.end()) break;
+      n = std::max(n, next->first);
+    }
     const auto kept = static_cast<std::ptrdiff_t>(meeting.size());
     for (; next != spans.end() && next->first <= n; ++next) meeting.push_back(*next);
     std::inplace_merge(meeting.begin(), meeting.begin() + kept, meeting.end(), inOutlineOrder);
@@ -243,23 +271,30 @@ bool sweepStretches(const FamilyLines& family, const Outline& outline, Stretch&&
 }
 
 // The strokes the families draw over the outline, counted until they pass
-// `limit`.
-double strokesDrawn(const std::vector<FamilyLines>& families, const Outline& outline, double limit) {
+// `limit`; none when a family's dashes are too short to stroke where they
+// stand.
+std::optional<double> strokesDrawn(const std::vector<FamilyLines>& families, const Outline& outline, double limit) {
   double strokes = 0.0;
+  bool tooShort = false;
   for (const FamilyLines& family : families) {
     const auto count = [&](const AcGePoint2d&, double from, double to) {
-      strokesOver(family, from, to, [&](double, double) { ++strokes; });
-      return strokes <= limit;
+      const auto one = [&](double, double) { return ++strokes <= limit; };
+      const StrokesStopped stopped = strokesOver(family, from, to, one);
+      tooShort = stopped == StrokesStopped::kDashesTooShort;
+      return stopped == StrokesStopped::kNot;
     };
     if (!sweepStretches(family, outline, count)) break;
   }
+  if (tooShort) return std::nullopt;
   return strokes;
 }
 
 void addFamily(const FamilyLines& family, const Outline& outline, const std::string& rgb, Picture& picture) {
   sweepStretches(family, outline, [&](const AcGePoint2d& base, double from, double to) {
-    strokesOver(family, from, to,
-                [&](double a, double b) { addStroke(picture, rgb, base + family.along * a, base + family.along * b); });
+    strokesOver(family, from, to, [&](double a, double b) {
+      addStroke(picture, rgb, base + family.along * a, base + family.along * b);
+      return true;
+    });
     return true;
   });
 }
@@ -308,30 +343,35 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
     }
     return;
   }
-  // A pattern too dense for the loops' extents, or too fine for where they
-  // stand, draws nothing, as the hatch's own evaluation refuses it.
+  // Only the families the picture strokes count, and the hatch is left out
+  // only for what holds of them: lines too fine for where they stand (a
+  // step there no longer moves on to the next, so the lines and dashes
+  // below are counted in whole steps), more pieces of their lines than are
+  // swept, or more strokes than are drawn. Their count over the loops'
+  // extents, which HATCH holds to the limit, decides nothing here: the lines
+  // over a loop that fills a small part of its extents (a thin strip at an
+  // angle, a path round a lawn) draw far fewer strokes than that.
+  const HatchPattern stroked = strokedFamilies(pattern);
   const Outline outline = outlineOf(rings);
   AcGePoint2d lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
   for (const AcGePoint2d& p : outline.points) {
     lo.set(std::min(lo.x, p.x), std::min(lo.y, p.y));
     hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
   }
-  const std::wstring tooMany = L"more than " + wholeNumber(kHatchPieceLimit) + L" pattern strokes to draw";
-  const double estimate =
-      hatchPieceEstimate(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint(), lo, hi);
-  if (std::isinf(estimate)) return tellLeftOut(hatch, L"pattern lines too fine for where they stand");
-  if (!(estimate <= kHatchPieceLimit)) return tellLeftOut(hatch, tooMany);
-  // The extents' count bounds the lines; the loops' edges can cut each into
-  // many pieces (a long zigzag outline, many small loops), counted on the
-  // edges and bounded too before the lines are swept. The strokes are then
-  // counted as they would be drawn, so that a pattern drawing fewer strokes
-  // than its lines have pieces (dashes with long gaps over a fine comb) is
-  // drawn, and one drawing more than the limit is not.
+  const std::wstring tooFine = L"pattern lines too fine for where they stand";
+  if (!std::isfinite(
+          hatchPieceEstimate(stroked, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint(), lo, hi)))
+    return tellLeftOut(hatch, tooFine);
+  // The loops' edges can cut each line into many pieces (a long zigzag
+  // outline, many small loops), counted on the edges and bounded before the
+  // lines are swept. The strokes are then counted as they would be drawn,
+  // so that a pattern drawing fewer strokes than its lines have pieces
+  // (dashes with long gaps over a fine comb) is drawn, and one drawing more
+  // than the limit is not.
   std::vector<FamilyLines> families;
   double pieces = 0.0;
   for (const PatternDefinitionLine& line :
-       patternDefinitionLines(pattern, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint())) {
-    if (!drawsStrokes(line)) continue;
+       patternDefinitionLines(stroked, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint())) {
     std::optional<FamilyLines> family = familyLines(line, outline);
     if (!family) continue;
     pieces += piecesCut(*family, outline);
@@ -339,7 +379,10 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
   }
   if (!(pieces <= kMostPiecesSwept))
     return tellLeftOut(hatch, L"more than " + wholeNumber(kMostPiecesSwept) + L" pieces of pattern lines to count");
-  if (strokesDrawn(families, outline, kHatchPieceLimit) > kHatchPieceLimit) return tellLeftOut(hatch, tooMany);
+  const std::optional<double> strokes = strokesDrawn(families, outline, kHatchPieceLimit);
+  if (!strokes) return tellLeftOut(hatch, tooFine);
+  if (*strokes > kHatchPieceLimit)
+    return tellLeftOut(hatch, L"more than " + wholeNumber(kHatchPieceLimit) + L" pattern strokes to draw");
   for (const FamilyLines& family : families) addFamily(family, outline, rgb, picture);
 }
 

@@ -12,6 +12,7 @@
 #include "db/open.h"
 #include "db/polyline.h"
 #include "db/sortents.h"
+#include "ed/dialoginput.h"
 #include "ed/selset.h"
 #include "session.h"
 #include "win/module.h"
@@ -183,8 +184,11 @@ TEST_F(BoundaryHatch, HatchAtAPointHasTheRegionsIslands) {
 
 // A pattern too dense is refused when the hatch is made; a name that no
 // pattern file holds is refused as it is handed over, which cancels the
-// command.
+// command. Either is the module's to handle: a script's run that the module
+// works in goes on.
 TEST_F(BoundaryHatch, PatternTooDenseOrUnknownMakesNothing) {
+  script(L"");
+  const korvel::DialogConnection dialogs;
   AcDbObjectId before = last();
   const wchar_t* patterns[] = {L"LINE", L"NO-SUCH-PATTERN"};
   const double scales[] = {1e-4, 1.0};
@@ -197,6 +201,7 @@ TEST_F(BoundaryHatch, PatternTooDenseOrUnknownMakesNothing) {
   }
   EXPECT_NE(output.find(L"图案填充间距太密"), std::wstring::npos);
   EXPECT_NE(output.find(L"未找到图案 \"NO-SUCH-PATTERN\"。"), std::wstring::npos);
+  EXPECT_FALSE(line().failed()) << line().failure();
 }
 
 // Each hatch goes just behind the lowest of its boundary objects; U takes the

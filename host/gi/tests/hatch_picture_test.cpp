@@ -120,21 +120,28 @@ TEST_F(HatchPicture, LinePatternDrawsItsLinesInsideTheLoop) {
 }
 
 // A comb along x: a back `back` high, and on it `teeth` teeth `high` high,
-// 0.5 wide, one to each unit.
-AcGePoint2dArray comb(int teeth, double back, double high) {
-  AcGePoint2dArray loop{{0, 0}, {static_cast<double>(teeth), 0}};
-  for (double x = teeth; x > 0; --x)
-    loop.append(AcGePoint2dArray{{x, back + high}, {x - 0.5, back + high}, {x - 0.5, back}, {x - 1, back}});
+// `pitch` / 2 wide, one to each `pitch`.
+AcGePoint2dArray comb(int teeth, double back, double high, double pitch = 1.0) {
+  AcGePoint2dArray loop{{0, 0}, {teeth * pitch, 0}};
+  for (int k = teeth; k > 0; --k) {
+    const double x = k * pitch;
+    loop.append(AcGePoint2dArray{
+        {x, back + high}, {x - pitch / 2, back + high}, {x - pitch / 2, back}, {x - pitch, back}});
+  }
   return loop;
 }
 
-// A picture draws a pattern hatch when the density rule accepts its loops'
-// extents and it draws no more than 1,000,000 strokes; it leaves out one that
-// it would not draw, and says so in a line naming the hatch.
+// A picture draws a pattern hatch when it draws no more than 1,000,000
+// strokes, counted as it draws them, whatever the density rule says of its
+// loops' extents; it leaves out one that it would not draw, and says so in a
+// line naming the hatch.
 TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
   // LINE at scale 1: lines 0.125 apart, so 24,001 across a loop 3,000 high
-  // (accepted) and 1,600,001 across one 200,000 high (refused).
-  const auto rectangle = [](double height) { return AcGePoint2dArray{{0, 0}, {10, 0}, {10, height}, {0, height}}; };
+  // (accepted; the top one runs along its edge and is not drawn) and
+  // 1,600,001 across one 200,000 high (refused).
+  const auto rectangle = [](double height, double width = 10.0) {
+    return AcGePoint2dArray{{0, 0}, {width, 0}, {width, height}, {0, height}};
+  };
   // The same 3,000 high loop with a bottom of 2,000 vertices zigzagging
   // below the first line: the lines times the edges are 48 million, but each
   // line still crosses the loop once.
@@ -146,30 +153,38 @@ TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
     const wchar_t* pattern;
     double scale, angle;
     AcGePoint2dArray loop;
-    std::wstring leftOut;  // why the picture leaves the hatch out; empty when it draws it
+    size_t strokes;        // drawn; none when the picture leaves the hatch out
+    std::wstring leftOut;  // why the picture leaves the hatch out
   };
   const Case cases[] = {
-      {"a loop 3,000 high", L"LINE", 1.0, 0.0, rectangle(3000.0), L""},
-      {"a loop 200,000 high", L"LINE", 1.0, 0.0, rectangle(200000.0), tooMany},
-      {"a loop 3,000 high over a long zigzag", L"LINE", 1.0, 0.0, zigzag, L""},
+      {"a loop 3,000 high", L"LINE", 1.0, 0.0, rectangle(3000.0), 24000, L""},
+      {"a loop 200,000 high", L"LINE", 1.0, 0.0, rectangle(200000.0), 0, tooMany},
+      {"a loop 3,000 high over a long zigzag", L"LINE", 1.0, 0.0, zigzag, 24000, L""},
       // Teeth 200 high, each crossed by 1,600 lines: 700 of them cut the
       // lines into 1,120,000 strokes, though 1,609 lines cross the loop's
       // extents.
-      {"a comb whose teeth cut the lines into too many strokes", L"LINE", 1.0, 0.0, comb(700, 1, 200), tooMany},
+      {"a comb whose teeth cut the lines into too many strokes", L"LINE", 1.0, 0.0, comb(700, 1, 200), 0, tooMany},
       // AR-CONC at scale 5: four families of dashes 0.2 to 0.35 long, 4.8
       // to 6.5 apart along their lines, and two of dots, which draw nothing.
       // 1,001 teeth 1,000 high cut its lines into more than 1,000,000
-      // pieces, the dots' lines included, most of them between two dashes:
-      // it draws 162,861 strokes.
-      {"sparse dashes over a fine comb", L"AR-CONC", 5.0, 0.0, comb(1001, 10, 1000), L""},
+      // pieces, the dots' lines included, most of them between two dashes.
+      {"sparse dashes over a fine comb", L"AR-CONC", 5.0, 0.0, comb(1001, 10, 1000), 162861, L""},
+      // 2,002 teeth 0.25 wide at a pitch of 0.5 over the same 1,001: the
+      // lines of the families that draw are cut into more than 1,000,000
+      // pieces themselves.
+      {"sparse dashes over a comb twice as fine", L"AR-CONC", 5.0, 0.0, comb(2002, 10, 1000, 0.5), 207673, L""},
+      // AR-CONC at scale 2 over a strip 1,005 long and 11 wide: HATCH counts
+      // 1,297,807 dashes and dots over its extents, 752,908 of them dots,
+      // and holds that to the limit; the picture draws 16,055 strokes.
+      {"sparse dashes over a narrow strip", L"AR-CONC", 2.0, 0.0, rectangle(11.0, 1005.0), 16055, L""},
       // NET turned by 45 degrees: two families of lines 0.125 apart, each cut
       // by the teeth into 795,925 strokes, together more than the picture
       // draws.
-      {"two families of lines over a comb", L"NET", 1.0, M_PI / 4, comb(700, 1, 200), tooMany},
+      {"two families of lines over a comb", L"NET", 1.0, M_PI / 4, comb(700, 1, 200), 0, tooMany},
       // LINE at scale 0.05: 32,000 lines cut into 22,400,000 pieces by the
       // teeth, more than the picture sweeps to count the strokes.
       {"a comb whose teeth cut the lines into more pieces than are counted", L"LINE", 0.05, 0.0, comb(700, 1, 200),
-       L"more than 16000000 pieces of pattern lines to count"},
+       0, L"more than 16000000 pieces of pattern lines to count"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -179,7 +194,7 @@ TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
     addPatternHatch(drawing, c.pattern, {c.loop}, c.scale, c.angle, AcGePoint2d::kOrigin, &id);
     KorvelCapturedOutput told;
     const KorvelOutputScope telling(told);
-    EXPECT_EQ(gi::drawingPicture(drawing).shapes().empty(), !c.leftOut.empty());
+    EXPECT_EQ(gi::drawingPicture(drawing).shapes().size(), c.strokes);
     std::vector<std::wstring> said;
     if (!c.leftOut.empty()) {
       ACHAR handle[17];
