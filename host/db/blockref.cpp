@@ -205,6 +205,21 @@ bool lieApart(AcDbExtents a, AcDbExtents b) {
          a.maxPoint().y < b.minPoint().y || b.maxPoint().y < a.minPoint().y;
 }
 
+// The nested blocks a walk goes into when its pieces are met with `near`:
+// those whose boxes may meet it, all of them where either is met extended
+// (or `near` has no extents); `passedOver`, when given, tells whether the
+// walk passed one over.
+korvel::EnterNested blocksNear(korvel::BlockBoxes& boxes, const AcDbEntity& near, bool extended, bool* passedOver) {
+  AcDbExtents reach;
+  if (extended || near.getGeomExtents(reach) != Acad::eOk) return nullptr;
+  return [&boxes, passedOver, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
+    const korvel::BlockBoxes::Box box = boxes.carried(nested, xform);
+    if (box.leftOutALoop || !lieApart(box.extents, reach)) return true;
+    if (passedOver) *passedOver = true;
+    return false;
+  };
+}
+
 // The plan box within which a piece meets others, widened as lieApart
 // widens it: the whole plane for a piece that is extended, and for one
 // without extents, which might meet anything.
@@ -303,32 +318,23 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
                                                        AcGePoint3dArray& points, Adesk::IntPtr, Adesk::IntPtr) const {
   if (!other) return Acad::eNullEntityPointer;
   if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
+  const bool extended = mode != AcDb::kOnBothOperands;
+  const auto* reference = AcDbBlockReference::cast(other);
+  if (!reference) {
+    const auto meet = [other, mode, &points](const AcDbEntity& piece) { piece.intersectWith(other, mode, points); };
+    return forEachPieceNear(*other, extended, meet) ? Acad::eOk : Acad::eOutOfRange;
+  }
   long steps = 0;
   const std::function<bool()> goOn = [&steps] { return ++steps <= kWalkSteps; };
   korvel::BlockBoxes boxes;
-  // The nested blocks a walk goes into: those whose boxes may meet `near`;
-  // `passedOver`, when given, tells whether the walk passed one over.
-  const auto mayMeet = [&boxes, mode](const AcDbEntity& near, bool* passedOver) -> korvel::EnterNested {
-    AcDbExtents reach;
-    if (mode != AcDb::kOnBothOperands || near.getGeomExtents(reach) != Acad::eOk) return nullptr;
-    return [&boxes, passedOver, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
-      const korvel::BlockBoxes::Box box = boxes.carried(nested, xform);
-      if (box.leftOutALoop || !lieApart(box.extents, reach)) return true;
-      if (passedOver) *passedOver = true;
-      return false;
-    };
-  };
-  const auto* reference = AcDbBlockReference::cast(other);
   std::vector<std::unique_ptr<AcDbEntity>> theirs;
   bool theirsPassedOver = false;
-  if (reference) {
-    const auto collect = [&theirs](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
-      if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) theirs.push_back(std::move(piece));
-    };
-    korvel::forEachShownEntityWhile(*reference, AcGeMatrix3d::kIdentity, goOn, collect,
-                                    mayMeet(*this, &theirsPassedOver));
-  }
-  const bool pieceByPiece = reference && (!theirs.empty() || theirsPassedOver);
+  const auto collect = [&theirs](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+    if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) theirs.push_back(std::move(piece));
+  };
+  korvel::forEachShownEntityWhile(*reference, AcGeMatrix3d::kIdentity, goOn, collect,
+                                  blocksNear(boxes, *this, extended, &theirsPassedOver));
+  const bool pieceByPiece = !theirs.empty() || theirsPassedOver;
   const bool extendMine = mode == AcDb::kExtendThis || mode == AcDb::kExtendBoth;
   const bool extendTheirs = mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth;
   korvel::BoxTree<size_t> theirBoxes;
@@ -351,9 +357,21 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
       piece->intersectWith(theirs[i].get(), mode, points);
     }
   };
-  korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, goOn, meet, mayMeet(*other, nullptr));
+  korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, goOn, meet,
+                                  blocksNear(boxes, *other, extended, nullptr));
   // Every step refused (an entry of a block or a pair of pieces) counted past the bound.
   return steps > kWalkSteps ? Acad::eOutOfRange : Acad::eOk;
+}
+
+bool AcDbBlockReference::forEachPieceNear(const AcDbEntity& other, bool extended,
+                                          const std::function<void(const AcDbEntity& piece)>& visit) const {
+  long steps = 0;
+  korvel::BlockBoxes boxes;
+  const auto place = [&visit](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+    if (const std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) visit(*piece);
+  };
+  return korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, [&steps] { return ++steps <= kWalkSteps; },
+                                         place, blocksNear(boxes, other, extended, nullptr));
 }
 
 Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {

@@ -1,6 +1,8 @@
 #pragma once
 // AcDbBlockReference: an insert of a block definition at a position, with
 // scale factors, rotation and normal, owning its attributes.
+#include <functional>
+
 #include "db/attribute.h"
 #include "db/extrusion.h"
 #include "db/objectiterator.h"
@@ -41,6 +43,13 @@ class AcDbBlockReference : public AcDbEntity {
   // reference's own extents, computed from its block's entities; for one
   // that shows more than a bounded walk takes, a box that holds them).
   Acad::ErrorStatus geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform = AcGeMatrix3d::kIdentity) const;
+  // The pieces this reference shows that may meet `other`, each placed as
+  // its explode places it, in piece order, within the bound of work of
+  // intersectWith: every piece where either is met extended, else those
+  // whose nested blocks' boxes reach `other`. False when the bound cut the
+  // walk short.
+  bool forEachPieceNear(const AcDbEntity& other, bool extended,
+                        const std::function<void(const AcDbEntity& piece)>& visit) const;
 
   AcDbEntitySequence* sequence() override { return &attributes_; }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "db/blockref.h"
 #include "ge/compositeCurve3d.h"
 #include "ge/curve_numeric.h"
 #include "ge/int_within.h"
@@ -132,16 +133,35 @@ void acdbIntersectionShape(const AcDbEntity* entity, bool extend, AcDbCurveShape
 Acad::ErrorStatus acdbIntersectEntities(const AcDbEntity* a, const AcDbEntity* b, AcDb::Intersect mode,
                                         AcGePoint3dArray& points) {
   if (!a || !b) return Acad::eNullEntityPointer;
-  AcDbCurveShape sa, sb;
+  const bool extendB = mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth;
+  AcDbCurveShape sa;
   acdbIntersectionShape(a, mode == AcDb::kExtendThis || mode == AcDb::kExtendBoth, sa);
-  acdbIntersectionShape(b, mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth, sb);
   std::vector<Hit> hits;
   double within = AcGeContext::gTol.equalPoint();
-  for (const AcDbCurvePiece& pa : sa)
-    for (const AcDbCurvePiece& pb : sb) meet(pa, pb, hits, within);
+  const auto meetShape = [&](const AcDbCurveShape& sb) {
+    for (const AcDbCurvePiece& pa : sa)
+      for (const AcDbCurvePiece& pb : sb) meet(pa, pb, hits, within);
+  };
+  bool whole = true;
+  if (const auto* reference = AcDbBlockReference::cast(b)) {
+    // The curves the block draws, walked as the reference walks them when it
+    // meets a curve itself, where its texts and fills meet the curve nowhere.
+    const auto meetPiece = [&](const AcDbEntity& piece) {
+      const auto* curve = dynamic_cast<const AcDbGeCurveEntity*>(&piece);
+      if (!curve) return;
+      AcDbCurveShape sb;
+      curve->getShape(extendB, sb);
+      meetShape(sb);
+    };
+    whole = reference->forEachPieceNear(*a, mode != AcDb::kOnBothOperands, meetPiece);
+  } else {
+    AcDbCurveShape sb;
+    acdbIntersectionShape(b, extendB, sb);
+    meetShape(sb);
+  }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
     return x.paramA != y.paramA ? x.paramA < y.paramA : x.paramB < y.paramB;
   });
   appendDistinct(hits, within, points);
-  return Acad::eOk;
+  return whole ? Acad::eOk : Acad::eOutOfRange;
 }

@@ -7,9 +7,12 @@
 // arc its full ellipse. An open polyline (any of the three kinds) is
 // extended at its ends only: a straight end segment by its line beyond the
 // polyline's end, an arc end segment by the rest of its circle; closed
-// polylines, splines, rays and xlines are met as they are. Entities that are
-// not curves (texts, block references, hatches, solids) take part as the
-// edges of their extents box, in the plane of its lowest corner.
+// polylines, splines, rays and xlines are met as they are. A block reference
+// takes part as the curves its block draws, placed and extended as the
+// reference meets other entities itself, within its bound of work (a search
+// it cuts short gives eOutOfRange, with the points found). Other entities
+// that are not curves (texts, hatches, solids) take part as the edges of
+// their extents box, in the plane of its lowest corner.
 //
 // Points come in the order of the first operand's parameter (then the
 // second's); points closer than the tolerance are reported once. The
@@ -21,5 +24,6 @@
 Acad::ErrorStatus acdbIntersectEntities(const AcDbEntity* a, const AcDbEntity* b, AcDb::Intersect mode,
                                         AcGePoint3dArray& points);
 
-// The pieces an entity takes part with (empty when it has no geometry).
+// The pieces an entity takes part with (empty when it has no geometry; a
+// block reference's box, where acdbIntersectEntities meets its block's curves).
 void acdbIntersectionShape(const AcDbEntity* entity, bool extend, AcDbCurveShape& shape);

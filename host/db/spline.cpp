@@ -120,6 +120,14 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
     // Fit points that give no curve (too far apart to be fitted in numbers)
     // are kept as they were read, and saved so.
     if (fit.length() >= 2 && !controlGiven) {
+      // Other programs give a closed curve through points by its fit points
+      // and the closed flag alone: it runs back to its first point, leaving
+      // and arriving along one tangent, as SPLINE closes one.
+      AcGeVector3d closing = hasStart ? startTangent : endTangent;
+      if ((flags & kClosed) && acdbCloseFitData(fit, closing)) {
+        if (!hasStart) startTangent = closing;
+        if (!hasEnd) endTangent = closing;
+      }
       curve_ = fitted(fit, startTangent, endTangent, fitTolerance_);
       if (!curve_.isValid()) curve_.keepFitData(fit, startTangent, endTangent, fitTol(fitTolerance_));
     } else if (weights.length() == control.length() && !weights.isEmpty())
@@ -344,4 +352,13 @@ Acad::ErrorStatus AcDbSpline::subTransformBy(const AcGeMatrix3d& xform) {
   }
   curve_.transformBy(xform);
   return Acad::eOk;
+}
+
+bool acdbCloseFitData(AcGePoint3dArray& fit, AcGeVector3d& tangent) {
+  const bool endsMeet = fit.length() > 1 && fit.last().isEqualTo(fit[0]);
+  const int points = fit.length() - (endsMeet ? 1 : 0);
+  if (points < 3) return false;
+  if (tangent.isZeroLength()) tangent = fit[1] - fit[points - 1];
+  if (!endsMeet) fit.append(fit[0]);
+  return true;
 }

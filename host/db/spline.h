@@ -77,3 +77,10 @@ class AcDbSpline : public AcDbGeCurveEntity {
   // The knot and control point tolerances of the file (groups 42, 43), kept.
   double knotTolerance_ = 1e-10, controlTolerance_ = 1e-10;
 };
+
+// Fit data that closes a spline through `fit` back to its first point: a
+// last point on the first is dropped, then the first is repeated at the end;
+// a zero `tangent`, the one the spline leaves and arrives along, becomes the
+// direction from the last point to the second. False, with nothing changed,
+// for fewer than three points to close through.
+bool acdbCloseFitData(AcGePoint3dArray& fit, AcGeVector3d& tangent);

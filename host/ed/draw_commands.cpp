@@ -254,17 +254,15 @@ bool readSplinePoints(SplineInput& in) {
 }
 
 // A closed spline runs back to its first point, leaving and arriving along
-// one tangent: by default the direction from the last point to the second.
-// A last point picked on the first is not repeated; a loop needs three
-// points besides.
+// one tangent (see acdbCloseFitData). A last point picked on the first is
+// not repeated; a loop needs three points besides.
 AcDbSpline* closedSpline(SplineInput& in) {
   if (in.fit.last().isEqualTo(in.fit[0])) in.fit.removeLast();
   if (in.fit.length() < 3) return nullptr;
   ads_point first = {in.ucs[0][0], in.ucs[0][1], in.ucs[0][2]};
   AcGeVector3d tangent;
   if (!splineTangent(first, L"\n指定切向: ", tangent)) return nullptr;
-  if (tangent.isZeroLength()) tangent = in.fit[1] - in.fit[in.fit.length() - 1];
-  in.fit.append(in.fit[0]);
+  acdbCloseFitData(in.fit, tangent);
   return new AcDbSpline(in.fit, tangent, tangent, 4, in.tolerance);
 }
 

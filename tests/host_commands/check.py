@@ -1,7 +1,8 @@
 """Checks drawings that korvelcad saved from the host-command scripts.
 
 check.py offset OUT.dxf          offsets to both sides, checked against hand-computed geometry
-check.py trim OUT.dxf            the trimmed crossing, the half circle and the crossings at a site's coordinates
+check.py trim OUT.dxf            the trimmed crossing, the half circle, the crossings at a site's coordinates and
+                                 the path edges cut at the trees of block references
 check.py same BASE.dxf OUT.dxf   both drawings hold the fixtures' entities, handle by handle
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
 check.py options OUT.dxf         a closed spline, a spline with tangents and tolerance, two scaled references
@@ -81,6 +82,14 @@ TRIM = [
     ("LINE", (250000, -1000000, 250000, 500000)),
     ("LINE", (3511345678, 512345678, 144001172798 / 41, 21015172798 / 41)),
     ("LINE", (3512345678, 511345678, 144001172798 / 41, 21015172798 / 41)),
+    # A site six kilometres across: the edge picked is cut where the other crosses it.
+    ("LINE", (2752118.0201448132, -1250534.9951172238, -3353421.7199750026, -1220281.1589608658)),
+    ("LINE", (-2105917.834711192, -1226462.7218948007, -769207.79259175109, -1074391.577565962)),
+    # Path edges cut where they leave the trees' circles, 500 * sqrt(3) above the centres.
+    ("INSERT", ()),
+    ("INSERT", ()),
+    ("LINE", (1500, 20500, 1500, 20000 + 500 * math.sqrt(3))),
+    ("LINE", (11366.025403784438, 21000, 11366.025403784438, 20500 + 500 * math.sqrt(3))),
     ("LINE", (10, 0, 50, 0)),
     ("LINE", (10, 10, 50, 10)),
     ("LINE", (0, 10, 0, 50)),

@@ -2,13 +2,16 @@
 // apart cost the search nothing (unless they are extended), so that
 // references of a thousand pieces each meet in every point; a search whose
 // pairs of pieces that may meet are more than its bound of work ends with
-// the points it found and says it was cut short.
+// the points it found and says it was cut short. A curve meets a reference
+// in what its block draws, as the reference meets the curve.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "db/blockref.h"
+#include "db/circle.h"
 #include "db/line.h"
 #include "db/tests/drawing_test.h"
 
@@ -101,6 +104,62 @@ TEST_F(ReferencesMeeting, PiecesApartMeetWhereTheyAreExtended) {
     EXPECT_EQ(meet(level, upright, points, c.mode), Acad::eOk);
     ASSERT_EQ(points.length(), static_cast<int>(c.points.size()));
     for (int i = 0; i < points.length(); ++i) EXPECT_TRUE(points[i].isEqualTo(c.points[i])) << i;
+  }
+}
+
+// A line and a reference to a tree, a circle of radius 1000 about the base
+// point with a level and an upright diameter, meet where the line meets what
+// the block draws, not its box, either way round and in each mode. At
+// x = 500 the circle is at y = ±500√3 and the level diameter at 0; turned
+// 30°, the level diameter is at 500 tan 30° and the upright one ends on the
+// circle at (500, −500√3). Extended, a line above the tree meets it all, and
+// the diameters reach a line that passes by.
+TEST_F(ReferencesMeeting, ALineMeetsWhatTheBlockDraws) {
+  const AcDbObjectId tree = newBlock(db, L"TREE");
+  append(new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 1000), tree);
+  append(new AcDbLine(AcGePoint3d(-1000, 0, 0), AcGePoint3d(1000, 0, 0)), tree);
+  append(new AcDbLine(AcGePoint3d(0, -1000, 0), AcGePoint3d(0, 1000, 0)), tree);
+  const double h = 500 * std::sqrt(3.0), pi = std::acos(-1.0);
+  const struct {
+    const char* name;
+    double degrees;
+    AcGePoint3d from, to;
+    AcDb::Intersect mode;
+    std::vector<AcGePoint3d> points;  // in the line's order
+  } cases[] = {
+      {"through", 0, {500, -2000, 0}, {500, 2000, 0}, AcDb::kOnBothOperands, {{500, -h, 0}, {500, 0, 0}, {500, h, 0}}},
+      {"turned", 30, {500, -2000, 0}, {500, 2000, 0}, AcDb::kOnBothOperands,
+       {{500, -h, 0}, {500, 500 / std::sqrt(3.0), 0}, {500, h, 0}}},
+      {"line extended", 0, {500, 2000, 0}, {500, 3000, 0}, AcDb::kExtendThis,
+       {{500, -h, 0}, {500, 0, 0}, {500, h, 0}}},
+      {"passing by", 0, {1500, -2000, 0}, {1500, 2000, 0}, AcDb::kOnBothOperands, {}},
+      {"block extended", 0, {1500, -2000, 0}, {1500, 2000, 0}, AcDb::kExtendArg, {{1500, 0, 0}}},
+  };
+  const AcGeTol near(1e-9, 1e-9);
+  const auto found = [&near](const AcGePoint3dArray& points, const AcGePoint3d& p) {
+    for (const AcGePoint3d& q : points)
+      if (q.isEqualTo(p, near)) return true;
+    return false;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* placed = new AcDbBlockReference(AcGePoint3d::kOrigin, tree);
+    placed->setRotation(c.degrees * pi / 180);
+    AcDbObjectPointer<AcDbBlockReference> reference(append(placed), AcDb::kForRead);
+    ASSERT_EQ(reference.openStatus(), Acad::eOk);
+    AcDbLine line(c.from, c.to);
+    AcGePoint3dArray points;
+    EXPECT_EQ(line.intersectWith(reference.object(), c.mode, points), Acad::eOk);
+    ASSERT_EQ(points.length(), static_cast<int>(c.points.size()));
+    for (int i = 0; i < points.length(); ++i)
+      EXPECT_TRUE(points[i].isEqualTo(c.points[i], near)) << i << ": " << points[i].x << ", " << points[i].y;
+    const AcDb::Intersect swapped = c.mode == AcDb::kExtendThis ? AcDb::kExtendArg
+                                    : c.mode == AcDb::kExtendArg ? AcDb::kExtendThis
+                                                                 : c.mode;
+    AcGePoint3dArray theirs;
+    EXPECT_EQ(reference->intersectWith(&line, swapped, theirs), Acad::eOk);
+    for (const AcGePoint3d& p : theirs) EXPECT_TRUE(found(points, p)) << p.x << ", " << p.y;
+    for (const AcGePoint3d& p : points) EXPECT_TRUE(found(theirs, p)) << p.x << ", " << p.y;
   }
 }
 

@@ -584,6 +584,37 @@ TEST(DxfKeptSpline, FitPointsAloneAreSavedAlone) {
             "True 0\n");
 }
 
+// A spline its file gives as closed by fit points alone, as other programs
+// write a closed curve through points, runs through them back to the first,
+// leaving and arriving along one tangent; saved and read again it keeps its
+// closed flag and its shape.
+TEST(DxfKeptSpline, AClosedSplineGivenByFitPointsAloneIsClosedThroughThem) {
+  const std::string text = entities(
+      "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n1\n71\n3\n72\n0\n73\n0\n74\n4\n"
+      "11\n0\n21\n0\n31\n0\n11\n100\n21\n0\n31\n0\n11\n100\n21\n60\n31\n0\n11\n0\n21\n60\n31\n0\n");
+  const std::string saved = savedTwice(text);
+  EXPECT_EQ(ezdxfReads(saved, "s = msp.query('SPLINE')[0]\nprint(s.dxf.flags, s.closed)\n"), "9 True\n");
+
+  AcDbDatabase first(false, true), again(false, true);
+  std::wstring error;
+  ASSERT_EQ(korvel::dxf::readDatabase(first, text, error), Acad::eOk) << narrow(error);
+  ASSERT_EQ(korvel::dxf::readDatabase(again, saved, error), Acad::eOk) << narrow(error);
+  const auto* read = AcDbSpline::cast(onlyEntity(first, AcDbSpline::desc()));
+  const auto* reread = AcDbSpline::cast(onlyEntity(again, AcDbSpline::desc()));
+  ASSERT_TRUE(read && reread);
+  EXPECT_TRUE(read->isClosed());
+  const AcGeNurbCurve3d& curve = read->geNurbs();
+  const AcGeInterval range = curve.interval();
+  const AcGePoint3d fit[] = {{0, 0, 0}, {100, 0, 0}, {100, 60, 0}, {0, 60, 0}};
+  for (const AcGePoint3d& p : fit) EXPECT_LE(curve.closestPointTo(p).distanceTo(p), 1e-9) << p.x << ", " << p.y;
+  EXPECT_TRUE(curve.evalPoint(range.upperBound()).isEqualTo(fit[0]));
+  EXPECT_TRUE(curve.firstDeriv(range.lowerBound()).isCodirectionalTo(curve.firstDeriv(range.upperBound())));
+  for (int i = 0; i <= 16; ++i) {
+    const double t = range.lowerBound() + range.length() * i / 16;
+    EXPECT_TRUE(reread->geNurbs().evalPoint(t).isEqualTo(curve.evalPoint(t))) << t;
+  }
+}
+
 // End tangents a file gives with control points alone are written back.
 TEST(DxfKeptSpline, TangentsGivenWithControlDataAloneAreKept) {
   const std::string saved = savedTwice(entities(

@@ -12,6 +12,9 @@
 #include "db/open.h"
 #include "db/polyline.h"
 #include "db/sortents.h"
+#include "db/spline.h"
+#include "dxf/dxfreader.h"
+#include "dxf/dxfwriter.h"
 #include "ed/dialoginput.h"
 #include "ed/selset.h"
 #include "session.h"
@@ -180,6 +183,50 @@ TEST_F(BoundaryHatch, HatchAtAPointHasTheRegionsIslands) {
   AcDbObjectIdArray assoc;
   hatch->getAssocObjIdsAt(0, assoc);
   EXPECT_TRUE(assoc.contains(rectangle) && assoc.contains(arc));
+}
+
+// A closed spline a file gives by fit points alone, as other programs write
+// a closed curve through points, read, saved and read again, bounds the
+// region around a point inside it: an outline on the curve, of its area.
+TEST_F(BoundaryHatch, BoundaryInsideAClosedSplineAFileGaveByFitPointsAlone) {
+  const std::string text =
+      "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n1\n71\n3\n"
+      "72\n0\n73\n0\n74\n4\n11\n200\n21\n0\n31\n0\n11\n300\n21\n0\n31\n0\n11\n300\n21\n60\n31\n0\n"
+      "11\n200\n21\n60\n31\n0\n0\nENDSEC\n0\nEOF\n";
+  AcDbDatabase read(false, true), again(false, true);
+  std::wstring error;
+  ASSERT_EQ(korvel::dxf::readDatabase(read, text, error), Acad::eOk);
+  std::string saved;
+  ASSERT_EQ(korvel::dxf::writeDatabase(read, saved), Acad::eOk);
+  ASSERT_EQ(korvel::dxf::readDatabase(again, saved, error), Acad::eOk);
+  AcDbSpline* spline = nullptr;
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(again.modelSpaceId(), AcDb::kForRead);
+    ASSERT_TRUE(space && space->entityIds().length() == 1);
+    AcDbObjectPointer<AcDbSpline> reread(space->entityIds()[0], AcDb::kForRead);
+    ASSERT_TRUE(reread);
+    spline = AcDbSpline::cast(reread->clone());
+  }
+  ASSERT_NE(spline, nullptr);
+  double splineArea = 0;
+  ASSERT_EQ(spline->getArea(splineArea), Acad::eOk);
+  const AcDbObjectId edge = append(spline);
+  ads_point p = {250, 30, 0};
+  ASSERT_EQ(acedCommand(RTSTR, L"-boundary", RTPOINT, p, RTSTR, L"", 0), RTNORM);
+  AcDbObjectPointer<AcDbPolyline> outline(last(), AcDb::kForRead);
+  ASSERT_TRUE(outline);
+  EXPECT_TRUE(outline->isClosed());
+  double area = 0;
+  outline->getArea(area);
+  EXPECT_NEAR(area, splineArea, 1e-3 * splineArea);
+  AcDbObjectPointer<AcDbSpline> curve(edge, AcDb::kForRead);
+  ASSERT_TRUE(curve);
+  for (unsigned i = 0; i < outline->numVerts(); ++i) {
+    AcGePoint3d vertex, on;
+    outline->getPointAt(i, vertex);
+    ASSERT_EQ(curve->getClosestPointTo(vertex, on), Acad::eOk);
+    EXPECT_LE(on.distanceTo(vertex), 1e-6) << i;
+  }
 }
 
 // A pattern too dense is refused when the hatch is made; a name that no
