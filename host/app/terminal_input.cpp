@@ -103,6 +103,20 @@ bool pendingEscapeMayStandAlone() {
   return before.empty() || startsCharacterOnly(before);
 }
 
+// Whether the pending keys begin with one readline may be given now: not an
+// Esc that waits to be told from the start of a key, nor the first bytes of
+// a character, which wait for the rest.
+bool keyReady() { return !pending.empty() && !pendingEscapeMayStandAlone() && !startsCharacterOnly(pending); }
+
+// Whether keys are typed ahead, as readline asks after inserting a
+// character so as to insert those that follow with it: the keys pending
+// here, not the terminal's. The terminal's are read by the reading of the
+// line (readLineAfter), which tells an Esc after the first bytes of a
+// character from the start of a key; had readline taken such an Esc from
+// the terminal through nextKey, the half character would go into the line
+// as bytes that begin none and the Esc would make the next key a Meta key.
+int keysTypedAhead() { return keyReady() ? 1 : 0; }
+
 // Readline's keys: those read already first, then the terminal's. Readline
 // is given a character once all its bytes are read, so that it never holds
 // part of one, which would join the next line typed; a byte that begins no
@@ -189,6 +203,7 @@ TerminalInput::TerminalInput(std::string historyFile) : historyFile_(std::move(h
   // Lines pasted from a script run one by one, as typed.
   rl_variable_bind("enable-bracketed-paste", "off");
   rl_getc_function = nextKey;
+  rl_input_available_hook = keysTypedAhead;
   rl_bind_keyseq("\\eOP", helpKey);
   rl_bind_keyseq("\\e[11~", helpKey);
   // Readline has the terminal for the whole session, not only while a line
@@ -251,11 +266,11 @@ std::optional<std::wstring> TerminalInput::readLineAfter(const KeysTyped& typed)
   rl_already_prompted = 1;
   rl_callback_handler_install(prompt.c_str(), lineRead);
   while (!reading.done) {
-    const bool escapeAlone = pendingEscapeMayStandAlone();
-    if (!pending.empty() && !escapeAlone && !startsCharacterOnly(pending)) {
+    if (keyReady()) {
       rl_callback_read_char();
       continue;
     }
+    const bool escapeAlone = pendingEscapeMayStandAlone();
     // Esc alone is told from the start of an arrow or function key by the
     // keys that follow it at once; the first bytes of a character wait for
     // the rest, however long it takes to come.

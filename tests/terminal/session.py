@@ -7,6 +7,7 @@ and ends with Ctrl-D at once, nothing being unsaved."""
 import os
 import re
 import sys
+import time
 from pathlib import Path
 
 import ezdxf
@@ -69,24 +70,29 @@ expect(r"\*取消\*")
 expect(r"命令: ")
 
 # Esc right after the first two of the three bytes of 景 cancels as well, and drops them: no text is drawn (the drawing
-# saved below holds the circle alone), and the next command is read whole, not as keys pressed with Alt.
-send("TEXT\r")
-expect(r"指定文字的起点: ")
-send("0,0\r")
-expect(r"指定高度 <[0-9.]+>: ")
-send("\r")
-expect(r"指定文字的旋转角度 <0>: ")
-send("\r")
-expect(r"输入文字: ")
-os.write(terminal, "AB景".encode("utf-8")[:-1])
-send("\x1b")
-expect(r"\*取消\*")
-expect(r"\[Drawing1\.dwg\*\] 命令: ")
-send("CIRCLE\r")
-expect(r"指定圆的圆心")
-send("\x1b")
-expect(r"\*取消\*")
-expect(r"\[Drawing1\.dwg\*\] 命令: ")
+# saved below holds the circle alone), and the next command is read whole, not as keys pressed with Alt. The Esc comes
+# at once (read with the bytes before it or just after them, as a fast typist or a busy machine has it) and a moment
+# later.
+for pause in (0, 0.3):
+    send("TEXT\r")
+    expect(r"指定文字的起点: ")
+    send("0,0\r")
+    expect(r"指定高度 <[0-9.]+>: ")
+    send("\r")
+    expect(r"指定文字的旋转角度 <0>: ")
+    send("\r")
+    expect(r"输入文字: ")
+    os.write(terminal, "AB景".encode("utf-8")[:-1])
+    if pause:
+        time.sleep(pause)
+    send("\x1b")
+    expect(r"\*取消\*")
+    expect(r"\[Drawing1\.dwg\*\] 命令: ")
+    send("CIRCLE\r")
+    expect(r"指定圆的圆心")
+    send("\x1b")
+    expect(r"\*取消\*")
+    expect(r"\[Drawing1\.dwg\*\] 命令: ")
 
 # F1 is HELP.
 send("\x1bOP")
