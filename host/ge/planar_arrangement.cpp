@@ -696,13 +696,17 @@ std::vector<Loop> Arrangement::boundary(const std::vector<bool>& kept) const {
   return loops;
 }
 
-double toleranceFor(const AcGeExtents2d& box) {
-  if (!box.isValid()) return 1e-6;
+double coordinateRounding(const AcGeExtents2d& box) {
+  if (!box.isValid()) return 0.0;
   const AcGePoint2d &low = box.minPoint(), &high = box.maxPoint();
-  const double size = std::max(high.x - low.x, high.y - low.y);
   const double place = std::max({std::abs(low.x), std::abs(low.y), std::abs(high.x), std::abs(high.y)});
-  const AcGeTol atOrigin(std::max(1e-6, size * 1e-8), AcGeContext::gTol.equalVector());
-  return AcGeNumeric::roundedTolerance(atOrigin, AcGeNumeric::kCoordinateRounding * (size + place)).equalPoint();
+  return AcGeNumeric::kCoordinateRounding * (std::max(high.x - low.x, high.y - low.y) + place);
+}
+
+double toleranceFor(const AcGeExtents2d& box) {
+  const AcGeVector2d span = box.isValid() ? box.maxPoint() - box.minPoint() : AcGeVector2d();
+  const AcGeTol atOrigin(std::max(1e-6, std::max(span.x, span.y) * 1e-8), AcGeContext::gTol.equalVector());
+  return AcGeNumeric::roundedTolerance(atOrigin, coordinateRounding(box)).equalPoint();
 }
 
 double toleranceFor(const std::vector<Piece>& pieces) {

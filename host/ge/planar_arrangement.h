@@ -46,6 +46,10 @@ void appendPieces(const AcGeCurve2d& curve, double approxEps, int source, std::v
 void appendPolylinePieces(const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges, bool closed, int source,
                           std::vector<Piece>& pieces);
 
+// How coarsely the rounding of the coordinates of what lies in the box lets
+// its points be known: the share AcGeNumeric::kCoordinateRounding of the
+// box's size and of how far it reaches from the origin.
+double coordinateRounding(const AcGeExtents2d& box);
 // The tolerance that suits what lies in the box: a hundred-millionth of its
 // size (at least 1e-6), as at the origin, or the rounding of its coordinates
 // where that is coarser, so that what meets at the origin meets wherever a
