@@ -34,6 +34,10 @@
 namespace {
 
 constexpr double kRadiansToDegrees = 180.0 / 3.1415926;
+// What the user is told when no outline is found round the picked point, as planting's pick says it, and when the
+// hatch is not made, as -BHATCH says it.
+constexpr const wchar_t* kNoBoundary = L"\n未找到封闭边界!";
+constexpr const wchar_t* kNoHatch = L"\n无法创建图案填充。";
 
 bool HatchOfPattern(AcDbObjectId id, const CString& pattern) {
   AcDbObjectPointer<AcDbHatch> hatch(id, AcDb::kForRead);
@@ -120,7 +124,10 @@ void FillBoundaryWithPattern(AcDbObjectId boundary, CString pattern, AcCmColor c
   boundaries.append(boundary);
   boundaries.append(inner);
   AcDbObjectId hatch = HatchUntilScaled(boundaries, pattern, color, angle, scale);
-  if (hatch.isNull()) return;
+  if (hatch.isNull()) {
+    acutPrintf(kNoHatch);
+    return;
+  }
   hatch = FinishHatch(hatch, movePatternOrigin);
   CString layer;
   if (ArxEntity::Arx_GetEntLayer(boundary, layer)) ArxEntity::Arx_ChangeEntLayer(hatch, layer);
@@ -265,7 +272,10 @@ void FindFillRegionByRays(AcGePoint3d pick, AcDbObjectId& outline) {
     }
     ArxSelectEntity::Arx_SelectEntOfTwoPoint(first, second, candidates);
   }
-  if (candidates.isEmpty()) return;
+  if (candidates.isEmpty()) {
+    acutPrintf(kNoBoundary);
+    return;
+  }
   const RayBoundaryTargets targets(candidates);
   AcDbRay ray;
   ray.setBasePoint(pick);
@@ -284,7 +294,10 @@ void FindFillRegionByRays(AcGePoint3d pick, AcDbObjectId& outline) {
     if (GetRayBoundaryPoint(&ray, targets, pick, direction, 0, hit)) points.append(hit);
   }
   acedRestoreStatusBar();
-  if (points.isEmpty()) return;
+  if (points.isEmpty()) {
+    acutPrintf(kNoBoundary);
+    return;
+  }
   points.append(points[0]);
   AcGeDoubleArray bulges;
   outline = ArxPolyline::Arx_CreatePolyine(points, bulges);
@@ -305,6 +318,7 @@ void CmdFillPattern() {
     }
     FillBoundariesWithPattern(boundaries, dialog.patternName, dialog.fillColor, dialog.patternAngle,
                               dialog.patternScale, dialog.movePatternOrigin, hatches);
+    if (hatches.isEmpty()) acutPrintf(kNoHatch);
     return;
   }
   if (dialog.fillMode == 2) {
@@ -334,10 +348,10 @@ AcDbObjectId OutlineAroundPickedPoint(bool verify) {
     acedCommand(RTSTR, L"-boundary", RTPOINT, picked, RTSTR, L"", 0);
   }
   const AcDbObjectId made = NewestEntity();
-  if (made == before) return AcDbObjectId::kNull;
-  if ((ArxJudgeClass::Arx_JudgeIsAcDbCircle(made) || ArxJudgeClass::Arx_JudgeIsPolyline(made)) &&
+  if (made != before && (ArxJudgeClass::Arx_JudgeIsAcDbCircle(made) || ArxJudgeClass::Arx_JudgeIsPolyline(made)) &&
       ArxJudgeClass::Arx_JudgePointInRegion(pick, made))
     return made;
-  ArxEntity::Arx_EraseEntity(made);
+  if (made != before) ArxEntity::Arx_EraseEntity(made);
+  acutPrintf(kNoBoundary);
   return AcDbObjectId::kNull;
 }

@@ -20,7 +20,7 @@ constexpr double kChordDeviation = 1e-4;
 
 double chordDeviation(const AcGeExtents2d& box) {
   double size = !box.isValid() ? 0.0 : box.minPoint().distanceTo(box.maxPoint());
-  return std::max(size * kChordDeviation, AcGeBoundary::toleranceFor(size));
+  return std::max(size * kChordDeviation, AcGeBoundary::toleranceFor(box));
 }
 
 bool polylinePieces(const AcDbPolyline& pline, int source, std::vector<AcGeBoundary::Piece>& pieces) {
@@ -88,15 +88,12 @@ std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch) {
 Acad::ErrorStatus acdbBoundaryOutline(const AcDbObjectIdArray& ids, AcGePoint2dArray& vertices,
                                       AcGeDoubleArray& bulges) {
   std::vector<AcGeBoundary::Piece> pieces;
-  double magnitude = 0.0;
   for (const AcDbObjectId& id : ids) {
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
     if (!entity) return entity.openStatus();
     if (!acdbBoundaryPieces(entity.object(), 0, pieces)) return Acad::eNotApplicable;
   }
-  for (const AcGeBoundary::Piece& p : pieces)
-    magnitude = std::max({magnitude, std::abs(p.start.x), std::abs(p.start.y)});
-  std::vector<AcGeBoundary::Loop> outlines = AcGeBoundary::outlines(pieces, AcGeBoundary::toleranceFor(magnitude));
+  std::vector<AcGeBoundary::Loop> outlines = AcGeBoundary::outlines(pieces, AcGeBoundary::toleranceFor(pieces));
   if (outlines.empty()) return Acad::eInvalidInput;
   if (outlines.size() > 1) return Acad::eAmbiguousInput;
   vertices = outlines[0].vertices;

@@ -293,8 +293,13 @@ Acad::ErrorStatus AcDbSpline::getSplitCurves(const AcGeDoubleArray& params, AcDb
   std::vector<AcGeNurbCurve3d> pieces;
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
     AcGeNurbCurve3d piece = AcGeNurbCurve3d(curve_).hardTrimByParams(cuts[i], cuts[i + 1]);
-    // A sliver between cuts that meet on one knot is no piece.
-    if (piece.interval().length() <= cuts[i + 1] - cuts[i] + 1e-9) pieces.push_back(std::move(piece));
+    // A sliver between cuts that meet on one knot is no piece: the curve is
+    // left untrimmed. A cut near a knot is taken at the knot, so a piece may
+    // end past its cut by as much as a point's rounding far from the origin
+    // moves its parameter, and is still a piece.
+    const AcGeInterval kept = piece.interval();
+    const bool untrimmed = kept.lowerBound() == range.lowerBound() && kept.upperBound() == range.upperBound();
+    if (!untrimmed || cuts.size() == 2) pieces.push_back(std::move(piece));
   }
   if (isClosed() && pieces.size() > 1) {
     pieces.back().joinWith(pieces.front());

@@ -21,7 +21,6 @@ constexpr int kMaxDoublings = 80;
 struct Pieces {
   std::vector<AcGeBoundary::Piece> pieces;
   std::vector<AcDbObjectId> ids;  // by piece source
-  double magnitude = 0.0;
 };
 
 Pieces piecesOf(const std::vector<AcDbObjectId>& ids) {
@@ -31,8 +30,6 @@ Pieces piecesOf(const std::vector<AcDbObjectId>& ids) {
     if (entity.openStatus() != Acad::eOk) continue;
     if (acdbBoundaryPieces(entity.object(), static_cast<int>(out.ids.size()), out.pieces)) out.ids.push_back(id);
   }
-  for (const AcGeBoundary::Piece& p : out.pieces)
-    out.magnitude = std::max({out.magnitude, std::abs(p.start.x), std::abs(p.start.y)});
   return out;
 }
 
@@ -66,14 +63,13 @@ std::optional<TracedRegion> traceRegionAround(AcDbDatabase* db, const AcGePoint2
   all.addPoint(point);
   double size = all.minPoint().distanceTo(all.maxPoint());
   if (!std::isfinite(size)) size = 1.0;  // rays or xlines: grow from the point alone
-  double half = std::max(size * kFirstBoxShare, AcGeBoundary::toleranceFor(size));
+  double half = std::max(size * kFirstBoxShare, AcGeBoundary::toleranceFor(all));
   for (int step = 0; step < kMaxDoublings; ++step) {
     AcGeExtents2d box(point, point);
     box.expandBy(half);
     bool whole = inside(all, box);
     Pieces pieces = piecesOf(modelSpaceEntitiesMeeting(db, box));
-    double magnitude = std::max({pieces.magnitude, std::abs(point.x), std::abs(point.y)});
-    auto region = AcGeBoundary::regionAround(pieces.pieces, point, AcGeBoundary::toleranceFor(magnitude));
+    auto region = AcGeBoundary::regionAround(pieces.pieces, point, AcGeBoundary::toleranceFor(pieces.pieces));
     if (region && (whole || inside(boxOf(region->outer), box))) {
       TracedRegion out;
       out.outer = traced(std::move(region->outer), pieces);
@@ -89,7 +85,7 @@ std::optional<TracedRegion> traceRegionAround(AcDbDatabase* db, const AcGePoint2
 std::vector<TracedLoop> traceOutlines(const AcDbObjectIdArray& ids) {
   Pieces pieces = piecesOf(std::vector<AcDbObjectId>(ids.begin(), ids.end()));
   std::vector<TracedLoop> loops;
-  for (AcGeBoundary::Loop& loop : AcGeBoundary::outlines(pieces.pieces, AcGeBoundary::toleranceFor(pieces.magnitude)))
+  for (AcGeBoundary::Loop& loop : AcGeBoundary::outlines(pieces.pieces, AcGeBoundary::toleranceFor(pieces.pieces)))
     loops.push_back(traced(std::move(loop), pieces));
   return loops;
 }

@@ -12,6 +12,7 @@
 #include "ge/carrier_intersect.h"
 #include "ge/circarc2d.h"
 #include "ge/compositeCurve2d.h"
+#include "ge/curve_numeric.h"
 #include "ge/int_within.h"
 
 namespace AcGePlanar {
@@ -695,7 +696,24 @@ std::vector<Loop> Arrangement::boundary(const std::vector<bool>& kept) const {
   return loops;
 }
 
-double toleranceFor(double magnitude) { return std::max(1e-6, std::abs(magnitude) * 1e-8); }
+double coordinateRounding(const AcGeExtents2d& box) {
+  if (!box.isValid()) return 0.0;
+  const AcGePoint2d &low = box.minPoint(), &high = box.maxPoint();
+  const double place = std::max({std::abs(low.x), std::abs(low.y), std::abs(high.x), std::abs(high.y)});
+  return AcGeNumeric::kCoordinateRounding * (std::max(high.x - low.x, high.y - low.y) + place);
+}
+
+double toleranceFor(const AcGeExtents2d& box) {
+  const AcGeVector2d span = box.isValid() ? box.maxPoint() - box.minPoint() : AcGeVector2d();
+  const AcGeTol atOrigin(std::max(1e-6, std::max(span.x, span.y) * 1e-8), AcGeContext::gTol.equalVector());
+  return AcGeNumeric::roundedTolerance(atOrigin, coordinateRounding(box)).equalPoint();
+}
+
+double toleranceFor(const std::vector<Piece>& pieces) {
+  AcGeExtents2d box;
+  for (const Piece& p : pieces) box.addPoint(p.start).addPoint(p.end);
+  return toleranceFor(box);
+}
 
 void appendPolylinePieces(const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges, bool closed, int source,
                           std::vector<Piece>& pieces) {

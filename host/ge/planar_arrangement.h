@@ -17,6 +17,7 @@
 
 #include "ge/arrays.h"
 #include "ge/curve2d.h"
+#include "ge/extents2d.h"
 
 namespace AcGePlanar {
 
@@ -45,8 +46,17 @@ void appendPieces(const AcGeCurve2d& curve, double approxEps, int source, std::v
 void appendPolylinePieces(const AcGePoint2dArray& vertices, const AcGeDoubleArray& bulges, bool closed, int source,
                           std::vector<Piece>& pieces);
 
-// The size of tolerance that suits coordinates of this magnitude.
-double toleranceFor(double magnitude);
+// How coarsely the rounding of the coordinates of what lies in the box lets
+// its points be known: the share AcGeNumeric::kCoordinateRounding of the
+// box's size and of how far it reaches from the origin.
+double coordinateRounding(const AcGeExtents2d& box);
+// The tolerance that suits what lies in the box: a hundred-millionth of its
+// size (at least 1e-6), as at the origin, or the rounding of its coordinates
+// where that is coarser, so that what meets at the origin meets wherever a
+// drawing stands.
+double toleranceFor(const AcGeExtents2d& box);
+// The tolerance that suits the pieces' ends (see above).
+double toleranceFor(const std::vector<Piece>& pieces);
 
 // How a closed outline (bulge per vertex, missing ones 0) lies about a point:
 // the crossings of the ray from it to the left, and its winding number

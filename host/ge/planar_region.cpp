@@ -4,17 +4,24 @@
 #include <cmath>
 
 #include "ge/bulge.h"
+#include "ge/curve_numeric.h"
 #include "ge/planar_arrangement.h"
 
 namespace {
 
-// The largest coordinate of the loops, at least 1.
-double extentOf(const std::vector<AcGeRegionLoop>& a, const std::vector<AcGeRegionLoop>& b) {
-  double size = 1.0;
+// The box of the loops' vertices.
+AcGeExtents2d boxOf(const std::vector<AcGeRegionLoop>& a, const std::vector<AcGeRegionLoop>& b) {
+  AcGeExtents2d box;
   for (const std::vector<AcGeRegionLoop>* loops : {&a, &b})
     for (const AcGeRegionLoop& loop : *loops)
-      for (const AcGePoint2d& p : loop.vertices) size = std::max({size, std::fabs(p.x), std::fabs(p.y)});
-  return size;
+      for (const AcGePoint2d& p : loop.vertices) box.addPoint(p);
+  return box;
+}
+
+// The box's larger side, at least 1.
+double sizeOf(const AcGeExtents2d& box) {
+  const AcGeVector2d span = box.isValid() ? box.maxPoint() - box.minPoint() : AcGeVector2d();
+  return std::max({1.0, span.x, span.y});
 }
 
 void appendLoops(const std::vector<AcGeRegionLoop>& loops, int operand, std::vector<AcGePlanar::Piece>& pieces) {
@@ -53,8 +60,11 @@ AcGeRegionLoop AcGeRegionLoop::reversed() const {
 AcGePlanarRegion::AcGePlanarRegion(const AcGeRegionLoop& outline) {
   AcGeRegionLoop loop = outline;
   while (loop.bulges.length() < loop.vertices.length()) loop.bulges.append(0.0);
-  double size = 1.0;
-  for (const AcGePoint2d& p : loop.vertices) size = std::max({size, std::fabs(p.x), std::fabs(p.y)});
+  // The area is worked out about the first vertex, as exactly far from the
+  // origin as near it: what is no area follows the loop's size alone.
+  AcGeExtents2d box;
+  for (const AcGePoint2d& p : loop.vertices) box.addPoint(p);
+  const double size = sizeOf(box);
   const double area = loop.area();
   if (std::fabs(area) <= 1e-18 * size * size) return;
   loops_.push_back(area > 0 ? loop : loop.reversed());
@@ -84,7 +94,13 @@ AcGePlanarRegion AcGePlanarRegion::combined(const AcGePlanarRegion& other, BoolO
     const bool keepOther = operation == kBoolUnite && !other.isEmpty();
     return keepThis ? *this : keepOther ? other : AcGePlanarRegion();
   }
-  const double size = extentOf(loops_, other.loops_), tol = 1e-9 * size;
+  // A billionth of the operands' size, or the rounding of their coordinates
+  // where that is coarser, so that they combine wherever they stand as they
+  // do at the origin.
+  const AcGeExtents2d box = boxOf(loops_, other.loops_);
+  const double size = sizeOf(box);
+  const double tol = AcGeNumeric::roundedTolerance(AcGeTol(1e-9 * size, AcGeContext::gTol.equalVector()),
+                                                   AcGePlanar::coordinateRounding(box)).equalPoint();
   std::vector<AcGePlanar::Piece> pieces;
   appendLoops(loops_, 0, pieces);
   appendLoops(other.loops_, 1, pieces);

@@ -1,8 +1,8 @@
 """Checks drawings that korvelcad saved from the host-command scripts.
 
 check.py offset OUT.dxf          offsets to both sides, checked against hand-computed geometry
-check.py trim OUT.dxf            the trimmed crossing, the half circle, the crossings at a site's coordinates and
-                                 the path edges cut at the trees of block references
+check.py trim OUT.dxf            the trimmed crossing, the half circle, the crossings and the splines at a site's
+                                 coordinates and the path edges cut at the trees of block references
 check.py same BASE.dxf OUT.dxf   both drawings hold the fixtures' entities, handle by handle
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
 check.py options OUT.dxf         a closed spline, a spline with tangents and tolerance, two scaled references
@@ -31,6 +31,10 @@ def describe(e):
         return (t, tuple(e.dxf.center)[:2] + (e.dxf.radius,))
     if t == "ARC":
         return (t, tuple(e.dxf.center)[:2] + (e.dxf.radius, e.dxf.start_angle, e.dxf.end_angle))
+    if t == "SPLINE":
+        # Its ends, to the micrometre: far from the origin a point worked out on it rounds in its last bits.
+        points = e.control_points or e.fit_points
+        return (t, tuple(round(c, 6) for c in tuple(points[0])[:2] + tuple(points[-1])[:2]))
     return (t, ())
 
 
@@ -90,6 +94,11 @@ TRIM = [
     ("INSERT", ()),
     ("LINE", (1500, 20500, 1500, 20000 + 500 * math.sqrt(3))),
     ("LINE", (11366.025403784438, 21000, 11366.025403784438, 20500 + 500 * math.sqrt(3))),
+    # Splines at survey places cut at the fit point the cutting line passes through.
+    ("SPLINE", (10020000, 9995000, 10030000, 10000000)),
+    ("LINE", (10020000, 9975000, 10020000, 10015000)),
+    ("SPLINE", (100020000, 99995000, 100030000, 100000000)),
+    ("LINE", (100020000, 99975000, 100020000, 100015000)),
     ("LINE", (10, 0, 50, 0)),
     ("LINE", (10, 10, 50, 10)),
     ("LINE", (0, 10, 0, 50)),

@@ -1,7 +1,8 @@
 """Checks what pattern_fill.scr left: one hatch per fill (the one of the first scale replaced), pattern 石料1 in red,
 scale 50 × the answer, the first at 30 degrees; the moved hatch rebuilt with its origin record (0 − (20 − 23),
 0 − (0 − 4)) = (3, 4), its pattern lines laid from there, and the UCS PLOMUCS back at the world origin; the ray outline and the -boundary outline
-erased, the drawn outline kept; nothing filled for the selected line."""
+erased, the drawn outline kept; nothing filled for the selected line; the lawn strip at survey coordinates filled as
+near the origin."""
 import sys
 from pathlib import Path
 
@@ -24,7 +25,7 @@ def corners(hatch):
 
 
 hatches = list(msp.query("HATCH"))
-expect(len(hatches) == 4, f"{len(hatches)} hatches")
+expect(len(hatches) == 6, f"{len(hatches)} hatches")
 expected = [
     ([(0, 0), (10, 0), (10, 10), (0, 10)], 100, 30),
     ([(20, 0), (30, 0), (30, 10), (20, 10)], 50, 0),
@@ -37,6 +38,13 @@ for hatch, (outline, scale, angle) in zip(hatches, expected):
            f"pattern and colour of {outline}")
     expect(abs(hatch.dxf.pattern_scale - scale) < 1e-9 and abs(hatch.dxf.pattern_angle - angle) < 1e-9,
            f"scale {hatch.dxf.pattern_scale} and angle {hatch.dxf.pattern_angle} of {outline}")
+# The lawn strip at survey coordinates is filled as near the origin: the same outline, its spline edge in as many
+# chords, moved by the distance between the two.
+near, far = ([tuple(v)[:2] for v in list(hatch.paths)[0].vertices] for hatch in hatches[4:])
+shift = (3.5e9 - 20000, 5e8 - 20000)
+expect(len(near) == len(far) and all(abs(f[0] - n[0] - shift[0]) < 1e-3 and abs(f[1] - n[1] - shift[1]) < 1e-3
+                                     for n, f in zip(near, far)), f"the strip at survey coordinates {far}")
+expect(all(abs(hatch.dxf.pattern_scale - 1000) < 1e-9 for hatch in hatches[4:]), "the strips' scale")
 moved = hatches[1]
 expect(moved.has_xdata("填充图案坐标") and [t.value for t in moved.get_xdata("填充图案坐标")] ==
        ["{", "UCSX", "3", "}", "{", "UCSY", "4", "}"], "the moved pattern's origin record")

@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/entname.h"
 #include "db/hatch.h"
+#include "db/line.h"
 #include "db/open.h"
 #include "db/polyline.h"
 #include "db/sortents.h"
@@ -227,6 +228,63 @@ TEST_F(BoundaryHatch, BoundaryInsideAClosedSplineAFileGaveByFitPointsAlone) {
     ASSERT_EQ(curve->getClosestPointTo(vertex, on), Acad::eOk);
     EXPECT_LE(on.distanceTo(vertex), 1e-6) << i;
   }
+}
+
+// A lawn's edge in millimetres, a spline through five fit points over 10 m
+// closing a strip with a polyline, and a paving of 10 mm cells, drawn near
+// the origin and at survey coordinates. Wherever they stand, -BOUNDARY traces
+// the strip with as many of the spline's chords, each as close to it, and
+// the same area, and finds every cell.
+TEST_F(BoundaryHatch, RegionsAtSurveyCoordinatesAreTracedAsNearTheOrigin) {
+  const AcGeVector3d places[] = {{20000, 20000, 0}, {3.5e9, 5e8, 0}};
+  std::vector<int> vertices;
+  std::vector<double> areas;
+  for (const AcGeVector3d& at : places) {
+    SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+    auto point = [&](double x, double y) { return AcGePoint3d(x, y, 0) + at; };
+    AcGePoint3dArray fit{point(0, 0), point(2500, 600), point(5000, -300), point(7500, 500), point(10000, 0)};
+    const AcDbObjectId edge = append(new AcDbSpline(fit));
+    auto* strip = new AcDbPolyline();
+    const AcGePoint3d corners[] = {point(0, 0), point(0, -1500), point(10000, -1500), point(10000, 0)};
+    for (unsigned i = 0; i < 4; ++i) strip->addVertexAt(i, AcGePoint2d(corners[i].x, corners[i].y));
+    append(strip);
+    const AcGePoint3d inside = point(5000, -700);
+    ads_point pick = {inside.x, inside.y, 0};
+    ASSERT_EQ(acedCommand(RTSTR, L"-boundary", RTPOINT, pick, RTSTR, L"", 0), RTNORM);
+    {
+      AcDbObjectPointer<AcDbPolyline> outline(last(), AcDb::kForRead);
+      AcDbObjectPointer<AcDbSpline> spline(edge, AcDb::kForRead);
+      ASSERT_TRUE(outline && spline);
+      double area = 0;
+      outline->getArea(area);
+      vertices.push_back(static_cast<int>(outline->numVerts()));
+      areas.push_back(area);
+      for (unsigned i = 0; i < outline->numVerts(); ++i) {
+        AcGePoint3d from, to, near;
+        outline->getPointAt(i, from);
+        outline->getPointAt((i + 1) % outline->numVerts(), to);
+        if (from.y <= inside.y || to.y <= inside.y) continue;
+        const AcGePoint3d middle = from + (to - from) / 2;
+        ASSERT_EQ(spline->getClosestPointTo(middle, near), Acad::eOk);
+        EXPECT_LE(near.distanceTo(middle), 1.0) << "chord " << i;
+      }
+    }
+    for (int i = 0; i <= 8; ++i) append(new AcDbLine(point(20000 + 10 * i, 0), point(20000 + 10 * i, 50)));
+    for (int j = 0; j <= 5; ++j) append(new AcDbLine(point(20000, 10 * j), point(20080, 10 * j)));
+    for (int i = 0; i < 8; ++i)
+      for (int j = 0; j < 5; ++j) {
+        const AcGePoint3d cell = point(20005 + 10 * i, 5 + 10 * j);
+        ads_point p = {cell.x, cell.y, 0};
+        const AcDbObjectId before = last();
+        ASSERT_EQ(acedCommand(RTSTR, L"-boundary", RTPOINT, p, RTSTR, L"", 0), RTNORM);
+        AcDbObjectPointer<AcDbPolyline> outline(last(), AcDb::kForRead);
+        double area = 0;
+        if (last() != before && outline) outline->getArea(area);
+        EXPECT_NEAR(area, 100, 1e-3) << "cell " << i << ", " << j;
+      }
+  }
+  EXPECT_EQ(vertices[1], vertices[0]);
+  EXPECT_NEAR(areas[1], areas[0], 1e-6 * areas[0]);
 }
 
 // A pattern too dense is refused when the hatch is made; a name that no

@@ -126,3 +126,19 @@ TEST(Offset, TangentJoinsAtEveryScale) {
     }
   }
 }
+
+// A bend of a path at survey coordinates in millimetres, a straight into an
+// arc turning right and a straight out, offset by 2.7 m to the outside of
+// the turn: the offset straights meet the arc on its tangent points, each
+// once, however the coordinates round there.
+TEST(Offset, TangentJoinsAtSurveyCoordinates) {
+  AcGePolyVertex2dArray bend{{{3500001191.8897238, 500001020.27318931}, 0},
+                             {{3500006723.9678969, 499994028.21844125}, -0.59775054468657041},
+                             {{3500001927.4511771, 499982937.17803311}, 0},
+                             {{3499990222.0020967, 499981938.75270969}, 0}};
+  AcGePolyVertex2dArray out;
+  ASSERT_TRUE(AcGeOffset::polyline(bend, false, -2708.5715886878497, out));
+  ASSERT_EQ(out.length(), 4);
+  EXPECT_LE(out[1].point.distanceTo(AcGePoint2d(3500008848.0997, 499995708.8207)), 1e-4);
+  EXPECT_NEAR(out[1].bulge, -0.5978, 1e-4);
+}

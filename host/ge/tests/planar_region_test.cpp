@@ -48,6 +48,11 @@ TEST(PlanarRegion, BooleansOfStraightOutlines) {
       {"same united", square(0, 0, 1, 1), square(0, 0, 1, 1), AcGePlanarRegion::kBoolUnite, 1, 1},
       {"same subtracted", square(0, 0, 1, 1), square(0, 0, 1, 1), AcGePlanarRegion::kBoolSubtract, 0, 0},
       {"inner edge shared", square(0, 0, 4, 4), square(0, 0, 2, 4), AcGePlanarRegion::kBoolSubtract, 8, 1},
+      // Paving cells in millimetres at survey coordinates: 2 mm apart, and 3 mm across.
+      {"cells at survey coordinates intersected", square(3.5e9, 5e8, 3.5e9 + 10, 5e8 + 10),
+       square(3.5e9 + 8, 5e8, 3.5e9 + 18, 5e8 + 10), AcGePlanarRegion::kBoolIntersect, 20, 1},
+      {"small cells at survey coordinates united", square(3.5e9, 5e8, 3.5e9 + 3, 5e8 + 3),
+       square(3.5e9 + 5, 5e8, 3.5e9 + 8, 5e8 + 3), AcGePlanarRegion::kBoolUnite, 18, 2},
   };
   for (const BooleanCase& c : cases) {
     SCOPED_TRACE(c.name);
