@@ -8,8 +8,10 @@ the working folder, draws a circle and saves, and the files are checked from out
 - a hard-linked name saved gets a file of its own, its other names keep the drawing they had; killed while it
   replaces the file, the name holds the old or the new drawing whole and the other names the old one;
 - a drawing or a slide a command writes beside the drawing open (PARKSAVE's part, a style) keeps the file it
-  replaces as NAME.bak, is never written over the drawing open (by its name, in another case or through a link),
-  and, when it cannot be written, is said on a line with the file and the reason and ends a script's run;
+  replaces as NAME.bak (beside the name written, a link to another file system included), is never written over the
+  drawing open (by its name, in another case or through a link), nor with its backup over it (PARKSAVE, the
+  plan-layout sheet), nor is a slide (MSLIDE, whose ".dwg" name is the slide's own), and, when it cannot be written,
+  is said on a line with the file and the reason and ends a script's run;
 - a file command that does not do its work in a script ends the run there with status 1 and its line, so that
   nothing after it works on or saves over the drawing before it: an OPEN of a file that is not there, cannot be
   read, is damaged, is a FIFO (not waited for) or is a folder, SAVEAS to a folder's name (ending in a separator or
@@ -52,7 +54,7 @@ from pathlib import Path
 import ezdxf
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import AS_OWNER, Session  # noqa: E402
+from korvel_run import AS_OWNER, Session, own_file_system  # noqa: E402
 from terminal_screen import Screen  # noqa: E402
 
 korvelcad, work, image = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
@@ -571,8 +573,11 @@ OPEN_DRAWING = "it is the file of the drawing open in this session"
 
 
 def content(path):
-    """The file's bytes; None when there is no such file."""
-    return path.read_bytes() if path.is_file() else None
+    """The file's bytes; None when there is no such file (nor can be: a name too long)."""
+    try:
+        return path.read_bytes() if path.is_file() else None
+    except OSError:
+        return None
 
 
 def part(name):
@@ -580,15 +585,30 @@ def part(name):
     return PART[:1] + [f"@set 242 {name}"] + PART[1:]
 
 
+def sheet(path):
+    """The plan-layout sheet (制作图则) of the window (-2,-2)-(12,12), saved as `path` (its name without the extension,
+    typed with a backslash before it as the dialog asks)."""
+    folder, name = path.parent, path.name
+    return ["LEGALDRAWROLE", "-2,-2", "12,12", "-1,-1", "11,-1", "11,11", "-1,11", "C", f"@set 222 {folder}\\{name}",
+            "@click 1"]
+
+
+SLIDE_COMMANDS = ("MSLIDE", "SAVEVIEWWINDOW")
+
+
 def written_by_commands():
     """Drawings and slides that commands write beside the drawing open, with the modules loaded: PARKSAVE's part and
     a stepping-stone style (汀步, 创建样式) keep the file they replace as its backup, its name with ".bak" for its
-    extension, byte for byte; QSAVE keeps none. A part is never written over the drawing open, named as it is, in
-    another case or through a link: refused with a line naming the file, then "命令失败!". A drawing or a slide a
-    command cannot write (a part into a folder it may not write, a style into a read-only library or where a folder
-    has its name, MSLIDE into a missing folder or under a name too long, SAVEVIEWWINDOW's slide where the install's
-    Temp folder is a file) is said on a line with the file and the reason. In a script each of these ends the run
-    with status 1: the circle after it is not drawn, --save writes nothing, the drawing open stays as it was."""
+    extension, byte for byte; QSAVE keeps none; a part written through a link to a drawing on another file system
+    keeps it beside the link. A part is never written over the drawing open, named as it is, in another case or
+    through a link, nor is its backup (PARKSAVE and the plan-layout sheet with NAME.bak open): refused with a line
+    naming the file, then what the command says. Nor is MSLIDE's slide, named as the drawing (".dwg" or ".dxf"), in
+    another case or through a link; a slide named ".dwg" is a file of that name, not the drawing beside it. A drawing
+    or a slide a command cannot write (a part into a folder it may not write, a style into a read-only library or
+    where a folder has its name, MSLIDE into a missing folder or under a name too long, SAVEVIEWWINDOW's slide where
+    the install's Temp folder is a file) is said on a line with the file and the reason. In a script each of these
+    ends the run with status 1: the circle after it is not drawn, --save writes nothing, the drawing open and the
+    file named stay as they were."""
     case = Case("written_by_commands")
     session = Session([None, korvelcad, image, case.folder / "会话"])
     drawing = make_drawing(case.drawings / "site.dxf")
@@ -603,6 +623,7 @@ def written_by_commands():
     case.expect(case.done.returncode == 0, f"PARKSAVE over other.dxf: ended with {case.done.returncode}")
     case.expect(circles(other) == [5] and content(case.drawings / "other.bak") == before,
                 f"PARKSAVE over other.dxf: it holds {circles(other)}, other.bak not the drawing it replaced")
+    elsewhere = written_through_a_link_to_another_file_system(case, session, drawing)
     site = drawing.read_bytes()
     styles = session.install / "应用图库" / "汀步"
     shipped = (image / "应用图库" / "汀步" / "墩式汀步石1.dxf").read_bytes()
@@ -615,40 +636,83 @@ def written_by_commands():
     locked.mkdir()
     (session.install / "Temp").write_text("a file where the slides' folder goes", encoding="utf-8")
     (styles / "墩式汀步石2.dxf").mkdir()
+    parts, sheets = make_drawing(case.drawings / "part.dxf", lines=3), make_drawing(case.drawings / "图则.dxf", lines=3)
+    backup = "its backup {}: " + OPEN_DRAWING
     long = "景" * 100
-    # (what is typed before the circle, the file named, why it is not written, the line the command prints after,
-    # the folder read-only while it runs)
-    rows = [(part(case.drawings / "site"), drawing, OPEN_DRAWING, "命令失败!", None),
-            (part(case.drawings / "SITE"), case.drawings / "SITE.dxf", OPEN_DRAWING, "命令失败!", None),
-            (part(case.drawings / "link"), case.drawings / "link.dxf", OPEN_DRAWING, "命令失败!", None),
-            (part(locked / "part"), locked / "part.dxf", "read-only", "命令失败!", locked),
-            (STYLE + ["墩式汀步石3", "@click 2"], styles / "墩式汀步石3.dxf", "read-only", "", styles),
-            (STYLE + ["墩式汀步石2", "@click 2"], styles / "墩式汀步石2.dxf", "folder", "", None),
-            (["MSLIDE", str(case.drawings / "无" / "view")], case.drawings / "无" / "view.sld", "no folder", "", None),
-            (["MSLIDE", str(case.drawings / long)], case.drawings / f"{long}.sld", "File name too long", "", None),
-            (["SAVEVIEWWINDOW", ""], session.install / "Temp" / "site" / "视窗1.sld", "no folder", "", None)]
-    for script, file, why, after, read_only in rows:
-        drawing.write_bytes(site)
-        what = f"{script[0]} {file.name}"
+    # (the drawing open, what is typed before the circle, the file named, why it is not written, the line the command
+    # prints after, the folder read-only while it runs)
+    rows = [(drawing, part(case.drawings / "site"), drawing, OPEN_DRAWING, "命令失败!", None),
+            (drawing, part(case.drawings / "SITE"), case.drawings / "SITE.dxf", OPEN_DRAWING, "命令失败!", None),
+            (drawing, part(case.drawings / "link"), case.drawings / "link.dxf", OPEN_DRAWING, "命令失败!", None),
+            (parts.with_suffix(".bak"), part(case.drawings / "part"), parts,
+             backup.format(parts.with_suffix(".bak")), "命令失败!", None),
+            (sheets.with_suffix(".bak"), sheet(case.drawings / "图则"), sheets,
+             backup.format(sheets.with_suffix(".bak")), f"无法保存文件: {case.drawings}\\图则.dwg", None),
+            (drawing, ["MSLIDE", str(case.drawings / "site.dwg")], case.drawings / "site.dwg", OPEN_DRAWING, "", None),
+            (drawing, ["MSLIDE", str(drawing)], drawing, OPEN_DRAWING, "", None),
+            (drawing, ["MSLIDE", str(case.drawings / "SITE.DXF")], drawing, OPEN_DRAWING, "", None),
+            (drawing, ["MSLIDE", str(case.drawings / "link.dxf")], case.drawings / "link.dxf", OPEN_DRAWING, "", None),
+            (drawing, part(locked / "part"), locked / "part.dxf", "read-only", "命令失败!", locked),
+            (drawing, STYLE + ["墩式汀步石3", "@click 2"], styles / "墩式汀步石3.dxf", "read-only", "", styles),
+            (drawing, STYLE + ["墩式汀步石2", "@click 2"], styles / "墩式汀步石2.dxf", "folder", "", None),
+            (drawing, ["MSLIDE", str(case.drawings / "无" / "view")], case.drawings / "无" / "view.sld", "no folder", "",
+             None),
+            (drawing, ["MSLIDE", str(case.drawings / long)], case.drawings / f"{long}.sld", "File name too long", "",
+             None),
+            (drawing, ["SAVEVIEWWINDOW", ""], session.install / "Temp" / "site" / "视窗1.sld", "no folder", "", None)]
+    for opened, script, file, why, after, read_only in rows:
+        opened.write_bytes(site)
+        held = content(file)
+        (session.folder / "cannot_write.dxf").unlink(missing_ok=True)
+        what = f"{opened.name}: {script[0]} {file.name}"
         if read_only:
             read_only.chmod(0o555)
         try:
-            case.done = session.launch("cannot_write", script + DRAW, drawing, prefix=AS_OWNER)
+            case.done = session.launch("cannot_write", script + DRAW, opened, prefix=AS_OWNER)
         finally:
             if read_only:
                 read_only.chmod(0o755)
-        line = f'无法写入{"幻灯片文件" if file.suffix == ".sld" else "图形文件"} "{file}": '
+        line = f'无法写入{"幻灯片文件" if script[0] in SLIDE_COMMANDS else "图形文件"} "{file}": '
         said = re.search(re.escape(line) + r"(.*)\n" + re.escape(after), case.done.stdout)
         case.expect(case.done.returncode == 1 and said and why in said.group(1),
                     f"{what}: ended with {case.done.returncode}, no {line!r} with {why!r} then {after!r}")
         case.expect(f"korvelcad: {line}" in case.done.stderr, f"{what}: stderr says {case.done.stderr!r}")
         case.expect("圆心" not in case.done.stdout and not (session.folder / "cannot_write.dxf").exists(),
                     f"{what}: the run went on")
-        case.expect(drawing.read_bytes() == site, f"{what}: the drawing open was changed")
+        case.expect(opened.read_bytes() == site and content(file) == held,
+                    f"{what}: the drawing open or the file named was changed")
+    slide, beside = case.drawings / "other.dwg", other.read_bytes()
+    case.done = session.launch("slide", ["MSLIDE", str(slide)], drawing)
+    case.expect(case.done.returncode == 0 and (content(slide) or b"").startswith(b"AutoCAD Slide") and
+                other.read_bytes() == beside,
+                f"MSLIDE other.dwg: ended with {case.done.returncode}, other.dwg not a slide or other.dxf changed")
     held = sorted(p.name for p in case.drawings.iterdir())
-    case.expect(held == sorted(["site.dxf", "link.dxf", "other.dxf", "other.bak", "只读"]), f"the drawings: {held}")
+    case.expect(held == sorted(["site.dxf", "link.dxf", "other.dxf", "other.bak", "other.dwg", "part.dxf", "part.bak",
+                                "图则.dxf", "图则.bak", "图则block.dxf", "只读"] + elsewhere),
+                f"the drawings: {held}")
     case.expect(not any(locked.iterdir()), f"written into the read-only folder: {list(locked.iterdir())}")
     case.expect(not (styles / "墩式汀步石3.dxf").exists(), "a style was written into the read-only library")
+
+
+def written_through_a_link_to_another_file_system(case, session, drawing):
+    """PARKSAVE's part written through a link to a drawing on another file system (a tmpfs mounted where the system
+    lets a user mount one) keeps the file it replaces beside the link, where its copy is made: a copy made beside the
+    file could not be renamed across. The names it leaves beside the drawing, or none when it cannot run here."""
+    mount = case.folder / "另一文件系统"
+    mount.mkdir()
+    old = make_drawing(case.folder / "旧.dxf", lines=2)
+    prefix = own_file_system(mount, "1m", f'cp "$1/../{old.name}" "$1/part.dxf"')
+    if not prefix:
+        print("written through a link to another file system: skipped, no file system can be mounted here")
+        return []
+    link = case.drawings / "远.dxf"
+    link.symlink_to(mount / "part.dxf")
+    case.done = session.launch("elsewhere", part(case.drawings / "远"), drawing, prefix=prefix)
+    case.expect(case.done.returncode == 0 and link.is_symlink() and content(link.with_suffix(".bak")) == old.read_bytes(),
+                f"PARKSAVE through a link to another file system: ended with {case.done.returncode}, "
+                f"远.bak not the drawing it replaced")
+    case.expect(temporary_files(case.drawings) == [], f"left: {temporary_files(case.drawings)}")
+    return [link.name, link.with_suffix(".bak").name]
 
 
 for check in (opened_elsewhere, failed_save_in_a_script, symbolic_link, new_file_permissions, private_file, hard_link,
