@@ -156,6 +156,9 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<AcDbDatabase> db = openDrawing(o.drawing, error);
   if (!db) return failWith(error, 1);
+  // A picture over the drawing read would lose it; --save is the way to
+  // write that file.
+  if (!o.svg.empty() && db->isDiskFile(o.svg)) return failWith("--svg names the drawing read: " + shown(o.svg), 2);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   AcApDocument* doc = acDocManager->newDocument();
   doc->setDatabase(db.get());

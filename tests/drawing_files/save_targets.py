@@ -33,7 +33,8 @@ the working folder, draws a circle and saves, and the files are checked from out
   as it does after an OPEN that fails;
   two sessions saving one drawing at once, round after round: one saves, the other finds the file changed and
   refuses, so that no session says it saved a drawing the file does not hold;
-- --save onto a read-only file fails the run;
+- --save onto a read-only file fails the run; --svg naming the drawing read (by any name) is refused as wrong options
+  are, with status 2;
 - a script that cannot be read as a file (a folder, a file its user may not read, `-` with standard input a folder or
   closed) is refused with its line and status 1 before anything runs, and --save writes nothing; a pipe named as the
   script (as a shell's <(...) names one) is read.
@@ -546,6 +547,30 @@ def save_option_read_only():
     case.expect(drawing.read_bytes() == before and mode(drawing) == 0o444, "the file was changed")
 
 
+def picture_over_the_drawing():
+    """--svg naming the drawing read, by any name that leads to its file, is refused before anything runs, as wrong
+    options are: status 2 and one line, the drawing as it was. --save naming it saves it."""
+    case = Case("picture_over_the_drawing")
+    drawing = make_drawing(case.drawings / "site.dxf")
+    (case.drawings / "link.dxf").symlink_to("site.dxf")
+    os.link(drawing, case.drawings / "hard.dxf")
+    before = drawing.read_bytes()
+    # (the drawing named, the picture named)
+    rows = [(drawing, drawing), (drawing, case.drawings / "link.dxf"), (drawing, case.drawings / "hard.dxf"),
+            (drawing, case.here / ".." / "图纸" / "site.dxf"), (case.drawings / "SITE.DWG", drawing)]
+    for opened, picture in rows:
+        drawing.write_bytes(before)
+        done = case.run(DRAW, opened, args=["--svg", str(picture)])
+        case.expect(done.returncode == 2 and done.stdout == "" and
+                    done.stderr == f"korvelcad: --svg names the drawing read: {picture}\n",
+                    f"{opened.name} --svg {picture}: ended with {done.returncode}, stderr {done.stderr!r}")
+        case.expect(drawing.read_bytes() == before, f"{opened.name} --svg {picture}: the drawing was changed")
+    drawing.write_bytes(before)
+    done = case.run(DRAW, drawing, args=["--save", str(drawing)])
+    case.expect(done.returncode == 0 and circles(drawing) == [5], f"--save the drawing read: ended with "
+                                                                   f"{done.returncode}, it holds {circles(drawing)}")
+
+
 def script_not_a_file():
     case = Case("script_not_a_file")
     saved = case.drawings / "保存.dxf"
@@ -718,7 +743,7 @@ def written_through_a_link_to_another_file_system(case, session, drawing):
 for check in (opened_elsewhere, failed_save_in_a_script, symbolic_link, new_file_permissions, private_file, hard_link,
               hard_link_killed_save, refused_in_a_script, names_in_another_case, left_by_a_killed_save,
               not_a_regular_file, long_names, two_saves_of_one_file, another_session_saved_first,
-              two_sessions_save_one_drawing, save_option_read_only, script_not_a_file,
+              two_sessions_save_one_drawing, save_option_read_only, picture_over_the_drawing, script_not_a_file,
               another_session_saved_first_at_a_terminal, written_by_commands):
     check()
 if FAILED:
