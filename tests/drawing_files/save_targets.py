@@ -35,9 +35,10 @@ the working folder, draws a circle and saves, and the files are checked from out
   refuses, so that no session says it saved a drawing the file does not hold;
 - --save onto a read-only file fails the run; --svg naming the drawing read (by any name) is refused as wrong options
   are, with status 2;
-- a script that cannot be read as a file (a folder, a file its user may not read, `-` with standard input a folder or
-  closed) is refused with its line and status 1 before anything runs, and --save writes nothing; a pipe named as the
-  script (as a shell's <(...) names one) is read.
+- a script that cannot be read as a file (a folder, a file its user may not read, `-` with standard input a folder,
+  closed or open for writing only) is refused with its line and status 1 before anything runs, and --save writes
+  nothing; a pipe named as the script (as a shell's <(...) names one) is read; without --script, standard input
+  closed or open for writing only (under nohup) is no script, and the run does what its options ask.
 
 Run as `python3 save_targets.py KORVELCAD RUN_FOLDER INSTALL_IMAGE`."""
 import os
@@ -111,15 +112,15 @@ class Case:
         self.done = None
 
     def command(self, script, drawing=None, args=(), name="run", prefix=()):
-        """korvelcad on the drawing with the script (its lines, or a name as given: "-" for standard input) and the
-        options, run through the `prefix` program (AS_OWNER) when given."""
-        if not isinstance(script, str):
+        """korvelcad on the drawing with the script (its lines, a name as given: "-" for standard input, or None for
+        no --script) and the options, run through the `prefix` program (AS_OWNER) when given."""
+        if script is not None and not isinstance(script, str):
             path = self.folder / f"{name}.scr"
             path.write_text("\n".join(script) + "\n", encoding="utf-8")
             script = str(path)
         return list(prefix) + [korvelcad] + ([str(drawing)] if drawing else []) + [
             "--no-modules", "--registry", str(self.folder / f"{name}.registry"), "--install",
-            str(self.folder / "install"), "--script", script] + list(args)
+            str(self.folder / "install")] + (["--script", script] if script is not None else []) + list(args)
 
     def run(self, script, drawing=None, args=(), env=None, prefix=(), umask=-1, input=None):
         self.done = subprocess.run(self.command(script, drawing, args, prefix=prefix), cwd=self.here, input=input,
@@ -571,21 +572,39 @@ def picture_over_the_drawing():
                                                                    f"{done.returncode}, it holds {circles(drawing)}")
 
 
+def standard_input(redirection):
+    """A prefix that runs korvelcad through a shell with its standard input redirected so."""
+    return ["sh", "-c", f'exec "$@" {redirection}', "sh"]
+
+
+FOLDER_IN, WRITE_ONLY, CLOSED = standard_input("< ."), standard_input("0>/dev/null"), standard_input("<&-")
+
+
 def script_not_a_file():
+    """Without --script, standard input that is closed or open for writing only (as nohup leaves it started at a
+    terminal) is no script: the run does what its options ask. Named as the script, it is refused, as is a folder
+    as standard input with --script or without."""
     case = Case("script_not_a_file")
     saved = case.drawings / "保存.dxf"
     unreadable = case.folder / "不可读.scr"
     unreadable.write_text("\n".join(DRAW) + "\n", encoding="utf-8")
     unreadable.chmod(0)
     # (the script named, what korvelcad is run through: as the file's owner, since root reads the unreadable file; a
-    # shell giving it a folder or nothing as standard input)
+    # shell giving it a folder, nothing or a file open for writing only as standard input)
     rows = [(case.folder, AS_OWNER), (unreadable, AS_OWNER),
-            ("-", ["sh", "-c", 'exec "$@" < .', "sh"]), ("-", ["sh", "-c", 'exec "$@" <&-', "sh"])]
+            ("-", FOLDER_IN), ("-", CLOSED), ("-", WRITE_ONLY), (None, FOLDER_IN)]
     for script, prefix in rows:
-        done = case.run(str(script), args=["--save", str(saved)], prefix=prefix)
-        case.expect(done.returncode == 1 and done.stderr == f"korvelcad: cannot read script {script}\n",
+        done = case.run(script and str(script), args=["--save", str(saved)], prefix=prefix)
+        case.expect(done.returncode == 1 and done.stderr == f"korvelcad: cannot read script {script or '-'}\n",
                     f"{script} {prefix}: ended with {done.returncode}, stderr {done.stderr!r}")
         case.expect(done.stdout == "" and not saved.exists(), f"{script} {prefix}: the run went on")
+    drawing, picture = make_drawing(case.drawings / "a.dxf"), case.drawings / "a.svg"
+    for prefix in (WRITE_ONLY, CLOSED):
+        picture.unlink(missing_ok=True)
+        done = case.run(None, drawing, args=["--svg", str(picture)], prefix=prefix)
+        case.expect(done.returncode == 0 and picture.exists() and "<svg" in picture.read_text(encoding="utf-8"),
+                    f"no script, {prefix}: ended with {done.returncode}, stderr {done.stderr!r}, the picture "
+                    f"{'written' if picture.exists() else 'not written'}")
     done = case.run("/dev/stdin", args=["--save", str(saved)], input="\n".join(DRAW) + "\n")
     case.expect(done.returncode == 0 and circles(saved) == [5], f"a pipe: ended with {done.returncode}, "
                                                                  f"the drawing holds {circles(saved)}")
