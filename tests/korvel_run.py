@@ -70,6 +70,15 @@ def app_record(entity, application):
 AS_OWNER = ["setpriv", "--inh-caps=-all", "--bounding-set=-all"] if os.geteuid() == 0 else []
 
 
+def own_file_system(folder, size, then="true"):
+    """A prefix that runs a program in a mount namespace of its own, where `folder` is a tmpfs of `size` (a file
+    system of its own, as another disk is) on which the shell commands `then` ran first ("$1" names the folder); None
+    where the system lets no user mount one here."""
+    prefix = ["unshare", "-rm", "sh", "-c", f'mount -t tmpfs -o size={size} tmpfs "$1" && {then} && shift && exec "$@"',
+              "sh", str(folder)]
+    return prefix if subprocess.run(prefix + ["true"], capture_output=True).returncode == 0 else None
+
+
 class Session:
     """One test's install folder (a copy of the install image) and registry, and the korvelcad runs made in it."""
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,14 +54,19 @@ int failWith(const std::string& reason, int status) {
 // A file name as a message shows it: bytes that are not UTF-8 escaped.
 std::string shown(const std::string& name) { return korvelToUtf8(korvelWideName(name)); }
 
-// Whether standard input can be read as a script: it is open for reading,
-// and not a folder (which opens, but has no lines to read). Closed, it would
-// be the first file the session opens that is read as the script.
-bool standardInputReadable() {
+// Whether standard input is open for reading: not closed, nor open for
+// writing only (as nohup leaves it when started at a terminal). Closed, it
+// would be the first file the session opens that is read as the script.
+bool standardInputOpenForReading() {
   const int flags = ::fcntl(STDIN_FILENO, F_GETFL);
+  return flags >= 0 && (flags & O_ACCMODE) != O_WRONLY;
+}
+
+// Whether standard input can be read as a script: open for reading, and not
+// a folder (which opens, but has no lines to read).
+bool standardInputReadable() {
   struct stat status {};
-  return flags >= 0 && (flags & O_ACCMODE) != O_WRONLY && ::fstat(STDIN_FILENO, &status) == 0 &&
-         !S_ISDIR(status.st_mode);
+  return standardInputOpenForReading() && ::fstat(STDIN_FILENO, &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 // The script named ("-": standard input) as the input, read through `file`
@@ -140,12 +146,17 @@ int main(int argc, char** argv) {
   static KorvelRegistryProfile profile;
   korvelSetProfileStore(&profile);
 
-  // Without --script, standard input is the script unless it is a terminal.
+  // Without --script, standard input is the script unless it is a terminal;
+  // one that is not open for reading (a batch under nohup) gives no script:
+  // the run does what its options ask.
   std::ifstream scriptFile;
+  std::istringstream noScript;
   std::unique_ptr<korvel::InputSource> source;
   if (!o.script && isatty(STDIN_FILENO)) {
     const std::filesystem::path registry(korvelRegistryPath());
     source = std::make_unique<korvelcad::TerminalInput>((registry.parent_path() / "korvelcad_history").string());
+  } else if (!o.script && !standardInputOpenForReading()) {
+    source = std::make_unique<korvel::LineSource>(noScript, true);
   } else {
     const std::string script = o.script.value_or("-");
     const std::string unreadable = "cannot read script " + shown(script);
@@ -156,6 +167,9 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<AcDbDatabase> db = openDrawing(o.drawing, error);
   if (!db) return failWith(error, 1);
+  // A picture over the drawing read would lose it; --save is the way to
+  // write that file.
+  if (!o.svg.empty() && db->isDiskFile(o.svg)) return failWith("--svg names the drawing read: " + shown(o.svg), 2);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   AcApDocument* doc = acDocManager->newDocument();
   doc->setDatabase(db.get());

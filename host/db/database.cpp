@@ -667,8 +667,14 @@ Acad::ErrorStatus AcDbDatabase::writeFile(const ACHAR* fileName, const std::stri
   }
   const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
   if (!format.write) return Acad::eNotImplementedYet;
-  if (replacesSessionDrawing(fileName)) {
-    lastFileError_ = L"it is the file of the drawing open in this session";
+  if (replacesSessionDrawing(file)) {
+    lastFileError_ = std::wstring(korvel::kSessionDrawingRefusal);
+    return Acad::eFileAccessErr;
+  }
+  // A user who opened the backup to get an earlier state back would lose it
+  // to the file this save replaces.
+  if (!backup.empty() && replacesSessionDrawing(backup)) {
+    lastFileError_ = L"its backup " + korvelNameFromBytes(backup) + L": " + std::wstring(korvel::kSessionDrawingRefusal);
     return Acad::eFileAccessErr;
   }
   // Held from the check to the stamp of the file saved, so that no other
@@ -691,12 +697,11 @@ Acad::ErrorStatus AcDbDatabase::writeFile(const ACHAR* fileName, const std::stri
   return es;
 }
 
-bool AcDbDatabase::replacesSessionDrawing(const ACHAR* fileName) const {
-  const AcDbDatabase* open = korvel::sessionDrawing();
-  const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
-  if (!open || open == this || open->diskFile_.empty() || !format.file) return false;
-  return leadsTo(format.file(fileName, false), open->diskFile_) || leadsTo(format.file(fileName, true), open->diskFile_);
+bool AcDbDatabase::replacesSessionDrawing(const std::string& file) const {
+  return korvel::sessionDrawing() != this && korvel::leadsToSessionDrawing(file);
 }
+
+bool AcDbDatabase::isDiskFile(const std::string& file) const { return !diskFile_.empty() && leadsTo(file, diskFile_); }
 
 void AcDbDatabase::rememberDiskFile(const std::string& file, std::optional<KorvelFileStamp> stamp) {
   diskFile_ = samePathFor(file);

@@ -240,9 +240,10 @@ class AcDbDatabase : public AcRxObject {
   // held until the new file is in place, so that of two sessions saving one
   // drawing at once the second finds the first one's save.
   // A database other than the drawing the session has open (see
-  // korvel::sessionDrawing) is never saved over that drawing's file, by any
-  // name that leads to it (eFileAccessErr), and a save of one that fails is
-  // said on a line and ends a script's run (korvelWriteFailed).
+  // korvel::sessionDrawing) is never saved over that drawing's file, nor
+  // with its backup over it, by any name that leads to it (eFileAccessErr),
+  // and a save of one that fails is said on a line and ends a script's run
+  // (korvelWriteFailed).
   Acad::ErrorStatus saveAs(const ACHAR* fileName, bool bBakAndRename = true,
                            AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT, const void* security = nullptr);
   // Copies entities of this database into a new database (or a given one),
@@ -263,6 +264,11 @@ class AcDbDatabase : public AcRxObject {
   // (another program or session saved it): the save would lose that work.
   // The file's stamp as it is now when it has, nothing otherwise.
   std::optional<KorvelFileStamp> fileChangedOnDisk(const ACHAR* fileName) const;
+  // Whether `file` (a path of this file system) leads to the file this
+  // database was last read from or saved to: that file by its own name, a
+  // symbolic or hard link or a path through "..", or its path where no file
+  // is now.
+  bool isDiskFile(const std::string& file) const;
   // The user agreed to replace the changed file as it was when asked (the
   // stamp fileChangedOnDisk gave): a save replaces that file, and is refused
   // again should it change once more.
@@ -354,9 +360,9 @@ class AcDbDatabase : public AcRxObject {
   void rememberDiskFile(const std::string& file, std::optional<KorvelFileStamp> stamp);
   // saveAs's work on the file `fileName` names, keeping `backup` when given.
   Acad::ErrorStatus writeFile(const ACHAR* fileName, const std::string& file, const std::string& backup);
-  // Whether `fileName` names, as written or as found without regard to case,
+  // Whether `file`, as written or as found without regard to case, leads to
   // the file of the session's drawing, this database being another.
-  bool replacesSessionDrawing(const ACHAR* fileName) const;
+  bool replacesSessionDrawing(const std::string& file) const;
   mutable AcDbObjectId modelSpace_, paperSpace_;
   AcDbTransactionManager transactions_{this};
   AcDbSpatialIndex spatialIndex_{*this};

@@ -80,8 +80,10 @@ std::string korvelFindWithoutCase(const std::string& path) {
   return found;
 }
 
-std::string korvelHostPath(std::wstring_view path) {
-  return korvelFindWithoutCase(korvelFilePath(korvelMapFileKind(korvelForwardSlashes(path))).native());
+std::string korvelHostPath(std::wstring_view path) { return korvelHostFilePath(korvelMapFileKind(path)); }
+
+std::string korvelHostFilePath(std::wstring_view path) {
+  return korvelFindWithoutCase(korvelFilePath(korvelForwardSlashes(path)).native());
 }
 
 bool korvelNameStaysInside(std::wstring_view name) {

@@ -27,6 +27,10 @@ constexpr bool korvelIsFolderSeparator(wchar_t c) { return c == L'\\' || c == L'
 
 // All three steps; the result is UTF-8, ready for the C library.
 std::string korvelHostPath(std::wstring_view path);
+// The first and the last step, the name keeping its kind: the path of a file
+// that is neither a drawing nor a catalogue (a slide named ".dwg" is a file
+// of that name).
+std::string korvelHostFilePath(std::wstring_view path);
 std::wstring korvelForwardSlashes(std::wstring_view path);
 // The ".dwg" and ".mdb" name mappings alone.
 std::wstring korvelMapFileKind(std::wstring_view path);

@@ -8,8 +8,10 @@ the working folder, draws a circle and saves, and the files are checked from out
 - a hard-linked name saved gets a file of its own, its other names keep the drawing they had; killed while it
   replaces the file, the name holds the old or the new drawing whole and the other names the old one;
 - a drawing or a slide a command writes beside the drawing open (PARKSAVE's part, a style) keeps the file it
-  replaces as NAME.bak, is never written over the drawing open (by its name, in another case or through a link),
-  and, when it cannot be written, is said on a line with the file and the reason and ends a script's run;
+  replaces as NAME.bak (beside the name written, a link to another file system included), is never written over the
+  drawing open (by its name, in another case or through a link), nor with its backup over it (PARKSAVE, the
+  plan-layout sheet), nor is a slide (MSLIDE, whose ".dwg" name is the slide's own), and, when it cannot be written,
+  is said on a line with the file and the reason and ends a script's run;
 - a file command that does not do its work in a script ends the run there with status 1 and its line, so that
   nothing after it works on or saves over the drawing before it: an OPEN of a file that is not there, cannot be
   read, is damaged, is a FIFO (not waited for) or is a folder, SAVEAS to a folder's name (ending in a separator or
@@ -31,10 +33,12 @@ the working folder, draws a circle and saves, and the files are checked from out
   as it does after an OPEN that fails;
   two sessions saving one drawing at once, round after round: one saves, the other finds the file changed and
   refuses, so that no session says it saved a drawing the file does not hold;
-- --save onto a read-only file fails the run;
-- a script that cannot be read as a file (a folder, a file its user may not read, `-` with standard input a folder or
-  closed) is refused with its line and status 1 before anything runs, and --save writes nothing; a pipe named as the
-  script (as a shell's <(...) names one) is read.
+- --save onto a read-only file fails the run; --svg naming the drawing read (by any name) is refused as wrong options
+  are, with status 2;
+- a script that cannot be read as a file (a folder, a file its user may not read, `-` with standard input a folder,
+  closed or open for writing only) is refused with its line and status 1 before anything runs, and --save writes
+  nothing; a pipe named as the script (as a shell's <(...) names one) is read; without --script, standard input
+  closed or open for writing only (under nohup) is no script, and the run does what its options ask.
 
 Run as `python3 save_targets.py KORVELCAD RUN_FOLDER INSTALL_IMAGE`."""
 import os
@@ -52,7 +56,7 @@ from pathlib import Path
 import ezdxf
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import AS_OWNER, Session  # noqa: E402
+from korvel_run import AS_OWNER, Session, own_file_system  # noqa: E402
 from terminal_screen import Screen  # noqa: E402
 
 korvelcad, work, image = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
@@ -108,15 +112,15 @@ class Case:
         self.done = None
 
     def command(self, script, drawing=None, args=(), name="run", prefix=()):
-        """korvelcad on the drawing with the script (its lines, or a name as given: "-" for standard input) and the
-        options, run through the `prefix` program (AS_OWNER) when given."""
-        if not isinstance(script, str):
+        """korvelcad on the drawing with the script (its lines, a name as given: "-" for standard input, or None for
+        no --script) and the options, run through the `prefix` program (AS_OWNER) when given."""
+        if script is not None and not isinstance(script, str):
             path = self.folder / f"{name}.scr"
             path.write_text("\n".join(script) + "\n", encoding="utf-8")
             script = str(path)
         return list(prefix) + [korvelcad] + ([str(drawing)] if drawing else []) + [
             "--no-modules", "--registry", str(self.folder / f"{name}.registry"), "--install",
-            str(self.folder / "install"), "--script", script] + list(args)
+            str(self.folder / "install")] + (["--script", script] if script is not None else []) + list(args)
 
     def run(self, script, drawing=None, args=(), env=None, prefix=(), umask=-1, input=None):
         self.done = subprocess.run(self.command(script, drawing, args, prefix=prefix), cwd=self.here, input=input,
@@ -544,21 +548,63 @@ def save_option_read_only():
     case.expect(drawing.read_bytes() == before and mode(drawing) == 0o444, "the file was changed")
 
 
+def picture_over_the_drawing():
+    """--svg naming the drawing read, by any name that leads to its file, is refused before anything runs, as wrong
+    options are: status 2 and one line, the drawing as it was. --save naming it saves it."""
+    case = Case("picture_over_the_drawing")
+    drawing = make_drawing(case.drawings / "site.dxf")
+    (case.drawings / "link.dxf").symlink_to("site.dxf")
+    os.link(drawing, case.drawings / "hard.dxf")
+    before = drawing.read_bytes()
+    # (the drawing named, the picture named)
+    rows = [(drawing, drawing), (drawing, case.drawings / "link.dxf"), (drawing, case.drawings / "hard.dxf"),
+            (drawing, case.here / ".." / "图纸" / "site.dxf"), (case.drawings / "SITE.DWG", drawing)]
+    for opened, picture in rows:
+        drawing.write_bytes(before)
+        done = case.run(DRAW, opened, args=["--svg", str(picture)])
+        case.expect(done.returncode == 2 and done.stdout == "" and
+                    done.stderr == f"korvelcad: --svg names the drawing read: {picture}\n",
+                    f"{opened.name} --svg {picture}: ended with {done.returncode}, stderr {done.stderr!r}")
+        case.expect(drawing.read_bytes() == before, f"{opened.name} --svg {picture}: the drawing was changed")
+    drawing.write_bytes(before)
+    done = case.run(DRAW, drawing, args=["--save", str(drawing)])
+    case.expect(done.returncode == 0 and circles(drawing) == [5], f"--save the drawing read: ended with "
+                                                                   f"{done.returncode}, it holds {circles(drawing)}")
+
+
+def standard_input(redirection):
+    """A prefix that runs korvelcad through a shell with its standard input redirected so."""
+    return ["sh", "-c", f'exec "$@" {redirection}', "sh"]
+
+
+FOLDER_IN, WRITE_ONLY, CLOSED = standard_input("< ."), standard_input("0>/dev/null"), standard_input("<&-")
+
+
 def script_not_a_file():
+    """Without --script, standard input that is closed or open for writing only (as nohup leaves it started at a
+    terminal) is no script: the run does what its options ask. Named as the script, it is refused, as is a folder
+    as standard input with --script or without."""
     case = Case("script_not_a_file")
     saved = case.drawings / "保存.dxf"
     unreadable = case.folder / "不可读.scr"
     unreadable.write_text("\n".join(DRAW) + "\n", encoding="utf-8")
     unreadable.chmod(0)
     # (the script named, what korvelcad is run through: as the file's owner, since root reads the unreadable file; a
-    # shell giving it a folder or nothing as standard input)
+    # shell giving it a folder, nothing or a file open for writing only as standard input)
     rows = [(case.folder, AS_OWNER), (unreadable, AS_OWNER),
-            ("-", ["sh", "-c", 'exec "$@" < .', "sh"]), ("-", ["sh", "-c", 'exec "$@" <&-', "sh"])]
+            ("-", FOLDER_IN), ("-", CLOSED), ("-", WRITE_ONLY), (None, FOLDER_IN)]
     for script, prefix in rows:
-        done = case.run(str(script), args=["--save", str(saved)], prefix=prefix)
-        case.expect(done.returncode == 1 and done.stderr == f"korvelcad: cannot read script {script}\n",
+        done = case.run(script and str(script), args=["--save", str(saved)], prefix=prefix)
+        case.expect(done.returncode == 1 and done.stderr == f"korvelcad: cannot read script {script or '-'}\n",
                     f"{script} {prefix}: ended with {done.returncode}, stderr {done.stderr!r}")
         case.expect(done.stdout == "" and not saved.exists(), f"{script} {prefix}: the run went on")
+    drawing, picture = make_drawing(case.drawings / "a.dxf"), case.drawings / "a.svg"
+    for prefix in (WRITE_ONLY, CLOSED):
+        picture.unlink(missing_ok=True)
+        done = case.run(None, drawing, args=["--svg", str(picture)], prefix=prefix)
+        case.expect(done.returncode == 0 and picture.exists() and "<svg" in picture.read_text(encoding="utf-8"),
+                    f"no script, {prefix}: ended with {done.returncode}, stderr {done.stderr!r}, the picture "
+                    f"{'written' if picture.exists() else 'not written'}")
     done = case.run("/dev/stdin", args=["--save", str(saved)], input="\n".join(DRAW) + "\n")
     case.expect(done.returncode == 0 and circles(saved) == [5], f"a pipe: ended with {done.returncode}, "
                                                                  f"the drawing holds {circles(saved)}")
@@ -571,8 +617,11 @@ OPEN_DRAWING = "it is the file of the drawing open in this session"
 
 
 def content(path):
-    """The file's bytes; None when there is no such file."""
-    return path.read_bytes() if path.is_file() else None
+    """The file's bytes; None when there is no such file (nor can be: a name too long)."""
+    try:
+        return path.read_bytes() if path.is_file() else None
+    except OSError:
+        return None
 
 
 def part(name):
@@ -580,15 +629,30 @@ def part(name):
     return PART[:1] + [f"@set 242 {name}"] + PART[1:]
 
 
+def sheet(path):
+    """The plan-layout sheet (制作图则) of the window (-2,-2)-(12,12), saved as `path` (its name without the extension,
+    typed with a backslash before it as the dialog asks)."""
+    folder, name = path.parent, path.name
+    return ["LEGALDRAWROLE", "-2,-2", "12,12", "-1,-1", "11,-1", "11,11", "-1,11", "C", f"@set 222 {folder}\\{name}",
+            "@click 1"]
+
+
+SLIDE_COMMANDS = ("MSLIDE", "SAVEVIEWWINDOW")
+
+
 def written_by_commands():
     """Drawings and slides that commands write beside the drawing open, with the modules loaded: PARKSAVE's part and
     a stepping-stone style (汀步, 创建样式) keep the file they replace as its backup, its name with ".bak" for its
-    extension, byte for byte; QSAVE keeps none. A part is never written over the drawing open, named as it is, in
-    another case or through a link: refused with a line naming the file, then "命令失败!". A drawing or a slide a
-    command cannot write (a part into a folder it may not write, a style into a read-only library or where a folder
-    has its name, MSLIDE into a missing folder or under a name too long, SAVEVIEWWINDOW's slide where the install's
-    Temp folder is a file) is said on a line with the file and the reason. In a script each of these ends the run
-    with status 1: the circle after it is not drawn, --save writes nothing, the drawing open stays as it was."""
+    extension, byte for byte; QSAVE keeps none; a part written through a link to a drawing on another file system
+    keeps it beside the link. A part is never written over the drawing open, named as it is, in another case or
+    through a link, nor is its backup (PARKSAVE and the plan-layout sheet with NAME.bak open): refused with a line
+    naming the file, then what the command says. Nor is MSLIDE's slide, named as the drawing (".dwg" or ".dxf"), in
+    another case or through a link; a slide named ".dwg" is a file of that name, not the drawing beside it. A drawing
+    or a slide a command cannot write (a part into a folder it may not write, a style into a read-only library or
+    where a folder has its name, MSLIDE into a missing folder or under a name too long, SAVEVIEWWINDOW's slide where
+    the install's Temp folder is a file) is said on a line with the file and the reason. In a script each of these
+    ends the run with status 1: the circle after it is not drawn, --save writes nothing, the drawing open and the
+    file named stay as they were."""
     case = Case("written_by_commands")
     session = Session([None, korvelcad, image, case.folder / "会话"])
     drawing = make_drawing(case.drawings / "site.dxf")
@@ -603,6 +667,7 @@ def written_by_commands():
     case.expect(case.done.returncode == 0, f"PARKSAVE over other.dxf: ended with {case.done.returncode}")
     case.expect(circles(other) == [5] and content(case.drawings / "other.bak") == before,
                 f"PARKSAVE over other.dxf: it holds {circles(other)}, other.bak not the drawing it replaced")
+    elsewhere = written_through_a_link_to_another_file_system(case, session, drawing)
     site = drawing.read_bytes()
     styles = session.install / "应用图库" / "汀步"
     shipped = (image / "应用图库" / "汀步" / "墩式汀步石1.dxf").read_bytes()
@@ -615,46 +680,89 @@ def written_by_commands():
     locked.mkdir()
     (session.install / "Temp").write_text("a file where the slides' folder goes", encoding="utf-8")
     (styles / "墩式汀步石2.dxf").mkdir()
+    parts, sheets = make_drawing(case.drawings / "part.dxf", lines=3), make_drawing(case.drawings / "图则.dxf", lines=3)
+    backup = "its backup {}: " + OPEN_DRAWING
     long = "景" * 100
-    # (what is typed before the circle, the file named, why it is not written, the line the command prints after,
-    # the folder read-only while it runs)
-    rows = [(part(case.drawings / "site"), drawing, OPEN_DRAWING, "命令失败!", None),
-            (part(case.drawings / "SITE"), case.drawings / "SITE.dxf", OPEN_DRAWING, "命令失败!", None),
-            (part(case.drawings / "link"), case.drawings / "link.dxf", OPEN_DRAWING, "命令失败!", None),
-            (part(locked / "part"), locked / "part.dxf", "read-only", "命令失败!", locked),
-            (STYLE + ["墩式汀步石3", "@click 2"], styles / "墩式汀步石3.dxf", "read-only", "", styles),
-            (STYLE + ["墩式汀步石2", "@click 2"], styles / "墩式汀步石2.dxf", "folder", "", None),
-            (["MSLIDE", str(case.drawings / "无" / "view")], case.drawings / "无" / "view.sld", "no folder", "", None),
-            (["MSLIDE", str(case.drawings / long)], case.drawings / f"{long}.sld", "File name too long", "", None),
-            (["SAVEVIEWWINDOW", ""], session.install / "Temp" / "site" / "视窗1.sld", "no folder", "", None)]
-    for script, file, why, after, read_only in rows:
-        drawing.write_bytes(site)
-        what = f"{script[0]} {file.name}"
+    # (the drawing open, what is typed before the circle, the file named, why it is not written, the line the command
+    # prints after, the folder read-only while it runs)
+    rows = [(drawing, part(case.drawings / "site"), drawing, OPEN_DRAWING, "命令失败!", None),
+            (drawing, part(case.drawings / "SITE"), case.drawings / "SITE.dxf", OPEN_DRAWING, "命令失败!", None),
+            (drawing, part(case.drawings / "link"), case.drawings / "link.dxf", OPEN_DRAWING, "命令失败!", None),
+            (parts.with_suffix(".bak"), part(case.drawings / "part"), parts,
+             backup.format(parts.with_suffix(".bak")), "命令失败!", None),
+            (sheets.with_suffix(".bak"), sheet(case.drawings / "图则"), sheets,
+             backup.format(sheets.with_suffix(".bak")), f"无法保存文件: {case.drawings}\\图则.dwg", None),
+            (drawing, ["MSLIDE", str(case.drawings / "site.dwg")], case.drawings / "site.dwg", OPEN_DRAWING, "", None),
+            (drawing, ["MSLIDE", str(drawing)], drawing, OPEN_DRAWING, "", None),
+            (drawing, ["MSLIDE", str(case.drawings / "SITE.DXF")], drawing, OPEN_DRAWING, "", None),
+            (drawing, ["MSLIDE", str(case.drawings / "link.dxf")], case.drawings / "link.dxf", OPEN_DRAWING, "", None),
+            (drawing, part(locked / "part"), locked / "part.dxf", "read-only", "命令失败!", locked),
+            (drawing, STYLE + ["墩式汀步石3", "@click 2"], styles / "墩式汀步石3.dxf", "read-only", "", styles),
+            (drawing, STYLE + ["墩式汀步石2", "@click 2"], styles / "墩式汀步石2.dxf", "folder", "", None),
+            (drawing, ["MSLIDE", str(case.drawings / "无" / "view")], case.drawings / "无" / "view.sld", "no folder", "",
+             None),
+            (drawing, ["MSLIDE", str(case.drawings / long)], case.drawings / f"{long}.sld", "File name too long", "",
+             None),
+            (drawing, ["SAVEVIEWWINDOW", ""], session.install / "Temp" / "site" / "视窗1.sld", "no folder", "", None)]
+    for opened, script, file, why, after, read_only in rows:
+        opened.write_bytes(site)
+        held = content(file)
+        (session.folder / "cannot_write.dxf").unlink(missing_ok=True)
+        what = f"{opened.name}: {script[0]} {file.name}"
         if read_only:
             read_only.chmod(0o555)
         try:
-            case.done = session.launch("cannot_write", script + DRAW, drawing, prefix=AS_OWNER)
+            case.done = session.launch("cannot_write", script + DRAW, opened, prefix=AS_OWNER)
         finally:
             if read_only:
                 read_only.chmod(0o755)
-        line = f'无法写入{"幻灯片文件" if file.suffix == ".sld" else "图形文件"} "{file}": '
+        line = f'无法写入{"幻灯片文件" if script[0] in SLIDE_COMMANDS else "图形文件"} "{file}": '
         said = re.search(re.escape(line) + r"(.*)\n" + re.escape(after), case.done.stdout)
         case.expect(case.done.returncode == 1 and said and why in said.group(1),
                     f"{what}: ended with {case.done.returncode}, no {line!r} with {why!r} then {after!r}")
         case.expect(f"korvelcad: {line}" in case.done.stderr, f"{what}: stderr says {case.done.stderr!r}")
         case.expect("圆心" not in case.done.stdout and not (session.folder / "cannot_write.dxf").exists(),
                     f"{what}: the run went on")
-        case.expect(drawing.read_bytes() == site, f"{what}: the drawing open was changed")
+        case.expect(opened.read_bytes() == site and content(file) == held,
+                    f"{what}: the drawing open or the file named was changed")
+    slide, beside = case.drawings / "other.dwg", other.read_bytes()
+    case.done = session.launch("slide", ["MSLIDE", str(slide)], drawing)
+    case.expect(case.done.returncode == 0 and (content(slide) or b"").startswith(b"AutoCAD Slide") and
+                other.read_bytes() == beside,
+                f"MSLIDE other.dwg: ended with {case.done.returncode}, other.dwg not a slide or other.dxf changed")
     held = sorted(p.name for p in case.drawings.iterdir())
-    case.expect(held == sorted(["site.dxf", "link.dxf", "other.dxf", "other.bak", "只读"]), f"the drawings: {held}")
+    case.expect(held == sorted(["site.dxf", "link.dxf", "other.dxf", "other.bak", "other.dwg", "part.dxf", "part.bak",
+                                "图则.dxf", "图则.bak", "图则block.dxf", "只读"] + elsewhere),
+                f"the drawings: {held}")
     case.expect(not any(locked.iterdir()), f"written into the read-only folder: {list(locked.iterdir())}")
     case.expect(not (styles / "墩式汀步石3.dxf").exists(), "a style was written into the read-only library")
+
+
+def written_through_a_link_to_another_file_system(case, session, drawing):
+    """PARKSAVE's part written through a link to a drawing on another file system (a tmpfs mounted where the system
+    lets a user mount one) keeps the file it replaces beside the link, where its copy is made: a copy made beside the
+    file could not be renamed across. The names it leaves beside the drawing, or none when it cannot run here."""
+    mount = case.folder / "另一文件系统"
+    mount.mkdir()
+    old = make_drawing(case.folder / "旧.dxf", lines=2)
+    prefix = own_file_system(mount, "1m", f'cp "$1/../{old.name}" "$1/part.dxf"')
+    if not prefix:
+        print("written through a link to another file system: skipped, no file system can be mounted here")
+        return []
+    link = case.drawings / "远.dxf"
+    link.symlink_to(mount / "part.dxf")
+    case.done = session.launch("elsewhere", part(case.drawings / "远"), drawing, prefix=prefix)
+    case.expect(case.done.returncode == 0 and link.is_symlink() and content(link.with_suffix(".bak")) == old.read_bytes(),
+                f"PARKSAVE through a link to another file system: ended with {case.done.returncode}, "
+                f"远.bak not the drawing it replaced")
+    case.expect(temporary_files(case.drawings) == [], f"left: {temporary_files(case.drawings)}")
+    return [link.name, link.with_suffix(".bak").name]
 
 
 for check in (opened_elsewhere, failed_save_in_a_script, symbolic_link, new_file_permissions, private_file, hard_link,
               hard_link_killed_save, refused_in_a_script, names_in_another_case, left_by_a_killed_save,
               not_a_regular_file, long_names, two_saves_of_one_file, another_session_saved_first,
-              two_sessions_save_one_drawing, save_option_read_only, script_not_a_file,
+              two_sessions_save_one_drawing, save_option_read_only, picture_over_the_drawing, script_not_a_file,
               another_session_saved_first_at_a_terminal, written_by_commands):
     check()
 if FAILED:

@@ -12,12 +12,11 @@ setup recorded (C:\\KORVEL\\) while korvelcad runs with --install DIR:
 import os
 import re
 import stat
-import subprocess
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import AS_OWNER, Session, expect  # noqa: E402
+from korvel_run import AS_OWNER, Session, expect, own_file_system  # noqa: E402
 
 session = Session()
 exports = session.install / "导出文件"
@@ -81,14 +80,13 @@ expect(list(exports.iterdir()) == [], f"read_only: saved into a read-only folder
 # run's own where the system lets a user make one). The Excel export's reason is the system's, beside the export's
 # file, on one line of standard error: not the temporary file it was written to, nor the spreadsheet library's
 # own lines.
-FULL = ['mount -t tmpfs -o size=4k tmpfs "$1" && head -c 4096 /dev/zero > "$1/filler" && shift && exec "$@"', "sh",
-        str(exports)]
-if subprocess.run(["unshare", "-rm", "sh", "-c"] + FULL + ["true"], capture_output=True).returncode != 0:
+full = own_file_system(exports, "4k", 'head -c 4096 /dev/zero > "$1/filler"')
+if not full:
     print("disk_full: skipped, no file system can be mounted here")
 else:
     script = ["DRAWVILLAGETABLE", "@click 226", f"@select 203 {KINDS['.xlsx']}", "@click 1", "@click 2", "CIRCLE",
               "0,0", "1"]
-    done = session.launch("disk_full", script, timeout=300, prefix=["unshare", "-rm", "sh", "-c"] + FULL)
+    done = session.launch("disk_full", script, timeout=300, prefix=full)
     file = exports / f"{TABLE}.xlsx"
     expect(done.returncode == 1 and done.stderr == f"korvelcad: 导出失败! {file}: No space left on device\n",
            f"disk_full: ended with {done.returncode}, stderr {done.stderr!r}")
