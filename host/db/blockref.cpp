@@ -207,16 +207,13 @@ bool lieApart(AcDbExtents a, AcDbExtents b) {
 
 // The nested blocks a walk goes into when its pieces are met with `near`:
 // those whose boxes may meet it, all of them where either is met extended
-// (or `near` has no extents); `passedOver`, when given, tells whether the
-// walk passed one over.
-korvel::EnterNested blocksNear(korvel::BlockBoxes& boxes, const AcDbEntity& near, bool extended, bool* passedOver) {
+// (or `near` has no extents).
+korvel::EnterNested blocksNear(korvel::BlockBoxes& boxes, const AcDbEntity& near, bool extended) {
   AcDbExtents reach;
   if (extended || near.getGeomExtents(reach) != Acad::eOk) return nullptr;
-  return [&boxes, passedOver, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
+  return [&boxes, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
     const korvel::BlockBoxes::Box box = boxes.carried(nested, xform);
-    if (box.leftOutALoop || !lieApart(box.extents, reach)) return true;
-    if (passedOver) *passedOver = true;
-    return false;
+    return box.leftOutALoop || !lieApart(box.extents, reach);
   };
 }
 
@@ -328,13 +325,11 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
   const std::function<bool()> goOn = [&steps] { return ++steps <= kWalkSteps; };
   korvel::BlockBoxes boxes;
   std::vector<std::unique_ptr<AcDbEntity>> theirs;
-  bool theirsPassedOver = false;
   const auto collect = [&theirs](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
     if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) theirs.push_back(std::move(piece));
   };
   korvel::forEachShownEntityWhile(*reference, AcGeMatrix3d::kIdentity, goOn, collect,
-                                  blocksNear(boxes, *this, extended, &theirsPassedOver));
-  const bool pieceByPiece = !theirs.empty() || theirsPassedOver;
+                                  blocksNear(boxes, *this, extended));
   const bool extendMine = mode == AcDb::kExtendThis || mode == AcDb::kExtendBoth;
   const bool extendTheirs = mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth;
   korvel::BoxTree<size_t> theirBoxes;
@@ -345,10 +340,6 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
   const auto meet = [&](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
     const std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute);
     if (!piece) return;
-    if (!pieceByPiece) {
-      piece->intersectWith(other, mode, points);
-      return;
-    }
     near.clear();
     theirBoxes.query(meetingBox(*piece, extendMine), [&near](size_t i, const korvel::Box2d&) { near.push_back(i); });
     std::sort(near.begin(), near.end());
@@ -358,7 +349,7 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
     }
   };
   korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, goOn, meet,
-                                  blocksNear(boxes, *other, extended, nullptr));
+                                  blocksNear(boxes, *other, extended));
   // Every step refused (an entry of a block or a pair of pieces) counted past the bound.
   return steps > kWalkSteps ? Acad::eOutOfRange : Acad::eOk;
 }
@@ -371,7 +362,7 @@ bool AcDbBlockReference::forEachPieceNear(const AcDbEntity& other, bool extended
     if (const std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) visit(*piece);
   };
   return korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, [&steps] { return ++steps <= kWalkSteps; },
-                                         place, blocksNear(boxes, other, extended, nullptr));
+                                         place, blocksNear(boxes, other, extended));
 }
 
 Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
