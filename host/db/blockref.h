@@ -1,6 +1,7 @@
 #pragma once
 // AcDbBlockReference: an insert of a block definition at a position, with
 // scale factors, rotation and normal, owning its attributes.
+#include <cstdint>
 #include <functional>
 
 #include "db/attribute.h"
@@ -32,6 +33,12 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus setNormal(const AcGeVector3d& n);
   // From block definition coordinates to world coordinates.
   AcGeMatrix3d blockTransform() const;
+  // How many times the reference shows its block: a grid (db/minsert.h) once
+  // for each of its copies, a single reference once.
+  virtual std::uint64_t numCopies() const { return 1; }
+  // The block transform of a copy (0 to numCopies() - 1, row by row, the
+  // reference's own first).
+  virtual AcGeMatrix3d copyTransform(std::uint64_t) const { return blockTransform(); }
   Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& xform);
 
   // The reference must be in a database; the attribute joins it, owned by

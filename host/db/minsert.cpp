@@ -1,5 +1,7 @@
 #include "db/minsert.h"
 
+#include <algorithm>
+
 ACRX_DXF_DEFINE_MEMBERS(AcDbMInsertBlock, AcDbBlockReference, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, INSERT,
                         AcDb);
 ACDB_REGISTER_CLASS(AcDbMInsertBlock)
@@ -12,4 +14,17 @@ Acad::ErrorStatus AcDbMInsertBlock::dxfFields(AcDbDxfFiler& f) {
   f.real(44, columnSpacing_, 0.0);
   f.real(45, rowSpacing_, 0.0);
   return f.filerStatus();
+}
+
+std::uint64_t AcDbMInsertBlock::numCopies() const {
+  return std::uint64_t{std::max<Adesk::UInt16>(columns_, 1)} * std::max<Adesk::UInt16>(rows_, 1);
+}
+
+AcGeMatrix3d AcDbMInsertBlock::copyTransform(std::uint64_t index) const {
+  const std::uint64_t columns = std::max<Adesk::UInt16>(columns_, 1);
+  AcGeVector3d offset(static_cast<double>(index % columns) * columnSpacing_,
+                      static_cast<double>(index / columns) * rowSpacing_, 0.0);
+  offset.rotateBy(rotation(), AcGeVector3d::kZAxis);
+  if (!normal().isEqualTo(AcGeVector3d::kZAxis)) offset.transformBy(AcGeMatrix3d::planeToWorld(normal()));
+  return AcGeMatrix3d::translation(offset) * blockTransform();
 }

@@ -433,6 +433,9 @@ TEST(DxfKeptMInsert, GridOfReferencesKeepsItsBlockRowsAndColumns) {
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->columns(), 3);
     EXPECT_EQ(grid->rows(), 2);
+    // Six copies, row by row: the last one column spacing twice and row spacing once from the first.
+    EXPECT_EQ(grid->numCopies(), 6u);
+    EXPECT_TRUE((grid->copyTransform(5) * AcGePoint3d(0, 0, 0)).isEqualTo(AcGePoint3d(25, 26, 0)));
     const std::string saved = savedTwice(text);
     EXPECT_EQ(ezdxfReads(saved, "i = msp.query('INSERT')[0]\n"
                                 "print(i.dxf.name, tuple(i.dxf.insert), i.dxf.column_count, i.dxf.row_count, "
