@@ -683,10 +683,10 @@ def written_by_commands():
     naming the file, then what the command says. Nor is MSLIDE's slide, named as the drawing (".dwg" or ".dxf"), in
     another case or through a link; a slide named ".dwg" is a file of that name, not the drawing beside it. A drawing
     or a slide a command cannot write (a part into a folder it may not write, a style into a read-only library or
-    where a folder has its name, MSLIDE into a missing folder or under a name too long, SAVEVIEWWINDOW's slide where
-    the install's Temp folder is a file) is said on a line with the file and the reason. In a script each of these
-    ends the run with status 1: the circle after it is not drawn, --save writes nothing, the drawing open and the
-    file named stay as they were."""
+    where a folder has its name, MSLIDE into a missing folder, under a name too long or under a folder's name, its
+    separator last, SAVEVIEWWINDOW's slide where the install's Temp folder is a file) is said on a line with the file
+    and the reason. In a script each of these ends the run with status 1: the circle after it is not drawn, --save
+    writes nothing, the drawing open and the file named stay as they were."""
     case = Case("written_by_commands")
     session = Session([None, korvelcad, image, case.folder / "会话"])
     drawing = make_drawing(case.drawings / "site.dxf")
@@ -710,15 +710,16 @@ def written_by_commands():
                 f"the style: ended with {case.done.returncode}, holds {circles(styles / '墩式汀步石1.dxf')}")
     case.expect(content(styles / "墩式汀步石1.bak") == shipped, "the shipped style 墩式汀步石1 kept no backup")
 
-    locked = case.drawings / "只读"
+    locked, views = case.drawings / "只读", case.drawings / "views"
     locked.mkdir()
+    views.mkdir()
     (session.install / "Temp").write_text("a file where the slides' folder goes", encoding="utf-8")
     (styles / "墩式汀步石2.dxf").mkdir()
     parts, sheets = make_drawing(case.drawings / "part.dxf", lines=3), make_drawing(case.drawings / "图则.dxf", lines=3)
     backup = "its backup {}: " + OPEN_DRAWING
     long = "景" * 100
-    # (the drawing open, what is typed before the circle, the file named, why it is not written, the line the command
-    # prints after, the folder read-only while it runs)
+    # (the drawing open, what is typed before the circle, the file named (as the line names it), why it is not written,
+    # the line the command prints after, the folder read-only while it runs)
     rows = [(drawing, part(case.drawings / "site"), drawing, OPEN_DRAWING, "命令失败!", None),
             (drawing, part(case.drawings / "SITE"), case.drawings / "SITE.dxf", OPEN_DRAWING, "命令失败!", None),
             (drawing, part(case.drawings / "link"), case.drawings / "link.dxf", OPEN_DRAWING, "命令失败!", None),
@@ -735,14 +736,15 @@ def written_by_commands():
             (drawing, STYLE + ["墩式汀步石2", "@click 2"], styles / "墩式汀步石2.dxf", "folder", "", None),
             (drawing, ["MSLIDE", str(case.drawings / "无" / "view")], case.drawings / "无" / "view.sld", "no folder", "",
              None),
+            (drawing, ["MSLIDE", f"{views}/"], f"{views}/", "names a folder", "", None),
             (drawing, ["MSLIDE", str(case.drawings / long)], case.drawings / f"{long}.sld", "File name too long", "",
              None),
             (drawing, ["SAVEVIEWWINDOW", ""], session.install / "Temp" / "site" / "视窗1.sld", "no folder", "", None)]
     for opened, script, file, why, after, read_only in rows:
         opened.write_bytes(site)
-        held = content(file)
+        held = content(Path(file))
         (session.folder / "cannot_write.dxf").unlink(missing_ok=True)
-        what = f"{opened.name}: {script[0]} {file.name}"
+        what = f"{opened.name}: {script[0]} {file}"
         if read_only:
             read_only.chmod(0o555)
         try:
@@ -757,7 +759,7 @@ def written_by_commands():
         case.expect(f"korvelcad: {line}" in case.done.stderr, f"{what}: stderr says {case.done.stderr!r}")
         case.expect("圆心" not in case.done.stdout and not (session.folder / "cannot_write.dxf").exists(),
                     f"{what}: the run went on")
-        case.expect(opened.read_bytes() == site and content(file) == held,
+        case.expect(opened.read_bytes() == site and content(Path(file)) == held,
                     f"{what}: the drawing open or the file named was changed")
     slide, beside = case.drawings / "other.dwg", other.read_bytes()
     case.done = session.launch("slide", ["MSLIDE", str(slide)], drawing)
@@ -766,9 +768,10 @@ def written_by_commands():
                 f"MSLIDE other.dwg: ended with {case.done.returncode}, other.dwg not a slide or other.dxf changed")
     held = sorted(p.name for p in case.drawings.iterdir())
     case.expect(held == sorted(["site.dxf", "link.dxf", "other.dxf", "other.bak", "other.dwg", "part.dxf", "part.bak",
-                                "图则.dxf", "图则.bak", "图则block.dxf", "只读"] + elsewhere),
+                                "图则.dxf", "图则.bak", "图则block.dxf", "只读", "views"] + elsewhere),
                 f"the drawings: {held}")
     case.expect(not any(locked.iterdir()), f"written into the read-only folder: {list(locked.iterdir())}")
+    case.expect(not any(views.iterdir()), f"written into the folder named: {list(views.iterdir())}")
     case.expect(not (styles / "墩式汀步石3.dxf").exists(), "a style was written into the read-only library")
 
 
