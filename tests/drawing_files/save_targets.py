@@ -38,7 +38,8 @@ the working folder, draws a circle and saves, and the files are checked from out
 - a script that cannot be read as a file (a folder, a file its user may not read, `-` with standard input a folder,
   closed or open for writing only) is refused with its line and status 1 before anything runs, and --save writes
   nothing; a pipe named as the script (as a shell's <(...) names one) is read; without --script, standard input
-  closed or open for writing only (under nohup) is no script, and the run does what its options ask.
+  closed or open for writing only (under nohup) is no script, and the run does what its options ask, while one open
+  for reading and writing is the script.
 
 Run as `python3 save_targets.py KORVELCAD RUN_FOLDER INSTALL_IMAGE`."""
 import os
@@ -616,8 +617,9 @@ FOLDER_IN, WRITE_ONLY, CLOSED = standard_input("< ."), standard_input("0>/dev/nu
 
 def script_not_a_file():
     """Without --script, standard input that is closed or open for writing only (as nohup leaves it started at a
-    terminal) is no script: the run does what its options ask. Named as the script, it is refused, as is a folder
-    as standard input with --script or without."""
+    terminal) is no script: the run does what its options ask; open for reading and writing, it is the script. Named
+    as the script, standard input closed or open for writing only is refused, as is a folder as standard input with
+    --script or without."""
     case = Case("script_not_a_file")
     saved = case.drawings / "保存.dxf"
     unreadable = case.folder / "不可读.scr"
@@ -633,15 +635,20 @@ def script_not_a_file():
                     f"{script} {prefix}: ended with {done.returncode}, stderr {done.stderr!r}")
         case.expect(done.stdout == "" and not saved.exists(), f"{script} {prefix}: the run went on")
     drawing, picture = make_drawing(case.drawings / "a.dxf"), case.drawings / "a.svg"
-    for prefix in (WRITE_ONLY, CLOSED):
+    script = case.folder / "s.scr"
+    script.write_text("\n".join(DRAW) + "\n", encoding="utf-8")
+    # (the script named, or None; what korvelcad is run through: a shell giving it standard input closed, open for
+    # writing only, or the script open for reading and writing; what a pipe gives it; the circles the drawing holds)
+    rows = [(None, WRITE_ONLY, None, []), (None, CLOSED, None, []), (None, standard_input(f'0<>"{script}"'), None, [5]),
+            ("/dev/stdin", (), "\n".join(DRAW) + "\n", [5])]
+    for named, prefix, piped, held in rows:
+        saved.unlink(missing_ok=True)
         picture.unlink(missing_ok=True)
-        done = case.run(None, drawing, args=["--svg", str(picture)], prefix=prefix)
-        case.expect(done.returncode == 0 and picture.exists() and "<svg" in picture.read_text(encoding="utf-8"),
-                    f"no script, {prefix}: ended with {done.returncode}, stderr {done.stderr!r}, the picture "
-                    f"{'written' if picture.exists() else 'not written'}")
-    done = case.run("/dev/stdin", args=["--save", str(saved)], input="\n".join(DRAW) + "\n")
-    case.expect(done.returncode == 0 and circles(saved) == [5], f"a pipe: ended with {done.returncode}, "
-                                                                 f"the drawing holds {circles(saved)}")
+        done = case.run(named, drawing, args=["--save", str(saved), "--svg", str(picture)], prefix=prefix, input=piped)
+        case.expect(done.returncode == 0 and circles(saved) == held and picture.exists() and
+                    "<svg" in picture.read_text(encoding="utf-8"),
+                    f"{named} {prefix}: ended with {done.returncode}, stderr {done.stderr!r}, the drawing holds "
+                    f"{circles(saved)}, the picture {'written' if picture.exists() else 'not written'}")
     case.nothing_in_working_folder()
 
 
