@@ -18,6 +18,7 @@
 
 #include "db/database.h"
 #include "db/database_list.h"
+#include "db/drawing_format.h"
 #include "ed/aliases.h"
 #include "ed/cmdline.h"
 #include "ed/dialoginput.h"
@@ -98,6 +99,25 @@ std::unique_ptr<AcDbDatabase> openDrawing(const std::string& path, std::string& 
   return db;
 }
 
+// The file --save writes, as the drawing file format names it (a ".dwg"
+// name written as ".dxf").
+std::string fileSaved(const std::string& save) {
+  const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
+  return format.file ? format.file(korvelWideName(save).c_str(), false) : save;
+}
+
+// The drawing whose file the picture --svg names would replace, by any name
+// that leads to it: `drawing` (`which` says which one it is: the drawing
+// read, or the one current when the run ends), or the one --save writes;
+// empty when it replaces none. A picture over a drawing would lose it;
+// --save is the way to write a drawing's file.
+std::string drawingUnderPicture(const korvelcad::Options& o, const AcDbDatabase& drawing, const std::string& which) {
+  if (o.svg.empty()) return {};
+  if (drawing.isDiskFile(o.svg)) return which;
+  if (!o.save.empty() && korvelLeadToOneFile(o.svg, fileSaved(o.save))) return "the drawing --save writes";
+  return {};
+}
+
 // A large drawing is a great many small objects, and most of the cost of
 // making them is the page faults of a heap that grows 4 KB at a time. The C
 // library backs the heap with huge pages where the system allows them when
@@ -167,9 +187,8 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<AcDbDatabase> db = openDrawing(o.drawing, error);
   if (!db) return failWith(error, 1);
-  // A picture over the drawing read would lose it; --save is the way to
-  // write that file.
-  if (!o.svg.empty() && db->isDiskFile(o.svg)) return failWith("--svg names the drawing read: " + shown(o.svg), 2);
+  if (const std::string under = drawingUnderPicture(o, *db, "the drawing read"); !under.empty())
+    return failWith("--svg names " + under + ": " + shown(o.svg), 2);
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   AcApDocument* doc = acDocManager->newDocument();
   doc->setDatabase(db.get());
@@ -192,6 +211,10 @@ int main(int argc, char** argv) {
   AcApDocument* current = acDocManager->curDocument();
   AcDbDatabase* drawing = current && current->database() ? current->database() : db.get();
   korvel::keepCurrentView(*drawing);
+  // Looked at before --save names the drawing's file anew: the picture
+  // keeps off the file of the drawing the run ended with (a script may have
+  // opened the file --svg names).
+  const std::string under = drawingUnderPicture(o, *drawing, "the drawing open when the run ends");
   int status = 0;
   if (const int signal = korvelcad::sessionEndingSignal()) {
     status = failWith(korvelcad::keepUnsavedWork(signal), 128 + signal);
@@ -199,6 +222,8 @@ int main(int argc, char** argv) {
     status = failWith(korvelToUtf8(line.failure()), 1);
   } else if (!o.save.empty() && drawing->saveAs(korvelWideName(o.save).c_str(), false) != Acad::eOk) {
     status = failWith("cannot save " + shown(o.save) + ": " + korvelToUtf8(drawing->lastFileError()), 1);
+  } else if (!under.empty()) {
+    status = failWith("cannot write " + shown(o.svg) + ": it is the file of " + under, 1);
   } else if (!o.svg.empty()) {
     if (std::string why = gi::writeDrawingSvg(*drawing, o.svg); !why.empty()) status = failWith("cannot write " + shown(o.svg) + ": " + why, 1);
   }

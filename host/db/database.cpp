@@ -1,7 +1,5 @@
 #include "db/database.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "rx/text_codec.h"
 #include "ui/write_failure.h"
 #include "win/file_lock.h"
+#include "win/paths.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcDbDatabase, AcRxObject);
 
@@ -606,23 +605,6 @@ void AcDbDatabase::swapContents(AcDbDatabase& other) {
 
 namespace {
 
-// A file's path as one names it whatever the way to it: absolute, links
-// resolved.
-std::string samePathFor(const std::string& file) {
-  std::error_code ec;
-  const std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
-  return ec ? file : path.string();
-}
-
-// Whether a name leads to the file `known` (an absolute path, links
-// resolved): the same file on disk, through a link or a hard link, or the
-// same path where no file is.
-bool leadsTo(const std::string& name, const std::string& known) {
-  struct stat a {}, b {};
-  if (::stat(name.c_str(), &a) == 0 && ::stat(known.c_str(), &b) == 0) return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-  return samePathFor(name) == known;
-}
-
 // The backup a save that asks for one keeps of the file it replaces, as the
 // platform names it: the name with its extension replaced by ".bak" (none
 // for a file that has that name itself).
@@ -701,10 +683,12 @@ bool AcDbDatabase::replacesSessionDrawing(const std::string& file) const {
   return korvel::sessionDrawing() != this && korvel::leadsToSessionDrawing(file);
 }
 
-bool AcDbDatabase::isDiskFile(const std::string& file) const { return !diskFile_.empty() && leadsTo(file, diskFile_); }
+bool AcDbDatabase::isDiskFile(const std::string& file) const {
+  return !diskFile_.empty() && korvelLeadToOneFile(file, diskFile_);
+}
 
 void AcDbDatabase::rememberDiskFile(const std::string& file, std::optional<KorvelFileStamp> stamp) {
-  diskFile_ = samePathFor(file);
+  diskFile_ = korvelResolvedPath(file);
   diskStamp_ = stamp;
 }
 
@@ -712,7 +696,7 @@ std::optional<KorvelFileStamp> AcDbDatabase::fileChangedOnDisk(const ACHAR* file
   const korvel::DrawingFileFormat& format = korvel::drawingFileFormat();
   if (!diskStamp_ || !fileName || !*fileName || !format.file) return std::nullopt;
   const std::string file = format.file(fileName, false);
-  if (samePathFor(file) != diskFile_) return std::nullopt;
+  if (korvelResolvedPath(file) != diskFile_) return std::nullopt;
   const std::optional<KorvelFileStamp> now = korvelFileStamp(file);
   if (!now || *now == *diskStamp_) return std::nullopt;
   return now;

@@ -89,10 +89,10 @@ Acad::ErrorStatus AcDbSpline::dxfFields(AcDbDxfFiler& f) {
   const int nFit = f.listCount(74, fit.length(), 11);
   f.real(42, knotTolerance_, 1e-10, AcDbDxfFiler::kRequired);
   f.real(43, controlTolerance_, 1e-10, AcDbDxfFiler::kRequired);
-  // The file format takes an absent fit tolerance as 1e-10: a spline with fit
-  // points gives its own, even when it is 0.
+  // The file format takes an absent fit tolerance as 1e-10: a spline gives
+  // its own, even when it is 0, so that it reads back as it was.
   const bool toleranceGiven = f.isWriting() || f.has(44);
-  f.real(44, fitTolerance_, 0.0, nFit > 0 ? AcDbDxfFiler::kRequired : AcDbDxfFiler::kOptional);
+  f.real(44, fitTolerance_, 0.0, AcDbDxfFiler::kRequired);
   if (!toleranceGiven) fitTolerance_ = 1e-10;
   bool hasStart = tangentsExist_ && !startTangent.isZeroLength();
   bool hasEnd = tangentsExist_ && !endTangent.isZeroLength();

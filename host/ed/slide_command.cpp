@@ -1,7 +1,9 @@
 // MSLIDE: writes a slide of the current view (VSMIN to VSMAX on a screen of
 // SCREENSIZE pixels) to the file typed, ".sld" added to a name without an
 // extension; a ".dwg" name is a slide's file of that name, not a drawing's.
-// A slide is never written over the file of the drawing open.
+// A name ending in a folder separator names that folder and is refused as a
+// folder's name is: no hidden ".sld" is made inside it. A slide is never
+// written over the file of the drawing open.
 #include <string>
 
 #include "db/session_drawing.h"
@@ -20,7 +22,8 @@ namespace korvel {
 namespace {
 
 std::wstring withSlideExtension(std::wstring name) {
-  if (korvelFileTitleOf(name.c_str()) == korvelFileNameOf(name.c_str())) name += L".sld";
+  const bool folderName = korvelIsFolderSeparator(name.back());
+  if (!folderName && korvelFileTitleOf(name.c_str()) == korvelFileNameOf(name.c_str())) name += L".sld";
   return name;
 }
 

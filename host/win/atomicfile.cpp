@@ -13,10 +13,9 @@
 #include <filesystem>
 #include <optional>
 
-namespace {
+#include "win/paths.h"
 
-// Links followed before a save gives up on a name, as the kernel's own limit.
-constexpr int kMaxLinkHops = 40;
+namespace {
 
 // A temporary file's name: hidden, and short whatever the name of the file
 // saved (21 bytes).
@@ -101,19 +100,6 @@ bool syncFile(const std::string& path) {
   const bool synced = ::fsync(fd) == 0;
   ::close(fd);
   return synced;
-}
-
-// The file a save of `path` replaces: the path itself, or the file its
-// symbolic links lead to (which need not exist yet). Nothing for a loop of links.
-std::optional<std::string> fileBehindLinks(const std::string& path) {
-  std::filesystem::path file(path);
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    std::error_code ec;
-    const std::filesystem::path next = std::filesystem::read_symlink(file, ec);
-    if (ec) return file.string();
-    file = next.is_absolute() ? next : file.parent_path() / next;
-  }
-  return std::nullopt;
 }
 
 // What a name that is not a regular file's names, as a reason says it.
@@ -208,7 +194,7 @@ bool KorvelTemporaryFile::replace(const std::string& file) {
 
 std::string korvelSaveAtomically(const std::string& path, const KorvelFileWriter& write, const std::string& backup) {
   if (path.empty() || path.back() == '/') return refusal(EISDIR, path + " names a folder, not a file");
-  const std::optional<std::string> resolved = fileBehindLinks(path);
+  const std::optional<std::string> resolved = korvelFileBehindLinks(path);
   if (!resolved) return refusal(ELOOP, path + ": too many symbolic links");
   const std::string& file = *resolved;
   struct stat st {};

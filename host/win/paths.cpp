@@ -11,6 +11,9 @@
 
 namespace {
 
+// Links followed before a name is given up, as the kernel's own limit.
+constexpr int kMaxLinkHops = 40;
+
 bool exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
@@ -43,6 +46,31 @@ std::wstring korvelWideName(const std::filesystem::path& path) { return korvelNa
 
 bool korvelSameFileName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return foldAscii(x) == foldAscii(y); });
+}
+
+std::optional<std::string> korvelFileBehindLinks(const std::string& path) {
+  std::filesystem::path file(path);
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    std::error_code ec;
+    const std::filesystem::path next = std::filesystem::read_symlink(file, ec);
+    if (ec) return file.string();
+    file = next.is_absolute() ? next : file.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
+std::string korvelResolvedPath(const std::string& file) {
+  const std::string behind = korvelFileBehindLinks(file).value_or(file);
+  std::error_code ec;
+  const std::filesystem::path path = std::filesystem::weakly_canonical(std::filesystem::absolute(behind, ec), ec);
+  return ec ? file : path.string();
+}
+
+bool korvelLeadToOneFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0)
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  return korvelResolvedPath(a) == korvelResolvedPath(b);
 }
 
 std::wstring korvelForwardSlashes(std::wstring_view path) {

@@ -9,6 +9,7 @@
 //   is one whose name is the same characters in the codeset of the user's
 //   locale (GBK bytes under zh_CN.GBK).
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,19 @@ std::wstring korvelMapFileKind(std::wstring_view path);
 std::string korvelFindWithoutCase(const std::string& path);
 // Compares two names as the desktop file system does (ASCII letters without case).
 bool korvelSameFileName(std::string_view a, std::string_view b);
+// The file a write of `path` replaces: the path itself, or the file its
+// symbolic links lead to (which need not exist yet). Nothing for a loop of
+// links.
+std::optional<std::string> korvelFileBehindLinks(const std::string& path);
+// A file's path as one names it whatever the way to it: absolute, its
+// symbolic links followed (to a file that need not exist yet), and the
+// folders that are there named by their own paths.
+std::string korvelResolvedPath(const std::string& file);
+// Whether two paths of this file system lead to one file: the same file on
+// disk, by its own name, a symbolic or hard link or a path through "..", or,
+// where either names nothing there yet, the same resolved path. Names are
+// taken as written: two names in different cases are two files.
+bool korvelLeadToOneFile(const std::string& a, const std::string& b);
 
 // Whether a name that a user, a drawing or a catalogue gave stays inside the
 // folder it is joined to: not empty, relative (no leading separator, no drive

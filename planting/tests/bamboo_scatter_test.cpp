@@ -17,6 +17,7 @@
 #include "planting/BambooCommand.h"
 #include "planting/PlantRegion.h"
 #include "planting/plant_scatter.h"
+#include "testing/temp_folder.h"
 #include "win/module.h"
 
 namespace {
@@ -103,9 +104,8 @@ TEST_F(BambooScatter, GroveInsideTheCircleClearOfTheIslandAndOfItself) {
 
 // Without the bamboo drawing in the install folder nothing is drawn and no block is defined.
 TEST_F(BambooScatter, AMissingBambooDrawingDrawsNothing) {
-  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "korvel_bamboo_missing";
-  std::filesystem::create_directories(empty);
-  korvelSetInstallFolder(empty.wstring());
+  const TempFolder empty("korvel-bamboo-missing");
+  korvelSetInstallFolder(empty.path().wstring());
   const AcDbObjectId boundary = add(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 10));
   ScatterBambooInBoundary(boundary, AcDbObjectIdArray(), 100);
   ads_name last;
@@ -118,7 +118,6 @@ TEST_F(BambooScatter, AMissingBambooDrawingDrawsNothing) {
   ASSERT_EQ(db_.getBlockTable(table, AcDb::kForRead), Acad::eOk);
   EXPECT_NE(table->getAt(L"竹", block), Acad::eOk);
   table->close();
-  std::filesystem::remove_all(empty);
 }
 
 }  // namespace

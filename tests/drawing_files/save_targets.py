@@ -33,12 +33,13 @@ the working folder, draws a circle and saves, and the files are checked from out
   as it does after an OPEN that fails;
   two sessions saving one drawing at once, round after round: one saves, the other finds the file changed and
   refuses, so that no session says it saved a drawing the file does not hold;
-- --save onto a read-only file fails the run; --svg naming the drawing read (by any name) is refused as wrong options
-  are, with status 2;
+- --save onto a read-only file fails the run; --svg naming the drawing read or --save's file (by any name) is refused
+  as wrong options are, with status 2, and naming the file of the drawing the run ends with, at the end with status 1;
 - a script that cannot be read as a file (a folder, a file its user may not read, `-` with standard input a folder,
   closed or open for writing only) is refused with its line and status 1 before anything runs, and --save writes
   nothing; a pipe named as the script (as a shell's <(...) names one) is read; without --script, standard input
-  closed or open for writing only (under nohup) is no script, and the run does what its options ask.
+  closed or open for writing only (under nohup) is no script, and the run does what its options ask, while one open
+  for reading and writing is the script.
 
 Run as `python3 save_targets.py KORVELCAD RUN_FOLDER INSTALL_IMAGE`."""
 import os
@@ -549,27 +550,61 @@ def save_option_read_only():
 
 
 def picture_over_the_drawing():
-    """--svg naming the drawing read, by any name that leads to its file, is refused before anything runs, as wrong
-    options are: status 2 and one line, the drawing as it was. --save naming it saves it."""
+    """--svg naming the drawing read, or the file --save writes, by any name that leads to its file, is refused before
+    anything runs, as wrong options are: status 2 and one line, the drawing as it was and nothing saved. A name in
+    another case is another file. --save naming the drawing read saves it. A picture named as the file of the drawing
+    the run ends with (a script's OPEN, or SAVEAS) is refused at the end with its line and status 1, the drawing
+    kept: --save, given, saves."""
     case = Case("picture_over_the_drawing")
     drawing = make_drawing(case.drawings / "site.dxf")
     (case.drawings / "link.dxf").symlink_to("site.dxf")
     os.link(drawing, case.drawings / "hard.dxf")
+    out = case.drawings / "out.dxf"
+    (case.drawings / "out-link.dxf").symlink_to("out.dxf")
     before = drawing.read_bytes()
-    # (the drawing named, the picture named)
-    rows = [(drawing, drawing), (drawing, case.drawings / "link.dxf"), (drawing, case.drawings / "hard.dxf"),
-            (drawing, case.here / ".." / "图纸" / "site.dxf"), (case.drawings / "SITE.DWG", drawing)]
-    for opened, picture in rows:
+    read, saved = "the drawing read", "the drawing --save writes"
+    # (the drawing named, --save's file or None, the picture named, which drawing's file the picture names)
+    rows = [(drawing, None, drawing, read), (drawing, None, case.drawings / "link.dxf", read),
+            (drawing, None, case.drawings / "hard.dxf", read), (drawing, None, case.here / ".." / "图纸" / "site.dxf", read),
+            (case.drawings / "SITE.DWG", None, drawing, read),
+            (None, out, out, saved), (None, out, case.drawings / "out-link.dxf", saved),
+            (None, out, case.here / ".." / "图纸" / "out.dxf", saved), (None, out.with_suffix(".dwg"), out, saved),
+            (None, case.drawings / "hard.dxf", drawing, saved)]
+    for opened, save, picture, which in rows:
         drawing.write_bytes(before)
-        done = case.run(DRAW, opened, args=["--svg", str(picture)])
+        what = f"{opened and opened.name} --save {save} --svg {picture}"
+        done = case.run(DRAW, opened, args=(["--save", str(save)] if save else []) + ["--svg", str(picture)])
         case.expect(done.returncode == 2 and done.stdout == "" and
-                    done.stderr == f"korvelcad: --svg names the drawing read: {picture}\n",
-                    f"{opened.name} --svg {picture}: ended with {done.returncode}, stderr {done.stderr!r}")
-        case.expect(drawing.read_bytes() == before, f"{opened.name} --svg {picture}: the drawing was changed")
+                    done.stderr == f"korvelcad: --svg names {which}: {picture}\n",
+                    f"{what}: ended with {done.returncode}, stderr {done.stderr!r}")
+        case.expect(drawing.read_bytes() == before and not out.exists(), f"{what}: a file was written")
     drawing.write_bytes(before)
     done = case.run(DRAW, drawing, args=["--save", str(drawing)])
     case.expect(done.returncode == 0 and circles(drawing) == [5], f"--save the drawing read: ended with "
                                                                    f"{done.returncode}, it holds {circles(drawing)}")
+    drawing.write_bytes(before)
+    upper = case.drawings / "OUT.dxf"
+    done = case.run(DRAW, args=["--save", str(out), "--svg", str(upper)])
+    case.expect(done.returncode == 0 and circles(out) == [5] and "<svg" in upper.read_text(encoding="utf-8"),
+                f"--save out.dxf --svg OUT.dxf: ended with {done.returncode}, out.dxf holds {circles(out)}")
+    out.unlink()
+    other, link = case.drawings / "other.dxf", case.drawings / "链接.dxf"
+    link.symlink_to(other.name)
+    # (what the script types before drawing a circle, --save's file or None, the picture named, what other.dxf holds
+    # after: circles and lines)
+    ends = [(["OPEN", str(other)], None, other, ([], 2)), (["OPEN", str(other)], None, link, ([], 2)),
+            (["OPEN", str(other)], out, other, ([], 2)), (["SAVEAS", str(other), "@msgbox yes"], None, other, ([], 1))]
+    for typed, save, picture, holds in ends:
+        make_drawing(other, lines=2)
+        what = f"{typed} --save {save} --svg {picture}"
+        done = case.run(typed + DRAW, drawing, args=(["--save", str(save)] if save else []) + ["--svg", str(picture)])
+        case.expect(done.returncode == 1 and done.stderr == f"korvelcad: cannot write {picture}: it is the file of the "
+                                                            f"drawing open when the run ends\n",
+                    f"{what}: ended with {done.returncode}, stderr {done.stderr!r}")
+        case.expect((circles(other), lines(other)) == holds, f"{what}: other.dxf holds {circles(other)}")
+        case.expect(save is None or (circles(save), lines(save)) == ([5], 2), f"{what}: --save holds "
+                                                                              f"{save and circles(save)}")
+    case.expect(drawing.read_bytes() == before, "the drawing read was changed")
 
 
 def standard_input(redirection):
@@ -582,8 +617,9 @@ FOLDER_IN, WRITE_ONLY, CLOSED = standard_input("< ."), standard_input("0>/dev/nu
 
 def script_not_a_file():
     """Without --script, standard input that is closed or open for writing only (as nohup leaves it started at a
-    terminal) is no script: the run does what its options ask. Named as the script, it is refused, as is a folder
-    as standard input with --script or without."""
+    terminal) is no script: the run does what its options ask; open for reading and writing, it is the script. Named
+    as the script, standard input closed or open for writing only is refused, as is a folder as standard input with
+    --script or without."""
     case = Case("script_not_a_file")
     saved = case.drawings / "保存.dxf"
     unreadable = case.folder / "不可读.scr"
@@ -599,15 +635,20 @@ def script_not_a_file():
                     f"{script} {prefix}: ended with {done.returncode}, stderr {done.stderr!r}")
         case.expect(done.stdout == "" and not saved.exists(), f"{script} {prefix}: the run went on")
     drawing, picture = make_drawing(case.drawings / "a.dxf"), case.drawings / "a.svg"
-    for prefix in (WRITE_ONLY, CLOSED):
+    script = case.folder / "s.scr"
+    script.write_text("\n".join(DRAW) + "\n", encoding="utf-8")
+    # (the script named, or None; what korvelcad is run through: a shell giving it standard input closed, open for
+    # writing only, or the script open for reading and writing; what a pipe gives it; the circles the drawing holds)
+    rows = [(None, WRITE_ONLY, None, []), (None, CLOSED, None, []), (None, standard_input(f'0<>"{script}"'), None, [5]),
+            ("/dev/stdin", (), "\n".join(DRAW) + "\n", [5])]
+    for named, prefix, piped, held in rows:
+        saved.unlink(missing_ok=True)
         picture.unlink(missing_ok=True)
-        done = case.run(None, drawing, args=["--svg", str(picture)], prefix=prefix)
-        case.expect(done.returncode == 0 and picture.exists() and "<svg" in picture.read_text(encoding="utf-8"),
-                    f"no script, {prefix}: ended with {done.returncode}, stderr {done.stderr!r}, the picture "
-                    f"{'written' if picture.exists() else 'not written'}")
-    done = case.run("/dev/stdin", args=["--save", str(saved)], input="\n".join(DRAW) + "\n")
-    case.expect(done.returncode == 0 and circles(saved) == [5], f"a pipe: ended with {done.returncode}, "
-                                                                 f"the drawing holds {circles(saved)}")
+        done = case.run(named, drawing, args=["--save", str(saved), "--svg", str(picture)], prefix=prefix, input=piped)
+        case.expect(done.returncode == 0 and circles(saved) == held and picture.exists() and
+                    "<svg" in picture.read_text(encoding="utf-8"),
+                    f"{named} {prefix}: ended with {done.returncode}, stderr {done.stderr!r}, the drawing holds "
+                    f"{circles(saved)}, the picture {'written' if picture.exists() else 'not written'}")
     case.nothing_in_working_folder()
 
 
@@ -649,10 +690,10 @@ def written_by_commands():
     naming the file, then what the command says. Nor is MSLIDE's slide, named as the drawing (".dwg" or ".dxf"), in
     another case or through a link; a slide named ".dwg" is a file of that name, not the drawing beside it. A drawing
     or a slide a command cannot write (a part into a folder it may not write, a style into a read-only library or
-    where a folder has its name, MSLIDE into a missing folder or under a name too long, SAVEVIEWWINDOW's slide where
-    the install's Temp folder is a file) is said on a line with the file and the reason. In a script each of these
-    ends the run with status 1: the circle after it is not drawn, --save writes nothing, the drawing open and the
-    file named stay as they were."""
+    where a folder has its name, MSLIDE into a missing folder, under a name too long or under a folder's name, its
+    separator last, SAVEVIEWWINDOW's slide where the install's Temp folder is a file) is said on a line with the file
+    and the reason. In a script each of these ends the run with status 1: the circle after it is not drawn, --save
+    writes nothing, the drawing open and the file named stay as they were."""
     case = Case("written_by_commands")
     session = Session([None, korvelcad, image, case.folder / "会话"])
     drawing = make_drawing(case.drawings / "site.dxf")
@@ -676,15 +717,16 @@ def written_by_commands():
                 f"the style: ended with {case.done.returncode}, holds {circles(styles / '墩式汀步石1.dxf')}")
     case.expect(content(styles / "墩式汀步石1.bak") == shipped, "the shipped style 墩式汀步石1 kept no backup")
 
-    locked = case.drawings / "只读"
+    locked, views = case.drawings / "只读", case.drawings / "views"
     locked.mkdir()
+    views.mkdir()
     (session.install / "Temp").write_text("a file where the slides' folder goes", encoding="utf-8")
     (styles / "墩式汀步石2.dxf").mkdir()
     parts, sheets = make_drawing(case.drawings / "part.dxf", lines=3), make_drawing(case.drawings / "图则.dxf", lines=3)
     backup = "its backup {}: " + OPEN_DRAWING
     long = "景" * 100
-    # (the drawing open, what is typed before the circle, the file named, why it is not written, the line the command
-    # prints after, the folder read-only while it runs)
+    # (the drawing open, what is typed before the circle, the file named (as the line names it), why it is not written,
+    # the line the command prints after, the folder read-only while it runs)
     rows = [(drawing, part(case.drawings / "site"), drawing, OPEN_DRAWING, "命令失败!", None),
             (drawing, part(case.drawings / "SITE"), case.drawings / "SITE.dxf", OPEN_DRAWING, "命令失败!", None),
             (drawing, part(case.drawings / "link"), case.drawings / "link.dxf", OPEN_DRAWING, "命令失败!", None),
@@ -701,14 +743,15 @@ def written_by_commands():
             (drawing, STYLE + ["墩式汀步石2", "@click 2"], styles / "墩式汀步石2.dxf", "folder", "", None),
             (drawing, ["MSLIDE", str(case.drawings / "无" / "view")], case.drawings / "无" / "view.sld", "no folder", "",
              None),
+            (drawing, ["MSLIDE", f"{views}/"], f"{views}/", "names a folder", "", None),
             (drawing, ["MSLIDE", str(case.drawings / long)], case.drawings / f"{long}.sld", "File name too long", "",
              None),
             (drawing, ["SAVEVIEWWINDOW", ""], session.install / "Temp" / "site" / "视窗1.sld", "no folder", "", None)]
     for opened, script, file, why, after, read_only in rows:
         opened.write_bytes(site)
-        held = content(file)
+        held = content(Path(file))
         (session.folder / "cannot_write.dxf").unlink(missing_ok=True)
-        what = f"{opened.name}: {script[0]} {file.name}"
+        what = f"{opened.name}: {script[0]} {file}"
         if read_only:
             read_only.chmod(0o555)
         try:
@@ -723,7 +766,7 @@ def written_by_commands():
         case.expect(f"korvelcad: {line}" in case.done.stderr, f"{what}: stderr says {case.done.stderr!r}")
         case.expect("圆心" not in case.done.stdout and not (session.folder / "cannot_write.dxf").exists(),
                     f"{what}: the run went on")
-        case.expect(opened.read_bytes() == site and content(file) == held,
+        case.expect(opened.read_bytes() == site and content(Path(file)) == held,
                     f"{what}: the drawing open or the file named was changed")
     slide, beside = case.drawings / "other.dwg", other.read_bytes()
     case.done = session.launch("slide", ["MSLIDE", str(slide)], drawing)
@@ -732,9 +775,10 @@ def written_by_commands():
                 f"MSLIDE other.dwg: ended with {case.done.returncode}, other.dwg not a slide or other.dxf changed")
     held = sorted(p.name for p in case.drawings.iterdir())
     case.expect(held == sorted(["site.dxf", "link.dxf", "other.dxf", "other.bak", "other.dwg", "part.dxf", "part.bak",
-                                "图则.dxf", "图则.bak", "图则block.dxf", "只读"] + elsewhere),
+                                "图则.dxf", "图则.bak", "图则block.dxf", "只读", "views"] + elsewhere),
                 f"the drawings: {held}")
     case.expect(not any(locked.iterdir()), f"written into the read-only folder: {list(locked.iterdir())}")
+    case.expect(not any(views.iterdir()), f"written into the folder named: {list(views.iterdir())}")
     case.expect(not (styles / "墩式汀步石3.dxf").exists(), "a style was written into the read-only library")
 
 

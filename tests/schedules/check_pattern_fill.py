@@ -1,8 +1,8 @@
 """Checks what pattern_fill.scr left: one hatch per fill (the one of the first scale replaced), pattern 石料1 in red,
 scale 50 × the answer, the first at 30 degrees; the moved hatch rebuilt with its origin record (0 − (20 − 23),
 0 − (0 − 4)) = (3, 4), its pattern lines laid from there, and the UCS PLOMUCS back at the world origin; the ray outline and the -boundary outline
-erased, the drawn outline kept; nothing filled for the selected line; the lawn strip at survey coordinates filled as
-near the origin."""
+erased, the drawn outline kept, as is the user's open polyline drawn last before a pick that finds no outline;
+nothing filled for the selected line; the lawn strip at survey coordinates filled as near the origin."""
 import sys
 from pathlib import Path
 
@@ -65,7 +65,11 @@ expect(pattern_lines(hatches[2]) == [(0, (0, 0), (0, 0.3)), (90, (0, 0), (-0.3, 
        f"an unmoved pattern's lines {pattern_lines(hatches[2])}")
 ucs = [(u.dxf.name, tuple(u.dxf.origin)) for u in doc.ucs]
 expect(ucs == [("PLOMUCS", (0, 0, 0))], f"UCS records {ucs}")
-outlines = [e for e in msp.query("LWPOLYLINE") if e.dxf.layer == "0"]
-expect(len(outlines) == 1 and [tuple(p[:2]) for p in outlines[0].get_points()][:3] == [(60, 0), (70, 0), (70, 5)]
-       and outlines[0].closed, "only the drawn outline stays")
+# The drawn outline stays, and the open polyline drawn round the point that nothing encloses, just before the
+# -boundary pick there that found no outline; nothing else on layer 0.
+outlines = sorted(([tuple(p[:2]) for p in e.get_points()], e.closed) for e in msp.query("LWPOLYLINE")
+                  if e.dxf.layer == "0")
+expect(len(outlines) == 2 and outlines[0][0][:3] == [(60, 0), (70, 0), (70, 5)] and outlines[0][1] and
+       outlines[1] == ([(190, 190), (210, 190), (210, 210), (190, 210)], False),
+       f"only the drawn outline and the open polyline stay: {outlines}")
 print("ok")

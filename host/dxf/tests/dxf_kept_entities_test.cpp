@@ -521,31 +521,34 @@ TEST(DxfKeptSpline, ControlDataAndFitDataAreBothKept) {
 // The closed, periodic, rational and planar bits follow from the curve;
 // the others (linear, and those of later releases) are kept as the file gave
 // them, and a spline whose ends meet stays open when its file says so. A
-// spline with fit points gives its fit tolerance, as readers take an absent
-// one as 1e-10.
+// spline gives its fit tolerance, by control points or by fit points, even
+// when it is 0, as readers take an absent one as 1e-10.
 TEST(DxfKeptSpline, FlagsTheCurveDoesNotDetermineAreKept) {
   struct Case {
     const char* name;
     int flags;
     const char* lastPoint;  // the fourth control point
-    int saved;
+    const char* tolerance;  // the fit tolerance the file gives, none when empty
+    const char* saved;      // the flags and the fit tolerance saved
   };
   const Case cases[] = {
-      {"bits of later releases", 1160, "4\n20\n0\n", 1160},
-      {"linear", 24, "3\n20\n0\n", 24},
-      {"ends meet, given as open", 1032, "0\n20\n0\n", 1032},
-      {"ends meet, given as closed", 1033, "0\n20\n0\n", 1033},
-      {"planar, not given so", 1024, "4\n20\n0\n", 1032},
+      {"bits of later releases", 1160, "4\n20\n0\n", "", "1160 1e-10"},
+      {"linear", 24, "3\n20\n0\n", "", "24 1e-10"},
+      {"ends meet, given as open", 1032, "0\n20\n0\n", "", "1032 1e-10"},
+      {"ends meet, given as closed", 1033, "0\n20\n0\n", "", "1033 1e-10"},
+      {"planar, not given so", 1024, "4\n20\n0\n", "", "1032 1e-10"},
+      {"fit tolerance 0", 8, "4\n20\n0\n", "44\n0\n", "8 0.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string line = std::string(c.name) == "linear" ? "0\n" : "2\n";
     const std::string saved = savedTwice(entities(
         "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n" + std::to_string(c.flags) +
-        "\n71\n3\n72\n8\n73\n4\n74\n0\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+        "\n71\n3\n72\n8\n73\n4\n74\n0\n" + c.tolerance + "40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
         "10\n0\n20\n0\n30\n0\n10\n1\n20\n" + line + "30\n0\n10\n2\n20\n" + line + "30\n0\n10\n" + c.lastPoint +
         "30\n0\n"));
-    EXPECT_EQ(ezdxfReads(saved, "print(msp.query('SPLINE')[0].dxf.flags)\n"), std::to_string(c.saved) + "\n");
+    EXPECT_EQ(ezdxfReads(saved, "s = msp.query('SPLINE')[0]\nprint(s.dxf.flags, s.dxf.fit_tolerance)\n"),
+              std::string(c.saved) + "\n");
   }
   const std::string fitted = savedTwice(entities(
       "0\nSPLINE\n5\n2A\n100\nAcDbEntity\n8\n0\n100\nAcDbSpline\n70\n8\n71\n3\n72\n0\n73\n0\n74\n3\n44\n0\n"

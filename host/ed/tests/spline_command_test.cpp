@@ -65,13 +65,31 @@ TEST_F(SplineCommand, CloseRunsBackToTheFirstPointAlongOneTangent) {
   EXPECT_NE(output.find(L"指定切向: "), std::wstring::npos);
 }
 
+// The first point picked again as the last is not repeated: the loop needs
+// three points besides, or no spline is made.
 TEST_F(SplineCommand, CloseAfterPickingTheFirstPointAgain) {
-  script(L"spline\n0,0\n10,0\n10,10\n0,0\nC\n\n");
-  line().runCommandLoop();
-  ASSERT_FALSE(line().failed()) << line().failure();
-  FitData f = fitDataOf(lastEntity());
-  EXPECT_EQ(f.points.length(), 4);
-  EXPECT_EQ(f.points[3], f.points[0]);
+  struct Case {
+    const wchar_t* lines;
+    int points;  // the fit points of the closed spline made, the first again at the end; 0: none is made
+  };
+  const Case cases[] = {
+      {L"spline\n0,0\n10,0\n10,10\n0,0\nC\n\n", 4},
+      {L"spline\n0,0\n10,0\n0,0\nC\n\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lines);
+    const AcDbObjectId before = addLine({0, -5, 0}, {1, -5, 0});
+    script(c.lines);
+    line().runCommandLoop();
+    ASSERT_FALSE(line().failed()) << line().failure();
+    if (c.points == 0) {
+      EXPECT_EQ(lastEntity(), before);
+      continue;
+    }
+    FitData f = fitDataOf(lastEntity());
+    ASSERT_EQ(f.points.length(), c.points);
+    EXPECT_EQ(f.points[c.points - 1], f.points[0]);
+  }
 }
 
 TEST_F(SplineCommand, ClosedTangentMayBeGiven) {
