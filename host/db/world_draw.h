@@ -45,6 +45,12 @@ class AcGiWorldGeometry {
                              const double* widths, bool closed) = 0;
   virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                     double height, double widthFactor, double obliqueAngle, const ACHAR* text) = 0;
+  // xline: the unbounded line through the two points; ray: the half-line
+  // from the first point through the second. A drawer shows what of them
+  // lies in its frame; one that shows no unbounded lines draws nothing
+  // (false).
+  virtual bool xline(const AcGePoint3d&, const AcGePoint3d&) { return false; }
+  virtual bool ray(const AcGePoint3d&, const AcGePoint3d&) { return false; }
 };
 
 class AcGiWorldDraw {
@@ -58,3 +64,13 @@ class AcGiWorldDraw {
   // The chord deviation a drawer asks curved primitives to keep within.
   virtual double deviation() const { return 0.0; }
 };
+
+// A filled outline whatever fill type is in force, which stays as it was.
+inline bool acgiFilledPolygon(AcGiWorldDraw& wd, Adesk::UInt32 count, const AcGePoint3d* points) {
+  AcGiSubEntityTraits& traits = wd.subEntityTraits();
+  const AcGiFillType before = traits.fillType();
+  traits.setFillType(kAcGiFillAlways);
+  const bool drawn = wd.geometry().polygon(count, points);
+  traits.setFillType(before);
+  return drawn;
+}

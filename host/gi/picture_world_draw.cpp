@@ -83,6 +83,26 @@ void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, boo
   picture_.add(std::move(shape));
 }
 
+bool PictureWorldDraw::addUnbounded(PictureShape::Kind kind, const AcGePoint3d& start, const AcGePoint3d& through) {
+  PictureShape shape;
+  shape.kind = kind;
+  shape.rgb = rgb();
+  shape.lineWeight = penWeight();
+  shape.points = {plan(start), plan(through)};
+  // One that runs straight up or down is seen from above as a point, and shows nothing.
+  if (shape.points[0] == shape.points[1]) return false;
+  picture_.add(std::move(shape));
+  return true;
+}
+
+bool PictureWorldDraw::xline(const AcGePoint3d& one, const AcGePoint3d& two) {
+  return addUnbounded(PictureShape::Kind::kXline, one, two);
+}
+
+bool PictureWorldDraw::ray(const AcGePoint3d& start, const AcGePoint3d& through) {
+  return addUnbounded(PictureShape::Kind::kRay, start, through);
+}
+
 std::vector<AcGePoint2d> PictureWorldDraw::arcPoints(const AcGePoint3d& center, double radius,
                                                      const AcGeVector3d& normal, const AcGeVector3d& startVector,
                                                      double sweep) const {

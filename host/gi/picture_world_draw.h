@@ -45,6 +45,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
                      bool closed) override;
   bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction, double height,
             double widthFactor, double obliqueAngle, const ACHAR* text) override;
+  bool xline(const AcGePoint3d& one, const AcGePoint3d& two) override;
+  bool ray(const AcGePoint3d& start, const AcGePoint3d& through) override;
 
   void setColor(Adesk::UInt16 colorIndex) override;
   void setTrueColor(const AcCmColor& color) override;
@@ -59,6 +61,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   std::string rgb() const;
   double penWeight() const;
   void addRun(std::vector<AcGePoint2d> points, double width, bool filled);
+  // A ray or an unbounded line through the two points, seen from above.
+  bool addUnbounded(PictureShape::Kind kind, const AcGePoint3d& start, const AcGePoint3d& through);
   // Points along an arc, within the deviation (at least every 5 degrees).
   std::vector<AcGePoint2d> arcPoints(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                                      const AcGeVector3d& startVector, double sweep) const;
