@@ -11,6 +11,7 @@
 #include "db/block_boxes.h"
 #include "db/block_nesting.h"
 #include "db/database.h"
+#include "db/open.h"
 #include "db/quick_bounds.h"
 #include "db/world_draw.h"
 #include "ge/boxtree.h"
@@ -229,13 +230,20 @@ korvel::Box2d meetingBox(const AcDbEntity& piece, bool extended) {
 }
 }  // namespace
 
-// The reference shows what its block holds, placed as its explode places it,
-// and what the blocks of the references in it hold, placed likewise, each
-// piece drawn as the walk meets it. The drawer is asked before each step of
-// the walk whether to stop (regenAbort), so that a drawer can bound the work
-// of blocks whose copies double at each level of their nesting.
+// The reference shows what its block holds, and what the blocks of the
+// references in it hold, each piece drawn as the walk meets it: in its
+// block's coordinates under the transform that places it, where the drawer
+// keeps one (so that no piece is lost to a scale its copy cannot take), else
+// as a copy placed as explode places it. The drawer is asked before each
+// step of the walk whether to stop (regenAbort), so that a drawer can bound
+// the work of blocks whose copies double at each level of their nesting.
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
   const auto draw = [wd](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+    if (wd->geometry().pushModelTransform(xform)) {
+      if (AcDbObjectPointer<AcDbEntity> piece(entity.objectId()); piece) piece->worldDraw(wd);
+      wd->geometry().popModelTransform();
+      return;
+    }
     if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) piece->worldDraw(wd);
   };
   korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, [wd] { return !wd->regenAbort(); }, draw);

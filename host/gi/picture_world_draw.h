@@ -1,6 +1,11 @@
 #pragma once
 // A world draw that records what an entity draws into a Picture, seen from
 // above (world XY). Curves are kept as runs of points within the deviation.
+// It keeps a model transform: what is drawn while one is pushed is placed
+// point by point, curves sampled in their own plane, so that a piece of a
+// block shows where the reference places it whatever its scale.
+#include <vector>
+
 #include "gi/picture.h"
 #include "db/world_draw.h"
 
@@ -27,7 +32,9 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
 
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
-  double deviation() const override { return deviation_; }
+  // In the coordinates of the transform in force: the picture's deviation
+  // over the most any direction is stretched.
+  double deviation() const override;
   bool regenAbort() const override;
 
   // Whether a drawing was told to stop since the last call: the entity drawn
@@ -47,6 +54,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
             double widthFactor, double obliqueAngle, const ACHAR* text) override;
   bool xline(const AcGePoint3d& one, const AcGePoint3d& two) override;
   bool ray(const AcGePoint3d& start, const AcGePoint3d& through) override;
+  bool pushModelTransform(const AcGeMatrix3d& xform) override;
+  bool popModelTransform() override;
 
   void setColor(Adesk::UInt16 colorIndex) override;
   void setTrueColor(const AcCmColor& color) override;
@@ -61,9 +70,16 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   std::string rgb() const;
   double penWeight() const;
   void addRun(std::vector<AcGePoint2d> points, double width, bool filled);
-  // A ray or an unbounded line through the two points, seen from above.
+  // A ray or an unbounded line through the two points, placed.
   bool addUnbounded(PictureShape::Kind kind, const AcGePoint3d& start, const AcGePoint3d& through);
-  // Points along an arc, within the deviation (at least every 5 degrees).
+  // Where a point drawn shows on the picture: through the transform in
+  // force, seen from above.
+  AcGePoint2d placed(const AcGePoint3d& p) const;
+  // How much the transform in force stretches a vector of the plane of `u`
+  // and `v` (unit vectors at right angles) at most; 1 with none.
+  double stretchIn(const AcGeVector3d& u, const AcGeVector3d& v) const;
+  // Points along an arc, placed, within the deviation (at least every 5
+  // degrees).
   std::vector<AcGePoint2d> arcPoints(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                                      const AcGeVector3d& startVector, double sweep) const;
 
@@ -79,6 +95,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   AcGiFillType fill_ = kAcGiFillNever;
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
   double entityWeight_ = 0.0;
+  // The transforms pushed, each composed with those before it.
+  std::vector<AcGeMatrix3d> transforms_;
 };
 
 }  // namespace gi
