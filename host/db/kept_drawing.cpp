@@ -60,10 +60,13 @@ void acdbDrawKept(const AcDbEntity& entity, std::wstring_view dxfType, const AcD
 }
 
 void acdbDrawBlockOf(AcDbBlockReference& reference, AcGiWorldDraw* wd) {
-  // The blocks being drawn so, innermost last.
+  // The blocks being drawn so, innermost last. Such a block seldom holds
+  // another entity that draws a block so; a damaged drawing's chain of them
+  // is drawn this deep, and no deeper than the call stack allows.
+  constexpr size_t kDeepest = 16;
   thread_local std::vector<const AcDbStub*> drawing;
   const AcDbStub* block = reference.blockTableRecord().stub();
-  if (std::find(drawing.begin(), drawing.end(), block) != drawing.end()) return;
+  if (drawing.size() >= kDeepest || std::find(drawing.begin(), drawing.end(), block) != drawing.end()) return;
   drawing.push_back(block);
   reference.worldDraw(wd);
   drawing.pop_back();

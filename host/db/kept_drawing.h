@@ -18,7 +18,7 @@ void acdbDrawKept(const AcDbEntity& entity, std::wstring_view dxfType, const AcD
 // What the drawings of those types share.
 // The block of `reference` as the reference shows it; nothing while that
 // block is being drawn so already, as when a block holds, at any depth,
-// the dimension or multileader that draws it.
+// the dimension or multileader that draws it, nor inside 16 blocks drawn so.
 void acdbDrawBlockOf(AcDbBlockReference& reference, AcGiWorldDraw* wd);
 // A closed filled arrowhead `size` long with its tip at `tip` and its back
 // along `back` (the way its line leaves the tip), a third of its length

@@ -246,4 +246,28 @@ TEST(KindsPicture, EachKindDrawsItsShapesWhereItsEntityPlacesThem) {
   }
 }
 
+// A dimension naming the block that holds it (as a damaged drawing may), and dimensions each naming a block that
+// holds the next, 20,000 deep: the picture draws what each block holds but the dimension that leads back into it,
+// and the chain 16 blocks deep, no deeper than a call stack allows.
+TEST(KindsPicture, DimensionsInTheBlocksTheyNameAreDrawnWithinBounds) {
+  const auto naming = [](const std::string& name) {
+    return pairs({{0, "DIMENSION"}, {8, "0"}, {2, name}, {70, "1"}, {10, "0"}, {20, "0"}});
+  };
+  const struct {
+    const char* what;
+    int blocks;       // *D0 ... holding a line and a dimension naming the next, the last naming *D0
+    size_t drawn;     // lines
+  } cases[] = {{"a dimension in the block it names", 1, 1}, {"dimensions 20,000 deep", 20000, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string blocks;
+    for (int k = 0; k < c.blocks; ++k)
+      blocks += block("*D" + std::to_string(k), line(k, 0, k, 1) + naming("*D" + std::to_string((k + 1) % c.blocks)));
+    auto db = nested_dxf::read(nested_dxf::drawing(blocks, naming("*D0")));
+    const gi::Picture picture = gi::drawingPicture(*db);
+    ASSERT_EQ(picture.shapes().size(), c.drawn);
+    for (size_t k = 0; k < c.drawn; ++k) EXPECT_TRUE(picture.shapes()[k].points.front().isEqualTo({double(k), 0}));
+  }
+}
+
 }  // namespace
