@@ -17,6 +17,7 @@
 #include "db/database.h"
 #include "db/open.h"
 #include "db/text.h"
+#include "dxf/tests/nested_blocks_dxf.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 
@@ -124,6 +125,19 @@ TEST(ReferencePicture, EachPieceShowsWhereTheReferencePlacesIt) {
     EXPECT_NEAR(text.height, std::fabs(c.scale.sy), 1e-12);
     EXPECT_NEAR(text.widthFactor, std::fabs(c.scale.sx / c.scale.sy), 1e-12);
   }
+}
+
+// A grid of 3 columns 10 apart and 2 rows 20 apart shows its block's line
+// once for each copy, where the copy lies, row by row.
+TEST(ReferencePicture, AGridShowsEveryCopy) {
+  using namespace nested_dxf;
+  const std::string grid = pairs({{0, "INSERT"}, {8, "0"}, {2, "TILE"}, {10, "5"}, {20, "6"}, {30, "0"}, {70, "3"},
+                                  {71, "2"}, {44, "10"}, {45, "20"}});
+  auto db = read(drawing(block("TILE", line(0, 0, 1, 1)), grid));
+  const gi::Picture picture = gi::drawingPicture(*db);
+  ASSERT_EQ(picture.shapes().size(), 6u);
+  for (size_t k = 0; k < 6; ++k)
+    EXPECT_TRUE(picture.shapes()[k].points.front().isEqualTo({5.0 + 10 * (k % 3), 6.0 + 20 * (k / 3)})) << k;
 }
 
 }  // namespace
