@@ -11,6 +11,7 @@
 #include "db/block_boxes.h"
 #include "db/block_nesting.h"
 #include "db/database.h"
+#include "db/minsert.h"
 #include "db/open.h"
 #include "db/quick_bounds.h"
 #include "db/world_draw.h"
@@ -212,8 +213,8 @@ bool lieApart(AcDbExtents a, AcDbExtents b) {
 korvel::EnterNested blocksNear(korvel::BlockBoxes& boxes, const AcDbEntity& near, bool extended) {
   AcDbExtents reach;
   if (extended || near.getGeomExtents(reach) != Acad::eOk) return nullptr;
-  return [&boxes, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
-    const korvel::BlockBoxes::Box box = boxes.carried(nested, xform);
+  return [&boxes, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& holderXform) {
+    const korvel::BlockBoxes::Box box = boxes.shown(nested, holderXform);
     return box.leftOutALoop || !lieApart(box.extents, reach);
   };
 }
@@ -274,7 +275,8 @@ void addTransformedExtents(const AcDbEntity* entity, const AcGeMatrix3d& xform, 
 // kWalkSteps takes is measured by its own block's entities, each placed,
 // and by the box of each block nested in it (each block measured once, see
 // korvel::BlockBoxes) carried into place: a box that holds what it shows,
-// a little wider than its extents where a nested reference is turned.
+// a little wider than its extents where a nested reference is turned. A
+// grid is measured so by its corner copies, between which the others lie.
 Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
   if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
   AcDbExtents result;
@@ -285,11 +287,12 @@ Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, c
   if (!korvel::forEachShownEntityWhile(*this, parentXform, [&steps] { return ++steps <= kWalkSteps; }, add)) {
     result = AcDbExtents();
     korvel::BlockBoxes boxes;
-    const auto byBox = [&](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
-      result.addExt(boxes.carried(nested, xform).extents);
+    const auto byBox = [&](const AcDbBlockReference& nested, const AcGeMatrix3d& holderXform) {
+      result.addExt(boxes.shown(nested, holderXform).extents);
       return false;
     };
-    korvel::forEachShownEntityWhile(*this, parentXform, [] { return true; }, add, byBox);
+    for (const std::uint64_t copy : acdbCornerCopies(*this))
+      korvel::forEachShownEntityOfCopyWhile(*this, copy, parentXform, [] { return true; }, add, byBox);
   }
   if (result.isEmpty()) return Acad::eInvalidExtents;
   extents = result;

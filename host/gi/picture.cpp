@@ -55,6 +55,12 @@ double strokeWidth(const PictureShape& s, double scale) {
   return std::max(s.width * scale, pen);
 }
 
+// The most strokes one path element draws. A hatch of a million strokes
+// drawn by one element holds tens of megabytes in one attribute, which XML
+// readers of SVG (libxml2's, librsvg's) refuse; in elements of a thousand
+// strokes it is read, and is still far from an element for each stroke.
+constexpr size_t kStrokesInAPath = 1000;
+
 bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 bool unbounded(const PictureShape& s) {
@@ -156,6 +162,17 @@ std::string Picture::toSvg(double pixels) const {
         if (!korvel::clipLineToBox(s.points[0], along, t0, t1, frameMin, frameMax)) break;
         const std::vector<AcGePoint2d> across = {s.points[0] + along * t0, s.points[0] + along * t1};
         if (allFinite(across)) svg += polyline(s, across);
+        break;
+      }
+      case PictureShape::Kind::kStrokes: {
+        const std::string element =
+            "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) + "\" d=\"";
+        for (size_t i = 0; i + 1 < s.points.size(); i += 2) {
+          if (i % (2 * kStrokesInAPath) == 0) svg += element;
+          svg += "M" + sx(s.points[i].x) + "," + sy(s.points[i].y) + " L" + sx(s.points[i + 1].x) + "," +
+                 sy(s.points[i + 1].y) + " ";
+          if ((i / 2 + 1) % kStrokesInAPath == 0 || i + 3 >= s.points.size()) svg += "\"/>\n";
+        }
         break;
       }
       case PictureShape::Kind::kFill:

@@ -35,15 +35,11 @@ bool PictureWorldDraw::regenAbort() const {
 
 bool PictureWorldDraw::takeStopped() { return std::exchange(stopped_, false); }
 
-void PictureWorldDraw::setEntityColour(const std::string& rgb) {
-  entityRgb_ = rgb;
+void PictureWorldDraw::setLook(const PictureLook& look) {
+  look_ = look;
   colorIndex_ = 256;
   useTrueColor_ = false;
   fill_ = kAcGiFillNever;
-}
-
-void PictureWorldDraw::setEntityLineWeight(double millimetres) {
-  entityWeight_ = millimetres;
   lineWeight_ = AcDb::kLnWtByLayer;
 }
 
@@ -65,12 +61,12 @@ std::string PictureWorldDraw::rgb() const {
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x", trueColor_.red(), trueColor_.green(), trueColor_.blue());
     return buf;
   }
-  if (colorIndex_ == 0 || colorIndex_ >= 256) return entityRgb_;
+  if (colorIndex_ == 0 || colorIndex_ >= 256) return look_.rgb;
   return slideColourRgb(colorIndex_);
 }
 
 double PictureWorldDraw::penWeight() const {
-  return lineWeight_ >= 0 ? static_cast<int>(lineWeight_) / 100.0 : entityWeight_;
+  return lineWeight_ >= 0 ? static_cast<int>(lineWeight_) / 100.0 : look_.lineWeight;
 }
 
 void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, bool filled) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gi/picture.h"
+#include "gi/picture_look.h"
 #include "db/world_draw.h"
 
 namespace gi {
@@ -23,12 +24,11 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
 
   explicit PictureWorldDraw(Picture& picture, double deviation = 0.0, long maxSteps = kMaxSteps);
 
-  // The colour that index 0 (by block) and 256 (by layer) stand for while
-  // the current entity draws.
-  void setEntityColour(const std::string& rgb);
-  // The pen the current entity draws with, in millimetres (its lineweight, 0
-  // for a hairline), until it sets a lineweight of its own.
-  void setEntityLineWeight(double millimetres);
+  // The look of the entity that draws next: its colour is what index 0 (by
+  // block) and 256 (by layer) stand for, and its pen what it draws with
+  // until it sets a lineweight of its own.
+  void setLook(const PictureLook& look);
+  const PictureLook& look() const { return look_; }
 
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
@@ -88,13 +88,12 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   long maxSteps_;
   mutable long steps_ = 0;
   mutable bool stopped_ = false;
-  std::string entityRgb_ = "#ffffff";
+  PictureLook look_;
   Adesk::UInt16 colorIndex_ = 256;
   AcCmColor trueColor_;
   bool useTrueColor_ = false;
   AcGiFillType fill_ = kAcGiFillNever;
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
-  double entityWeight_ = 0.0;
   // The transforms pushed, each composed with those before it.
   std::vector<AcGeMatrix3d> transforms_;
 };
