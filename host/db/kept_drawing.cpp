@@ -68,7 +68,7 @@ void acdbDrawBlockOf(AcDbBlockReference& reference, AcGiWorldDraw* wd) {
   const AcDbStub* block = reference.blockTableRecord().stub();
   if (drawing.size() >= kDeepest || std::find(drawing.begin(), drawing.end(), block) != drawing.end()) return;
   drawing.push_back(block);
-  reference.worldDraw(wd);
+  if (!wd->geometry().draw(reference)) reference.worldDraw(wd);
   drawing.pop_back();
 }
 

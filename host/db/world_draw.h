@@ -9,6 +9,8 @@
 #include "ge/matrix3d.h"
 #include "ge/point3d.h"
 
+class AcDbEntity;
+
 enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
 enum AcGiArcType { kAcGiArcSimple = 0, kAcGiArcSector, kAcGiArcChord };
 enum AcGiRegenType { kAcGiStandardDisplay = 2, kAcGiHideOrShadeCommand, kAcGiRenderCommand, kAcGiForExplode, kAcGiSaveWorldDrawForProxy };
@@ -62,6 +64,12 @@ class AcGiWorldGeometry {
   // Back to the transforms in force before the last push; false when none
   // was pushed.
   virtual bool popModelTransform() { return false; }
+  // Another entity drawn as part of the one drawing, under the transform in
+  // force, as the drawer draws such an entity of its own (the block reference
+  // that shows a dimension's block, walked piece by piece, each in its own
+  // look). A drawer that does not refuses (false), and the caller has the
+  // entity draw itself.
+  virtual bool draw(AcDbEntity&) { return false; }
 };
 
 class AcGiWorldDraw {

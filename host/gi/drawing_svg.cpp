@@ -25,7 +25,10 @@ namespace {
 // What one picture is drawn with: its world draw, the looks of its
 // entities, and what its hatch patterns may still cost.
 struct PictureDrawing {
-  PictureDrawing(Picture& into, const AcDbDatabase& db) : picture(into), draw(into), looks(db) {}
+  PictureDrawing(Picture& into, const AcDbDatabase& db);
+  // Its world draw draws nested entities through it (drawNested).
+  PictureDrawing(const PictureDrawing&) = delete;
+  PictureDrawing& operator=(const PictureDrawing&) = delete;
   Picture& picture;
   PictureWorldDraw draw;
   PictureLooks looks;
@@ -36,7 +39,7 @@ struct PictureDrawing {
 void drawInLook(PictureDrawing& drawing, AcDbEntity& entity, const PictureLook& look, const AcGeMatrix3d& xform) {
   // A hatch's fill and pattern need its loops as a whole, not primitives.
   if (const AcDbHatch* hatch = AcDbHatch::cast(&entity))
-    return addHatchToPicture(*hatch, look, xform, drawing.patterns, drawing.picture);
+    return addHatchToPicture(*hatch, look, drawing.draw.modelTransform() * xform, drawing.patterns, drawing.picture);
   drawing.draw.setLook(look);
   drawing.draw.geometry().pushModelTransform(xform);
   entity.worldDraw(&drawing.draw);
@@ -64,6 +67,22 @@ void drawReference(PictureDrawing& drawing, const AcDbBlockReference& reference,
   };
   korvel::forEachShownPieceWhile(reference, AcGeMatrix3d::kIdentity, [&drawing] { return !drawing.draw.regenAbort(); },
                                  drawPiece);
+}
+
+// An entity that another draws as part of it (the reference that shows a
+// dimension's or a multileader's block), under the transform in force, in
+// the look of the one that draws it, which stays its look after.
+void drawNested(PictureDrawing& drawing, AcDbEntity& entity) {
+  const PictureLook look = drawing.draw.look();
+  if (const AcDbBlockReference* reference = AcDbBlockReference::cast(&entity))
+    drawReference(drawing, *reference, look);
+  else
+    drawInLook(drawing, entity, look, AcGeMatrix3d::kIdentity);
+  drawing.draw.setLook(look);
+}
+
+PictureDrawing::PictureDrawing(Picture& into, const AcDbDatabase& db) : picture(into), draw(into), looks(db) {
+  draw.setNestedDrawing([this](AcDbEntity& entity) { drawNested(*this, entity); });
 }
 
 // Model space's entities in draw order (its sort table's, when it has one), first drawn first.

@@ -249,4 +249,10 @@ bool PictureWorldDraw::popModelTransform() {
   return true;
 }
 
+bool PictureWorldDraw::draw(AcDbEntity& entity) {
+  if (!drawNested_) return false;
+  drawNested_(entity);
+  return true;
+}
+
 }  // namespace gi

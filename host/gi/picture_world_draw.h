@@ -4,6 +4,8 @@
 // It keeps a model transform: what is drawn while one is pushed is placed
 // point by point, curves sampled in their own plane, so that a piece of a
 // block shows where the reference places it whatever its scale.
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "gi/picture.h"
@@ -29,6 +31,11 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // until it sets a lineweight of its own.
   void setLook(const PictureLook& look);
   const PictureLook& look() const { return look_; }
+  // How an entity that another draws as part of it is drawn (draw): as the
+  // picture draws its own entities. Without one, draw refuses.
+  void setNestedDrawing(std::function<void(AcDbEntity& entity)> drawNested) { drawNested_ = std::move(drawNested); }
+  // The transform in force: those pushed, composed; the identity with none.
+  AcGeMatrix3d modelTransform() const { return transforms_.empty() ? AcGeMatrix3d::kIdentity : transforms_.back(); }
 
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
@@ -56,6 +63,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   bool ray(const AcGePoint3d& start, const AcGePoint3d& through) override;
   bool pushModelTransform(const AcGeMatrix3d& xform) override;
   bool popModelTransform() override;
+  bool draw(AcDbEntity& entity) override;
 
   void setColor(Adesk::UInt16 colorIndex) override;
   void setTrueColor(const AcCmColor& color) override;
@@ -96,6 +104,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
   // The transforms pushed, each composed with those before it.
   std::vector<AcGeMatrix3d> transforms_;
+  std::function<void(AcDbEntity& entity)> drawNested_;
 };
 
 }  // namespace gi

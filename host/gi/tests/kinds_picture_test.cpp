@@ -20,12 +20,14 @@ using Kind = gi::PictureShape::Kind;
 
 // A shape the picture must hold, in the block's coordinates: a stroke or a
 // fill through its points; a text (its words, where its baseline begins,
-// its height); a ray or an unbounded line from points[0] through points[1].
+// its height); a ray or an unbounded line from points[0] through points[1];
+// in its colour, where one is given.
 struct Shape {
   Kind kind;
   std::vector<AcGePoint2d> points;
   std::wstring text = {};
   double height = 0.0;
+  std::string rgb = {};
 };
 
 struct Row {
@@ -63,6 +65,19 @@ const std::vector<Shape> kDimensionShapes = {
     {Kind::kFill, {{0, 0}, {2.5, 0.4}, {2.5, -0.4}}},
     {Kind::kText, {{8.5, 1}}, L"20", 2.5},
 };
+
+// A dimension's block whose pieces have colours of their own: a red line, a green solid hatch, and an arrowhead and
+// a text by block, in the blue of the dimension that draws them.
+const std::string kColouredDimensionBlock =
+    block("*D2",
+          pairs({{0, "LINE"}, {8, "0"}, {62, "1"}, {10, "0"}, {20, "0"}, {11, "20"}, {21, "0"}}) +
+              pairs({{0, "SOLID"}, {8, "0"}, {62, "0"}, {10, "0"}, {20, "0"}, {11, "2.5"}, {21, "0.4"}, {12, "2.5"},
+                     {22, "-0.4"}, {13, "2.5"}, {23, "-0.4"}}) +
+              pairs({{0, "MTEXT"}, {8, "0"}, {62, "0"}, {10, "10"}, {20, "1"}, {40, "2.5"}, {71, "8"}, {1, "20"}}) +
+              pairs({{0, "HATCH"}, {100, "AcDbEntity"}, {8, "0"}, {62, "3"}, {100, "AcDbHatch"}, {10, "0"}, {20, "0"},
+                     {30, "0"}, {210, "0"}, {220, "0"}, {230, "1"}, {2, "SOLID"}, {70, "1"}, {71, "0"}, {91, "1"},
+                     {92, "2"}, {72, "0"}, {73, "1"}, {93, "3"}, {10, "5"}, {20, "2"}, {10, "7"}, {20, "2"},
+                     {10, "6"}, {20, "3"}, {97, "0"}, {75, "0"}, {76, "1"}, {98, "0"}}));
 
 // A dimension of the kind that group 70 gives, under the subclass markers of that kind.
 std::string dimension(const char* type, int kind, std::initializer_list<const char*> markers) {
@@ -133,6 +148,14 @@ std::vector<Row> rows() {
       dimensionRow("a dimension of a file without subclass markers",
                    pairs({{0, "DIMENSION"}, {8, "0"}, {2, "*D1"}, {10, "20"}, {20, "0"}, {11, "10"}, {21, "1"},
                           {70, "1"}, {13, "0"}, {23, "0"}, {14, "20"}, {24, "0"}})),
+      {"a dimension whose block's pieces have their own colours and a hatch",
+       pairs({{0, "DIMENSION"}, {8, "0"}, {62, "5"}, {2, "*D2"}, {70, "1"}, {10, "20"}, {20, "0"}}),
+       kColouredDimensionBlock,
+       "",
+       {{Kind::kStroke, {{0, 0}, {20, 0}}, {}, 0.0, "#ff0000"},
+        {Kind::kFill, {{0, 0}, {2.5, 0.4}, {2.5, -0.4}}, {}, 0.0, "#0000ff"},
+        {Kind::kText, {{8.5, 1}}, L"20", 2.5, "#0000ff"},
+        {Kind::kFill, {{5, 2}, {7, 2}, {6, 3}}, {}, 0.0, "#00ff00"}}},
       {"a solid",
        pairs({{0, "SOLID"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbTrace"}, {10, "0"}, {20, "0"}, {11, "10"},
               {21, "0"}, {12, "0"}, {22, "5"}, {13, "10"}, {23, "5"}}),
@@ -205,6 +228,9 @@ constexpr double kTolerance = 1e-4;
 void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale) {
   const double size = scale == 0.0 ? 1.0 : scale;
   ASSERT_EQ(drawn.kind, shape.kind);
+  if (!shape.rgb.empty()) {
+    EXPECT_EQ(drawn.rgb, shape.rgb);
+  }
   if (shape.kind == Kind::kText) {
     EXPECT_EQ(drawn.text, shape.text);
     EXPECT_NEAR(drawn.height, shape.height * size, kTolerance);
