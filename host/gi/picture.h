@@ -46,11 +46,11 @@ class Picture {
   // An <svg> document on a black background, world Y pointing up, the whole
   // picture fitted into `pixels` on its longer side with a margin; rays and
   // unbounded lines run across it, and widen it only when nothing else is
-  // drawn (to their first points). Lines are
-  // drawn a pen's width on that picture whatever the drawing's unit: a
-  // hairline is kHairlinePixels wide, a lineweight that many per 0.25 mm
-  // (never thinner than a hairline), and a polyline's own width its width in
-  // drawing units on the picture's scale. Separate strokes are drawn by
+  // drawn (to their first points). Lines are drawn a pen's width on that
+  // picture whatever the drawing's unit: a hairline is kHairlinePixels wide,
+  // a lineweight that many per 0.25 mm (never thinner than a hairline), and
+  // a polyline's own width its width in drawing units on the picture's
+  // scale. Separate strokes are drawn by
   // path elements of many strokes each, so that a hatch of a million
   // strokes stays a document a browser opens.
   std::string toSvg(double pixels = 1024.0) const;
