@@ -36,6 +36,12 @@ AcDbDimStyleTableRecord::AcDbDimStyleTableRecord() {
   for (int k = 0; k < kNumberCount; ++k) numbers_[k] = kNumbers[k].fallback;
 }
 
+double AcDbDimStyleTableRecord::number(int code) const {
+  for (int k = 0; k < kNumberCount; ++k)
+    if (kNumbers[k].code == code) return numbers_[k];
+  return 0.0;
+}
+
 // Every variable is written; one a file leaves out reads as a new drawing
 // has it. The arrow blocks are written only when set (closed filled else).
 Acad::ErrorStatus AcDbDimStyleTableRecord::dxfFields(AcDbDxfFiler& f) {

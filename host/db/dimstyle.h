@@ -1,7 +1,8 @@
 #pragma once
 // Dimension styles: the dimension variables a style sets, kept by group code
 // as a drawing file gives them (the drawing's "Standard" style has those of
-// a new metric drawing). The host draws no dimensions with them.
+// a new metric drawing). The host draws no dimensions with them (a
+// dimension draws its block); a leader's arrowhead takes its size.
 #include <string>
 
 #include "db/symtable.h"
@@ -12,7 +13,14 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
   AcDbDimStyleTableRecord();
   ACDB_DXF_FIELDS(AcDbDimStyleTableRecord)
 
+  // DIMASZ, the size of arrowheads; DIMSCALE, the scale of every size.
+  double dimasz() const { return number(41); }
+  double dimscale() const { return number(40); }
+
  private:
+  // The numeric variable of a group code.
+  double number(int code) const;
+
   // The numeric variables, in the order of the table in dimstyle.cpp.
   static constexpr int kNumberCount = 57;
   std::wstring post_, altPost_;  // DIMPOST, DIMAPOST

@@ -240,15 +240,17 @@ void acdbFileAngle(AcDbDxfFiler& f, int code, double& radians) {
   if (f.isReading()) radians = acdbDxfReadDegrees(degrees) * AcGe::kPi / 180.0;
 }
 
-bool AcDbGeCurveEntity::subWorldDraw(AcGiWorldDraw* wd) {
-  std::unique_ptr<AcGeCurve3d> curve = geCurve();
-  if (!curve) return true;
+void acdbDrawCurve(AcGiWorldDraw* wd, const AcGeCurve3d& curve) {
   AcGeInterval range;
-  curve->getInterval(range);
-  if (!range.isBounded()) return true;
-  double eps = wd->deviation() > 0.0 ? wd->deviation() : 1e-3 * std::max(curve->length(), 1e-9);
+  curve.getInterval(range);
+  if (!range.isBounded()) return;
+  double eps = wd->deviation() > 0.0 ? wd->deviation() : 1e-3 * std::max(curve.length(), 1e-9);
   AcGePoint3dArray points;
-  curve->getSamplePoints(range.lowerBound(), range.upperBound(), eps, points);
+  curve.getSamplePoints(range.lowerBound(), range.upperBound(), eps, points);
   wd->geometry().polyline(static_cast<Adesk::UInt32>(points.length()), points.asArrayPtr());
+}
+
+bool AcDbGeCurveEntity::subWorldDraw(AcGiWorldDraw* wd) {
+  if (std::unique_ptr<AcGeCurve3d> curve = geCurve()) acdbDrawCurve(wd, *curve);
   return true;
 }

@@ -63,8 +63,7 @@ class AcDbGeCurveEntity : public AcDbCurve {
   double onCurveTolerance(const AcGePoint3d& point) const;
 
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
-  // Draws the curve as a run of points within the drawer's deviation;
-  // unbounded curves (rays, xlines) draw nothing.
+  // Draws the curve as acdbDrawCurve does (rays and xlines draw themselves).
   bool subWorldDraw(AcGiWorldDraw* wd) override;
   Acad::ErrorStatus subIntersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
                                      Adesk::IntPtr thisGsMarker, Adesk::IntPtr otherGsMarker) const override;
@@ -73,6 +72,11 @@ class AcDbGeCurveEntity : public AcDbCurve {
 // The full carrier of a line, circular arc or elliptical arc (line, circle,
 // ellipse) with the same parameters; null for other kinds.
 std::unique_ptr<AcGeCurve3d> acdbExtendedGeCurve(const AcGeCurve3d& curve);
+
+// Draws a curve as a run of points within the drawer's deviation (a
+// thousandth of its length when the drawer asks for none); an unbounded
+// curve draws nothing.
+void acdbDrawCurve(AcGiWorldDraw* wd, const AcGeCurve3d& curve);
 
 // The object coordinate system of a normal (arbitrary-axis rule) as a plane
 // at a height along the normal: plane coordinates are object coordinates.

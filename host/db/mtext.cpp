@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 
 #include "db/database.h"
+#include "db/mtext_lines.h"
 #include "db/textmetric.h"
+#include "db/world_draw.h"
 #include "rx/text_copy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbMText, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MTEXT, AcDb);
@@ -158,57 +159,53 @@ Acad::ErrorStatus AcDbMText::setContents(const ACHAR* text) {
 
 void AcDbMText::plainLines(AcArray<std::wstring>& lines) const {
   lines.removeAll();
-  std::wstring line;
-  const std::wstring& s = contents_;
-  for (size_t k = 0; k < s.size(); ++k) {
-    wchar_t c = s[k];
-    if (c == L'{' || c == L'}') continue;
-    if (c == L'\n') {
-      lines.append(line);
-      line.clear();
-      continue;
-    }
-    if (c != L'\\' || k + 1 >= s.size()) {
-      line += c;
-      continue;
-    }
-    wchar_t code = s[++k];
-    if (code == L'P') {
-      lines.append(line);
-      line.clear();
-    } else if (code == L'~') {
-      line += L' ';
-    } else if (code == L'\\' || code == L'{' || code == L'}') {
-      line += code;
-    } else if (std::wcschr(L"ACcFfHQTWpSo", code) && code != L'o') {
-      size_t end = s.find(L';', k);
-      if (code == L'S' && end != std::wstring::npos) {
-        for (size_t j = k + 1; j < end; ++j)
-          if (s[j] != L'^' && s[j] != L'/' && s[j] != L'#') line += s[j];
-      }
-      k = end == std::wstring::npos ? s.size() : end;
-    }
-  }
-  lines.append(line);
+  for (std::wstring& line : acdbMTextLines(contents_, height_, width_)) lines.append(std::move(line));
 }
+
+namespace {
+// Where along the text's X axis, from its location, a line `width` long
+// begins: each line aligned as the attachment's column says.
+double lineStart(int column, double width) { return column == 0 ? 0.0 : column == 1 ? -width / 2.0 : -width; }
+}  // namespace
+
+double AcDbMText::linePitch() const { return height_ * 5.0 / 3.0 * spacing_; }
+
+double AcDbMText::blockHeight(int lineCount) const { return height_ + (lineCount - 1) * linePitch(); }
+
+double AcDbMText::firstLineTop(int lineCount) const {
+  const int row = (static_cast<int>(attachment_) - 1) / 3;
+  return row == 0 ? 0.0 : row == 1 ? blockHeight(lineCount) / 2.0 : blockHeight(lineCount);
+}
+
+int AcDbMText::attachmentColumn() const { return (static_cast<int>(attachment_) - 1) % 3; }
 
 void AcDbMText::getBoundingPoints(AcGePoint3dArray& corners) const {
   AcArray<std::wstring> lines;
   plainLines(lines);
   double w = 0.0;
   for (const std::wstring& l : lines) w = std::max(w, acdbTextWidth(l, height_));
-  double h = height_ + (lines.length() - 1) * height_ * 5.0 / 3.0 * spacing_;
-  int col = (static_cast<int>(attachment_) - 1) % 3, row = (static_cast<int>(attachment_) - 1) / 3;
-  double boxW = std::max(w, width_);
-  double left = col == 0 ? 0.0 : col == 1 ? -boxW / 2.0 : -boxW;
-  double top = row == 0 ? 0.0 : row == 1 ? h / 2.0 : h;
+  const double h = blockHeight(lines.length());
   AcGeVector3d x = direction_, y = normal_.crossProduct(direction_).normal();
-  AcGePoint3d lowerLeft = location_ + x * left + y * (top - h);
+  AcGePoint3d lowerLeft = location_ + x * lineStart(attachmentColumn(), w) + y * (firstLineTop(lines.length()) - h);
   corners.removeAll();
   corners.append(lowerLeft);
   corners.append(lowerLeft + x * w);
   corners.append(lowerLeft + x * w + y * h);
   corners.append(lowerLeft + y * h);
+}
+
+bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
+  AcArray<std::wstring> lines;
+  plainLines(lines);
+  const AcGeVector3d x = direction_, y = normal_.crossProduct(direction_).normal();
+  const double top = firstLineTop(lines.length());
+  for (int i = 0; i < lines.length(); ++i) {
+    if (lines[i].empty()) continue;
+    const AcGePoint3d start = location_ + x * lineStart(attachmentColumn(), acdbTextWidth(lines[i], height_)) +
+                              y * (top - height_ - i * linePitch());
+    wd->geometry().text(start, normal_, direction_, height_, 1.0, 0.0, lines[i].c_str());
+  }
+  return true;
 }
 
 Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {

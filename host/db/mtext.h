@@ -1,7 +1,9 @@
 #pragma once
-// AcDbMText: paragraph text. Lines break at "\P" (and at line feeds);
-// formatting codes are not drawn. Extents follow the text metric with a
-// line pitch of 5/3 of the text height times the line spacing factor.
+// AcDbMText: paragraph text. Its lines are those acdbMTextLines gives
+// (paragraphs broken at the text's width; formatting codes are not drawn),
+// each aligned as the attachment point says, one under the other at a pitch
+// of 5/3 of the text height times the line spacing factor. Extents follow
+// the text metric.
 #include <string>
 
 #include "db/entity.h"
@@ -45,6 +47,7 @@ class AcDbMText : public AcDbEntity {
   void subAddedToDatabase() override;
 
  protected:
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& points) const override;
@@ -55,6 +58,15 @@ class AcDbMText : public AcDbEntity {
  private:
   // Sets the direction from a rotation angle given in degrees, kept as given.
   void turnTo(double degrees);
+  // From one line's baseline to the next.
+  double linePitch() const;
+  // From the top of the first of that many lines to the foot of the last.
+  double blockHeight(int lineCount) const;
+  // How far above the location the first of that many lines has its top, as
+  // the attachment's row places them.
+  double firstLineTop(int lineCount) const;
+  // The attachment's column: 0 left, 1 centre, 2 right.
+  int attachmentColumn() const;
 
   AcGePoint3d location_;
   AcGeVector3d normal_ = AcGeVector3d::kZAxis;

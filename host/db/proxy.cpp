@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/database_list.h"
+#include "db/kept_drawing.h"
 #include "db/unmarked_records.h"
 #include "rx/class_life.h"
 
@@ -81,6 +82,41 @@ void AcDbProxyGroups::erase(size_t index) {
   texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+AcDbObjectId AcDbProxyGroups::idOf(const AcDbDxfGroup& group) {
+  return group.kind == AcDbDxfKind::kId ? AcDbObjectId(reinterpret_cast<AcDbStub*>(group.i)) : AcDbObjectId();
+}
+
+AcGePoint3d AcDbProxyGroups::pointOf(const AcDbDxfGroup& group) { return {group.v[0], group.v[1], group.v[2]}; }
+
+namespace {
+template <typename Value>
+Value firstOr(const std::vector<AcDbDxfGroup>& groups, int code, AcDbDxfKind kind, Value absent,
+              Value (*value)(const AcDbDxfGroup&)) {
+  for (const AcDbDxfGroup& g : groups)
+    if (g.code == code) return g.kind == kind ? value(g) : absent;
+  return absent;
+}
+}  // namespace
+
+std::wstring_view AcDbProxyGroups::textOr(int code, std::wstring_view absent) const {
+  for (size_t k = 0; k < groups_.size(); ++k)
+    if (groups_[k].code == code) return groups_[k].kind == AcDbDxfKind::kString ? texts_[k] : absent;
+  return absent;
+}
+
+double AcDbProxyGroups::realOr(int code, double absent) const {
+  return firstOr<double>(groups_, code, AcDbDxfKind::kReal, absent, [](const AcDbDxfGroup& g) { return g.v[0]; });
+}
+
+Adesk::Int64 AcDbProxyGroups::integerOr(int code, Adesk::Int64 absent) const {
+  const auto value = [](const AcDbDxfGroup& g) { return g.i; };
+  return firstOr<Adesk::Int64>(groups_, code, acdbDxfKindOf(code), absent, value);
+}
+
+AcGePoint3d AcDbProxyGroups::pointOr(int code, const AcGePoint3d& absent) const {
+  return firstOr<AcGePoint3d>(groups_, code, AcDbDxfKind::kPoint, absent, &pointOf);
+}
+
 void AcDbProxyGroups::writeTo(AcDbDxfFiler& f) const {
   for (size_t k = 0; k < groups_.size(); ++k) {
     AcDbDxfGroup& g = f.append(groups_[k].code);
@@ -111,6 +147,11 @@ Acad::ErrorStatus AcDbProxyEntity::dxfFields(AcDbDxfFiler& f) {
   else
     groups_.takeUnread(f);
   return f.filerStatus();
+}
+
+bool AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* wd) {
+  acdbDrawKept(*this, dxfName_.name(), groups_, wd);
+  return true;
 }
 
 // The common groups are the ones before the entity's own. A file without

@@ -27,6 +27,18 @@ class AcDbProxyGroups {
   void setText(size_t index, std::wstring_view text) { texts_[index] = text; }
   void erase(size_t index);
 
+  // For what draws from the groups: the groups in order with their texts
+  // and ids, and the value of the first group of a code (`absent` when none
+  // holds it).
+  const std::vector<AcDbDxfGroup>& groups() const { return groups_; }
+  std::wstring_view text(size_t index) const { return texts_[index]; }
+  static AcDbObjectId idOf(const AcDbDxfGroup& group);
+  static AcGePoint3d pointOf(const AcDbDxfGroup& group);
+  std::wstring_view textOr(int code, std::wstring_view absent) const;
+  double realOr(int code, double absent) const;
+  Adesk::Int64 integerOr(int code, Adesk::Int64 absent) const;
+  AcGePoint3d pointOr(int code, const AcGePoint3d& absent) const;
+
  private:
   std::vector<AcDbDxfGroup> groups_;
   std::vector<std::wstring> texts_;
@@ -73,6 +85,10 @@ class AcDbProxyEntity : public AcDbEntity {
   explicit AcDbProxyEntity(std::wstring dxfName) : dxfName_(std::move(dxfName)) {}
   ACDB_DXF_FIELDS(AcDbProxyEntity)
   const std::wstring& originalDxfName() const { return dxfName_.name(); }
+
+ protected:
+  // What the types the host keeps draw, from their groups (db/kept_drawing.h).
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
   void readCommonGroups(AcDbDxfFiler& f);

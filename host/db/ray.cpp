@@ -1,5 +1,6 @@
 #include "db/ray.h"
 
+#include "db/world_draw.h"
 #include "ge/ray3d.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbRay, AcDbCurve, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, RAY, AcDb);
@@ -16,4 +17,9 @@ Acad::ErrorStatus AcDbRay::dxfFields(AcDbDxfFiler& f) {
 std::unique_ptr<AcGeCurve3d> AcDbRay::geCurve() const {
   if (dir_.isZeroLength()) return nullptr;
   return std::make_unique<AcGeRay3d>(base_, dir_.normal());
+}
+
+bool AcDbRay::subWorldDraw(AcGiWorldDraw* wd) {
+  if (!dir_.isZeroLength()) wd->geometry().ray(base_, base_ + dir_.normal());
+  return true;
 }

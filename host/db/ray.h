@@ -10,4 +10,7 @@ class AcDbRay : public AcDbUnboundedLine {
   ACDB_DXF_FIELDS(AcDbRay)
 
   std::unique_ptr<AcGeCurve3d> geCurve() const override;
+
+ protected:
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
 };

@@ -1,9 +1,20 @@
 #include "db/solid.h"
 
+#include <vector>
+
+#include "db/world_draw.h"
+
 ACRX_DXF_DEFINE_MEMBERS(AcDbSolid, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, SOLID, AcDb);
 ACRX_DXF_DEFINE_MEMBERS(AcDbFace, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, 3DFACE, AcDb);
 ACDB_REGISTER_CLASS(AcDbSolid)
 ACDB_REGISTER_CLASS(AcDbFace)
+
+void acdbDrawSolidOutline(AcGiWorldDraw* wd, const AcGePoint3d (&corners)[4], const AcGeVector3d& normal) {
+  AcGePoint3d outline[4] = {corners[0], corners[1], corners[3], corners[2]};
+  if (!normal.isZeroLength() && !normal.isEqualTo(AcGeVector3d::kZAxis))
+    for (AcGePoint3d& p : outline) p.transformBy(AcGeMatrix3d::planeToWorld(normal));
+  acgiFilledPolygon(*wd, corners[2] == corners[3] ? 3 : 4, outline);
+}
 
 // ---- Solid ----
 
@@ -54,6 +65,11 @@ Acad::ErrorStatus AcDbSolid::subTransformBy(const AcGeMatrix3d& xform) {
   n.transformBy(xform);
   if (!n.isZeroLength()) normal_ = n.normal();
   return Acad::eOk;
+}
+
+bool AcDbSolid::subWorldDraw(AcGiWorldDraw* wd) {
+  acdbDrawSolidOutline(wd, corners_, normal_);
+  return true;
 }
 
 Acad::ErrorStatus AcDbSolid::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
@@ -115,6 +131,21 @@ Acad::ErrorStatus AcDbFace::subGetGeomExtents(AcDbExtents& extents) const {
 Acad::ErrorStatus AcDbFace::subTransformBy(const AcGeMatrix3d& xform) {
   for (AcGePoint3d& p : vertices_) p.transformBy(xform);
   return Acad::eOk;
+}
+
+// Each visible edge that has a length, edges that meet end to end drawn as one run.
+bool AcDbFace::subWorldDraw(AcGiWorldDraw* wd) {
+  std::vector<std::vector<AcGePoint3d>> runs;
+  for (int k = 0; k < 4; ++k) {
+    const AcGePoint3d& from = vertices_[k];
+    const AcGePoint3d& to = vertices_[(k + 1) % 4];
+    if ((invisibleEdges_ & (1 << k)) != 0 || from == to) continue;
+    if (runs.empty() || runs.back().back() != from) runs.push_back({from});
+    runs.back().push_back(to);
+  }
+  for (const std::vector<AcGePoint3d>& run : runs)
+    wd->geometry().polyline(static_cast<Adesk::UInt32>(run.size()), run.data());
+  return true;
 }
 
 Acad::ErrorStatus AcDbFace::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {

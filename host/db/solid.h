@@ -1,7 +1,13 @@
 #pragma once
-// AcDbSolid (a filled triangle or quadrilateral in its plane) and AcDbFace
-// (a 3D face): four corner points each.
+// AcDbSolid (a filled triangle or quadrilateral in its plane, drawn filled)
+// and AcDbFace (a 3D face, drawn as its visible edges): four corner points
+// each.
 #include "db/entity.h"
+
+// Draws the filled outline of a solid or a trace: its corners 0, 1, 3 and
+// 2 in that order (the last two lie across from the first two), given in the
+// object coordinates of `normal`; three corners when the last two are one.
+void acdbDrawSolidOutline(AcGiWorldDraw* wd, const AcGePoint3d (&corners)[4], const AcGeVector3d& normal);
 
 class AcDbSolid : public AcDbEntity {
  public:
@@ -22,6 +28,7 @@ class AcDbSolid : public AcDbEntity {
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
   AcGePoint3d corners_[4];
@@ -47,6 +54,7 @@ class AcDbFace : public AcDbEntity {
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,
                                      AcDbIntArray& geomIds) const override;
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
   AcGePoint3d vertices_[4];

@@ -6,7 +6,10 @@
 #include "db/color.h"
 #include "db/dbenums.h"
 #include "db/objectid.h"
+#include "ge/matrix3d.h"
 #include "ge/point3d.h"
+
+class AcDbEntity;
 
 enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
 enum AcGiArcType { kAcGiArcSimple = 0, kAcGiArcSector, kAcGiArcChord };
@@ -45,6 +48,28 @@ class AcGiWorldGeometry {
                              const double* widths, bool closed) = 0;
   virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                     double height, double widthFactor, double obliqueAngle, const ACHAR* text) = 0;
+  // xline: the unbounded line through the two points; ray: the half-line
+  // from the first point through the second. A drawer shows what of them
+  // lies in its frame; one that shows no unbounded lines draws nothing
+  // (false).
+  virtual bool xline(const AcGePoint3d&, const AcGePoint3d&) { return false; }
+  virtual bool ray(const AcGePoint3d&, const AcGePoint3d&) { return false; }
+  // The primitives that follow are drawn through `xform`, after the
+  // transforms pushed before it, until it is popped: an entity of a block
+  // draws in its block's coordinates, and the drawer places each point
+  // where the reference shows it, whatever the reference's scale (a circle
+  // under an uneven one comes out as the ellipse it shows). A drawer that
+  // keeps no transform refuses (false), and the caller draws placed copies.
+  virtual bool pushModelTransform(const AcGeMatrix3d&) { return false; }
+  // Back to the transforms in force before the last push; false when none
+  // was pushed.
+  virtual bool popModelTransform() { return false; }
+  // Another entity drawn as part of the one drawing, under the transform in
+  // force, as the drawer draws such an entity of its own (the block reference
+  // that shows a dimension's block, walked piece by piece, each in its own
+  // look). A drawer that does not refuses (false), and the caller has the
+  // entity draw itself.
+  virtual bool draw(AcDbEntity&) { return false; }
 };
 
 class AcGiWorldDraw {
@@ -58,3 +83,13 @@ class AcGiWorldDraw {
   // The chord deviation a drawer asks curved primitives to keep within.
   virtual double deviation() const { return 0.0; }
 };
+
+// A filled outline whatever fill type is in force, which stays as it was.
+inline bool acgiFilledPolygon(AcGiWorldDraw& wd, Adesk::UInt32 count, const AcGePoint3d* points) {
+  AcGiSubEntityTraits& traits = wd.subEntityTraits();
+  const AcGiFillType before = traits.fillType();
+  traits.setFillType(kAcGiFillAlways);
+  const bool drawn = wd.geometry().polygon(count, points);
+  traits.setFillType(before);
+  return drawn;
+}

@@ -11,4 +11,7 @@ class AcDbXline : public AcDbUnboundedLine {
   ACDB_DXF_FIELDS(AcDbXline)
 
   std::unique_ptr<AcGeCurve3d> geCurve() const override;
+
+ protected:
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
 };

@@ -59,6 +59,10 @@ Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint
     int colour = nearestColourIndex(shape.rgb);
     if (shape.kind == PictureShape::Kind::kStroke)
       for (size_t i = 1; i < shape.points.size(); ++i) view.addLine(shape.points[i - 1], shape.points[i], colour);
+    else if (shape.kind == PictureShape::Kind::kStrokes)
+      for (size_t i = 1; i < shape.points.size(); i += 2) view.addLine(shape.points[i - 1], shape.points[i], colour);
+    else if (shape.kind == PictureShape::Kind::kRay || shape.kind == PictureShape::Kind::kXline)
+      view.addUnboundedLine(shape.points[0], shape.points[1], shape.kind == PictureShape::Kind::kXline, colour);
     else if (shape.kind == PictureShape::Kind::kFill && shape.islands.empty() && shape.points.size() >= 3)
       view.addFill(shape.points, colour);
     else if (shape.kind == PictureShape::Kind::kFill)

@@ -2,7 +2,8 @@
 // A slide of what a window of the drawing's model space shows: each entity
 // draws itself (as for the drawing's SVG picture) and its strokes and fills
 // become slide vectors and fills in its colour, fitted into a screen of
-// width x height pixels. Texts are left out of slides.
+// width x height pixels. Texts are left out of slides: a slide holds vectors
+// and fills only. Rays and unbounded lines run across the screen.
 #include "ge/point2d.h"
 #include "gi/slide_file.h"
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "db/textmetric.h"
+#include "ge/clip_line.h"
 #include "rx/text_codec.h"
 
 namespace gi {
@@ -54,7 +55,17 @@ double strokeWidth(const PictureShape& s, double scale) {
   return std::max(s.width * scale, pen);
 }
 
+// The most strokes one path element draws. A hatch of a million strokes
+// drawn by one element holds tens of megabytes in one attribute, which XML
+// readers of SVG (libxml2's, librsvg's) refuse; in elements of a thousand
+// strokes it is read, and is still far from an element for each stroke.
+constexpr size_t kStrokesInAPath = 1000;
+
 bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool unbounded(const PictureShape& s) {
+  return s.kind == PictureShape::Kind::kRay || s.kind == PictureShape::Kind::kXline;
+}
 
 // Whether every number the shape is drawn with is finite. A damaged drawing
 // can make one overflow (a curve a 1e308 long, a text 1e308 high whose box
@@ -73,7 +84,12 @@ bool allFinite(const std::vector<AcGePoint2d>& points) { return std::all_of(poin
 
 void Picture::add(PictureShape shape) {
   if (shape.points.empty() || !drawable(shape)) return;
-  if (shape.kind == PictureShape::Kind::kText) {
+  if (unbounded(shape)) {
+    // A line that does not move has no direction to run in.
+    if (shape.points.size() != 2 || (shape.points[0].x == shape.points[1].x && shape.points[0].y == shape.points[1].y))
+      return;
+    unboundedStarts_.addPoint(shape.points[0]);
+  } else if (shape.kind == PictureShape::Kind::kText) {
     const AcGeExtents2d box = textBox(shape);
     if (!isFinite(box.minPoint()) || !isFinite(box.maxPoint())) return;
     extents_.addExt(box);
@@ -86,7 +102,9 @@ void Picture::add(PictureShape shape) {
 }
 
 std::string Picture::toSvg(double pixels) const {
-  AcGeExtents2d ext = extents_.isValid() ? extents_ : AcGeExtents2d({0, 0}, {1, 1});
+  const AcGeExtents2d ext = extents_.isValid()          ? extents_
+                            : unboundedStarts_.isValid() ? unboundedStarts_
+                                                         : AcGeExtents2d({0, 0}, {1, 1});
   // Distances on the picture are taken as halves, which are exact and never
   // overflow: shapes near -1e308 and +1e308 lie further apart than the
   // largest number.
@@ -112,6 +130,14 @@ std::string Picture::toSvg(double pixels) const {
     for (const AcGePoint2d& p : pts) out += sx(p.x) + "," + sy(p.y) + " ";
     return out;
   };
+  auto polyline = [&](const PictureShape& s, const std::vector<AcGePoint2d>& pts) {
+    return "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) +
+           "\" stroke-linejoin=\"round\" points=\"" + pointList(pts) + "\"/>\n";
+  };
+  // The picture's frame, its margin included, in drawing units: what of a
+  // ray or an unbounded line it shows.
+  const AcGePoint2d frameMin(ext.minPoint().x - margin / scale, ext.maxPoint().y + margin / scale - height / scale);
+  const AcGePoint2d frameMax(ext.minPoint().x - margin / scale + width / scale, ext.maxPoint().y + margin / scale);
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
@@ -126,8 +152,27 @@ std::string Picture::toSvg(double pixels) const {
                  pen(std::max(s.width * scale, 1.0)) + "\" fill=\"" + s.rgb + "\" stroke=\"none\"/>\n";
           break;
         }
-        svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) +
-               "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) + "\"/>\n";
+        svg += polyline(s, s.points);
+        break;
+      }
+      case PictureShape::Kind::kRay:
+      case PictureShape::Kind::kXline: {
+        const AcGeVector2d along = s.points[1] - s.points[0];
+        double t0 = s.kind == PictureShape::Kind::kXline ? -INFINITY : 0.0, t1 = INFINITY;
+        if (!korvel::clipLineToBox(s.points[0], along, t0, t1, frameMin, frameMax)) break;
+        const std::vector<AcGePoint2d> across = {s.points[0] + along * t0, s.points[0] + along * t1};
+        if (allFinite(across)) svg += polyline(s, across);
+        break;
+      }
+      case PictureShape::Kind::kStrokes: {
+        const std::string element =
+            "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) + "\" d=\"";
+        for (size_t i = 0; i + 1 < s.points.size(); i += 2) {
+          if (i % (2 * kStrokesInAPath) == 0) svg += element;
+          svg += "M" + sx(s.points[i].x) + "," + sy(s.points[i].y) + " L" + sx(s.points[i + 1].x) + "," +
+                 sy(s.points[i + 1].y) + " ";
+          if ((i / 2 + 1) % kStrokesInAPath == 0 || i + 3 >= s.points.size()) svg += "\"/>\n";
+        }
         break;
       }
       case PictureShape::Kind::kFill:

@@ -10,12 +10,16 @@
 namespace gi {
 
 struct PictureShape {
-  enum class Kind { kStroke, kFill, kText };
+  // A run of strokes through the points; separate strokes, each from one
+  // point to the next, the points taken in pairs (a hatch's pattern); a
+  // filled outline; a text; a half-line from points[0] through points[1],
+  // and the unbounded line through both, drawn across the picture's frame.
+  enum class Kind { kStroke, kStrokes, kFill, kText, kRay, kXline };
   Kind kind = Kind::kStroke;
   std::string rgb = "#ffffff";       // "#rrggbb"
   double width = 0.0;                // stroke width in drawing units (a polyline's own width); 0 is none
-  double lineWeight = 0.0;           // kStroke: the pen's width in millimetres (a lineweight); 0 is a hairline
-  std::vector<AcGePoint2d> points;   // kStroke, kFill; the text's insertion point for kText
+  double lineWeight = 0.0;           // strokes: the pen's width in millimetres (a lineweight); 0 is a hairline
+  std::vector<AcGePoint2d> points;   // kStroke, kStrokes, kFill, kRay, kXline; the text's insertion point for kText
   // kFill: further outlines filled with `points` by the even-odd rule (holes,
   // and islands within them filled again).
   std::vector<std::vector<AcGePoint2d>> islands;
@@ -40,16 +44,21 @@ class Picture {
   bool isEmpty() const { return shapes_.empty(); }
 
   // An <svg> document on a black background, world Y pointing up, the whole
-  // picture fitted into `pixels` on its longer side with a margin. Lines are
-  // drawn a pen's width on that picture whatever the drawing's unit: a
-  // hairline is kHairlinePixels wide, a lineweight that many per 0.25 mm
-  // (never thinner than a hairline), and a polyline's own width its width in
-  // drawing units on the picture's scale.
+  // picture fitted into `pixels` on its longer side with a margin; rays and
+  // unbounded lines run across it, and widen it only when nothing else is
+  // drawn (to their first points). Lines are drawn a pen's width on that
+  // picture whatever the drawing's unit: a hairline is kHairlinePixels wide,
+  // a lineweight that many per 0.25 mm (never thinner than a hairline), and
+  // a polyline's own width its width in drawing units on the picture's
+  // scale. Separate strokes are drawn by
+  // path elements of many strokes each, so that a hatch of a million
+  // strokes stays a document a browser opens.
   std::string toSvg(double pixels = 1024.0) const;
 
  private:
   std::vector<PictureShape> shapes_;
   AcGeExtents2d extents_;
+  AcGeExtents2d unboundedStarts_;  // of the rays and unbounded lines
 };
 
 }  // namespace gi

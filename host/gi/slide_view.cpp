@@ -3,36 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ge/clip_line.h"
 #include "ge/int_within.h"
 #include "ge/polygon_triangles.h"
 
 namespace gi {
 namespace {
-
-// Liang-Barsky: the part of the segment inside the box; false when none is.
-bool clipSegment(AcGePoint2d& a, AcGePoint2d& b, const AcGePoint2d& min, const AcGePoint2d& max) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  double t0 = 0.0, t1 = 1.0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {a.x - min.x, max.x - a.x, a.y - min.y, max.y - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  const AcGePoint2d start = a;
-  a = {start.x + t0 * dx, start.y + t0 * dy};
-  b = {start.x + t1 * dx, start.y + t1 * dy};
-  return true;
-}
 
 // Sutherland-Hodgman against one edge of the box: keep where inside(p) holds.
 template <typename Inside, typename Cross>
@@ -96,9 +72,16 @@ SlidePoint SlideView::pixelOf(const AcGePoint2d& point) const {
 }
 
 void SlideView::addLine(const AcGePoint2d& from, const AcGePoint2d& to, int colour) {
-  AcGePoint2d a = from, b = to;
-  if (!clipSegment(a, b, visibleMin_, visibleMax_)) return;
-  slide_.records.push_back(SlideVector{pixelOf(a), pixelOf(b), colour});
+  addPart(from, to - from, 0.0, 1.0, colour);
+}
+
+void SlideView::addUnboundedLine(const AcGePoint2d& from, const AcGePoint2d& through, bool bothWays, int colour) {
+  addPart(from, through - from, bothWays ? -INFINITY : 0.0, INFINITY, colour);
+}
+
+void SlideView::addPart(const AcGePoint2d& from, const AcGeVector2d& along, double t0, double t1, int colour) {
+  if (!korvel::clipLineToBox(from, along, t0, t1, visibleMin_, visibleMax_)) return;
+  slide_.records.push_back(SlideVector{pixelOf(from + along * t0), pixelOf(from + along * t1), colour});
 }
 
 void SlideView::addFill(const std::vector<AcGePoint2d>& polygon, int colour) {

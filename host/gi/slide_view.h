@@ -16,6 +16,10 @@ class SlideView {
   SlideView(const AcGePoint2d& corner1, const AcGePoint2d& corner2, int width, int height);
 
   void addLine(const AcGePoint2d& from, const AcGePoint2d& to, int colour);
+  // The line from `from` through `through` and on past it (a ray), and
+  // behind `from` too when it runs both ways (an unbounded line): the part
+  // the screen shows.
+  void addUnboundedLine(const AcGePoint2d& from, const AcGePoint2d& through, bool bothWays, int colour);
 
   // A polygon without holes, clipped to the screen. A convex one of more
   // vertices than a fill record holds is laid as a fan of fills from its
@@ -28,6 +32,9 @@ class SlideView {
   SlidePoint pixelOf(const AcGePoint2d& point) const;
 
  private:
+  // The part of the line from + along * t, t in [t0, t1], that the screen shows.
+  void addPart(const AcGePoint2d& from, const AcGeVector2d& along, double t0, double t1, int colour);
+
   Slide slide_;
   AcGePoint2d centre_;
   double pixelsPerUnit_ = 1.0;

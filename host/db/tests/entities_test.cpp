@@ -202,6 +202,17 @@ TEST_F(Entities, MTextLinesAndBox) {
   AcDbExtents e;
   m.getGeomExtents(e);
   EXPECT_NEAR(e.maxPoint().x - e.minPoint().x, 2.0 * 2 + 2.0 * 1.2, 1e-9);
+
+  // Broken at a width of 10 into "Plant", "trees" and "here", each centred on the middle of the text: the box is
+  // as wide as "Plant" about the location and three lines high about it.
+  m.setContents(L"Plant trees here");
+  m.setWidth(10.0);
+  m.setAttachment(AcDbMText::kMiddleCenter);
+  m.plainLines(lines);
+  EXPECT_EQ(lines, (AcArray<std::wstring>{L"Plant", L"trees", L"here"}));
+  m.getGeomExtents(e);
+  EXPECT_TRUE(e.minPoint().isEqualTo({-3.0, -(2.0 + 2 * 2.0 * 5 / 3) / 2, 0.0}));
+  EXPECT_TRUE(e.maxPoint().isEqualTo({3.0, (2.0 + 2 * 2.0 * 5 / 3) / 2, 0.0}));
 }
 
 // A text longer than 250 characters is filed in chunks of 250; a copy reads

@@ -26,7 +26,9 @@ namespace {
 TEST(PictureWorldDraw, RecordsPrimitivesInTheirColours) {
   gi::Picture picture;
   gi::PictureWorldDraw draw(picture);
-  draw.setEntityColour("#123456");
+  gi::PictureLook look;
+  look.rgb = "#123456";
+  draw.setLook(look);
   AcGePoint3d square[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
   draw.geometry().polyline(4, square);
   draw.subEntityTraits().setColor(1);
@@ -121,6 +123,46 @@ TEST(DrawingSvg, HugeFiniteShapesDrawWithFiniteNumbers) {
     EXPECT_FALSE(std::regex_search(svg, std::regex(R"(\b(nan|inf)\b)"))) << svg;
     EXPECT_NE(svg.find(c.shows), std::string::npos) << svg;
   }
+}
+
+// A ray and an unbounded line run to the edges of the picture, its margin included, and leave it the size the
+// other shapes make it: the 100 by 50 units of a line, 1024 by 512 pixels and a margin of 16 each side. One that
+// misses the picture draws nothing; a picture of nothing else is fitted to where they start.
+TEST(DrawingSvg, RaysAndUnboundedLinesRunAcrossThePicture) {
+  const AcGePoint3d diagonal[] = {{0, 0, 0}, {100, 50, 0}};
+  const auto svgOf = [](const std::function<void(AcGiWorldGeometry&)>& draw) {
+    gi::Picture picture;
+    gi::PictureWorldDraw drawer(picture);
+    draw(drawer.geometry());
+    return picture.toSvg();
+  };
+  const std::string lineAlone = svgOf([&](AcGiWorldGeometry& g) { g.polyline(2, diagonal); });
+  const struct {
+    const char* what;
+    AcGePoint3d start, through;
+    bool xline;
+    const char* shows;  // the line's points on the picture; none for one that misses it
+  } cases[] = {
+      {"an unbounded line up through the middle", {50, 25, 0}, {50, 26, 0}, true, "528.000,544.000 528.000,0.000"},
+      {"a ray to the right from there", {50, 25, 0}, {51, 25, 0}, false, "528.000,272.000 1056.000,272.000"},
+      {"a ray that points away from the picture", {150, 25, 0}, {151, 25, 0}, false, nullptr},
+      {"an unbounded line straight up, seen as a point", {50, 25, 0}, {50, 25, 1}, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string svg = svgOf([&](AcGiWorldGeometry& g) {
+      g.polyline(2, diagonal);
+      c.xline ? g.xline(c.start, c.through) : g.ray(c.start, c.through);
+    });
+    if (!c.shows) {
+      EXPECT_EQ(svg, lineAlone);
+      continue;
+    }
+    EXPECT_EQ(svg.substr(0, svg.find("<rect")), lineAlone.substr(0, lineAlone.find("<rect")));
+    EXPECT_NE(svg.find(std::string("points=\"") + c.shows + " \""), std::string::npos) << svg;
+  }
+  const std::string alone = svgOf([](AcGiWorldGeometry& g) { g.ray({5, 5, 0}, {4, 5, 0}); });
+  EXPECT_NE(alone.find("<polyline"), std::string::npos) << alone;
 }
 
 // A block reference shows its block's entities where it places them.

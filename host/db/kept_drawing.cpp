@@ -1,0 +1,98 @@
+#include "db/kept_drawing.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "db/blockref.h"
+#include "db/database.h"
+#include "db/gecurve_entity.h"
+#include "db/leader_drawing.h"
+#include "db/multileader_drawing.h"
+#include "db/proxy.h"
+#include "db/solid.h"
+#include "db/symtable.h"
+#include "db/world_draw.h"
+#include "ge/nurbCurve3d.h"
+
+namespace {
+
+using Drawing = void (*)(const AcDbEntity& entity, const AcDbProxyGroups& groups, AcGiWorldDraw* wd);
+
+// A dimension's block holds what it shows, in world coordinates: it is
+// drawn as a reference at the origin would draw it.
+void drawDimension(const AcDbEntity& entity, const AcDbProxyGroups& groups, AcGiWorldDraw* wd) {
+  const AcDbDatabase* db = entity.database();
+  if (!db) return;
+  const std::wstring name(groups.textOr(2, L""));
+  const AcDbObjectId block = acdbRecordOr(AcDbObjectId(), db->blockTableId(), name.c_str());
+  if (!block.isValid()) return;
+  AcDbBlockReference atOrigin(AcGePoint3d::kOrigin, block);
+  acdbDrawBlockOf(atOrigin, wd);
+}
+
+void drawTrace(const AcDbEntity&, const AcDbProxyGroups& groups, AcGiWorldDraw* wd) {
+  const AcGePoint3d corners[4] = {groups.pointOr(10, {}), groups.pointOr(11, {}), groups.pointOr(12, {}),
+                                  groups.pointOr(13, {})};
+  acdbDrawSolidOutline(wd, corners, groups.pointOr(210, AcGePoint3d(0, 0, 1)).asVector());
+}
+
+struct KeptType {
+  std::wstring_view dxfType;
+  Drawing draw;
+};
+
+constexpr KeptType kKeptTypes[] = {
+    {L"DIMENSION", drawDimension},
+    {L"ARC_DIMENSION", drawDimension},
+    {L"LARGE_RADIAL_DIMENSION", drawDimension},
+    {L"TRACE", drawTrace},
+    {L"LEADER", acdbDrawLeader},
+    {L"MULTILEADER", acdbDrawMultiLeader},
+    {L"MLEADER", acdbDrawMultiLeader},
+};
+
+}  // namespace
+
+void acdbDrawKept(const AcDbEntity& entity, std::wstring_view dxfType, const AcDbProxyGroups& groups,
+                  AcGiWorldDraw* wd) {
+  for (const KeptType& kept : kKeptTypes)
+    if (kept.dxfType == dxfType) kept.draw(entity, groups, wd);
+}
+
+void acdbDrawBlockOf(AcDbBlockReference& reference, AcGiWorldDraw* wd) {
+  // The blocks being drawn so, innermost last. Such a block seldom holds
+  // another entity that draws a block so; a damaged drawing's chain of them
+  // is drawn this deep, and no deeper than the call stack allows.
+  constexpr size_t kDeepest = 16;
+  thread_local std::vector<const AcDbStub*> drawing;
+  const AcDbStub* block = reference.blockTableRecord().stub();
+  if (drawing.size() >= kDeepest || std::find(drawing.begin(), drawing.end(), block) != drawing.end()) return;
+  drawing.push_back(block);
+  if (!wd->geometry().draw(reference)) reference.worldDraw(wd);
+  drawing.pop_back();
+}
+
+void acdbDrawArrowhead(AcGiWorldDraw* wd, const AcGePoint3d& tip, const AcGeVector3d& back, double size,
+                       const AcGeVector3d& normal) {
+  if (!(size > 0.0) || back.isZeroLength()) return;
+  const AcGeVector3d along = back.normal() * size;
+  AcGeVector3d across = normal.crossProduct(along);
+  if (across.isZeroLength()) across = AcGeVector3d::kZAxis.crossProduct(along);
+  if (across.isZeroLength()) return;
+  across = across.normal() * (size / 6.0);
+  const AcGePoint3d outline[3] = {tip, tip + along + across, tip + along - across};
+  acgiFilledPolygon(*wd, 3, outline);
+}
+
+AcGeVector3d acdbDrawLeaderPath(AcGiWorldDraw* wd, const AcGePoint3dArray& points, bool fitted) {
+  if (points.length() < 2) return {};
+  if (fitted && points.length() > 2) {
+    const AcGeNurbCurve3d curve(points);
+    acdbDrawCurve(wd, curve);
+    AcGeInterval range;
+    curve.getInterval(range);
+    return curve.firstDeriv(range.lowerBound());
+  }
+  wd->geometry().polyline(static_cast<Adesk::UInt32>(points.length()), points.asArrayPtr());
+  return points[1] - points[0];
+}

@@ -1,0 +1,299 @@
+// What each kind of entity draws in the picture, where it places it: read
+// from a drawing file, in model space and in a block "KIND" referenced at
+// (100, 50) at scale 1 and at scale 2, each picture holds the same shapes in
+// the same order, placed as the reference places them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "dxf/tests/nested_blocks_dxf.h"
+#include "gi/drawing_svg.h"
+#include "gi/picture.h"
+
+namespace {
+
+using nested_dxf::block;
+using nested_dxf::pairs;
+using Kind = gi::PictureShape::Kind;
+
+// A shape the picture must hold, in the block's coordinates: a stroke or a
+// fill through its points; a text (its words, where its baseline begins,
+// its height); a ray or an unbounded line from points[0] through points[1];
+// in its colour, where one is given.
+struct Shape {
+  Kind kind;
+  std::vector<AcGePoint2d> points;
+  std::wstring text = {};
+  double height = 0.0;
+  std::string rgb = {};
+};
+
+struct Row {
+  const char* what;
+  std::string entity;      // the entity's groups, from its 0 group
+  std::string blocks;      // the blocks it draws, besides KIND
+  std::string tables;      // the TABLES section's tables, when it needs its blocks' records
+  std::vector<Shape> shapes;
+};
+
+std::string drawingOf(const Row& row, const std::string& entities) {
+  std::string text;
+  if (!row.tables.empty()) text += pairs({{0, "SECTION"}, {2, "TABLES"}}) + row.tables + pairs({{0, "ENDSEC"}});
+  text += pairs({{0, "SECTION"}, {2, "BLOCKS"}}) + row.blocks + block("KIND", row.entity) + pairs({{0, "ENDSEC"}});
+  return text + pairs({{0, "SECTION"}, {2, "ENTITIES"}}) + entities + pairs({{0, "ENDSEC"}, {0, "EOF"}});
+}
+
+std::string line(double x0, double y0, double x1, double y1) { return nested_dxf::line(x0, y0, x1, y1); }
+
+std::string mtext(const char* contents, double x, double y, double height, int attachment, double width = 0.0) {
+  return pairs({{0, "MTEXT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbMText"}, {10, std::to_string(x)},
+                {20, std::to_string(y)}, {30, "0"}, {40, std::to_string(height)}, {41, std::to_string(width)},
+                {71, std::to_string(attachment)}, {1, contents}});
+}
+
+// What a dimension's block *D1 holds, and what it draws: its line, an arrowhead (a solid) and its text "20"
+// centred at the foot on (10, 1).
+const std::string kDimensionBlock =
+    block("*D1", line(0, 0, 20, 0) +
+                     pairs({{0, "SOLID"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "2.5"}, {21, "0.4"}, {12, "2.5"},
+                            {22, "-0.4"}, {13, "2.5"}, {23, "-0.4"}}) +
+                     mtext("20", 10, 1, 2.5, 8));
+const std::vector<Shape> kDimensionShapes = {
+    {Kind::kStroke, {{0, 0}, {20, 0}}},
+    {Kind::kFill, {{0, 0}, {2.5, 0.4}, {2.5, -0.4}}},
+    {Kind::kText, {{8.5, 1}}, L"20", 2.5},
+};
+
+// A dimension's block whose pieces have colours of their own: a red line, a green solid hatch, and an arrowhead and
+// a text by block, in the blue of the dimension that draws them.
+const std::string kColouredDimensionBlock =
+    block("*D2",
+          pairs({{0, "LINE"}, {8, "0"}, {62, "1"}, {10, "0"}, {20, "0"}, {11, "20"}, {21, "0"}}) +
+              pairs({{0, "SOLID"}, {8, "0"}, {62, "0"}, {10, "0"}, {20, "0"}, {11, "2.5"}, {21, "0.4"}, {12, "2.5"},
+                     {22, "-0.4"}, {13, "2.5"}, {23, "-0.4"}}) +
+              pairs({{0, "MTEXT"}, {8, "0"}, {62, "0"}, {10, "10"}, {20, "1"}, {40, "2.5"}, {71, "8"}, {1, "20"}}) +
+              pairs({{0, "HATCH"}, {100, "AcDbEntity"}, {8, "0"}, {62, "3"}, {100, "AcDbHatch"}, {10, "0"}, {20, "0"},
+                     {30, "0"}, {210, "0"}, {220, "0"}, {230, "1"}, {2, "SOLID"}, {70, "1"}, {71, "0"}, {91, "1"},
+                     {92, "2"}, {72, "0"}, {73, "1"}, {93, "3"}, {10, "5"}, {20, "2"}, {10, "7"}, {20, "2"},
+                     {10, "6"}, {20, "3"}, {97, "0"}, {75, "0"}, {76, "1"}, {98, "0"}}));
+
+// A dimension of the kind that group 70 gives, under the subclass markers of that kind.
+std::string dimension(const char* type, int kind, std::initializer_list<const char*> markers) {
+  std::string text = pairs({{0, type}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbDimension"}, {2, "*D1"},
+                            {10, "20"}, {20, "0"}, {30, "0"}, {11, "10"}, {21, "1"}, {31, "0"},
+                            {70, std::to_string(32 + kind)}, {3, "Standard"}});
+  for (const char* marker : markers) text += pairs({{100, marker}, {13, "0"}, {23, "0"}, {33, "0"}});
+  return text;
+}
+
+Row dimensionRow(const char* what, std::string entity) { return {what, std::move(entity), kDimensionBlock, "", kDimensionShapes}; }
+
+// A leader's arrowhead 2.5 long at the origin, pointing down (1, 1).
+const Shape kLeaderArrow = {Kind::kFill, {{0, 0}, {1.47314, 2.06240}, {2.06240, 1.47314}}};
+
+std::string leader(const std::string& more = "") {
+  return pairs({{0, "LEADER"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbLeader"}, {3, "Standard"}}) + more +
+         pairs({{72, "0"}, {76, "3"}, {10, "0"}, {20, "0"}, {30, "0"}, {10, "10"}, {20, "10"}, {30, "0"}, {10, "20"},
+                {20, "10"}, {30, "0"}});
+}
+
+// A multileader whose one leader line runs from the origin to (10, 5), with a dogleg 2.5 long to its right, its
+// arrowhead 2.5 long, holding the given content groups.
+std::string multiLeader(const std::string& content, int contentType) {
+  return pairs({{0, "MULTILEADER"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbMLeader"}, {270, "2"},
+                {300, "CONTEXT_DATA{"}, {40, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {41, "2"}, {140, "2.5"},
+                {145, "0.5"}}) +
+         content +
+         pairs({{110, "0"}, {120, "0"}, {130, "0"}, {111, "1"}, {121, "0"}, {131, "0"}, {112, "0"}, {122, "1"},
+                {132, "0"}, {297, "0"}, {302, "LEADER{"}, {290, "1"}, {291, "1"}, {10, "10"}, {20, "5"}, {30, "0"},
+                {11, "1"}, {21, "0"}, {31, "0"}, {90, "0"}, {40, "2.5"}, {304, "LEADER_LINE{"}, {10, "0"}, {20, "0"},
+                {30, "0"}, {91, "0"}, {305, "}"}, {271, "0"}, {303, "}"}, {301, "}"}, {170, "1"}, {290, "1"},
+                {291, "1"}, {41, "2.5"}, {42, "2.5"}, {172, std::to_string(contentType)}});
+}
+
+const std::vector<Shape> kMultiLeaderLines = {
+    {Kind::kStroke, {{0, 0}, {10, 5}}},
+    {Kind::kFill, {{0, 0}, {2.04973, 1.49071}, {2.42241, 0.74535}}},
+    {Kind::kStroke, {{10, 5}, {12.5, 5}}},
+};
+
+std::vector<Shape> withLines(std::vector<Shape> content) {
+  std::vector<Shape> shapes = kMultiLeaderLines;
+  shapes.insert(shapes.end(), content.begin(), content.end());
+  return shapes;
+}
+
+std::vector<Row> rows() {
+  return {
+      {"a paragraph text broken at its width, its codes not drawn",
+       mtext("{\\fArial|b1;Plant} trees here\\P\\C1;广场", 10, 20, 2, 1, 10),
+       "",
+       "",
+       {{Kind::kText, {{10, 18}}, L"Plant", 2},
+        {Kind::kText, {{10, 14.66667}}, L"trees", 2},
+        {Kind::kText, {{10, 11.33333}}, L"here", 2},
+        {Kind::kText, {{10, 8}}, L"广场", 2}}},
+      {"a paragraph text attached at its middle centre", mtext("AB\\P道路", 0, 0, 2, 5), "", "",
+       {{Kind::kText, {{-1.2, 0.66667}}, L"AB", 2}, {Kind::kText, {{-2, -2.66667}}, L"道路", 2}}},
+      dimensionRow("a rotated dimension", dimension("DIMENSION", 0, {"AcDbAlignedDimension", "AcDbRotatedDimension"})),
+      dimensionRow("an aligned dimension", dimension("DIMENSION", 1, {"AcDbAlignedDimension"})),
+      dimensionRow("an angular dimension", dimension("DIMENSION", 2, {"AcDb2LineAngularDimension"})),
+      dimensionRow("a diameter dimension", dimension("DIMENSION", 3, {"AcDbDiametricDimension"})),
+      dimensionRow("a radius dimension", dimension("DIMENSION", 4, {"AcDbRadialDimension"})),
+      dimensionRow("a three-point angular dimension", dimension("DIMENSION", 5, {"AcDb3PointAngularDimension"})),
+      dimensionRow("an ordinate dimension", dimension("DIMENSION", 6, {"AcDbOrdinateDimension"})),
+      dimensionRow("an arc length dimension", dimension("ARC_DIMENSION", 5, {"AcDbArcDimension"})),
+      dimensionRow("a dimension of a file without subclass markers",
+                   pairs({{0, "DIMENSION"}, {8, "0"}, {2, "*D1"}, {10, "20"}, {20, "0"}, {11, "10"}, {21, "1"},
+                          {70, "1"}, {13, "0"}, {23, "0"}, {14, "20"}, {24, "0"}})),
+      {"a dimension whose block's pieces have their own colours and a hatch",
+       pairs({{0, "DIMENSION"}, {8, "0"}, {62, "5"}, {2, "*D2"}, {70, "1"}, {10, "20"}, {20, "0"}}),
+       kColouredDimensionBlock,
+       "",
+       {{Kind::kStroke, {{0, 0}, {20, 0}}, {}, 0.0, "#ff0000"},
+        {Kind::kFill, {{0, 0}, {2.5, 0.4}, {2.5, -0.4}}, {}, 0.0, "#0000ff"},
+        {Kind::kText, {{8.5, 1}}, L"20", 2.5, "#0000ff"},
+        {Kind::kFill, {{5, 2}, {7, 2}, {6, 3}}, {}, 0.0, "#00ff00"}}},
+      {"a solid",
+       pairs({{0, "SOLID"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbTrace"}, {10, "0"}, {20, "0"}, {11, "10"},
+              {21, "0"}, {12, "0"}, {22, "5"}, {13, "10"}, {23, "5"}}),
+       "",
+       "",
+       {{Kind::kFill, {{0, 0}, {10, 0}, {10, 5}, {0, 5}}}}},
+      {"a trace", pairs({{0, "TRACE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbTrace"}, {10, "0"}, {20, "0"},
+                         {11, "10"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "10"}, {23, "1"}}),
+       "",
+       "",
+       {{Kind::kFill, {{0, 0}, {10, 0}, {10, 1}, {0, 1}}}}},
+      {"a trace of a file without subclass markers",
+       pairs({{0, "TRACE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "10"},
+              {23, "1"}}),
+       "",
+       "",
+       {{Kind::kFill, {{0, 0}, {10, 0}, {10, 1}, {0, 1}}}}},
+      {"a 3D face with its second edge invisible",
+       pairs({{0, "3DFACE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbFace"}, {10, "0"}, {20, "0"}, {30, "0"},
+              {11, "10"}, {21, "0"}, {31, "0"}, {12, "10"}, {22, "10"}, {32, "0"}, {13, "0"}, {23, "10"},
+              {33, "0"}, {70, "2"}}),
+       "",
+       "",
+       {{Kind::kStroke, {{0, 0}, {10, 0}}}, {Kind::kStroke, {{10, 10}, {0, 10}, {0, 0}}}}},
+      {"a leader", leader(), "", "", {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}}, kLeaderArrow}},
+      {"a leader without its arrowhead", leader(pairs({{71, "0"}})), "", "",
+       {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}}}},
+      {"a leader whose arrow size its xdata sets to 5",
+       leader() + pairs({{1001, "ACAD"}, {1000, "DSTYLE"}, {1002, "{"}, {1070, "41"}, {1040, "5"}, {1002, "}"}}), "",
+       "",
+       {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}},
+        {Kind::kFill, {{0, 0}, {2.94628, 4.12479}, {4.12479, 2.94628}}}}},
+      {"a multileader of text",
+       multiLeader(pairs({{290, "1"}, {304, "种植池"}, {11, "0"}, {21, "0"}, {31, "1"}, {12, "13"}, {22, "6"},
+                          {32, "0"}, {13, "1"}, {23, "0"}, {33, "0"}, {42, "0"}, {43, "0"}, {44, "0"}, {45, "1"},
+                          {170, "1"}, {171, "1"}, {172, "1"}, {296, "0"}}),
+                   2),
+       "",
+       "",
+       withLines({{Kind::kText, {{13, 4}}, L"种植池", 2}})},
+      {"a multileader of a block",
+       multiLeader(pairs({{290, "0"}, {296, "1"}, {341, "1F"}, {14, "0"}, {24, "0"}, {34, "1"}, {15, "20"},
+                          {25, "5"}, {35, "0"}, {16, "2"}, {26, "2"}, {36, "1"}, {46, "0"}}),
+                   1),
+       pairs({{0, "BLOCK"}, {330, "1F"}, {2, "TREE"}, {70, "0"}, {10, "0"}, {20, "0"}, {30, "0"}}) +
+           line(-1, 0, 1, 0) + pairs({{0, "ENDBLK"}}),
+       pairs({{0, "TABLE"}, {2, "BLOCK_RECORD"}, {70, "1"}, {0, "BLOCK_RECORD"}, {5, "1F"},
+              {100, "AcDbSymbolTableRecord"}, {100, "AcDbBlockTableRecord"}, {2, "TREE"}, {0, "ENDTAB"}}),
+       withLines({{Kind::kStroke, {{18, 5}, {22, 5}}}})},
+      {"an unbounded line", pairs({{0, "XLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbXline"}, {10, "5"},
+                                   {20, "5"}, {30, "0"}, {11, "0.6"}, {21, "0.8"}, {31, "0"}}),
+       "",
+       "",
+       {{Kind::kXline, {{5, 5}, {5.6, 5.8}}}}},
+      {"a ray", pairs({{0, "RAY"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbRay"}, {10, "5"}, {20, "5"},
+                       {30, "0"}, {11, "-1"}, {21, "0"}, {31, "0"}}),
+       "",
+       "",
+       {{Kind::kRay, {{5, 5}, {4, 5}}}}},
+  };
+}
+
+// Where a reference at (100, 50) of the given scale places a point of its block (scale 0: model space, unplaced).
+AcGePoint2d placed(const AcGePoint2d& p, double scale) {
+  return scale == 0.0 ? p : AcGePoint2d(100 + scale * p.x, 50 + scale * p.y);
+}
+
+constexpr double kTolerance = 1e-4;
+
+void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale) {
+  const double size = scale == 0.0 ? 1.0 : scale;
+  ASSERT_EQ(drawn.kind, shape.kind);
+  if (!shape.rgb.empty()) {
+    EXPECT_EQ(drawn.rgb, shape.rgb);
+  }
+  if (shape.kind == Kind::kText) {
+    EXPECT_EQ(drawn.text, shape.text);
+    EXPECT_NEAR(drawn.height, shape.height * size, kTolerance);
+  }
+  if (shape.kind == Kind::kRay || shape.kind == Kind::kXline) {
+    ASSERT_EQ(drawn.points.size(), 2u);
+    EXPECT_TRUE(drawn.points[0].isEqualTo(placed(shape.points[0], scale), AcGeTol(kTolerance, kTolerance)));
+    const AcGeVector2d way = (shape.points[1] - shape.points[0]).normal();
+    EXPECT_TRUE((drawn.points[1] - drawn.points[0]).normal().isEqualTo(way, AcGeTol(kTolerance, kTolerance)));
+    return;
+  }
+  ASSERT_EQ(drawn.points.size(), shape.points.size());
+  for (size_t k = 0; k < shape.points.size(); ++k) {
+    const AcGePoint2d want = placed(shape.points[k], scale);
+    EXPECT_TRUE(drawn.points[k].isEqualTo(want, AcGeTol(kTolerance, kTolerance)))
+        << "point " << k << ": (" << drawn.points[k].x << ", " << drawn.points[k].y << ") where (" << want.x << ", "
+        << want.y << ") was due";
+  }
+}
+
+void expectPicture(const Row& row, double scale) {
+  const std::string entities = scale == 0.0 ? row.entity : nested_dxf::insert("KIND", 100, 50, scale);
+  auto db = nested_dxf::read(drawingOf(row, entities));
+  const gi::Picture picture = gi::drawingPicture(*db);
+  ASSERT_EQ(picture.shapes().size(), row.shapes.size());
+  for (size_t k = 0; k < row.shapes.size(); ++k) {
+    SCOPED_TRACE("shape " + std::to_string(k));
+    expectShape(picture.shapes()[k], row.shapes[k], scale);
+  }
+}
+
+TEST(KindsPicture, EachKindDrawsItsShapesWhereItsEntityPlacesThem) {
+  for (const Row& row : rows()) {
+    for (const int scale : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(row.what) +
+                   (scale == 0 ? " in model space" : " in a reference at scale " + std::to_string(scale)));
+      expectPicture(row, scale);
+    }
+  }
+}
+
+// A dimension naming the block that holds it (as a damaged drawing may), and dimensions each naming a block that
+// holds the next, 20,000 deep: the picture draws what each block holds but the dimension that leads back into it,
+// and the chain 16 blocks deep, no deeper than a call stack allows.
+TEST(KindsPicture, DimensionsInTheBlocksTheyNameAreDrawnWithinBounds) {
+  const auto naming = [](const std::string& name) {
+    return pairs({{0, "DIMENSION"}, {8, "0"}, {2, name}, {70, "1"}, {10, "0"}, {20, "0"}});
+  };
+  const struct {
+    const char* what;
+    int blocks;       // *D0 ... holding a line and a dimension naming the next, the last naming *D0
+    size_t drawn;     // lines
+  } cases[] = {{"a dimension in the block it names", 1, 1}, {"dimensions 20,000 deep", 20000, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string blocks;
+    for (int k = 0; k < c.blocks; ++k)
+      blocks += block("*D" + std::to_string(k), line(k, 0, k, 1) + naming("*D" + std::to_string((k + 1) % c.blocks)));
+    auto db = nested_dxf::read(nested_dxf::drawing(blocks, naming("*D0")));
+    const gi::Picture picture = gi::drawingPicture(*db);
+    ASSERT_EQ(picture.shapes().size(), c.drawn);
+    for (size_t k = 0; k < c.drawn; ++k) EXPECT_TRUE(picture.shapes()[k].points.front().isEqualTo({double(k), 0}));
+  }
+}
+
+}  // namespace

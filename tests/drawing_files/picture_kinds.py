@@ -1,0 +1,166 @@
+"""The kinds of entity that drawings of other programs hold, as their slide and their picture show them. One
+drawing holds a solid, a trace, a 3D face with an invisible edge, a leader, a dimension (drawn by its block), a
+multileader, an unbounded line, a ray and a paragraph text; korvelcad opens it, zooms to the window from (0, 0)
+to (200, 100) and makes a slide of it (MSLIDE), and writes its picture (--svg). The slide, read here from its
+bytes, holds each shape where the entity places it: the fills of the solid, the trace and the arrowheads, the
+lines of the face's visible edges (and none along its invisible one), of the leader's path, of the dimension's
+block and of the multileader's leader and dogleg, and the unbounded line and the ray running to the screen's
+edge; it holds no text, as a slide holds vectors only. The picture holds the words of the paragraph text, of the
+dimension and of the multileader.
+
+Run as `python3 picture_kinds.py KORVELCAD RUN_FOLDER`."""
+import re
+import shutil
+import struct
+import subprocess
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import expect  # noqa: E402
+
+korvelcad, work = sys.argv[1], Path(sys.argv[2])
+shutil.rmtree(work, ignore_errors=True)
+work.mkdir(parents=True)
+
+
+def pairs(*groups):
+    return "".join(f"{code}\n{value}\n" for code, value in zip(groups[::2], groups[1::2]))
+
+
+def line(x0, y0, x1, y1):
+    return pairs(0, "LINE", 8, "0", 10, x0, 20, y0, 30, 0, 11, x1, 21, y1, 31, 0)
+
+
+def corners(*points):
+    groups = []
+    for k, (x, y) in enumerate(points):
+        groups += [10 + k, x, 20 + k, y, 30 + k, 0]
+    return groups
+
+
+def mtext(contents, x, y, height, attachment, width=0):
+    return pairs(0, "MTEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbMText", 10, x, 20, y, 30, 0, 40, height,
+                 41, width, 71, attachment, 1, contents)
+
+
+BLOCKS = pairs(0, "SECTION", 2, "BLOCKS", 0, "BLOCK", 2, "*D1", 70, 1, 10, 0, 20, 0, 30, 0) + \
+    line(10, 40, 50, 40) + pairs(0, "SOLID", 8, "0", *corners((10, 40), (12.5, 40.4), (12.5, 39.6), (12.5, 39.6))) + \
+    mtext("40", 30, 41, 2.5, 8) + pairs(0, "ENDBLK", 0, "ENDSEC")
+
+ENTITIES = "".join([
+    pairs(0, "SOLID", 8, "0", 100, "AcDbEntity", 100, "AcDbTrace", *corners((10, 10), (30, 10), (10, 20), (30, 20))),
+    pairs(0, "TRACE", 8, "0", *corners((40, 10), (60, 10), (40, 12), (60, 12))),
+    pairs(0, "3DFACE", 8, "0", 100, "AcDbEntity", 100, "AcDbFace",
+          *corners((70, 10), (90, 10), (90, 30), (70, 30)), 70, 2),
+    pairs(0, "LEADER", 8, "0", 100, "AcDbEntity", 100, "AcDbLeader", 3, "Standard", 71, 1, 72, 0, 76, 3,
+          10, 100, 20, 10, 30, 0, 10, 110, 20, 20, 30, 0, 10, 120, 20, 20, 30, 0),
+    pairs(0, "DIMENSION", 8, "0", 100, "AcDbEntity", 100, "AcDbDimension", 2, "*D1", 10, 50, 20, 40, 30, 0,
+          11, 30, 21, 41, 31, 0, 70, 33, 3, "Standard", 100, "AcDbAlignedDimension", 13, 10, 23, 40, 33, 0,
+          14, 50, 24, 40, 34, 0),
+    pairs(0, "MULTILEADER", 8, "0", 100, "AcDbEntity", 100, "AcDbMLeader", 270, 2, 300, "CONTEXT_DATA{", 40, 1,
+          10, 0, 20, 0, 30, 0, 41, 2, 140, 2.5, 145, 0.5, 290, 1, 304, "种植池", 11, 0, 21, 0, 31, 1, 12, 143,
+          22, 16, 32, 0, 13, 1, 23, 0, 33, 0, 42, 0, 43, 0, 44, 0, 45, 1, 170, 1, 171, 1, 296, 0,
+          110, 0, 120, 0, 130, 0, 111, 1, 121, 0, 131, 0, 112, 0, 122, 1, 132, 0, 297, 0,
+          302, "LEADER{", 290, 1, 291, 1, 10, 140, 20, 15, 30, 0, 11, 1, 21, 0, 31, 0, 90, 0, 40, 2.5,
+          304, "LEADER_LINE{", 10, 130, 20, 10, 30, 0, 91, 0, 305, "}", 303, "}", 301, "}",
+          170, 1, 290, 1, 291, 1, 41, 2.5, 42, 2.5, 172, 2),
+    pairs(0, "XLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbXline", 10, 0, 20, 60, 30, 0, 11, 1, 21, 0, 31, 0),
+    pairs(0, "RAY", 8, "0", 100, "AcDbEntity", 100, "AcDbRay", 10, 100, 20, 80, 30, 0, 11, 1, 21, 0, 31, 0),
+    mtext("{\\fArial|b1;Plant} trees here\\P广场", 60, 50, 2, 1, 10),
+])
+
+drawing = work / "kinds.dxf"
+drawing.write_text(BLOCKS + pairs(0, "SECTION", 2, "ENTITIES") + ENTITIES + pairs(0, "ENDSEC", 0, "EOF"),
+                   encoding="utf-8")
+slide_path = work / "kinds.sld"
+(work / "run.scr").write_text(f"ZOOM\nW\n0,0\n200,100\nMSLIDE\n{slide_path}\n", encoding="utf-8")
+done = subprocess.run([korvelcad, str(drawing), "--no-modules", "--registry", str(work / "registry"),
+                       "--script", str(work / "run.scr"), "--svg", str(work / "kinds.svg")],
+                      capture_output=True, text=True, encoding="utf-8", errors="replace", timeout=600)
+expect(done.returncode == 0, f"korvelcad ended with {done.returncode}: {done.stderr.strip()[-2000:]}")
+
+
+def read_slide(path):
+    """The slide's vectors (pairs of pixels) and fills (lists of pixels), from the bytes of its file."""
+    data = path.read_bytes()
+    expect(data.startswith(b"AutoCAD Slide\r\n\x1a\0"), "the slide's header")
+    width, height = (side + 1 for side in struct.unpack_from("<HH", data, 19))
+    at, last, vectors, fills, fill = 31, (0, 0), [], [], None
+    signed = lambda b: b - 256 if b > 127 else b  # noqa: E731
+    while at + 2 <= len(data):
+        low, kind = data[at], data[at + 1]
+        if kind < 0x80:
+            x0, y0, x1, y1 = struct.unpack_from("<hhhh", data, at)
+            vectors.append(((x0, y0), (x1, y1)))
+            last, at = (x0, y0), at + 8
+        elif kind == 0xfb:
+            dx0, dy0, dx1, dy1 = signed(low), *(signed(b) for b in data[at + 2:at + 5])
+            start = (last[0] + dx0, last[1] + dy0)
+            vectors.append((start, (last[0] + dx1, last[1] + dy1)))
+            last, at = start, at + 5
+        elif kind == 0xfe:
+            end = (last[0] + signed(low), last[1] + signed(data[at + 2]))
+            vectors.append((last, end))
+            last, at = end, at + 3
+        elif kind == 0xfd:
+            x, y = struct.unpack_from("<hh", data, at + 2)
+            if y < 0:
+                if fill is not None:
+                    fills.append(fill)
+                fill = [] if x > 0 else None
+            else:
+                fill.append((x, y))
+            at += 6
+        elif kind == 0xff:
+            at += 2
+        else:
+            break
+    return width, height, vectors, fills
+
+
+width, height, vectors, fills = read_slide(slide_path)
+# The window from (0, 0) to (200, 100), fitted into the screen about its centre.
+scale = min((width - 1) / 200, (height - 1) / 100)
+
+
+def pixel(x, y):
+    return (round((x - 100) * scale + (width - 1) / 2), round((y - 50) * scale + (height - 1) / 2))
+
+
+def near(a, b):
+    return abs(a[0] - b[0]) <= 1 and abs(a[1] - b[1]) <= 1
+
+
+def has_vector(a, b):
+    return any((near(v[0], a) and near(v[1], b)) or (near(v[0], b) and near(v[1], a)) for v in vectors)
+
+
+def has_fill(*points):
+    return any(all(any(near(p, q) for q in f) for p in points) for f in fills)
+
+
+SHAPES = [
+    ("the solid's fill", lambda: has_fill(pixel(10, 10), pixel(30, 10), pixel(30, 20), pixel(10, 20))),
+    ("the trace's fill", lambda: has_fill(pixel(40, 10), pixel(60, 10), pixel(60, 12), pixel(40, 12))),
+    ("the face's first edge", lambda: has_vector(pixel(70, 10), pixel(90, 10))),
+    ("the face's third edge", lambda: has_vector(pixel(90, 30), pixel(70, 30))),
+    ("no line along the face's invisible edge", lambda: not has_vector(pixel(90, 10), pixel(90, 30))),
+    ("the leader's path", lambda: has_vector(pixel(100, 10), pixel(110, 20)) and
+     has_vector(pixel(110, 20), pixel(120, 20))),
+    ("the leader's arrowhead", lambda: has_fill(pixel(100, 10), pixel(101.473, 12.062))),
+    ("the dimension's line", lambda: has_vector(pixel(10, 40), pixel(50, 40))),
+    ("the dimension's arrowhead", lambda: has_fill(pixel(10, 40), pixel(12.5, 40.4), pixel(12.5, 39.6))),
+    ("the multileader's line and dogleg", lambda: has_vector(pixel(130, 10), pixel(140, 15)) and
+     has_vector(pixel(140, 15), pixel(142.5, 15))),
+    ("the multileader's arrowhead", lambda: has_fill(pixel(130, 10), pixel(132.050, 11.491))),
+    ("the unbounded line, edge to edge", lambda: has_vector((0, pixel(0, 60)[1]), (width - 1, pixel(0, 60)[1]))),
+    ("the ray, to the right edge", lambda: has_vector(pixel(100, 80), (width - 1, pixel(100, 80)[1]))),
+]
+for what, shown in SHAPES:
+    expect(shown(), f"the slide shows {what}")
+
+svg = (work / "kinds.svg").read_text(encoding="utf-8")
+words = re.findall(r"<text [^>]*>([^<]*)</text>", svg)
+for word in ["Plant", "trees", "here", "广场", "40", "种植池"]:
+    expect(word in words, f"the picture shows the text {word}: it shows {words}")
