@@ -10,7 +10,11 @@
 #include "db/database.h"
 #include "db/hatch.h"
 #include "db/layer.h"
+#include "db/linetype.h"
+#include "db/names.h"
 #include "db/open.h"
+#include "db/polyline.h"
+#include "db/polyline2d.h"
 #include "db/sortents.h"
 #include "gi/hatch_picture.h"
 #include "gi/picture_world_draw.h"
@@ -49,6 +53,34 @@ double entityLineWeight(const AcDbEntity& entity, const AcDbLayerTableRecord* la
   AcDb::LineWeight weight = entity.lineWeight();
   if (weight == AcDb::kLnWtByLayer && layer) weight = layer->lineWeight();
   return weight > 0 ? static_cast<int>(weight) / 100.0 : 0.0;
+}
+
+// The dash pattern of a linetype, each length times `scale`; empty for a
+// continuous line: CONTINUOUS, a linetype without dashes, a missing one, and
+// a scale that is not a positive number.
+std::vector<double> linetypePattern(AcDbObjectId linetype, double scale) {
+  AcDbObjectPointer<AcDbLinetypeTableRecord> record(linetype);
+  if (!record || acdbNamesEqual(record->name(), L"Continuous") || !(scale > 0.0)) return {};
+  std::vector<double> dashes;
+  for (int i = 0; i < record->numDashes(); ++i) dashes.push_back(record->dashLengthAt(i) * scale);
+  return dashes;
+}
+
+// The linetype an entity draws with: its own, or its layer's when it is by
+// layer (or names none). By block, outside any block, is continuous.
+AcDbObjectId entityLinetype(const AcDbEntity& entity, const AcDbLayerTableRecord* layer) {
+  const std::wstring& name = acdbSymbolNameRef(entity.linetypeId());
+  if (name.empty() || acdbNamesEqual(name, L"ByLayer")) return layer ? layer->linetypeObjectId() : AcDbObjectId();
+  if (acdbNamesEqual(name, L"ByBlock")) return AcDbObjectId();
+  return entity.linetypeId();
+}
+
+// Whether a linetype's pattern starts again at each vertex of the entity: a
+// polyline's, unless its linetype generation is on.
+bool patternBySegment(const AcDbEntity& entity) {
+  if (const AcDbPolyline* polyline = AcDbPolyline::cast(&entity)) return !polyline->hasPlinegen();
+  if (const AcDb2dPolyline* polyline = AcDb2dPolyline::cast(&entity)) return !polyline->isLinetypeGenerationOn();
+  return false;
 }
 
 // Model space's entities in draw order (its sort table's, when it has one), first drawn first.
@@ -113,6 +145,8 @@ Picture drawingPicture(AcDbDatabase& db) {
     }
     draw.setEntityColour(colour);
     draw.setEntityLineWeight(entityLineWeight(*entity, layer));
+    draw.setEntityLinetype(linetypePattern(entityLinetype(*entity, layer), db.ltscale() * entity->linetypeScale()),
+                           patternBySegment(*entity));
     entity->worldDraw(&draw);
     if (!draw.takeStopped()) continue;
     const std::wstring name = partlyDrawn(*entity);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "db/textmetric.h"
+#include "gi/picture_dashes.h"
 #include "rx/text_codec.h"
 
 namespace gi {
@@ -107,6 +108,13 @@ std::string Picture::toSvg(double pixels) const {
     for (size_t i = 0; i < pts.size(); ++i) out += (i == 0 ? "M" : "L") + sx(pts[i].x) + "," + sy(pts[i].y) + " ";
     return out + "Z ";
   };
+  // A dash or a dot: a dot as a move and a line back to where it is.
+  auto piecePath = [&](const std::vector<AcGePoint2d>& pts) {
+    std::string out = "M" + sx(pts.front().x) + "," + sy(pts.front().y) + " ";
+    if (pts.size() == 1) return out + "l0,0 ";
+    for (size_t i = 1; i < pts.size(); ++i) out += "L" + sx(pts[i].x) + "," + sy(pts[i].y) + " ";
+    return out;
+  };
   auto pointList = [&](const std::vector<AcGePoint2d>& pts) {
     std::string out;
     for (const AcGePoint2d& p : pts) out += sx(p.x) + "," + sy(p.y) + " ";
@@ -116,6 +124,7 @@ std::string Picture::toSvg(double pixels) const {
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
                     number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
+  const PictureDashes dashes(shapes_, scale);
   for (const PictureShape& s : shapes_) {
     switch (s.kind) {
       case PictureShape::Kind::kStroke: {
@@ -126,8 +135,17 @@ std::string Picture::toSvg(double pixels) const {
                  pen(std::max(s.width * scale, 1.0)) + "\" fill=\"" + s.rgb + "\" stroke=\"none\"/>\n";
           break;
         }
-        svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) +
-               "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) + "\"/>\n";
+        if (!dashes.dashed(s)) {
+          svg += "<polyline fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) +
+                 "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) + "\"/>\n";
+          break;
+        }
+        // One path of all the stroke's dashes. A dot is a piece that does not move, which a round cap draws as a
+        // dot the pen's width; a polyline's own width ends its dashes square across, as it is drawn.
+        svg += "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) +
+               "\" stroke-linejoin=\"round\" stroke-linecap=\"" + (s.width > 0.0 ? "butt" : "round") + "\" d=\"";
+        for (const auto& piece : dashes.pieces(s)) svg += piecePath(piece);
+        svg += "\"/>\n";
         break;
       }
       case PictureShape::Kind::kFill:

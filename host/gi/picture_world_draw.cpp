@@ -47,6 +47,11 @@ void PictureWorldDraw::setEntityLineWeight(double millimetres) {
   lineWeight_ = AcDb::kLnWtByLayer;
 }
 
+void PictureWorldDraw::setEntityLinetype(std::vector<double> dashes, bool bySegment) {
+  dashes_ = std::move(dashes);
+  bySegment_ = bySegment;
+}
+
 void PictureWorldDraw::setColor(Adesk::UInt16 colorIndex) {
   colorIndex_ = colorIndex;
   useTrueColor_ = false;
@@ -79,6 +84,7 @@ void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, boo
   shape.rgb = rgb();
   shape.width = width;
   shape.lineWeight = penWeight();
+  if (!filled) shape.dashes = dashes_;
   shape.points = std::move(points);
   picture_.add(std::move(shape));
 }
@@ -134,12 +140,14 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
                                      const double* widths, bool closed) {
   if (count < 2 || !points) return false;
   Adesk::UInt32 segments = closed ? count : count - 1;
-  // Runs of equal width are drawn as one stroke.
+  // Runs of equal width are drawn as one stroke, and so is the whole outline
+  // unless its linetype's pattern starts again at each vertex.
+  const bool eachSegment = bySegment_ && !dashes_.empty();
   std::vector<AcGePoint2d> run{plan(points[0])};
   double runWidth = widths ? widths[0] : 0.0;
   for (Adesk::UInt32 i = 0; i < segments; ++i) {
     double width = widths ? widths[i] : 0.0;
-    if (width != runWidth) {
+    if (width != runWidth || (eachSegment && i > 0)) {
       addRun(std::move(run), runWidth, false);
       run = {plan(points[i])};
       runWidth = width;

@@ -1,6 +1,8 @@
 #pragma once
 // A world draw that records what an entity draws into a Picture, seen from
 // above (world XY). Curves are kept as runs of points within the deviation.
+#include <vector>
+
 #include "gi/picture.h"
 #include "db/world_draw.h"
 
@@ -24,6 +26,11 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // The pen the current entity draws with, in millimetres (its lineweight, 0
   // for a hairline), until it sets a lineweight of its own.
   void setEntityLineWeight(double millimetres);
+  // The linetype the current entity draws its lines with: its pattern in
+  // drawing units, scaled (empty for a continuous line), and whether the
+  // pattern starts again at each vertex of a polyline, as it does of a
+  // polyline whose linetype generation is off.
+  void setEntityLinetype(std::vector<double> dashes, bool bySegment);
 
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
@@ -75,6 +82,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   AcGiFillType fill_ = kAcGiFillNever;
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
   double entityWeight_ = 0.0;
+  std::vector<double> dashes_;
+  bool bySegment_ = false;
 };
 
 }  // namespace gi
