@@ -7,8 +7,24 @@
 #include "db/attribute.h"
 #include "db/block_nesting.h"
 #include "db/blockref.h"
+#include "db/minsert.h"
 
 namespace korvel {
+
+namespace {
+// A box of a block's, carried into place for each corner copy of the
+// reference showing it: the box of every copy.
+AcDbExtents copiesBox(const AcDbExtents& box, const AcDbBlockReference& reference, const AcGeMatrix3d& holderXform) {
+  AcDbExtents copies;
+  if (box.isEmpty()) return copies;
+  for (const std::uint64_t copy : acdbCornerCopies(reference)) {
+    AcDbExtents one = box;
+    one.transformBy(holderXform * reference.copyTransform(copy));
+    copies.addExt(one);
+  }
+  return copies;
+}
+}  // namespace
 
 // Blocks nest however deep: the measure keeps a stack of its own, and comes
 // back to a reference once the block it shows is measured.
@@ -47,9 +63,7 @@ const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
         steps.push_back({shown, 0, {}});
         continue;
       }
-      AcDbExtents carried = known->second.extents;
-      carried.transformBy(nested->blockTransform());
-      step.box.extents.addExt(carried);
+      step.box.extents.addExt(copiesBox(known->second.extents, *nested, AcGeMatrix3d::kIdentity));
       step.box.leftOutALoop |= known->second.leftOutALoop;
       forEachShownAttribute(*nested, [&step](const AcDbAttribute& attribute) {
         AcDbExtents own;
@@ -63,9 +77,9 @@ const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
   }
 }
 
-BlockBoxes::Box BlockBoxes::carried(const AcDbBlockReference& reference, const AcGeMatrix3d& blockXform) {
+BlockBoxes::Box BlockBoxes::shown(const AcDbBlockReference& reference, const AcGeMatrix3d& holderXform) {
   Box box = of(reference.blockTableRecord().stub());
-  box.extents.transformBy(blockXform);
+  box.extents = copiesBox(box.extents, reference, holderXform);
   return box;
 }
 

@@ -7,7 +7,8 @@
 // A block's box takes the extents of its entities (attribute definitions
 // left out), the attributes its references show, and the box of the block
 // each of those references shows, carried by the reference's transform
-// (the box of its eight carried corners). A copy of a line, a curve or a
+// (the box of its eight carried corners; for a grid, of those of its corner
+// copies, see acdbCornerCopies). A copy of a line, a curve or a
 // hatch is the image of the entity, so the carried box holds it; a text
 // scaled unevenly or given a thickness may reach a little past it.
 #include <unordered_map>
@@ -33,9 +34,10 @@ class BlockBoxes {
 
   // The box of what the block shows.
   const Box& of(const AcDbStub* block);
-  // The box of what a reference's block shows, carried by `blockXform`
-  // (from the block to where it is shown).
-  Box carried(const AcDbBlockReference& reference, const AcGeMatrix3d& blockXform);
+  // The box of what a reference shows, every copy of its block, placed by
+  // `holderXform` (from the block holding the reference to where it is
+  // shown).
+  Box shown(const AcDbBlockReference& reference, const AcGeMatrix3d& holderXform);
 
  private:
   std::unordered_map<const AcDbStub*, Box> boxes_;

@@ -34,15 +34,17 @@ const AcDbBlockReference* referenceAt(const AcDbObjectId& id) {
 }
 
 // A reference being walked: the block it shows and that block's list, how
-// far the walk has come in it, and the transform of the block to the world.
-// The attributes of the reference take the transform of the frame below
-// (that of the block holding the reference).
+// far the walk has come in it, the copy walked and the end of the copies it
+// walks, and the transform of the block to the world for that copy. The
+// attributes of the reference take the transform of the frame below (that
+// of the block holding the reference).
 struct Frame {
   const AcDbBlockReference* reference;
   const AcDbStub* block;
   const AcDbObjectIdArray* entities;
   int next;
   AcGeMatrix3d xform;
+  std::uint64_t copy, endCopy;
 };
 
 // Whether a block is one of those the frames walk. A walk is seldom more
@@ -84,27 +86,42 @@ void forEachShownAttribute(const AcDbBlockReference& reference,
   }
 }
 
-void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
-                        const ShownEntityVisit& visit) {
-  forEachShownEntityWhile(reference, parentXform, [] { return true; }, visit);
-}
+namespace {
 
-bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
-                             const std::function<bool()>& goOn, const ShownEntityVisit& visit,
-                             const EnterNested& enter) {
+// The walk through the copies from `firstCopy` to `endCopy` of the
+// reference it starts from.
+bool walkCopies(const AcDbBlockReference& reference, std::uint64_t firstCopy, std::uint64_t endCopy,
+                const AcGeMatrix3d& parentXform, const std::function<bool()>& goOn, const ShownPieceVisit& visit,
+                const EnterNested& enter) {
   const AcDbBlockTableRecord* top = blockShownBy(reference);
-  if (!top) return true;
+  if (!top || firstCopy >= endCopy) return true;
   const AcDbStub* topStub = reference.blockTableRecord().stub();
-  std::vector<Frame> frames{{&reference, topStub, &top->entityIds(), 0, parentXform * reference.blockTransform()}};
+  std::vector<Frame> frames{{&reference, topStub, &top->entityIds(), 0,
+                             parentXform * reference.copyTransform(firstCopy), firstCopy, endCopy}};
+  std::vector<const AcDbBlockReference*> showing{&reference};
+  size_t kept = 0;
+  const auto visitShown = [&](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+    visit(entity, xform, attribute, ShowingReferences{showing, kept});
+    kept = showing.size();
+  };
   BlocksOnPath path(frames);
   path.pushed();
   while (!frames.empty()) {
     Frame& frame = frames.back();
     if (frame.next == frame.entities->length()) {
       const AcGeMatrix3d& holder = frames.size() > 1 ? frames[frames.size() - 2].xform : parentXform;
-      forEachShownAttribute(*frame.reference, [&](const AcDbAttribute& attribute) { visit(attribute, holder, true); });
+      if (++frame.copy < frame.endCopy) {
+        if (!goOn()) return false;
+        frame.next = 0;
+        frame.xform = holder * frame.reference->copyTransform(frame.copy);
+        continue;
+      }
+      forEachShownAttribute(*frame.reference,
+                            [&](const AcDbAttribute& attribute) { visitShown(attribute, holder, true); });
       path.popping();
       frames.pop_back();
+      showing.pop_back();
+      kept = std::min(kept, showing.size());
       continue;
     }
     if (!goOn()) return false;
@@ -114,20 +131,55 @@ bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatr
     if (!entity || AcDbAttributeDefinition::cast(entity)) continue;
     const auto* nested = AcDbBlockReference::cast(entity);
     if (!nested) {
-      visit(*entity, frame.xform, false);
+      visitShown(*entity, frame.xform, false);
       continue;
     }
     const AcDbBlockTableRecord* block = blockShownBy(*nested);
     if (!block || path.contains(block->objectId().stub())) continue;
-    const AcGeMatrix3d xform = frame.xform * nested->blockTransform();
-    if (enter && !enter(*nested, xform)) {
-      forEachShownAttribute(*nested, [&](const AcDbAttribute& attribute) { visit(attribute, frame.xform, true); });
+    showing.push_back(nested);
+    if (enter && !enter(*nested, frame.xform)) {
+      forEachShownAttribute(*nested, [&](const AcDbAttribute& attribute) { visitShown(attribute, frame.xform, true); });
+      showing.pop_back();
+      kept = std::min(kept, showing.size());
       continue;
     }
-    frames.push_back({nested, block->objectId().stub(), &block->entityIds(), 0, xform});
+    frames.push_back({nested, block->objectId().stub(), &block->entityIds(), 0,
+                      frame.xform * nested->copyTransform(0), 0, nested->numCopies()});
     path.pushed();
   }
   return true;
+}
+
+// A visit of entities alone, passing over the references that show them.
+ShownPieceVisit entitiesOnly(const ShownEntityVisit& visit) {
+  return [&visit](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute, const ShowingReferences&) {
+    visit(entity, xform, attribute);
+  };
+}
+
+}  // namespace
+
+void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
+                        const ShownEntityVisit& visit) {
+  forEachShownEntityWhile(reference, parentXform, [] { return true; }, visit);
+}
+
+bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
+                             const std::function<bool()>& goOn, const ShownEntityVisit& visit,
+                             const EnterNested& enter) {
+  return walkCopies(reference, 0, reference.numCopies(), parentXform, goOn, entitiesOnly(visit), enter);
+}
+
+bool forEachShownEntityOfCopyWhile(const AcDbBlockReference& reference, std::uint64_t copy,
+                                   const AcGeMatrix3d& parentXform, const std::function<bool()>& goOn,
+                                   const ShownEntityVisit& visit, const EnterNested& enter) {
+  return walkCopies(reference, copy, copy + 1, parentXform, goOn, entitiesOnly(visit), enter);
+}
+
+bool forEachShownPieceWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
+                            const std::function<bool()>& goOn, const ShownPieceVisit& visit,
+                            const EnterNested& enter) {
+  return walkCopies(reference, 0, reference.numCopies(), parentXform, goOn, visit, enter);
 }
 
 bool blockReaches(const AcDbStub* from, const AcDbStub* target) {

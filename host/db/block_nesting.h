@@ -7,6 +7,8 @@
 // tens of thousands deep need no deeper call stack than one, and passing over
 // a reference to a block the walk is already inside, which would otherwise
 // show its block again without end.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,28 +41,58 @@ void forEachShownAttribute(const AcDbBlockReference& reference,
 // reference among them walked into in its place, and after a block's entities
 // the attributes of the reference that shows it, with the transform of the
 // block that holds that reference (`parentXform` for the reference's own).
-// Erased entities, references to no block and a reference that closes a loop
-// (to a block the walk is inside of) show nothing, their attributes included.
-// `attribute` tells an attribute from an entity of a block.
+// A reference in rows and columns shows its block once for each copy, in
+// its order of copies (see AcDbBlockReference::numCopies), and then its
+// attributes once. Erased entities, references to no block and a reference
+// that closes a loop (to a block the walk is inside of) show nothing, their
+// attributes included. `attribute` tells an attribute from an entity of a
+// block.
 using ShownEntityVisit = std::function<void(const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute)>;
 void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                         const ShownEntityVisit& visit);
 
-// Whether a walk goes into the block a nested reference shows, given the
-// transform of that block to the world. A reference the walk does not go
-// into still shows its attributes.
-using EnterNested = std::function<bool(const AcDbBlockReference& nested, const AcGeMatrix3d& blockXform)>;
+// Whether a walk goes into the block a nested reference shows, every copy
+// of it, given the transform to the world of the block that holds the
+// reference. A reference the walk does not go into still shows its
+// attributes.
+using EnterNested = std::function<bool(const AcDbBlockReference& nested, const AcGeMatrix3d& holderXform)>;
 
 // The same walk, asking `goOn` before each step (each entry of a block's
-// list that it takes, an entity or a reference to walk into) and stopping
-// where it says no: blocks that each insert the one below twice, 40 deep,
-// show 2^40 entities, and a drawer cannot wait for them all. True when the
-// walk came to its end, false when it stopped short. With `enter`, the walk
-// asks it before it goes into a nested reference's block (those of the
-// reference it starts from are always walked).
+// list that it takes, an entity or a reference to walk into, and each copy
+// of a grid after its first) and stopping where it says no: blocks that
+// each insert the one below twice, 40 deep, show 2^40 entities, and a grid
+// of a damaged file may claim 65535 x 65535 copies; a drawer cannot wait
+// for them all. True when the walk came to its end, false when it stopped
+// short. With `enter`, the walk asks it before it goes into a nested
+// reference's block (those of the reference it starts from are always
+// walked).
 bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                              const std::function<bool()>& goOn, const ShownEntityVisit& visit,
                              const EnterNested& enter = nullptr);
+
+// The same walk through one copy of the reference it starts from (0 to its
+// numCopies() - 1), the copies of the references nested in it all walked.
+bool forEachShownEntityOfCopyWhile(const AcDbBlockReference& reference, std::uint64_t copy,
+                                   const AcGeMatrix3d& parentXform, const std::function<bool()>& goOn,
+                                   const ShownEntityVisit& visit, const EnterNested& enter = nullptr);
+
+// The references that show what a walk visits: the one it starts from
+// first, and last the one whose block holds the entity (for an attribute,
+// the one that owns it). The first `kept` of them are those that showed
+// what the walk visited before (none at its first visit), so that a visitor
+// keeping something of each reference need only look at those after them.
+struct ShowingReferences {
+  const std::vector<const AcDbBlockReference*>& references;
+  size_t kept;
+};
+using ShownPieceVisit = std::function<void(const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute,
+                                           const ShowingReferences& shownBy)>;
+
+// The same walk through every copy, telling each entity the references that
+// show it.
+bool forEachShownPieceWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
+                            const std::function<bool()>& goOn, const ShownPieceVisit& visit,
+                            const EnterNested& enter = nullptr);
 
 // Whether the block `from` is `target` or holds, at any depth, a reference
 // to it (erased references left out).

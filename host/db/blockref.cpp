@@ -11,6 +11,8 @@
 #include "db/block_boxes.h"
 #include "db/block_nesting.h"
 #include "db/database.h"
+#include "db/minsert.h"
+#include "db/open.h"
 #include "db/quick_bounds.h"
 #include "db/world_draw.h"
 #include "ge/boxtree.h"
@@ -211,8 +213,8 @@ bool lieApart(AcDbExtents a, AcDbExtents b) {
 korvel::EnterNested blocksNear(korvel::BlockBoxes& boxes, const AcDbEntity& near, bool extended) {
   AcDbExtents reach;
   if (extended || near.getGeomExtents(reach) != Acad::eOk) return nullptr;
-  return [&boxes, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
-    const korvel::BlockBoxes::Box box = boxes.carried(nested, xform);
+  return [&boxes, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& holderXform) {
+    const korvel::BlockBoxes::Box box = boxes.shown(nested, holderXform);
     return box.leftOutALoop || !lieApart(box.extents, reach);
   };
 }
@@ -229,13 +231,20 @@ korvel::Box2d meetingBox(const AcDbEntity& piece, bool extended) {
 }
 }  // namespace
 
-// The reference shows what its block holds, placed as its explode places it,
-// and what the blocks of the references in it hold, placed likewise, each
-// piece drawn as the walk meets it. The drawer is asked before each step of
-// the walk whether to stop (regenAbort), so that a drawer can bound the work
-// of blocks whose copies double at each level of their nesting.
+// The reference shows what its block holds, and what the blocks of the
+// references in it hold, each piece drawn as the walk meets it: in its
+// block's coordinates under the transform that places it, where the drawer
+// keeps one (so that no piece is lost to a scale its copy cannot take), else
+// as a copy placed as explode places it. The drawer is asked before each
+// step of the walk whether to stop (regenAbort), so that a drawer can bound
+// the work of blocks whose copies double at each level of their nesting.
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
   const auto draw = [wd](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
+    if (wd->geometry().pushModelTransform(xform)) {
+      if (AcDbObjectPointer<AcDbEntity> piece(entity.objectId()); piece) piece->worldDraw(wd);
+      wd->geometry().popModelTransform();
+      return;
+    }
     if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) piece->worldDraw(wd);
   };
   korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, [wd] { return !wd->regenAbort(); }, draw);
@@ -266,7 +275,8 @@ void addTransformedExtents(const AcDbEntity* entity, const AcGeMatrix3d& xform, 
 // kWalkSteps takes is measured by its own block's entities, each placed,
 // and by the box of each block nested in it (each block measured once, see
 // korvel::BlockBoxes) carried into place: a box that holds what it shows,
-// a little wider than its extents where a nested reference is turned.
+// a little wider than its extents where a nested reference is turned. A
+// grid is measured so by its corner copies, between which the others lie.
 Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform) const {
   if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
   AcDbExtents result;
@@ -277,11 +287,12 @@ Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, c
   if (!korvel::forEachShownEntityWhile(*this, parentXform, [&steps] { return ++steps <= kWalkSteps; }, add)) {
     result = AcDbExtents();
     korvel::BlockBoxes boxes;
-    const auto byBox = [&](const AcDbBlockReference& nested, const AcGeMatrix3d& xform) {
-      result.addExt(boxes.carried(nested, xform).extents);
+    const auto byBox = [&](const AcDbBlockReference& nested, const AcGeMatrix3d& holderXform) {
+      result.addExt(boxes.shown(nested, holderXform).extents);
       return false;
     };
-    korvel::forEachShownEntityWhile(*this, parentXform, [] { return true; }, add, byBox);
+    for (const std::uint64_t copy : acdbCornerCopies(*this))
+      korvel::forEachShownEntityOfCopyWhile(*this, copy, parentXform, [] { return true; }, add, byBox);
   }
   if (result.isEmpty()) return Acad::eInvalidExtents;
   extents = result;

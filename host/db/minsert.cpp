@@ -28,3 +28,14 @@ AcGeMatrix3d AcDbMInsertBlock::copyTransform(std::uint64_t index) const {
   if (!normal().isEqualTo(AcGeVector3d::kZAxis)) offset.transformBy(AcGeMatrix3d::planeToWorld(normal()));
   return AcGeMatrix3d::translation(offset) * blockTransform();
 }
+
+std::vector<std::uint64_t> acdbCornerCopies(const AcDbBlockReference& reference) {
+  const auto* grid = AcDbMInsertBlock::cast(&reference);
+  if (!grid) return {0};
+  const std::uint64_t columns = std::max<Adesk::UInt16>(grid->columns(), 1);
+  const std::uint64_t last = grid->numCopies() - 1, lastRow = last - (columns - 1);
+  std::vector<std::uint64_t> corners{0, columns - 1, lastRow, last};
+  std::sort(corners.begin(), corners.end());
+  corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+  return corners;
+}

@@ -5,6 +5,9 @@
 // grid and writes it back, and shows its block once for each copy: the
 // copies lie the column spacing apart along the reference's turned X axis
 // and the row spacing apart along its turned Y axis, in its plane.
+#include <cstdint>
+#include <vector>
+
 #include "db/blockref.h"
 
 class AcDbMInsertBlock : public AcDbBlockReference {
@@ -25,3 +28,8 @@ class AcDbMInsertBlock : public AcDbBlockReference {
  private:
   Adesk::UInt16 columns_ = 1, rows_ = 1;
 };
+
+// The copies at the corners of a reference's grid, each once (a single
+// reference's own copy): every other copy lies between them, moved along
+// the rows and columns, so that a box over these copies holds them all.
+std::vector<std::uint64_t> acdbCornerCopies(const AcDbBlockReference& reference);

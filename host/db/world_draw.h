@@ -6,6 +6,7 @@
 #include "db/color.h"
 #include "db/dbenums.h"
 #include "db/objectid.h"
+#include "ge/matrix3d.h"
 #include "ge/point3d.h"
 
 enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
@@ -45,6 +46,16 @@ class AcGiWorldGeometry {
                              const double* widths, bool closed) = 0;
   virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                     double height, double widthFactor, double obliqueAngle, const ACHAR* text) = 0;
+  // The primitives that follow are drawn through `xform`, after the
+  // transforms pushed before it, until it is popped: an entity of a block
+  // draws in its block's coordinates, and the drawer places each point
+  // where the reference shows it, whatever the reference's scale (a circle
+  // under an uneven one comes out as the ellipse it shows). A drawer that
+  // keeps no transform refuses (false), and the caller draws placed copies.
+  virtual bool pushModelTransform(const AcGeMatrix3d&) { return false; }
+  // Back to the transforms in force before the last push; false when none
+  // was pushed.
+  virtual bool popModelTransform() { return false; }
 };
 
 class AcGiWorldDraw {

@@ -68,6 +68,8 @@ Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint
       addRun(view, shape.points, colour);
     else if (shape.kind == PictureShape::Kind::kStroke)
       for (const auto& piece : dashes.pieces(shape)) addRun(view, piece, colour);
+    else if (shape.kind == PictureShape::Kind::kStrokes)
+      for (size_t i = 1; i < shape.points.size(); i += 2) view.addLine(shape.points[i - 1], shape.points[i], colour);
     else if (shape.kind == PictureShape::Kind::kFill && shape.islands.empty() && shape.points.size() >= 3)
       view.addFill(shape.points, colour);
     else if (shape.kind == PictureShape::Kind::kFill)

@@ -1,15 +1,15 @@
 #include "gi/drawing_svg.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "db/block_nesting.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/hatch.h"
-#include "db/layer.h"
 #include "db/linetype.h"
 #include "db/names.h"
 #include "db/open.h"
@@ -17,8 +17,8 @@
 #include "db/polyline2d.h"
 #include "db/sortents.h"
 #include "gi/hatch_picture.h"
+#include "gi/picture_look.h"
 #include "gi/picture_world_draw.h"
-#include "gi/slide_svg.h"
 #include "ui/output_sink.h"
 #include "win/atomicfile.h"
 
@@ -26,34 +26,18 @@ namespace gi {
 
 namespace {
 
-std::string colourOf(const AcCmColor& color) {
-  if (color.isByColor()) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", color.red(), color.green(), color.blue());
-    return buf;
-  }
-  return slideColourRgb(color.isByACI() ? color.colorIndex() : 7);
-}
-
-// Whether a user would see the entity: visible, on a layer that is on and thawed.
-bool shown(const AcDbEntity& entity, const AcDbLayerTableRecord* layer) {
-  return entity.visibility() == AcDb::kVisible && (!layer || (!layer->isOff() && !layer->isFrozen()));
-}
-
-// The entity's colour, looked up on its layer when it is by layer.
-std::string entityColour(const AcDbEntity& entity, const AcDbLayerTableRecord* layer) {
-  AcCmColor color = entity.color();
-  if (!color.isByLayer()) return colourOf(color);
-  return layer ? colourOf(layer->color()) : colourOf(AcCmColor::fromIndex(7));
-}
-
-// The entity's lineweight in millimetres, looked up on its layer when it is by layer; 0 (a hairline) when neither
-// gives one.
-double entityLineWeight(const AcDbEntity& entity, const AcDbLayerTableRecord* layer) {
-  AcDb::LineWeight weight = entity.lineWeight();
-  if (weight == AcDb::kLnWtByLayer && layer) weight = layer->lineWeight();
-  return weight > 0 ? static_cast<int>(weight) / 100.0 : 0.0;
-}
+// What one picture is drawn with: its world draw, the looks of its
+// entities, what its hatch patterns may still cost, and the drawing's
+// linetype scale (LTSCALE).
+struct PictureDrawing {
+  PictureDrawing(Picture& into, const AcDbDatabase& db)
+      : picture(into), draw(into), looks(db), ltscale(db.ltscale()) {}
+  Picture& picture;
+  PictureWorldDraw draw;
+  PictureLooks looks;
+  PatternBudget patterns;
+  double ltscale;
+};
 
 // The dash pattern of a linetype, each length times `scale`; empty for a
 // continuous line: CONTINUOUS, a linetype without dashes, a missing one, and
@@ -66,21 +50,50 @@ std::vector<double> linetypePattern(AcDbObjectId linetype, double scale) {
   return dashes;
 }
 
-// The linetype an entity draws with: its own, or its layer's when it is by
-// layer (or names none). By block, outside any block, is continuous.
-AcDbObjectId entityLinetype(const AcDbEntity& entity, const AcDbLayerTableRecord* layer) {
-  const std::wstring& name = acdbSymbolNameRef(entity.linetypeId());
-  if (name.empty() || acdbNamesEqual(name, L"ByLayer")) return layer ? layer->linetypeObjectId() : AcDbObjectId();
-  if (acdbNamesEqual(name, L"ByBlock")) return AcDbObjectId();
-  return entity.linetypeId();
-}
-
 // Whether a linetype's pattern starts again at each vertex of the entity: a
 // polyline's, unless its linetype generation is on.
 bool patternBySegment(const AcDbEntity& entity) {
   if (const AcDbPolyline* polyline = AcDbPolyline::cast(&entity)) return !polyline->hasPlinegen();
   if (const AcDb2dPolyline* polyline = AcDb2dPolyline::cast(&entity)) return !polyline->isLinetypeGenerationOn();
   return false;
+}
+
+// Draws the entity in its look, placed by `xform` from where it lies: its
+// linetype's pattern scaled by LTSCALE and its own linetype scale, in its
+// block's coordinates.
+void drawInLook(PictureDrawing& drawing, AcDbEntity& entity, const PictureLook& look, const AcGeMatrix3d& xform) {
+  // A hatch's fill and pattern need its loops as a whole, not primitives.
+  if (const AcDbHatch* hatch = AcDbHatch::cast(&entity))
+    return addHatchToPicture(*hatch, look, xform, drawing.patterns, drawing.picture);
+  drawing.draw.setLook(look);
+  drawing.draw.setLinetype(linetypePattern(look.linetype, drawing.ltscale * look.linetypeScale),
+                           patternBySegment(entity));
+  drawing.draw.geometry().pushModelTransform(xform);
+  entity.worldDraw(&drawing.draw);
+  drawing.draw.geometry().popModelTransform();
+}
+
+// A reference shows each piece its walk meets, in the piece's block under
+// the transform that places it, in the piece's own look: by layer and by
+// block resolved through the references that show it, a piece of a
+// reference that is not shown (on a layer that is off or frozen) left out
+// with it. The walk takes the picture's steps.
+void drawReference(PictureDrawing& drawing, const AcDbBlockReference& reference, const PictureLook& look) {
+  // The looks of the references showing the piece, the walk's first first;
+  // none for one not shown.
+  std::vector<std::optional<PictureLook>> looks{look};
+  const auto drawPiece = [&](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool,
+                             const korvel::ShowingReferences& shownBy) {
+    looks.resize(std::max<size_t>(shownBy.kept, 1));
+    for (size_t k = looks.size(); k < shownBy.references.size(); ++k)
+      looks.push_back(looks.back() ? drawing.looks.of(*shownBy.references[k], &*looks.back()) : std::nullopt);
+    if (!looks.back()) return;
+    const std::optional<PictureLook> own = drawing.looks.of(entity, &*looks.back());
+    AcDbObjectPointer<AcDbEntity> piece(entity.objectId());
+    if (own && piece) drawInLook(drawing, *piece, *own, xform);
+  };
+  korvel::forEachShownPieceWhile(reference, AcGeMatrix3d::kIdentity, [&drawing] { return !drawing.draw.regenAbort(); },
+                                 drawPiece);
 }
 
 // Model space's entities in draw order (its sort table's, when it has one), first drawn first.
@@ -129,26 +142,19 @@ void tellPartlyDrawn(const std::vector<std::wstring>& names) {
 
 Picture drawingPicture(AcDbDatabase& db) {
   Picture picture;
-  PictureWorldDraw draw(picture);
+  PictureDrawing drawing(picture, db);
   std::vector<std::wstring> names;  // of what was left partly drawn
   const AcDbObjectIdArray ids = modelSpaceInDrawOrder(db);
   for (int i = 0; i < ids.length(); ++i) {
     AcDbObjectPointer<AcDbEntity> entity(ids[i]);
     if (!entity) continue;
-    AcDbObjectPointer<AcDbLayerTableRecord> layer(entity->layerId());
-    if (!shown(*entity, layer)) continue;
-    const std::string colour = entityColour(*entity, layer);
-    // A hatch's fill and pattern need its loops as a whole, not primitives.
-    if (const AcDbHatch* hatch = AcDbHatch::cast(entity.object())) {
-      addHatchToPicture(*hatch, colour, picture);
-      continue;
-    }
-    draw.setEntityColour(colour);
-    draw.setEntityLineWeight(entityLineWeight(*entity, layer));
-    draw.setEntityLinetype(linetypePattern(entityLinetype(*entity, layer), db.ltscale() * entity->linetypeScale()),
-                           patternBySegment(*entity));
-    entity->worldDraw(&draw);
-    if (!draw.takeStopped()) continue;
+    const std::optional<PictureLook> look = drawing.looks.of(*entity, nullptr);
+    if (!look) continue;
+    if (const AcDbBlockReference* reference = AcDbBlockReference::cast(entity.object()))
+      drawReference(drawing, *reference, *look);
+    else
+      drawInLook(drawing, *entity, *look, AcGeMatrix3d::kIdentity);
+    if (!drawing.draw.takeStopped()) continue;
     const std::wstring name = partlyDrawn(*entity);
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   }

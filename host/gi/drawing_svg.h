@@ -1,7 +1,8 @@
 #pragma once
 // The picture of a drawing's model space as an SVG file: every entity draws
-// itself through the world-draw interface, in its colour (by layer resolved
-// through the layer table), seen from above.
+// itself through the world-draw interface in its look (gi/picture_look.h),
+// seen from above; a block reference each piece of its block, placed, in
+// the piece's own look.
 #include <string>
 
 class AcDbDatabase;

@@ -19,6 +19,7 @@
 #include "patterns/hatch_pattern_file.h"
 #include "patterns/pattern_definition_lines.h"
 #include "gi/picture.h"
+#include "gi/picture_look.h"
 #include "ui/output_sink.h"
 
 namespace gi {
@@ -30,15 +31,9 @@ constexpr double kArcStep = 5.0 * AcGe::kPi / 180.0;
 // A bulge's arc turns less than once: at most 360 / 5 steps.
 constexpr int kMostArcSteps = 72;
 
-// The loops as closed runs of points in world XY, arcs in steps of 5 degrees.
+// The loops as closed runs of points in the hatch's own plane, arcs in
+// steps of 5 degrees.
 std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
-  const bool flat = hatch.normal().isEqualTo(AcGeVector3d::kZAxis);
-  const AcGeMatrix3d toWorld = AcGeMatrix3d::planeToWorld(hatch.normal());
-  auto world = [&](const AcGePoint2d& p) {
-    AcGePoint3d q(p.x, p.y, hatch.elevation());
-    if (!flat) q.transformBy(toWorld);
-    return AcGePoint2d(q.x, q.y);
-  };
   std::vector<Ring> rings;
   for (const AcGeBoundary::Loop& loop : acdbHatchOutlines(hatch)) {
     const int n = loop.vertices.length();
@@ -47,13 +42,12 @@ std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
     for (int k = 0; k < n; ++k) {
       const AcGePoint2d& from = loop.vertices[k];
       const AcGePoint2d& to = loop.vertices[(k + 1) % n];
-      ring.push_back(world(from));
+      ring.push_back(from);
       const double bulge = k < loop.bulges.length() ? loop.bulges[k] : 0.0;
       if (bulge == 0.0) continue;
       AcGeCircArc2d arc(from, to, bulge, true);
       const int steps = korvel::integerWithin(std::ceil(std::fabs(arc.sweep()) / kArcStep), 2, kMostArcSteps);
-      for (int s = 1; s < steps; ++s)
-        ring.push_back(world(arc.evalPoint(arc.startAng() + arc.sweep() * s / steps)));
+      for (int s = 1; s < steps; ++s) ring.push_back(arc.evalPoint(arc.startAng() + arc.sweep() * s / steps));
     }
     rings.push_back(std::move(ring));
   }
@@ -186,14 +180,6 @@ std::vector<double> insideStretches(const Outline& outline, const std::vector<Ed
   return ts;
 }
 
-void addStroke(Picture& picture, const std::string& rgb, const AcGePoint2d& from, const AcGePoint2d& to) {
-  PictureShape shape;
-  shape.kind = PictureShape::Kind::kStroke;
-  shape.rgb = rgb;
-  shape.points = {from, to};
-  picture.add(std::move(shape));
-}
-
 // The pattern's families that draw strokes: a continuous line, and a dashed
 // one with a dash of some length (a dot has none to stroke, and a gap is not
 // drawn).
@@ -270,33 +256,33 @@ bool sweepStretches(const FamilyLines& family, const Outline& outline, Stretch&&
   return true;
 }
 
-// The strokes the families draw over the outline, counted until they pass
-// `limit`; none when a family's dashes are too short to stroke where they
-// stand.
-std::optional<double> strokesDrawn(const std::vector<FamilyLines>& families, const Outline& outline, double limit) {
-  double strokes = 0.0;
+// The strokes the families draw over the outline, gathered until they
+// pass `limit`: each stroke's two ends, in the order the families sweep
+// their lines.
+struct Strokes {
+  std::vector<AcGePoint2d> ends;
+  double counted = 0.0;  // at most limit + 1
+  // A family's dashes are too short to stroke where they stand.
   bool tooShort = false;
+};
+
+Strokes strokesWithin(const std::vector<FamilyLines>& families, const Outline& outline, double limit) {
+  Strokes found;
   for (const FamilyLines& family : families) {
-    const auto count = [&](const AcGePoint2d&, double from, double to) {
-      const auto one = [&](double, double) { return ++strokes <= limit; };
+    const auto stretch = [&](const AcGePoint2d& base, double from, double to) {
+      const auto one = [&](double a, double b) {
+        if (++found.counted > limit) return false;
+        found.ends.push_back(base + family.along * a);
+        found.ends.push_back(base + family.along * b);
+        return true;
+      };
       const StrokesStopped stopped = strokesOver(family, from, to, one);
-      tooShort = stopped == StrokesStopped::kDashesTooShort;
+      found.tooShort = stopped == StrokesStopped::kDashesTooShort;
       return stopped == StrokesStopped::kNot;
     };
-    if (!sweepStretches(family, outline, count)) break;
+    if (!sweepStretches(family, outline, stretch)) break;
   }
-  if (tooShort) return std::nullopt;
-  return strokes;
-}
-
-void addFamily(const FamilyLines& family, const Outline& outline, const std::string& rgb, Picture& picture) {
-  sweepStretches(family, outline, [&](const AcGePoint2d& base, double from, double to) {
-    strokesOver(family, from, to, [&](double a, double b) {
-      addStroke(picture, rgb, base + family.along * a, base + family.along * b);
-      return true;
-    });
-    return true;
-  });
+  return found;
 }
 
 // The pieces of lines a picture sweeps to count a pattern's strokes, at most:
@@ -316,19 +302,32 @@ void tellLeftOut(const AcDbHatch& hatch, const std::wstring& why) {
 
 }  // namespace
 
-void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& picture) {
+void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const AcGeMatrix3d& xform,
+                       PatternBudget& budget, Picture& picture) {
   std::vector<Ring> rings = hatchRings(hatch);
   // A loop through a point that is not a number (an arc whose radius
   // overflows) bounds nothing: the hatch is left out, fill and pattern alike
   // (a pattern line's crossings with such a loop are NaNs, which no sort
   // can order).
   if (rings.empty() || !std::all_of(rings.begin(), rings.end(), allFinite)) return;
+  const AcGeMatrix3d place = xform * AcGeMatrix3d::planeToWorld(hatch.normal()) *
+                             AcGeMatrix3d::translation(AcGeVector3d(0.0, 0.0, hatch.elevation()));
+  const auto shape = [&](PictureShape::Kind kind, std::vector<AcGePoint2d> points) {
+    for (AcGePoint2d& p : points) {
+      const AcGePoint3d q = place * AcGePoint3d(p.x, p.y, 0.0);
+      p.set(q.x, q.y);
+    }
+    PictureShape made;
+    made.kind = kind;
+    made.rgb = look.rgb;
+    made.lineWeight = look.lineWeight;
+    made.points = std::move(points);
+    return made;
+  };
   if (hatch.isSolidFill()) {
-    PictureShape fill;
-    fill.kind = PictureShape::Kind::kFill;
-    fill.rgb = rgb;
-    fill.points = std::move(rings.front());
-    fill.islands.assign(rings.begin() + 1, rings.end());
+    PictureShape fill = shape(PictureShape::Kind::kFill, std::move(rings.front()));
+    for (auto island = rings.begin() + 1; island != rings.end(); ++island)
+      fill.islands.push_back(shape(PictureShape::Kind::kFill, std::move(*island)).points);
     picture.add(std::move(fill));
     return;
   }
@@ -336,10 +335,7 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
   if (findInstalledHatchPattern(hatch.patternName(), pattern) != Acad::eOk) {
     for (Ring& ring : rings) {
       ring.push_back(ring.front());
-      PictureShape outline;
-      outline.rgb = rgb;
-      outline.points = std::move(ring);
-      picture.add(std::move(outline));
+      picture.add(shape(PictureShape::Kind::kStroke, std::move(ring)));
     }
     return;
   }
@@ -364,10 +360,12 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
     return tellLeftOut(hatch, tooFine);
   // The loops' edges can cut each line into many pieces (a long zigzag
   // outline, many small loops), counted on the edges and bounded before the
-  // lines are swept. The strokes are then counted as they would be drawn,
-  // so that a pattern drawing fewer strokes than its lines have pieces
-  // (dashes with long gaps over a fine comb) is drawn, and one drawing more
-  // than the limit is not.
+  // lines are swept. The strokes are then gathered as they are found, so
+  // that a pattern drawing fewer strokes than its lines have pieces (dashes
+  // with long gaps over a fine comb) is drawn, and one drawing more than
+  // the limit is not. What the picture's patterns may still cost bounds
+  // both, so that a drawing of many dense hatches (a paved square) draws
+  // within its memory and time whatever it holds.
   std::vector<FamilyLines> families;
   double pieces = 0.0;
   for (const PatternDefinitionLine& line :
@@ -379,11 +377,25 @@ void addHatchToPicture(const AcDbHatch& hatch, const std::string& rgb, Picture& 
   }
   if (!(pieces <= kMostPiecesSwept))
     return tellLeftOut(hatch, L"more than " + wholeNumber(kMostPiecesSwept) + L" pieces of pattern lines to count");
-  const std::optional<double> strokes = strokesDrawn(families, outline, kHatchPieceLimit);
-  if (!strokes) return tellLeftOut(hatch, tooFine);
-  if (*strokes > kHatchPieceLimit)
+  // Past what the picture's patterns may cost, no pattern hatch is drawn
+  // any more: each would cost the count of what is left before it is found
+  // too large.
+  const auto pastThePicture = [&] {
+    budget = PatternBudget{0.0, 0.0};
+    tellLeftOut(hatch, L"the picture's hatch patterns reached its bound of " + wholeNumber(PatternBudget::kStrokes) +
+                           L" strokes and " + wholeNumber(PatternBudget::kWork) + L" pieces of lines swept");
+  };
+  if (pieces > budget.work) return pastThePicture();
+  budget.work -= pieces;
+  const double limit = std::min({kHatchPieceLimit, budget.strokes, budget.work});
+  Strokes strokes = strokesWithin(families, outline, limit);
+  budget.work -= std::min(strokes.counted, budget.work);
+  if (strokes.tooShort) return tellLeftOut(hatch, tooFine);
+  if (strokes.counted > kHatchPieceLimit)
     return tellLeftOut(hatch, L"more than " + wholeNumber(kHatchPieceLimit) + L" pattern strokes to draw");
-  for (const FamilyLines& family : families) addFamily(family, outline, rgb, picture);
+  if (strokes.counted > limit) return pastThePicture();
+  budget.strokes -= strokes.counted;
+  if (!strokes.ends.empty()) picture.add(shape(PictureShape::Kind::kStrokes, std::move(strokes.ends)));
 }
 
 }  // namespace gi

@@ -55,6 +55,12 @@ double strokeWidth(const PictureShape& s, double scale) {
   return std::max(s.width * scale, pen);
 }
 
+// The most strokes one path element draws. A hatch of a million strokes
+// drawn by one element holds tens of megabytes in one attribute, which XML
+// readers of SVG (libxml2's, librsvg's) refuse; in elements of a thousand
+// strokes it is read, and is still far from an element for each stroke.
+constexpr size_t kStrokesInAPath = 1000;
+
 bool isFinite(const AcGePoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Whether every number the shape is drawn with is finite. A damaged drawing
@@ -140,12 +146,29 @@ std::string Picture::toSvg(double pixels) const {
                  "\" stroke-linejoin=\"round\" points=\"" + pointList(s.points) + "\"/>\n";
           break;
         }
-        // One path of all the stroke's dashes. A dot is a piece that does not move, which a round cap draws as a
-        // dot the pen's width; a polyline's own width ends its dashes square across, as it is drawn.
-        svg += "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) +
-               "\" stroke-linejoin=\"round\" stroke-linecap=\"" + (s.width > 0.0 ? "butt" : "round") + "\" d=\"";
-        for (const auto& piece : dashes.pieces(s)) svg += piecePath(piece);
-        svg += "\"/>\n";
+        // The stroke's dashes, in path elements of kStrokesInAPath dashes each. A dot is a piece that does not
+        // move, which a round cap draws as a dot the pen's width; a polyline's own width ends its dashes square
+        // across, as it is drawn.
+        const std::string element = "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" +
+                                    pen(strokeWidth(s, scale)) + "\" stroke-linejoin=\"round\" stroke-linecap=\"" +
+                                    (s.width > 0.0 ? "butt" : "round") + "\" d=\"";
+        const auto pieces = dashes.pieces(s);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+          if (i % kStrokesInAPath == 0) svg += element;
+          svg += piecePath(pieces[i]);
+          if ((i + 1) % kStrokesInAPath == 0 || i + 1 == pieces.size()) svg += "\"/>\n";
+        }
+        break;
+      }
+      case PictureShape::Kind::kStrokes: {
+        const std::string element =
+            "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) + "\" d=\"";
+        for (size_t i = 0; i + 1 < s.points.size(); i += 2) {
+          if (i % (2 * kStrokesInAPath) == 0) svg += element;
+          svg += "M" + sx(s.points[i].x) + "," + sy(s.points[i].y) + " L" + sx(s.points[i + 1].x) + "," +
+                 sy(s.points[i + 1].y) + " ";
+          if ((i / 2 + 1) % kStrokesInAPath == 0 || i + 3 >= s.points.size()) svg += "\"/>\n";
+        }
         break;
       }
       case PictureShape::Kind::kFill:

@@ -10,15 +10,18 @@
 namespace gi {
 
 struct PictureShape {
-  enum class Kind { kStroke, kFill, kText };
+  // A run of strokes through the points; separate strokes, each from one
+  // point to the next, the points taken in pairs (a hatch's pattern); a
+  // filled outline; a text.
+  enum class Kind { kStroke, kStrokes, kFill, kText };
   Kind kind = Kind::kStroke;
   std::string rgb = "#ffffff";       // "#rrggbb"
   double width = 0.0;                // stroke width in drawing units (a polyline's own width); 0 is none
-  double lineWeight = 0.0;           // kStroke: the pen's width in millimetres (a lineweight); 0 is a hairline
+  double lineWeight = 0.0;           // strokes: the pen's width in millimetres (a lineweight); 0 is a hairline
   // kStroke: its linetype's pattern in drawing units, scaled (see dash_pattern.h); empty for a continuous line.
   // The pattern is laid along the whole of `points` when the picture is drawn, at the scale it is drawn at.
   std::vector<double> dashes;
-  std::vector<AcGePoint2d> points;   // kStroke, kFill; the text's insertion point for kText
+  std::vector<AcGePoint2d> points;   // kStroke, kStrokes, kFill; the text's insertion point for kText
   // kFill: further outlines filled with `points` by the even-odd rule (holes,
   // and islands within them filled again).
   std::vector<std::vector<AcGePoint2d>> islands;
@@ -47,7 +50,9 @@ class Picture {
   // drawn a pen's width on that picture whatever the drawing's unit: a
   // hairline is kHairlinePixels wide, a lineweight that many per 0.25 mm
   // (never thinner than a hairline), and a polyline's own width its width in
-  // drawing units on the picture's scale.
+  // drawing units on the picture's scale. Separate strokes are drawn by
+  // path elements of many strokes each, so that a hatch of a million
+  // strokes stays a document a browser opens.
   std::string toSvg(double pixels = 1024.0) const;
 
  private:

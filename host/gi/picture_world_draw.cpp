@@ -35,19 +35,15 @@ bool PictureWorldDraw::regenAbort() const {
 
 bool PictureWorldDraw::takeStopped() { return std::exchange(stopped_, false); }
 
-void PictureWorldDraw::setEntityColour(const std::string& rgb) {
-  entityRgb_ = rgb;
+void PictureWorldDraw::setLook(const PictureLook& look) {
+  look_ = look;
   colorIndex_ = 256;
   useTrueColor_ = false;
   fill_ = kAcGiFillNever;
-}
-
-void PictureWorldDraw::setEntityLineWeight(double millimetres) {
-  entityWeight_ = millimetres;
   lineWeight_ = AcDb::kLnWtByLayer;
 }
 
-void PictureWorldDraw::setEntityLinetype(std::vector<double> dashes, bool bySegment) {
+void PictureWorldDraw::setLinetype(std::vector<double> dashes, bool bySegment) {
   dashes_ = std::move(dashes);
   bySegment_ = bySegment;
 }
@@ -70,12 +66,12 @@ std::string PictureWorldDraw::rgb() const {
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x", trueColor_.red(), trueColor_.green(), trueColor_.blue());
     return buf;
   }
-  if (colorIndex_ == 0 || colorIndex_ >= 256) return entityRgb_;
+  if (colorIndex_ == 0 || colorIndex_ >= 256) return look_.rgb;
   return slideColourRgb(colorIndex_);
 }
 
 double PictureWorldDraw::penWeight() const {
-  return lineWeight_ >= 0 ? static_cast<int>(lineWeight_) / 100.0 : entityWeight_;
+  return lineWeight_ >= 0 ? static_cast<int>(lineWeight_) / 100.0 : look_.lineWeight;
 }
 
 void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, bool filled) {
@@ -84,28 +80,64 @@ void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, boo
   shape.rgb = rgb();
   shape.width = width;
   shape.lineWeight = penWeight();
-  if (!filled) shape.dashes = dashes_;
+  const double stretch = filled ? 0.0 : planStretch();
+  if (!filled)
+    for (double dash : dashes_) shape.dashes.push_back(dash * stretch);
   shape.points = std::move(points);
   picture_.add(std::move(shape));
 }
 
+AcGePoint2d PictureWorldDraw::placed(const AcGePoint3d& p) const {
+  return plan(transforms_.empty() ? p : transforms_.back() * p);
+}
+
+double PictureWorldDraw::planStretch() const {
+  if (transforms_.empty()) return 1.0;
+  const AcGeVector3d x = transforms_.back() * AcGeVector3d::kXAxis, y = transforms_.back() * AcGeVector3d::kYAxis;
+  return std::sqrt(x.crossProduct(y).length());
+}
+
+// The root of the larger eigenvalue of the Gram matrix of the images of u
+// and v: the longest image of a unit vector of their plane.
+double PictureWorldDraw::stretchIn(const AcGeVector3d& u, const AcGeVector3d& v) const {
+  if (transforms_.empty()) return 1.0;
+  const AcGeVector3d a = transforms_.back() * u, b = transforms_.back() * v;
+  const double p = a.dotProduct(a), q = b.dotProduct(b), r = a.dotProduct(b);
+  return std::sqrt((p + q) / 2 + std::hypot((p - q) / 2, r));
+}
+
+// The square root of the sum of the squares of the transform's linear part
+// is at least the most it stretches any vector.
+double PictureWorldDraw::deviation() const {
+  if (transforms_.empty() || !(deviation_ > 0.0)) return deviation_;
+  double sum = 0.0;
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) sum += transforms_.back()(row, col) * transforms_.back()(row, col);
+  const double stretch = std::sqrt(sum);
+  return stretch > 0.0 && std::isfinite(stretch) ? deviation_ / stretch : deviation_;
+}
+
+// The arc is sampled in its own plane and each point placed: under an
+// uneven scale its picture is the ellipse the transform makes of it, the
+// steps as fine as its most stretched radius asks.
 std::vector<AcGePoint2d> PictureWorldDraw::arcPoints(const AcGePoint3d& center, double radius,
                                                      const AcGeVector3d& normal, const AcGeVector3d& startVector,
                                                      double sweep) const {
+  const AcGeVector3d start = startVector.normal();
+  const double reach = radius * stretchIn(start, normal.normal().crossProduct(start));
   double step = kMaxStep;
-  if (deviation_ > 0.0 && radius > deviation_) step = std::min(step, 2.0 * std::acos(1.0 - deviation_ / radius));
+  if (deviation_ > 0.0 && reach > deviation_) step = std::min(step, 2.0 * std::acos(1.0 - deviation_ / reach));
   const int n = korvel::integerWithin(std::ceil(std::fabs(sweep) / step), 2, kMaxArcPieces);
-  AcGeVector3d start = startVector.normal() * radius;
   std::vector<AcGePoint2d> pts;
   pts.reserve(static_cast<size_t>(n) + 1);
-  for (int i = 0; i <= n; ++i) pts.push_back(plan(center + AcGeVector3d(start).rotateBy(sweep * i / n, normal)));
+  for (int i = 0; i <= n; ++i) pts.push_back(placed(center + (start * radius).rotateBy(sweep * i / n, normal)));
   return pts;
 }
 
 bool PictureWorldDraw::polyline(Adesk::UInt32 count, const AcGePoint3d* points, const AcGeVector3d*, Adesk::IntPtr) {
   if (count < 2 || !points) return false;
   std::vector<AcGePoint2d> pts;
-  for (Adesk::UInt32 i = 0; i < count; ++i) pts.push_back(plan(points[i]));
+  for (Adesk::UInt32 i = 0; i < count; ++i) pts.push_back(placed(points[i]));
   addRun(std::move(pts), 0.0, false);
   return true;
 }
@@ -113,7 +145,7 @@ bool PictureWorldDraw::polyline(Adesk::UInt32 count, const AcGePoint3d* points, 
 bool PictureWorldDraw::polygon(Adesk::UInt32 count, const AcGePoint3d* points) {
   if (count < 2 || !points) return false;
   std::vector<AcGePoint2d> pts;
-  for (Adesk::UInt32 i = 0; i < count; ++i) pts.push_back(plan(points[i]));
+  for (Adesk::UInt32 i = 0; i < count; ++i) pts.push_back(placed(points[i]));
   if (fill_ != kAcGiFillAlways) pts.push_back(pts.front());
   addRun(std::move(pts), 0.0, fill_ == kAcGiFillAlways);
   return true;
@@ -130,32 +162,37 @@ bool PictureWorldDraw::circularArc(const AcGePoint3d& center, double radius, con
                                    const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) {
   if (radius <= 0.0) return false;
   std::vector<AcGePoint2d> pts = arcPoints(center, radius, normal, startVector, sweepAngle);
-  if (arcType == kAcGiArcSector) pts.push_back(plan(center));
+  if (arcType == kAcGiArcSector) pts.push_back(placed(center));
   if (arcType != kAcGiArcSimple) pts.push_back(pts.front());
   addRun(std::move(pts), 0.0, arcType != kAcGiArcSimple && fill_ == kAcGiFillAlways);
   return true;
 }
 
+// The vertices lie in a plane of the world's normal; a bulge's arc is found
+// there and placed point by point. A width is stretched as the plane's
+// areas are, in the mean of its two stretches.
 bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges,
                                      const double* widths, bool closed) {
   if (count < 2 || !points) return false;
   Adesk::UInt32 segments = closed ? count : count - 1;
+  const double widthStretch = planStretch();
   // Runs of equal width are drawn as one stroke, and so is the whole outline
   // unless its linetype's pattern starts again at each vertex.
   const bool eachSegment = bySegment_ && !dashes_.empty();
-  std::vector<AcGePoint2d> run{plan(points[0])};
+  std::vector<AcGePoint2d> run{placed(points[0])};
   double runWidth = widths ? widths[0] : 0.0;
   for (Adesk::UInt32 i = 0; i < segments; ++i) {
     double width = widths ? widths[i] : 0.0;
     if (width != runWidth || (eachSegment && i > 0)) {
-      addRun(std::move(run), runWidth, false);
-      run = {plan(points[i])};
+      addRun(std::move(run), runWidth * widthStretch, false);
+      run = {placed(points[i])};
       runWidth = width;
     }
-    AcGePoint2d a = plan(points[i]), b = plan(points[(i + 1) % count]);
+    const AcGePoint3d& to = points[(i + 1) % count];
+    AcGePoint2d a = plan(points[i]), b = plan(to);
     double bulge = bulges ? bulges[i] : 0.0;
     if (AcGeBulge::isStraight(bulge)) {
-      run.push_back(b);
+      run.push_back(placed(to));
       continue;
     }
     AcGePoint2d c = AcGeBulge::center(a, b, bulge);
@@ -164,22 +201,43 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
                                              AcGeVector3d(a.x - c.x, a.y - c.y, 0.0), AcGeBulge::sweep(bulge));
     run.insert(run.end(), arc.begin() + 1, arc.end());
   }
-  addRun(std::move(run), runWidth, false);
+  addRun(std::move(run), runWidth * widthStretch, false);
   return true;
 }
 
-bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d&, const AcGeVector3d& direction,
+// A text is placed as a text entity takes a transform: its insertion point
+// moved, its direction turned, its height stretched as its upward
+// direction is and its width factor as its direction is more.
+bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                             double height, double widthFactor, double, const ACHAR* text) {
   if (!text || !*text || height <= 0.0) return false;
+  const auto stretchAlong = [this](const AcGeVector3d& v) {
+    if (transforms_.empty() || v.isZeroLength()) return 1.0;
+    return (transforms_.back() * v).length() / v.length();
+  };
+  const AcGeVector3d along = transforms_.empty() ? direction : transforms_.back() * direction;
+  const double across = stretchAlong(normal.crossProduct(direction));
   PictureShape shape;
   shape.kind = PictureShape::Kind::kText;
   shape.rgb = rgb();
-  shape.points = {plan(position)};
+  shape.points = {placed(position)};
   shape.text = text;
-  shape.height = height;
-  shape.widthFactor = widthFactor > 0.0 && std::isfinite(widthFactor) ? widthFactor : 1.0;
-  shape.rotation = std::atan2(direction.y, direction.x);
+  shape.height = height * across;
+  const double factor = widthFactor > 0.0 && std::isfinite(widthFactor) ? widthFactor : 1.0;
+  shape.widthFactor = factor * stretchAlong(direction) / across;
+  shape.rotation = std::atan2(along.y, along.x);
   picture_.add(std::move(shape));
+  return true;
+}
+
+bool PictureWorldDraw::pushModelTransform(const AcGeMatrix3d& xform) {
+  transforms_.push_back(transforms_.empty() ? xform : transforms_.back() * xform);
+  return true;
+}
+
+bool PictureWorldDraw::popModelTransform() {
+  if (transforms_.empty()) return false;
+  transforms_.pop_back();
   return true;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // A world draw that records what an entity draws into a Picture, seen from
 // above (world XY). Curves are kept as runs of points within the deviation.
+// It keeps a model transform: what is drawn while one is pushed is placed
+// point by point, curves sampled in their own plane, so that a piece of a
+// block shows where the reference places it whatever its scale.
 #include <vector>
 
 #include "gi/picture.h"
+#include "gi/picture_look.h"
 #include "db/world_draw.h"
 
 namespace gi {
@@ -20,21 +24,23 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
 
   explicit PictureWorldDraw(Picture& picture, double deviation = 0.0, long maxSteps = kMaxSteps);
 
-  // The colour that index 0 (by block) and 256 (by layer) stand for while
-  // the current entity draws.
-  void setEntityColour(const std::string& rgb);
-  // The pen the current entity draws with, in millimetres (its lineweight, 0
-  // for a hairline), until it sets a lineweight of its own.
-  void setEntityLineWeight(double millimetres);
-  // The linetype the current entity draws its lines with: its pattern in
-  // drawing units, scaled (empty for a continuous line), and whether the
-  // pattern starts again at each vertex of a polyline, as it does of a
+  // The look of the entity that draws next: its colour is what index 0 (by
+  // block) and 256 (by layer) stand for, and its pen what it draws with
+  // until it sets a lineweight of its own.
+  void setLook(const PictureLook& look);
+  const PictureLook& look() const { return look_; }
+  // The linetype the entity that draws next draws its lines with: its
+  // pattern in its own coordinates, scaled (empty for a continuous line; the
+  // transform in force stretches it as it stretches the plan), and whether
+  // the pattern starts again at each vertex of a polyline, as it does of a
   // polyline whose linetype generation is off.
-  void setEntityLinetype(std::vector<double> dashes, bool bySegment);
+  void setLinetype(std::vector<double> dashes, bool bySegment);
 
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
-  double deviation() const override { return deviation_; }
+  // In the coordinates of the transform in force: the picture's deviation
+  // over the most any direction is stretched.
+  double deviation() const override;
   bool regenAbort() const override;
 
   // Whether a drawing was told to stop since the last call: the entity drawn
@@ -52,6 +58,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
                      bool closed) override;
   bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction, double height,
             double widthFactor, double obliqueAngle, const ACHAR* text) override;
+  bool pushModelTransform(const AcGeMatrix3d& xform) override;
+  bool popModelTransform() override;
 
   void setColor(Adesk::UInt16 colorIndex) override;
   void setTrueColor(const AcCmColor& color) override;
@@ -66,7 +74,17 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   std::string rgb() const;
   double penWeight() const;
   void addRun(std::vector<AcGePoint2d> points, double width, bool filled);
-  // Points along an arc, within the deviation (at least every 5 degrees).
+  // Where a point drawn shows on the picture: through the transform in
+  // force, seen from above.
+  AcGePoint2d placed(const AcGePoint3d& p) const;
+  // How much the transform in force stretches a vector of the plane of `u`
+  // and `v` (unit vectors at right angles) at most; 1 with none.
+  double stretchIn(const AcGeVector3d& u, const AcGeVector3d& v) const;
+  // How much the transform in force stretches lengths of the plan: the root
+  // of how much it stretches areas of its XY plane; 1 with none.
+  double planStretch() const;
+  // Points along an arc, placed, within the deviation (at least every 5
+  // degrees).
   std::vector<AcGePoint2d> arcPoints(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                                      const AcGeVector3d& startVector, double sweep) const;
 
@@ -75,13 +93,14 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   long maxSteps_;
   mutable long steps_ = 0;
   mutable bool stopped_ = false;
-  std::string entityRgb_ = "#ffffff";
+  PictureLook look_;
   Adesk::UInt16 colorIndex_ = 256;
   AcCmColor trueColor_;
   bool useTrueColor_ = false;
   AcGiFillType fill_ = kAcGiFillNever;
   AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
-  double entityWeight_ = 0.0;
+  // The transforms pushed, each composed with those before it.
+  std::vector<AcGeMatrix3d> transforms_;
   std::vector<double> dashes_;
   bool bySegment_ = false;
 };

@@ -3,7 +3,9 @@
 // directly or through another, is named in one line, and is measured,
 // picked and intersected with its reference closing the loop showing
 // nothing; blocks nested tens of thousands deep are read, measured and
-// picked without a call stack as deep.
+// picked without a call stack as deep; a grid of references (MINSERT) is
+// measured and met in every copy, and a damaged one that claims 65535 x
+// 65535 copies is measured and met within the bound of a walk.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +65,52 @@ TEST(DxfBlockNesting, BlocksNestedDeepAreWalkedWithoutADeepCallStack) {
   EXPECT_TRUE(extents.maxPoint().isEqualTo(AcGePoint3d(kDepth, 1, 0))) << extents.maxPoint().x;
   EXPECT_EQ(db->entitiesMeetingBox(db->modelSpaceId(), {kDepth - 0.5, 0, 0}, {kDepth, 1, 0}).size(), 1u);
   EXPECT_TRUE(korvel::blocksContainingThemselves(*db).empty());
+}
+
+// A grid of TILE, its line from (0, 0) to (1, 1), at (5, 6) in 3 columns 10
+// apart and 2 rows 20 apart: its last copy's line runs from (25, 26), and a
+// line across it meets it there; the grid measured whole, and met, where
+// model space holds it and inside a block placed at (100, 0). A grid that
+// claims 65535 x 65535 copies is measured by its corner copies, and a walk
+// meeting it stops at its bound, having met the first copy.
+TEST(DxfBlockNesting, AGridIsMeasuredAndMetInEveryCopy) {
+  const auto grid = [](int columns, int rows) {
+    return pairs({{0, "INSERT"}, {8, "0"}, {2, "TILE"}, {10, "5"}, {20, "6"}, {30, "0"},
+                  {70, std::to_string(columns)}, {71, std::to_string(rows)}, {44, "10"}, {45, "20"}});
+  };
+  const std::string tile = block("TILE", line(0, 0, 1, 1));
+  struct Case {
+    const char* what;
+    std::string text;
+    AcGePoint3d hi;       // the extents' top corner; the lower one (5, 6) moved as the grid is
+    double x;             // of the grid's place
+    AcGePoint3d across;   // a line from here up 2 meets the grid at its middle
+    Acad::ErrorStatus met;
+  };
+  const Case cases[] = {
+      {"3 by 2", drawing(tile, grid(3, 2)), {26, 27, 0}, 0, {25.5, 25.5, 0}, Acad::eOk},
+      {"3 by 2 in a block", drawing(tile + block("HOLDER", grid(3, 2)), insert("HOLDER", 100, 0)), {126, 27, 0}, 100,
+       {125.5, 25.5, 0}, Acad::eOk},
+      {"65535 by 65535", drawing(tile, grid(65535, 65535)), {655346, 1310687, 0}, 0, {5.5, 5.5, 0},
+       Acad::eOutOfRange},
+      {"65535 by 65535 in a block", drawing(tile + block("HOLDER", grid(65535, 65535)), insert("HOLDER", 100, 0)),
+       {655446, 1310687, 0}, 100, {105.5, 5.5, 0}, Acad::eOutOfRange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = read(c.text);
+    const auto* reference = AcDbBlockReference::cast(modelEntity(*db, 0));
+    ASSERT_NE(reference, nullptr);
+    AcDbExtents extents;
+    ASSERT_EQ(reference->getGeomExtents(extents), Acad::eOk);
+    EXPECT_TRUE(extents.minPoint().isEqualTo(AcGePoint3d(5 + c.x, 6, 0))) << extents.minPoint().x;
+    EXPECT_TRUE(extents.maxPoint().isEqualTo(c.hi)) << extents.maxPoint().x << "," << extents.maxPoint().y;
+    const AcDbLine across(c.across, c.across + AcGeVector3d(0, 2, 0));
+    AcGePoint3dArray points;
+    EXPECT_EQ(reference->intersectWith(&across, AcDb::kOnBothOperands, points), c.met);
+    ASSERT_EQ(points.length(), 1);
+    EXPECT_TRUE(points[0].isEqualTo(c.across + AcGeVector3d(0, 1, 0)));
+  }
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ namespace {
 TEST(PictureWorldDraw, RecordsPrimitivesInTheirColours) {
   gi::Picture picture;
   gi::PictureWorldDraw draw(picture);
-  draw.setEntityColour("#123456");
+  gi::PictureLook look;
+  look.rgb = "#123456";
+  draw.setLook(look);
   AcGePoint3d square[] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
   draw.geometry().polyline(4, square);
   draw.subEntityTraits().setColor(1);

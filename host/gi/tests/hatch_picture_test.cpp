@@ -1,6 +1,7 @@
 // Hatches in the drawing's picture: a solid fill with an island as one
-// even-odd path, a pattern as its lines inside the loops, a hatch too dense
-// left out with a line that says so.
+// even-odd path, a pattern as its lines inside the loops (one shape of
+// strokes, one path element), a hatch too dense left out with a line that
+// says so.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,17 @@
 namespace {
 
 using Stroke = std::pair<AcGePoint2d, AcGePoint2d>;
+
+// The strokes of the picture's pattern hatches, in the order drawn.
+std::vector<Stroke> strokesOf(const gi::Picture& picture) {
+  std::vector<Stroke> strokes;
+  for (const gi::PictureShape& shape : picture.shapes()) {
+    EXPECT_EQ(shape.kind, gi::PictureShape::Kind::kStrokes);
+    EXPECT_EQ(shape.points.size() % 2, 0u);
+    for (size_t k = 0; k + 1 < shape.points.size(); k += 2) strokes.emplace_back(shape.points[k], shape.points[k + 1]);
+  }
+  return strokes;
+}
 
 AcGePoint2dArray square(double x, double y, double side) {
   return AcGePoint2dArray{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
@@ -99,11 +111,9 @@ TEST_F(HatchPicture, LinePatternDrawsItsLinesInsideTheLoop) {
   ASSERT_EQ(hatch->appendLoop(AcDbHatch::kDefault, square(24, 4, 2), AcGeDoubleArray()), Acad::eOk);
   add(hatch);
   gi::Picture picture = gi::drawingPicture(db);
+  const std::vector<Stroke> strokes = strokesOf(picture);
   int crossingIsland = 0;
-  for (const gi::PictureShape& s : picture.shapes()) {
-    ASSERT_EQ(s.kind, gi::PictureShape::Kind::kStroke);
-    ASSERT_EQ(s.points.size(), 2u);
-    const AcGePoint2d &a = s.points[0], &b = s.points[1];
+  for (const auto& [a, b] : strokes) {
     EXPECT_DOUBLE_EQ(a.y, b.y) << "horizontal";
     EXPECT_NEAR(std::remainder(a.y, 1.25), 0.0, 1e-9) << a.y;
     EXPECT_GE(std::min(a.x, b.x), 20.0 - 1e-9);
@@ -114,9 +124,13 @@ TEST_F(HatchPicture, LinePatternDrawsItsLinesInsideTheLoop) {
       EXPECT_FALSE(std::min(a.x, b.x) < 25 && std::max(a.x, b.x) > 25) << a.y;
     }
   }
-  EXPECT_GE(picture.shapes().size(), 8u);
+  EXPECT_GE(strokes.size(), 8u);
   EXPECT_EQ(crossingIsland, 2) << "the line at y = 5 in two pieces, one each side of the island";
-  EXPECT_NE(picture.toSvg().find("<polyline"), std::string::npos);
+  const std::string svg = picture.toSvg();
+  const size_t path = svg.find("<path fill=\"none\"");
+  ASSERT_NE(path, std::string::npos) << svg;
+  EXPECT_EQ(svg.find("<path", path + 1), std::string::npos) << svg;
+  EXPECT_EQ(svg.find("<polyline"), std::string::npos) << svg;
 }
 
 // A comb along x: a back `back` high, and on it `teeth` teeth `high` high,
@@ -194,7 +208,7 @@ TEST_F(HatchPicture, DrawsWhatTheDensityRuleAcceptsAndNothingItRefuses) {
     addPatternHatch(drawing, c.pattern, {c.loop}, c.scale, c.angle, AcGePoint2d::kOrigin, &id);
     KorvelCapturedOutput told;
     const KorvelOutputScope telling(told);
-    EXPECT_EQ(gi::drawingPicture(drawing).shapes().size(), c.strokes);
+    EXPECT_EQ(strokesOf(gi::drawingPicture(drawing)).size(), c.strokes);
     std::vector<std::wstring> said;
     if (!c.leftOut.empty()) {
       ACHAR handle[17];
@@ -269,13 +283,11 @@ TEST_F(HatchPicture, PatternLinesAreCutWhereTheyCrossTheLoops) {
     AcDbDatabase drawing;
     acdbHostApplicationServices()->setWorkingDatabase(&drawing);
     addPatternHatch(drawing, L"LINE", c.loops, c.scale, c.angle, c.origin);
-    const gi::Picture picture = gi::drawingPicture(drawing);
-    ASSERT_EQ(picture.shapes().size(), c.strokes.size());
+    const std::vector<Stroke> drawn = strokesOf(gi::drawingPicture(drawing));
+    ASSERT_EQ(drawn.size(), c.strokes.size());
     for (size_t k = 0; k < c.strokes.size(); ++k) {
-      const std::vector<AcGePoint2d>& drawn = picture.shapes()[k].points;
-      ASSERT_EQ(drawn.size(), 2u);
-      EXPECT_TRUE(drawn[0].isEqualTo(c.strokes[k].first, AcGeTol(1e-9, 1e-9))) << k;
-      EXPECT_TRUE(drawn[1].isEqualTo(c.strokes[k].second, AcGeTol(1e-9, 1e-9))) << k;
+      EXPECT_TRUE(drawn[k].first.isEqualTo(c.strokes[k].first, AcGeTol(1e-9, 1e-9))) << k;
+      EXPECT_TRUE(drawn[k].second.isEqualTo(c.strokes[k].second, AcGeTol(1e-9, 1e-9))) << k;
     }
   }
 }
@@ -407,15 +419,12 @@ TEST_F(HatchPicture, PatternStrokesAreEveryLineMetWithEveryEdge) {
     addPatternHatch(drawing, c.pattern, c.loops, c.scale, c.angle);
     const std::vector<Stroke> strokes =
         everyLineMetWithEveryEdge(patternLines(c.pattern, c.scale, c.angle, AcGePoint2d::kOrigin), c.loops);
-    const gi::Picture picture = gi::drawingPicture(drawing);
-    ASSERT_EQ(picture.shapes().size(), strokes.size());
-    for (size_t k = 0; k < strokes.size(); ++k) {
-      const std::vector<AcGePoint2d>& drawn = picture.shapes()[k].points;
-      ASSERT_EQ(drawn.size(), 2u);
-      ASSERT_TRUE(drawn[0].isEqualTo(strokes[k].first, AcGeTol(1e-6, 1e-6)) &&
-                  drawn[1].isEqualTo(strokes[k].second, AcGeTol(1e-6, 1e-6)))
+    const std::vector<Stroke> drawn = strokesOf(gi::drawingPicture(drawing));
+    ASSERT_EQ(drawn.size(), strokes.size());
+    for (size_t k = 0; k < strokes.size(); ++k)
+      ASSERT_TRUE(drawn[k].first.isEqualTo(strokes[k].first, AcGeTol(1e-6, 1e-6)) &&
+                  drawn[k].second.isEqualTo(strokes[k].second, AcGeTol(1e-6, 1e-6)))
           << "stroke " << k;
-    }
   }
 }
 
@@ -449,12 +458,11 @@ TEST_F(HatchPicture, PatternLinesAreLaidFromTheOriginPoint) {
     const double direction = c.direction * M_PI / 180.0;
     const AcGeVector2d across(-std::sin(direction), std::cos(direction));
     bool throughOrigin = false;
-    const gi::Picture picture = gi::drawingPicture(drawing);
-    ASSERT_FALSE(picture.shapes().empty()) << c.pattern;
-    for (const gi::PictureShape& s : picture.shapes()) {
-      ASSERT_EQ(s.points.size(), 2u);
-      const double d = (s.points[0] - c.origin).dotProduct(across);
-      EXPECT_NEAR((s.points[1] - c.origin).dotProduct(across), d, 1e-9) << "along the pattern's direction";
+    const std::vector<Stroke> strokes = strokesOf(gi::drawingPicture(drawing));
+    ASSERT_FALSE(strokes.empty()) << c.pattern;
+    for (const auto& [from, to] : strokes) {
+      const double d = (from - c.origin).dotProduct(across);
+      EXPECT_NEAR((to - c.origin).dotProduct(across), d, 1e-9) << "along the pattern's direction";
       EXPECT_NEAR(std::remainder(d, c.spacing), 0.0, 1e-9) << c.pattern << " at " << c.origin.x << "," << c.origin.y;
       throughOrigin = throughOrigin || std::fabs(d) < 1e-9;
     }

@@ -188,18 +188,33 @@ TEST(LinetypePicture, LinesAreDrawnInTheirLinetypesDashes) {
        },
        {Pattern{}},
        {}},
-      {"a line by block in a DASHED reference",
+      {"in a DASHED reference: a line by block, one of CENTER, one by layer on layer 0",
        [](Drawing& d) {
          const AcDbObjectId block = d.addBlock(L"边界");
-         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0));
-         line->setLinetype(d.db.byBlockLinetype());
-         d.append(line, block);
+         for (const AcDbObjectId linetype : {d.db.byBlockLinetype(), d.center, d.db.byLayerLinetype()}) {
+           auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0));
+           line->setLinetype(linetype);
+           d.append(line, block);
+         }
          auto* reference = new AcDbBlockReference(AcGePoint3d(0, 0, 0), block);
          reference->setLinetype(d.dashed);
          d.append(reference);
        },
-       {kDashed},
+       {kDashed, kCenter, {}},
        {0.25, 0.5, 0.25}},
+      {"in a reference scaled 2 on the CENTER layer: a line by block, the pattern scaled with the block",
+       [](Drawing& d) {
+         const AcDbObjectId block = d.addBlock(L"中线");
+         auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(20, 0, 0));
+         line->setLinetype(d.db.byBlockLinetype());
+         d.append(line, block);
+         auto* reference = new AcDbBlockReference(AcGePoint3d(0, 0, 0), block);
+         reference->setScaleFactors(AcGeScale3d(2, 2, 1));
+         reference->setLayer(d.centreLayer);
+         d.append(reference);
+       },
+       {scaled(kCenter, 2.0)},
+       {0.5, 0.5, 0.5, 2.5}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

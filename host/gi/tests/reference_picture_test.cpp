@@ -1,0 +1,263 @@
+// What a block reference shows in the picture: each piece of its block where
+// the reference places it, whatever its scale (even, uneven in X and Y, even
+// in X and Y with another Z, mirrored), hatches among them; every copy of a
+// grid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "db/attribute.h"
+#include "db/blockref.h"
+#include "db/ellipse.h"
+#include "db/hatch.h"
+#include "db/layer.h"
+#include "db/line.h"
+#include "db/polyline.h"
+#include "db/polyline2d.h"
+#include "db/tests/drawing_test.h"
+#include "db/blocktable.h"
+#include "db/database.h"
+#include "db/open.h"
+#include "db/text.h"
+#include "dxf/tests/nested_blocks_dxf.h"
+#include "gi/drawing_svg.h"
+#include "gi/picture.h"
+#include "gi/picture_look.h"
+#include "win/module.h"
+
+namespace {
+
+// A piece of the block, as the block holds it: its points lie where
+// `off(q)` is 0 and span the box from `lo` to `hi`.
+struct Piece {
+  const char* what;
+  std::function<double(const AcGePoint2d& q)> off;
+  AcGePoint2d lo, hi;
+};
+
+void append(AcDbObjectId owner, AcDbEntity* entity) {
+  AcDbObjectPointer<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
+  ASSERT_EQ(block->appendAcDbEntity(entity), Acad::eOk);
+  entity->close();
+}
+
+// A heavy polyline's half circle below (-1, 0) to (1, 0); a closed
+// lightweight polyline of two bulges round (5, 0); an ellipse round (10, 0)
+// 4 wide and 1 high; a line; LINE at scale 8 (lines 1 apart along y = 0,
+// 1, 2 ...) over a square 2 wide and 3 high round (18, 0), and a solid fill
+// of a square 2 wide round (22, 0); a text 1 high at (25, 0).
+const std::vector<Piece>& pieces() {
+  static const std::vector<Piece> all{
+      {"heavy polyline's half circle",
+       [](const AcGePoint2d& q) { return std::fabs(std::hypot(q.x, q.y) - 1) + std::max(q.y, 0.0); }, {-1, -1}, {1, 0}},
+      {"round polyline", [](const AcGePoint2d& q) { return std::hypot(q.x - 5, q.y) - 1; }, {4, -1}, {6, 1}},
+      {"ellipse", [](const AcGePoint2d& q) { return std::hypot((q.x - 10) / 2, q.y / 0.5) - 1; }, {8, -0.5}, {12, 0.5}},
+      {"line", [](const AcGePoint2d& q) { return (q.x - 13) - (q.y + 1); }, {13, -1}, {15, 1}},
+      {"pattern hatch's lines", [](const AcGePoint2d& q) { return q.y - std::round(q.y); }, {17, -1}, {19, 1}},
+      {"solid hatch's square",
+       [](const AcGePoint2d& q) { return std::fabs(std::fabs(q.x - 22) - 1) + std::fabs(std::fabs(q.y) - 1); },
+       {21, -1}, {23, 1}},
+  };
+  return all;
+}
+
+void addPieces(AcDbObjectId block) {
+  const AcGeDoubleArray halfBulges{1.0, 0.0};
+  append(block, new AcDb2dPolyline(AcDb::k2dSimplePoly, AcGePoint3dArray{{-1, 0, 0}, {1, 0, 0}}, 0.0, false, 0.0, 0.0,
+                                   &halfBulges));
+  auto* round = new AcDbPolyline();
+  round->addVertexAt(0, AcGePoint2d(4, 0), 1.0);
+  round->addVertexAt(1, AcGePoint2d(6, 0), 1.0);
+  round->setClosed(true);
+  append(block, round);
+  append(block, new AcDbEllipse(AcGePoint3d(10, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d(2, 0, 0), 0.25));
+  append(block, new AcDbLine(AcGePoint3d(13, -1, 0), AcGePoint3d(15, 1, 0)));
+  auto* pattern = new AcDbHatch();
+  ASSERT_EQ(pattern->setPattern(AcDbHatch::kPreDefined, L"LINE"), Acad::eOk);
+  ASSERT_EQ(pattern->setPatternScale(8.0), Acad::eOk);
+  ASSERT_EQ(pattern->appendLoop(AcDbHatch::kExternal, AcGePoint2dArray{{17, -1.5}, {19, -1.5}, {19, 1.5}, {17, 1.5}},
+                                AcGeDoubleArray()),
+            Acad::eOk);
+  append(block, pattern);
+  auto* solid = new AcDbHatch();
+  ASSERT_EQ(solid->appendLoop(AcDbHatch::kExternal, AcGePoint2dArray{{21, -1}, {23, -1}, {23, 1}, {21, 1}},
+                              AcGeDoubleArray()),
+            Acad::eOk);
+  append(block, solid);
+  append(block, new AcDbText(AcGePoint3d(25, 0, 0), L"树", AcDbObjectId(), 1.0));
+}
+
+// Each shape drawn taken back into the block by the reference's inverse
+// transform lies on its piece and spans it, a hatch's lines and fill as
+// every other piece; the text stands at its point, as high as the
+// reference stretches its height and as wide as it stretches its
+// direction.
+TEST(ReferencePicture, EachPieceShowsWhereTheReferencePlacesIt) {
+  struct Case {
+    const char* what;
+    AcGeScale3d scale;
+    double rotation;
+  };
+  const Case cases[] = {
+      {"(2, 2, 1)", {2, 2, 1}, 0.0},
+      {"(2, 1, 1)", {2, 1, 1}, 0.0},
+      {"(1, 3, 1)", {1, 3, 1}, 0.0},
+      {"mirrored and turned by 30 degrees", {-1, 1, 1}, M_PI / 6},
+  };
+  korvelSetInstallFolder((std::filesystem::path(KORVEL_BINARY_DIR) / "install").wstring());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase db;
+    const AcDbObjectId block = DrawingTest::newBlock(db, L"件");
+    addPieces(block);
+    auto* reference = new AcDbBlockReference(AcGePoint3d(100, 50, 0), block);
+    ASSERT_EQ(reference->setScaleFactors(c.scale), Acad::eOk);
+    ASSERT_EQ(reference->setRotation(c.rotation), Acad::eOk);
+    const AcGeMatrix3d back = reference->blockTransform().inverse();
+    append(db.modelSpaceId(), reference);
+
+    const gi::Picture picture = gi::drawingPicture(db);
+    ASSERT_EQ(picture.shapes().size(), pieces().size() + 1);
+    for (size_t k = 0; k < pieces().size(); ++k) {
+      const Piece& piece = pieces()[k];
+      SCOPED_TRACE(piece.what);
+      AcGePoint2d lo(INFINITY, INFINITY), hi(-INFINITY, -INFINITY);
+      for (const AcGePoint2d& p : picture.shapes()[k].points) {
+        const AcGePoint3d q = back * AcGePoint3d(p.x, p.y, 0);
+        EXPECT_NEAR(piece.off({q.x, q.y}), 0.0, 1e-9) << q.x << "," << q.y;
+        lo.set(std::min(lo.x, q.x), std::min(lo.y, q.y));
+        hi.set(std::max(hi.x, q.x), std::max(hi.y, q.y));
+      }
+      EXPECT_TRUE(lo.isEqualTo(piece.lo, AcGeTol(0.01, 0.01))) << lo.x << "," << lo.y;
+      EXPECT_TRUE(hi.isEqualTo(piece.hi, AcGeTol(0.01, 0.01))) << hi.x << "," << hi.y;
+    }
+    const gi::PictureShape& text = picture.shapes().back();
+    ASSERT_EQ(text.kind, gi::PictureShape::Kind::kText);
+    EXPECT_TRUE((back * AcGePoint3d(text.points[0].x, text.points[0].y, 0)).isEqualTo(AcGePoint3d(25, 0, 0)));
+    EXPECT_NEAR(text.height, std::fabs(c.scale.sy), 1e-12);
+    EXPECT_NEAR(text.widthFactor, std::fabs(c.scale.sx / c.scale.sy), 1e-12);
+  }
+}
+
+AcDbObjectId newLayer(AcDbDatabase& db, const wchar_t* name, Adesk::UInt16 colour,
+                      AcDb::LineWeight weight = AcDb::kLnWtByLwDefault, bool frozen = false, bool off = false) {
+  AcDbLayerTable* layers = nullptr;
+  EXPECT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+  auto* layer = new AcDbLayerTableRecord();
+  layer->setName(name);
+  layer->setColor(AcCmColor::fromIndex(colour));
+  layer->setLineWeight(weight);
+  layer->setIsFrozen(frozen);
+  layer->setIsOff(off);
+  AcDbObjectId id;
+  EXPECT_EQ(layers->add(id, layer), Acad::eOk);
+  layer->close();
+  layers->close();
+  return id;
+}
+
+// An entity on `layer` (null: layer 0) in colour index `colour` (0 by block,
+// 256 by layer) and of lineweight `weight`.
+template <typename Entity>
+Entity* dressed(Entity* entity, AcDbObjectId layer, Adesk::UInt16 colour, AcDb::LineWeight weight) {
+  if (!layer.isNull()) entity->setLayer(layer);
+  entity->setColorIndex(colour);
+  entity->setLineWeight(weight);
+  return entity;
+}
+
+// Pieces of INNER, shown by a reference to it in OUTER on layer 0 by block,
+// shown by a reference on layer 树 (green, 0.50 mm) in magenta at 0.30 mm:
+// by layer on layer 0 the green of 树, by block the magenta, by layer on
+// 边 its blue, red its own red, on a frozen layer nothing; nothing of INNER
+// shown again by a reference on a layer that is off; the outer reference's
+// attribute by block in magenta.
+TEST(ReferencePicture, PiecesTakeTheirLooksThroughTheReferencesThatShowThem) {
+  AcDbDatabase db;
+  const AcDbObjectId tree = newLayer(db, L"树", 3, AcDb::kLnWt050), edge = newLayer(db, L"边", 5),
+                     frozen = newLayer(db, L"冻", 2, AcDb::kLnWtByLwDefault, true),
+                     off = newLayer(db, L"关", 4, AcDb::kLnWtByLwDefault, false, true);
+  const AcDbObjectId inner = DrawingTest::newBlock(db, L"INNER"), outer = DrawingTest::newBlock(db, L"OUTER");
+  const auto line = [](double y) { return new AcDbLine(AcGePoint3d(0, y, 0), AcGePoint3d(1, y, 0)); };
+  append(inner, dressed(line(0), AcDbObjectId(), 256, AcDb::kLnWtByLayer));
+  append(inner, dressed(line(1), AcDbObjectId(), 0, AcDb::kLnWtByBlock));
+  append(inner, dressed(line(2), edge, 256, AcDb::kLnWtByLayer));
+  append(inner, dressed(line(3), AcDbObjectId(), 1, AcDb::kLnWtByLayer));
+  append(inner, dressed(line(4), frozen, 256, AcDb::kLnWtByLayer));
+  append(outer, dressed(new AcDbBlockReference(AcGePoint3d::kOrigin, inner), AcDbObjectId(), 0, AcDb::kLnWtByBlock));
+  append(outer, dressed(new AcDbBlockReference(AcGePoint3d(5, 0, 0), inner), off, 256, AcDb::kLnWtByLayer));
+  AcDbObjectId shown;
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
+    auto* reference = dressed(new AcDbBlockReference(AcGePoint3d::kOrigin, outer), tree, 6, AcDb::kLnWt030);
+    ASSERT_EQ(space->appendAcDbEntity(shown, reference), Acad::eOk);
+    auto* attribute = dressed(new AcDbAttribute(AcGePoint3d(0, 6, 0), L"银杏", L"NAME"), AcDbObjectId(), 0,
+                              AcDb::kLnWtByBlock);
+    attribute->setHeight(1.0);
+    ASSERT_EQ(reference->appendAttribute(attribute), Acad::eOk);
+    attribute->close();
+    reference->close();
+  }
+  const struct {
+    const char* rgb;
+    double lineWeight;
+  } expected[] = {{"#00ff00", 0.5}, {"#ff00ff", 0.3}, {"#0000ff", 0.0}, {"#ff0000", 0.5}, {"#ff00ff", 0.0}};
+  const gi::Picture picture = gi::drawingPicture(db);
+  ASSERT_EQ(picture.shapes().size(), std::size(expected));
+  for (size_t k = 0; k < std::size(expected); ++k) {
+    EXPECT_EQ(picture.shapes()[k].rgb, expected[k].rgb) << k;
+    EXPECT_EQ(picture.shapes()[k].lineWeight, expected[k].lineWeight) << k;
+  }
+  EXPECT_EQ(picture.shapes().back().text, L"银杏");
+}
+
+// An entity's linetype by layer is its layer's, on layer 0 in a block the
+// showing reference's layer's; by block the reference's, and continuous
+// (none) in model space; its linetype scale its own.
+TEST(ReferencePicture, LinetypesResolveThroughTheReferenceThatShowsThePiece) {
+  AcDbDatabase db;
+  const AcDbObjectId dashed = db.linetypeIdForName(L"DASHED", true), center = db.linetypeIdForName(L"CENTER", true);
+  const AcDbObjectId layer = newLayer(db, L"路", 7);
+  {
+    AcDbObjectPointer<AcDbLayerTableRecord> record(layer, AcDb::kForWrite);
+    ASSERT_EQ(record->setLinetypeObjectId(dashed), Acad::eOk);
+  }
+  const gi::PictureLooks looks(db);
+  AcDbBlockReference reference;
+  reference.setLayer(layer);
+  reference.setLinetype(center);
+  AcDbLine byLayer, byBlock;
+  byLayer.setLayer(db.layerZero());
+  byLayer.setLinetype(db.byLayerLinetype());
+  byLayer.setLinetypeScale(2.0);
+  byBlock.setLayer(db.layerZero());
+  byBlock.setLinetype(db.byBlockLinetype());
+  const std::optional<gi::PictureLook> shownBy = looks.of(reference, nullptr);
+  ASSERT_TRUE(shownBy);
+  EXPECT_EQ(shownBy->linetype, center);
+  EXPECT_EQ(looks.of(byLayer, &*shownBy)->linetype, dashed);
+  EXPECT_EQ(looks.of(byLayer, &*shownBy)->linetypeScale, 2.0);
+  EXPECT_EQ(looks.of(byBlock, &*shownBy)->linetype, center);
+  EXPECT_TRUE(looks.of(byBlock, nullptr)->linetype.isNull());
+}
+
+// A grid of 3 columns 10 apart and 2 rows 20 apart shows its block's line
+// once for each copy, where the copy lies, row by row.
+TEST(ReferencePicture, AGridShowsEveryCopy) {
+  using namespace nested_dxf;
+  const std::string grid = pairs({{0, "INSERT"}, {8, "0"}, {2, "TILE"}, {10, "5"}, {20, "6"}, {30, "0"}, {70, "3"},
+                                  {71, "2"}, {44, "10"}, {45, "20"}});
+  auto db = read(drawing(block("TILE", line(0, 0, 1, 1)), grid));
+  const gi::Picture picture = gi::drawingPicture(*db);
+  ASSERT_EQ(picture.shapes().size(), 6u);
+  for (size_t k = 0; k < 6; ++k)
+    EXPECT_TRUE(picture.shapes()[k].points.front().isEqualTo({5.0 + 10 * (k % 3), 6.0 + 20 * (k / 3)})) << k;
+}
+
+}  // namespace
