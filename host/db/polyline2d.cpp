@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "db/polyline.h"
+#include "db/world_draw.h"
 #include "ge/angle.h"
 #include "ge/bulge.h"
 #include "ge/compositeCurve3d.h"
@@ -234,6 +235,24 @@ std::unique_ptr<AcGeCurve3d> AcDb2dPolyline::geCurve() const {
   AcGePolyVertex2dArray o = outline();
   if (o.length() < 2) return nullptr;
   return std::make_unique<AcGeCompositeCurve3d>(o, closed_, plane());
+}
+
+// In plan the outline is drawn as a lightweight polyline's is, vertex by
+// vertex with its bulges, so that the drawer knows its segments (a linetype's
+// pattern starts again at each one when the linetype generation is off); its
+// widths are not drawn.
+bool AcDb2dPolyline::subWorldDraw(AcGiWorldDraw* wd) {
+  const AcGePolyVertex2dArray o = outline();
+  if (o.length() < 2 || !normal_.isEqualTo(AcGeVector3d::kZAxis)) return AcDbGeCurveEntity::subWorldDraw(wd);
+  std::vector<AcGePoint3d> points;
+  std::vector<double> bulges;
+  for (const AcGePolyVertex2d& v : o) {
+    points.emplace_back(v.point.x, v.point.y, elevation_);
+    bulges.push_back(v.bulge);
+  }
+  wd->geometry().bulgePolyline(static_cast<Adesk::UInt32>(points.size()), points.data(), bulges.data(), nullptr,
+                               closed_);
+  return true;
 }
 
 void AcDb2dPolyline::getShape(bool extend, AcDbCurveShape& shape) const {

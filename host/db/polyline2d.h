@@ -67,6 +67,7 @@ class AcDb2dPolyline : public AcDbVertexPolyline {
  protected:
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
   AcDb::Poly2dType type_ = AcDb::k2dSimplePoly;

@@ -8,6 +8,7 @@
 
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
+#include "gi/picture_dashes.h"
 #include "gi/slide_svg.h"
 #include "gi/slide_view.h"
 
@@ -18,6 +19,11 @@ bool parseRgb(const std::string& rgb, int out[3]) {
   if (rgb.size() != 7 || rgb[0] != '#') return false;
   for (int k = 0; k < 3; ++k) out[k] = static_cast<int>(std::strtol(rgb.substr(1 + 2 * k, 2).c_str(), nullptr, 16));
   return true;
+}
+// A run of points as the screen's vectors; a run of one point (a dot of a linetype) as a vector that does not move.
+void addRun(SlideView& view, const std::vector<AcGePoint2d>& run, int colour) {
+  if (run.size() == 1) view.addLine(run.front(), run.front(), colour);
+  for (size_t i = 1; i < run.size(); ++i) view.addLine(run[i - 1], run[i], colour);
 }
 std::vector<std::vector<AcGePoint2d>> outlinesOf(const PictureShape& fill) {
   std::vector<std::vector<AcGePoint2d>> rings{fill.points};
@@ -55,10 +61,13 @@ int nearestColourIndex(const std::string& rgb) {
 Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint2d& corner2, int width, int height) {
   SlideView view(corner1, corner2, width, height);
   Picture picture = drawingPicture(db);
+  const PictureDashes dashes(picture.shapes(), view.pixelsPerUnit());
   for (const PictureShape& shape : picture.shapes()) {
     int colour = nearestColourIndex(shape.rgb);
-    if (shape.kind == PictureShape::Kind::kStroke)
-      for (size_t i = 1; i < shape.points.size(); ++i) view.addLine(shape.points[i - 1], shape.points[i], colour);
+    if (shape.kind == PictureShape::Kind::kStroke && !dashes.dashed(shape))
+      addRun(view, shape.points, colour);
+    else if (shape.kind == PictureShape::Kind::kStroke)
+      for (const auto& piece : dashes.pieces(shape)) addRun(view, piece, colour);
     else if (shape.kind == PictureShape::Kind::kStrokes)
       for (size_t i = 1; i < shape.points.size(); i += 2) view.addLine(shape.points[i - 1], shape.points[i], colour);
     else if (shape.kind == PictureShape::Kind::kRay || shape.kind == PictureShape::Kind::kXline)

@@ -10,7 +10,11 @@
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/hatch.h"
+#include "db/linetype.h"
+#include "db/names.h"
 #include "db/open.h"
+#include "db/polyline.h"
+#include "db/polyline2d.h"
 #include "db/sortents.h"
 #include "gi/hatch_picture.h"
 #include "gi/picture_look.h"
@@ -23,7 +27,8 @@ namespace gi {
 namespace {
 
 // What one picture is drawn with: its world draw, the looks of its
-// entities, and what its hatch patterns may still cost.
+// entities, what its hatch patterns may still cost, and the drawing's
+// linetype scale (LTSCALE).
 struct PictureDrawing {
   PictureDrawing(Picture& into, const AcDbDatabase& db);
   // Its world draw draws nested entities through it (drawNested).
@@ -33,14 +38,38 @@ struct PictureDrawing {
   PictureWorldDraw draw;
   PictureLooks looks;
   PatternBudget patterns;
+  double ltscale;
 };
 
-// Draws the entity in its look, placed by `xform` from where it lies.
+// The dash pattern of a linetype, each length times `scale`; empty for a
+// continuous line: CONTINUOUS, a linetype without dashes, a missing one, and
+// a scale that is not a positive number.
+std::vector<double> linetypePattern(AcDbObjectId linetype, double scale) {
+  AcDbObjectPointer<AcDbLinetypeTableRecord> record(linetype);
+  if (!record || acdbNamesEqual(record->name(), L"Continuous") || !(scale > 0.0)) return {};
+  std::vector<double> dashes;
+  for (int i = 0; i < record->numDashes(); ++i) dashes.push_back(record->dashLengthAt(i) * scale);
+  return dashes;
+}
+
+// Whether a linetype's pattern starts again at each vertex of the entity: a
+// polyline's, unless its linetype generation is on.
+bool patternBySegment(const AcDbEntity& entity) {
+  if (const AcDbPolyline* polyline = AcDbPolyline::cast(&entity)) return !polyline->hasPlinegen();
+  if (const AcDb2dPolyline* polyline = AcDb2dPolyline::cast(&entity)) return !polyline->isLinetypeGenerationOn();
+  return false;
+}
+
+// Draws the entity in its look, placed by `xform` from where it lies: its
+// linetype's pattern scaled by LTSCALE and its own linetype scale, in its
+// block's coordinates.
 void drawInLook(PictureDrawing& drawing, AcDbEntity& entity, const PictureLook& look, const AcGeMatrix3d& xform) {
   // A hatch's fill and pattern need its loops as a whole, not primitives.
   if (const AcDbHatch* hatch = AcDbHatch::cast(&entity))
     return addHatchToPicture(*hatch, look, drawing.draw.modelTransform() * xform, drawing.patterns, drawing.picture);
   drawing.draw.setLook(look);
+  drawing.draw.setLinetype({linetypePattern(look.linetype, drawing.ltscale * look.linetypeScale),
+                            patternBySegment(entity)});
   drawing.draw.geometry().pushModelTransform(xform);
   entity.worldDraw(&drawing.draw);
   drawing.draw.geometry().popModelTransform();
@@ -71,17 +100,21 @@ void drawReference(PictureDrawing& drawing, const AcDbBlockReference& reference,
 
 // An entity that another draws as part of it (the reference that shows a
 // dimension's or a multileader's block), under the transform in force, in
-// the look of the one that draws it, which stays its look after.
+// the look of the one that draws it, which stays its look (and its
+// linetype) after.
 void drawNested(PictureDrawing& drawing, AcDbEntity& entity) {
   const PictureLook look = drawing.draw.look();
+  const PictureLinetype linetype = drawing.draw.linetype();
   if (const AcDbBlockReference* reference = AcDbBlockReference::cast(&entity))
     drawReference(drawing, *reference, look);
   else
     drawInLook(drawing, entity, look, AcGeMatrix3d::kIdentity);
   drawing.draw.setLook(look);
+  drawing.draw.setLinetype(linetype);
 }
 
-PictureDrawing::PictureDrawing(Picture& into, const AcDbDatabase& db) : picture(into), draw(into), looks(db) {
+PictureDrawing::PictureDrawing(Picture& into, const AcDbDatabase& db)
+    : picture(into), draw(into), looks(db), ltscale(db.ltscale()) {
   draw.setNestedDrawing([this](AcDbEntity& entity) { drawNested(*this, entity); });
 }
 

@@ -7,6 +7,7 @@
 
 #include "db/textmetric.h"
 #include "ge/clip_line.h"
+#include "gi/picture_dashes.h"
 #include "rx/text_codec.h"
 
 namespace gi {
@@ -125,6 +126,23 @@ std::string Picture::toSvg(double pixels) const {
     for (size_t i = 0; i < pts.size(); ++i) out += (i == 0 ? "M" : "L") + sx(pts[i].x) + "," + sy(pts[i].y) + " ";
     return out + "Z ";
   };
+  // A dash or a dot: a dot as a move and a line back to where it is.
+  auto piecePath = [&](const std::vector<AcGePoint2d>& pts) {
+    std::string out = "M" + sx(pts.front().x) + "," + sy(pts.front().y) + " ";
+    if (pts.size() == 1) return out + "l0,0 ";
+    for (size_t i = 1; i < pts.size(); ++i) out += "L" + sx(pts[i].x) + "," + sy(pts[i].y) + " ";
+    return out;
+  };
+  // Pieces drawn with one pen, in path elements of kStrokesInAPath pieces each.
+  auto paths = [&](const std::string& element, size_t count, const auto& piece) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) {
+      if (i % kStrokesInAPath == 0) out += element;
+      out += piece(i);
+      if ((i + 1) % kStrokesInAPath == 0 || i + 1 == count) out += "\"/>\n";
+    }
+    return out;
+  };
   auto pointList = [&](const std::vector<AcGePoint2d>& pts) {
     std::string out;
     for (const AcGePoint2d& p : pts) out += sx(p.x) + "," + sy(p.y) + " ";
@@ -142,6 +160,7 @@ std::string Picture::toSvg(double pixels) const {
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
                     number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
+  const PictureDashes dashes(shapes_, scale);
   for (const PictureShape& s : shapes_) {
     switch (s.kind) {
       case PictureShape::Kind::kStroke: {
@@ -152,7 +171,18 @@ std::string Picture::toSvg(double pixels) const {
                  pen(std::max(s.width * scale, 1.0)) + "\" fill=\"" + s.rgb + "\" stroke=\"none\"/>\n";
           break;
         }
-        svg += polyline(s, s.points);
+        if (!dashes.dashed(s)) {
+          svg += polyline(s, s.points);
+          break;
+        }
+        // The stroke's dashes, in path elements of kStrokesInAPath dashes each. A dot is a piece that does not
+        // move, which a round cap draws as a dot the pen's width; a polyline's own width ends its dashes square
+        // across, as it is drawn.
+        const std::string element = "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" +
+                                    pen(strokeWidth(s, scale)) + "\" stroke-linejoin=\"round\" stroke-linecap=\"" +
+                                    (s.width > 0.0 ? "butt" : "round") + "\" d=\"";
+        const auto pieces = dashes.pieces(s);
+        svg += paths(element, pieces.size(), [&](size_t i) { return piecePath(pieces[i]); });
         break;
       }
       case PictureShape::Kind::kRay:
@@ -167,12 +197,11 @@ std::string Picture::toSvg(double pixels) const {
       case PictureShape::Kind::kStrokes: {
         const std::string element =
             "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(strokeWidth(s, scale)) + "\" d=\"";
-        for (size_t i = 0; i + 1 < s.points.size(); i += 2) {
-          if (i % (2 * kStrokesInAPath) == 0) svg += element;
-          svg += "M" + sx(s.points[i].x) + "," + sy(s.points[i].y) + " L" + sx(s.points[i + 1].x) + "," +
-                 sy(s.points[i + 1].y) + " ";
-          if ((i / 2 + 1) % kStrokesInAPath == 0 || i + 3 >= s.points.size()) svg += "\"/>\n";
-        }
+        const auto stroke = [&](size_t i) {
+          const AcGePoint2d &a = s.points[2 * i], &b = s.points[2 * i + 1];
+          return "M" + sx(a.x) + "," + sy(a.y) + " L" + sx(b.x) + "," + sy(b.y) + " ";
+        };
+        svg += paths(element, s.points.size() / 2, stroke);
         break;
       }
       case PictureShape::Kind::kFill:

@@ -19,6 +19,9 @@ struct PictureShape {
   std::string rgb = "#ffffff";       // "#rrggbb"
   double width = 0.0;                // stroke width in drawing units (a polyline's own width); 0 is none
   double lineWeight = 0.0;           // strokes: the pen's width in millimetres (a lineweight); 0 is a hairline
+  // kStroke: its linetype's pattern in drawing units, scaled (see dash_pattern.h); empty for a continuous line.
+  // The pattern is laid along the whole of `points` when the picture is drawn, at the scale it is drawn at.
+  std::vector<double> dashes;
   std::vector<AcGePoint2d> points;   // kStroke, kStrokes, kFill, kRay, kXline; the text's insertion point for kText
   // kFill: further outlines filled with `points` by the even-odd rule (holes,
   // and islands within them filled again).

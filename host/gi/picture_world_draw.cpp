@@ -75,6 +75,9 @@ void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, boo
   shape.rgb = rgb();
   shape.width = width;
   shape.lineWeight = penWeight();
+  const double stretch = filled ? 0.0 : planStretch();
+  if (!filled)
+    for (double dash : linetype_.dashes) shape.dashes.push_back(dash * stretch);
   shape.points = std::move(points);
   picture_.add(std::move(shape));
 }
@@ -101,6 +104,12 @@ bool PictureWorldDraw::ray(const AcGePoint3d& start, const AcGePoint3d& through)
 
 AcGePoint2d PictureWorldDraw::placed(const AcGePoint3d& p) const {
   return plan(transforms_.empty() ? p : transforms_.back() * p);
+}
+
+double PictureWorldDraw::planStretch() const {
+  if (transforms_.empty()) return 1.0;
+  const AcGeVector3d x = transforms_.back() * AcGeVector3d::kXAxis, y = transforms_.back() * AcGeVector3d::kYAxis;
+  return std::sqrt(x.crossProduct(y).length());
 }
 
 // The root of the larger eigenvalue of the Gram matrix of the images of u
@@ -181,17 +190,15 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
                                      const double* widths, bool closed) {
   if (count < 2 || !points) return false;
   Adesk::UInt32 segments = closed ? count : count - 1;
-  double widthStretch = 1.0;
-  if (!transforms_.empty()) {
-    const AcGeVector3d x = transforms_.back() * AcGeVector3d::kXAxis, y = transforms_.back() * AcGeVector3d::kYAxis;
-    widthStretch = std::sqrt(x.crossProduct(y).length());
-  }
-  // Runs of equal width are drawn as one stroke.
+  const double widthStretch = planStretch();
+  // Runs of equal width are drawn as one stroke, and so is the whole outline
+  // unless its linetype's pattern starts again at each vertex.
+  const bool eachSegment = linetype_.bySegment && !linetype_.dashes.empty();
   std::vector<AcGePoint2d> run{placed(points[0])};
   double runWidth = widths ? widths[0] : 0.0;
   for (Adesk::UInt32 i = 0; i < segments; ++i) {
     double width = widths ? widths[i] : 0.0;
-    if (width != runWidth) {
+    if (width != runWidth || (eachSegment && i > 0)) {
       addRun(std::move(run), runWidth * widthStretch, false);
       run = {placed(points[i])};
       runWidth = width;

@@ -14,6 +14,16 @@
 
 namespace gi {
 
+// The linetype an entity draws its lines with: its pattern in the entity's
+// own coordinates, scaled (empty for a continuous line; the transform in
+// force stretches it as it stretches the plan), and whether the pattern
+// starts again at each vertex of a polyline, as it does of a polyline whose
+// linetype generation is off.
+struct PictureLinetype {
+  std::vector<double> dashes;
+  bool bySegment = false;
+};
+
 class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, private AcGiSubEntityTraits {
  public:
   // The most steps of work one picture takes. An entity asks regenAbort
@@ -36,6 +46,10 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   void setNestedDrawing(std::function<void(AcDbEntity& entity)> drawNested) { drawNested_ = std::move(drawNested); }
   // The transform in force: those pushed, composed; the identity with none.
   AcGeMatrix3d modelTransform() const { return transforms_.empty() ? AcGeMatrix3d::kIdentity : transforms_.back(); }
+  // The linetype the entity that draws next draws its lines with (see
+  // PictureLinetype).
+  void setLinetype(PictureLinetype linetype) { linetype_ = std::move(linetype); }
+  const PictureLinetype& linetype() const { return linetype_; }
 
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
@@ -86,6 +100,9 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // How much the transform in force stretches a vector of the plane of `u`
   // and `v` (unit vectors at right angles) at most; 1 with none.
   double stretchIn(const AcGeVector3d& u, const AcGeVector3d& v) const;
+  // How much the transform in force stretches lengths of the plan: the root
+  // of how much it stretches areas of its XY plane; 1 with none.
+  double planStretch() const;
   // Points along an arc, placed, within the deviation (at least every 5
   // degrees).
   std::vector<AcGePoint2d> arcPoints(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
@@ -105,6 +122,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // The transforms pushed, each composed with those before it.
   std::vector<AcGeMatrix3d> transforms_;
   std::function<void(AcDbEntity& entity)> drawNested_;
+  PictureLinetype linetype_;
 };
 
 }  // namespace gi

@@ -30,6 +30,8 @@ class SlideView {
 
   // The pixel that shows a drawing point (not clipped).
   SlidePoint pixelOf(const AcGePoint2d& point) const;
+  // How many of the screen's pixels a drawing unit spans.
+  double pixelsPerUnit() const { return pixelsPerUnit_; }
 
  private:
   // The part of the line from + along * t, t in [t0, t1], that the screen shows.

@@ -4,11 +4,13 @@ label may print over another or run out of its table cell, and the schedules mus
 schedule counts the trees that stand, the road schedule lists the roads with their lengths. Every label must be
 readable: nothing but its own frame drawn across it or laid over it, and not in the colour of the fill it stands on.
 The site's pieces must sit where they belong: a bridge from bank to bank, pipes outside the turnarounds, a lane's
-edges meeting its turnaround's neck, parking stalls off the green, a raised "2" right after its text.
+edges meeting its turnaround's neck, parking stalls off the green, a raised "2" right after its text. Its picture
+(the SVG beside the drawing, when there is one) draws each road centre line in the dashes of its linetype.
 
-    check_site.py SITE.dxf | RUN_DIR   (a test's run folder: its drawing out.dxf)"""
+    check_site.py SITE.dxf | RUN_DIR   (a test's run folder: its drawing out.dxf and its picture out.svg)"""
 import math
 import os
+import re
 import sys
 from collections import Counter
 
@@ -624,6 +626,47 @@ for name, group in doc.groups:
                 fail(f"the raised '2' of {base.dxf.text!r} in group {name} stands {gap:.2f} after its end and "
                      f"{rise:.2f} above its foot (text height {h:g})")
 
+
+# ---- the picture: each straight segment of a road centre line (its pattern starting again at each vertex, as its
+# linetype generation is off) drawn as a path of the dashes its linetype lays along it, scaled by its linetype scale
+# and LTSCALE: both end dashes and, per repetition of the pattern, its dashes but the first; the long dashes as many
+# times the short ones as the pattern says ----
+def picture_pieces(svg, colour):
+    """The lengths of the pieces (subpaths) of each path the picture strokes in the colour."""
+    found = []
+    for d in re.findall(r'<path fill="none" stroke="' + colour + r'"[^>]* d="([^"]*)"', svg):
+        lengths = []
+        for piece in d.replace("l0,0", "").split("M")[1:]:
+            points = [Vec2(float(x), float(y)) for x, y in re.findall(r"(-?[\d.]+),(-?[\d.]+)", piece)]
+            lengths.append(sum((b - a).magnitude for a, b in zip(points, points[1:])))
+        found.append(lengths)
+    return found
+
+
+picture = os.path.splitext(path)[0] + ".svg"
+centre_lines = [e for e in msp.query("LWPOLYLINE") if layer_of(e) == "道路中心线"]
+if os.path.isfile(picture) and centre_lines:
+    with open(picture, encoding="utf-8") as file:
+        drawn = picture_pieces(file.read(), "#%02x%02x%02x" % layer_rgb("道路中心线"))
+    for centre in centre_lines:
+        linetype = doc.linetypes.get(centre.dxf.get("linetype", "ByLayer"))
+        dashes = [tag.value for tag in linetype.pattern_tags.tags if tag.code == 49] if linetype else []
+        scale = centre.dxf.get("ltscale", 1.0) * doc.header.get("$LTSCALE", 1.0)
+        period = sum(abs(d) for d in dashes) * scale
+        marks = [d for d in dashes if d >= 0]
+        lengths = [d for d in marks if d > 0]
+        if not period or centre.dxf.flags & 128:
+            continue
+        for (a, b, _, _, bulge), (c, d, _, _, _) in zip(centre.get_points(), list(centre.get_points())[1:]):
+            repeats = math.floor(math.hypot(c - a, d - b) / period)
+            if bulge or repeats < 1:
+                continue
+            pieces = 1 + repeats * len(marks)
+            ratio = max(lengths) / min(lengths)
+            if not any(len(p) == pieces and abs(max(p[1:-1]) / min(x for x in p[1:-1] if x > 1e-6) / ratio - 1) < 0.1
+                       for p in drawn):
+                fail(f"the picture draws no {pieces} dashes of {linetype.dxf.name} at scale {scale:g} along the "
+                     f"road centre line {centre.dxf.handle} from ({a:.1f}, {b:.1f}) to ({c:.1f}, {d:.1f})")
 
 print("tables:", {name: tuple(round(v, 1) for v in box) for name, box in boxes.items()})
 for line in failures:

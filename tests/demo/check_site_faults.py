@@ -1,8 +1,9 @@
 """check_site.py fails on each fault it is there to find: the demo's drawing, passed as it is, is spoilt one way at a
 time (with ezdxf) and each spoilt copy must fail with the fault named.
 
-    check_site_faults.py RUN_DIR   (the run folder of the demo test: its drawing out.dxf)"""
+    check_site_faults.py RUN_DIR   (the run folder of the demo test: its drawing out.dxf and picture out.svg)"""
 import os
+import re
 import subprocess
 import sys
 
@@ -125,6 +126,19 @@ def raised_two_away(doc):
     two.transform(Matrix44.translate(6, 0, 0))
 
 
+def centre_line_solid(doc):
+    # The picture beside the drawing draws the road centre lines (red) whole, the dashes of each joined into one line.
+    with open(os.path.join(run, "out.svg"), encoding="utf-8") as file:
+        svg = file.read()
+    def joined(path):
+        points = " ".join(re.findall(r"-?[0-9.]+,-?[0-9.]+", path.group(2)))
+        return f'<polyline{path.group(1)} points="{points}"/>'
+
+    svg = re.sub(r'<path( fill="none" stroke="#ff0000"[^>]*?) d="([^"]*)"/>', joined, svg)
+    with open(os.path.join(run, "spoilt_centre_line_solid.svg"), "w", encoding="utf-8") as file:
+        file.write(svg)
+
+
 cases = [
     (empty_group, "empty group *Table99"),
     (table_over_table, "lies over table"),
@@ -141,6 +155,7 @@ cases = [
     (lane_off_neck, "no lane edge meets the neck"),
     (stall_on_lawn, "stands on 地块-G"),
     (raised_two_away, "the raised '2' of '草坪"),
+    (centre_line_solid, "dashes of CENTER2 at scale 7 along the road centre line"),
 ]
 
 done = check(site)
