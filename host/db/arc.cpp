@@ -116,13 +116,12 @@ Acad::ErrorStatus AcDbArc::reverseCurve() {
 }
 
 Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& xform) {
-  if (!xform.isUniScaledOrtho()) return Acad::eNotApplicable;
   std::unique_ptr<AcGeCurve3d> c = geCurve();
   if (!c) return Acad::eDegenerateGeometry;
   AcGePoint3d s = c->startPoint(), e = c->endPoint();
+  if (!transformCircle(xform)) return Acad::eNotApplicable;
   s.transformBy(xform);
   e.transformBy(xform);
-  transformCircle(xform);
   // A mirror turns the arc clockwise about the new normal: it now runs from
   // the image of its end to the image of its start.
   if (xform.det() < 0.0) std::swap(s, e);

@@ -110,6 +110,13 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTransform(const AcGeMatrix3d& xfor
   AcGeVector3d z(xform(0, 2), xform(1, 2), xform(2, 2));
   AcGeVector3d n = x.crossProduct(y);
   if (n.isZeroLength() || z.isZeroLength()) return Acad::eDegenerateGeometry;
+  // A reference holds a turn and a scale along each of its axes: axes that
+  // a transform leaves askew (a turned reference in one scaled unevenly)
+  // it cannot hold.
+  constexpr double kAskew = 1e-9;
+  if (std::fabs(x.dotProduct(y)) > kAskew * x.length() * y.length() ||
+      z.crossProduct(n).length() > kAskew * z.length() * n.length())
+    return Acad::eCannotScaleNonUniformly;
   n.normalize();
   AcGeVector3d localX = x;
   if (!n.isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(n));
@@ -159,15 +166,23 @@ AcDbText* textOf(const AcDbAttribute& attribute) {
 Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) const {
   const AcDbBlockTableRecord* block = korvel::blockShownBy(*this);
   if (!block) return Acad::eInvalidInput;
-  AcGeMatrix3d xform = blockTransform();
-  for (const AcDbObjectId& id : block->entityIds()) {
-    if (!id.isValid() || id.isErased()) continue;
-    auto* source = AcDbEntity::cast(id.stub()->object);
-    if (!source || AcDbAttributeDefinition::cast(source)) continue;
-    AcDbEntity* piece = nullptr;
-    if (source->getTransformedCopy(xform, piece) != Acad::eOk || !piece) continue;
-    entities.append(piece);
+  std::vector<std::unique_ptr<AcDbEntity>> pieces;
+  for (std::uint64_t copy = 0; copy < numCopies(); ++copy) {
+    const AcGeMatrix3d xform = copyTransform(copy);
+    for (const AcDbObjectId& id : block->entityIds()) {
+      if (!id.isValid() || id.isErased()) continue;
+      auto* source = AcDbEntity::cast(id.stub()->object);
+      if (!source || AcDbAttributeDefinition::cast(source)) continue;
+      AcDbEntity* piece = nullptr;
+      const Acad::ErrorStatus es = source->getTransformedCopy(xform, piece);
+      if (es != Acad::eOk || !piece) {
+        delete piece;
+        return es == Acad::eOk ? Acad::eNotApplicable : es;
+      }
+      pieces.emplace_back(piece);
+    }
   }
+  for (std::unique_ptr<AcDbEntity>& piece : pieces) entities.append(piece.release());
   korvel::forEachShownAttribute(*this,
                                 [&entities](const AcDbAttribute& attribute) { entities.append(textOf(attribute)); });
   return Acad::eOk;

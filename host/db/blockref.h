@@ -39,6 +39,8 @@ class AcDbBlockReference : public AcDbEntity {
   // The block transform of a copy (0 to numCopies() - 1, row by row, the
   // reference's own first).
   virtual AcGeMatrix3d copyTransform(std::uint64_t) const { return blockTransform(); }
+  // eCannotScaleNonUniformly for a transform whose axes are askew, which no
+  // position, turn and scales give.
   Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& xform);
 
   // The reference must be in a database; the attribute joins it, owned by
@@ -70,7 +72,9 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   // The block's entities (attribute definitions left out) transformed into
-  // place, then the attributes as texts.
+  // place, once for each copy the reference shows, then the attributes as
+  // texts. An entity that cannot take its place gives its status, and
+  // nothing is given back.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   bool subWorldDraw(AcGiWorldDraw* wd) override;
   // Through the exploded pieces of this reference (and of the other, when it

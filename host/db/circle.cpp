@@ -54,7 +54,5 @@ Acad::ErrorStatus AcDbCircle::reverseCurve() {
 }
 
 Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& xform) {
-  if (!xform.isUniScaledOrtho()) return Acad::eNotApplicable;
-  transformCircle(xform);
-  return Acad::eOk;
+  return transformCircle(xform) ? Acad::eOk : Acad::eNotApplicable;
 }

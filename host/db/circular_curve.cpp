@@ -1,10 +1,10 @@
 #include "db/circular_curve.h"
 
-#include <cmath>
-#include <utility>
+#include <memory>
 
 #include "db/ellipse.h"
 #include "ge/circarc3d.h"
+#include "ge/ellipArc3d.h"
 
 AcDbCircularCurve::AcDbCircularCurve(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
     : center_(center), radius_(radius) {
@@ -66,43 +66,28 @@ std::unique_ptr<AcGeCircArc3d> AcDbCircularCurve::geArc(double startAngle, doubl
   return std::make_unique<AcGeCircArc3d>(center_, normal(), u, radius_, startAngle, endAngle);
 }
 
-void AcDbCircularCurve::transformCircle(const AcGeMatrix3d& xform) {
+bool AcDbCircularCurve::transformCircle(const AcGeMatrix3d& xform) {
+  if (!xform.isUniScaledOrthoIn(normal())) return false;
+  const double scale = xform.scaleIn(normal());
+  if (!extrusion_.transformBy(xform)) return false;
   center_.transformBy(xform);
-  AcGeVector3d n = normal();
-  n.transformBy(xform);
-  extrusion_.set(n.normal(), thickness() * xform.scale());
-  radius_ *= xform.scale();
+  radius_ *= scale;
+  return true;
 }
 
-// The image of C(θ) = c + cos θ · u + sin θ · v is c' + cos θ · a + sin θ · b
-// (a, b the images of u, v). Its major axis lies at the θ0 where
-// |a cos θ + b sin θ| is greatest, tan 2θ0 = 2 a·b / (a·a − b·b); the ellipse
-// angles count from there, so they are the arc's angles less θ0.
+// A transform that is not even in the circle's plane makes it an ellipse:
+// the ellipse the circle is, carried by the transform.
 Acad::ErrorStatus AcDbCircularCurve::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
-  if (xform.isUniScaledOrtho()) return AcDbGeCurveEntity::subGetTransformedCopy(xform, copy);
+  if (xform.isUniScaledOrthoIn(normal())) return AcDbGeCurveEntity::subGetTransformedCopy(xform, copy);
   copy = nullptr;
   std::unique_ptr<AcGeCurve3d> curve = geCurve();
   auto* arc = dynamic_cast<const AcGeCircArc3d*>(curve.get());
-  if (!arc) return Acad::eDegenerateGeometry;
-  AcGeVector3d a = xform * (arc->refVec() * arc->radius());
-  AcGeVector3d b = xform * (arc->normal().crossProduct(arc->refVec()) * arc->radius());
-  AcGeVector3d normal = a.crossProduct(b);
-  if (normal.isZeroLength()) return Acad::eDegenerateGeometry;
-  double theta0 = 0.5 * std::atan2(2.0 * a.dotProduct(b), a.dotProduct(a) - b.dotProduct(b));
-  AcGeVector3d major = a * std::cos(theta0) + b * std::sin(theta0);
-  AcGeVector3d minor = b * std::cos(theta0) - a * std::sin(theta0);
-  if (minor.length() > major.length()) {
-    theta0 += 0.5 * AcGe::kPi;
-    std::swap(major, minor);
-    minor = -minor;
-  }
-  double start = 0.0, end = AcGe::kTwoPi;
-  if (!arc->isClosed()) {
-    start = arc->startAng() - theta0;
-    end = arc->endAng() - theta0;
-  }
-  auto* ellipse = new AcDbEllipse(xform * arc->center(), normal.normal(), major, minor.length() / major.length(), start, end);
+  if (!arc || xform.normalImage(normal()).isZeroLength()) return Acad::eDegenerateGeometry;
+  AcGeEllipArc3d image(*arc);
+  image.transformBy(xform);
+  auto ellipse = std::make_unique<AcDbEllipse>();
+  if (Acad::ErrorStatus es = ellipse->set(image); es != Acad::eOk) return es;
   ellipse->setPropertiesFrom(this);
-  copy = ellipse;
+  copy = ellipse.release();
   return Acad::eOk;
 }

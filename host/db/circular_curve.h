@@ -33,12 +33,14 @@ class AcDbCircularCurve : public AcDbGeCurveEntity {
   // The arc from one angle to the other about the normal, the angles counted
   // from the object X axis; null when the radius is not positive.
   std::unique_ptr<AcGeCircArc3d> geArc(double startAngle, double endAngle) const;
-  // Moves the centre and turns the normal; the radius and the thickness take
-  // the scale. The caller has checked that the transform is uniformly scaled.
-  void transformCircle(const AcGeMatrix3d& xform);
-  // Under a transform that does not scale evenly the circle or arc becomes an
-  // ellipse or elliptic arc: the copy is an AcDbEllipse through the images of
-  // its points.
+  // Moves the centre and turns the normal; the radius takes the scale within
+  // the plane, the thickness the stretch along the normal. False, with
+  // nothing changed, for a transform not even within the plane, under which
+  // the circle is no circle.
+  bool transformCircle(const AcGeMatrix3d& xform);
+  // Under a transform that is not even within its plane the circle or arc
+  // becomes an ellipse or elliptic arc: the copy is an AcDbEllipse through
+  // the images of its points.
   Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const override;
 
   AcGePoint3d center_;

@@ -55,6 +55,17 @@ Acad::ErrorStatus AcDbEllipse::set(const AcGePoint3d& center, const AcGeVector3d
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbEllipse::set(const AcGeEllipArc3d& ellipse) {
+  const AcGeVector3d major = ellipse.majorAxis() * ellipse.majorRadius();
+  const AcGeVector3d normal = ellipse.normal();
+  if (major.isZeroLength() || normal.isZeroLength() || !(ellipse.majorRadius() > 0.0)) return Acad::eDegenerateGeometry;
+  if (Acad::ErrorStatus es = set(ellipse.center(), normal, major, ellipse.radiusRatio()); es != Acad::eOk) return es;
+  if (ellipse.isClosed(AcGeTol(0.0, 0.0))) return Acad::eOk;
+  start_ = normalizedParam(ellipse.startAng());
+  end_ = normalizedParam(ellipse.endAng());
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbEllipse::setCenter(const AcGePoint3d& center) {
   center_ = center;
   return Acad::eOk;
@@ -163,12 +174,16 @@ void AcDbEllipse::mirrorParams() {
 }
 
 Acad::ErrorStatus AcDbEllipse::subTransformBy(const AcGeMatrix3d& xform) {
-  if (!xform.isUniScaledOrtho()) return Acad::eNotApplicable;
+  const AcGeVector3d normal = xform.normalImage(normal_);
+  if (normal.isZeroLength() || isNull()) return Acad::eDegenerateGeometry;
+  if (!xform.isUniScaledOrthoIn(normal_)) {
+    std::unique_ptr<AcGeCurve3d> curve = geCurve();
+    auto& image = static_cast<AcGeEllipArc3d&>(curve->transformBy(xform));
+    return set(image);
+  }
   center_.transformBy(xform);
   major_.transformBy(xform);
-  AcGeVector3d n = normal_;
-  n.transformBy(xform);
-  normal_ = n.normal();
+  normal_ = normal;
   // Mirrored, the minor axis (normal × major) points the other way: the
   // same points lie at −t.
   if (xform.det() < 0.0) mirrorParams();

@@ -6,6 +6,8 @@
 // from the major axis; an angle is the geometric angle seen from the centre.
 #include "db/gecurve_entity.h"
 
+class AcGeEllipArc3d;
+
 class AcDbEllipse : public AcDbGeCurveEntity {
  public:
   ACRX_DECLARE_MEMBERS(AcDbEllipse);
@@ -26,6 +28,8 @@ class AcDbEllipse : public AcDbGeCurveEntity {
   // The major axis must be perpendicular to the normal and the ratio in (0, 1].
   Acad::ErrorStatus set(const AcGePoint3d& center, const AcGeVector3d& unitNormal, const AcGeVector3d& majorAxis,
                         double radiusRatio, double startAngle = 0.0, double endAngle = AcGe::kTwoPi);
+  // The ellipse of the ge curve, its parameters kept (a whole one from 0 to 2π).
+  Acad::ErrorStatus set(const AcGeEllipArc3d& ellipse);
   double startParam() const { return start_; }
   double endParam() const { return end_; }
   Acad::ErrorStatus setStartParam(double param);
@@ -50,6 +54,8 @@ class AcDbEllipse : public AcDbGeCurveEntity {
   Acad::ErrorStatus reverseCurve() override;
 
  protected:
+  // Any transform that does not flatten it: one even within its plane moves,
+  // turns and scales it, any other makes it the ellipse it maps to.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:

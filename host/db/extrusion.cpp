@@ -23,6 +23,13 @@ void AcDbExtrusion::set(const AcGeVector3d& normal, double thickness) {
   *kept_ = {normal, thickness};
 }
 
+bool AcDbExtrusion::transformBy(const AcGeMatrix3d& xform) {
+  const AcGeVector3d image = xform.normalImage(normal());
+  if (image.isZeroLength()) return false;
+  set(image, thickness() * (xform * normal()).dotProduct(image));
+  return true;
+}
+
 void AcDbExtrusion::fileThickness(AcDbDxfFiler& f) {
   double value = thickness();
   f.real(39, value, 0.0);

@@ -4,6 +4,7 @@
 // thickness, so the pair is kept apart, and only when it is another.
 #include <memory>
 
+#include "ge/matrix3d.h"
 #include "ge/vector3d.h"
 
 class AcDbDxfFiler;
@@ -22,6 +23,10 @@ class AcDbExtrusion {
   void set(const AcGeVector3d& normal, double thickness);
   void setNormal(const AcGeVector3d& normal) { set(normal, thickness()); }
   void setThickness(double thickness) { set(normal(), thickness); }
+  // The normal of the plane the transform takes the entity's plane to, and
+  // the thickness scaled as the transform stretches it along the normal.
+  // False, with nothing changed, when the transform flattens the plane.
+  bool transformBy(const AcGeMatrix3d& xform);
   // The thickness (group 39) and the normal (group 210), each where its
   // class files it.
   void fileThickness(AcDbDxfFiler& f);

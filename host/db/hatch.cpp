@@ -1,13 +1,16 @@
 #include "db/hatch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <memory>
 
 #include "db/boundary_pieces.h"
 #include "db/open.h"
+#include "ge/bulge.h"
 #include "ge/circarc2d.h"
 #include "ge/ellipArc2d.h"
+#include "ge/ellipArc3d.h"
 #include "ge/lineseg2d.h"
 #include "ge/nurbCurve2d.h"
 #include "db/hatch_evaluation.h"
@@ -199,12 +202,14 @@ AcGePoint2d AcDbHatch::originPoint() const {
 }
 
 // Each line's base point, direction and offset go where `map` takes them;
-// dashes grow by its scale.
-template <typename Map>
-void AcDbHatch::mapOwnLines(const Map& map, double scale) {
+// dashes grow as `stretch` says `map` stretches lengths along the line.
+template <typename Map, typename Stretch>
+void AcDbHatch::mapOwnLines(const Map& map, const Stretch& stretch) {
   for (gi::PatternDefinitionLine& line : ownLines_) {
+    const AcGeVector2d along(std::cos(line.angle), std::sin(line.angle));
     const AcGePoint2d base = map(line.base);
-    const AcGePoint2d ahead = map(line.base + AcGeVector2d(std::cos(line.angle), std::sin(line.angle)));
+    const AcGePoint2d ahead = map(line.base + along);
+    const double scale = stretch(along);
     line.offset = map(line.base + line.offset) - base;
     line.angle = std::atan2(ahead.y - base.y, ahead.x - base.x);
     line.base = base;
@@ -222,7 +227,7 @@ void AcDbHatch::relayOwnLines(const Map& map, double scale) {
   if (findPattern(pattern))
     ownLines_.clear();
   else
-    mapOwnLines(map, scale);
+    mapOwnLines(map, [scale](const AcGeVector2d&) { return scale; });
 }
 
 Acad::ErrorStatus AcDbHatch::dxfFields(AcDbDxfFiler& f) {
@@ -567,18 +572,27 @@ Acad::ErrorStatus AcDbHatch::subGetGeomExtents(AcDbExtents& extents) const {
   return extents.isEmpty() ? Acad::eInvalidExtents : Acad::eOk;
 }
 
-// A uniformly scaled transform as it acts on the hatch's plane: points of the
-// old plane's coordinates go to the new plane's, turning by `angle`, scaling by
-// `scale`, and turning over when `mirrored`.
+// A transform as it acts on the hatch's plane: points of the old plane's
+// coordinates go to the new plane's. Where it is even within the plane it
+// turns by `angle`, scales by `scale` and turns over when `mirrored`; any
+// other (not `even`) turns the X axis by `angle`, scales areas by the
+// square of `scale`, and turns over when `mirrored`.
 struct AcDbHatch::PlaneMap {
   AcGeMatrix3d m;
   double elevation = 0.0;
   double angle = 0.0;
   double scale = 1.0;
   bool mirrored = false;
+  bool even = true;
   AcGePoint2d operator()(const AcGePoint2d& p) const {
     AcGePoint3d q = m * AcGePoint3d(p.x, p.y, elevation);
     return AcGePoint2d(q.x, q.y);
+  }
+  // The factor by which it stretches lengths along a direction of the plane.
+  double stretchAlong(const AcGeVector2d& direction) const {
+    if (even) return scale;
+    const AcGeVector3d image = m * AcGeVector3d(direction.x, direction.y, 0.0);
+    return AcGeVector2d(image.x, image.y).length() / direction.length();
   }
 };
 
@@ -591,8 +605,10 @@ double wrapAngle(double a) {
 
 // Arc angles are measured from the plane's X axis in the arc's own sense, so
 // a turn by φ adds ±φ to both; a mirror reverses the sense. An elliptic arc
-// keeps its angles, which count from its major axis.
+// keeps its angles, which count from its major axis. A map not even within
+// the plane makes either arc the elliptic arc it maps to.
 void AcDbHatch::transformEdge(const PlaneMap& map, Edge& e) {
+  if (!map.even && (e.type == kCirArc || e.type == kEllArc)) return mapArcUnevenly(map, e);
   switch (e.type) {
     case kLine:
       e.a = map(e.a);
@@ -620,21 +636,69 @@ void AcDbHatch::transformEdge(const PlaneMap& map, Edge& e) {
   }
 }
 
+// The arc as an ellipse in space, in the old plane, carried by the map's
+// transform and seen in the new plane.
+void AcDbHatch::mapArcUnevenly(const PlaneMap& map, Edge& e) {
+  const std::unique_ptr<AcGeCurve2d> curve(curveOf(e));
+  if (!curve) return;
+  const AcGeEllipArc2d ellipse = e.type == kCirArc ? AcGeEllipArc2d(static_cast<const AcGeCircArc2d&>(*curve))
+                                                   : static_cast<const AcGeEllipArc2d&>(*curve);
+  AcGeEllipArc3d image(ellipse, AcGePlane(AcGePoint3d(0.0, 0.0, map.elevation), AcGeVector3d::kXAxis,
+                                          AcGeVector3d::kYAxis));
+  image.transformBy(map.m);
+  const AcGeEllipArc2d flat = image.toEllipArc2d(AcGePlane::kXYPlane);
+  edgeFrom(&flat, kEllArc, e);
+}
+
+// A polyline loop as the edges it runs through: lines and circular arcs.
+void AcDbHatch::spellOutEdges(Loop& loop) {
+  const int n = loop.vertices.length();
+  for (int i = 0; i < n; ++i) {
+    const AcGePoint2d& p = loop.vertices[i];
+    const AcGePoint2d& q = loop.vertices[(i + 1) % n];
+    const double bulge = i < loop.bulges.length() ? loop.bulges[i] : 0.0;
+    if (p.isEqualTo(q)) continue;
+    Edge e;
+    if (AcGeBulge::isStraight(bulge)) {
+      e.a = p;
+      e.b = q;
+    } else {
+      const AcGeCircArc2d arc(p, q, bulge);
+      edgeFrom(&arc, kCirArc, e);
+    }
+    loop.edges.push_back(std::move(e));
+  }
+  loop.type &= ~kPolyline;
+  loop.vertices.removeAll();
+  loop.bulges.removeAll();
+}
+
+bool AcDbHatch::hasArcs(const Loop& loop) {
+  return std::any_of(loop.bulges.begin(), loop.bulges.end(), [](double b) { return !AcGeBulge::isStraight(b); });
+}
+
+// A transform not even within the plane keeps the hatch what it drew: its
+// arcs become elliptic (a polyline loop with arcs becomes a loop of edges),
+// and its pattern keeps its name but draws the lines the transform makes of
+// its own, laid from the pattern file first where it had none.
 Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
-  if (!xform.isUniScaledOrtho()) return Acad::eCannotScaleNonUniformly;
-  AcGeVector3d normal = normal_;
-  normal.transformBy(xform);
+  const AcGeVector3d normal = xform.normalImage(normal_);
   if (normal.isZeroLength()) return Acad::eDegenerateGeometry;
-  normal.normalize();
   PlaneMap map;
   map.m = AcGeMatrix3d::worldToPlane(normal) * xform * AcGeMatrix3d::planeToWorld(normal_);
   map.elevation = elevation_;
+  map.even = xform.isUniScaledOrthoIn(normal_);
   AcGePoint3d origin = map.m * AcGePoint3d(0.0, 0.0, elevation_);
   AcGeVector2d xAxis(map.m(0, 0), map.m(1, 0)), yAxis(map.m(0, 1), map.m(1, 1));
+  const double turn = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
   map.angle = std::atan2(xAxis.y, xAxis.x);
-  map.scale = xAxis.length();
-  map.mirrored = xAxis.x * yAxis.y - xAxis.y * yAxis.x < 0.0;
+  map.scale = map.even ? xAxis.length() : std::sqrt(std::fabs(turn));
+  map.mirrored = turn < 0.0;
+  gi::HatchPattern pattern;
+  if (!map.even && ownLines_.empty() && !solid_ && findPattern(pattern))
+    ownLines_ = gi::patternDefinitionLines(pattern, patternScale_, patternAngle_, originPoint());
   for (Loop& loop : loops_) {
+    if (!map.even && (loop.type & kPolyline) && hasArcs(loop)) spellOutEdges(loop);
     for (AcGePoint2d& p : loop.vertices) p = map(p);
     if (map.mirrored)
       for (double& b : loop.bulges) b = -b;
@@ -642,7 +706,7 @@ Acad::ErrorStatus AcDbHatch::subTransformBy(const AcGeMatrix3d& xform) {
   }
   for (AcGePoint2d& p : seeds_) p = map(p);
   origin_ = map(originPoint());
-  mapOwnLines(map, map.scale);
+  mapOwnLines(map, [&map](const AcGeVector2d& along) { return map.stretchAlong(along); });
   normal_ = normal;
   elevation_ = origin.z;
   // The pattern turns with the plane; a mirror reflects its lines' direction.

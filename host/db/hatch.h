@@ -47,6 +47,11 @@ class AcDbHatch : public AcDbEntity {
   // world origin unless set.
   AcGePoint2d originPoint() const;
   Acad::ErrorStatus setOriginPoint(const AcGePoint2d& origin);
+  // The pattern's lines as the hatch holds them, as another program's drawing
+  // gave them or as a transform not even within its plane made them; none
+  // where the pattern file's lines are laid by the pattern's angle, scale
+  // and origin.
+  const std::vector<gi::PatternDefinitionLine>& ownPatternLines() const { return ownLines_; }
   HatchStyle hatchStyle() const { return style_; }
   Acad::ErrorStatus setHatchStyle(HatchStyle style);
 
@@ -85,8 +90,10 @@ class AcDbHatch : public AcDbEntity {
 
  protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
-  // Moves the loops, the plane and the pattern; a transform that does not
-  // scale evenly answers eCannotScaleNonUniformly and leaves the hatch as it was.
+  // Moves the loops, the plane and the pattern, under any transform that
+  // does not flatten the plane (eDegenerateGeometry, the hatch left as it
+  // was): one not even within the plane makes its arcs elliptic and its
+  // pattern the lines it maps the pattern's lines to.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:
@@ -120,11 +127,15 @@ class AcDbHatch : public AcDbEntity {
   AcGePoint3d toWorld(const AcGePoint2d& p) const;
   struct PlaneMap;
   static void transformEdge(const PlaneMap& map, Edge& e);
-  // The pattern's definition lines as another program's drawing gave them:
-  // moved with the hatch, and laid anew from them when the scale, angle or
-  // origin changes and no pattern file here defines the pattern.
-  template <typename Map>
-  void mapOwnLines(const Map& map, double scale);
+  static void mapArcUnevenly(const PlaneMap& map, Edge& e);
+  static void spellOutEdges(Loop& loop);
+  static bool hasArcs(const Loop& loop);
+  // The pattern's definition lines as another program's drawing gave them,
+  // or as a transform not even within the plane made them: moved with the
+  // hatch, and laid anew from them when the scale, angle or origin changes
+  // and no pattern file here defines the pattern.
+  template <typename Map, typename Stretch>
+  void mapOwnLines(const Map& map, const Stretch& stretch);
   template <typename Map>
   void relayOwnLines(const Map& map, double scale);
   // The pattern as the pattern files define it; false when none does.

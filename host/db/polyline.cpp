@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "db/line.h"
 #include "db/polyline2d.h"
+#include "db/spline.h"
 #include "ge/angle.h"
 #include "ge/bulge.h"
 #include "ge/compositeCurve3d.h"
@@ -98,6 +99,25 @@ void acdbExplodeOutline(const AcGePolyVertex2dArray& outline, bool closed, const
     if (from) piece->setPropertiesFrom(from);
     entities.append(piece);
   }
+}
+
+Acad::ErrorStatus acdbOutlineSpline(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane,
+                                    const AcGeMatrix3d& xform, const AcDbEntity* from, AcDbEntity*& spline) {
+  spline = nullptr;
+  const AcGeNurbCurve2d curve = AcGeBulge::nurbs(outline, closed);
+  if (!curve.isValid() || xform.normalImage(plane.normal()).isZeroLength()) return Acad::eDegenerateGeometry;
+  AcGePoint3dArray points;
+  AcGeDoubleArray knots, weights;
+  for (int i = 0; i < curve.numControlPoints(); ++i) {
+    points.append(plane.evalPoint(curve.controlPointAt(i)).transformBy(xform));
+    weights.append(curve.weightAt(i));
+  }
+  for (int i = 0; i < curve.numKnots(); ++i) knots.append(curve.knotAt(i));
+  auto made = std::make_unique<AcDbSpline>(2, true, closed, false, points, knots, weights);
+  if (made->isNull()) return Acad::eDegenerateGeometry;
+  if (from) made->setPropertiesFrom(from);
+  spline = made.release();
+  return Acad::eOk;
 }
 
 AcDbPolyline::AcDbPolyline(unsigned int numVerts) { verts_.reserve(numVerts); }
@@ -466,12 +486,11 @@ Acad::ErrorStatus AcDbPolyline::reverseCurve() {
 }
 
 Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
-  if (hasBulges() && !xform.isUniScaledOrtho()) return Acad::eNotApplicable;
+  if (hasBulges() && !xform.isUniScaledOrthoIn(normal())) return Acad::eNotApplicable;
   AcGePlane from = plane();
-  AcGeVector3d n = normal();
-  n.transformBy(xform);
-  if (n.isZeroLength()) return Acad::eInvalidInput;
-  AcGePlane to = acdbOcsPlane(n.normal());
+  AcDbExtrusion extrusion = extrusion_;
+  if (!extrusion.transformBy(xform)) return Acad::eInvalidInput;
+  AcGePlane to = acdbOcsPlane(extrusion.normal());
   AcGePoint3d origin = from.evalPoint(AcGePoint2d(0.0, 0.0));
   origin.transformBy(xform);
   bool mirrored = xform.det() < 0.0;
@@ -482,11 +501,16 @@ Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
     if (mirrored) v.bulge = -v.bulge;
   }
   elevation_ = to.signedDistanceTo(origin);
-  double s = xform.scale();
-  extrusion_.set(n.normal(), thickness() * s);
+  double s = xform.scaleIn(normal());
+  extrusion_ = extrusion;
   for (Widths& w : widths_) w = {w.start * s, w.end * s};
   constantWidth_ *= s;
   return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+  if (!hasBulges() || xform.isUniScaledOrthoIn(normal())) return AcDbGeCurveEntity::subGetTransformedCopy(xform, copy);
+  return acdbOutlineSpline(outline(), closed_, plane(), xform, this, copy);
 }
 
 Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entities) const {

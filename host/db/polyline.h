@@ -92,7 +92,12 @@ class AcDbPolyline : public AcDbGeCurveEntity {
   Acad::ErrorStatus reverseCurve() override;
 
  protected:
+  // A transform not even within the plane is refused where the polyline has
+  // arcs, which it would make elliptical.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // Where the transform is refused, the copy is the spline of the outline's
+  // image (acdbOutlineSpline).
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const override;
   // Draws the outline with its arcs and widths.
   bool subWorldDraw(AcGiWorldDraw* wd) override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
@@ -137,3 +142,11 @@ double acdbOutlineArea(const AcGePolyVertex2dArray& outline, bool closed);
 // The lines and arcs of an outline, with the properties of `from`.
 void acdbExplodeOutline(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane,
                         const AcDbEntity* from, AcDbVoidPtrArray& entities);
+// The image of an outline under a transform that makes its arcs elliptical,
+// as the kind that holds that shape: a rational spline of degree 2 through
+// the images of its lines and arcs (AcGeBulge::nurbs), closed where the
+// outline is, with the properties of `from`; widths have no place in it.
+// eDegenerateGeometry for an outline of no length or a transform that
+// flattens its plane.
+Acad::ErrorStatus acdbOutlineSpline(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane,
+                                    const AcGeMatrix3d& xform, const AcDbEntity* from, AcDbEntity*& spline);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "db/extrusion.h"
 #include "db/polyline.h"
 #include "db/world_draw.h"
 #include "ge/angle.h"
@@ -306,18 +307,24 @@ Acad::ErrorStatus AcDb2dPolyline::reverseCurve() {
   return Acad::eOk;
 }
 
+bool AcDb2dPolyline::hasArcs() const {
+  const AcGePolyVertex2dArray o = outline();
+  return std::any_of(o.begin(), o.end(), [](const AcGePolyVertex2d& v) { return !AcGeBulge::isStraight(v.bulge); });
+}
+
 Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
   if (!writableVertices()) return Acad::eNotOpenForWrite;
+  if (!xform.isUniScaledOrthoIn(normal_) && hasArcs()) return Acad::eNotApplicable;
   AcGePlane from = plane();
-  AcGeVector3d n = normal_;
-  n.transformBy(xform);
-  if (n.isZeroLength()) return Acad::eInvalidInput;
-  AcGePlane to = acdbOcsPlane(n.normal());
+  AcDbExtrusion extrusion;
+  extrusion.set(normal_, thickness_);
+  if (!extrusion.transformBy(xform)) return Acad::eInvalidInput;
+  AcGePlane to = acdbOcsPlane(extrusion.normal());
   AcGePoint3d origin = from.evalPoint(AcGePoint2d(0.0, 0.0));
   origin.transformBy(xform);
   double elevation = to.signedDistanceTo(origin);
   bool mirrored = xform.det() < 0.0;
-  double s = xform.scale();
+  double s = xform.scaleIn(normal_);
   forEachVertexForWrite([&](AcDbVertex& v) {
     auto& v2 = static_cast<AcDb2dVertex&>(v);
     AcGePoint3d p = from.evalPoint(AcGePoint2d(v2.position().x, v2.position().y));
@@ -328,10 +335,15 @@ Acad::ErrorStatus AcDb2dPolyline::subTransformBy(const AcGeMatrix3d& xform) {
     v2.setStartWidth(v2.startWidth() * s);
     v2.setEndWidth(v2.endWidth() * s);
   });
-  normal_ = n.normal();
+  normal_ = extrusion.normal();
   elevation_ = elevation;
-  thickness_ *= s;
+  thickness_ = extrusion.thickness();
   return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDb2dPolyline::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+  if (xform.isUniScaledOrthoIn(normal_) || !hasArcs()) return AcDbVertexPolyline::subGetTransformedCopy(xform, copy);
+  return acdbOutlineSpline(outline(), closed_, plane(), xform, this, copy);
 }
 
 Acad::ErrorStatus AcDb2dPolyline::subExplode(AcDbVoidPtrArray& entities) const {

@@ -65,11 +65,18 @@ class AcDb2dPolyline : public AcDbVertexPolyline {
   Acad::ErrorStatus reverseCurve() override;
 
  protected:
+  // A transform not even within the plane is refused where the outline has
+  // arcs, which it would make elliptical.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // Where the transform is refused, the copy is the spline of the outline's
+  // image (acdbOutlineSpline).
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const override;
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   bool subWorldDraw(AcGiWorldDraw* wd) override;
 
  private:
+  bool hasArcs() const;
+
   AcDb::Poly2dType type_ = AcDb::k2dSimplePoly;
   bool plinegen_ = false;
   double defaultStart_ = 0.0;

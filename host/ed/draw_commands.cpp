@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "db/arc.h"
+#include "db/block_nesting.h"
+#include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/circle.h"
 #include "db/database.h"
@@ -298,18 +300,26 @@ void eraseCommand() {
 
 // ---- EXPLODE ----
 
-// Puts the entity's pieces into the block that holds it and erases it; false,
-// with nothing changed, when it has no pieces.
-bool explodeEntity(const AcDbObjectId& id) {
+// What EXPLODE made of an entity.
+enum class Exploded { kDone, kNoPieces, kPieceNotPlaced };
+
+// Puts the entity's pieces into the block that holds it and erases it; with
+// nothing changed when it has no pieces, or when it is a block reference an
+// entity of whose block cannot take its place.
+Exploded explodeEntity(const AcDbObjectId& id) {
   AcDbVoidPtrArray pieces;
   AcDbObjectId owner;
   {
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
-    if (entity.openStatus() != Acad::eOk) return false;
+    if (entity.openStatus() != Acad::eOk) return Exploded::kNoPieces;
     owner = entity->blockId();
-    if (entity->explode(pieces) != Acad::eOk) pieces.removeAll();
+    if (entity->explode(pieces) != Acad::eOk) {
+      pieces.removeAll();
+      const auto* reference = AcDbBlockReference::cast(entity.object());
+      return reference && blockShownBy(*reference) ? Exploded::kPieceNotPlaced : Exploded::kNoPieces;
+    }
   }
-  if (pieces.isEmpty()) return false;
+  if (pieces.isEmpty()) return Exploded::kNoPieces;
   AcDbObjectPointer<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
   for (int i = 0; i < pieces.length(); ++i) {
     auto* piece = static_cast<AcDbEntity*>(pieces[i]);
@@ -322,17 +332,21 @@ bool explodeEntity(const AcDbObjectId& id) {
   }
   block.close();
   eraseEntity(id);
-  return true;
+  return Exploded::kDone;
 }
 
 void explodeCommand() {
   ads_name ss;
   if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
-  int refused = 0;
-  for (const AcDbObjectId& id : selectionSetIds(ss))
-    if (!explodeEntity(id)) ++refused;
+  int refused = 0, notPlaced = 0;
+  for (const AcDbObjectId& id : selectionSetIds(ss)) {
+    const Exploded result = explodeEntity(id);
+    refused += result != Exploded::kDone;
+    notPlaced += result == Exploded::kPieceNotPlaced;
+  }
   acedSSFree(ss);
   if (refused) acutPrintf(L"\n%d 个对象无法分解。", refused);
+  if (notPlaced) acutPrintf(L"\n其中 %d 个块参照中有对象无法放到参照所示之处，参照保持完整。", notPlaced);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ge/int_within.h"
+
 namespace AcGeBulge {
 
 double fromSweep(double sweep) { return std::tan(0.25 * sweep); }
@@ -85,6 +87,73 @@ double length(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges, boo
 AcGeExtents2d extents(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge) {
   if (isStraight(bulge) || p1.isEqualTo(p2)) return AcGeExtents2d(p1, p2);
   return AcGeCircArc2d(p1, p2, bulge).boundBlock();
+}
+
+namespace {
+
+// The control points and weights of degree-2 spans, each span's first point
+// left to the span before it.
+struct Spans {
+  AcGePoint2dArray points;
+  AcGeDoubleArray weights;
+  void add(const AcGePoint2d& middle, double weight, const AcGePoint2d& end) {
+    points.append(middle);
+    weights.append(weight);
+    points.append(end);
+    weights.append(1.0);
+  }
+};
+
+// A segment's spans: a line's middle control point halfway; an arc's pieces
+// of equal sweep δ ≤ π/2, each with its middle control point where the
+// tangents at its ends meet, r / cos(δ/2) from the centre, of weight
+// cos(δ/2). Points are worked out from p, which keeps their precision far
+// from the origin.
+void addSegment(const AcGePoint2d& p, const AcGePoint2d& q, double bulge, Spans& spans) {
+  if (isStraight(bulge)) {
+    spans.add(p + (q - p) * 0.5, 1.0, q);
+    return;
+  }
+  const AcGeVector2d toCenter = center(p, q, bulge) - p;
+  const double r = radius(p, q, bulge), total = sweep(bulge);
+  const double from = std::atan2(-toCenter.y, -toCenter.x);
+  const int pieces = korvel::integerWithin(std::ceil(std::fabs(total) / (0.5 * AcGe::kPi) - 1e-9), 1, 4);
+  const double delta = total / pieces, weight = std::cos(0.5 * delta);
+  const auto at = [&](double angle, double reach) {
+    return p + toCenter + AcGeVector2d(std::cos(angle), std::sin(angle)) * reach;
+  };
+  for (int k = 0; k < pieces; ++k) {
+    const AcGePoint2d end = k + 1 == pieces ? q : at(from + delta * (k + 1), r);
+    spans.add(at(from + delta * (k + 0.5), r / weight), weight, end);
+  }
+}
+
+}  // namespace
+
+AcGeNurbCurve2d nurbs(const AcGePolyVertex2dArray& outline, bool closed) {
+  const int n = outline.length();
+  const int segments = closed ? n : n - 1;
+  Spans spans;
+  for (int i = 0; i < segments; ++i) {
+    const AcGePoint2d& p = outline[i].point;
+    const AcGePoint2d& q = outline[(i + 1) % n].point;
+    if (p.isEqualTo(q)) continue;
+    if (spans.points.isEmpty()) {
+      spans.points.append(p);
+      spans.weights.append(1.0);
+    }
+    addSegment(p, q, outline[i].bulge, spans);
+  }
+  if (spans.points.isEmpty()) return AcGeNurbCurve2d();
+  const int count = (spans.points.length() - 1) / 2;
+  AcGeDoubleArray knots;
+  for (double k : {0.0, 0.0, 0.0}) knots.append(k);
+  for (int k = 1; k < count; ++k) {
+    knots.append(k);
+    knots.append(k);
+  }
+  for (int k = 0; k < 3; ++k) knots.append(count);
+  return AcGeNurbCurve2d(2, AcGeKnotVector(knots), spans.points, spans.weights);
 }
 
 }  // namespace AcGeBulge

@@ -5,6 +5,8 @@
 // arc to the right of p1 → p2.
 #include "ge/arrays.h"
 #include "ge/circarc2d.h"
+#include "ge/nurbCurve2d.h"
+#include "ge/polyVertex2d.h"
 
 namespace AcGeBulge {
 
@@ -40,5 +42,12 @@ double area(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges, bool 
 double length(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges, bool closed);
 // The box of one segment.
 AcGeExtents2d extents(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge);
+// The outline (with its closing segment when closed) as one rational curve of
+// degree 2 through its lines and arcs exactly, so that any affine map of its
+// control points draws the outline's image: an arc in pieces of at most a
+// quarter turn, each piece a span of its own, every inner knot doubled so
+// that the curve passes through each vertex. Segments of no length are left
+// out; an outline of none gives an invalid curve.
+AcGeNurbCurve2d nurbs(const AcGePolyVertex2dArray& outline, bool closed);
 
 }  // namespace AcGeBulge

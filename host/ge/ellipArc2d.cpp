@@ -18,6 +18,11 @@ AcGeEllipArc2d::AcGeEllipArc2d(const AcGePoint2d& center, const AcGeVector2d& ma
   set(center, majorAxis, minorAxis, majorRadius, minorRadius, startAngle, endAngle);
 }
 
+AcGeEllipArc2d::AcGeEllipArc2d(const AcGeCircArc2d& arc) {
+  const AcGeVector2d side = arc.isClockWise() ? -arc.refVec().perpVector() : arc.refVec().perpVector();
+  set(arc.center(), arc.refVec(), side, arc.radius(), arc.radius(), arc.startAng(), arc.endAng());
+}
+
 AcGeEllipArc2d& AcGeEllipArc2d::set(const AcGePoint2d& center, const AcGeVector2d& majorAxis, const AcGeVector2d& minorAxis,
                                     double majorRadius, double minorRadius, double startAngle, double endAngle) {
   center_ = center;

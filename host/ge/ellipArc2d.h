@@ -6,6 +6,7 @@
 // startAng < endAng ≤ startAng + 2π.
 #include "ge/curve2d.h"
 
+class AcGeCircArc2d;
 class AcGeLinearEnt2d;
 
 class AcGeEllipArc2d : public AcGeCurve2d {
@@ -15,6 +16,9 @@ class AcGeEllipArc2d : public AcGeCurve2d {
                  double minorRadius);
   AcGeEllipArc2d(const AcGePoint2d& center, const AcGeVector2d& majorAxis, const AcGeVector2d& minorAxis, double majorRadius,
                  double minorRadius, double startAngle, double endAngle);
+  // The circular arc as the ellipse of two equal radii, its major axis the
+  // arc's reference vector; same parameters and sense.
+  explicit AcGeEllipArc2d(const AcGeCircArc2d& arc);
 
   AcGe::EntityId type() const override { return AcGe::kEllipArc2d; }
   AcGeCurve2d* copy() const override { return new AcGeEllipArc2d(*this); }

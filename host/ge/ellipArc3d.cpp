@@ -1,6 +1,7 @@
 #include "ge/ellipArc3d.h"
 
 #include <cmath>
+#include <utility>
 
 AcGeEllipArc3d::AcGeEllipArc3d() = default;
 
@@ -12,6 +13,11 @@ AcGeEllipArc3d::AcGeEllipArc3d(const AcGePoint3d& center, const AcGeVector3d& ma
 AcGeEllipArc3d::AcGeEllipArc3d(const AcGeEllipArc2d& e, const AcGePlane& plane) {
   set(plane.evalPoint(e.center()), plane.evalVector(e.majorAxis()), plane.evalVector(e.minorAxis()), e.majorRadius(), e.minorRadius(),
       e.startAng(), e.endAng());
+}
+
+AcGeEllipArc3d::AcGeEllipArc3d(const AcGeCircArc3d& arc) {
+  set(arc.center(), arc.refVec(), arc.normal().crossProduct(arc.refVec()), arc.radius(), arc.radius(), arc.startAng(),
+      arc.endAng());
 }
 
 AcGeEllipArc3d& AcGeEllipArc3d::set(const AcGePoint3d& center, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis,
@@ -65,16 +71,27 @@ AcGeExtents3d AcGeEllipArc3d::boundBlock() const {
   return box;
 }
 
+// The image of C(t) = c + cos t · A + sin t · B (A, B the semi-axes) is
+// c' + cos t · a + sin t · b, with a and b the images of A and B: conjugate
+// semi-diameters of the ellipse it is. Its axes lie where |a cos t + b sin t|
+// is greatest and least, at t0 with tan 2t0 = 2 a·b / (a·a − b·b), and its
+// parameters count from there: an arc's are its own less t0. Images already
+// perpendicular (under a similarity) are its axes as they stand.
 AcGeCurve3d& AcGeEllipArc3d::transformBy(const AcGeMatrix3d& m) {
-  AcGePoint3d c = m * center_;
-  AcGeVector3d u = (m * (center_ + major_ * a_)) - c;
-  AcGeVector3d v = (m * (center_ + minor_ * b_)) - c;
-  center_ = c;
-  a_ = u.length();
-  b_ = v.length();
-  major_ = u.normal();
-  minor_ = v.normal();
-  return *this;
+  const AcGeVector3d a = m * (major_ * a_), b = m * (minor_ * b_);
+  double t0 = 0.0;
+  if (std::fabs(a.dotProduct(b)) > 1e-12 * a.length() * b.length())
+    t0 = 0.5 * std::atan2(2.0 * a.dotProduct(b), a.dotProduct(a) - b.dotProduct(b));
+  AcGeVector3d major = a * std::cos(t0) + b * std::sin(t0);
+  AcGeVector3d minor = b * std::cos(t0) - a * std::sin(t0);
+  if (minor.length() > major.length() * (1.0 + 1e-12)) {
+    t0 += AcGe::kHalfPi;
+    std::swap(major, minor);
+    minor = -minor;
+  }
+  // A whole ellipse keeps its angles: shifted, a whole turn would round to less.
+  const double shift = endAng_ - startAng_ < AcGe::kTwoPi ? t0 : 0.0;
+  return set(m * center_, major, minor, major.length(), minor.length(), startAng_ - shift, endAng_ - shift);
 }
 
 double AcGeEllipArc3d::angleParam(const AcGePoint3d& point) const { return toEllipArc2d(getPlane()).angleParam(getPlane().paramOf(point)); }

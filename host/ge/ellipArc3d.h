@@ -3,6 +3,7 @@
 // U, V the unit major and minor axes (V = normal × U) and t the parametric
 // angle. Angles are kept with 0 ≤ startAng < 2π and
 // startAng < endAng ≤ startAng + 2π.
+#include "ge/circarc3d.h"
 #include "ge/curve3d.h"
 #include "ge/ellipArc2d.h"
 #include "ge/plane.h"
@@ -14,6 +15,9 @@ class AcGeEllipArc3d : public AcGeCurve3d {
                  double minorRadius, double startAngle = 0.0, double endAngle = AcGe::kTwoPi);
   // A plane ellipse placed in space by the plane's coordinates; same parameters.
   AcGeEllipArc3d(const AcGeEllipArc2d& ellipse, const AcGePlane& plane);
+  // The circular arc as the ellipse of two equal radii, its major axis the
+  // arc's reference vector; same parameters.
+  explicit AcGeEllipArc3d(const AcGeCircArc3d& arc);
 
   AcGe::EntityId type() const override { return AcGe::kEllipArc3d; }
   AcGeCurve3d* copy() const override { return new AcGeEllipArc3d(*this); }
@@ -25,7 +29,9 @@ class AcGeEllipArc3d : public AcGeCurve3d {
   bool isClosed(const AcGeTol& tol = AcGeContext::gTol) const override;
   bool isPlanar(AcGePlane& plane, const AcGeTol& tol = AcGeContext::gTol) const override;
   AcGeExtents3d boundBlock() const override;
-  // Meant for rigid motions and uniform scaling.
+  // The ellipse the transform makes of it, whatever the transform (short of
+  // one that flattens it): its axes found anew, an arc's parameters counted
+  // from them, so that each point goes where the transform takes it.
   AcGeCurve3d& transformBy(const AcGeMatrix3d& m) override;
   AcGeCurve2d* toCurve2d(const AcGePlane& plane) const override { return new AcGeEllipArc2d(toEllipArc2d(plane)); }
 

@@ -102,6 +102,51 @@ bool AcGeMatrix3d::isUniScaledOrtho(const AcGeTol& tol) const {
          std::fabs(cols[0].dotProduct(cols[2])) <= tol.equalVector() * std::max(1.0, s * s);
 }
 
+namespace {
+// The images of two perpendicular unit vectors of the plane normal to
+// `normal` (u × v along it).
+void planeAxesImages(const AcGeMatrix3d& m, const AcGeVector3d& normal, AcGeVector3d& u, AcGeVector3d& v) {
+  AcGeVector3d z = normal.normal();
+  u = z.perpVector();
+  v = z.crossProduct(u).normal();
+  u.transformBy(m);
+  v.transformBy(m);
+}
+}  // namespace
+
+bool AcGeMatrix3d::isUniScaledOrthoIn(const AcGeVector3d& normal, const AcGeTol& tol) const {
+  AcGeVector3d u, v;
+  planeAxesImages(*this, normal, u, v);
+  const double s = u.length();
+  if (s == 0.0) return false;
+  return std::fabs(v.length() - s) <= tol.equalVector() * std::max(1.0, s) &&
+         std::fabs(u.dotProduct(v)) <= tol.equalVector() * std::max(1.0, s * s);
+}
+
+double AcGeMatrix3d::scaleIn(const AcGeVector3d& normal) const {
+  AcGeVector3d u, v;
+  planeAxesImages(*this, normal, u, v);
+  return std::sqrt(u.crossProduct(v).length());
+}
+
+// The images of the plane's axes span the plane it goes to; their cross
+// product is its normal, turned over where the transform mirrors (there the
+// image of the normal lies on the other side of it). Where the image of the
+// normal is normal to that plane, as under a similarity or a scale along the
+// normal, it is the answer as it stands, so that the normals of entities
+// moved, turned and scaled come out as they always have.
+AcGeVector3d AcGeMatrix3d::normalImage(const AcGeVector3d& normal) const {
+  AcGeVector3d u, v;
+  planeAxesImages(*this, normal, u, v);
+  const AcGeVector3d n = u.crossProduct(v);
+  const double length = n.length();
+  if (!(length > 0.0)) return AcGeVector3d(0.0, 0.0, 0.0);
+  const AcGeVector3d image = *this * normal;
+  const double reach = image.length();
+  if (reach > 0.0 && image.crossProduct(n).length() <= 1e-12 * reach * length) return image / reach;
+  return n / (det() < 0.0 ? -length : length);
+}
+
 double AcGeMatrix3d::scale() const {
   double s = 0.0;
   for (int c = 0; c < 3; ++c) s = std::max(s, AcGeVector3d(entry[0][c], entry[1][c], entry[2][c]).length());

@@ -26,6 +26,19 @@ class AcGeMatrix3d {
   bool isSingular(const AcGeTol& tol = AcGeContext::gTol) const;
   bool isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol = AcGeContext::gTol) const;
   bool isUniScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;
+  // Whether the transform is even within the plane normal to `normal`: it
+  // takes the plane's two axes to perpendicular vectors of one length,
+  // whatever it does across the plane, so that a circle of the plane stays a
+  // circle (a scale (2, 2, 1) is even in the XY plane, not in the XZ plane).
+  bool isUniScaledOrthoIn(const AcGeVector3d& normal, const AcGeTol& tol = AcGeContext::gTol) const;
+  // The factor by which the transform scales lengths within that plane where
+  // it is even in it: the square root of the factor it scales the plane's
+  // areas by.
+  double scaleIn(const AcGeVector3d& normal) const;
+  // The unit normal of the plane that the plane normal to `normal` goes to,
+  // on the side the transform takes `normal` to; zero when the transform
+  // flattens the plane.
+  AcGeVector3d normalImage(const AcGeVector3d& normal) const;
   double det() const;
   double scale() const;  // the largest axis scale
 

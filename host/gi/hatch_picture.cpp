@@ -331,8 +331,13 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
     picture.add(std::move(fill));
     return;
   }
-  HatchPattern pattern;
-  if (findInstalledHatchPattern(hatch.patternName(), pattern) != Acad::eOk) {
+  // A hatch that holds its pattern's lines draws those, laid as they stand;
+  // another lays the pattern file's by its scale, angle and origin.
+  const bool ownLines = !hatch.ownPatternLines().empty();
+  HatchPattern pattern = patternOfLines(hatch.ownPatternLines());
+  const double scale = ownLines ? 1.0 : hatch.patternScale(), angle = ownLines ? 0.0 : hatch.patternAngle();
+  const AcGePoint2d origin = ownLines ? AcGePoint2d::kOrigin : hatch.originPoint();
+  if (!ownLines && findInstalledHatchPattern(hatch.patternName(), pattern) != Acad::eOk) {
     for (Ring& ring : rings) {
       ring.push_back(ring.front());
       picture.add(shape(PictureShape::Kind::kStroke, std::move(ring)));
@@ -355,9 +360,7 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
     hi.set(std::max(hi.x, p.x), std::max(hi.y, p.y));
   }
   const std::wstring tooFine = L"pattern lines too fine for where they stand";
-  if (!std::isfinite(
-          hatchPieceEstimate(stroked, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint(), lo, hi)))
-    return tellLeftOut(hatch, tooFine);
+  if (!std::isfinite(hatchPieceEstimate(stroked, scale, angle, origin, lo, hi))) return tellLeftOut(hatch, tooFine);
   // The loops' edges can cut each line into many pieces (a long zigzag
   // outline, many small loops), counted on the edges and bounded before the
   // lines are swept. The strokes are then gathered as they are found, so
@@ -368,8 +371,7 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
   // within its memory and time whatever it holds.
   std::vector<FamilyLines> families;
   double pieces = 0.0;
-  for (const PatternDefinitionLine& line :
-       patternDefinitionLines(stroked, hatch.patternScale(), hatch.patternAngle(), hatch.originPoint())) {
+  for (const PatternDefinitionLine& line : patternDefinitionLines(stroked, scale, angle, origin)) {
     std::optional<FamilyLines> family = familyLines(line, outline);
     if (!family) continue;
     pieces += piecesCut(*family, outline);

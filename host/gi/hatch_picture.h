@@ -6,11 +6,13 @@
 // one shape of strokes. Both are found in the hatch's own plane and placed
 // point by point through a transform (a block reference's), which takes the
 // clipped pattern onto what the reference shows whatever its scale.
-// Patterns come from the install folder's pattern search path; a hatch
-// whose pattern is not found shows its loops' outlines. A pattern too dense
-// to draw (more than 1,000,000 strokes) or too fine for where it stands is
-// left out, and so is one past what the whole picture's patterns may cost
-// (PatternBudget); one "[picture] ..." line says so, naming the hatch's
+// Patterns come from the install folder's pattern search path; a hatch that
+// holds its pattern's lines (as a drawing gave them, or as a transform made
+// them) draws those instead; a hatch whose pattern is not found and holds no
+// lines shows its loops' outlines. A pattern too dense to draw (more than
+// 1,000,000 strokes) or too fine for where it stands is left out, and so is
+// one past what the whole picture's patterns may cost (PatternBudget); one
+// "[picture] ..." line says so, naming the hatch's
 // handle and pattern.
 #include <string>
 

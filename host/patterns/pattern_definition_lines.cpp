@@ -1,6 +1,7 @@
 #include "patterns/pattern_definition_lines.h"
 
 #include <cmath>
+#include <utility>
 
 namespace gi {
 namespace {
@@ -24,6 +25,20 @@ std::vector<PatternDefinitionLine> patternDefinitionLines(const HatchPattern& pa
     lines.push_back(std::move(line));
   }
   return lines;
+}
+
+HatchPattern patternOfLines(const std::vector<PatternDefinitionLine>& lines) {
+  HatchPattern pattern;
+  for (const PatternDefinitionLine& line : lines) {
+    PatternFamily family;
+    family.angle = line.angle * 180.0 / AcGe::kPi;
+    family.origin = line.base;
+    const AcGeVector2d along(std::cos(line.angle), std::sin(line.angle));
+    family.offset = AcGeVector2d(line.offset.dotProduct(along), line.offset.dotProduct(along.perpVector()));
+    family.dashes = line.dashes;
+    pattern.families.push_back(std::move(family));
+  }
+  return pattern;
 }
 
 AcGePoint2d patternOriginFromBase(const HatchPattern& pattern, double scale, double angle, const AcGePoint2d& base) {

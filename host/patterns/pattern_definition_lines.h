@@ -21,6 +21,10 @@ struct PatternDefinitionLine {
 std::vector<PatternDefinitionLine> patternDefinitionLines(const HatchPattern& pattern, double scale, double angle,
                                                           const AcGePoint2d& origin);
 
+// The pattern whose lines, laid at scale 1 and angle 0 from the origin, are
+// `lines`: the inverse of patternDefinitionLines for lines a hatch holds.
+HatchPattern patternOfLines(const std::vector<PatternDefinitionLine>& lines);
+
 // The origin point that lays the pattern's first family through base: the
 // inverse of patternDefinitionLines for its first line.
 AcGePoint2d patternOriginFromBase(const HatchPattern& pattern, double scale, double angle, const AcGePoint2d& base);

@@ -2,7 +2,8 @@
 
 check.py offset OUT.dxf          offsets to both sides, checked against hand-computed geometry
 check.py trim OUT.dxf            the trimmed crossing, the half circle, the crossings and the splines at a site's
-                                 coordinates and the path edges cut at the trees of block references
+                                 coordinates, the path edges cut at the trees of block references and lines cut at
+                                 references scaled across the circle and the heavy polyline they hold
 check.py same BASE.dxf OUT.dxf   both drawings hold the fixtures' entities, handle by handle
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
 check.py options OUT.dxf         a closed spline, a spline with tangents and tolerance, two scaled references
@@ -103,6 +104,13 @@ TRIM = [
     ("LINE", (10, 10, 50, 10)),
     ("LINE", (0, 10, 0, 50)),
     ("LINE", (10, 10, 10, 50)),
+    # The diagonal cut where it meets the ring of radius 1 scaled 2 about (10, 10).
+    ("INSERT", ()),
+    ("LINE", (0, 0, 10 - math.sqrt(2), 10 - math.sqrt(2))),
+    # The upright lines cut on the heavy polyline's half circle scaled 3 down: y = -300 - 3 * sqrt(1 - x * x).
+    ("INSERT", ()),
+    ("LINE", (0, -299, 0, -303)),
+    ("LINE", (0.6, -299, 0.6, -302.4)),
 ]
 
 

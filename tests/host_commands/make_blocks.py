@@ -1,6 +1,7 @@
-"""Writes a drawing that defines the blocks the scripts insert: "亭" (a unit square) for the INSERT script, and
-"TREE" (a circle of radius 1000 centred 1000 to the right of the base point, with a level and an upright
-diameter) for the TRIM script."""
+"""Writes a drawing that defines the blocks the scripts insert: "亭" (a unit square) for the INSERT script, and for
+the TRIM script "TREE" (a circle of radius 1000 centred 1000 to the right of the base point, with a level and an
+upright diameter), "RING" (the circle of radius 1 about the base point, as a closed polyline of two half circles)
+and "ARCH" (a heavy polyline whose bulge makes the half circle below (-1,0)-(1,0))."""
 import sys
 
 import ezdxf
@@ -12,4 +13,6 @@ tree = doc.blocks.new(name="TREE")
 tree.add_circle((1000, 0), 1000)
 tree.add_line((0, 0), (2000, 0))
 tree.add_line((1000, -1000), (1000, 1000))
+doc.blocks.new(name="RING").add_lwpolyline([(1, 0, 1), (-1, 0, 1)], format="xyb", close=True)
+doc.blocks.new(name="ARCH").add_polyline2d([(-1, 0, 1), (1, 0, 0)], format="xyb")
 doc.saveas(sys.argv[1])

@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "db/blockref.h"
 #include "db/hatch.h"
 #include "db/tests/drawing_test.h"
 #include "ge/circarc2d.h"
+#include "ge/ellipArc2d.h"
 #include "ge/lineseg2d.h"
+#include "ge/nurbCurve2d.h"
 
 namespace {
 
@@ -66,6 +69,9 @@ TEST_F(HatchTransform, MovesLoopsPatternAndSeedsAndKeepsTheArea) {
       {"rotate", AcGeMatrix3d::rotation(pi / 2, AcGeVector3d::kZAxis), 1, {0, 4}, {-1, 5}, 1, {0, 14}, {-2, 12}, {0, 10},
        0.3 + pi / 2, 1.5, {-1, 1}, 0},
       {"scale", AcGeMatrix3d::scaling(2.0), 4, {8, 0}, {10, 2}, 1, {28, 0}, {24, 4}, {20, 0}, 0.3, 3.0, {2, 2}, 0},
+      // Even within the plane, whatever the scale across it.
+      {"scale (2, 2, 1)", AcGeScale3d(2, 2, 1).getMatrix(), 4, {8, 0}, {10, 2}, 1, {28, 0}, {24, 4}, {20, 0}, 0.3, 3.0,
+       {2, 2}, 0},
       {"mirror", AcGeMatrix3d::mirroring(AcGePoint3d::kOrigin, AcGePoint3d(0, 1, 0)), 1, {-4, 0}, {-5, 1}, -1,
        {-14, 0}, {-12, 2}, {-10, 0}, pi - 0.3, 1.5, {-1, 1}, 0},
   };
@@ -112,17 +118,57 @@ TEST_F(HatchTransform, MovesLoopsPatternAndSeedsAndKeepsTheArea) {
   }
 }
 
-TEST_F(HatchTransform, RefusesAnUnevenScaleAndStaysPut) {
+TEST_F(HatchTransform, RefusesAFlatteningTransformAndStaysPut) {
   std::unique_ptr<AcDbHatch> hatch = twoLoopHatch();
-  EXPECT_EQ(hatch->transformBy(AcGeScale3d(2, 1, 1).getMatrix()), Acad::eCannotScaleNonUniformly);
+  EXPECT_EQ(hatch->transformBy(AcGeScale3d(2, 0, 1).getMatrix()), Acad::eDegenerateGeometry);
   Adesk::Int32 type = 0;
   AcGePoint2dArray v;
   AcGeDoubleArray bulges;
   ASSERT_EQ(hatch->getLoopAt(0, type, v, bulges), Acad::eOk);
   EXPECT_TRUE(v[1].isEqualTo(AcGePoint2d(4, 0)));
   AcDbEntity* copy = nullptr;
-  EXPECT_EQ(hatch->getTransformedCopy(AcGeScale3d(1, 3, 1).getMatrix(), copy), Acad::eCannotScaleNonUniformly);
+  EXPECT_EQ(hatch->getTransformedCopy(AcGeScale3d(1, 0, 1).getMatrix(), copy), Acad::eDegenerateGeometry);
   EXPECT_EQ(copy, nullptr);
+}
+
+// Scaled (2, 1, 1), turned and moved, each edge of a loop of a line, a
+// circular arc, a spline and an elliptic arc goes onto its image, point by
+// point at the same share of its run; the arcs become elliptic.
+TEST_F(HatchTransform, AnUnevenScaleTakesEachEdgeOntoItsImage) {
+  AcGeLineSeg2d line(AcGePoint2d(0, 0), AcGePoint2d(4, 0));
+  AcGeCircArc2d arc(AcGePoint2d(4, 1), 1, -AcGe::kHalfPi, AcGe::kHalfPi);
+  AcGeNurbCurve2d spline(2, AcGeKnotVector(AcGeDoubleArray{0, 0, 0, 1, 1, 1}), AcGePoint2dArray{{4, 2}, {2, 3}, {0, 2}});
+  AcGeEllipArc2d ellipse(AcGePoint2d(0, 1), AcGeVector2d(0, 1), AcGeVector2d(-1, 0), 1, 0.5, 0, AcGe::kPi);
+  AcGeVoidPointerArray edges;
+  AcGeIntArray types;
+  for (auto [edge, type] : {std::pair<AcGeCurve2d*, int>{&line, AcDbHatch::kLine}, {&arc, AcDbHatch::kCirArc},
+                            {&spline, AcDbHatch::kSpline}, {&ellipse, AcDbHatch::kEllArc}}) {
+    edges.append(edge);
+    types.append(type);
+  }
+  AcDbHatch hatch;
+  ASSERT_EQ(hatch.appendLoop(AcDbHatch::kExternal, edges, types), Acad::eOk);
+  const AcGeMatrix3d xform = AcGeMatrix3d::translation(AcGeVector3d(10, 20, 0)) *
+                             AcGeMatrix3d::rotation(0.5, AcGeVector3d::kZAxis) * AcGeScale3d(2, 1, 1).getMatrix();
+  ASSERT_EQ(hatch.transformBy(xform), Acad::eOk);
+  Adesk::Int32 loopType = 0;
+  AcGeVoidPointerArray moved;
+  AcGeIntArray movedTypes;
+  ASSERT_EQ(hatch.getLoopAt(0, loopType, moved, movedTypes), Acad::eOk);
+  ASSERT_EQ(moved.length(), 4);
+  const int expected[] = {AcDbHatch::kLine, AcDbHatch::kEllArc, AcDbHatch::kSpline, AcDbHatch::kEllArc};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    std::unique_ptr<AcGeCurve2d> image(static_cast<AcGeCurve2d*>(moved[k]));
+    EXPECT_EQ(movedTypes[k], expected[k]);
+    const auto* before = static_cast<const AcGeCurve2d*>(edges[k]);
+    const AcGeInterval from = before->interval(), to = image->interval();
+    for (int s = 0; s <= 8; ++s) {
+      const AcGePoint2d p = before->evalPoint(from.lowerBound() + from.length() * s / 8);
+      const AcGePoint3d q = xform * AcGePoint3d(p.x, p.y, 0);
+      EXPECT_TRUE(image->evalPoint(to.lowerBound() + to.length() * s / 8).isEqualTo(AcGePoint2d(q.x, q.y), kTol)) << s;
+    }
+  }
 }
 
 // A block holding the 2 × 2 square hatch, inserted at (10,10) turned 90° and

@@ -205,3 +205,48 @@ TEST(CircArc3d, ThreePointsAndMirroring) {
   EXPECT_TRUE(arc.endPoint().isEqualTo(AcGePoint3d(1, 0, 0)));
   EXPECT_TRUE(arc.evalPoint(0.5 * (arc.startAng() + arc.endAng())).isEqualTo(AcGePoint3d(0, 1, 0)));
 }
+
+// An outline as one rational curve of degree 2: through each vertex, on each
+// of its lines and arcs, an arc in pieces of at most a quarter turn (each a
+// span of the knots), closed where the outline is.
+TEST(Bulge, OutlineAsARationalCurveOfDegreeTwo) {
+  // A slot: a line, a half circle, a line, then back by three quarters of a
+  // turn; and a vertex repeated, which adds nothing.
+  const double threeQuarters = std::tan(3 * kPi / 8);
+  const AcGePolyVertex2dArray outline{
+      {{1000, 500}, 0}, {{1004, 500}, 0}, {{1004, 500}, 1}, {{1004, 502}, 0}, {{1000, 502}, threeQuarters}};
+  struct Segment {
+    int from, to;
+    int pieces;
+  };
+  const Segment segments[] = {{0, 1, 1}, {2, 3, 2}, {3, 4, 1}, {4, 0, 3}};
+  for (const bool closed : {true, false}) {
+    SCOPED_TRACE(closed ? "closed" : "open");
+    const AcGeNurbCurve2d curve = AcGeBulge::nurbs(outline, closed);
+    ASSERT_TRUE(curve.isValid());
+    EXPECT_EQ(curve.degree(), 2);
+    EXPECT_TRUE(curve.isRational());
+    EXPECT_EQ(curve.startPoint().isEqualTo(curve.endPoint()), closed);
+    EXPECT_EQ(curve.interval().length(), closed ? 7 : 4);
+    int at = 0;
+    for (const Segment& s : segments) {
+      if (!closed && s.to == 0) break;
+      const AcGePoint2d& p = outline[s.from].point;
+      const AcGePoint2d& q = outline[s.to].point;
+      const double bulge = outline[s.from].bulge;
+      EXPECT_TRUE(curve.evalPoint(at).isEqualTo(p)) << s.from;
+      EXPECT_TRUE(curve.evalPoint(at + s.pieces).isEqualTo(q)) << s.from;
+      for (int k = 0; k <= 8 * s.pieces; ++k) {
+        const AcGePoint2d on = curve.evalPoint(at + k / 8.0);
+        if (bulge == 0) {
+          EXPECT_NEAR((on - p).x * (q - p).y - (on - p).y * (q - p).x, 0.0, 1e-9) << s.from << " " << k;
+        } else {
+          EXPECT_NEAR(on.distanceTo(AcGeBulge::center(p, q, bulge)), AcGeBulge::radius(p, q, bulge), 1e-9)
+              << s.from << " " << k;
+        }
+      }
+      at += s.pieces;
+    }
+  }
+  EXPECT_FALSE(AcGeBulge::nurbs(AcGePolyVertex2dArray{{{1000, 500}, 1.0}}, true).isValid());
+}

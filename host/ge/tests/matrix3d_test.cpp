@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ge/matrix3d.h"
+#include "ge/scale3d.h"
 
 TEST(Matrix3d, RotationAboutCentreKeepsCentre) {
   AcGePoint3d c(10, 5, 0);
@@ -37,4 +38,42 @@ TEST(Matrix3d, ArbitraryAxisForNegativeZIsMirroredX) {
 TEST(Vector3d, AngleToAboutReferenceRunsCounterClockwise) {
   EXPECT_NEAR(AcGeVector3d::kXAxis.angleTo(AcGeVector3d(0, -1, 0), AcGeVector3d::kZAxis), 1.5 * AcGe::kPi, 1e-12);
   EXPECT_NEAR(AcGeVector3d::kXAxis.angleTo(AcGeVector3d(0, 1, 0), AcGeVector3d::kZAxis), AcGe::kHalfPi, 1e-12);
+}
+
+// How a transform acts within a plane: even where it takes the plane's axes
+// to perpendicular vectors of one length, whatever it does across the plane;
+// the plane it goes to, its normal on the side the normal goes to.
+TEST(Matrix3d, EvenWithinAPlaneWhateverItDoesAcrossIt) {
+  AcGeMatrix3d shear;  // z carried along x: the XY plane stays, its normal does not
+  shear(0, 2) = 1.0;
+  const AcGeMatrix3d turn = AcGeMatrix3d::rotation(0.7, AcGeVector3d(1, 2, 3));
+  const AcGeVector3d slanted(0, 0.6, 0.8);
+  struct Case {
+    const char* name;
+    AcGeMatrix3d xform;
+    AcGeVector3d normal;
+    bool even;
+    double scale;
+    AcGeVector3d image;
+  };
+  const Case cases[] = {
+      {"scaled (2, 2, 1) in XY", AcGeScale3d(2, 2, 1).getMatrix(), AcGeVector3d::kZAxis, true, 2, AcGeVector3d::kZAxis},
+      {"scaled (2, 2, 1) in XZ", AcGeScale3d(2, 2, 1).getMatrix(), AcGeVector3d::kYAxis, false, std::sqrt(2.0),
+       AcGeVector3d::kYAxis},
+      {"scaled (2, 1, 1)", AcGeScale3d(2, 1, 1).getMatrix(), AcGeVector3d::kZAxis, false, std::sqrt(2.0),
+       AcGeVector3d::kZAxis},
+      {"scaled 3 and turned", turn * AcGeMatrix3d::scaling(3), slanted, true, 3, turn * slanted},
+      {"mirrored in a line of XY", AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)),
+       AcGeVector3d::kZAxis, true, 1, AcGeVector3d::kZAxis},
+      {"turned over", AcGeScale3d(1, 1, -1).getMatrix(), AcGeVector3d::kZAxis, true, 1, -AcGeVector3d::kZAxis},
+      {"sheared across XY", shear, AcGeVector3d::kZAxis, true, 1, AcGeVector3d::kZAxis},
+      {"flattened", AcGeScale3d(1, 0, 1).getMatrix(), AcGeVector3d::kZAxis, false, 0, AcGeVector3d(0, 0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.xform.isUniScaledOrthoIn(c.normal), c.even);
+    EXPECT_NEAR(c.xform.scaleIn(c.normal), c.scale, 1e-12);
+    EXPECT_TRUE(c.xform.normalImage(c.normal).isEqualTo(c.image, AcGeTol(1e-12, 1e-12)));
+  }
+  EXPECT_FALSE(AcGeScale3d(2, 2, 1).getMatrix().isUniScaledOrtho());
 }

@@ -7,6 +7,7 @@
 #include "ge/nurbCurve2d.h"
 #include "ge/nurbCurve3d.h"
 #include "ge/plane.h"
+#include "ge/scale3d.h"
 
 namespace {
 const AcGeTol kLoose(1e-9, 1e-9);
@@ -148,4 +149,50 @@ TEST(EllipArc3d, PointsPlaneAndExtents) {
   EXPECT_NEAR(e.length(), 19.376896441095, 1e-9);
   e.transformBy(AcGeMatrix3d::scaling(0.5, AcGePoint3d(1, 2, 3)));
   EXPECT_DOUBLE_EQ(e.majorRadius(), 2.0);
+}
+
+// Any affine transform makes an elliptic arc, or a circular one taken as an
+// ellipse, the elliptic arc it maps to: perpendicular axes, the longer one
+// major, and each point of the arc where the transform takes it, at the same
+// distance in parameter from the start. A whole ellipse stays whole.
+TEST(EllipArc3d, AnyTransformGivesTheEllipseItMapsTo) {
+  AcGeMatrix3d shear;
+  shear(0, 1) = 0.8;
+  const AcGeMatrix3d uneven = AcGeMatrix3d::translation(AcGeVector3d(100, 50, 3)) *
+                              AcGeMatrix3d::rotation(AcGe::kPi / 6, AcGeVector3d::kZAxis) *
+                              AcGeScale3d(2, 1, 1).getMatrix();
+  const AcGeEllipArc3d ellipse(AcGePoint3d(1, 2, 0), AcGeVector3d(0.6, 0.8, 0), AcGeVector3d(-0.8, 0.6, 0), 4.0, 2.0,
+                               0.3, 2.5);
+  const AcGeEllipArc3d circle(AcGeCircArc3d(AcGePoint3d(5, 0, 1), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0), 1.0,
+                                            4.0, 1.0 + AcGe::kTwoPi));
+  const AcGeEllipArc3d whole(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), 3.0, 1.0);
+  struct Case {
+    const char* name;
+    AcGeEllipArc3d arc;
+    AcGeMatrix3d xform;
+  };
+  const Case cases[] = {{"ellipse scaled (2, 1, 1) and turned", ellipse, uneven},
+                        {"ellipse sheared", ellipse, shear},
+                        {"circular arc scaled (2, 1, 1) and turned", circle, uneven},
+                        {"circular arc mirrored and scaled (1, 3, 1)", circle,
+                         AcGeScale3d(-1, 3, 1).getMatrix()},
+                        {"whole ellipse sheared", whole, shear}};
+  const AcGeTol tol(1e-9, 1e-9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcGeEllipArc3d image = c.arc;
+    image.transformBy(c.xform);
+    EXPECT_NEAR(image.majorAxis().dotProduct(image.minorAxis()), 0.0, 1e-12);
+    EXPECT_GE(image.majorRadius(), image.minorRadius());
+    EXPECT_NEAR(image.endAng() - image.startAng(), c.arc.endAng() - c.arc.startAng(), 1e-12);
+    const AcGeEllipArc2d flat = image.toEllipArc2d(image.getPlane());
+    for (int k = 0; k <= 16; ++k) {
+      const double t = c.arc.startAng() + (c.arc.endAng() - c.arc.startAng()) * k / 16;
+      const AcGePoint3d p = c.xform * c.arc.evalPoint(t);
+      EXPECT_NEAR(flat.implicitValue(image.getPlane().paramOf(p)), 0.0, 1e-12) << k;
+      if (!c.arc.isClosed()) {
+        EXPECT_TRUE(image.evalPoint(image.startAng() + t - c.arc.startAng()).isEqualTo(p, tol)) << k;
+      }
+    }
+  }
 }
