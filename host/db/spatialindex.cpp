@@ -263,8 +263,9 @@ void AcDbSpatialIndex::swap(AcDbSpatialIndex& other) {
 // A reference's quick box is drawn from its block's box, so the block is
 // filled first, and so on however deep blocks nest: the walk keeps its own
 // stack, and comes back to the reference once the block it shows is filled.
-// (A block that shows itself is not filled twice: its references are given
-// their exact extents, see copiesOf.)
+// (A block that shows itself is not filled twice: a reference that closes
+// the loop, met while its block is being filled, is given its exact extents,
+// see referenceBox.)
 void AcDbSpatialIndex::fill(Space& first) {
   struct Step {
     Space* space;
@@ -275,6 +276,7 @@ void AcDbSpatialIndex::fill(Space& first) {
   const auto begin = [&steps](Space& space) {
     if (space.filled) return false;
     space.filled = true;
+    space.filling = true;
     const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
     space.tree.reserve(static_cast<size_t>(list.length()));
     steps.push_back({&space, &list, 0});
@@ -286,6 +288,7 @@ void AcDbSpatialIndex::fill(Space& first) {
     Space& space = *step.space;
     const AcDbObjectIdArray& list = *step.list;
     if (step.place == list.length()) {
+      space.filling = false;
       steps.pop_back();
       continue;
     }
@@ -430,6 +433,7 @@ bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExt
   const AcDbBlockTableRecord* record = blockOf(block);
   if (!record || block->erased) return false;
   const Space& space = spaceOf(block);
+  if (space.filling) return false;
   AcDbExtents found;
   if (const korvel::Box2f held = space.tree.bounds(); held.isProper()) {
     const double lowest = -std::numeric_limits<double>::infinity(), highest = -lowest;
@@ -487,6 +491,13 @@ bool AcDbSpatialIndex::carry(const AcDbBlockReference& reference, const AcGePoin
 // blocks of the references inside are asked first, however deep they nest:
 // the walk keeps its own stack, and comes back to the reference once its
 // block is known.
+//
+// Blocks that show each other (a loop of blocks, in a damaged drawing or
+// another program's) each show every entity of the loop, whichever of them
+// a walk comes in by, the reference that leads back to where it came in
+// showing nothing: they allow what the whole loop allows, and are known
+// together when the walk leaves the first of them it met. A reference to
+// its own block shows nothing from any way in.
 AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
   Space& asked = spaceOf(block);
   if (asked.copies != Copies::kUnknown) return asked.copies;
@@ -495,15 +506,21 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
     const AcDbObjectIdArray* list;
     int place;
     Copies least;
+    size_t met;          // the block's number, in the order the walk met the blocks
+    size_t loopsBackTo;  // the least number of a block its references lead back to, its own when none
   };
   std::vector<Step> steps;
-  const auto begin = [this, &steps](AcDbStub* shown) {
+  // The blocks met and not yet known, and the number of each, in the order met.
+  std::vector<Space*> unknown;
+  std::unordered_map<const Space*, size_t> numbers;
+  const auto begin = [this, &steps, &unknown, &numbers](AcDbStub* shown) {
     Space& space = spaceOf(shown);
-    if (space.copies != Copies::kUnknown) return false;
-    // Until it is known, a block that holds a reference to itself allows none.
-    space.copies = Copies::kNone;
+    if (space.copies != Copies::kUnknown || numbers.count(&space)) return false;
+    const size_t number = numbers.size();
+    numbers.emplace(&space, number);
+    unknown.push_back(&space);
     steps.push_back({&space, &korvel::entitiesOf(shown), 0,
-                     blockOf(shown) && space.filled ? Copies::kAnyFlat : Copies::kNone});
+                     blockOf(shown) && space.filled ? Copies::kAnyFlat : Copies::kNone, number, number});
     return true;
   };
   begin(block);
@@ -511,8 +528,22 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
     Step& step = steps.back();
     const AcDbObjectIdArray& list = *step.list;
     if (step.least == Copies::kNone || step.place == list.length()) {
-      step.space->copies = step.least;
+      const Step done = step;
       steps.pop_back();
+      if (done.loopsBackTo < done.met) {
+        // On a loop through the block below, which is known with it.
+        Step& below = steps.back();
+        below.least = std::max(below.least, done.least);
+        below.loopsBackTo = std::min(below.loopsBackTo, done.loopsBackTo);
+        continue;
+      }
+      // The block and those met after it that are still unknown lead back to it: they are known together.
+      Space* known = nullptr;
+      do {
+        known = unknown.back();
+        unknown.pop_back();
+        known->copies = done.least;
+      } while (known != done.space);
       continue;
     }
     const AcDbStub* stub = list[step.place].stub();
@@ -524,13 +555,20 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
     Copies allowed = copiesOfEntity(*object);
     if (const AcDbBlockReference* nested = plainReference(object)) {
       AcDbStub* shown = nested->blockTableRecord().stub();
-      // A reference to no block, or to an erased one, shows nothing in any copy.
-      if (!blockOf(shown) || shown->erased) {
+      // A reference to no block, to an erased one or to its own shows nothing in any copy.
+      if (!blockOf(shown) || shown->erased || shown == step.space->block) {
         ++step.place;
         continue;
       }
       if (begin(shown)) continue;
-      allowed = spaceOf(shown).copies != Copies::kNone ? Copies::kSimilar : Copies::kNone;
+      const Space& inside = spaceOf(shown);
+      if (inside.copies == Copies::kUnknown) {
+        // A block of a loop this walk is in.
+        step.loopsBackTo = std::min(step.loopsBackTo, numbers.at(&inside));
+        allowed = Copies::kSimilar;
+      } else {
+        allowed = inside.copies != Copies::kNone ? Copies::kSimilar : Copies::kNone;
+      }
     }
     ++step.place;
     step.least = std::max(step.least, allowed);

@@ -111,6 +111,8 @@ class AcDbSpatialIndex {
     bool hasOrigin = false;
     bool isDefinition = false;  // a block definition, which references show
     bool filled = false;        // every entity of the block has been indexed once
+    // Its entities are being indexed: the box its tree holds is not yet the block's.
+    bool filling = false;
     bool shrunk = false;        // entities left the list: the places are found again
     Copies copies = Copies::kUnknown;
     // The z range of every box the space has held (it only widens).
