@@ -12,12 +12,12 @@ namespace korvel {
 
 // Blocks nest however deep: the measure keeps a stack of its own, and comes
 // back to a reference once the block it shows is measured.
-const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
+const AcDbExtents& BlockBoxes::of(const AcDbStub* root) {
   if (auto known = boxes_.find(root); known != boxes_.end()) return known->second;
   struct Step {
     const AcDbStub* block;
     int next;
-    Box box;
+    AcDbExtents box;
   };
   std::vector<Step> steps{{root, 0, {}}};
   std::unordered_set<const AcDbStub*> inside{root};
@@ -25,7 +25,7 @@ const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
     Step& step = steps.back();
     const AcDbObjectIdArray& entities = entitiesOf(step.block);
     if (step.next == entities.length()) {
-      const Box& box = boxes_[step.block] = step.box;
+      const AcDbExtents& box = boxes_[step.block] = step.box;
       inside.erase(step.block);
       steps.pop_back();
       if (steps.empty()) return box;
@@ -37,7 +37,6 @@ const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
     if (nested && blockShownBy(*nested)) {
       const AcDbStub* shown = nested->blockTableRecord().stub();
       if (inside.count(shown)) {
-        step.box.leftOutALoop = true;
         ++step.next;
         continue;
       }
@@ -47,25 +46,24 @@ const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
         steps.push_back({shown, 0, {}});
         continue;
       }
-      AcDbExtents carried = known->second.extents;
+      AcDbExtents carried = known->second;
       carried.transformBy(nested->blockTransform());
-      step.box.extents.addExt(carried);
-      step.box.leftOutALoop |= known->second.leftOutALoop;
+      step.box.addExt(carried);
       forEachShownAttribute(*nested, [&step](const AcDbAttribute& attribute) {
         AcDbExtents own;
-        if (attribute.getGeomExtents(own) == Acad::eOk) step.box.extents.addExt(own);
+        if (attribute.getGeomExtents(own) == Acad::eOk) step.box.addExt(own);
       });
     } else if (entity && !nested && !AcDbAttributeDefinition::cast(entity)) {
       AcDbExtents own;
-      if (entity->getGeomExtents(own) == Acad::eOk) step.box.extents.addExt(own);
+      if (entity->getGeomExtents(own) == Acad::eOk) step.box.addExt(own);
     }
     ++step.next;
   }
 }
 
-BlockBoxes::Box BlockBoxes::carried(const AcDbBlockReference& reference, const AcGeMatrix3d& blockXform) {
-  Box box = of(reference.blockTableRecord().stub());
-  box.extents.transformBy(blockXform);
+AcDbExtents BlockBoxes::carried(const AcDbBlockReference& reference, const AcGeMatrix3d& blockXform) {
+  AcDbExtents box = of(reference.blockTableRecord().stub());
+  box.transformBy(blockXform);
   return box;
 }
 

@@ -1,6 +1,7 @@
 #include "db/block_nesting.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,17 +34,30 @@ const AcDbBlockReference* referenceAt(const AcDbObjectId& id) {
   return reference && blockShownBy(*reference) ? reference : nullptr;
 }
 
-// A reference being walked: the block it shows and that block's list, how
-// far the walk has come in it, and the transform of the block to the world.
-// The attributes of the reference take the transform of the frame below
-// (that of the block holding the reference).
+// A reference being walked: the block it shows and the entries of its list
+// the walk takes, how far the walk has come in them, and the transform of
+// the block to the world. The attributes of the reference take the
+// transform of the frame below (that of the block holding the reference).
 struct Frame {
   const AcDbBlockReference* reference;
   const AcDbStub* block;
   const AcDbObjectIdArray* entities;
   int next;
   AcGeMatrix3d xform;
+  std::unique_ptr<AcDbObjectIdArray> taken;  // the entries taken, when not the whole list
 };
+
+// The frame of a reference whose block the walk goes into.
+Frame frameOf(const AcDbBlockReference& reference, const AcDbBlockTableRecord& block, const AcGeMatrix3d& xform,
+              const TakeEntries& take) {
+  Frame frame{&reference, block.objectId().stub(), &block.entityIds(), 0, xform, nullptr};
+  if (!take) return frame;
+  auto taken = std::make_unique<AcDbObjectIdArray>();
+  if (!take(block, xform, *taken)) return frame;
+  frame.entities = taken.get();
+  frame.taken = std::move(taken);
+  return frame;
+}
 
 // Whether a block is one of those the frames walk. A walk is seldom more
 // than a few blocks deep, and the frames are looked through in order; a
@@ -91,11 +105,11 @@ void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d&
 
 bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                              const std::function<bool()>& goOn, const ShownEntityVisit& visit,
-                             const EnterNested& enter) {
+                             const EnterNested& enter, const TakeEntries& take) {
   const AcDbBlockTableRecord* top = blockShownBy(reference);
   if (!top) return true;
-  const AcDbStub* topStub = reference.blockTableRecord().stub();
-  std::vector<Frame> frames{{&reference, topStub, &top->entityIds(), 0, parentXform * reference.blockTransform()}};
+  std::vector<Frame> frames;
+  frames.push_back(frameOf(reference, *top, parentXform * reference.blockTransform(), take));
   BlocksOnPath path(frames);
   path.pushed();
   while (!frames.empty()) {
@@ -124,7 +138,7 @@ bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatr
       forEachShownAttribute(*nested, [&](const AcDbAttribute& attribute) { visit(attribute, frame.xform, true); });
       continue;
     }
-    frames.push_back({nested, block->objectId().stub(), &block->entityIds(), 0, xform});
+    frames.push_back(frameOf(*nested, *block, xform, take));
     path.pushed();
   }
   return true;

@@ -49,6 +49,10 @@ constexpr int kNearEnd = 64;
 
 korvel::Box2d flat(const AcDbExtents& e) { return {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y}; }
 
+korvel::Box2d boxSpanned(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 bool holds(const korvel::Box2f& outer, const korvel::Box2f& inner) {
   return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
 }
@@ -141,27 +145,49 @@ void AcDbSpatialIndex::invalidate() {
   forgetPlaces();
 }
 
+AcDbSpatialIndex::Space* AcDbSpatialIndex::spaceMeeting(AcDbObjectId block, const korvel::Box2d& want,
+                                                         std::vector<std::uint32_t>& places) {
+  if (block.database() != &db_) return nullptr;
+  catchUp();
+  auto it = spaces_.find(block.stub());
+  if (it == spaces_.end() || !it->second.hasOrigin) return nullptr;
+  Space& space = it->second;
+  if (space.tree.needsPacking()) packTree(space);
+  space.tree.query(boxOf(space, want), [&places](Entry entry, const korvel::Box2f&) { places.push_back(entry.place); });
+  std::sort(places.begin(), places.end());
+  return &space;
+}
+
 std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const AcGePoint3d& corner1,
                                                        const AcGePoint3d& corner2) {
   std::vector<AcDbIndexedEntity> found;
-  if (block.database() != &db_) return found;
-  catchUp();
-  auto it = spaces_.find(block.stub());
-  if (it == spaces_.end() || !it->second.hasOrigin) return found;
-  Space& space = it->second;
-  if (space.tree.needsPacking()) packTree(space);
-  const korvel::Box2d want{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y),
-                           std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)};
+  const korvel::Box2d want = boxSpanned(corner1, corner2);
   std::vector<std::uint32_t> places;
-  space.tree.query(boxOf(space, want), [&places](Entry entry, const korvel::Box2f&) { places.push_back(entry.place); });
-  std::sort(places.begin(), places.end());
-  const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
+  Space* space = spaceMeeting(block, want, places);
+  if (!space) return found;
+  const AcDbObjectIdArray& list = korvel::entitiesOf(space->block);
   for (std::uint32_t place : places) {
     AcDbStub* entity = entityAt(list, place);
     size_t handle = 0;
     AcDbExtents extents;
-    if (!handleIn(space, entity, handle) || !settle(space, handle, entity, extents)) continue;
+    if (!handleIn(*space, entity, handle) || !settle(*space, handle, entity, extents)) continue;
     if (flat(extents).meets(want)) found.push_back({AcDbObjectId(entity), extents});
+  }
+  return found;
+}
+
+std::vector<AcDbIndexedEntity> AcDbSpatialIndex::queryFiled(AcDbObjectId block, const AcGePoint3d& corner1,
+                                                            const AcGePoint3d& corner2) {
+  std::vector<AcDbIndexedEntity> found;
+  std::vector<std::uint32_t> places;
+  const Space* space = spaceMeeting(block, boxSpanned(corner1, corner2), places);
+  if (!space) return found;
+  const AcDbObjectIdArray& list = korvel::entitiesOf(space->block);
+  for (std::uint32_t place : places) {
+    AcDbStub* entity = entityAt(list, place);
+    size_t handle = 0;
+    if (!handleIn(*space, entity, handle)) continue;
+    found.push_back({AcDbObjectId(entity), drawingBox(*space, space->tree.boxAt(handle))});
   }
   return found;
 }
@@ -361,6 +387,15 @@ korvel::Box2f AcDbSpatialIndex::boxOf(Space& space, const korvel::Box2d& box) {
           floatPast(box.x1, space.originX, up), floatPast(box.y1, space.originY, up)};
 }
 
+// The sum of the origin and a float rounds, so each side is taken a step outward.
+AcDbExtents AcDbSpatialIndex::drawingBox(const Space& space, const korvel::Box2f& box) {
+  const double lowest = -std::numeric_limits<double>::infinity(), highest = -lowest;
+  return AcDbExtents(
+      {std::nextafter(space.originX + box.x0, lowest), std::nextafter(space.originY + box.y0, lowest), space.zLow},
+      {std::nextafter(space.originX + box.x1, highest), std::nextafter(space.originY + box.y1, highest),
+       space.zHigh});
+}
+
 void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place) {
   const auto* object = entity->object ? AcDbEntity::cast(entity->object) : nullptr;
   if (!object || entity->erased || place > kMaxPlace) return;
@@ -436,11 +471,7 @@ bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExt
   if (space.filling) return false;
   AcDbExtents found;
   if (const korvel::Box2f held = space.tree.bounds(); held.isProper()) {
-    const double lowest = -std::numeric_limits<double>::infinity(), highest = -lowest;
-    found.set({std::nextafter(space.originX + held.x0, lowest), std::nextafter(space.originY + held.y0, lowest),
-               space.zLow},
-              {std::nextafter(space.originX + held.x1, highest), std::nextafter(space.originY + held.y1, highest),
-               space.zHigh});
+    found = drawingBox(space, held);
     acdbWidenBox(found, kCurveDeviation);
   }
   if (!carry(reference, record->origin(), copiesOf(block), found)) return false;
