@@ -6,6 +6,7 @@
 
 #include "db/extents.h"
 #include "db/open.h"
+#include "ge/box_clip.h"
 
 namespace {
 
@@ -18,26 +19,12 @@ korvel::Box2d Padded(korvel::Box2d box) {
   return {box.x0 - pad, box.y0 - pad, box.x1 + pad, box.y1 + pad};
 }
 
-// Where the half-line base + t·dir (dir of unit length, t ≥ 0) enters the box: its t, or none.
+// Where the half-line base + t·dir (dir of unit length, t ≥ 0) enters the box and leaves it: its t at each, or none.
 bool EntersBox(const AcGePoint2d& base, const AcGeVector2d& dir, const korvel::Box2d& box, double& entry,
                double& exit) {
-  double lo = 0.0, hi = kInfinity;
-  const double from[2] = {base.x, base.y}, along[2] = {dir.x, dir.y};
-  const double low[2] = {box.x0, box.y0}, high[2] = {box.x1, box.y1};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (along[axis] == 0.0) {
-      if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
-      continue;
-    }
-    double t0 = (low[axis] - from[axis]) / along[axis], t1 = (high[axis] - from[axis]) / along[axis];
-    if (t0 > t1) std::swap(t0, t1);
-    lo = std::max(lo, t0);
-    hi = std::min(hi, t1);
-    if (lo > hi) return false;
-  }
-  entry = lo;
-  exit = hi;
-  return true;
+  entry = 0.0;
+  exit = kInfinity;
+  return korvel::clipToBox(base, dir, box, entry, exit);
 }
 
 double DistanceToBox(const AcGePoint2d& p, const korvel::Box2d& box) {

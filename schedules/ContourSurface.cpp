@@ -5,6 +5,8 @@
 #include <limits>
 #include <numeric>
 
+#include "ge/box_clip.h"
+
 namespace {
 
 double Cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
@@ -124,21 +126,8 @@ bool ContourSurface::IsSegmentFreeOfContours(const AcGePoint2d& p, const AcGePoi
   };
   // Walk the cells along the part of p→c inside the grid, nearest to p first.
   double t0 = 0, t1 = 1;
-  const double lows[2] = {origin_.x, origin_.y};
-  const double highs[2] = {origin_.x + columns_ * cellSize_, origin_.y + rows_ * cellSize_};
-  const double starts[2] = {p.x, p.y};
-  const double deltas[2] = {d.x, d.y};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (deltas[axis] == 0) {
-      if (starts[axis] < lows[axis] || starts[axis] > highs[axis]) return true;
-      continue;
-    }
-    double ta = (lows[axis] - starts[axis]) / deltas[axis], tb = (highs[axis] - starts[axis]) / deltas[axis];
-    if (ta > tb) std::swap(ta, tb);
-    t0 = std::max(t0, ta);
-    t1 = std::min(t1, tb);
-  }
-  if (t0 > t1) return true;
+  const korvel::Box2d grid{origin_.x, origin_.y, origin_.x + columns_ * cellSize_, origin_.y + rows_ * cellSize_};
+  if (!korvel::clipToBox(p, d, grid, t0, t1)) return true;
   const AcGePoint2d from = p + d * t0, to = p + d * t1;
   const auto coordinate = [&](double v, double o) { return (v - o) / cellSize_; };
   const double fx = coordinate(from.x, origin_.x), fy = coordinate(from.y, origin_.y);

@@ -28,12 +28,12 @@ AcDbExtents copiesBox(const AcDbExtents& box, const AcDbBlockReference& referenc
 
 // Blocks nest however deep: the measure keeps a stack of its own, and comes
 // back to a reference once the block it shows is measured.
-const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
+const AcDbExtents& BlockBoxes::of(const AcDbStub* root) {
   if (auto known = boxes_.find(root); known != boxes_.end()) return known->second;
   struct Step {
     const AcDbStub* block;
     int next;
-    Box box;
+    AcDbExtents box;
   };
   std::vector<Step> steps{{root, 0, {}}};
   std::unordered_set<const AcDbStub*> inside{root};
@@ -41,7 +41,7 @@ const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
     Step& step = steps.back();
     const AcDbObjectIdArray& entities = entitiesOf(step.block);
     if (step.next == entities.length()) {
-      const Box& box = boxes_[step.block] = step.box;
+      const AcDbExtents& box = boxes_[step.block] = step.box;
       inside.erase(step.block);
       steps.pop_back();
       if (steps.empty()) return box;
@@ -53,7 +53,6 @@ const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
     if (nested && blockShownBy(*nested)) {
       const AcDbStub* shown = nested->blockTableRecord().stub();
       if (inside.count(shown)) {
-        step.box.leftOutALoop = true;
         ++step.next;
         continue;
       }
@@ -63,24 +62,21 @@ const BlockBoxes::Box& BlockBoxes::of(const AcDbStub* root) {
         steps.push_back({shown, 0, {}});
         continue;
       }
-      step.box.extents.addExt(copiesBox(known->second.extents, *nested, AcGeMatrix3d::kIdentity));
-      step.box.leftOutALoop |= known->second.leftOutALoop;
+      step.box.addExt(copiesBox(known->second, *nested, AcGeMatrix3d::kIdentity));
       forEachShownAttribute(*nested, [&step](const AcDbAttribute& attribute) {
         AcDbExtents own;
-        if (attribute.getGeomExtents(own) == Acad::eOk) step.box.extents.addExt(own);
+        if (attribute.getGeomExtents(own) == Acad::eOk) step.box.addExt(own);
       });
     } else if (entity && !nested && !AcDbAttributeDefinition::cast(entity)) {
       AcDbExtents own;
-      if (entity->getGeomExtents(own) == Acad::eOk) step.box.extents.addExt(own);
+      if (entity->getGeomExtents(own) == Acad::eOk) step.box.addExt(own);
     }
     ++step.next;
   }
 }
 
-BlockBoxes::Box BlockBoxes::shown(const AcDbBlockReference& reference, const AcGeMatrix3d& holderXform) {
-  Box box = of(reference.blockTableRecord().stub());
-  box.extents = copiesBox(box.extents, reference, holderXform);
-  return box;
+AcDbExtents BlockBoxes::shown(const AcDbBlockReference& reference, const AcGeMatrix3d& holderXform) {
+  return copiesBox(of(reference.blockTableRecord().stub()), reference, holderXform);
 }
 
 }  // namespace korvel

@@ -10,7 +10,11 @@
 // (the box of its eight carried corners; for a grid, of those of its corner
 // copies, see acdbCornerCopies). A copy of a line, a curve or a
 // hatch is the image of the entity, so the carried box holds it; a text
-// scaled unevenly or given a thickness may reach a little past it.
+// scaled unevenly or given a thickness may reach a little past it. A
+// reference that closes a loop of blocks (to a block being measured) is
+// left out, as a walk leaves it out: the box is that of what the block
+// shows from the way the measure came into it, which another way in may
+// exceed (only a damaged drawing's blocks loop).
 #include <unordered_map>
 
 #include "db/extents.h"
@@ -23,24 +27,15 @@ namespace korvel {
 
 class BlockBoxes {
  public:
-  struct Box {
-    AcDbExtents extents;  // empty when the block shows nothing
-    // A reference that closes a loop of blocks (to a block being measured)
-    // was left out, as a walk leaves it out: the box is that of what the
-    // block shows from the way the measure came into it, which another way
-    // in may exceed (only a damaged drawing's blocks loop).
-    bool leftOutALoop = false;
-  };
-
-  // The box of what the block shows.
-  const Box& of(const AcDbStub* block);
+  // The box of what the block shows; empty when it shows nothing.
+  const AcDbExtents& of(const AcDbStub* block);
   // The box of what a reference shows, every copy of its block, placed by
   // `holderXform` (from the block holding the reference to where it is
   // shown).
-  Box shown(const AcDbBlockReference& reference, const AcGeMatrix3d& holderXform);
+  AcDbExtents shown(const AcDbBlockReference& reference, const AcGeMatrix3d& holderXform);
 
  private:
-  std::unordered_map<const AcDbStub*, Box> boxes_;
+  std::unordered_map<const AcDbStub*, AcDbExtents> boxes_;
 };
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 #include "db/block_nesting.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -33,11 +34,12 @@ const AcDbBlockReference* referenceAt(const AcDbObjectId& id) {
   return reference && blockShownBy(*reference) ? reference : nullptr;
 }
 
-// A reference being walked: the block it shows and that block's list, how
-// far the walk has come in it, the copy walked and the end of the copies it
-// walks, and the transform of the block to the world for that copy. The
-// attributes of the reference take the transform of the frame below (that
-// of the block holding the reference).
+// A reference being walked: the block it shows and the entries of its list
+// the walk takes for the copy walked, how far the walk has come in them, the
+// copy walked and the end of the copies it walks, and the transform of the
+// block to the world for that copy. The attributes of the reference take
+// the transform of the frame below (that of the block holding the
+// reference).
 struct Frame {
   const AcDbBlockReference* reference;
   const AcDbStub* block;
@@ -45,7 +47,31 @@ struct Frame {
   int next;
   AcGeMatrix3d xform;
   std::uint64_t copy, endCopy;
+  std::unique_ptr<AcDbObjectIdArray> taken;  // the entries taken, when not the whole list
 };
+
+// Points the frame at the entries of its block the walk takes for the copy
+// it is at: those `take` gives, or the whole list.
+void takeEntries(Frame& frame, const AcDbBlockTableRecord& block, const TakeEntries& take) {
+  frame.next = 0;
+  frame.entities = &block.entityIds();
+  frame.taken.reset();
+  if (!take) return;
+  auto taken = std::make_unique<AcDbObjectIdArray>();
+  if (!take(block, frame.xform, *taken)) return;
+  frame.entities = taken.get();
+  frame.taken = std::move(taken);
+}
+
+// The frame of a reference whose block the walk goes into, at the copy
+// `copy`, placed by `holderXform` (the transform of the block holding it).
+Frame frameOf(const AcDbBlockReference& reference, const AcDbBlockTableRecord& block, const AcGeMatrix3d& holderXform,
+              std::uint64_t copy, std::uint64_t endCopy, const TakeEntries& take) {
+  Frame frame{&reference, block.objectId().stub(), nullptr, 0, holderXform * reference.copyTransform(copy),
+              copy, endCopy, nullptr};
+  takeEntries(frame, block, take);
+  return frame;
+}
 
 // Whether a block is one of those the frames walk. A walk is seldom more
 // than a few blocks deep, and the frames are looked through in order; a
@@ -92,12 +118,11 @@ namespace {
 // reference it starts from.
 bool walkCopies(const AcDbBlockReference& reference, std::uint64_t firstCopy, std::uint64_t endCopy,
                 const AcGeMatrix3d& parentXform, const std::function<bool()>& goOn, const ShownPieceVisit& visit,
-                const EnterNested& enter) {
+                const EnterNested& enter, const TakeEntries& take) {
   const AcDbBlockTableRecord* top = blockShownBy(reference);
   if (!top || firstCopy >= endCopy) return true;
-  const AcDbStub* topStub = reference.blockTableRecord().stub();
-  std::vector<Frame> frames{{&reference, topStub, &top->entityIds(), 0,
-                             parentXform * reference.copyTransform(firstCopy), firstCopy, endCopy}};
+  std::vector<Frame> frames;
+  frames.push_back(frameOf(reference, *top, parentXform, firstCopy, endCopy, take));
   std::vector<const AcDbBlockReference*> showing{&reference};
   size_t kept = 0;
   const auto visitShown = [&](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
@@ -112,8 +137,8 @@ bool walkCopies(const AcDbBlockReference& reference, std::uint64_t firstCopy, st
       const AcGeMatrix3d& holder = frames.size() > 1 ? frames[frames.size() - 2].xform : parentXform;
       if (++frame.copy < frame.endCopy) {
         if (!goOn()) return false;
-        frame.next = 0;
         frame.xform = holder * frame.reference->copyTransform(frame.copy);
+        takeEntries(frame, *blockShownBy(*frame.reference), take);
         continue;
       }
       forEachShownAttribute(*frame.reference,
@@ -143,8 +168,7 @@ bool walkCopies(const AcDbBlockReference& reference, std::uint64_t firstCopy, st
       kept = std::min(kept, showing.size());
       continue;
     }
-    frames.push_back({nested, block->objectId().stub(), &block->entityIds(), 0,
-                      frame.xform * nested->copyTransform(0), 0, nested->numCopies()});
+    frames.push_back(frameOf(*nested, *block, frame.xform, 0, nested->numCopies(), take));
     path.pushed();
   }
   return true;
@@ -166,20 +190,20 @@ void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d&
 
 bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                              const std::function<bool()>& goOn, const ShownEntityVisit& visit,
-                             const EnterNested& enter) {
-  return walkCopies(reference, 0, reference.numCopies(), parentXform, goOn, entitiesOnly(visit), enter);
+                             const EnterNested& enter, const TakeEntries& take) {
+  return walkCopies(reference, 0, reference.numCopies(), parentXform, goOn, entitiesOnly(visit), enter, take);
 }
 
 bool forEachShownEntityOfCopyWhile(const AcDbBlockReference& reference, std::uint64_t copy,
                                    const AcGeMatrix3d& parentXform, const std::function<bool()>& goOn,
                                    const ShownEntityVisit& visit, const EnterNested& enter) {
-  return walkCopies(reference, copy, copy + 1, parentXform, goOn, entitiesOnly(visit), enter);
+  return walkCopies(reference, copy, copy + 1, parentXform, goOn, entitiesOnly(visit), enter, nullptr);
 }
 
 bool forEachShownPieceWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                             const std::function<bool()>& goOn, const ShownPieceVisit& visit,
                             const EnterNested& enter) {
-  return walkCopies(reference, 0, reference.numCopies(), parentXform, goOn, visit, enter);
+  return walkCopies(reference, 0, reference.numCopies(), parentXform, goOn, visit, enter, nullptr);
 }
 
 bool blockReaches(const AcDbStub* from, const AcDbStub* target) {

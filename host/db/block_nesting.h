@@ -57,6 +57,12 @@ void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d&
 // attributes.
 using EnterNested = std::function<bool(const AcDbBlockReference& nested, const AcGeMatrix3d& holderXform)>;
 
+// The entries of a block's list that a walk takes, given the transform of
+// the block to the world: true with those in `taken`, in the list's order;
+// false for the whole list.
+using TakeEntries =
+    std::function<bool(const AcDbBlockTableRecord& block, const AcGeMatrix3d& blockXform, AcDbObjectIdArray& taken)>;
+
 // The same walk, asking `goOn` before each step (each entry of a block's
 // list that it takes, an entity or a reference to walk into, and each copy
 // of a grid after its first) and stopping where it says no: blocks that
@@ -65,10 +71,12 @@ using EnterNested = std::function<bool(const AcDbBlockReference& nested, const A
 // for them all. True when the walk came to its end, false when it stopped
 // short. With `enter`, the walk asks it before it goes into a nested
 // reference's block (those of the reference it starts from are always
-// walked).
+// walked). With `take`, the walk takes in each block it goes into, its own
+// included, for each copy, the entries that `take` gives (the attributes of
+// the reference that shows the block still shown).
 bool forEachShownEntityWhile(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                              const std::function<bool()>& goOn, const ShownEntityVisit& visit,
-                             const EnterNested& enter = nullptr);
+                             const EnterNested& enter = nullptr, const TakeEntries& take = nullptr);
 
 // The same walk through one copy of the reference it starts from (0 to its
 // numCopies() - 1), the copies of the references nested in it all walked.

@@ -13,6 +13,7 @@
 #include "db/database.h"
 #include "db/minsert.h"
 #include "db/open.h"
+#include "db/plan_reach.h"
 #include "db/quick_bounds.h"
 #include "db/world_draw.h"
 #include "ge/boxtree.h"
@@ -214,28 +215,46 @@ std::unique_ptr<AcDbEntity> placedPiece(const AcDbEntity& entity, const AcGeMatr
   return std::unique_ptr<AcDbEntity>(piece);
 }
 
-// Whether two boxes lie apart in x or y, by more than the rounding of either.
-bool lieApart(AcDbExtents a, AcDbExtents b) {
-  acdbWidenBox(a, kBoxDeviation);
-  acdbWidenBox(b, kBoxDeviation);
-  return a.isEmpty() || b.isEmpty() || a.maxPoint().x < b.minPoint().x || b.maxPoint().x < a.minPoint().x ||
-         a.maxPoint().y < b.minPoint().y || b.maxPoint().y < a.minPoint().y;
-}
-
-// The nested blocks a walk goes into when its pieces are met with `near`:
-// those whose boxes may meet it, all of them where either is met extended
-// (or `near` has no extents).
-korvel::EnterNested blocksNear(korvel::BlockBoxes& boxes, const AcDbEntity& near, bool extended) {
+// The entries of a block that a walk takes to meet `near`: those whose
+// boxes as the drawing's spatial index files them (in the block's own
+// coordinates, each holding its entity's extents) `near` reaches (see
+// korvel::PlanReach) where the block places them, each box widened by the
+// rounding of either; so that a search costs what lies along `near`,
+// whatever the size of the block, and reads no extents (a nested
+// reference's box, which holds all it shows, its attributes included, may
+// be its block's box carried into place). Every entry where either is met
+// extended, where `near` has no extents, and in a block whose plan does not
+// follow from its own (shown tilted out of the world's plane); none that
+// has no extents itself (a ray or an xline).
+korvel::TakeEntries entriesNear(const AcDbEntity& near, bool extended) {
   AcDbExtents reach;
-  if (extended || near.getGeomExtents(reach) != Acad::eOk) return nullptr;
-  return [&boxes, reach](const AcDbBlockReference& nested, const AcGeMatrix3d& holderXform) {
-    const korvel::BlockBoxes::Box box = boxes.shown(nested, holderXform);
-    return box.leftOutALoop || !lieApart(box.extents, reach);
+  if (extended || near.getGeomExtents(reach) != Acad::eOk || reach.isEmpty()) return nullptr;
+  acdbWidenBox(reach, kBoxDeviation);
+  auto plan = std::make_shared<const korvel::PlanReach>(near, reach);
+  return [reach, plan](const AcDbBlockTableRecord& block, const AcGeMatrix3d& m, AcDbObjectIdArray& taken) {
+    AcDbDatabase* db = block.database();
+    const double det = m(0, 0) * m(1, 1) - m(0, 1) * m(1, 0);
+    if (!db || m(0, 2) != 0.0 || m(1, 2) != 0.0 || !std::isnormal(det)) return false;
+    // The box of `near` in the block's plan.
+    AcDbExtents local;
+    for (const double x : {reach.minPoint().x, reach.maxPoint().x})
+      for (const double y : {reach.minPoint().y, reach.maxPoint().y}) {
+        const double u = x - m(0, 3), v = y - m(1, 3);
+        local.addPoint({(m(1, 1) * u - m(0, 1) * v) / det, (m(0, 0) * v - m(1, 0) * u) / det, 0.0});
+      }
+    acdbWidenBox(local, kBoxDeviation);
+    for (const AcDbIndexedEntity& hit : db->entitiesFiledInBox(block.objectId(), local.minPoint(), local.maxPoint())) {
+      AcDbExtents placed = hit.extents;
+      placed.transformBy(m);
+      acdbWidenBox(placed, kBoxDeviation);
+      if (plan->reaches(placed)) taken.append(hit.id);
+    }
+    return true;
   };
 }
 
-// The plan box within which a piece meets others, widened as lieApart
-// widens it: the whole plane for a piece that is extended, and for one
+// The plan box within which a piece meets others, widened as entriesNear
+// widens boxes: the whole plane for a piece that is extended, and for one
 // without extents, which might meet anything.
 korvel::Box2d meetingBox(const AcDbEntity& piece, bool extended) {
   constexpr double inf = std::numeric_limits<double>::infinity();
@@ -303,7 +322,7 @@ Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, c
     result = AcDbExtents();
     korvel::BlockBoxes boxes;
     const auto byBox = [&](const AcDbBlockReference& nested, const AcGeMatrix3d& holderXform) {
-      result.addExt(boxes.shown(nested, holderXform).extents);
+      result.addExt(boxes.shown(nested, holderXform));
       return false;
     };
     for (const std::uint64_t copy : acdbCornerCopies(*this))
@@ -329,11 +348,10 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
 
 // Each piece of this reference is met with the other entity, or, when that
 // is a reference too, with each of its pieces, in piece order. Where neither
-// is extended, a block nested in one whose box, carried into place, lies
-// apart from the extents of the other holds no piece that meets it, and is
-// not walked (unless its box left out a loop of blocks). Pieces of two
-// references are met only where their boxes meet, found in a box tree of
-// the other's pieces, so that pieces far apart cost no step. The search
+// is extended, only the pieces whose boxes meet the extents of the other
+// are walked, found in the drawing's spatial index (see entriesNear). Pieces
+// of two references are met only where their boxes meet, found in a box
+// tree of the other's pieces, so that pieces far apart cost no step. The search
 // takes at most kWalkSteps steps, each entry of a block walked and each pair
 // of pieces met: past them it ends with the points it found, the first of
 // those the whole search would find, and says so (eOutOfRange).
@@ -349,13 +367,12 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
   }
   long steps = 0;
   const std::function<bool()> goOn = [&steps] { return ++steps <= kWalkSteps; };
-  korvel::BlockBoxes boxes;
   std::vector<std::unique_ptr<AcDbEntity>> theirs;
   const auto collect = [&theirs](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
     if (std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) theirs.push_back(std::move(piece));
   };
-  korvel::forEachShownEntityWhile(*reference, AcGeMatrix3d::kIdentity, goOn, collect,
-                                  blocksNear(boxes, *this, extended));
+  korvel::forEachShownEntityWhile(*reference, AcGeMatrix3d::kIdentity, goOn, collect, nullptr,
+                                  entriesNear(*this, extended));
   const bool extendMine = mode == AcDb::kExtendThis || mode == AcDb::kExtendBoth;
   const bool extendTheirs = mode == AcDb::kExtendArg || mode == AcDb::kExtendBoth;
   korvel::BoxTree<size_t> theirBoxes;
@@ -374,8 +391,8 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
       piece->intersectWith(theirs[i].get(), mode, points);
     }
   };
-  korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, goOn, meet,
-                                  blocksNear(boxes, *other, extended));
+  korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, goOn, meet, nullptr,
+                                  entriesNear(*other, extended));
   // Every step refused (an entry of a block or a pair of pieces) counted past the bound.
   return steps > kWalkSteps ? Acad::eOutOfRange : Acad::eOk;
 }
@@ -383,12 +400,11 @@ Acad::ErrorStatus AcDbBlockReference::subIntersectWith(const AcDbEntity* other, 
 bool AcDbBlockReference::forEachPieceNear(const AcDbEntity& other, bool extended,
                                           const std::function<void(const AcDbEntity& piece)>& visit) const {
   long steps = 0;
-  korvel::BlockBoxes boxes;
   const auto place = [&visit](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
     if (const std::unique_ptr<AcDbEntity> piece = placedPiece(entity, xform, attribute)) visit(*piece);
   };
   return korvel::forEachShownEntityWhile(*this, AcGeMatrix3d::kIdentity, [&steps] { return ++steps <= kWalkSteps; },
-                                         place, blocksNear(boxes, other, extended));
+                                         place, nullptr, entriesNear(other, extended));
 }
 
 Acad::ErrorStatus AcDbBlockReference::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {

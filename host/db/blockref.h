@@ -55,8 +55,8 @@ class AcDbBlockReference : public AcDbEntity {
   // The pieces this reference shows that may meet `other`, each placed as
   // its explode places it, in piece order, within the bound of work of
   // intersectWith: every piece where either is met extended, else those
-  // whose nested blocks' boxes reach `other`. False when the bound cut the
-  // walk short.
+  // whose boxes in the drawing's spatial index reach `other`. False when
+  // the bound cut the walk short.
   bool forEachPieceNear(const AcDbEntity& other, bool extended,
                         const std::function<void(const AcDbEntity& piece)>& visit) const;
 

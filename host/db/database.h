@@ -192,6 +192,14 @@ class AcDbDatabase : public AcRxObject {
                                                     const AcGePoint3d& corner2) {
     return spatialIndex_.query(block, corner1, corner2);
   }
+  // The same entities and more, found without reading any entity's extents:
+  // those whose boxes as the index files them meet the box, each with that
+  // box, which holds its extents (in x and y) and may be wider, a block
+  // reference's by much (see AcDbSpatialIndex).
+  std::vector<AcDbIndexedEntity> entitiesFiledInBox(AcDbObjectId block, const AcGePoint3d& corner1,
+                                                    const AcGePoint3d& corner2) {
+    return spatialIndex_.queryFiled(block, corner1, corner2);
+  }
   // A box around every entity of the block (x and y; it may be larger than
   // the entities' own extents); false for a block without entities.
   bool spaceBounds(AcDbObjectId block, AcGePoint3d& lower, AcGePoint3d& upper) {

@@ -49,6 +49,10 @@ constexpr int kNearEnd = 64;
 
 korvel::Box2d flat(const AcDbExtents& e) { return {e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y}; }
 
+korvel::Box2d boxSpanned(const AcGePoint3d& a, const AcGePoint3d& b) {
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
 bool holds(const korvel::Box2f& outer, const korvel::Box2f& inner) {
   return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
 }
@@ -141,27 +145,49 @@ void AcDbSpatialIndex::invalidate() {
   forgetPlaces();
 }
 
+AcDbSpatialIndex::Space* AcDbSpatialIndex::spaceMeeting(AcDbObjectId block, const korvel::Box2d& want,
+                                                         std::vector<std::uint32_t>& places) {
+  if (block.database() != &db_) return nullptr;
+  catchUp();
+  auto it = spaces_.find(block.stub());
+  if (it == spaces_.end() || !it->second.hasOrigin) return nullptr;
+  Space& space = it->second;
+  if (space.tree.needsPacking()) packTree(space);
+  space.tree.query(boxOf(space, want), [&places](Entry entry, const korvel::Box2f&) { places.push_back(entry.place); });
+  std::sort(places.begin(), places.end());
+  return &space;
+}
+
 std::vector<AcDbIndexedEntity> AcDbSpatialIndex::query(AcDbObjectId block, const AcGePoint3d& corner1,
                                                        const AcGePoint3d& corner2) {
   std::vector<AcDbIndexedEntity> found;
-  if (block.database() != &db_) return found;
-  catchUp();
-  auto it = spaces_.find(block.stub());
-  if (it == spaces_.end() || !it->second.hasOrigin) return found;
-  Space& space = it->second;
-  if (space.tree.needsPacking()) packTree(space);
-  const korvel::Box2d want{std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y),
-                           std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)};
+  const korvel::Box2d want = boxSpanned(corner1, corner2);
   std::vector<std::uint32_t> places;
-  space.tree.query(boxOf(space, want), [&places](Entry entry, const korvel::Box2f&) { places.push_back(entry.place); });
-  std::sort(places.begin(), places.end());
-  const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
+  Space* space = spaceMeeting(block, want, places);
+  if (!space) return found;
+  const AcDbObjectIdArray& list = korvel::entitiesOf(space->block);
   for (std::uint32_t place : places) {
     AcDbStub* entity = entityAt(list, place);
     size_t handle = 0;
     AcDbExtents extents;
-    if (!handleIn(space, entity, handle) || !settle(space, handle, entity, extents)) continue;
+    if (!handleIn(*space, entity, handle) || !settle(*space, handle, entity, extents)) continue;
     if (flat(extents).meets(want)) found.push_back({AcDbObjectId(entity), extents});
+  }
+  return found;
+}
+
+std::vector<AcDbIndexedEntity> AcDbSpatialIndex::queryFiled(AcDbObjectId block, const AcGePoint3d& corner1,
+                                                            const AcGePoint3d& corner2) {
+  std::vector<AcDbIndexedEntity> found;
+  std::vector<std::uint32_t> places;
+  const Space* space = spaceMeeting(block, boxSpanned(corner1, corner2), places);
+  if (!space) return found;
+  const AcDbObjectIdArray& list = korvel::entitiesOf(space->block);
+  for (std::uint32_t place : places) {
+    AcDbStub* entity = entityAt(list, place);
+    size_t handle = 0;
+    if (!handleIn(*space, entity, handle)) continue;
+    found.push_back({AcDbObjectId(entity), drawingBox(*space, space->tree.boxAt(handle))});
   }
   return found;
 }
@@ -263,8 +289,9 @@ void AcDbSpatialIndex::swap(AcDbSpatialIndex& other) {
 // A reference's quick box is drawn from its block's box, so the block is
 // filled first, and so on however deep blocks nest: the walk keeps its own
 // stack, and comes back to the reference once the block it shows is filled.
-// (A block that shows itself is not filled twice: its references are given
-// their exact extents, see copiesOf.)
+// (A block that shows itself is not filled twice: a reference that closes
+// the loop, met while its block is being filled, is given its exact extents,
+// see referenceBox.)
 void AcDbSpatialIndex::fill(Space& first) {
   struct Step {
     Space* space;
@@ -275,6 +302,7 @@ void AcDbSpatialIndex::fill(Space& first) {
   const auto begin = [&steps](Space& space) {
     if (space.filled) return false;
     space.filled = true;
+    space.filling = true;
     const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
     space.tree.reserve(static_cast<size_t>(list.length()));
     steps.push_back({&space, &list, 0});
@@ -286,6 +314,7 @@ void AcDbSpatialIndex::fill(Space& first) {
     Space& space = *step.space;
     const AcDbObjectIdArray& list = *step.list;
     if (step.place == list.length()) {
+      space.filling = false;
       steps.pop_back();
       continue;
     }
@@ -356,6 +385,15 @@ korvel::Box2f AcDbSpatialIndex::boxOf(Space& space, const korvel::Box2d& box) {
   const float down = -std::numeric_limits<float>::infinity(), up = -down;
   return {floatPast(box.x0, space.originX, down), floatPast(box.y0, space.originY, down),
           floatPast(box.x1, space.originX, up), floatPast(box.y1, space.originY, up)};
+}
+
+// The sum of the origin and a float rounds, so each side is taken a step outward.
+AcDbExtents AcDbSpatialIndex::drawingBox(const Space& space, const korvel::Box2f& box) {
+  const double lowest = -std::numeric_limits<double>::infinity(), highest = -lowest;
+  return AcDbExtents(
+      {std::nextafter(space.originX + box.x0, lowest), std::nextafter(space.originY + box.y0, lowest), space.zLow},
+      {std::nextafter(space.originX + box.x1, highest), std::nextafter(space.originY + box.y1, highest),
+       space.zHigh});
 }
 
 void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place) {
@@ -430,13 +468,10 @@ bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExt
   const AcDbBlockTableRecord* record = blockOf(block);
   if (!record || block->erased) return false;
   const Space& space = spaceOf(block);
+  if (space.filling) return false;
   AcDbExtents found;
   if (const korvel::Box2f held = space.tree.bounds(); held.isProper()) {
-    const double lowest = -std::numeric_limits<double>::infinity(), highest = -lowest;
-    found.set({std::nextafter(space.originX + held.x0, lowest), std::nextafter(space.originY + held.y0, lowest),
-               space.zLow},
-              {std::nextafter(space.originX + held.x1, highest), std::nextafter(space.originY + held.y1, highest),
-               space.zHigh});
+    found = drawingBox(space, held);
     acdbWidenBox(found, kCurveDeviation);
   }
   if (!carry(reference, record->origin(), copiesOf(block), found)) return false;
@@ -487,6 +522,13 @@ bool AcDbSpatialIndex::carry(const AcDbBlockReference& reference, const AcGePoin
 // blocks of the references inside are asked first, however deep they nest:
 // the walk keeps its own stack, and comes back to the reference once its
 // block is known.
+//
+// Blocks that show each other (a loop of blocks, in a damaged drawing or
+// another program's) each show every entity of the loop, whichever of them
+// a walk comes in by, the reference that leads back to where it came in
+// showing nothing: they allow what the whole loop allows, and are known
+// together when the walk leaves the first of them it met. A reference to
+// its own block shows nothing from any way in.
 AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
   Space& asked = spaceOf(block);
   if (asked.copies != Copies::kUnknown) return asked.copies;
@@ -495,15 +537,21 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
     const AcDbObjectIdArray* list;
     int place;
     Copies least;
+    size_t met;          // the block's number, in the order the walk met the blocks
+    size_t loopsBackTo;  // the least number of a block its references lead back to, its own when none
   };
   std::vector<Step> steps;
-  const auto begin = [this, &steps](AcDbStub* shown) {
+  // The blocks met and not yet known, and the number of each, in the order met.
+  std::vector<Space*> unknown;
+  std::unordered_map<const Space*, size_t> numbers;
+  const auto begin = [this, &steps, &unknown, &numbers](AcDbStub* shown) {
     Space& space = spaceOf(shown);
-    if (space.copies != Copies::kUnknown) return false;
-    // Until it is known, a block that holds a reference to itself allows none.
-    space.copies = Copies::kNone;
+    if (space.copies != Copies::kUnknown || numbers.count(&space)) return false;
+    const size_t number = numbers.size();
+    numbers.emplace(&space, number);
+    unknown.push_back(&space);
     steps.push_back({&space, &korvel::entitiesOf(shown), 0,
-                     blockOf(shown) && space.filled ? Copies::kAnyFlat : Copies::kNone});
+                     blockOf(shown) && space.filled ? Copies::kAnyFlat : Copies::kNone, number, number});
     return true;
   };
   begin(block);
@@ -511,8 +559,22 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
     Step& step = steps.back();
     const AcDbObjectIdArray& list = *step.list;
     if (step.least == Copies::kNone || step.place == list.length()) {
-      step.space->copies = step.least;
+      const Step done = step;
       steps.pop_back();
+      if (done.loopsBackTo < done.met) {
+        // On a loop through the block below, which is known with it.
+        Step& below = steps.back();
+        below.least = std::max(below.least, done.least);
+        below.loopsBackTo = std::min(below.loopsBackTo, done.loopsBackTo);
+        continue;
+      }
+      // The block and those met after it that are still unknown lead back to it: they are known together.
+      Space* known = nullptr;
+      do {
+        known = unknown.back();
+        unknown.pop_back();
+        known->copies = done.least;
+      } while (known != done.space);
       continue;
     }
     const AcDbStub* stub = list[step.place].stub();
@@ -524,13 +586,20 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOf(AcDbStub* block) {
     Copies allowed = copiesOfEntity(*object);
     if (const AcDbBlockReference* nested = plainReference(object)) {
       AcDbStub* shown = nested->blockTableRecord().stub();
-      // A reference to no block, or to an erased one, shows nothing in any copy.
-      if (!blockOf(shown) || shown->erased) {
+      // A reference to no block, to an erased one or to its own shows nothing in any copy.
+      if (!blockOf(shown) || shown->erased || shown == step.space->block) {
         ++step.place;
         continue;
       }
       if (begin(shown)) continue;
-      allowed = spaceOf(shown).copies != Copies::kNone ? Copies::kSimilar : Copies::kNone;
+      const Space& inside = spaceOf(shown);
+      if (inside.copies == Copies::kUnknown) {
+        // A block of a loop this walk is in.
+        step.loopsBackTo = std::min(step.loopsBackTo, numbers.at(&inside));
+        allowed = Copies::kSimilar;
+      } else {
+        allowed = inside.copies != Copies::kNone ? Copies::kSimilar : Copies::kNone;
+      }
     }
     ++step.place;
     step.least = std::max(step.least, allowed);

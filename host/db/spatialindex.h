@@ -85,6 +85,12 @@ class AcDbSpatialIndex {
   // their extents. Erased entities and entities without extents are not in
   // the index.
   std::vector<AcDbIndexedEntity> query(AcDbObjectId block, const AcGePoint3d& corner1, const AcGePoint3d& corner2);
+  // The entities whose boxes as filed meet the box, each with its box as
+  // filed (in x and y; in z, the range of the block's), in the block's own
+  // order: no entity's extents are read, and those filed under quick boxes
+  // stay so.
+  std::vector<AcDbIndexedEntity> queryFiled(AcDbObjectId block, const AcGePoint3d& corner1,
+                                            const AcGePoint3d& corner2);
   // The box (x and y) of the extents of every entity of `block` that the
   // index holds; false when it holds none.
   bool bounds(AcDbObjectId block, AcGePoint3d& lower, AcGePoint3d& upper);
@@ -111,6 +117,8 @@ class AcDbSpatialIndex {
     bool hasOrigin = false;
     bool isDefinition = false;  // a block definition, which references show
     bool filled = false;        // every entity of the block has been indexed once
+    // Its entities are being indexed: the box its tree holds is not yet the block's.
+    bool filling = false;
     bool shrunk = false;        // entities left the list: the places are found again
     Copies copies = Copies::kUnknown;
     // The z range of every box the space has held (it only widens).
@@ -121,6 +129,10 @@ class AcDbSpatialIndex {
   };
 
   void catchUp();
+  // The space of `block`, caught up and packed as a query needs it, and the
+  // places in its list of the entities whose boxes meet `want`, in order;
+  // null for a block the index holds nothing of.
+  Space* spaceMeeting(AcDbObjectId block, const korvel::Box2d& want, std::vector<std::uint32_t>& places);
   void rebuild();
   // Indexes every entity of every block not indexed yet, and packs the trees.
   void fillAll();
@@ -135,6 +147,8 @@ class AcDbSpatialIndex {
   // The box of floats that holds a box of the space, the first setting the
   // space's origin.
   static korvel::Box2f boxOf(Space& space, const korvel::Box2d& box);
+  // A box of floats of the space as a box of the drawing that holds it (z: the range of the space's boxes).
+  static AcDbExtents drawingBox(const Space& space, const korvel::Box2f& box);
   // Files the entity, at its place in the space's list, under its quick box
   // where it has one, else under its extents.
   void index(AcDbStub* entity, Space& space, std::uint32_t place);

@@ -4,12 +4,15 @@
 // records (a closed curve that opens, or a circle that becomes an arc,
 // changes class but not id), and a second remaining part becomes a new
 // entity with the same properties and records. Intersections come from the
-// curves' own intersectWith and the pieces from their getSplitCurves.
+// curves' own intersectWith (a search that stopped at its bound of work, as
+// one through a very large block may, gives those it found, and a line says
+// so) and the pieces from their getSplitCurves.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "db/curve.h"
@@ -40,6 +43,15 @@ std::optional<std::vector<AcDbObjectId>> cuttingEdges() {
   return ids;
 }
 
+// Says that the search for where an edge crosses the curve stopped short: a
+// block reference that shows more than a search takes (see
+// AcDbBlockReference::intersectWith), whose crossings found are used.
+void tellSearchStopped(const AcDbEntity& edge) {
+  ACHAR handle[17];
+  edge.handle().getIntoAsciiBuffer(handle);
+  commandMessage(L"\n剪切边 " + std::wstring(handle) + L" 所示对象过多，交点搜索中途停止，只按已找到的交点修剪。");
+}
+
 // Parameters on the curve where the edges cross it, sorted.
 std::vector<double> cutParams(const AcDbCurve& curve, AcDbObjectId self, const std::vector<AcDbObjectId>& edges) {
   std::vector<double> params;
@@ -48,7 +60,9 @@ std::vector<double> cutParams(const AcDbCurve& curve, AcDbObjectId self, const s
     AcDbObjectPointer<AcDbEntity> edge(edgeId, AcDb::kForRead);
     if (!edge) continue;
     AcGePoint3dArray points;
-    if (curve.intersectWith(edge.object(), AcDb::kOnBothOperands, points) != Acad::eOk) continue;
+    const Acad::ErrorStatus es = curve.intersectWith(edge.object(), AcDb::kOnBothOperands, points);
+    if (es == Acad::eOutOfRange) tellSearchStopped(*edge);
+    if (es != Acad::eOk && es != Acad::eOutOfRange) continue;
     for (const AcGePoint3d& p : points) {
       double t = 0;
       if (curve.getParamAtPoint(p, t) == Acad::eOk) params.push_back(t);

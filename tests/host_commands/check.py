@@ -4,6 +4,7 @@ check.py offset OUT.dxf          offsets to both sides, checked against hand-com
 check.py trim OUT.dxf            the trimmed crossing, the half circle, the crossings and the splines at a site's
                                  coordinates, the path edges cut at the trees of block references and lines cut at
                                  references scaled across the circle and the heavy polyline they hold
+check.py trim_large OUT.dxf      lines cut at references to blocks that show more than a search may take
 check.py same BASE.dxf OUT.dxf   both drawings hold the fixtures' entities, handle by handle
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
 check.py options OUT.dxf         a closed spline, a spline with tangents and tolerance, two scaled references
@@ -113,6 +114,15 @@ TRIM = [
     ("LINE", (0.6, -299, 0.6, -302.4)),
 ]
 
+# Lines cut at a base map of 150,000 lines where they first meet its last row, and at doubling blocks where
+# they first meet the copy of their line walked first, though the search through them stopped.
+TRIM_LARGE = [
+    ("INSERT", ()),
+    ("INSERT", ()),
+    ("LINE", (0.5, 598.5, 1010, 598.5)),
+    ("LINE", (0.5, 1000.5, 30, 1000.5)),
+]
+
 
 def unit(v):
     n = math.hypot(*v)
@@ -171,7 +181,7 @@ def main():
         if not os.path.exists(os.path.join(os.path.dirname(sys.argv[2]), "view_and_edit.sld")):
             errors.append("no slide written")
     else:
-        expected = OFFSET if mode == "offset" else TRIM
+        expected = {"offset": OFFSET, "trim": TRIM, "trim_large": TRIM_LARGE}[mode]
         compare([(g[1], g[2]) for g in got], expected, errors)
     if errors:
         print("\n".join(errors))

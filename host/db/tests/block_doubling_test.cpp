@@ -98,8 +98,11 @@ TEST_F(DoublingBlocks, AReferenceIsPickedWindowedAndZoomedTo) {
 // Each copy of the line lies n (0 to 20) to the right of the bottom block's.
 // A line across x = 0.5 meets one copy, and the search goes only into blocks
 // whose boxes reach it; a line along y = 0.5 meets every copy, and the search
-// stops at its budget with points that are all on copies, and says so.
+// stops at its budget with points that are all on copies, and says so. The
+// search finds the boxes in the drawing's spatial index, made first, as
+// reading a drawing makes it.
 TEST_F(DoublingBlocks, AReferenceIsCrossedByALine) {
+  EXPECT_TRUE(found({-5, -5, 0}, {-4, -4, 0}).empty());
   AcDbObjectPointer<AcDbBlockReference> shown(reference, AcDb::kForRead);
   ASSERT_EQ(shown.openStatus(), Acad::eOk);
   {

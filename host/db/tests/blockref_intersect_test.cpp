@@ -163,6 +163,57 @@ TEST_F(ReferencesMeeting, ALineMeetsWhatTheBlockDraws) {
   }
 }
 
+// A block of more pieces than a search may take, short level lines in 350
+// rows of 350, row by row, the piece in column i of row j from
+// (i + 0.1, j + 0.5) to (i + 0.9, j + 0.5): the diagonal from (0, 0) to
+// (350, 350) meets the piece of column j in row j at (j + 0.5, j + 0.5), and
+// no other, though its box holds them all. The search takes only the pieces
+// the diagonal passes near, and finds every point.
+TEST_F(ReferencesMeeting, ALineAcrossABlockOfMorePiecesThanASearchTakesMeetsEachPieceOnIt) {
+  constexpr int kSide = 350;
+  const AcDbObjectId grid = referenceToLines(
+      L"GRID", kSide * kSide, [](int k) { return AcGePoint3d(k % kSide + 0.1, k / kSide + 0.5, 0); },
+      [](int k) { return AcGePoint3d(k % kSide + 0.9, k / kSide + 0.5, 0); });
+  AcDbObjectPointer<AcDbBlockReference> reference(grid, AcDb::kForRead);
+  ASSERT_EQ(reference.openStatus(), Acad::eOk);
+  const AcDbLine diagonal(AcGePoint3d(0, 0, 0), AcGePoint3d(kSide, kSide, 0));
+  AcGePoint3dArray points;
+  EXPECT_EQ(diagonal.intersectWith(reference.object(), AcDb::kOnBothOperands, points), Acad::eOk);
+  ASSERT_EQ(points.length(), kSide);
+  for (int j = 0; j < kSide; ++j) EXPECT_TRUE(points[j].isEqualTo(AcGePoint3d(j + 0.5, j + 0.5, 0))) << j;
+}
+
+// A search through a reference meets what its block holds when it searches:
+// a piece of the block moved, one added and one erased between searches.
+TEST_F(ReferencesMeeting, AReferenceIsMetAsItsBlockHoldsItNow) {
+  const AcDbObjectId block = newBlock(db, L"BED");
+  const AcDbObjectId edge = append(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 10, 0)), block);
+  AcDbObjectPointer<AcDbBlockReference> reference(append(new AcDbBlockReference(AcGePoint3d(100, 0, 0), block)),
+                                                  AcDb::kForRead);
+  ASSERT_EQ(reference.openStatus(), Acad::eOk);
+  const AcDbLine path(AcGePoint3d(90, 5, 0), AcGePoint3d(130, 5, 0));
+  const auto met = [&] {
+    AcGePoint3dArray points;
+    EXPECT_EQ(path.intersectWith(reference.object(), AcDb::kOnBothOperands, points), Acad::eOk);
+    return std::vector<AcGePoint3d>(points.begin(), points.end());
+  };
+  EXPECT_EQ(met(), std::vector<AcGePoint3d>{AcGePoint3d(100, 5, 0)});
+  {
+    AcDbObjectPointer<AcDbLine> moved(edge, AcDb::kForWrite);
+    ASSERT_EQ(moved.openStatus(), Acad::eOk);
+    ASSERT_EQ(moved->transformBy(AcGeMatrix3d::translation(AcGeVector3d(20, 0, 0))), Acad::eOk);
+  }
+  EXPECT_EQ(met(), std::vector<AcGePoint3d>{AcGePoint3d(120, 5, 0)});
+  const AcDbObjectId added = append(new AcDbLine(AcGePoint3d(10, 0, 0), AcGePoint3d(10, 10, 0)), block);
+  EXPECT_EQ(met(), (std::vector<AcGePoint3d>{AcGePoint3d(110, 5, 0), AcGePoint3d(120, 5, 0)}));
+  {
+    AcDbObjectPointer<AcDbLine> erased(added, AcDb::kForWrite);
+    ASSERT_EQ(erased.openStatus(), Acad::eOk);
+    ASSERT_EQ(erased->erase(), Acad::eOk);
+  }
+  EXPECT_EQ(met(), std::vector<AcGePoint3d>{AcGePoint3d(120, 5, 0)});
+}
+
 // A grid of 320 level lines over 320 upright ones, all 400 long: 102,400
 // pairs whose boxes meet, each in a point, more than the search may meet.
 // The points it found are the first of the grid's, row by row.

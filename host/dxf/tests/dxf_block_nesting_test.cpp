@@ -50,6 +50,25 @@ TEST(DxfBlockNesting, AReferenceThatClosesALoopShowsNothing) {
   }
 }
 
+// Two blocks holding each other, each with a line after its reference to
+// the other: Q a line from (0, 0) to (1, 1), P at (10, 0) and a line from
+// (0, 2) to (1, 3); P a line from (0, 0) to (1, 1) and Q at (5, 0). Model
+// space shows Q at the origin and P at (0, 100), which shows Q's second line
+// at (5, 102) to (6, 103), though the reading indexed P's reference to Q
+// before Q's second line: a line across it meets it.
+TEST(DxfBlockNesting, ABlockOfALoopShowsAllItHoldsWhicheverWayAWalkComesIn) {
+  auto db = read(drawing(block("Q", line(0, 0, 1, 1) + insert("P", 10, 0) + line(0, 2, 1, 3)) +
+                             block("P", line(0, 0, 1, 1) + insert("Q", 5, 0)),
+                         insert("Q", 0, 0) + insert("P", 0, 100)));
+  const auto* reference = AcDbBlockReference::cast(modelEntity(*db, 1));
+  ASSERT_NE(reference, nullptr);
+  AcDbLine across(AcGePoint3d(4, 102.5, 0), AcGePoint3d(7, 102.5, 0));
+  AcGePoint3dArray points;
+  ASSERT_EQ(reference->intersectWith(&across, AcDb::kOnBothOperands, points), Acad::eOk);
+  ASSERT_EQ(points.length(), 1);
+  EXPECT_TRUE(points[0].isEqualTo(AcGePoint3d(5.5, 102.5, 0)));
+}
+
 // Blocks nested 60,000 deep, the last holding a line: read, indexed,
 // measured and picked, the line placed by every block on the way.
 TEST(DxfBlockNesting, BlocksNestedDeepAreWalkedWithoutADeepCallStack) {
