@@ -6,6 +6,7 @@ past it, each named in its own line of each picture; the run's peak memory stays
 sanitizers, whose own memory it would be) and the SVG under 200 MB, its strokes in few path elements.
 
 Run as `python3 dense_hatches.py KORVELCAD RUN_FOLDER [sanitized]`."""
+import math
 import re
 import resource
 import shutil
@@ -25,11 +26,26 @@ work.mkdir(parents=True)
 HATCHES = 50
 GB = 1 << 30
 
+# AR-CONC as the install's pattern file defines it (angle, base x and y, offset along and across, dashes), which a
+# hatch holds laid at its scale: turned by its angle, the offset turned with it, all scaled.
+AR_CONC = [(20, .0, .0, .71, .53, [.06, -1.14]), (75, .31, .17, .59, .67, [.05, -1.31]),
+           (130, .52, .42, .83, .47, [.04, -.96]), (165, .18, .61, .44, .79, [.07, -1.22]),
+           (40, .07, .29, .37, .41, [0, -.74]), (110, .44, .06, .53, .29, [0, -.88])]
+SCALE = 0.05
+
+
+def laid(angle, x, y, along, across, dashes):
+    turn = math.radians(angle)
+    offset = (along * math.cos(turn) - across * math.sin(turn), along * math.sin(turn) + across * math.cos(turn))
+    return (angle, (x * SCALE, y * SCALE), (offset[0] * SCALE, offset[1] * SCALE), [d * SCALE for d in dashes])
+
+
 doc = ezdxf.new("R2010")
 for k in range(HATCHES):
     x, y = (k % 10) * 20.0, (k // 10) * 20.0
     hatch = doc.modelspace().add_hatch()
-    hatch.set_pattern_fill("AR-CONC", scale=0.05)
+    hatch.set_pattern_fill("AR-CONC", scale=SCALE)
+    hatch.set_pattern_definition([laid(*line) for line in AR_CONC])
     hatch.paths.add_polyline_path([(x, y), (x + 15, y), (x + 15, y + 15), (x, y + 15)], is_closed=True)
 doc.saveas(work / "in.dxf")
 handles = [hatch.dxf.handle for hatch in doc.modelspace().query("HATCH")]

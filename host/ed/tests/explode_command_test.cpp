@@ -174,9 +174,11 @@ void expectHatchImage(const AcDbHatch& source, const AcDbHatch& piece, const AcG
   for (const gi::PatternDefinitionLine& line : after) {
     int strokes = 0;
     for (const gi::PictureShape& shape : picture.shapes()) {
-      if (shape.kind != gi::PictureShape::Kind::kStroke || shape.points.size() != 2) continue;
-      const AcGeVector2d stroke = shape.points[1] - shape.points[0];
-      strokes += std::fabs(stroke.x * std::sin(line.angle) - stroke.y * std::cos(line.angle)) <= 1e-9 * stroke.length();
+      if (shape.kind != gi::PictureShape::Kind::kStrokes) continue;
+      for (size_t i = 0; i + 1 < shape.points.size(); i += 2) {
+        const AcGeVector2d stroke = shape.points[i + 1] - shape.points[i];
+        strokes += std::fabs(stroke.x * std::sin(line.angle) - stroke.y * std::cos(line.angle)) <= 1e-9 * stroke.length();
+      }
     }
     EXPECT_GT(strokes, 2) << "along " << line.angle;
   }
