@@ -167,6 +167,8 @@ AcDbText* textOf(const AcDbAttribute& attribute) {
 Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) const {
   const AcDbBlockTableRecord* block = korvel::blockShownBy(*this);
   if (!block) return Acad::eInvalidInput;
+  if (numCopies() * static_cast<std::uint64_t>(block->entityIds().length()) > kMostExplodedPieces)
+    return Acad::eOutOfRange;
   std::vector<std::unique_ptr<AcDbEntity>> pieces;
   for (std::uint64_t copy = 0; copy < numCopies(); ++copy) {
     const AcGeMatrix3d xform = copyTransform(copy);

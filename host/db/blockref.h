@@ -33,6 +33,8 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus setNormal(const AcGeVector3d& n);
   // From block definition coordinates to world coordinates.
   AcGeMatrix3d blockTransform() const;
+  // The most pieces an explode gives back.
+  static constexpr std::uint64_t kMostExplodedPieces = 1000000;
   // How many times the reference shows its block: a grid (db/minsert.h) once
   // for each of its copies, a single reference once.
   virtual std::uint64_t numCopies() const { return 1; }
@@ -74,7 +76,9 @@ class AcDbBlockReference : public AcDbEntity {
   // The block's entities (attribute definitions left out) transformed into
   // place, once for each copy the reference shows, then the attributes as
   // texts. An entity that cannot take its place gives its status, and
-  // nothing is given back.
+  // nothing is given back; so does a reference that would give back more
+  // than kMostExplodedPieces (eOutOfRange), as a damaged file's grid of
+  // 65535 x 65535 copies would.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   bool subWorldDraw(AcGiWorldDraw* wd) override;
   // Through the exploded pieces of this reference (and of the other, when it

@@ -301,11 +301,12 @@ void eraseCommand() {
 // ---- EXPLODE ----
 
 // What EXPLODE made of an entity.
-enum class Exploded { kDone, kNoPieces, kPieceNotPlaced };
+enum class Exploded { kDone, kNoPieces, kPieceNotPlaced, kTooManyPieces };
 
 // Puts the entity's pieces into the block that holds it and erases it; with
 // nothing changed when it has no pieces, or when it is a block reference an
-// entity of whose block cannot take its place.
+// entity of whose block cannot take its place or that would give back more
+// pieces than an explode gives.
 Exploded explodeEntity(const AcDbObjectId& id) {
   AcDbVoidPtrArray pieces;
   AcDbObjectId owner;
@@ -313,10 +314,11 @@ Exploded explodeEntity(const AcDbObjectId& id) {
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
     if (entity.openStatus() != Acad::eOk) return Exploded::kNoPieces;
     owner = entity->blockId();
-    if (entity->explode(pieces) != Acad::eOk) {
+    if (const Acad::ErrorStatus es = entity->explode(pieces); es != Acad::eOk) {
       pieces.removeAll();
       const auto* reference = AcDbBlockReference::cast(entity.object());
-      return reference && blockShownBy(*reference) ? Exploded::kPieceNotPlaced : Exploded::kNoPieces;
+      if (!reference || !blockShownBy(*reference)) return Exploded::kNoPieces;
+      return es == Acad::eOutOfRange ? Exploded::kTooManyPieces : Exploded::kPieceNotPlaced;
     }
   }
   if (pieces.isEmpty()) return Exploded::kNoPieces;
@@ -338,15 +340,19 @@ Exploded explodeEntity(const AcDbObjectId& id) {
 void explodeCommand() {
   ads_name ss;
   if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
-  int refused = 0, notPlaced = 0;
+  int refused = 0, notPlaced = 0, tooMany = 0;
   for (const AcDbObjectId& id : selectionSetIds(ss)) {
     const Exploded result = explodeEntity(id);
     refused += result != Exploded::kDone;
     notPlaced += result == Exploded::kPieceNotPlaced;
+    tooMany += result == Exploded::kTooManyPieces;
   }
   acedSSFree(ss);
   if (refused) acutPrintf(L"\n%d 个对象无法分解。", refused);
   if (notPlaced) acutPrintf(L"\n其中 %d 个块参照中有对象无法放到参照所示之处，参照保持完整。", notPlaced);
+  if (tooMany)
+    acutPrintf(L"\n其中 %d 个块参照分解出的对象多于 %llu 个，参照保持完整。", tooMany,
+               static_cast<unsigned long long>(AcDbBlockReference::kMostExplodedPieces));
 }
 
 }  // namespace

@@ -282,33 +282,53 @@ TEST_F(Explode, AHeavyPolylineScaledAcrossItsArcReachesWhereTheReferenceDrewIt) 
   EXPECT_TRUE(bottom.isEqualTo(AcGePoint3d(0, -3, 0), AcGeTol(1e-9, 1e-9)));
 }
 
-// A grid of 2 rows and 3 columns gives back a circle for each copy.
+// A grid of 2 rows and 3 columns gives back a circle for each copy; one of
+// 1,000 rows and 1,001 columns, more pieces than EXPLODE gives back (as a
+// damaged file's grid may claim), stays whole and a line says so.
 TEST_F(Explode, AGridGivesBackEveryCopy) {
-  AcDbDatabase read(false, true);
-  std::wstring error;
-  ASSERT_EQ(korvel::dxf::readDatabase(
-                read,
-                "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nTREE\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTREE\n"
-                "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
-                "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n100\nAcDbMInsertBlock\n2\nTREE\n10\n5\n20\n6\n30\n0\n"
-                "70\n3\n71\n2\n44\n10\n45\n20\n0\nENDSEC\n0\nEOF\n",
-                error),
-            Acad::eOk);
+  struct Case {
+    int columns, rows;
+    const wchar_t* said;  // the line EXPLODE says, none when it explodes the grid
+  };
+  const Case cases[] = {{3, 2, nullptr}, {1001, 1000, L"其中 1 个块参照分解出的对象多于 1000000 个，参照保持完整。"}};
   AcDbDatabase* drawn = acdbHostApplicationServices()->workingDatabase();
-  acDocManager->curDocument()->setDatabase(&read);
-  acdbHostApplicationServices()->setWorkingDatabase(&read);
-  script(L"EXPLODE\nALL\n\n");
-  line().runCommandLoop();
-  std::vector<AcGePoint3d> centres;
-  for (const AcDbObjectId& id : modelSpace()) {
-    AcDbObjectPointer<AcDbCircle> circle(id, AcDb::kForRead);
-    if (circle) centres.push_back(circle->center());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.columns);
+    AcDbDatabase read(false, true);
+    std::wstring error;
+    ASSERT_EQ(korvel::dxf::readDatabase(
+                  read,
+                  "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nTREE\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTREE\n"
+                  "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+                  "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n100\nAcDbMInsertBlock\n2\nTREE\n10\n5\n20\n6\n30\n0\n"
+                  "70\n" + std::to_string(c.columns) + "\n71\n" + std::to_string(c.rows) +
+                  "\n44\n10\n45\n20\n0\nENDSEC\n0\nEOF\n",
+                  error),
+              Acad::eOk);
+    acDocManager->curDocument()->setDatabase(&read);
+    acdbHostApplicationServices()->setWorkingDatabase(&read);
+    output.clear();
+    script(L"EXPLODE\nALL\n\n");
+    line().runCommandLoop();
+    std::vector<AcGePoint3d> centres;
+    int grids = 0;
+    for (const AcDbObjectId& id : modelSpace()) {
+      AcDbObjectPointer<AcDbCircle> circle(id, AcDb::kForRead);
+      if (circle) centres.push_back(circle->center());
+      grids += AcDbObjectPointer<AcDbBlockReference>(id, AcDb::kForRead).openStatus() == Acad::eOk;
+    }
+    acDocManager->curDocument()->setDatabase(drawn);
+    acdbHostApplicationServices()->setWorkingDatabase(drawn);
+    if (c.said) {
+      EXPECT_NE(output.find(c.said), std::wstring::npos) << output;
+      EXPECT_TRUE(centres.empty());
+      EXPECT_EQ(grids, 1);
+      continue;
+    }
+    ASSERT_EQ(centres.size(), 6u);
+    for (int k = 0; k < 6; ++k)
+      EXPECT_TRUE(centres[k].isEqualTo(AcGePoint3d(5 + 10 * (k % 3), 6 + 20 * (k / 3), 0))) << k;
   }
-  acDocManager->curDocument()->setDatabase(drawn);
-  acdbHostApplicationServices()->setWorkingDatabase(drawn);
-  ASSERT_EQ(centres.size(), 6u);
-  for (int k = 0; k < 6; ++k)
-    EXPECT_TRUE(centres[k].isEqualTo(AcGePoint3d(5 + 10 * (k % 3), 6 + 20 * (k / 3), 0))) << k;
 }
 
 // A reference of which a piece cannot take its place, scaled (2, 1, 1): a
