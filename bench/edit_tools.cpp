@@ -30,8 +30,6 @@
 #include "db/polyline3d.h"
 #include "ed/cmdline.h"
 #include "ed/docman.h"
-#include "ed/printf.h"
-#include "ed/sysvars.h"
 #include "tools/edit/BlockToolCommands.h"
 #include "tools/edit/CDlgPartSave.h"
 #include "tools/edit/DrawOrderCommands.h"
@@ -189,11 +187,3 @@ void BM_EditToolsSideBySide(benchmark::State& state) {
 BENCHMARK(BM_EditToolsSideBySide)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  korvel::setOutputSink([](const std::wstring&) {});
-  korvel::setSysVarShort(L"CMDECHO", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

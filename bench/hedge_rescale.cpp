@@ -15,8 +15,6 @@
 #include "db/polyline.h"
 #include "ed/cmdline.h"
 #include "ed/docman.h"
-#include "ed/printf.h"
-#include "ed/sysvars.h"
 #include "planting/HedgeCommand.h"
 
 namespace {
@@ -62,11 +60,3 @@ void BM_HedgeRescaleSideBySide(benchmark::State& state) {
 BENCHMARK(BM_HedgeRescaleSideBySide)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  korvel::setOutputSink([](const std::wstring&) {});
-  korvel::setSysVarShort(L"CMDECHO", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

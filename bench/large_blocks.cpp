@@ -28,8 +28,6 @@
 #include "db/line.h"
 #include "db/open.h"
 #include "ed/cmdline.h"
-#include "ed/printf.h"
-#include "ed/sysvars.h"
 
 namespace {
 
@@ -151,12 +149,3 @@ void BM_OpenABlockLoop(benchmark::State& state) {
 BENCHMARK(BM_OpenABlockLoop)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // What TRIM prints goes nowhere.
-  korvel::setOutputSink([](const std::wstring&) {});
-  korvel::setSysVarShort(L"CMDECHO", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

@@ -312,22 +312,25 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
   if (rings.empty() || !std::all_of(rings.begin(), rings.end(), allFinite)) return;
   const AcGeMatrix3d place = xform * AcGeMatrix3d::planeToWorld(hatch.normal()) *
                              AcGeMatrix3d::translation(AcGeVector3d(0.0, 0.0, hatch.elevation()));
-  const auto shape = [&](PictureShape::Kind kind, std::vector<AcGePoint2d> points) {
+  const auto placed = [&place](std::vector<AcGePoint2d> points) {
     for (AcGePoint2d& p : points) {
       const AcGePoint3d q = place * AcGePoint3d(p.x, p.y, 0.0);
       p.set(q.x, q.y);
     }
+    return points;
+  };
+  const auto shape = [&](PictureShape::Kind kind, std::vector<AcGePoint2d> points) {
     PictureShape made;
     made.kind = kind;
     made.rgb = look.rgb;
     made.lineWeight = look.lineWeight;
-    made.points = std::move(points);
+    made.points = placed(std::move(points));
     return made;
   };
   if (hatch.isSolidFill()) {
     PictureShape fill = shape(PictureShape::Kind::kFill, std::move(rings.front()));
     for (auto island = rings.begin() + 1; island != rings.end(); ++island)
-      fill.islands.push_back(shape(PictureShape::Kind::kFill, std::move(*island)).points);
+      fill.islands.push_back(placed(std::move(*island)));
     picture.add(std::move(fill));
     return;
   }

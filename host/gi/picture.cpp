@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "db/textmetric.h"
-#include "ge/clip_line.h"
+#include "ge/box_clip.h"
 #include "gi/picture_dashes.h"
 #include "rx/text_codec.h"
 
@@ -154,8 +154,8 @@ std::string Picture::toSvg(double pixels) const {
   };
   // The picture's frame, its margin included, in drawing units: what of a
   // ray or an unbounded line it shows.
-  const AcGePoint2d frameMin(ext.minPoint().x - margin / scale, ext.maxPoint().y + margin / scale - height / scale);
-  const AcGePoint2d frameMax(ext.minPoint().x - margin / scale + width / scale, ext.maxPoint().y + margin / scale);
+  const korvel::Box2d frame{ext.minPoint().x - margin / scale, ext.maxPoint().y + margin / scale - height / scale,
+                            ext.minPoint().x - margin / scale + width / scale, ext.maxPoint().y + margin / scale};
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
@@ -189,7 +189,7 @@ std::string Picture::toSvg(double pixels) const {
       case PictureShape::Kind::kXline: {
         const AcGeVector2d along = s.points[1] - s.points[0];
         double t0 = s.kind == PictureShape::Kind::kXline ? -INFINITY : 0.0, t1 = INFINITY;
-        if (!korvel::clipLineToBox(s.points[0], along, t0, t1, frameMin, frameMax)) break;
+        if (!korvel::clipToBox(s.points[0], along, frame, t0, t1)) break;
         const std::vector<AcGePoint2d> across = {s.points[0] + along * t0, s.points[0] + along * t1};
         if (allFinite(across)) svg += polyline(s, across);
         break;

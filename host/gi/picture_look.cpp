@@ -13,7 +13,12 @@ namespace {
 
 constexpr Adesk::UInt16 kWhite = 7;
 
-std::string colourOf(const AcCmColor& color) {
+// A lineweight in millimetres; 0 (a hairline) for the default.
+double millimetres(AcDb::LineWeight weight) { return weight > 0 ? static_cast<int>(weight) / 100.0 : 0.0; }
+
+}  // namespace
+
+std::string pictureRgb(const AcCmColor& color) {
   if (color.isByColor()) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x", color.red(), color.green(), color.blue());
@@ -21,11 +26,6 @@ std::string colourOf(const AcCmColor& color) {
   }
   return slideColourRgb(color.isByACI() ? color.colorIndex() : kWhite);
 }
-
-// A lineweight in millimetres; 0 (a hairline) for the default.
-double millimetres(AcDb::LineWeight weight) { return weight > 0 ? static_cast<int>(weight) / 100.0 : 0.0; }
-
-}  // namespace
 
 PictureLooks::PictureLooks(const AcDbDatabase& db)
     : layerZero_(db.layerZero()), byLayer_(db.byLayerLinetype()), byBlock_(db.byBlockLinetype()) {}
@@ -39,11 +39,11 @@ std::optional<PictureLook> PictureLooks::of(const AcDbEntity& entity, const Pict
 
   const AcCmColor color = entity.color();
   if (color.isByLayer())
-    look.rgb = colourOf(layer ? layer->color() : AcCmColor::fromIndex(kWhite));
+    look.rgb = pictureRgb(layer ? layer->color() : AcCmColor::fromIndex(kWhite));
   else if (color.isByBlock() && shownBy)
     look.rgb = shownBy->rgb;
   else
-    look.rgb = colourOf(color);
+    look.rgb = pictureRgb(color);
 
   const AcDb::LineWeight weight = entity.lineWeight();
   if (weight == AcDb::kLnWtByLayer)

@@ -11,6 +11,7 @@
 
 #include "db/objectid.h"
 
+class AcCmColor;
 class AcDbDatabase;
 class AcDbEntity;
 
@@ -27,6 +28,10 @@ struct PictureLook {
   // The entity's own linetype scale (the drawing's LTSCALE not applied).
   double linetypeScale = 1.0;
 };
+
+// A colour as the picture draws it, "#rrggbb": a true colour as it is, a
+// colour index as a dark screen shows it, by layer and by block white.
+std::string pictureRgb(const AcCmColor& color);
 
 class PictureLooks {
  public:

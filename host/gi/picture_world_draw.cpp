@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "ge/bulge.h"
@@ -56,11 +55,7 @@ void PictureWorldDraw::setTrueColor(const AcCmColor& color) {
 }
 
 std::string PictureWorldDraw::rgb() const {
-  if (useTrueColor_) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", trueColor_.red(), trueColor_.green(), trueColor_.blue());
-    return buf;
-  }
+  if (useTrueColor_) return pictureRgb(trueColor_);
   if (colorIndex_ == 0 || colorIndex_ >= 256) return look_.rgb;
   return slideColourRgb(colorIndex_);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ge/clip_line.h"
+#include "ge/box_clip.h"
 #include "ge/int_within.h"
 #include "ge/polygon_triangles.h"
 
@@ -80,7 +80,9 @@ void SlideView::addUnboundedLine(const AcGePoint2d& from, const AcGePoint2d& thr
 }
 
 void SlideView::addPart(const AcGePoint2d& from, const AcGeVector2d& along, double t0, double t1, int colour) {
-  if (!korvel::clipLineToBox(from, along, t0, t1, visibleMin_, visibleMax_)) return;
+  const korvel::Box2d visible{visibleMin_.x, visibleMin_.y, visibleMax_.x, visibleMax_.y};
+  // A line that does not move has no direction to run in: its parameters stay unbounded.
+  if (!korvel::clipToBox(from, along, visible, t0, t1) || !std::isfinite(t0) || !std::isfinite(t1)) return;
   slide_.records.push_back(SlideVector{pixelOf(from + along * t0), pixelOf(from + along * t1), colour});
 }
 
