@@ -29,6 +29,7 @@
 #include "ed/ssget.h"
 #include "ed/sysvars.h"
 #include "ed/ucs.h"
+#include "ui/input_source.h"
 #include "ge/circarc2d.h"
 
 namespace korvel {
@@ -337,6 +338,15 @@ Exploded explodeEntity(const AcDbObjectId& id) {
   return Exploded::kDone;
 }
 
+// References asked to be exploded and kept whole are said, and told to the
+// input source as a request that failed: a script's run ends there, and a
+// terminal goes on. A module that handed the request over through
+// acedCommand finds the references whole, as before, and decides for itself.
+void keptWhole(const std::wstring& message) {
+  acutPrintf(L"\n%ls", message.c_str());
+  if (!CommandLine::instance().lastAnswerWasArgument()) korvelInputSource().requestFailed(message);
+}
+
 void explodeCommand() {
   ads_name ss;
   if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
@@ -349,10 +359,11 @@ void explodeCommand() {
   }
   acedSSFree(ss);
   if (refused) acutPrintf(L"\n%d 个对象无法分解。", refused);
-  if (notPlaced) acutPrintf(L"\n其中 %d 个块参照中有对象无法放到参照所示之处，参照保持完整。", notPlaced);
+  if (notPlaced)
+    keptWhole(L"其中 " + std::to_wstring(notPlaced) + L" 个块参照中有对象无法放到参照所示之处，参照保持完整。");
   if (tooMany)
-    acutPrintf(L"\n其中 %d 个块参照分解出的对象多于 %llu 个，参照保持完整。", tooMany,
-               static_cast<unsigned long long>(AcDbBlockReference::kMostExplodedPieces));
+    keptWhole(L"其中 " + std::to_wstring(tooMany) + L" 个块参照分解出的对象多于 " +
+              std::to_wstring(AcDbBlockReference::kMostExplodedPieces) + L" 个，参照保持完整。");
 }
 
 }  // namespace

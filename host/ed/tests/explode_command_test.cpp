@@ -2,7 +2,8 @@
 // pieces stays and is counted; UNDO brings the entity back whole. A block
 // reference gives back each piece of its block where it drew it, in a kind
 // that holds that shape, once for each copy it shows; one with a piece that
-// cannot take its place stays whole, and a line says so.
+// cannot take its place stays whole, a line says so, and a script's run
+// ends there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "db/region.h"
 #include "db/spline.h"
 #include "dxf/dxfreader.h"
+#include "ed/dialoginput.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 #include "patterns/hatch_pattern_file.h"
@@ -291,6 +293,8 @@ TEST_F(Explode, AGridGivesBackEveryCopy) {
     const wchar_t* said;  // the line EXPLODE says, none when it explodes the grid
   };
   const Case cases[] = {{3, 2, nullptr}, {1001, 1000, L"其中 1 个块参照分解出的对象多于 1000000 个，参照保持完整。"}};
+  // As korvelcad runs a script: a request that failed ends its run.
+  const korvel::DialogConnection dialogs;
   AcDbDatabase* drawn = acdbHostApplicationServices()->workingDatabase();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.columns);
@@ -321,10 +325,12 @@ TEST_F(Explode, AGridGivesBackEveryCopy) {
     acdbHostApplicationServices()->setWorkingDatabase(drawn);
     if (c.said) {
       EXPECT_NE(output.find(c.said), std::wstring::npos) << output;
+      EXPECT_EQ(line().failure(), c.said);
       EXPECT_TRUE(centres.empty());
       EXPECT_EQ(grids, 1);
       continue;
     }
+    EXPECT_FALSE(line().failed()) << line().failure();
     ASSERT_EQ(centres.size(), 6u);
     for (int k = 0; k < 6; ++k)
       EXPECT_TRUE(centres[k].isEqualTo(AcGePoint3d(5 + 10 * (k % 3), 6 + 20 * (k / 3), 0))) << k;
@@ -348,6 +354,7 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
     AcDbEntity* piece;
   };
   const Case cases[] = {{"region", static_cast<AcDbEntity*>(regions[0])}, {"turned reference", turned}};
+  const korvel::DialogConnection dialogs;
   int made = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -362,6 +369,8 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
     EXPECT_NE(output.find(L"1 个对象无法分解。"), std::wstring::npos) << output;
     EXPECT_NE(output.find(L"其中 1 个块参照中有对象无法放到参照所示之处，参照保持完整。"), std::wstring::npos)
         << output;
+    // A script's run ends there.
+    EXPECT_EQ(line().failure(), L"其中 1 个块参照中有对象无法放到参照所示之处，参照保持完整。");
     EXPECT_TRUE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
     EXPECT_EQ(modelSpace(), before);
   }
