@@ -30,6 +30,7 @@ struct PictureShape {
   double height = 0.0;               // text height
   double rotation = 0.0;             // text direction, radians from the X axis
   double widthFactor = 1.0;          // text: its characters' advance, as the drawing's text metric takes it
+  bool mirrored = false;             // text: its characters stand clockwise from its direction, a mirror image
 };
 
 // The width on the picture of a hairline, in the picture's pixels, and the
