@@ -4,6 +4,7 @@
 // the same order, placed as the reference places them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,14 +21,18 @@ using Kind = gi::PictureShape::Kind;
 
 // A shape the picture must hold, in the block's coordinates: a stroke or a
 // fill through its points; a text (its words, where its baseline begins,
-// its height); a ray or an unbounded line from points[0] through points[1];
-// in its colour, where one is given.
+// its height, its direction, its width factor and whether it is a mirror
+// image); a ray or an unbounded line from points[0] through points[1]; in
+// its colour, where one is given.
 struct Shape {
   Kind kind;
   std::vector<AcGePoint2d> points;
   std::wstring text = {};
   double height = 0.0;
   std::string rgb = {};
+  double rotation = 0.0;
+  double widthFactor = 1.0;
+  bool mirrored = false;
 };
 
 struct Row {
@@ -51,6 +56,18 @@ std::string mtext(const char* contents, double x, double y, double height, int a
   return pairs({{0, "MTEXT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbMText"}, {10, std::to_string(x)},
                 {20, std::to_string(y)}, {30, "0"}, {40, std::to_string(height)}, {41, std::to_string(width)},
                 {71, std::to_string(attachment)}, {1, contents}});
+}
+
+// A TEXT of the given groups after its words and height: group 10 (its
+// position) at (500, -300) unless they give it, as writers leave it anywhere
+// when the text is laid by its alignment point (11).
+std::string text(const char* words, double height, std::initializer_list<std::pair<int, std::string>> groups) {
+  std::string out = pairs({{0, "TEXT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbText"},
+                           {40, std::to_string(height)}, {1, words}});
+  if (std::none_of(groups.begin(), groups.end(), [](const auto& g) { return g.first == 10; }))
+    out += pairs({{10, "500"}, {20, "-300"}, {30, "0"}});
+  for (const auto& group : groups) out += pairs({group});
+  return out;
 }
 
 // What a dimension's block *D1 holds, and what it draws: its line, an arrowhead (a solid) and its text "20"
@@ -137,6 +154,34 @@ std::vector<Row> rows() {
         {Kind::kText, {{10, 8}}, L"广场", 2}}},
       {"a paragraph text attached at its middle centre", mtext("AB\\P道路", 0, 0, 2, 5), "", "",
        {{Kind::kText, {{-1.2, 0.66667}}, L"AB", 2}, {Kind::kText, {{-2, -2.66667}}, L"道路", 2}}},
+      {"a paragraph text of extrusion -Z without a direction, along the X axis of its OCS",
+       mtext("AB", 10, 20, 2, 1) + pairs({{210, "0"}, {220, "0"}, {230, "-1"}}), "", "",
+       {{Kind::kText, {{10, 18}}, L"AB", 2, {}, M_PI, 1.0, true}}},
+      {"a text centred on its middle by its alignment point",
+       text("MC", 2, {{72, "1"}, {11, "15"}, {21, "15"}, {31, "0"}, {100, "AcDbText"}, {73, "2"}}), "", "",
+       {{Kind::kText, {{13.8, 14}}, L"MC", 2}}},
+      {"a text aligned right by its alignment point", text("RIGHT", 2, {{72, "2"}, {11, "100"}, {21, "15"}}), "",
+       "", {{Kind::kText, {{94, 15}}, L"RIGHT", 2}}},
+      {"a text aligned between its two points, as tall as their distance makes it",
+       text("ALIGNED", 2, {{10, "-40"}, {20, "-45"}, {72, "3"}, {11, "0"}, {21, "-25"}}), "", "",
+       {{Kind::kText, {{-40, -45}}, L"ALIGNED", 10.64794, {}, std::atan2(20, 40)}}},
+      {"a text fitted between its two points at its height",
+       text("FIT", 2, {{10, "20"}, {20, "-45"}, {72, "5"}, {11, "80"}, {21, "-45"}}), "", "",
+       {{Kind::kText, {{20, -45}}, L"FIT", 2, {}, 0.0, 60 / 3.6}}},
+      {"a text centred on its middle (72 = 4) by its alignment point",
+       text("MID", 2, {{72, "4"}, {11, "0"}, {21, "0"}}), "", "", {{Kind::kText, {{-1.8, -1}}, L"MID", 2}}},
+      {"a text backwards, a mirror image read from right to left",
+       text("BACK", 2, {{10, "0"}, {20, "0"}, {71, "2"}}), "", "",
+       {{Kind::kText, {{0, 0}}, L"BACK", 2, {}, M_PI, 1.0, true}}},
+      {"a text upside down, a mirror image below its baseline",
+       text("UPSIDE", 2, {{10, "0"}, {20, "0"}, {71, "4"}}), "", "",
+       {{Kind::kText, {{0, 0}}, L"UPSIDE", 2, {}, 0.0, 1.0, true}}},
+      {"a text backwards and upside down, turned half round about its alignment point",
+       text("BU", 2, {{72, "1"}, {11, "0"}, {21, "0"}, {71, "6"}}), "", "",
+       {{Kind::kText, {{1.2, 0}}, L"BU", 2, {}, M_PI}}},
+      {"a text of extrusion -Z, at the world point of its OCS point and a mirror image seen from above",
+       text("NEGZ", 2, {{10, "-20"}, {20, "30"}, {210, "0"}, {220, "0"}, {230, "-1"}}), "", "",
+       {{Kind::kText, {{20, 30}}, L"NEGZ", 2, {}, M_PI, 1.0, true}}},
       dimensionRow("a rotated dimension", dimension("DIMENSION", 0, {"AcDbAlignedDimension", "AcDbRotatedDimension"})),
       dimensionRow("an aligned dimension", dimension("DIMENSION", 1, {"AcDbAlignedDimension"})),
       dimensionRow("an angular dimension", dimension("DIMENSION", 2, {"AcDb2LineAngularDimension"})),
@@ -234,6 +279,9 @@ void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale
   if (shape.kind == Kind::kText) {
     EXPECT_EQ(drawn.text, shape.text);
     EXPECT_NEAR(drawn.height, shape.height * size, kTolerance);
+    EXPECT_NEAR(std::remainder(drawn.rotation - shape.rotation, 2 * M_PI), 0.0, kTolerance);
+    EXPECT_NEAR(drawn.widthFactor, shape.widthFactor, kTolerance);
+    EXPECT_EQ(drawn.mirrored, shape.mirrored);
   }
   if (shape.kind == Kind::kRay || shape.kind == Kind::kXline) {
     ASSERT_EQ(drawn.points.size(), 2u);

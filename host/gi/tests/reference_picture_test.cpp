@@ -95,9 +95,9 @@ void addPieces(AcDbObjectId block) {
 
 // Each shape drawn taken back into the block by the reference's inverse
 // transform lies on its piece and spans it, a hatch's lines and fill as
-// every other piece; the text stands at its point, as high as the
-// reference stretches its height and as wide as it stretches its
-// direction.
+// every other piece; the text stands at its point, along its direction, as
+// high as the reference stretches its height and as wide as it stretches
+// its direction, and a reference that mirrors it shows its mirror image.
 TEST(ReferencePicture, EachPieceShowsWhereTheReferencePlacesIt) {
   struct Case {
     const char* what;
@@ -109,6 +109,8 @@ TEST(ReferencePicture, EachPieceShowsWhereTheReferencePlacesIt) {
       {"(2, 1, 1)", {2, 1, 1}, 0.0},
       {"(1, 3, 1)", {1, 3, 1}, 0.0},
       {"mirrored and turned by 30 degrees", {-1, 1, 1}, M_PI / 6},
+      {"mirrored in X", {-1, 1, 1}, 0.0},
+      {"mirrored in Y", {1, -1, 1}, 0.0},
   };
   korvelSetInstallFolder((std::filesystem::path(KORVEL_BINARY_DIR) / "install").wstring());
   for (const Case& c : cases) {
@@ -142,6 +144,9 @@ TEST(ReferencePicture, EachPieceShowsWhereTheReferencePlacesIt) {
     EXPECT_TRUE((back * AcGePoint3d(text.points[0].x, text.points[0].y, 0)).isEqualTo(AcGePoint3d(25, 0, 0)));
     EXPECT_NEAR(text.height, std::fabs(c.scale.sy), 1e-12);
     EXPECT_NEAR(text.widthFactor, std::fabs(c.scale.sx / c.scale.sy), 1e-12);
+    const AcGeVector3d along = back * AcGeVector3d(std::cos(text.rotation), std::sin(text.rotation), 0);
+    EXPECT_TRUE(along.isCodirectionalTo(AcGeVector3d::kXAxis)) << along.x << "," << along.y;
+    EXPECT_EQ(text.mirrored, c.scale.sx * c.scale.sy < 0);
   }
 }
 
