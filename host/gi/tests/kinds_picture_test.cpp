@@ -53,6 +53,16 @@ std::string mtext(const char* contents, double x, double y, double height, int a
                 {71, std::to_string(attachment)}, {1, contents}});
 }
 
+// A text of one line at the origin, 2.5 high, as its file writes it, and the words it shows there.
+Row textRow(const char* what, const char* written, const wchar_t* shown) {
+  return {what,
+          pairs({{0, "TEXT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbText"}, {10, "0"}, {20, "0"}, {30, "0"},
+                 {40, "2.5"}, {1, written}}),
+          "",
+          "",
+          {{Kind::kText, {{0, 0}}, shown, 2.5}}};
+}
+
 // What a dimension's block *D1 holds, and what it draws: its line, an arrowhead (a solid) and its text "20"
 // centred at the foot on (10, 1).
 const std::string kDimensionBlock =
@@ -137,6 +147,18 @@ std::vector<Row> rows() {
         {Kind::kText, {{10, 8}}, L"广场", 2}}},
       {"a paragraph text attached at its middle centre", mtext("AB\\P道路", 0, 0, 2, 5), "", "",
        {{Kind::kText, {{-1.2, 0.66667}}, L"AB", 2}, {Kind::kText, {{-2, -2.66667}}, L"道路", 2}}},
+      {"a paragraph text's control codes, stacks and a code left unclosed",
+       mtext("%%c70 1\\S1#2;\\P75\\S0^ -0.05;\\P\\S1/2 inch\\PSecond", 0, 0, 2, 1), "", "",
+       {{Kind::kText, {{0, -2}}, L"\u230070 1 1/2", 2},
+        {Kind::kText, {{0, -5.33333}}, L"75 0 -0.05", 2},
+        {Kind::kText, {{0, -8.66667}}, L"1/2 inch", 2},
+        {Kind::kText, {{0, -12}}, L"Second", 2}}},
+      textRow("a text's diameter sign", "%%c70", L"\u230070"),
+      textRow("a text's degree sign", "45%%d", L"45\u00B0"),
+      textRow("a text's plus-minus sign", "31.83%%p0.1", L"31.83\u00B10.1"),
+      textRow("a text's per cent sign", "35.00%%%", L"35.00%"),
+      textRow("a text's characters by number", "%%1292.0000 90%%127 %%065", L"\u23002.0000 90\u00B0 A"),
+      textRow("a text's switches of lines under and over it", "%%u道路%%u %%O宽度", L"道路 宽度"),
       dimensionRow("a rotated dimension", dimension("DIMENSION", 0, {"AcDbAlignedDimension", "AcDbRotatedDimension"})),
       dimensionRow("an aligned dimension", dimension("DIMENSION", 1, {"AcDbAlignedDimension"})),
       dimensionRow("an angular dimension", dimension("DIMENSION", 2, {"AcDb2LineAngularDimension"})),
