@@ -48,10 +48,11 @@ std::string drawingOf(const Row& row, const std::string& entities) {
 
 std::string line(double x0, double y0, double x1, double y1) { return nested_dxf::line(x0, y0, x1, y1); }
 
-std::string mtext(const char* contents, double x, double y, double height, int attachment, double width = 0.0) {
+std::string mtext(const char* contents, double x, double y, double height, int attachment, double width = 0.0,
+                  const char* spacing = "1") {
   return pairs({{0, "MTEXT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbMText"}, {10, std::to_string(x)},
                 {20, std::to_string(y)}, {30, "0"}, {40, std::to_string(height)}, {41, std::to_string(width)},
-                {71, std::to_string(attachment)}, {1, contents}});
+                {71, std::to_string(attachment)}, {1, contents}, {44, spacing}});
 }
 
 // A text of one line at the origin, 2.5 high, as its file writes it, and the words it shows there.
@@ -187,6 +188,20 @@ std::vector<Row> rows() {
         {Kind::kText, {{10, 8}}, L"广场", 2}}},
       {"a paragraph text attached at its middle centre", mtext("AB\\P道路", 0, 0, 2, 5), "", "",
        {{Kind::kText, {{-1.2, 0.66667}}, L"AB", 2}, {Kind::kText, {{-2, -2.66667}}, L"道路", 2}}},
+      // Characters 0.6 wide (CJK ones 1) and lines 2.5 apart: at the width of 4, a stack apart from the letter
+      // before it, a dimension's \X breaking the line, words joined by \~ kept on one line wider than the width,
+      // and CJK characters broken where the width ends; at 5.4, a line exactly that wide kept whole.
+      {"paragraph texts broken at their widths, their lines spaced 1.5 times",
+       mtext("A\\S1#2;\\XABC\\~DEF 甲乙丙丁戊", 0, 0, 1, 1, 4, "1.5") +
+           mtext("ABCD EFGH IJ", 10, 0, 1, 1, 5.4, "1.5"),
+       "",
+       "",
+       {{Kind::kText, {{0, -1}}, L"A 1/2", 1},
+        {Kind::kText, {{0, -3.5}}, L"ABC DEF", 1},
+        {Kind::kText, {{0, -6}}, L"甲乙丙丁", 1},
+        {Kind::kText, {{0, -8.5}}, L"戊", 1},
+        {Kind::kText, {{10, -1}}, L"ABCD EFGH", 1},
+        {Kind::kText, {{10, -3.5}}, L"IJ", 1}}},
       {"a paragraph text's control codes, stacks and a code left unclosed",
        mtext("%%c70 1\\S1#2;\\P75\\S0^ -0.05;\\P\\S1/2 inch\\PSecond", 0, 0, 2, 1), "", "",
        {{Kind::kText, {{0, -2}}, L"\u230070 1 1/2", 2},
