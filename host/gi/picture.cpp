@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "db/textmetric.h"
 #include "ge/box_clip.h"
@@ -24,9 +25,22 @@ std::string number(double v) {
   return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
+// Whether XML 1.0 can hold the character: not the control characters but
+// tab, line feed and carriage return, nor the halves of surrogate pairs, nor
+// U+FFFE and U+FFFF, which no reader takes even written as references.
+bool xmlCanHold(wchar_t c) {
+  const auto u = static_cast<char32_t>(c);
+  return u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD) ||
+         (u >= 0x10000 && u <= 0x10FFFF);
+}
+
+// A text as the content of an element: what XML cannot hold (a drawing's
+// text may hold any control character) left out, and its markup escaped.
 std::string escapeXml(const std::wstring& text) {
+  std::wstring held;
+  std::copy_if(text.begin(), text.end(), std::back_inserter(held), xmlCanHold);
   std::string out;
-  for (char c : korvelToUtf8(text)) {
+  for (char c : korvelToUtf8(held)) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
