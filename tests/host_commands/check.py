@@ -122,13 +122,19 @@ TRIM = [
     ("LINE", (8950, -4985, 9000, -4985)),
 ]
 
-# Lines cut at a base map of 150,000 lines where they first meet its last row, and at doubling blocks where
-# they first meet the copy of their line walked first, though the search through them stopped.
+# Lines cut at a base map of 150,000 lines where they first meet its last row, at doubling blocks where they
+# first meet the copy of their line walked first, though the search through them stopped, and across 150,000
+# upright lines 0.01 apart between the two about the pick, the second part added last; the line across the
+# doubling blocks picked where even the nearest crossings lie past the search's bound left whole.
 TRIM_LARGE = [
+    ("INSERT", ()),
     ("INSERT", ()),
     ("INSERT", ()),
     ("LINE", (0.5, 598.5, 1010, 598.5)),
     ("LINE", (0.5, 1000.5, 30, 1000.5)),
+    ("LINE", (-10, 2000.5, 0.01 * 120500, 2000.5)),
+    ("LINE", (-30, 1000.25, 30, 1000.25)),
+    ("LINE", (0.01 * 120501, 2000.5, 1510, 2000.5)),
 ]
 
 
