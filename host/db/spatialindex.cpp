@@ -97,12 +97,14 @@ bool isFlat(const AcGeMatrix3d& m) { return m(2, 0) == 0.0 && m(2, 1) == 0.0 && 
 // the entity's (a circle copied as the ellipse through its images), or that
 // cannot take the transform and is carried as its box, under any flat one; a
 // text, a spline through fit points, a polyline out of the world's plane or
-// of vertex entities only under turns, uniform scales and moves. A thickness
-// that a copy does not scale (a text's, a solid's) is known under none.
+// of vertex entities, an entity kept as its file's groups (measured by what
+// it draws: texts and arrowheads that keep their shape) only under turns,
+// uniform scales and moves. A thickness that a copy does not scale (a
+// text's, a solid's) is known under none.
 AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOfEntity(const AcDbObject& object) {
   const AcRxClass* cls = object.isA();
   if (isOneOf(cls, {AcDbLine::desc(), AcDbCircle::desc(), AcDbArc::desc(), AcDbEllipse::desc(), AcDbHatch::desc(),
-                    AcDbPoint::desc(), AcDbFace::desc(), AcDbAttributeDefinition::desc(), AcDbProxyEntity::desc()}))
+                    AcDbPoint::desc(), AcDbFace::desc(), AcDbAttributeDefinition::desc()}))
     return Copies::kAnyFlat;
   if (cls == AcDbPolyline::desc()) {
     const bool inWorldPlane = static_cast<const AcDbPolyline&>(object).normal() == AcGeVector3d::kZAxis;
@@ -112,7 +114,8 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOfEntity(const AcDbObject& obje
     return static_cast<const AcDbSolid&>(object).thickness() == 0.0 ? Copies::kAnyFlat : Copies::kNone;
   if (cls == AcDbText::desc())
     return static_cast<const AcDbText&>(object).thickness() == 0.0 ? Copies::kSimilar : Copies::kNone;
-  if (isOneOf(cls, {AcDbMText::desc(), AcDbSpline::desc(), AcDb2dPolyline::desc(), AcDb3dPolyline::desc()}))
+  if (isOneOf(cls, {AcDbMText::desc(), AcDbSpline::desc(), AcDb2dPolyline::desc(), AcDb3dPolyline::desc(),
+                    AcDbProxyEntity::desc()}))
     return Copies::kSimilar;
   return Copies::kNone;
 }
