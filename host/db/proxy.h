@@ -89,6 +89,9 @@ class AcDbProxyEntity : public AcDbEntity {
  protected:
   // What the types the host keeps draw, from their groups (db/kept_drawing.h).
   bool subWorldDraw(AcGiWorldDraw* wd) override;
+  // The box of what it draws (a dimension its block's pieces where it shows
+  // them, a leader its path and arrowhead); none for a type that draws nothing.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
  private:
   void readCommonGroups(AcDbDxfFiler& f);
