@@ -175,14 +175,21 @@ std::string Picture::toSvg(double pixels) const {
           svg += polyline(s, s.points);
           break;
         }
-        // The stroke's dashes, in path elements of kStrokesInAPath dashes each. A dot is a piece that does not
-        // move, which a round cap draws as a dot the pen's width; a polyline's own width ends its dashes square
-        // across, as it is drawn.
-        const std::string element = "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" +
-                                    pen(strokeWidth(s, scale)) + "\" stroke-linejoin=\"round\" stroke-linecap=\"" +
-                                    (s.width > 0.0 ? "butt" : "round") + "\" d=\"";
-        const auto pieces = dashes.pieces(s);
-        svg += paths(element, pieces.size(), [&](size_t i) { return piecePath(pieces[i]); });
+        // The stroke's dashes, then its dots, in path elements of kStrokesInAPath pieces each. A polyline's own
+        // width ends its dashes square across, as it is drawn. A dot is a piece that does not move, which a round
+        // cap draws as a dot the pen's width, and at least a pixel wide: a hairline's is too small to show.
+        const auto element = [&](double wide, const char* cap) {
+          return "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(wide) +
+                 "\" stroke-linejoin=\"round\" stroke-linecap=\"" + cap + "\" d=\"";
+        };
+        auto pieces = dashes.pieces(s);
+        const auto moves = [](const std::vector<AcGePoint2d>& piece) { return piece.size() > 1; };
+        const auto dots = std::stable_partition(pieces.begin(), pieces.end(), moves);
+        const auto dashPieces = static_cast<size_t>(dots - pieces.begin());
+        svg += paths(element(strokeWidth(s, scale), s.width > 0.0 ? "butt" : "round"), dashPieces,
+                     [&](size_t i) { return piecePath(pieces[i]); });
+        svg += paths(element(std::max(strokeWidth(s, scale), 1.0), "round"), pieces.size() - dashPieces,
+                     [&](size_t i) { return piecePath(pieces[dashPieces + i]); });
         break;
       }
       case PictureShape::Kind::kRay:
