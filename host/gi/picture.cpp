@@ -83,6 +83,12 @@ bool drawable(const PictureShape& s) {
 
 bool allFinite(const std::vector<AcGePoint2d>& points) { return std::all_of(points.begin(), points.end(), isFinite); }
 
+void Picture::frameBy(std::vector<std::vector<AcGePoint2d>> outlines) {
+  if (!std::all_of(outlines.begin(), outlines.end(), allFinite)) return;
+  for (const auto& outline : outlines)
+    for (const AcGePoint2d& p : outline) extents_.addPoint(p);
+}
+
 void Picture::add(PictureShape shape) {
   if (shape.points.empty() || !drawable(shape)) return;
   if (unbounded(shape)) {

@@ -43,6 +43,10 @@ bool allFinite(const std::vector<AcGePoint2d>& points);
 class Picture {
  public:
   void add(PictureShape shape);
+  // Frames the picture by outlines that bound what is drawn but are not
+  // drawn themselves (a pattern hatch's loops, which its strokes need not
+  // reach).
+  void frameBy(std::vector<std::vector<AcGePoint2d>> outlines);
   const std::vector<PictureShape>& shapes() const { return shapes_; }
   bool isEmpty() const { return shapes_.empty(); }
 
