@@ -353,6 +353,7 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
     PictureShape made;
     made.kind = kind;
     made.rgb = look.rgb;
+    made.opacity = static_cast<float>(look.opacity);
     made.lineWeight = look.lineWeight;
     made.points = placed(std::move(points));
     return made;

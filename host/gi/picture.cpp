@@ -168,6 +168,10 @@ std::string Picture::toSvg(double pixels) const {
                     number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
   const PictureDashes dashes(shapes_, scale);
   for (const PictureShape& s : shapes_) {
+    // A shape seen through is drawn as one group of its elements, so that where its own strokes or dashes meet it
+    // is no less transparent.
+    const bool seenThrough = s.opacity < 1.0;
+    if (seenThrough) svg += "<g opacity=\"" + number(std::max<double>(s.opacity, 0.0)) + "\">\n";
     switch (s.kind) {
       case PictureShape::Kind::kStroke: {
         // A stroke that does not move (a point entity) shows as a dot the width of the pen.
@@ -244,6 +248,7 @@ std::string Picture::toSvg(double pixels) const {
         break;
       }
     }
+    if (seenThrough) svg += "</g>\n";
   }
   svg += "</svg>\n";
   return svg;

@@ -16,6 +16,7 @@ struct PictureShape {
   // and the unbounded line through both, drawn across the picture's frame.
   enum class Kind { kStroke, kStrokes, kFill, kText, kRay, kXline };
   Kind kind = Kind::kStroke;
+  float opacity = 1.0f;              // 1 hides what lies under the shape; 0.4 lets 60% of it show through
   std::string rgb = "#ffffff";       // "#rrggbb"
   double width = 0.0;                // stroke width in drawing units (a polyline's own width); 0 is none
   double lineWeight = 0.0;           // strokes: the pen's width in millimetres (a lineweight); 0 is a hairline

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "db/attribute.h"
@@ -175,8 +177,10 @@ Entity* dressed(Entity* entity, AcDbObjectId layer, Adesk::UInt16 colour, AcDb::
 // Pieces of INNER, shown by a reference to it in OUTER on layer 0 by block,
 // shown by a reference on layer 树 (green, 0.50 mm) in magenta at 0.30 mm:
 // by layer on layer 0 the green of 树, by block the magenta, by layer on
-// 边 its blue, red its own red, on a frozen layer nothing; nothing of INNER
-// shown again by a reference on a layer that is off; the outer reference's
+// 边 its blue, red its own red, on a frozen layer nothing; of INNER shown
+// again by a reference on a layer that is off, only the piece on 边, a layer
+// that is on (those on layer 0 take the layer that is off), and nothing of
+// it shown by a reference on a frozen layer; the outer reference's
 // attribute by block in magenta.
 TEST(ReferencePicture, PiecesTakeTheirLooksThroughTheReferencesThatShowThem) {
   AcDbDatabase db;
@@ -192,6 +196,7 @@ TEST(ReferencePicture, PiecesTakeTheirLooksThroughTheReferencesThatShowThem) {
   append(inner, dressed(line(4), frozen, 256, AcDb::kLnWtByLayer));
   append(outer, dressed(new AcDbBlockReference(AcGePoint3d::kOrigin, inner), AcDbObjectId(), 0, AcDb::kLnWtByBlock));
   append(outer, dressed(new AcDbBlockReference(AcGePoint3d(5, 0, 0), inner), off, 256, AcDb::kLnWtByLayer));
+  append(outer, dressed(new AcDbBlockReference(AcGePoint3d(10, 0, 0), inner), frozen, 256, AcDb::kLnWtByLayer));
   AcDbObjectId shown;
   {
     AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
@@ -207,7 +212,8 @@ TEST(ReferencePicture, PiecesTakeTheirLooksThroughTheReferencesThatShowThem) {
   const struct {
     const char* rgb;
     double lineWeight;
-  } expected[] = {{"#00ff00", 0.5}, {"#ff00ff", 0.3}, {"#0000ff", 0.0}, {"#ff0000", 0.5}, {"#ff00ff", 0.0}};
+  } expected[] = {{"#00ff00", 0.5}, {"#ff00ff", 0.3}, {"#0000ff", 0.0}, {"#ff0000", 0.5},
+                  {"#0000ff", 0.0}, {"#ff00ff", 0.0}};
   const gi::Picture picture = gi::drawingPicture(db);
   ASSERT_EQ(picture.shapes().size(), std::size(expected));
   for (size_t k = 0; k < std::size(expected); ++k) {
@@ -245,6 +251,68 @@ TEST(ReferencePicture, LinetypesResolveThroughTheReferenceThatShowsThePiece) {
   EXPECT_EQ(looks.of(byLayer, &*shownBy)->linetypeScale, 2.0);
   EXPECT_EQ(looks.of(byBlock, &*shownBy)->linetype, center);
   EXPECT_TRUE(looks.of(byBlock, nullptr)->linetype.isNull());
+}
+
+// A solid hatch over the unit square at (x, 0) on `layer`, with group 440 `transparency` when one is given.
+std::string solidSquare(double x, const char* layer = "0", const char* transparency = nullptr) {
+  using nested_dxf::pairs;
+  std::string text = pairs({{0, "HATCH"}, {100, "AcDbEntity"}, {8, layer}});
+  if (transparency) text += pairs({{440, transparency}});
+  text += pairs({{100, "AcDbHatch"}, {10, "0"}, {20, "0"}, {30, "0"}, {210, "0"}, {220, "0"}, {230, "1"},
+                 {2, "SOLID"}, {70, "1"}, {71, "0"}, {91, "1"}, {92, "2"}, {72, "0"}, {73, "1"}, {93, "4"}});
+  const double corners[4][2] = {{x, 0}, {x + 1, 0}, {x + 1, 1}, {x, 1}};
+  for (const auto& [cx, cy] : corners) text += pairs({{10, std::to_string(cx)}, {20, std::to_string(cy)}});
+  return text + pairs({{97, "0"}, {75, "0"}, {76, "1"}, {98, "0"}});
+}
+
+// A fill 60% transparent (alpha 102 of 255), a hatch's or a 2D solid's, is drawn seen through, as one group of its elements, whether the
+// transparency is its own (group 440: 0x2000066), its layer's (the layer's xdata of AcCmTransparency) or, by block
+// (0x1000000), the reference's that shows it; a piece of a block with one of its own keeps it.
+TEST(ReferencePicture, TransparencyIsTheEntitysOwnItsLayersOrItsReferences) {
+  using nested_dxf::pairs;
+  const char* kSixtyPercent = "33554534";
+  const std::string layers =
+      pairs({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {0, "LAYER"}, {2, "透明"}, {70, "0"},
+             {62, "3"}, {6, "CONTINUOUS"}, {1001, "AcCmTransparency"}, {1071, kSixtyPercent}, {0, "ENDTAB"},
+             {0, "ENDSEC"}});
+  const std::string blocks = nested_dxf::block("BYBLOCK", solidSquare(0, "0", "16777216")) +
+                             nested_dxf::block("OWN", solidSquare(0, "0", "33554636"));
+  const std::string reference = pairs({{0, "INSERT"}, {8, "0"}, {440, kSixtyPercent}, {2, "BYBLOCK"}, {10, "4"},
+                                       {20, "0"}, {30, "0"}});
+  const struct {
+    const char* what;
+    std::string entity;
+    double opacity;
+  } cases[] = {
+      {"opaque", solidSquare(0), 1.0},
+      {"its own", solidSquare(0, "0", kSixtyPercent), 0.4},
+      {"a 2D solid's own",
+       pairs({{0, "SOLID"}, {8, "0"}, {440, kSixtyPercent}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}, {12, "0"},
+              {22, "1"}, {13, "1"}, {23, "1"}}),
+       0.4},
+      {"its layer's", solidSquare(0, "透明"), 0.4},
+      {"by block, in a reference of its own", reference, 0.4},
+      {"its own, 20% transparent, in a reference 60% transparent",
+       pairs({{0, "INSERT"}, {8, "0"}, {440, kSixtyPercent}, {2, "OWN"}, {10, "6"}, {20, "0"}, {30, "0"}}), 0.8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = nested_dxf::drawing(blocks, c.entity);
+    text.insert(0, layers);
+    auto db = nested_dxf::read(text);
+    const gi::Picture picture = gi::drawingPicture(*db);
+    ASSERT_EQ(picture.shapes().size(), 1u);
+    EXPECT_NEAR(picture.shapes()[0].opacity, c.opacity, 1e-6);
+    const std::string svg = picture.toSvg();
+    const size_t group = svg.find("<g opacity=");
+    if (c.opacity == 1.0) {
+      EXPECT_EQ(group, std::string::npos) << svg;
+      continue;
+    }
+    char opened[64];
+    std::snprintf(opened, sizeof opened, "<g opacity=\"%.3f\">\n<polygon fill=", c.opacity);
+    EXPECT_EQ(svg.find(opened), group) << svg;
+  }
 }
 
 // A grid of 3 columns 10 apart and 2 rows 20 apart shows its block's line
