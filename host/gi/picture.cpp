@@ -7,6 +7,7 @@
 
 #include "db/textmetric.h"
 #include "ge/box_clip.h"
+#include "gi/picture_clip.h"
 #include "gi/picture_dashes.h"
 #include "rx/text_codec.h"
 
@@ -40,12 +41,8 @@ std::string escapeXml(const std::wstring& text) {
 
 // The box of a text's four corners, for the picture's extents.
 AcGeExtents2d textBox(const PictureShape& s) {
-  const AcGePoint2d& p = s.points.front();
-  AcGeVector2d along(std::cos(s.rotation), std::sin(s.rotation));
-  AcGeVector2d up = along.perpVector();
-  double w = acdbTextWidth(s.text, s.height, s.widthFactor);
   AcGeExtents2d box;
-  box.addPoint(p).addPoint(p + along * w).addPoint(p + up * s.height).addPoint(p + along * w + up * s.height);
+  for (const AcGePoint2d& corner : textCorners(s)) box.addPoint(corner);
   return box;
 }
 
@@ -83,13 +80,34 @@ bool drawable(const PictureShape& s) {
 
 bool allFinite(const std::vector<AcGePoint2d>& points) { return std::all_of(points.begin(), points.end(), isFinite); }
 
+std::array<AcGePoint2d, 4> textCorners(const PictureShape& s) {
+  const AcGePoint2d& p = s.points.front();
+  AcGeVector2d along(std::cos(s.rotation), std::sin(s.rotation));
+  AcGeVector2d up = along.perpVector();
+  double w = acdbTextWidth(s.text, s.height, s.widthFactor);
+  return {p, p + along * w, p + along * w + up * s.height, p + up * s.height};
+}
+
+void Picture::add(PictureShape shape) {
+  if (clips_.empty() || !drawable(shape)) return keep(std::move(shape));
+  std::vector<PictureShape> shown{std::move(shape)};
+  for (const PictureClip& clip : clips_) {
+    std::vector<PictureShape> within;
+    for (PictureShape& piece : shown)
+      for (PictureShape& part : clippedShape(std::move(piece), clip)) within.push_back(std::move(part));
+    shown = std::move(within);
+  }
+  for (PictureShape& piece : shown) keep(std::move(piece));
+}
+
 void Picture::frameBy(std::vector<std::vector<AcGePoint2d>> outlines) {
   if (!std::all_of(outlines.begin(), outlines.end(), allFinite)) return;
+  for (const PictureClip& clip : clips_) outlines = clippedOutlines(outlines, clip);
   for (const auto& outline : outlines)
     for (const AcGePoint2d& p : outline) extents_.addPoint(p);
 }
 
-void Picture::add(PictureShape shape) {
+void Picture::keep(PictureShape shape) {
   if (shape.points.empty() || !drawable(shape)) return;
   if (unbounded(shape)) {
     // A line that does not move has no direction to run in.
