@@ -70,6 +70,8 @@ class AcDbProxyObject : public AcDbObject {
   ACDB_DXF_FIELDS(AcDbProxyObject)
   // The type name the object had in its file.
   const std::wstring& originalDxfName() const { return dxfName_.name(); }
+  // The groups it keeps, for what reads them (a reference's clip).
+  const AcDbProxyGroups& groups() const { return groups_; }
 
  private:
   void readCommonGroups(AcDbDxfFiler& f);
