@@ -226,8 +226,9 @@ std::unique_ptr<AcDbEntity> placedPiece(const AcDbEntity& entity, const AcGeMatr
 // reference's box, which holds all it shows, its attributes included, may
 // be its block's box carried into place). Every entry where either is met
 // extended, where `near` has no extents, and in a block whose plan does not
-// follow from its own (shown tilted out of the world's plane); none that
-// has no extents itself (a ray or an xline).
+// follow from its own (shown tilted out of the world's plane); and every
+// entry the index files as reaching anywhere, whose box holds not all it
+// may meet (a ray, an xline, a reference to a block that holds one).
 korvel::TakeEntries entriesNear(const AcDbEntity& near, bool extended) {
   AcDbExtents reach;
   if (extended || near.getGeomExtents(reach) != Acad::eOk || reach.isEmpty()) return nullptr;
@@ -246,6 +247,10 @@ korvel::TakeEntries entriesNear(const AcDbEntity& near, bool extended) {
       }
     acdbWidenBox(local, kBoxDeviation);
     for (const AcDbIndexedEntity& hit : db->entitiesFiledInBox(block.objectId(), local.minPoint(), local.maxPoint())) {
+      if (hit.extents.isEmpty()) {
+        taken.append(hit.id);
+        continue;
+      }
       AcDbExtents placed = hit.extents;
       placed.transformBy(m);
       acdbWidenBox(placed, kBoxDeviation);

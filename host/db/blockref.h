@@ -56,9 +56,9 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform = AcGeMatrix3d::kIdentity) const;
   // The pieces this reference shows that may meet `other`, each placed as
   // its explode places it, in piece order, within the bound of work of
-  // intersectWith: every piece where either is met extended, else those
-  // whose boxes in the drawing's spatial index reach `other`. False when
-  // the bound cut the walk short.
+  // intersectWith: every piece where either is met extended, else those the
+  // drawing's spatial index files as reaching `other` or anywhere (rays,
+  // xlines, references holding them). False when the walk was cut short.
   bool forEachPieceNear(const AcDbEntity& other, bool extended,
                         const std::function<void(const AcDbEntity& piece)>& visit) const;
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "db/color.h"
+#include "db/transparency.h"
 #include "db/dbarrays.h"
 #include "db/dbobject.h"
 #include "db/extents.h"
@@ -65,6 +66,11 @@ class AcDbEntity : public AcDbObject {
 
   AcDb::Visibility visibility() const { return visibility_; }
   Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, bool doSubents = true);
+
+  // As the drawing file gave it (group 440); by layer when it gave none.
+  AcCmTransparency transparency() const {
+    return AcCmTransparency(kept_ ? static_cast<Adesk::UInt32>(kept_->transparency) : 0);
+  }
 
   // Layer, colour, linetype, linetype scale, lineweight and visibility of another entity.
   Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, bool doSubents = true);
@@ -132,9 +138,10 @@ class AcDbEntity : public AcDbObject {
   void forEachSubentity(Apply&& apply);
 
  private:
-  // Kept as the file gives them, not drawn: the transparency (group 440; 0
-  // is by layer), the material (347) and the colour book name of the colour
-  // (430). Few entities have any of them, so they are kept apart.
+  // Kept as the file gives them: the transparency (group 440; 0 is by
+  // layer), the material (347) and the colour book name of the colour (430),
+  // the last two not drawn. Few entities have any of them, so they are kept
+  // apart.
   struct Kept {
     Adesk::Int32 transparency = 0;
     AcDbObjectId material;

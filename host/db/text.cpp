@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/proxy.h"
+#include "db/text_codes.h"
 #include "db/textmetric.h"
 #include "db/world_draw.h"
 #include "rx/text_copy.h"
@@ -238,7 +239,7 @@ AcDbTextPlacement AcDbText::laidOut(AcGePoint3d& anchor) const {
     box.x = between.normal();
     box.y = normal().crossProduct(box.x).normal();
     box.width = between.length();
-    const double natural = acdbTextWidth(text_, height_, widthFactor_);
+    const double natural = acdbTextWidth(shownText(), height_, widthFactor_);
     if (horz_ == AcDb::kTextAlign && natural > 0.0) box.height = height_ * box.width / natural;
     box.lowerLeft = position_;
     anchor = position_ + between / 2.0;
@@ -246,7 +247,7 @@ AcDbTextPlacement AcDbText::laidOut(AcGePoint3d& anchor) const {
   }
   box.x = xDirection();
   box.y = yDirection();
-  box.width = acdbTextWidth(text_, height_, widthFactor_);
+  box.width = acdbTextWidth(shownText(), height_, widthFactor_);
   if (isDefaultAlignment() || horz_ == AcDb::kTextAlign || horz_ == AcDb::kTextFit) {
     box.lowerLeft = anchor = position_;
     return box;
@@ -275,6 +276,8 @@ AcDbTextPlacement AcDbText::placement() const {
   if (box.upsideDown) box.lowerLeft -= box.y * (2.0 * from.dotProduct(box.y) + box.height);
   return box;
 }
+
+std::wstring AcDbText::shownText() const { return acdbDecodeTextCodes(text_); }
 
 Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
   if (isDefaultAlignment()) {
@@ -352,11 +355,12 @@ void AcDbText::endAttributeFields(AcDbDxfFiler& f) {
 // width factor that makes it as long as its points are apart, and a mirror
 // image seen from the side of its normal that makes it one.
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
+  const std::wstring shown = shownText();
   const AcDbTextPlacement box = placement();
-  const double natural = acdbTextWidth(text_, box.height, 1.0);
+  const double natural = acdbTextWidth(shown, box.height, 1.0);
   const double factor = horz_ == AcDb::kTextFit && natural > 0.0 ? box.width / natural : widthFactor_;
   const AcGeVector3d seenFrom = box.direction().crossProduct(box.up());
-  wd->geometry().text(box.origin(), seenFrom, box.direction(), box.height, factor, oblique_, text_.c_str());
+  wd->geometry().text(box.origin(), seenFrom, box.direction(), box.height, factor, oblique_, shown.c_str());
   return true;
 }
 

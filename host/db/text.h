@@ -112,6 +112,9 @@ class AcDbText : public AcDbEntity {
   void endAttributeFields(AcDbDxfFiler& f);
   // Where an attribute keeps its multi-line part; a text has none.
   virtual AcDbProxyGroups* multiLineData() { return nullptr; }
+  // What the text shows, drawn and measured: its string, its control codes
+  // turned into what they show (db/text_codes.h).
+  virtual std::wstring shownText() const;
 
  private:
   // The box as the justification lays it, not mirrored, and the point it is
