@@ -64,7 +64,7 @@ void readContext(MultiLeader& m, const AcDbDxfGroup& g, std::wstring_view text) 
     case 41: m.textHeight = g.v[0]; break;
     case 43: m.textWidth = g.v[0]; break;
     case 45: m.lineSpacing = g.v[0]; break;
-    case 171: m.attachment = static_cast<int>(g.i); break;
+    case 171: m.attachment = AcDbMText::attachmentNumbered(g.i); break;
     case 296: m.hasBlock = g.i != 0; break;
     case 341: m.block = AcDbProxyGroups::idOf(g); break;
     case 14: m.blockNormal = p.asVector(); break;
