@@ -376,4 +376,26 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
   }
 }
 
+// A reference on a locked layer is left out of EXPLODE's selection, as what
+// lies there is out of every selection that changes what it takes, and a
+// line says how many were; the reference beside it is exploded.
+TEST_F(Explode, AReferenceOnALockedLayerIsLeftAsItIs) {
+  const AcDbObjectId tree = defineBlock(L"TREE", {new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0)});
+  const AcDbObjectId locked = insert(tree, AcGePoint3d(0, 0, 0), AcGeScale3d(1, 1, 1));
+  const AcDbObjectId beside = insert(tree, AcGePoint3d(10, 0, 0), AcGeScale3d(1, 1, 1));
+  putOnLockedLayer({locked}, L"古树");
+  script(L"EXPLODE\nALL\n\n");
+  line().runCommandLoop();
+  EXPECT_NE(output.find(L"找到 2 个，总计 1 个\n1 个在锁定的图层上。"), std::wstring::npos) << output;
+  EXPECT_FALSE(line().failed()) << line().failure();
+  EXPECT_TRUE(AcDbObjectPointer<AcDbBlockReference>(locked, AcDb::kForRead));
+  EXPECT_FALSE(AcDbObjectPointer<AcDbBlockReference>(beside, AcDb::kForRead));
+  // The one circle given back is that of the reference beside it.
+  std::vector<AcGePoint3d> centres;
+  for (const AcDbObjectId& id : modelSpace())
+    if (AcDbObjectPointer<AcDbCircle> circle(id, AcDb::kForRead); circle) centres.push_back(circle->center());
+  ASSERT_EQ(centres.size(), 1u);
+  EXPECT_TRUE(centres[0].isEqualTo(AcGePoint3d(10, 0, 0)));
+}
+
 }  // namespace
