@@ -162,9 +162,11 @@ void drawText(const MultiLeader& m, AcGiWorldDraw* wd) {
 void drawBlock(const MultiLeader& m, AcGiWorldDraw* wd) {
   if (!m.hasBlock || !m.block.isValid()) return;
   AcDbBlockReference reference(m.blockPosition, m.block);
-  reference.setNormal(m.blockNormal);
-  reference.setScaleFactors(m.blockScale);
-  reference.setRotation(m.blockRotation);
+  // A block placed as no reference can place it (a zero scale, no normal)
+  // shows nothing, rather than unscaled or flat.
+  if (reference.setNormal(m.blockNormal) != Acad::eOk || reference.setScaleFactors(m.blockScale) != Acad::eOk ||
+      reference.setRotation(m.blockRotation) != Acad::eOk)
+    return;
   acdbDrawBlockOf(reference, wd);
 }
 

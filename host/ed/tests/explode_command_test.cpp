@@ -79,7 +79,7 @@ AcDbObjectId defineBlock(const wchar_t* name, std::initializer_list<AcDbEntity*>
 AcDbObjectId insert(AcDbObjectId block, const AcGePoint3d& at, const AcGeScale3d& scale, double rotation = 0.0) {
   auto* reference = new AcDbBlockReference(at, block);
   EXPECT_EQ(reference->setScaleFactors(scale), Acad::eOk);
-  reference->setRotation(rotation);
+  EXPECT_EQ(reference->setRotation(rotation), Acad::eOk);
   return korvel::appendEntity(reference);
 }
 
@@ -348,7 +348,7 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
   ASSERT_EQ(regions.length(), 1);
   const AcDbObjectId inner = defineBlock(L"INNER", {new AcDbLine({0, 0, 0}, {1, 0, 0})});
   auto* turned = new AcDbBlockReference(AcGePoint3d(3, 0, 0), inner);
-  turned->setRotation(AcGe::kPi / 6);
+  EXPECT_EQ(turned->setRotation(AcGe::kPi / 6), Acad::eOk);
   struct Case {
     const char* name;
     AcDbEntity* piece;
