@@ -348,7 +348,8 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
   if (Acad::ErrorStatus es = setBlockTransform(xform * blockTransform()); es != Acad::eOk) return es;
   for (const AcDbObjectId& id : attributes_.ids) {
     AcDbObjectPointer<AcDbAttribute> attribute(id, AcDb::kForWrite, true);
-    if (attribute.openStatus() == Acad::eOk) attribute->transformBy(xform);
+    if (attribute.openStatus() != Acad::eOk) continue;
+    if (const Acad::ErrorStatus es = attribute->transformBy(xform); es != Acad::eOk) return es;
   }
   return Acad::eOk;
 }
