@@ -390,8 +390,9 @@ bool inside(const std::vector<AcGePoint2d>& outline, const AcGePoint2d& p) {
 // reference may have moved), and the transform from the world to the boundary's coordinates (the identity). SITE
 // holds a line along y = 2 from x -5 to 15, a circle round (2, 2), a solid hatch over the square from (-5, -5) to
 // (15, 15), a hatch of LINE over a square from (-20, -20) to (30, 30), points at (1, 5) and (9, 9), and texts inside
-// the triangle (0, 0), (10, 0), (0, 10), across its long side and far outside it. The picture draws nothing the clip hides, texts kept whole or not at all, and is framed by
-// what it draws.
+// the triangle (0, 0), (10, 0), (0, 10) (one upside down, whose box hangs below its baseline inside it, where it
+// would cross the long side standing up), across its long side and far outside it. The picture draws nothing the
+// clip hides, texts kept whole or not at all, and is framed by what it draws.
 TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
   using nested_dxf::pairs;
   korvelSetInstallFolder((std::filesystem::path(KORVEL_BINARY_DIR) / "install").wstring());
@@ -418,16 +419,16 @@ TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
   };
   const Case cases[] = {
       {"a triangle, clipped where the reference stands", placedBy(placing, triangle), placing, true, {}, {},
-       triangle, false, {L"树"}, 8},
+       triangle, false, {L"树", L"倒"}, 8},
       {"a triangle, clipped before the reference was moved, turned and scaled", triangle, AcGeMatrix3d::kIdentity, true,
-       {}, {}, triangle, false, {L"树"}, 8},
+       {}, {}, triangle, false, {L"树", L"倒"}, 8},
       {"a rectangle given by two corners", {{0, 0}, {6, 4}}, AcGeMatrix3d::kIdentity, true, {}, {}, rectangle, false,
        {L"树"}, 6},
       {"an inverted triangle", keyhole, AcGeMatrix3d::kIdentity, true, triangle, keyhole, triangle, true, {L"外"}, 12},
       {"an inverted clip whose boundary another program changed since", {{0, 0}, {6, 4}}, AcGeMatrix3d::kIdentity, true,
        triangle, keyhole, rectangle, false, {L"树"}, 6},
       {"a clip turned off", triangle, AcGeMatrix3d::kIdentity, false, {}, {}, {}, false,
-       {L"树", L"ABCDEF", L"外"}, 20},
+       {L"树", L"倒", L"ABCDEF", L"外"}, 20},
   };
   const auto text = [&](double x, double y, double height, const char* words) {
     return pairs({{0, "TEXT"}, {8, "0"}, {10, exactly(x)}, {20, exactly(y)}, {30, "0"}, {40, exactly(height)},
@@ -448,7 +449,7 @@ TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
           pairs({{97, "0"}, {75, "0"}, {76, "1"}, {52, "0"}, {41, "8"}, {77, "0"}, {78, "0"}, {98, "0"}}) +
           pairs({{0, "POINT"}, {8, "0"}, {10, "1"}, {20, "5"}, {30, "0"}}) +
           pairs({{0, "POINT"}, {8, "0"}, {10, "9"}, {20, "9"}, {30, "0"}}) + text(1, 1, 0.5, "树") +
-          text(7, 1, 1, "ABCDEF") + text(20, 20, 1, "外"));
+          text(3, 5.8, 1, "倒") + pairs({{71, "4"}}) + text(7, 1, 1, "ABCDEF") + text(20, 20, 1, "外"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const bool roundTrip = !c.hidden.empty();
