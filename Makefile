@@ -10,12 +10,13 @@ export CCACHE_NOHASHDIR ?= 1
 
 # libdime-dev: the C++ DXF reader and writer that make bench times korvelcad's
 # open and save against. fonts-wqy-microhei: a CJK font, so that the Chinese text of the SVG pictures shows when
-# they are viewed or turned into PNG (rsvg-convert draws a missing glyph as a box). locales: the locale sources
+# they are viewed or turned into PNG (rsvg-convert draws a missing glyph as a box); fonts-dejavu-core: the
+# monospaced face whose proportions the picture draws its other characters to. locales: the locale sources
 # from which a test makes the zh_CN.GBK locale of a terminal with localedef.
 DEBS = cmake ninja-build g++ pkg-config ccache libsqlite3-dev libxlsxwriter-dev \
        libzip-dev libpugixml-dev libgtest-dev libgmock-dev libbenchmark-dev \
        python3-ezdxf python3-openpyxl python3-docx librsvg2-bin clang libclang-rt-14-dev \
-       libdime-dev libreadline-dev fonts-wqy-microhei locales
+       libdime-dev libreadline-dev fonts-wqy-microhei fonts-dejavu-core locales
 
 .PHONY: deps configure build test sanitize-configure sanitize-build sanitize fuzz-commands fuzz-dxf demo bench corpus clean
 

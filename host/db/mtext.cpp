@@ -16,7 +16,8 @@ AcDbMText::AcDbMText() = default;
 
 // Long texts go in chunks of 250 characters: groups 3, then the last in group 1.
 // The direction is group 11; a file may give it as a rotation angle (50)
-// instead, taken only where 11 is absent. Files of later releases follow the
+// instead, taken only where 11 is absent, and without either it is the X
+// axis of the OCS of the text's normal. Files of later releases follow the
 // text's own groups with an embedded object (from group 101 on) repeating
 // some of them for columns: it is not the text's data and is not kept.
 Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
@@ -65,7 +66,9 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
     f.real(50, rotationDegrees_, 0.0, AcDbDxfFiler::kRequired);
     if (f.isReading()) turnTo(rotationDegrees_);
   } else {
+    const bool directed = f.isReading() && f.has(11);
     f.vector(11, direction_, AcGeVector3d::kXAxis, AcDbDxfFiler::kRequired);
+    if (f.isReading() && !directed) setRotation(0.0);
   }
   f.integer(73, spacingStyle_);
   f.real(44, spacing_, 1.0);

@@ -53,7 +53,26 @@ void setMultiLineText(AcDbProxyGroups& kept, const std::wstring& text) {
   }
 }
 
+// A point of a text in the world's plane is filed as it is held, so that
+// it is written as it was read; any other is turned from and to the OCS of
+// its normal (by the arbitrary axis rule).
+bool inWorldPlane(const AcGeVector3d& normal) { return normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0; }
+
+AcGePoint3d toOcs(const AcGePoint3d& p, const AcGeVector3d& normal) {
+  return inWorldPlane(normal) ? p : AcGePoint3d(p).transformBy(AcGeMatrix3d::worldToPlane(normal));
+}
+
+AcGePoint3d fromOcs(const AcGePoint3d& p, const AcGeVector3d& normal) {
+  return inWorldPlane(normal) ? p : AcGePoint3d(p).transformBy(AcGeMatrix3d::planeToWorld(normal));
+}
+
+bool sameCoordinates(const AcGePoint3d& a, const AcGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
 }  // namespace
+
+AcGePoint3d AcDbTextPlacement::origin() const {
+  return lowerLeft + (backward ? x * width : AcGeVector3d()) + (upsideDown ? y * height : AcGeVector3d());
+}
 
 AcDbText::AcDbText() = default;
 
@@ -63,7 +82,17 @@ AcDbText::AcDbText(const AcGePoint3d& position, const ACHAR* text, AcDbObjectId 
 
 void AcDbText::fileTextFields(AcDbDxfFiler& f) {
   extrusion_.fileThickness(f);
-  f.point(10, position_);
+  // A drawing file holds the two points in the OCS of the normal, which
+  // follows them; in memory they are world points.
+  const bool ocs = f.filerType() == AcDb::kFileFiler;
+  AcGePoint3d position = position_, alignment = alignment_;
+  if (ocs && f.isWriting()) {
+    const bool asFiled = ocsFiled_ && sameCoordinates(fromOcs(ocsFiled_->position, normal()), position_) &&
+                         sameCoordinates(fromOcs(ocsFiled_->alignment, normal()), alignment_);
+    position = asFiled ? ocsFiled_->position : toOcs(position_, normal());
+    alignment = asFiled ? ocsFiled_->alignment : toOcs(alignment_, normal());
+  }
+  f.point(10, position);
   f.real(40, height_);
   f.text(1, text_);
   f.angle(50, rotation_, 0.0);
@@ -85,9 +114,14 @@ void AcDbText::fileTextFields(AcDbDxfFiler& f) {
   // A left-aligned text has no use for its alignment point; it is written
   // only when the file gave one, as it gave it.
   if (f.isReading()) alignmentFiled_ = f.has(11);
-  if (f.isWriting() && (!isDefaultAlignment() || alignmentFiled_)) f.point(11, alignment_);
-  if (f.isReading()) f.point(11, alignment_, position_);
+  if (f.isWriting() && (!isDefaultAlignment() || alignmentFiled_)) f.point(11, alignment);
+  if (f.isReading()) f.point(11, alignment, position);
   extrusion_.fileNormal(f);
+  if (f.isReading()) {
+    position_ = ocs ? fromOcs(position, normal()) : position;
+    alignment_ = ocs ? fromOcs(alignment, normal()) : alignment;
+    if (ocs) ocsFiled_ = inWorldPlane(normal()) ? nullptr : std::make_unique<OcsFiled>(OcsFiled{position, alignment});
+  }
   vertField_ = static_cast<Adesk::Int16>(vert_);
   if (f.isReading()) horz_ = static_cast<AcDb::TextHorzMode>(horz >= 0 && horz <= 5 ? horz : 0);
 }
@@ -197,9 +231,50 @@ AcGeVector3d AcDbText::xDirection() const {
 
 AcGeVector3d AcDbText::yDirection() const { return normal().crossProduct(xDirection()).normal(); }
 
-double AcDbText::boxWidth() const {
-  if (horz_ == AcDb::kTextAlign || horz_ == AcDb::kTextFit) return position_.distanceTo(alignment_);
-  return acdbTextWidth(shownText(), height_, widthFactor_);
+AcDbTextPlacement AcDbText::laidOut(AcGePoint3d& anchor) const {
+  AcDbTextPlacement box;
+  box.height = height_;
+  const AcGeVector3d between = alignment_ - position_;
+  if ((horz_ == AcDb::kTextAlign || horz_ == AcDb::kTextFit) && !between.isZeroLength()) {
+    box.x = between.normal();
+    box.y = normal().crossProduct(box.x).normal();
+    box.width = between.length();
+    const double natural = acdbTextWidth(shownText(), height_, widthFactor_);
+    if (horz_ == AcDb::kTextAlign && natural > 0.0) box.height = height_ * box.width / natural;
+    box.lowerLeft = position_;
+    anchor = position_ + between / 2.0;
+    return box;
+  }
+  box.x = xDirection();
+  box.y = yDirection();
+  box.width = acdbTextWidth(shownText(), height_, widthFactor_);
+  if (isDefaultAlignment() || horz_ == AcDb::kTextAlign || horz_ == AcDb::kTextFit) {
+    box.lowerLeft = anchor = position_;
+    return box;
+  }
+  anchor = alignment_;
+  const double w = box.width, h = height_;
+  const double dx = horz_ == AcDb::kTextRight ? -w : horz_ == AcDb::kTextLeft ? 0.0 : -w / 2.0;
+  double dy = 0.0;
+  if (horz_ == AcDb::kTextMid || vert_ == AcDb::kTextVertMid)
+    dy = -h / 2.0;
+  else if (vert_ == AcDb::kTextTop)
+    dy = -h;
+  box.lowerLeft = anchor + box.x * dx + box.y * dy;
+  return box;
+}
+
+AcDbTextPlacement AcDbText::placement() const {
+  AcGePoint3d anchor;
+  AcDbTextPlacement box = laidOut(anchor);
+  box.backward = isMirroredInX();
+  box.upsideDown = isMirroredInY();
+  // Mirrored about the anchor: the box's far side comes to where its near
+  // side was, as far from the anchor.
+  const AcGeVector3d from = box.lowerLeft - anchor;
+  if (box.backward) box.lowerLeft -= box.x * (2.0 * from.dotProduct(box.x) + box.width);
+  if (box.upsideDown) box.lowerLeft -= box.y * (2.0 * from.dotProduct(box.y) + box.height);
+  return box;
 }
 
 std::wstring AcDbText::shownText() const { return acdbDecodeTextCodes(text_); }
@@ -210,35 +285,31 @@ Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
     return Acad::eOk;
   }
   if (horz_ == AcDb::kTextAlign || horz_ == AcDb::kTextFit) return Acad::eOk;
-  double w = boxWidth();
-  double dx = horz_ == AcDb::kTextLeft ? 0.0 : horz_ == AcDb::kTextRight ? -w : -w / 2.0;
-  double dy = 0.0;
-  if (horz_ == AcDb::kTextMid || vert_ == AcDb::kTextVertMid)
-    dy = -height_ / 2.0;
-  else if (vert_ == AcDb::kTextTop)
-    dy = -height_;
-  position_ = alignment_ + xDirection() * dx + yDirection() * dy;
+  AcGePoint3d anchor;
+  position_ = laidOut(anchor).lowerLeft;
   return Acad::eOk;
 }
 
 void AcDbText::getBoundingPoints(AcGePoint3dArray& corners) const {
-  AcGeVector3d x = xDirection() * boxWidth(), y = yDirection() * height_;
+  const AcDbTextPlacement box = placement();
+  const AcGeVector3d x = box.x * box.width, y = box.y * box.height;
   corners.removeAll();
-  corners.append(position_);
-  corners.append(position_ + x);
-  corners.append(position_ + x + y);
-  corners.append(position_ + y);
+  corners.append(box.lowerLeft);
+  corners.append(box.lowerLeft + x);
+  corners.append(box.lowerLeft + x + y);
+  corners.append(box.lowerLeft + y);
 }
 
 // The corners of getBoundingPoints, found without a list to hold them: the
 // extents of every text of a drawing are found as it is read.
 Acad::ErrorStatus AcDbText::subGetGeomExtents(AcDbExtents& extents) const {
-  const AcGeVector3d along = xDirection();
-  const AcGeVector3d x = along * boxWidth(), y = normal().crossProduct(along).normal() * height_;
+  const AcDbTextPlacement box = placement();
+  const AcGePoint3d& p = box.lowerLeft;
+  const AcGeVector3d x = box.x * box.width, y = box.y * box.height;
   extents = AcDbExtents();
-  for (const AcGePoint3d& p : {position_, position_ + x, position_ + x + y, position_ + y}) {
-    extents.addPoint(p);
-    if (thickness() != 0.0) extents.addPoint(p + normal() * thickness());
+  for (const AcGePoint3d& corner : {p, p + x, p + x + y, p + y}) {
+    extents.addPoint(corner);
+    if (thickness() != 0.0) extents.addPoint(corner + normal() * thickness());
   }
   return Acad::eOk;
 }
@@ -280,8 +351,16 @@ void AcDbText::endAttributeFields(AcDbDxfFiler& f) {
   multiLine->takeUnread(f, f.scopeEnd(), end);
 }
 
+// The characters are drawn as the placement lays them: a fitted text at the
+// width factor that makes it as long as its points are apart, and a mirror
+// image seen from the side of its normal that makes it one.
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
-  wd->geometry().text(position_, normal(), xDirection(), height_, widthFactor_, oblique_, shownText().c_str());
+  const std::wstring shown = shownText();
+  const AcDbTextPlacement box = placement();
+  const double natural = acdbTextWidth(shown, box.height, 1.0);
+  const double factor = horz_ == AcDb::kTextFit && natural > 0.0 ? box.width / natural : widthFactor_;
+  const AcGeVector3d seenFrom = box.direction().crossProduct(box.up());
+  wd->geometry().text(box.origin(), seenFrom, box.direction(), box.height, factor, oblique_, shown.c_str());
   return true;
 }
 

@@ -2,13 +2,36 @@
 // AcDbText: a line of text with a style, height, width factor, rotation and
 // justification. For any justification but left/baseline the alignment
 // point is the reference and the position follows from the text metric
-// (db/textmetric.h); extents are the box of the text.
+// (db/textmetric.h); extents are the box of the text. Position and alignment
+// point are held in world coordinates; the drawing file holds them in the
+// OCS of the text's normal.
+#include <memory>
 #include <string>
 
 #include "db/entity.h"
 #include "db/extrusion.h"
 
 class AcDbProxyGroups;
+
+// Where a text's characters stand, as the text is drawn and boxed: its box
+// from its lower left along the text's axes x (its direction) and y (up from
+// it about its normal), and whether the characters advance along -x
+// (backwards) and stand along -y (upside down), mirrored within the box.
+struct AcDbTextPlacement {
+  AcGePoint3d lowerLeft;
+  AcGeVector3d x;
+  AcGeVector3d y;
+  double width = 0.0;
+  double height = 0.0;
+  bool backward = false;
+  bool upsideDown = false;
+
+  // Where the baseline of the first character begins, the way the
+  // characters advance and the way up through them.
+  AcGePoint3d origin() const;
+  AcGeVector3d direction() const { return backward ? -x : x; }
+  AcGeVector3d up() const { return upsideDown ? -y : y; }
+};
 
 class AcDbText : public AcDbEntity {
  public:
@@ -53,6 +76,14 @@ class AcDbText : public AcDbEntity {
   Acad::ErrorStatus adjustAlignment(const AcDbDatabase* db = nullptr);
   // The four corners of the text box, counter-clockwise from the lower left.
   void getBoundingPoints(AcGePoint3dArray& corners) const;
+  // Where the characters stand. A text aligned or fitted lies between its
+  // position and its alignment point (aligned: as tall as that width makes
+  // it at its width factor; fitted: at its height, as wide as the points are
+  // apart); any other justified text is laid by its alignment point, and a
+  // left-aligned text by its position. Backwards and upside down it is the
+  // mirror image about the point it is laid by (the middle of an aligned or
+  // fitted text's baseline).
+  AcDbTextPlacement placement() const;
 
   void subAddedToDatabase() override;
 
@@ -86,8 +117,9 @@ class AcDbText : public AcDbEntity {
   virtual std::wstring shownText() const;
 
  private:
-  // Text width along the base line (the distance between the two points for aligned and fit texts).
-  double boxWidth() const;
+  // The box as the justification lays it, not mirrored, and the point it is
+  // laid by.
+  AcDbTextPlacement laidOut(AcGePoint3d& anchor) const;
   AcGeVector3d xDirection() const;
   AcGeVector3d yDirection() const;
 
@@ -106,4 +138,13 @@ class AcDbText : public AcDbEntity {
   Adesk::Int16 vertField_ = 0;
   Adesk::Int16 lockPosition_ = 0;  // attributes: kept as filed
   bool alignmentFiled_ = false;    // group 11 of a left-aligned text, given by its file
+  // Out of the world's plane, the two points as the file gave them in the
+  // OCS: written again while they still give the points held, so that a
+  // text read and saved is written as it was read, without the rounding of
+  // a turn to world coordinates and back.
+  struct OcsFiled {
+    AcGePoint3d position;
+    AcGePoint3d alignment;
+  };
+  std::unique_ptr<OcsFiled> ocsFiled_;
 };

@@ -46,6 +46,9 @@ class AcGiWorldGeometry {
   // starts at points[i].
   virtual bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges,
                              const double* widths, bool closed) = 0;
+  // A line of text from `position` along `direction`, its characters
+  // standing up along normal x direction: read as written from the side the
+  // normal points to, a mirror image from the other.
   virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                     double height, double widthFactor, double obliqueAngle, const ACHAR* text) = 0;
   // xline: the unbounded line through the two points; ray: the half-line

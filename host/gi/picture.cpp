@@ -53,11 +53,107 @@ std::string escapeXml(const std::wstring& text) {
   return out;
 }
 
+// A text's direction and the way up through its characters, seen from above.
+AcGeVector2d textAlong(const PictureShape& s) { return {std::cos(s.rotation), std::sin(s.rotation)}; }
+AcGeVector2d textUp(const PictureShape& s) {
+  return s.mirrored ? -textAlong(s).perpVector() : textAlong(s).perpVector();
+}
+
 // The box of a text's four corners, for the picture's extents.
 AcGeExtents2d textBox(const PictureShape& s) {
   AcGeExtents2d box;
   for (const AcGePoint2d& corner : textCorners(s)) box.addPoint(corner);
   return box;
+}
+
+// The faces "monospace" draws in: DejaVu Sans Mono, whose capitals and digits
+// stand 0.729 of its size and whose characters advance 0.602 of it, and for
+// CJK characters WenQuanYi Micro Hei, whose ideographs reach from 0.11 of its
+// size below the baseline to 0.83 above it and advance its whole size.
+constexpr double kCapitalHeight = 0.729;
+constexpr double kAdvance = 0.602;
+constexpr double kIdeographFoot = 0.11;
+constexpr double kIdeographReach = kIdeographFoot + 0.83;
+// A text is drawn in units of a hundredth of its height: the one face at the
+// size whose capitals stand 100, the other at the size whose ideographs do,
+// lifted by their foot; along the text, each face's advance narrowed to the
+// metric's, 60 of those units for the one and 100 for the other.
+constexpr double kLatinSize = 100 / kCapitalHeight;
+constexpr double kIdeographSize = 100 / kIdeographReach;
+constexpr double kIdeographLift = kIdeographFoot * kIdeographSize;
+constexpr double kLatinNarrow = 60 / (kAdvance * kLatinSize);
+constexpr double kIdeographNarrow = 100 / kIdeographSize;
+// In a text of both faces, narrowed as the one is, a CJK character's place
+// is wider than its advance by this, half of it before the character and
+// half after it.
+constexpr double kIdeographGap = 100 / kLatinNarrow - kIdeographSize;
+
+// What every text is drawn with, and a text of CJK characters only (class
+// "c") and a run of them in another text (class "r").
+const std::string& textStyle() {
+  static const std::string style = "<style>text{font-family:monospace;font-size:" + number(kLatinSize) +
+                                   "px}.c,.r{font-size:" + number(kIdeographSize) + "px}.r{baseline-shift:" +
+                                   number(kIdeographLift) + "px;letter-spacing:" + number(kIdeographGap) +
+                                   "px}</style>\n";
+  return style;
+}
+
+// A number of a transform, to six significant digits whatever its size.
+std::string coefficient(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", v + 0.0);  // adding 0 writes no -0
+  return buf;
+}
+
+// A text as CAD programs draw it: its capitals and digits as tall as its
+// height, its CJK characters standing on its baseline no taller, and each
+// character as wide as the drawing's text metric lays it out (0.6 of the
+// height, or the whole height for a CJK or full-width one, times the width
+// factor), so that what the modules laid out by that metric (table cells,
+// labels side by side, a raised "2") shows as laid out: the metric's
+// advances are a monospaced face's (a proportional one draws texts shorter
+// than laid out). The element's transform turns the characters to the
+// text's direction, up or, mirrored, down from it, and narrows their advance
+// to the metric's. A text of CJK characters only (and blanks) is drawn in
+// their proportions; in any other they are narrowed as the others are, each
+// centred in its place. `x` and `y` are the start of the baseline on the
+// picture, of `scale` pixels a drawing unit.
+void addText(std::string& svg, const PictureShape& s, const std::string& x, const std::string& y, double scale) {
+  const auto wide = [](wchar_t c) { return acdbIsFullWidth(static_cast<char32_t>(c)); };
+  // Blanks show nothing, and the one face advances them as the metric does at either size.
+  const auto wideOrBlank = [&wide](wchar_t c) { return c == L' ' || wide(c); };
+  const bool ideographs = std::all_of(s.text.begin(), s.text.end(), wideOrBlank);
+  const double unit = s.height * scale / 100;
+  const double narrow = (ideographs ? kIdeographNarrow : kLatinNarrow) * s.widthFactor;
+  const AcGeVector2d along = textAlong(s) * (unit * narrow), down = -textUp(s) * unit;
+  // Too small or too wide for the numbers the picture writes, it shows nothing.
+  if (!(unit > 0.0) || !std::isfinite(along.x) || !std::isfinite(along.y)) return;
+  static const std::string lifted = "\" class=\"c\" y=\"" + number(-kIdeographLift);
+  // The picture's y axis points down.
+  svg += "<text transform=\"matrix(" + coefficient(along.x) + " " + coefficient(-along.y) + " " +
+         coefficient(down.x) + " " + coefficient(-down.y) + " " + x + " " + y + ")\" fill=\"" + s.rgb +
+         (ideographs ? lifted : "") + "\">";
+  if (ideographs || std::none_of(s.text.begin(), s.text.end(), wide)) {
+    svg += escapeXml(s.text) + "</text>\n";
+    return;
+  }
+  // Each run placed where the metric lays it (a renderer's own advance from
+  // one run of another size to the next may not be the metric's).
+  double at = 0.0;
+  for (size_t start = 0, end = 0; start < s.text.size(); start = end) {
+    const bool ideograph = wide(s.text[start]);
+    while (end < s.text.size() && wide(s.text[end]) == ideograph) ++end;
+    const std::wstring run = s.text.substr(start, end - start);
+    if (start > 0 || ideograph) {
+      svg += "<tspan x=\"";
+      svg += number(ideograph ? at + kIdeographGap / 2 : at);
+      svg += ideograph ? "\" class=\"r\">" : "\">";
+    }
+    svg += escapeXml(run);
+    if (start > 0 || ideograph) svg += "</tspan>";
+    at += acdbTextWidth(run, 100.0) / kLatinNarrow;
+  }
+  svg += "</text>\n";
 }
 
 // How wide a stroke is drawn on a picture of `scale` pixels per drawing unit: a pen's width on the picture, not a
@@ -96,8 +192,7 @@ bool allFinite(const std::vector<AcGePoint2d>& points) { return std::all_of(poin
 
 std::array<AcGePoint2d, 4> textCorners(const PictureShape& s) {
   const AcGePoint2d& p = s.points.front();
-  AcGeVector2d along(std::cos(s.rotation), std::sin(s.rotation));
-  AcGeVector2d up = along.perpVector();
+  const AcGeVector2d along = textAlong(s), up = textUp(s);
   double w = acdbTextWidth(s.text, s.height, s.widthFactor);
   return {p, p + along * w, p + along * w + up * s.height, p + up * s.height};
 }
@@ -198,6 +293,8 @@ std::string Picture::toSvg(double pixels) const {
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
                     number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
+  const auto isText = [](const PictureShape& s) { return s.kind == PictureShape::Kind::kText; };
+  if (std::any_of(shapes_.begin(), shapes_.end(), isText)) svg += textStyle();
   const PictureDashes dashes(shapes_, scale);
   for (const PictureShape& s : shapes_) {
     // A shape seen through is drawn as one group of its elements, so that where its own strokes or dashes meet it
@@ -262,23 +359,9 @@ std::string Picture::toSvg(double pixels) const {
         for (const auto& island : s.islands) svg += outlinePath(island);
         svg += "\"/>\n";
         break;
-      case PictureShape::Kind::kText: {
-        const AcGePoint2d& p = s.points.front();
-        double degrees = -s.rotation * 180.0 / 3.14159265358979323846;
-        // A width factor other than 1 narrows or widens the characters, as the drawing's text metric does, so that
-        // what the modules laid out by that metric (table cells, labels side by side, a raised "2") shows as laid out.
-        // The metric advances every character but a CJK or full-width one by 0.6 of the height, as a monospaced
-        // face does (its CJK characters being a full height wide), so the picture's texts are drawn in one: in a
-        // proportional face they come out shorter than laid out, and what follows a text stands apart from it.
-        const std::string x = sx(p.x), y = sy(p.y);
-        std::string transform = "rotate(" + number(degrees) + " " + x + " " + y + ")";
-        if (s.widthFactor != 1.0)
-          transform += " translate(" + x + " " + y + ") scale(" + number(s.widthFactor) + " 1) translate(" +
-                       number(-px(p.x)) + " " + number(-py(p.y)) + ")";
-        svg += "<text x=\"" + x + "\" y=\"" + y + "\" fill=\"" + s.rgb + "\" font-size=\"" + number(s.height * scale) +
-               "\" font-family=\"monospace\" transform=\"" + transform + "\">" + escapeXml(s.text) + "</text>\n";
+      case PictureShape::Kind::kText:
+        addText(svg, s, sx(s.points.front().x), sy(s.points.front().y), scale);
         break;
-      }
     }
     if (seenThrough) svg += "</g>\n";
   }

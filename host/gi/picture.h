@@ -33,6 +33,7 @@ struct PictureShape {
   double height = 0.0;               // text height
   double rotation = 0.0;             // text direction, radians from the X axis
   double widthFactor = 1.0;          // text: its characters' advance, as the drawing's text metric takes it
+  bool mirrored = false;             // text: its characters stand clockwise from its direction, a mirror image
 };
 
 // The width on the picture of a hairline, in the picture's pixels, and the
@@ -44,7 +45,7 @@ inline constexpr double kHairlineWeight = 0.25;
 bool allFinite(const std::vector<AcGePoint2d>& points);
 
 // The corners of a text's box, from its insertion point along its baseline
-// and up.
+// and up (down, for a mirror image).
 std::array<AcGePoint2d, 4> textCorners(const PictureShape& text);
 
 // Where a picture shows what is added to it: inside a closed outline of the

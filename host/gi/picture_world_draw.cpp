@@ -219,7 +219,10 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
 
 // A text is placed as a text entity takes a transform: its insertion point
 // moved, its direction turned, its height stretched as its upward
-// direction is and its width factor as its direction is more.
+// direction is and its width factor as its direction is more. Seen from
+// above, its characters stand up from their direction counter-clockwise, or
+// clockwise as a mirror image: a text seen from below its plane (its normal
+// pointing down, or a reference mirroring it).
 bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                             double height, double widthFactor, double, const ACHAR* text) {
   if (!text || !*text || height <= 0.0) return false;
@@ -227,8 +230,10 @@ bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& nor
     if (transforms_.empty() || v.isZeroLength()) return 1.0;
     return (transforms_.back() * v).length() / v.length();
   };
+  const AcGeVector3d upward = normal.crossProduct(direction);
   const AcGeVector3d along = transforms_.empty() ? direction : transforms_.back() * direction;
-  const double across = stretchAlong(normal.crossProduct(direction));
+  const AcGeVector3d up = transforms_.empty() ? upward : transforms_.back() * upward;
+  const double across = stretchAlong(upward);
   PictureShape shape;
   shape.kind = PictureShape::Kind::kText;
   shape.rgb = rgb();
@@ -239,6 +244,7 @@ bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& nor
   const double factor = widthFactor > 0.0 && std::isfinite(widthFactor) ? widthFactor : 1.0;
   shape.widthFactor = factor * stretchAlong(direction) / across;
   shape.rotation = std::atan2(along.y, along.x);
+  shape.mirrored = along.x * up.y - along.y * up.x < 0.0;
   picture_.add(std::move(shape));
   return true;
 }

@@ -54,17 +54,23 @@ for g, x in zip(got, EXPECTED):
         errors.append(f"got {g}, expected {x}")
 
 
+def placement(text):
+    """Where a picture's text begins and its rotation in degrees, as the picture turns them (clockwise), from the
+    transform of its element: matrix(a b c d x y), its characters advancing along (a, b)."""
+    a, b, _, _, x, y = map(float, text.get("transform").removeprefix("matrix(").removesuffix(")").split())
+    return x, y, math.degrees(math.atan2(b, a))
+
+
 def svg_shapes(path):
     """The picture's strokes as world-coordinate point lists and its texts as
     (text, x, y, rotation): the picture is placed by its two texts, whose
     world insertion points the script gave."""
     root = ET.parse(path).getroot()
     ns = "{http://www.w3.org/2000/svg}"
-    texts = {t.text: t for t in root.iter(ns + "text")}
+    texts = {"".join(t.itertext()): t for t in root.iter(ns + "text")}
     if set(texts) != {"中文 标注", "Site plan"}:
         return None, f"picture texts {sorted(texts)}"
-    first, second = texts["中文 标注"], texts["Site plan"]
-    x1, y1, y2 = float(first.get("x")), float(first.get("y")), float(second.get("y"))
+    (x1, y1, _), (_, y2, _) = placement(texts["中文 标注"]), placement(texts["Site plan"])
     scale = (y1 - y2) / 20.0  # the texts stand 20 apart in Y
     if scale <= 0:
         return None, f"picture texts placed at {y1} and {y2}"
@@ -76,7 +82,7 @@ def svg_shapes(path):
     for line in root.iter(ns + "polyline"):
         pairs = [p.split(",") for p in line.get("points").split()]
         strokes.append([world(float(x), float(y)) for x, y in pairs])
-    rotations = {name: float(t.get("transform").split("(")[1].split()[0]) for name, t in texts.items()}
+    rotations = {name: placement(t)[2] for name, t in texts.items()}
     return (strokes, rotations), None
 
 
@@ -110,7 +116,8 @@ def check_picture(path):
         found.append("no rounded polyline outline through (0,100) (100,100) (100,150) (0,150)")
     if not any(near(s[0], (0, 200)) and near(s[-1], (150, 250)) and len(s) > 4 for s in strokes):
         found.append("no spline stroke from (0,200) to (150,250)")
-    if abs(rotations["中文 标注"] + 30) > 1e-6 or abs(rotations["Site plan"]) > 1e-6:
+    # The picture writes a text's transform to six significant digits.
+    if abs(rotations["中文 标注"] + 30) > 1e-4 or abs(rotations["Site plan"]) > 1e-4:
         found.append(f"text rotations {rotations}")
     return found
 

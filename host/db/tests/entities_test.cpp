@@ -49,6 +49,14 @@ TEST_F(Entities, TextExtentsFollowTheMetricAndJustification) {
     EXPECT_NEAR(e.maxPoint().x - e.minPoint().x, 12.0, 1e-9);
     EXPECT_NEAR(e.maxPoint().y - e.minPoint().y, 10.0, 1e-9);
   }
+  // Aligned between its two points, 24 apart: twice as long as "AB" at its height, so twice as tall.
+  AcDbText aligned(AcGePoint3d(0, 0, 0), L"AB", AcDbObjectId(), 10.0);
+  aligned.setHorizontalMode(AcDb::kTextAlign);
+  aligned.setAlignmentPoint(AcGePoint3d(0, 24, 0));
+  AcDbExtents e;
+  ASSERT_EQ(aligned.getGeomExtents(e), Acad::eOk);
+  EXPECT_TRUE(e.minPoint().isEqualTo(AcGePoint3d(-20, 0, 0), AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(e.maxPoint().isEqualTo(AcGePoint3d(0, 24, 0), AcGeTol(1e-9, 1e-9)));
   AcDbText rotated(AcGePoint3d(0, 0, 0), L"道", AcDbObjectId(), 2.0, AcGe::kHalfPi);
   AcGePoint3dArray corners;
   rotated.getStretchPoints(corners);

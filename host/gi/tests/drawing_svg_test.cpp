@@ -76,7 +76,8 @@ TEST(PictureWorldDraw, ArcsOfAnySweepDrawInBoundedPieces) {
 // picture whose numbers are all finite: the span from -1E+308 to +1E+308,
 // the box of a text 1E+308 high and a pen 1E+308 wide all pass the largest
 // number. A text whose box overflows is left out; the other shapes stay. A
-// number too long for three places is written whole in exponent form.
+// text's transform writes its numbers whole however large or small, in
+// exponent form where they need it.
 TEST(DrawingSvg, HugeFiniteShapesDrawWithFiniteNumbers) {
   const AcGePoint3d unitLine[] = {{0, 0, 0}, {1, 1, 0}};
   const struct {
@@ -111,7 +112,7 @@ TEST(DrawingSvg, HugeFiniteShapesDrawWithFiniteNumbers) {
        [](AcGiWorldGeometry& g) {
          g.text(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 1.0, 1e280, 0.0, L"道路");
        },
-       1, " scale(1e+280 1) "},
+       1, R"(<text transform="matrix\([^)]*e-2[0-9]{2} )"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,7 +122,7 @@ TEST(DrawingSvg, HugeFiniteShapesDrawWithFiniteNumbers) {
     EXPECT_EQ(picture.shapes().size(), c.shapes);
     const std::string svg = picture.toSvg();
     EXPECT_FALSE(std::regex_search(svg, std::regex(R"(\b(nan|inf)\b)"))) << svg;
-    EXPECT_NE(svg.find(c.shows), std::string::npos) << svg;
+    EXPECT_TRUE(std::regex_search(svg, std::regex(c.shows))) << svg;
   }
 }
 
@@ -195,6 +196,26 @@ TEST(DrawingSvg, BlockReferencesShowTheirBlockPlaced) {
   EXPECT_TRUE(run[1].isEqualTo({10, 7}, AcGeTol(1e-9, 1e-9)));
 }
 
+// A text as its SVG element draws it: the linear part of its transform (the
+// first column along the way its characters advance, the second down across
+// them) and its words, escaped.
+struct SvgText {
+  double a = 0, b = 0, c = 0, d = 0;
+  std::string words;
+};
+
+std::vector<SvgText> svgTexts(const std::string& svg) {
+  std::vector<SvgText> texts;
+  const std::string number = "([-0-9.e+]+) ";
+  const std::regex element("<text transform=\"matrix\\(" + number + number + number + number +
+                           "[^)]*\\)\"[^>]*>(.*?)</text>");
+  const std::regex tag("<[^>]*>");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it)
+    texts.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]),
+                     std::regex_replace((*it)[5].str(), tag, "")});
+  return texts;
+}
+
 TEST(DrawingSvg, TextsOfVisibleLayersAppearInTheLayerColour) {
   AcDbDatabase db;
   AcDbLayerTable* layers = nullptr;
@@ -219,30 +240,34 @@ TEST(DrawingSvg, TextsOfVisibleLayersAppearInTheLayerColour) {
   space.close();
 
   std::string svg = gi::drawingSvg(db);
-  EXPECT_NE(svg.find("道路 &amp; 绿化"), std::string::npos);
+  const std::vector<SvgText> texts = svgTexts(svg);
+  ASSERT_EQ(texts.size(), 1u) << svg;
+  EXPECT_EQ(texts[0].words, "道路 &amp; 绿化");
   EXPECT_NE(svg.find("fill=\"#ffffff\""), std::string::npos);
   EXPECT_EQ(svg.find("不可见"), std::string::npos);
 }
 
 // A text's width factor narrows its characters in the picture as it does in the drawing's text metric: "道路" at
-// factor 0.5 is drawn squeezed to half its width, "AB绿" at factor 1 as it is, both turned with the text, and both in
-// a monospaced face, whose advances are the metric's (a proportional one draws "AB" shorter than laid out).
+// factor 0.5 is drawn half as wide as at factor 1 and as tall, turned with the text; "AB绿", whose characters are
+// drawn in two faces, is one text. All are drawn in a monospaced face, whose advances are the metric's (a
+// proportional one draws "AB" shorter than laid out).
 TEST(DrawingSvg, TextsKeepTheirWidthFactor) {
   gi::Picture picture;
   gi::PictureWorldDraw draw(picture);
-  draw.geometry().text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, 1.0, 0.0, L"AB绿");
+  draw.geometry().text(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, 1.0, 0.0, L"道路");
   draw.geometry().text(AcGePoint3d(0, 20, 0), AcGeVector3d::kZAxis, AcGeVector3d::kYAxis, 5.0, 0.5, 0.0, L"道路");
+  draw.geometry().text(AcGePoint3d(0, 40, 0), AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 5.0, 1.0, 0.0, L"AB绿");
   const std::string svg = picture.toSvg();
-  const size_t plain = svg.find(">AB绿<"), squeezed = svg.find(">道路<");
-  ASSERT_NE(plain, std::string::npos) << svg;
-  ASSERT_NE(squeezed, std::string::npos) << svg;
-  const std::string plainTag = svg.substr(svg.rfind("<text", plain), plain - svg.rfind("<text", plain));
-  const std::string squeezedTag = svg.substr(svg.rfind("<text", squeezed), squeezed - svg.rfind("<text", squeezed));
-  EXPECT_EQ(plainTag.find("scale("), std::string::npos) << plainTag;
-  EXPECT_NE(squeezedTag.find("rotate(-90.000 "), std::string::npos) << squeezedTag;
-  EXPECT_NE(squeezedTag.find(") scale(0.500 1) translate(-"), std::string::npos) << squeezedTag;
-  for (const std::string& tag : {plainTag, squeezedTag})
-    EXPECT_NE(tag.find("font-family=\"monospace\""), std::string::npos) << tag;
+  const std::vector<SvgText> texts = svgTexts(svg);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NEAR(std::hypot(texts[1].a, texts[1].b) / std::hypot(texts[0].a, texts[0].b), 0.5, 1e-4);
+  EXPECT_NEAR(std::hypot(texts[1].c, texts[1].d), std::hypot(texts[0].c, texts[0].d), 1e-6);
+  EXPECT_NEAR(texts[0].b, 0.0, 1e-9);
+  EXPECT_GT(texts[0].a, 0.0);
+  EXPECT_NEAR(texts[1].a, 0.0, 1e-9);
+  EXPECT_LT(texts[1].b, 0.0);  // turned a quarter counter-clockwise: up the picture, whose y points down
+  EXPECT_EQ(texts[2].words, "AB绿");
+  EXPECT_NE(svg.find("text{font-family:monospace;"), std::string::npos) << svg;
 }
 
 // A point entity shows as a dot where it lies, not as nothing.

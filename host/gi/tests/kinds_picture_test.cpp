@@ -4,6 +4,7 @@
 // the same order, placed as the reference places them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ using Kind = gi::PictureShape::Kind;
 
 // A shape the picture must hold, in the block's coordinates: a stroke or a
 // fill through its points; a text (its words, where its baseline begins,
-// its height); a ray or an unbounded line from points[0] through points[1];
-// in its colour, where one is given.
+// its height, its direction, its width factor and whether it is a mirror
+// image); a ray or an unbounded line from points[0] through points[1]; in
+// its colour, where one is given.
 struct Shape {
   Kind kind;
   std::vector<AcGePoint2d> points;
@@ -29,6 +31,9 @@ struct Shape {
   double height = 0.0;
   std::string rgb = {};
   bool curve = false;  // a stroke fitted through the points, drawn in more points than they are
+  double rotation = 0.0;
+  double widthFactor = 1.0;
+  bool mirrored = false;
 };
 
 struct Row {
@@ -63,6 +68,18 @@ Row textRow(const char* what, const char* written, const wchar_t* shown) {
           "",
           "",
           {{Kind::kText, {{0, 0}}, shown, 2.5}}};
+}
+
+// A TEXT of the given groups after its words and height: group 10 (its
+// position) at (500, -300) unless they give it, as writers leave it anywhere
+// when the text is laid by its alignment point (11).
+std::string text(const char* words, double height, std::initializer_list<std::pair<int, std::string>> groups) {
+  std::string out = pairs({{0, "TEXT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbText"},
+                           {40, std::to_string(height)}, {1, words}});
+  if (std::none_of(groups.begin(), groups.end(), [](const auto& g) { return g.first == 10; }))
+    out += pairs({{10, "500"}, {20, "-300"}, {30, "0"}});
+  for (const auto& group : groups) out += pairs({group});
+  return out;
 }
 
 // What a dimension's block *D1 holds, and what it draws: its line, an arrowhead (a solid) and its text "20"
@@ -214,6 +231,35 @@ std::vector<Row> rows() {
       textRow("a text's per cent sign", "35.00%%%", L"35.00%"),
       textRow("a text's characters by number", "%%1292.0000 90%%127 %%065", L"\u23002.0000 90\u00B0 A"),
       textRow("a text's switches of lines under and over it", "%%u道路%%u %%O宽度", L"道路 宽度"),
+      {"a paragraph text of extrusion -Z without a direction, along the X axis of its OCS",
+       mtext("AB", 10, 20, 2, 1) + pairs({{210, "0"}, {220, "0"}, {230, "-1"}}), "", "",
+       {{.kind = Kind::kText, .points = {{10, 18}}, .text = L"AB", .height = 2, .rotation = M_PI, .mirrored = true}}},
+      {"a text centred on its middle by its alignment point",
+       text("MC", 2, {{72, "1"}, {11, "15"}, {21, "15"}, {31, "0"}, {100, "AcDbText"}, {73, "2"}}), "", "",
+       {{Kind::kText, {{13.8, 14}}, L"MC", 2}}},
+      {"a text aligned right by its alignment point", text("RIGHT", 2, {{72, "2"}, {11, "100"}, {21, "15"}}), "",
+       "", {{Kind::kText, {{94, 15}}, L"RIGHT", 2}}},
+      {"a text aligned between its two points, as tall as their distance makes it",
+       text("ALIGNED", 2, {{10, "-40"}, {20, "-45"}, {72, "3"}, {11, "0"}, {21, "-25"}}), "", "",
+       {{.kind = Kind::kText, .points = {{-40, -45}}, .text = L"ALIGNED", .height = 10.64794,
+         .rotation = std::atan2(20, 40)}}},
+      {"a text fitted between its two points at its height",
+       text("FIT", 2, {{10, "20"}, {20, "-45"}, {72, "5"}, {11, "80"}, {21, "-45"}}), "", "",
+       {{.kind = Kind::kText, .points = {{20, -45}}, .text = L"FIT", .height = 2, .widthFactor = 60 / 3.6}}},
+      {"a text centred on its middle (72 = 4) by its alignment point",
+       text("MID", 2, {{72, "4"}, {11, "0"}, {21, "0"}}), "", "", {{Kind::kText, {{-1.8, -1}}, L"MID", 2}}},
+      {"a text backwards, a mirror image read from right to left",
+       text("BACK", 2, {{10, "0"}, {20, "0"}, {71, "2"}}), "", "",
+       {{.kind = Kind::kText, .points = {{0, 0}}, .text = L"BACK", .height = 2, .rotation = M_PI, .mirrored = true}}},
+      {"a text upside down, a mirror image below its baseline",
+       text("UPSIDE", 2, {{10, "0"}, {20, "0"}, {71, "4"}}), "", "",
+       {{.kind = Kind::kText, .points = {{0, 0}}, .text = L"UPSIDE", .height = 2, .mirrored = true}}},
+      {"a text backwards and upside down, turned half round about its alignment point",
+       text("BU", 2, {{72, "1"}, {11, "0"}, {21, "0"}, {71, "6"}}), "", "",
+       {{.kind = Kind::kText, .points = {{1.2, 0}}, .text = L"BU", .height = 2, .rotation = M_PI}}},
+      {"a text of extrusion -Z, at the world point of its OCS point and a mirror image seen from above",
+       text("NEGZ", 2, {{10, "-20"}, {20, "30"}, {210, "0"}, {220, "0"}, {230, "-1"}}), "", "",
+       {{.kind = Kind::kText, .points = {{20, 30}}, .text = L"NEGZ", .height = 2, .rotation = M_PI, .mirrored = true}}},
       dimensionRow("a rotated dimension", dimension("DIMENSION", 0, {"AcDbAlignedDimension", "AcDbRotatedDimension"})),
       dimensionRow("an aligned dimension", dimension("DIMENSION", 1, {"AcDbAlignedDimension"})),
       dimensionRow("an angular dimension", dimension("DIMENSION", 2, {"AcDb2LineAngularDimension"})),
@@ -321,6 +367,9 @@ void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale
   if (shape.kind == Kind::kText) {
     EXPECT_EQ(drawn.text, shape.text);
     EXPECT_NEAR(drawn.height, shape.height * size, kTolerance);
+    EXPECT_NEAR(std::remainder(drawn.rotation - shape.rotation, 2 * M_PI), 0.0, kTolerance);
+    EXPECT_NEAR(drawn.widthFactor, shape.widthFactor, kTolerance);
+    EXPECT_EQ(drawn.mirrored, shape.mirrored);
   }
   if (shape.curve) {
     ASSERT_GT(drawn.points.size(), shape.points.size());

@@ -97,9 +97,9 @@ void addPieces(AcDbObjectId block) {
 
 // Each shape drawn taken back into the block by the reference's inverse
 // transform lies on its piece and spans it, a hatch's lines and fill as
-// every other piece; the text stands at its point, as high as the
-// reference stretches its height and as wide as it stretches its
-// direction.
+// every other piece; the text stands at its point, along its direction, as
+// high as the reference stretches its height and as wide as it stretches
+// its direction, and a reference that mirrors it shows its mirror image.
 TEST(ReferencePicture, EachPieceShowsWhereTheReferencePlacesIt) {
   struct Case {
     const char* what;
@@ -111,6 +111,8 @@ TEST(ReferencePicture, EachPieceShowsWhereTheReferencePlacesIt) {
       {"(2, 1, 1)", {2, 1, 1}, 0.0},
       {"(1, 3, 1)", {1, 3, 1}, 0.0},
       {"mirrored and turned by 30 degrees", {-1, 1, 1}, M_PI / 6},
+      {"mirrored in X", {-1, 1, 1}, 0.0},
+      {"mirrored in Y", {1, -1, 1}, 0.0},
   };
   korvelSetInstallFolder((std::filesystem::path(KORVEL_BINARY_DIR) / "install").wstring());
   for (const Case& c : cases) {
@@ -144,6 +146,9 @@ TEST(ReferencePicture, EachPieceShowsWhereTheReferencePlacesIt) {
     EXPECT_TRUE((back * AcGePoint3d(text.points[0].x, text.points[0].y, 0)).isEqualTo(AcGePoint3d(25, 0, 0)));
     EXPECT_NEAR(text.height, std::fabs(c.scale.sy), 1e-12);
     EXPECT_NEAR(text.widthFactor, std::fabs(c.scale.sx / c.scale.sy), 1e-12);
+    const AcGeVector3d along = back * AcGeVector3d(std::cos(text.rotation), std::sin(text.rotation), 0);
+    EXPECT_TRUE(along.isCodirectionalTo(AcGeVector3d::kXAxis)) << along.x << "," << along.y;
+    EXPECT_EQ(text.mirrored, c.scale.sx * c.scale.sy < 0);
   }
 }
 
@@ -385,8 +390,9 @@ bool inside(const std::vector<AcGePoint2d>& outline, const AcGePoint2d& p) {
 // reference may have moved), and the transform from the world to the boundary's coordinates (the identity). SITE
 // holds a line along y = 2 from x -5 to 15, a circle round (2, 2), a solid hatch over the square from (-5, -5) to
 // (15, 15), a hatch of LINE over a square from (-20, -20) to (30, 30), points at (1, 5) and (9, 9), and texts inside
-// the triangle (0, 0), (10, 0), (0, 10), across its long side and far outside it. The picture draws nothing the clip hides, texts kept whole or not at all, and is framed by
-// what it draws.
+// the triangle (0, 0), (10, 0), (0, 10) (one upside down, whose box hangs below its baseline inside it, where it
+// would cross the long side standing up), across its long side and far outside it. The picture draws nothing the
+// clip hides, texts kept whole or not at all, and is framed by what it draws.
 TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
   using nested_dxf::pairs;
   korvelSetInstallFolder((std::filesystem::path(KORVEL_BINARY_DIR) / "install").wstring());
@@ -413,16 +419,16 @@ TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
   };
   const Case cases[] = {
       {"a triangle, clipped where the reference stands", placedBy(placing, triangle), placing, true, {}, {},
-       triangle, false, {L"树"}, 8},
+       triangle, false, {L"树", L"倒"}, 8},
       {"a triangle, clipped before the reference was moved, turned and scaled", triangle, AcGeMatrix3d::kIdentity, true,
-       {}, {}, triangle, false, {L"树"}, 8},
+       {}, {}, triangle, false, {L"树", L"倒"}, 8},
       {"a rectangle given by two corners", {{0, 0}, {6, 4}}, AcGeMatrix3d::kIdentity, true, {}, {}, rectangle, false,
        {L"树"}, 6},
       {"an inverted triangle", keyhole, AcGeMatrix3d::kIdentity, true, triangle, keyhole, triangle, true, {L"外"}, 12},
       {"an inverted clip whose boundary another program changed since", {{0, 0}, {6, 4}}, AcGeMatrix3d::kIdentity, true,
        triangle, keyhole, rectangle, false, {L"树"}, 6},
       {"a clip turned off", triangle, AcGeMatrix3d::kIdentity, false, {}, {}, {}, false,
-       {L"树", L"ABCDEF", L"外"}, 20},
+       {L"树", L"倒", L"ABCDEF", L"外"}, 20},
   };
   const auto text = [&](double x, double y, double height, const char* words) {
     return pairs({{0, "TEXT"}, {8, "0"}, {10, exactly(x)}, {20, exactly(y)}, {30, "0"}, {40, exactly(height)},
@@ -443,7 +449,7 @@ TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
           pairs({{97, "0"}, {75, "0"}, {76, "1"}, {52, "0"}, {41, "8"}, {77, "0"}, {78, "0"}, {98, "0"}}) +
           pairs({{0, "POINT"}, {8, "0"}, {10, "1"}, {20, "5"}, {30, "0"}}) +
           pairs({{0, "POINT"}, {8, "0"}, {10, "9"}, {20, "9"}, {30, "0"}}) + text(1, 1, 0.5, "树") +
-          text(7, 1, 1, "ABCDEF") + text(20, 20, 1, "外"));
+          text(3, 5.8, 1, "倒") + pairs({{71, "4"}}) + text(7, 1, 1, "ABCDEF") + text(20, 20, 1, "外"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const bool roundTrip = !c.hidden.empty();

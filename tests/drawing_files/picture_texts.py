@@ -1,0 +1,195 @@
+"""Texts as CAD programs draw them, seen in the picture's pixels and read back by another program. Each row is a
+drawing of a text inside a red square from (-20, -20) to (20, 20), which frames its picture; korvelcad writes the
+picture, rsvg-convert turns it into a PNG, and the text's white ink, taken back to drawing units, stands where the
+row says, within a pixel of the picture: the capitals and digits of a text 10 high from its baseline to 10, its
+CJK characters on its baseline and no taller; an attribute laid by its alignment point whatever its position says,
+one of extrusion -Z at the world point of its OCS point; a text in a reference mirrored in X upright beside the
+reference's point, in one mirrored in Y below its baseline, each the mirror image it is.
+
+Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts they give
+stand where the references showed them, their points in the OCS of their normal.
+
+Run as `python3 picture_texts.py KORVELCAD RUN_FOLDER`."""
+import shutil
+import struct
+import subprocess
+import sys
+import zlib
+from pathlib import Path
+
+import ezdxf
+from ezdxf.math import Vec3
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import expect  # noqa: E402
+
+korvelcad, work = sys.argv[1], Path(sys.argv[2])
+shutil.rmtree(work, ignore_errors=True)
+work.mkdir(parents=True)
+
+FRAME = 20          # the red square's half side
+PIXELS = 1024       # the picture's longer side, its margin of 16 besides
+SCALE = PIXELS / (2 * FRAME)
+PIXEL = 1 / SCALE   # a pixel in drawing units
+
+
+def pairs(*groups):
+    return "".join(f"{code}\n{value}\n" for code, value in zip(groups[::2], groups[1::2]))
+
+
+def line(x0, y0, x1, y1, *more):
+    return pairs(0, "LINE", 8, "0", *more, 10, x0, 20, y0, 30, 0, 11, x1, 21, y1, 31, 0)
+
+
+def text(words, height, x, y, *more):
+    return pairs(0, "TEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, x, 20, y, 30, 0, 40, height, 1, words,
+                 *more)
+
+
+def block(name, entities):
+    return pairs(0, "BLOCK", 8, "0", 2, name, 70, 0, 10, 0, 20, 0, 30, 0) + entities + pairs(0, "ENDBLK")
+
+
+def insert(name, x, y, sx=1, sy=1, attributes=""):
+    follows = (66, 1) if attributes else ()
+    groups = pairs(0, "INSERT", 8, "0", *follows, 2, name, 10, x, 20, y, 30, 0, 41, sx, 42, sy, 43, 1)
+    return groups + (attributes + pairs(0, "SEQEND", 8, "0") if attributes else "")
+
+
+def attribute(words, height, text_groups, own_groups=()):
+    return pairs(0, "ATTRIB", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 40, height, 1, words, *text_groups,
+                 100, "AcDbAttribute", 2, "TAG", 70, 0, *own_groups)
+
+
+def drawing(blocks, entities):
+    return (pairs(0, "SECTION", 2, "BLOCKS") + blocks + pairs(0, "ENDSEC", 0, "SECTION", 2, "ENTITIES") + entities +
+            pairs(0, "ENDSEC", 0, "EOF"))
+
+
+FRAME_LINES = "".join(line(*ends, 62, 1) for ends in [(-FRAME, -FRAME, FRAME, -FRAME), (FRAME, -FRAME, FRAME, FRAME),
+                                                      (FRAME, FRAME, -FRAME, FRAME), (-FRAME, FRAME, -FRAME, -FRAME)])
+LETTERS = block("B", text("BLK", 10, 0, 0))
+
+# (what, blocks, entities, the box the ink stands in: left, bottom, right, top (None: anywhere that way), the sides
+# it reaches (others it may fall short of, as a character's ink stands inside its place))
+ROWS = [
+    ("the capitals and digits of a text 10 high stand from its baseline to 10", "", text("HE147", 10, -15, -5),
+     (-15, -5, 15, 5), "bottom top"),
+    ("CJK characters stand on the baseline, no taller than the text's height", "", text("中文字", 10, -15, -5),
+     (-15, -5, 15, 5), ""),
+    ("a text is as wide as the text metric lays it out, a CJK character a height wide, an underscore 0.6 of it", "",
+     text("中文__", 10, -16, -5), (-16, None, 16, 5), "right"),
+    ("an attribute centred on its middle by its alignment point, whatever its position says", block("A", ""),
+     insert("A", 0, 0, attributes=attribute("MID", 10, (10, 500, 20, 500, 30, 0, 72, 1, 11, 0, 21, 0, 31, 0),
+                                            (74, 2))),
+     (-9, -5, 9, 5), "bottom top"),
+    ("an attribute of extrusion -Z at the world point of its OCS point (-15, -5), running back to the left",
+     block("A", ""),
+     insert("A", 0, 0, attributes=attribute("NEZ", 10, (10, -15, 20, -5, 30, 0, 210, 0, 220, 0, 230, -1))),
+     (-3, -5, 15, 5), "bottom top"),
+    ("a text in a reference mirrored in X, upright to the left of the reference's point", LETTERS,
+     insert("B", 9, -5, sx=-1), (-9, -5, 9, 5), "bottom top"),
+    ("a text in a reference mirrored in Y, hanging below the reference's point", LETTERS,
+     insert("B", -9, 5, sy=-1), (-9, -5, 9, 5), "bottom top"),
+]
+
+
+def green(path):
+    """The PNG's width, height and green channel, row by row (its filters undone for that channel only: each
+    channel of a pixel is filtered on its own)."""
+    data = path.read_bytes()
+    expect(data.startswith(b"\x89PNG\r\n\x1a\n"), f"{path.name} is a PNG")
+    at, packed, header = 8, b"", None
+    while at < len(data):
+        length, kind = struct.unpack_from(">I4s", data, at)
+        if kind == b"IHDR":
+            header = struct.unpack_from(">IIBB", data, at + 8)
+        elif kind == b"IDAT":
+            packed += data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height, depth, colour = header
+    expect(depth == 8 and colour in (2, 6), f"{path.name} holds 8-bit RGB or RGBA pixels")
+    channels = 3 if colour == 2 else 4
+    raw, stride, rows, above = zlib.decompress(packed), channels * width + 1, [], bytes(width)
+    for row in range(height):
+        kind, filtered = raw[row * stride], raw[row * stride + 2:(row + 1) * stride:channels]
+        g = bytearray(filtered)
+        for i in range(width):
+            a, b = g[i - 1] if i else 0, above[i]
+            if kind == 1:
+                g[i] = (g[i] + a) & 255
+            elif kind == 2:
+                g[i] = (g[i] + b) & 255
+            elif kind == 3:
+                g[i] = (g[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                c = above[i - 1] if i else 0
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                g[i] = (g[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(g)
+        above = g
+    return width, height, rows
+
+
+def ink_box(path):
+    """The box of the picture's white ink (its red frame has none), in drawing units: left, bottom, right, top."""
+    width, height, rows = green(path)
+    inked = [(i, j) for j, row in enumerate(rows) for i, value in enumerate(row) if value > 128]
+    expect(inked, f"{path.name} shows the text")
+    left, right = min(i for i, _ in inked), max(i for i, _ in inked) + 1
+    top, bottom = min(j for _, j in inked), max(j for _, j in inked) + 1
+    x = lambda i: (i - 16) / SCALE - FRAME  # noqa: E731
+    y = lambda j: FRAME - (j - 16) / SCALE  # noqa: E731
+    expect(width == height == PIXELS + 32, f"{path.name} is the frame's picture, {width} by {height}")
+    return x(left), y(bottom), x(right), y(top)
+
+
+for number, (what, blocks, entities, box, reached) in enumerate(ROWS):
+    folder = work / f"row{number}"
+    folder.mkdir()
+    (folder / "in.dxf").write_text(drawing(blocks, FRAME_LINES + entities), encoding="utf-8")
+    done = subprocess.run([korvelcad, str(folder / "in.dxf"), "--no-modules", "--registry", str(folder / "registry"),
+                           "--svg", str(folder / "out.svg")], stdin=subprocess.DEVNULL, capture_output=True,
+                          text=True, encoding="utf-8", errors="replace", timeout=600)
+    expect(done.returncode == 0, f"{what}: korvelcad ended with {done.returncode}: {done.stdout[-2000:]}")
+    shown = subprocess.run(["rsvg-convert", str(folder / "out.svg"), "-o", str(folder / "out.png")],
+                           capture_output=True, text=True, timeout=600)
+    expect(shown.returncode == 0, f"{what}: rsvg-convert: {shown.stderr}")
+    got = ink_box(folder / "out.png")
+    for k, side in enumerate(("left", "bottom", "right", "top")):
+        if box[k] is None:
+            continue
+        outward = -1 if k < 2 else 1
+        within = (got[k] - box[k]) * outward <= 1.5 * PIXEL
+        reaches = side not in reached.split() or (box[k] - got[k]) * outward <= 1.5 * PIXEL
+        expect(within and reaches,
+               f"{what}: the ink's {side} side stands at {got[k]:.3f} where {box[k]} was due (box {got})")
+
+# Exploded: a reference mirrored in X at (40, 0) and one mirrored in Y at (80, 0), picked by their lines.
+folder = work / "explode"
+folder.mkdir()
+letters = block("C", text("BLK", 2, 0, 0) + line(0, -1, 6, -1))
+(folder / "in.dxf").write_text(drawing(letters, insert("C", 40, 0, sx=-1) + insert("C", 80, 0, sy=-1)),
+                               encoding="utf-8")
+(folder / "run.scr").write_text("EXPLODE\n37,-1\n83,1\n\n", encoding="utf-8")
+done = subprocess.run([korvelcad, str(folder / "in.dxf"), "--no-modules", "--registry", str(folder / "registry"),
+                       "--script", str(folder / "run.scr"), "--save", str(folder / "out.dxf")],
+                      capture_output=True, text=True, encoding="utf-8", errors="replace", timeout=600)
+expect(done.returncode == 0, f"EXPLODE: korvelcad ended with {done.returncode}: {done.stdout[-2000:]}")
+doc = ezdxf.readfile(folder / "out.dxf")
+auditor = doc.audit()
+expect(not auditor.has_errors, f"ezdxf's audit of the exploded drawing: {[e.message for e in auditor.errors]}")
+texts = sorted(doc.modelspace().query("TEXT"), key=lambda t: t.ocs().to_wcs(t.dxf.insert).x)
+expect(len(texts) == 2, f"EXPLODE gives back the two texts: {len(texts)}")
+# (where, the way the characters advance, up through them): mirrored in X, upright reading to the left; in Y,
+# reading to the right below the baseline.
+for got, (where, along, up) in zip(texts, [((40, 0), (-1, 0), (0, 1)), ((80, 0), (1, 0), (0, -1))]):
+    ocs = got.ocs()
+    at = ocs.to_wcs(got.dxf.insert)
+    direction = ocs.to_wcs(Vec3.from_deg_angle(got.dxf.rotation))
+    upward = Vec3(got.dxf.extrusion).normalize().cross(direction)
+    expect(at.isclose(Vec3(*where, 0), abs_tol=1e-9), f"the exploded text stands at {at}, where {where} was due")
+    expect(direction.isclose(Vec3(*along, 0), abs_tol=1e-9) and upward.isclose(Vec3(*up, 0), abs_tol=1e-9),
+           f"the exploded text at {where} runs along {direction} and up {upward}, where {along} and {up} were due")
+print("ok")
