@@ -284,33 +284,56 @@ TEST_F(Explode, AHeavyPolylineScaledAcrossItsArcReachesWhereTheReferenceDrewIt) 
   EXPECT_TRUE(bottom.isEqualTo(AcGePoint3d(0, -3, 0), AcGeTol(1e-9, 1e-9)));
 }
 
-// A grid of 2 rows and 3 columns gives back a circle for each copy; one of
-// 1,000 rows and 1,001 columns, more pieces than EXPLODE gives back (as a
-// damaged file's grid may claim), stays whole and a line says so.
+// A drawing read from DXF text, current while the object lives.
+class CurrentDrawing {
+ public:
+  explicit CurrentDrawing(const std::string& text) : drawn_(acdbHostApplicationServices()->workingDatabase()) {
+    std::wstring error;
+    EXPECT_EQ(korvel::dxf::readDatabase(read_, text, error), Acad::eOk) << error;
+    acDocManager->curDocument()->setDatabase(&read_);
+    acdbHostApplicationServices()->setWorkingDatabase(&read_);
+  }
+  ~CurrentDrawing() {
+    acDocManager->curDocument()->setDatabase(drawn_);
+    acdbHostApplicationServices()->setWorkingDatabase(drawn_);
+  }
+  CurrentDrawing(const CurrentDrawing&) = delete;
+  CurrentDrawing& operator=(const CurrentDrawing&) = delete;
+
+ private:
+  AcDbDatabase read_{false, true};
+  AcDbDatabase* drawn_;
+};
+
+// A grid of 2 rows and 3 columns gives back a circle for each copy, the
+// columns 10 apart along its X axis and the rows 20 apart along its Y axis,
+// turned with it; one of 1,000 rows and 1,001 columns, more pieces than
+// EXPLODE gives back (as a damaged file's grid may claim), stays whole and
+// a line says so.
 TEST_F(Explode, AGridGivesBackEveryCopy) {
   struct Case {
     int columns, rows;
+    int degrees;
     const wchar_t* said;  // the line EXPLODE says, none when it explodes the grid
+    AcGePoint2d centres[6];  // row by row
   };
-  const Case cases[] = {{3, 2, nullptr}, {1001, 1000, L"其中 1 个块参照分解出的对象多于 1000000 个，参照保持完整。"}};
+  // Turned 30°: a column on is (8.660254, 5), a row on (-10, 17.320508).
+  const Case cases[] = {
+      {3, 2, 0, nullptr, {{5, 6}, {15, 6}, {25, 6}, {5, 26}, {15, 26}, {25, 26}}},
+      {3, 2, 30, nullptr,
+       {{5, 6}, {13.660254037844387, 11}, {22.320508075688775, 16}, {-5, 23.320508075688775},
+        {3.6602540378443873, 28.320508075688775}, {12.320508075688773, 33.320508075688775}}},
+      {1001, 1000, 0, L"其中 1 个块参照分解出的对象多于 1000000 个，参照保持完整。", {}}};
   // As korvelcad runs a script: a request that failed ends its run.
   const korvel::DialogConnection dialogs;
-  AcDbDatabase* drawn = acdbHostApplicationServices()->workingDatabase();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.columns);
-    AcDbDatabase read(false, true);
-    std::wstring error;
-    ASSERT_EQ(korvel::dxf::readDatabase(
-                  read,
-                  "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nTREE\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTREE\n"
-                  "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
-                  "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n100\nAcDbMInsertBlock\n2\nTREE\n10\n5\n20\n6\n30\n0\n"
-                  "70\n" + std::to_string(c.columns) + "\n71\n" + std::to_string(c.rows) +
-                  "\n44\n10\n45\n20\n0\nENDSEC\n0\nEOF\n",
-                  error),
-              Acad::eOk);
-    acDocManager->curDocument()->setDatabase(&read);
-    acdbHostApplicationServices()->setWorkingDatabase(&read);
+    const CurrentDrawing drawing(
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nTREE\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTREE\n"
+        "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n100\nAcDbMInsertBlock\n2\nTREE\n10\n5\n20\n6\n30\n0\n"
+        "50\n" + std::to_string(c.degrees) + "\n70\n" + std::to_string(c.columns) + "\n71\n" +
+        std::to_string(c.rows) + "\n44\n10\n45\n20\n0\nENDSEC\n0\nEOF\n");
     output.clear();
     script(L"EXPLODE\nALL\n\n");
     line().runCommandLoop();
@@ -321,8 +344,6 @@ TEST_F(Explode, AGridGivesBackEveryCopy) {
       if (circle) centres.push_back(circle->center());
       grids += AcDbObjectPointer<AcDbBlockReference>(id, AcDb::kForRead).openStatus() == Acad::eOk;
     }
-    acDocManager->curDocument()->setDatabase(drawn);
-    acdbHostApplicationServices()->setWorkingDatabase(drawn);
     if (c.said) {
       EXPECT_NE(output.find(c.said), std::wstring::npos) << output;
       EXPECT_EQ(line().failure(), c.said);
@@ -333,7 +354,7 @@ TEST_F(Explode, AGridGivesBackEveryCopy) {
     EXPECT_FALSE(line().failed()) << line().failure();
     ASSERT_EQ(centres.size(), 6u);
     for (int k = 0; k < 6; ++k)
-      EXPECT_TRUE(centres[k].isEqualTo(AcGePoint3d(5 + 10 * (k % 3), 6 + 20 * (k / 3), 0))) << k;
+      EXPECT_TRUE(centres[k].isEqualTo(AcGePoint3d(c.centres[k].x, c.centres[k].y, 0), AcGeTol(1e-9, 1e-9))) << k;
   }
 }
 
@@ -375,5 +396,6 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
     EXPECT_EQ(modelSpace(), before);
   }
 }
+
 
 }  // namespace
