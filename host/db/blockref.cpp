@@ -109,16 +109,17 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTransform(const AcGeMatrix3d& xfor
   AcGeVector3d x(xform(0, 0), xform(1, 0), xform(2, 0));
   AcGeVector3d y(xform(0, 1), xform(1, 1), xform(2, 1));
   AcGeVector3d z(xform(0, 2), xform(1, 2), xform(2, 2));
-  AcGeVector3d n = x.crossProduct(y);
-  if (n.isZeroLength() || z.isZeroLength()) return Acad::eDegenerateGeometry;
+  // Judged by the axes' own lengths, so that a reference scaled 0.00001
+  // is judged as one scaled 1.
+  const AcGeVector3d n = xform.frameNormal(AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  if (n.isZeroLength() || !(z.length() > 0.0)) return Acad::eDegenerateGeometry;
   // A reference holds a turn and a scale along each of its axes: axes that
   // a transform leaves askew (a turned reference in one scaled unevenly)
   // it cannot hold.
   constexpr double kAskew = 1e-9;
-  if (std::fabs(x.dotProduct(y)) > kAskew * x.length() * y.length() ||
-      z.crossProduct(n).length() > kAskew * z.length() * n.length())
+  if (std::fabs((x / x.length()).dotProduct(y / y.length())) > kAskew ||
+      (z / z.length()).crossProduct(n).length() > kAskew)
     return Acad::eCannotScaleNonUniformly;
-  n.normalize();
   AcGeVector3d localX = x;
   if (!n.isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(n));
   extrusion_.setNormal(n);

@@ -21,6 +21,7 @@
 #include "db/ellipse.h"
 #include "db/hatch.h"
 #include "db/hatch_evaluation.h"
+#include "db/mtext.h"
 #include "db/polyline2d.h"
 #include "db/region.h"
 #include "db/spline.h"
@@ -397,5 +398,99 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
   }
 }
 
+
+// A block drawn in millimetres placed in a drawing in kilometres: references
+// scaled alike in X and Y by 0.000001 and 0.00001, holding a text or a
+// reference, explode, each piece placed at that scale.
+TEST_F(Explode, ReferencesScaledSmallGiveBackTheirPieces) {
+  struct Case {
+    const char* name;
+    double scale;
+    bool text;  // a text, else a reference
+  };
+  const Case cases[] = {{"a text at 0.000001", 1e-6, true},
+                        {"a reference at 0.00001", 1e-5, false},
+                        {"a reference at 0.000001", 1e-6, false}};
+  const AcDbObjectId inner = defineBlock(L"MARK", {new AcDbLine({0, 0, 0}, {1, 0, 0})});
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbEntity* piece = c.text ? static_cast<AcDbEntity*>(new AcDbText(AcGePoint3d(2000, 1000, 0), L"井", AcDbObjectId(), 2.5))
+                               : new AcDbBlockReference(AcGePoint3d(2000, 1000, 0), inner);
+    const std::wstring name = L"TINY" + std::to_wstring(++made);
+    const AcDbObjectId reference =
+        insert(defineBlock(name.c_str(), {piece}), AcGePoint3d(500, 300, 0), AcGeScale3d(c.scale, c.scale, 1),
+               AcGe::kPi / 6);
+    output.clear();
+    script(L"EXPLODE\nL\n\n");
+    line().runCommandLoop();
+    EXPECT_EQ(output.find(L"无法"), std::wstring::npos) << output;
+    EXPECT_FALSE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
+    // (2000, 1000) turned 30° and scaled: (500 + s (2000 cos 30° - 500), 300 + s (1000 + 1000 cos 30°)).
+    const double cos30 = std::cos(AcGe::kPi / 6);
+    const AcGePoint3d at(500 + c.scale * (2000 * cos30 - 500), 300 + c.scale * (1000 + 1000 * cos30), 0);
+    if (c.text) {
+      AcDbObjectPointer<AcDbText> text(lastEntity(), AcDb::kForRead);
+      ASSERT_TRUE(text);
+      EXPECT_TRUE(text->position().isEqualTo(at, AcGeTol(1e-12, 1e-12)));
+      EXPECT_NEAR(text->height(), 2.5 * c.scale, 1e-18);
+      EXPECT_NEAR(text->widthFactor(), 1.0, 1e-12);
+      EXPECT_NEAR(text->rotation(), AcGe::kPi / 6, 1e-12);
+      continue;
+    }
+    AcDbObjectPointer<AcDbBlockReference> placed(lastEntity(), AcDb::kForRead);
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->position().isEqualTo(at, AcGeTol(1e-12, 1e-12)));
+    EXPECT_NEAR(placed->scaleFactors().sx, c.scale, c.scale * 1e-12);
+    EXPECT_NEAR(placed->scaleFactors().sy, c.scale, c.scale * 1e-12);
+    EXPECT_NEAR(placed->rotation(), AcGe::kPi / 6, 1e-12);
+  }
+}
+
+// A reference scaled (2, 1, 1): a text turned 30° in it comes back as the
+// reference showed it, each stroke where the scale takes it (wider, and
+// slanted as the scale skews its turned axes); a paragraph text, whose
+// characters the host cannot draw wider than high, leaves the reference
+// whole, and a line says so.
+TEST_F(Explode, TextsUnderAnUnevenScale) {
+  const korvel::DialogConnection dialogs;
+  auto* text = new AcDbText(AcGePoint3d(3, 1, 0), L"园路", AcDbObjectId(), 2.0, AcGe::kPi / 6);
+  ASSERT_EQ(text->setOblique(0.1), Acad::eOk);
+  const AcDbObjectId turned = insert(defineBlock(L"LABEL", {text}), AcGePoint3d(50, 0, 0), AcGeScale3d(2, 1, 1));
+  const AcGeMatrix3d xform = AcDbObjectPointer<AcDbBlockReference>(turned, AcDb::kForRead)->blockTransform();
+  script(L"EXPLODE\nL\n\n");
+  line().runCommandLoop();
+  EXPECT_FALSE(AcDbObjectPointer<AcDbBlockReference>(turned, AcDb::kForRead));
+  {
+    AcDbObjectPointer<AcDbText> placed(lastEntity(), AcDb::kForRead);
+    ASSERT_TRUE(placed);
+    // A character's advance along the baseline, and its upright stroke.
+    const auto strokes = [](double rotation, double height, double width, double oblique) {
+      const AcGeVector3d along(std::cos(rotation), std::sin(rotation), 0);
+      const AcGeVector3d up(-std::sin(rotation), std::cos(rotation), 0);
+      return std::pair{along * height * width, up * height + along * height * std::tan(oblique)};
+    };
+    const auto [advance, upright] = strokes(AcGe::kPi / 6, 2.0, 1.0, 0.1);
+    const auto [advanced, stands] =
+        strokes(placed->rotation(), placed->height(), placed->widthFactor(), placed->oblique());
+    EXPECT_TRUE(advanced.isEqualTo(xform * advance, AcGeTol(1e-9, 1e-9)));
+    EXPECT_TRUE(stands.isEqualTo(xform * upright, AcGeTol(1e-9, 1e-9)));
+    EXPECT_TRUE(placed->position().isEqualTo(AcGePoint3d(56, 1, 0), AcGeTol(1e-9, 1e-9)));
+  }
+  auto* paragraph = new AcDbMText();
+  paragraph->setLocation(AcGePoint3d(0, 0, 0));
+  paragraph->setWidth(4.0);
+  paragraph->setTextHeight(1.0);
+  paragraph->setContents(L"中心绿地北侧入口广场");
+  const AcDbObjectId reference =
+      insert(defineBlock(L"NOTE", {paragraph}), AcGePoint3d(0, 20, 0), AcGeScale3d(2, 1, 1));
+  const AcDbObjectIdArray before = modelSpace();
+  output.clear();
+  script(L"EXPLODE\nL\n\n");
+  line().runCommandLoop();
+  EXPECT_EQ(line().failure(), L"其中 1 个块参照中有对象无法放到参照所示之处，参照保持完整。");
+  EXPECT_TRUE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
+  EXPECT_EQ(modelSpace(), before);
+}
 
 }  // namespace
