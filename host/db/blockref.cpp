@@ -13,6 +13,7 @@
 #include "db/database.h"
 #include "db/minsert.h"
 #include "db/open.h"
+#include "db/pending_parts.h"
 #include "db/plan_reach.h"
 #include "db/quick_bounds.h"
 #include "db/world_draw.h"
@@ -346,13 +347,47 @@ Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) co
 }
 
 Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
+  // Each attribute is tried on a copy first, so that one that cannot take
+  // the transform leaves the reference and every attribute as they were.
+  std::vector<std::unique_ptr<AcDbAttribute>> placed;
+  for (const std::unique_ptr<AcDbAttribute>& pending : pendingAttributes_) {
+    AcDbEntity* copy = nullptr;
+    if (Acad::ErrorStatus es = pending->getTransformedCopy(xform, copy); es != Acad::eOk) return es;
+    placed.emplace_back(static_cast<AcDbAttribute*>(copy));
+  }
+  for (const AcDbObjectId& id : attributes_.ids) {
+    AcDbObjectPointer<AcDbAttribute> attribute(id, AcDb::kForRead, true);
+    if (attribute.openStatus() != Acad::eOk) continue;
+    AcDbEntity* copy = nullptr;
+    const Acad::ErrorStatus es = attribute->getTransformedCopy(xform, copy);
+    std::unique_ptr<AcDbEntity> tried(copy);
+    if (es != Acad::eOk) return es;
+  }
   if (Acad::ErrorStatus es = setBlockTransform(xform * blockTransform()); es != Acad::eOk) return es;
+  pendingAttributes_ = std::move(placed);
   for (const AcDbObjectId& id : attributes_.ids) {
     AcDbObjectPointer<AcDbAttribute> attribute(id, AcDb::kForWrite, true);
-    if (attribute.openStatus() == Acad::eOk) attribute->transformBy(xform);
+    if (attribute.openStatus() != Acad::eOk) continue;
+    if (Acad::ErrorStatus es = attribute->transformBy(xform); es != Acad::eOk) return es;
   }
   return Acad::eOk;
 }
+
+AcRxObject* AcDbBlockReference::clone() const {
+  auto* copy = static_cast<AcDbBlockReference*>(AcDbEntity::clone());
+  if (!copy) return nullptr;
+  copy->attributes_ = AcDbEntitySequence();
+  const auto keep = [copy](const AcDbAttribute& attribute) {
+    copy->pendingAttributes_.emplace_back(static_cast<AcDbAttribute*>(attribute.clone()));
+  };
+  for (const std::unique_ptr<AcDbAttribute>& pending : pendingAttributes_) keep(*pending);
+  for (const AcDbObjectId& id : attributes_.ids)
+    if (id.isValid() && !id.isErased())
+      if (const auto* attribute = AcDbAttribute::cast(id.stub()->object)) keep(*attribute);
+  return copy;
+}
+
+void AcDbBlockReference::subAddedToDatabase() { acdbJoinPendingParts(*this, pendingAttributes_, attributes_.ids); }
 
 // Each piece of this reference is met with the other entity, or, when that
 // is a reference too, with each of its pieces, in piece order. Where neither

@@ -16,6 +16,7 @@
 
 #include "command_fixtures.h"
 #include "db/arc.h"
+#include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/circle.h"
 #include "db/ellipse.h"
@@ -491,6 +492,44 @@ TEST_F(Explode, TextsUnderAnUnevenScale) {
   EXPECT_EQ(line().failure(), L"其中 1 个块参照中有对象无法放到参照所示之处，参照保持完整。");
   EXPECT_TRUE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
   EXPECT_EQ(modelSpace(), before);
+}
+
+// A group block holding a tree symbol with its name "树木42" as an
+// attribute: EXPLODE of the group's reference, turned 90° and scaled 2,
+// gives back the tree's reference with its attribute, placed.
+TEST_F(Explode, AnInnerReferenceComesBackWithItsAttributes) {
+  const AcDbObjectId tree = defineBlock(L"TREE", {new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0)});
+  const AcDbObjectId group = defineBlock(L"GROUP", {new AcDbBlockReference(AcGePoint3d(10, 0, 0), tree)});
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> block(group, AcDb::kForRead);
+    AcDbObjectPointer<AcDbBlockReference> inner(block->entityIds()[0], AcDb::kForWrite);
+    ASSERT_TRUE(inner);
+    auto* name = new AcDbAttribute(AcGePoint3d(11, 2, 0), L"树木42", L"NAME");
+    name->setHeight(0.5);
+    ASSERT_EQ(inner->appendAttribute(name), Acad::eOk);
+    name->close();
+  }
+  const AcDbObjectId reference = insert(group, AcGePoint3d(100, 50, 0), AcGeScale3d(2, 2, 1), AcGe::kHalfPi);
+  script(L"EXPLODE\nL\n\n");
+  line().runCommandLoop();
+  EXPECT_FALSE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
+  AcDbObjectPointer<AcDbBlockReference> placed(lastEntity(), AcDb::kForRead);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->blockTableRecord(), tree);
+  // (x, y) goes to (100 - 2 y, 50 + 2 x).
+  EXPECT_TRUE(placed->position().isEqualTo(AcGePoint3d(100, 70, 0), AcGeTol(1e-9, 1e-9)));
+  std::unique_ptr<AcDbObjectIterator> attributes(placed->attributeIterator());
+  ASSERT_FALSE(attributes->done());
+  AcDbObjectPointer<AcDbAttribute> name(attributes->objectId(), AcDb::kForRead);
+  ASSERT_TRUE(name);
+  EXPECT_STREQ(name->textStringConst(), L"树木42");
+  EXPECT_STREQ(name->tagConst(), L"NAME");
+  EXPECT_EQ(name->ownerId(), placed->objectId());
+  EXPECT_TRUE(name->position().isEqualTo(AcGePoint3d(96, 72, 0), AcGeTol(1e-9, 1e-9)));
+  EXPECT_NEAR(name->height(), 1.0, 1e-12);
+  EXPECT_NEAR(name->rotation(), AcGe::kHalfPi, 1e-12);
+  attributes->step();
+  EXPECT_TRUE(attributes->done());
 }
 
 }  // namespace
