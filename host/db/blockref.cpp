@@ -296,15 +296,19 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
 
 namespace {
 // The box of an entity under a transform: that of its transformed copy, or,
-// for an entity that cannot take the transform (a hatch or text scaled
-// unevenly), its own box carried through the transform, which still holds it.
+// for an entity that cannot take the transform (a paragraph text scaled
+// unevenly) or whose copy has no box until it is in a drawing (a
+// dimension, drawn by a block that joins the drawing with it), its own box
+// carried through the transform, which still holds it.
 void addTransformedExtents(const AcDbEntity* entity, const AcGeMatrix3d& xform, AcDbExtents& result) {
   AcDbExtents one;
   AcDbEntity* raw = nullptr;
   if (entity->getTransformedCopy(xform, raw) == Acad::eOk && raw) {
     std::unique_ptr<AcDbEntity> copy(raw);
-    if (copy->getGeomExtents(one) == Acad::eOk) result.addExt(one);
-    return;
+    if (copy->getGeomExtents(one) == Acad::eOk) {
+      result.addExt(one);
+      return;
+    }
   }
   if (entity->getGeomExtents(one) != Acad::eOk) return;
   one.transformBy(xform);

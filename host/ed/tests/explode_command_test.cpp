@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,14 @@
 #include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/circle.h"
+#include "db/dimension_overrides.h"
+#include "db/dxffiler.h"
 #include "db/ellipse.h"
 #include "db/hatch.h"
 #include "db/hatch_evaluation.h"
 #include "db/mtext.h"
 #include "db/polyline2d.h"
+#include "db/proxy.h"
 #include "db/region.h"
 #include "db/spline.h"
 #include "dxf/dxfreader.h"
@@ -530,6 +534,186 @@ TEST_F(Explode, AnInnerReferenceComesBackWithItsAttributes) {
   EXPECT_NEAR(name->rotation(), AcGe::kHalfPi, 1e-12);
   attributes->step();
   EXPECT_TRUE(attributes->done());
+}
+
+// The groups an entity writes to a drawing file.
+class Filed {
+ public:
+  explicit Filed(AcDbObjectId id) : filer_(AcDbDxfFiler::Mode::kWriting, AcDb::kFileFiler, id.database()) {
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+    EXPECT_TRUE(entity);
+    if (entity) AcDbObject::fileOut(entity.object(), filer_);
+  }
+  // The point or vector of the nth group of the code (0 for the first).
+  AcGePoint3d point(int code, int nth = 0) const {
+    for (const AcDbDxfGroup& g : filer_.groups())
+      if (g.code == code && nth-- == 0) return {g.v[0], g.v[1], g.v[2]};
+    ADD_FAILURE() << "no group " << code;
+    return {};
+  }
+  double real(int code) const { return point(code).x; }
+  std::wstring text(int code) const {
+    for (const AcDbDxfGroup& g : filer_.groups())
+      if (g.code == code) return std::wstring(filer_.textOf(g));
+    return {};
+  }
+  bool has(int code) const {
+    for (const AcDbDxfGroup& g : filer_.groups())
+      if (g.code == code) return true;
+    return false;
+  }
+
+ private:
+  mutable AcDbDxfFiler filer_;
+};
+
+AcDbObjectId firstOfType(const AcDbObjectIdArray& ids, const wchar_t* dxfType) {
+  for (const AcDbObjectId& id : ids) {
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+    const auto* proxy = AcDbProxyEntity::cast(entity.object());
+    if (proxy && proxy->originalDxfName() == dxfType) return id;
+  }
+  ADD_FAILURE() << "no " << dxfType;
+  return {};
+}
+
+void expectAt(const AcGePoint3d& got, double x, double y, double z = 0.0) {
+  EXPECT_TRUE(got.isEqualTo(AcGePoint3d(x, y, z), AcGeTol(1e-9, 1e-9))) << got.x << ", " << got.y << ", " << got.z;
+}
+
+// The block *D1 that draws a dimension from (0, 0) to (10, 0), its line
+// at y 5 and its text "10" about (5, 6), and that dimension.
+constexpr const char* kDimensionBlock =
+    "0\nBLOCK\n8\n0\n2\n*D1\n70\n1\n10\n0\n20\n0\n30\n0\n3\n*D1\n"
+    "0\nLINE\n8\n0\n10\n0\n20\n5\n30\n0\n11\n10\n21\n5\n31\n0\n"
+    "0\nTEXT\n8\n0\n10\n4\n20\n6\n30\n0\n40\n2.5\n1\n10\n0\nENDBLK\n8\n0\n";
+constexpr const char* kDimension =
+    "0\nDIMENSION\n8\n0\n100\nAcDbEntity\n100\nAcDbDimension\n2\n*D1\n"
+    "10\n10\n20\n5\n30\n0\n11\n5\n21\n6\n31\n0\n70\n32\n42\n10\n3\nStandard\n"
+    "100\nAcDbAlignedDimension\n13\n0\n23\n0\n33\n0\n14\n10\n24\n0\n34\n0\n50\n0\n"
+    "100\nAcDbRotatedDimension\n";
+
+// A block holding a dimension from (0, 0) to (10, 0), its line at y 5 and
+// its text "10" about (5, 6), with the block it draws; a leader from
+// (20, 20) to (25, 25); a trace from (30, 0) to (34, 2); a wipeout of
+// pixels 0.1 wide from (40, 10). References to it
+// moved to (100, 50), turned 30° and scaled 2 at (200, 0), and mirrored at
+// (300, 0): EXPLODE gives each back where its reference showed it, the
+// dimension drawing a copy of its block placed so, the mirrored dimension
+// turned over, the scaled dimension and leader keeping their sizes in
+// their own DIMSCALE (and the dimension its measurement in DIMLFAC).
+TEST_F(Explode, KeptKindsComeBackWhereTheReferenceShowedThem) {
+  struct Case {
+    const char* name;
+    const char* placement;  // the reference's groups
+    AcGePoint3d firstPoint, secondPoint, dimensionLine, text, leader, traceCorner, blockLine, wipeout, pixel;
+    double normalZ, angle;
+    std::optional<double> dimScale, measureScale;
+    double measurement;
+  };
+  const double c = std::cos(AcGe::kPi / 6);
+  const Case cases[] = {
+      {"moved", "10\n100\n20\n50\n30\n0\n", {100, 50, 0}, {110, 50, 0}, {110, 55, 0}, {105, 56, 0}, {120, 70, 0},
+       {134, 50, 0}, {100, 55, 0}, {140, 60, 0}, {0.1, 0, 0}, 1, 0, std::nullopt, std::nullopt, 10},
+      // (x, y) goes to (200 + 2 (x cos 30° - y / 2), 2 (x / 2 + y cos 30°)).
+      {"turned 30° and scaled 2", "10\n200\n20\n0\n30\n0\n41\n2\n42\n2\n43\n2\n50\n30\n", {200, 0, 0},
+       {200 + 20 * c, 10, 0}, {200 + 2 * (10 * c - 2.5), 2 * (5 + 5 * c), 0}, {200 + 2 * (5 * c - 3), 2 * (2.5 + 6 * c), 0},
+       {200 + 2 * (20 * c - 10), 2 * (10 + 20 * c), 0}, {200 + 68 * c, 34, 0}, {195, 10 * c, 0},
+       {190 + 80 * c, 40 + 20 * c, 0}, {0.2 * c, 0.1, 0}, 1, 30, 2.0, 0.5, 20},
+      // (x, y) goes to (300 - x, y); turned over, the dimension's object
+      // coordinates run along -X, so its text stands at (-295, 6) in them.
+      {"mirrored", "10\n300\n20\n0\n30\n0\n41\n-1\n", {300, 0, 0}, {290, 0, 0}, {290, 5, 0}, {-295, 6, 0},
+       {280, 20, 0}, {266, 0, 0}, {300, 5, 0}, {260, 10, 0}, {-0.1, 0, 0}, -1, 0, std::nullopt, std::nullopt, 10},
+  };
+  const korvel::DialogConnection dialogs;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const CurrentDrawing drawing(
+        std::string("0\nSECTION\n2\nBLOCKS\n") + kDimensionBlock +
+        "0\nBLOCK\n8\n0\n2\nANNO\n70\n0\n10\n0\n20\n0\n30\n0\n3\nANNO\n" + kDimension +
+        "0\nLEADER\n8\n0\n100\nAcDbEntity\n100\nAcDbLeader\n3\nStandard\n71\n1\n72\n0\n73\n3\n76\n2\n"
+        "10\n20\n20\n20\n30\n0\n10\n25\n20\n25\n30\n0\n"
+        "0\nTRACE\n8\n0\n10\n30\n20\n0\n30\n0\n11\n34\n21\n0\n31\n0\n12\n30\n22\n2\n32\n0\n13\n34\n23\n2\n33\n0\n"
+        "0\nWIPEOUT\n8\n0\n100\nAcDbEntity\n100\nAcDbWipeout\n90\n0\n10\n40\n20\n10\n30\n0\n"
+        "11\n0.1\n21\n0\n31\n0\n12\n0\n22\n0.1\n32\n0\n13\n100\n23\n100\n70\n7\n280\n1\n"
+        "71\n1\n91\n2\n14\n-0.5\n24\n-0.5\n14\n99.5\n24\n99.5\n"
+        "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nANNO\n" +
+        k.placement + "0\nENDSEC\n0\nEOF\n");
+    output.clear();
+    script(L"EXPLODE\nALL\n\n");
+    line().runCommandLoop();
+    EXPECT_FALSE(line().failed()) << line().failure();
+    AcDbObjectIdArray pieces;
+    for (const AcDbObjectId& id : modelSpace())
+      if (!id.isErased()) pieces.append(id);
+    ASSERT_EQ(pieces.length(), 4);
+    const AcDbObjectId dimensionId = firstOfType(pieces, L"DIMENSION");
+    const Filed dimension(dimensionId);
+    expectAt(dimension.point(13), k.firstPoint.x, k.firstPoint.y);
+    expectAt(dimension.point(14), k.secondPoint.x, k.secondPoint.y);
+    expectAt(dimension.point(10), k.dimensionLine.x, k.dimensionLine.y);
+    expectAt(dimension.point(11), k.text.x, k.text.y);
+    EXPECT_NEAR(dimension.real(50), k.angle, 1e-9);
+    EXPECT_NEAR(dimension.real(42), k.measurement, 1e-9);
+    EXPECT_NEAR(dimension.has(210) ? dimension.point(210).z : 1.0, k.normalZ, 1e-12);
+    {
+      AcDbObjectPointer<AcDbEntity> placed(dimensionId, AcDb::kForRead);
+      EXPECT_EQ(acdbDimensionOverride(*placed, 40), k.dimScale);
+      EXPECT_EQ(acdbDimensionOverride(*placed, 144), k.measureScale);
+    }
+    // The block it draws: a copy, its line where the reference showed it.
+    const std::wstring blockName = dimension.text(2);
+    EXPECT_EQ(blockName.rfind(L"*D", 0), 0u) << blockName;
+    EXPECT_NE(blockName, L"*D1");
+    AcDbObjectPointer<AcDbBlockTableRecord> drawn(
+        acdbRecordOr(AcDbObjectId(), acdbHostApplicationServices()->workingDatabase()->blockTableId(),
+                     blockName.c_str()),
+        AcDb::kForRead);
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->entityIds().length(), 2);
+    AcDbObjectPointer<AcDbLine> dimensionLine(drawn->entityIds()[0], AcDb::kForRead);
+    ASSERT_TRUE(dimensionLine);
+    expectAt(dimensionLine->startPoint(), k.blockLine.x, k.blockLine.y);
+    const AcDbObjectId leaderId = firstOfType(pieces, L"LEADER");
+    expectAt(Filed(leaderId).point(10), k.leader.x, k.leader.y);
+    {
+      AcDbObjectPointer<AcDbEntity> placed(leaderId, AcDb::kForRead);
+      EXPECT_EQ(acdbDimensionOverride(*placed, 40), k.dimScale);
+    }
+    expectAt(Filed(firstOfType(pieces, L"TRACE")).point(11), k.traceCorner.x, k.traceCorner.y);
+    const Filed wipeout(firstOfType(pieces, L"WIPEOUT"));
+    expectAt(wipeout.point(10), k.wipeout.x, k.wipeout.y);
+    expectAt(wipeout.point(11), k.pixel.x, k.pixel.y);
+    expectAt(wipeout.point(14, 1), 99.5, 99.5);
+  }
+}
+
+// A dimension in model space turned 90° where it stands takes the same
+// transform as EXPLODE's copies: its points turn, and it draws a copy of
+// its block turned, in the drawing at once.
+TEST_F(Explode, ADimensionTurnedWhereItStandsDrawsItsBlockTurned) {
+  const CurrentDrawing drawing(std::string("0\nSECTION\n2\nBLOCKS\n") + kDimensionBlock +
+                               "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + kDimension + "0\nENDSEC\n0\nEOF\n");
+  const AcDbObjectId dimension = firstOfType(modelSpace(), L"DIMENSION");
+  {
+    AcDbObjectPointer<AcDbEntity> turned(dimension, AcDb::kForWrite);
+    ASSERT_TRUE(turned);
+    ASSERT_EQ(turned->transformBy(AcGeMatrix3d::rotation(AcGe::kHalfPi, AcGeVector3d::kZAxis)), Acad::eOk);
+  }
+  const Filed placed(dimension);
+  expectAt(placed.point(14), 0, 10);
+  expectAt(placed.point(10), -5, 10);
+  EXPECT_NEAR(placed.real(50), 90, 1e-9);
+  AcDbObjectPointer<AcDbBlockTableRecord> drawn(
+      acdbRecordOr(AcDbObjectId(), acdbHostApplicationServices()->workingDatabase()->blockTableId(),
+                   placed.text(2).c_str()),
+      AcDb::kForRead);
+  ASSERT_TRUE(drawn);
+  EXPECT_NE(placed.text(2), L"*D1");
+  AcDbObjectPointer<AcDbLine> dimensionLine(drawn->entityIds()[0], AcDb::kForRead);
+  ASSERT_TRUE(dimensionLine);
+  expectAt(dimensionLine->startPoint(), -5, 0);
+  expectAt(dimensionLine->endPoint(), -5, 10);
 }
 
 }  // namespace
