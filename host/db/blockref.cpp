@@ -372,7 +372,7 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
   for (const AcDbObjectId& id : attributes_.ids) {
     AcDbObjectPointer<AcDbAttribute> attribute(id, AcDb::kForWrite, true);
     if (attribute.openStatus() != Acad::eOk) continue;
-    if (Acad::ErrorStatus es = attribute->transformBy(xform); es != Acad::eOk) return es;
+    if (const Acad::ErrorStatus es = attribute->transformBy(xform); es != Acad::eOk) return es;
   }
   return Acad::eOk;
 }

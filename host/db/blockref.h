@@ -28,11 +28,13 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus setPosition(const AcGePoint3d& p);
   AcGeScale3d scaleFactors() const { return scale_; }
   // Zero scale factors are refused.
-  Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
+  [[nodiscard]] Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
   double rotation() const { return rotation_; }
-  Acad::ErrorStatus setRotation(double radians);
+  // An angle that is not a number is refused.
+  [[nodiscard]] Acad::ErrorStatus setRotation(double radians);
   AcGeVector3d normal() const { return extrusion_.normal(); }
-  Acad::ErrorStatus setNormal(const AcGeVector3d& n);
+  // A normal of no length is refused.
+  [[nodiscard]] Acad::ErrorStatus setNormal(const AcGeVector3d& n);
   // From block definition coordinates to world coordinates.
   AcGeMatrix3d blockTransform() const;
   // The most pieces an explode gives back.
@@ -45,7 +47,7 @@ class AcDbBlockReference : public AcDbEntity {
   virtual AcGeMatrix3d copyTransform(std::uint64_t) const { return blockTransform(); }
   // eCannotScaleNonUniformly for a transform whose axes are askew, which no
   // position, turn and scales give.
-  Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& xform);
+  [[nodiscard]] Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& xform);
 
   // The reference must be in a database; the attribute joins it, owned by
   // the reference, and stays open for write (the caller closes it).

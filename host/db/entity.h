@@ -79,13 +79,16 @@ class AcDbEntity : public AcDbObject {
 
   // ---- Geometry ----
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const { return subGetGeomExtents(extents); }
-  Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) { return subTransformBy(xform); }
+  // A transform or an explode an entity cannot take (a block reference
+  // whose pieces cannot take their place) is refused, the entity as it was
+  // and nothing given: every caller looks at the status.
+  [[nodiscard]] Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) { return subTransformBy(xform); }
   // A transformed clone, not in any database; null copy on failure.
-  Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+  [[nodiscard]] Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
     return subGetTransformedCopy(xform, copy);
   }
   // Appends new entities, not in any database, that the caller owns.
-  Acad::ErrorStatus explode(AcDbVoidPtrArray& entities) const { return subExplode(entities); }
+  [[nodiscard]] Acad::ErrorStatus explode(AcDbVoidPtrArray& entities) const { return subExplode(entities); }
   // Intersection points with another entity; see AcDb::Intersect for the modes.
   Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
                                   Adesk::IntPtr thisGsMarker = 0, Adesk::IntPtr otherGsMarker = 0) const {

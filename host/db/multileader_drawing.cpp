@@ -67,7 +67,7 @@ void readContext(MultiLeader& m, const AcDbDxfGroup& g, std::wstring_view text) 
     case 43: m.textWidth = g.v[0]; break;
     case 45: m.lineSpacing = g.v[0]; break;
     case 145: m.landingGap = g.v[0]; break;
-    case 171: m.attachment = static_cast<int>(g.i); break;
+    case 171: m.attachment = AcDbMText::attachmentNumbered(g.i); break;
     case 296: m.hasBlock = g.i != 0; break;
     case 341: m.block = AcDbProxyGroups::idOf(g); break;
     case 14: m.blockNormal = p.asVector(); break;
@@ -177,9 +177,11 @@ void drawText(const MultiLeader& m, AcGiWorldDraw* wd) {
 void drawBlock(const MultiLeader& m, AcGiWorldDraw* wd) {
   if (!m.hasBlock || !m.block.isValid()) return;
   AcDbBlockReference reference(m.blockPosition, m.block);
-  reference.setNormal(m.blockNormal);
-  reference.setScaleFactors(m.blockScale);
-  reference.setRotation(m.blockRotation);
+  // A block placed as no reference can place it (a zero scale, no normal)
+  // shows nothing, rather than unscaled or flat.
+  if (reference.setNormal(m.blockNormal) != Acad::eOk || reference.setScaleFactors(m.blockScale) != Acad::eOk ||
+      reference.setRotation(m.blockRotation) != Acad::eOk)
+    return;
   acdbDrawBlockOf(reference, wd);
 }
 

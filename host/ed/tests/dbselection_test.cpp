@@ -338,7 +338,7 @@ TEST_F(DatabaseSelectionTest, AWindowTakesAnUnevenlyScaledReferenceOfACircle) {
   AcDbObjectId refId;
   {
     auto* ref = new AcDbBlockReference(AcGePoint3d(30, 30, 0), defId);
-    ref->setScaleFactors(AcGeScale3d(2, 1, 1));
+    EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(2, 1, 1)), Acad::eOk);
     AcDbObjectPointer<AcDbBlockTableRecord> space(db_->modelSpaceId(), AcDb::kForWrite);
     ASSERT_EQ(space->appendAcDbEntity(refId, ref), Acad::eOk);
     ref->close();

@@ -209,7 +209,7 @@ TEST(LinetypePicture, LinesAreDrawnInTheirLinetypesDashes) {
          line->setLinetype(d.db.byBlockLinetype());
          d.append(line, block);
          auto* reference = new AcDbBlockReference(AcGePoint3d(0, 0, 0), block);
-         reference->setScaleFactors(AcGeScale3d(2, 2, 1));
+         EXPECT_EQ(reference->setScaleFactors(AcGeScale3d(2, 2, 1)), Acad::eOk);
          reference->setLayer(d.centreLayer);
          d.append(reference);
        },
