@@ -365,8 +365,10 @@ TEST_F(Explode, AGridGivesBackEveryCopy) {
 }
 
 // A reference of which a piece cannot take its place, scaled (2, 1, 1): a
-// region with arcs, or a reference turned within it, whose axes would be
-// askew. It stays whole, its block's line with it, and a line says why.
+// region with arcs; a paragraph text 4 wide, which would need its characters
+// twice as wide as high, as the host neither lays out nor draws them; or a
+// reference turned within it, whose axes would be askew. It stays whole, its
+// block's line with it, and a line says why.
 TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
   AcDbVoidPtrArray curves, regions;
   std::unique_ptr<AcDbCircle> circle(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0));
@@ -380,7 +382,13 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
     const char* name;
     AcDbEntity* piece;
   };
-  const Case cases[] = {{"region", static_cast<AcDbEntity*>(regions[0])}, {"turned reference", turned}};
+  auto* paragraph = new AcDbMText();
+  paragraph->setWidth(4.0);
+  paragraph->setTextHeight(1.0);
+  paragraph->setContents(L"中心绿地北侧入口广场");
+  const Case cases[] = {{"region", static_cast<AcDbEntity*>(regions[0])},
+                        {"paragraph text", paragraph},
+                        {"turned reference", turned}};
   const korvel::DialogConnection dialogs;
   int made = 0;
   for (const Case& c : cases) {
@@ -453,11 +461,8 @@ TEST_F(Explode, ReferencesScaledSmallGiveBackTheirPieces) {
 
 // A reference scaled (2, 1, 1): a text turned 30° in it comes back as the
 // reference showed it, each stroke where the scale takes it (wider, and
-// slanted as the scale skews its turned axes); a paragraph text, whose
-// characters the host cannot draw wider than high, leaves the reference
-// whole, and a line says so.
-TEST_F(Explode, TextsUnderAnUnevenScale) {
-  const korvel::DialogConnection dialogs;
+// slanted as the scale skews its turned axes).
+TEST_F(Explode, ATextUnderAnUnevenScaleComesBackAsTheReferenceShowedIt) {
   auto* text = new AcDbText(AcGePoint3d(3, 1, 0), L"园路", AcDbObjectId(), 2.0, AcGe::kPi / 6);
   ASSERT_EQ(text->setOblique(0.1), Acad::eOk);
   const AcDbObjectId turned = insert(defineBlock(L"LABEL", {text}), AcGePoint3d(50, 0, 0), AcGeScale3d(2, 1, 1));
@@ -465,36 +470,20 @@ TEST_F(Explode, TextsUnderAnUnevenScale) {
   script(L"EXPLODE\nL\n\n");
   line().runCommandLoop();
   EXPECT_FALSE(AcDbObjectPointer<AcDbBlockReference>(turned, AcDb::kForRead));
-  {
-    AcDbObjectPointer<AcDbText> placed(lastEntity(), AcDb::kForRead);
-    ASSERT_TRUE(placed);
-    // A character's advance along the baseline, and its upright stroke.
-    const auto strokes = [](double rotation, double height, double width, double oblique) {
-      const AcGeVector3d along(std::cos(rotation), std::sin(rotation), 0);
-      const AcGeVector3d up(-std::sin(rotation), std::cos(rotation), 0);
-      return std::pair{along * height * width, up * height + along * height * std::tan(oblique)};
-    };
-    const auto [advance, upright] = strokes(AcGe::kPi / 6, 2.0, 1.0, 0.1);
-    const auto [advanced, stands] =
-        strokes(placed->rotation(), placed->height(), placed->widthFactor(), placed->oblique());
-    EXPECT_TRUE(advanced.isEqualTo(xform * advance, AcGeTol(1e-9, 1e-9)));
-    EXPECT_TRUE(stands.isEqualTo(xform * upright, AcGeTol(1e-9, 1e-9)));
-    EXPECT_TRUE(placed->position().isEqualTo(AcGePoint3d(56, 1, 0), AcGeTol(1e-9, 1e-9)));
-  }
-  auto* paragraph = new AcDbMText();
-  paragraph->setLocation(AcGePoint3d(0, 0, 0));
-  paragraph->setWidth(4.0);
-  paragraph->setTextHeight(1.0);
-  paragraph->setContents(L"中心绿地北侧入口广场");
-  const AcDbObjectId reference =
-      insert(defineBlock(L"NOTE", {paragraph}), AcGePoint3d(0, 20, 0), AcGeScale3d(2, 1, 1));
-  const AcDbObjectIdArray before = modelSpace();
-  output.clear();
-  script(L"EXPLODE\nL\n\n");
-  line().runCommandLoop();
-  EXPECT_EQ(line().failure(), L"其中 1 个块参照中有对象无法放到参照所示之处，参照保持完整。");
-  EXPECT_TRUE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
-  EXPECT_EQ(modelSpace(), before);
+  AcDbObjectPointer<AcDbText> placed(lastEntity(), AcDb::kForRead);
+  ASSERT_TRUE(placed);
+  // A character's advance along the baseline, and its upright stroke.
+  const auto strokes = [](double rotation, double height, double width, double oblique) {
+    const AcGeVector3d along(std::cos(rotation), std::sin(rotation), 0);
+    const AcGeVector3d up(-std::sin(rotation), std::cos(rotation), 0);
+    return std::pair{along * height * width, up * height + along * height * std::tan(oblique)};
+  };
+  const auto [advance, upright] = strokes(AcGe::kPi / 6, 2.0, 1.0, 0.1);
+  const auto [advanced, stands] =
+      strokes(placed->rotation(), placed->height(), placed->widthFactor(), placed->oblique());
+  EXPECT_TRUE(advanced.isEqualTo(xform * advance, AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(stands.isEqualTo(xform * upright, AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(placed->position().isEqualTo(AcGePoint3d(56, 1, 0), AcGeTol(1e-9, 1e-9)));
 }
 
 // A group block holding a tree symbol with its name "树木42" as an
