@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "db/blockref.h"
 #include "db/database.h"
 #include "db/dimension_overrides.h"
+#include "db/named_block_entry.h"
 #include "db/open.h"
 #include "db/proxy.h"
 #include "db/solid.h"
@@ -122,7 +124,9 @@ Acad::ErrorStatus scaleVariable(AcDbEntity& entity, const AcDbDatabase* db, cons
 // ---- Dimensions ----
 
 // The block a dimension draws, its entities taken through the transform
-// into a block of their own whose origin is the world's.
+// into a block of their own whose origin is the world's. A block that holds,
+// at any depth, a dimension naming it, or a chain of such blocks deeper than
+// a damaged drawing's is drawn, cannot be placed (eSelfReference).
 Acad::ErrorStatus placeBlock(const AcDbProxyGroups& groups, const AcDbKeptParts& parts, const AcGeMatrix3d& xform,
                              AcDbDatabase* db, AcDbKeptParts& placed) {
   placed.block.emplace();
@@ -142,6 +146,9 @@ Acad::ErrorStatus placeBlock(const AcDbProxyGroups& groups, const AcDbKeptParts&
     placed.block.reset();
     return Acad::eOk;
   }
+  thread_local std::vector<const AcDbStub*> placing;
+  const AcDbNamedBlockEntry entry(placing, block->objectId().stub());
+  if (!entry.entered()) return Acad::eSelfReference;
   const AcGeMatrix3d fromBlock = xform * AcGeMatrix3d::translation(-block->origin().asVector());
   for (const AcDbObjectId& id : block->entityIds()) {
     if (!id.isValid() || id.isErased()) continue;
