@@ -13,6 +13,7 @@
 #include "db/database.h"
 #include "db/minsert.h"
 #include "db/open.h"
+#include "db/pending_parts.h"
 #include "db/plan_reach.h"
 #include "db/quick_bounds.h"
 #include "db/world_draw.h"
@@ -109,16 +110,17 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTransform(const AcGeMatrix3d& xfor
   AcGeVector3d x(xform(0, 0), xform(1, 0), xform(2, 0));
   AcGeVector3d y(xform(0, 1), xform(1, 1), xform(2, 1));
   AcGeVector3d z(xform(0, 2), xform(1, 2), xform(2, 2));
-  AcGeVector3d n = x.crossProduct(y);
-  if (n.isZeroLength() || z.isZeroLength()) return Acad::eDegenerateGeometry;
+  // Judged by the axes' own lengths, so that a reference scaled 0.00001
+  // is judged as one scaled 1.
+  const AcGeVector3d n = xform.frameNormal(AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  if (n.isZeroLength() || !(z.length() > 0.0)) return Acad::eDegenerateGeometry;
   // A reference holds a turn and a scale along each of its axes: axes that
   // a transform leaves askew (a turned reference in one scaled unevenly)
   // it cannot hold.
   constexpr double kAskew = 1e-9;
-  if (std::fabs(x.dotProduct(y)) > kAskew * x.length() * y.length() ||
-      z.crossProduct(n).length() > kAskew * z.length() * n.length())
+  if (std::fabs((x / x.length()).dotProduct(y / y.length())) > kAskew ||
+      (z / z.length()).crossProduct(n).length() > kAskew)
     return Acad::eCannotScaleNonUniformly;
-  n.normalize();
   AcGeVector3d localX = x;
   if (!n.isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(n));
   extrusion_.setNormal(n);
@@ -294,15 +296,19 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
 
 namespace {
 // The box of an entity under a transform: that of its transformed copy, or,
-// for an entity that cannot take the transform (a hatch or text scaled
-// unevenly), its own box carried through the transform, which still holds it.
+// for an entity that cannot take the transform (a paragraph text scaled
+// unevenly) or whose copy has no box until it is in a drawing (a
+// dimension, drawn by a block that joins the drawing with it), its own box
+// carried through the transform, which still holds it.
 void addTransformedExtents(const AcDbEntity* entity, const AcGeMatrix3d& xform, AcDbExtents& result) {
   AcDbExtents one;
   AcDbEntity* raw = nullptr;
   if (entity->getTransformedCopy(xform, raw) == Acad::eOk && raw) {
     std::unique_ptr<AcDbEntity> copy(raw);
-    if (copy->getGeomExtents(one) == Acad::eOk) result.addExt(one);
-    return;
+    if (copy->getGeomExtents(one) == Acad::eOk) {
+      result.addExt(one);
+      return;
+    }
   }
   if (entity->getGeomExtents(one) != Acad::eOk) return;
   one.transformBy(xform);
@@ -345,7 +351,24 @@ Acad::ErrorStatus AcDbBlockReference::subGetGeomExtents(AcDbExtents& extents) co
 }
 
 Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) {
+  // Each attribute is tried on a copy first, so that one that cannot take
+  // the transform leaves the reference and every attribute as they were.
+  std::vector<std::unique_ptr<AcDbAttribute>> placed;
+  for (const std::unique_ptr<AcDbAttribute>& pending : pendingAttributes_) {
+    AcDbEntity* copy = nullptr;
+    if (Acad::ErrorStatus es = pending->getTransformedCopy(xform, copy); es != Acad::eOk) return es;
+    placed.emplace_back(static_cast<AcDbAttribute*>(copy));
+  }
+  for (const AcDbObjectId& id : attributes_.ids) {
+    AcDbObjectPointer<AcDbAttribute> attribute(id, AcDb::kForRead, true);
+    if (attribute.openStatus() != Acad::eOk) continue;
+    AcDbEntity* copy = nullptr;
+    const Acad::ErrorStatus es = attribute->getTransformedCopy(xform, copy);
+    std::unique_ptr<AcDbEntity> tried(copy);
+    if (es != Acad::eOk) return es;
+  }
   if (Acad::ErrorStatus es = setBlockTransform(xform * blockTransform()); es != Acad::eOk) return es;
+  pendingAttributes_ = std::move(placed);
   for (const AcDbObjectId& id : attributes_.ids) {
     AcDbObjectPointer<AcDbAttribute> attribute(id, AcDb::kForWrite, true);
     if (attribute.openStatus() != Acad::eOk) continue;
@@ -353,6 +376,22 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
   }
   return Acad::eOk;
 }
+
+AcRxObject* AcDbBlockReference::clone() const {
+  auto* copy = static_cast<AcDbBlockReference*>(AcDbEntity::clone());
+  if (!copy) return nullptr;
+  copy->attributes_ = AcDbEntitySequence();
+  const auto keep = [copy](const AcDbAttribute& attribute) {
+    copy->pendingAttributes_.emplace_back(static_cast<AcDbAttribute*>(attribute.clone()));
+  };
+  for (const std::unique_ptr<AcDbAttribute>& pending : pendingAttributes_) keep(*pending);
+  for (const AcDbObjectId& id : attributes_.ids)
+    if (id.isValid() && !id.isErased())
+      if (const auto* attribute = AcDbAttribute::cast(id.stub()->object)) keep(*attribute);
+  return copy;
+}
+
+void AcDbBlockReference::subAddedToDatabase() { acdbJoinPendingParts(*this, pendingAttributes_, attributes_.ids); }
 
 // Each piece of this reference is met with the other entity, or, when that
 // is a reference too, with each of its pieces, in piece order. Where neither

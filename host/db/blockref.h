@@ -3,6 +3,8 @@
 // scale factors, rotation and normal, owning its attributes.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "db/attribute.h"
 #include "db/extrusion.h"
@@ -65,6 +67,12 @@ class AcDbBlockReference : public AcDbEntity {
                         const std::function<void(const AcDbEntity& piece)>& visit) const;
 
   AcDbEntitySequence* sequence() override { return &attributes_; }
+  // Copies the attributes too, as attributes waiting in memory that join a
+  // database with the copy (as a block's nested reference, exploded, comes
+  // back with its attributes).
+  AcRxObject* clone() const override;
+  void subAddedToDatabase() override;
+  Adesk::UInt64 handlesForParts() const override { return pendingAttributes_.size(); }
 
  protected:
   // Column and row spacing (groups 44, 45): a grid's (db/minsert.h); a
@@ -74,6 +82,8 @@ class AcDbBlockReference : public AcDbEntity {
   // The reference's own groups, under the given subclass marker.
   void fileReferenceFields(AcDbDxfFiler& f, const ACHAR* subclass);
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // The reference and its attributes, or nothing where one of them cannot
+  // take the transform.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   // The block's entities (attribute definitions left out) transformed into
   // place, once for each copy the reference shows, then the attributes as
@@ -99,4 +109,6 @@ class AcDbBlockReference : public AcDbEntity {
   double rotation_ = 0.0;
   AcDbExtrusion extrusion_;  // the normal; a reference has no thickness
   AcDbEntitySequence attributes_;
+  // The attributes of a reference not yet in a database.
+  std::vector<std::unique_ptr<AcDbAttribute>> pendingAttributes_;
 };

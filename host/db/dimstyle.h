@@ -16,10 +16,10 @@ class AcDbDimStyleTableRecord : public AcDbSymbolTableRecord {
   // DIMASZ, the size of arrowheads; DIMSCALE, the scale of every size.
   double dimasz() const { return number(41); }
   double dimscale() const { return number(40); }
-
- private:
   // The numeric variable of a group code.
   double number(int code) const;
+
+ private:
 
   // The numeric variables, in the order of the table in dimstyle.cpp.
   static constexpr int kNumberCount = 57;

@@ -1,6 +1,5 @@
 #include "db/kept_drawing.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "db/blockref.h"
@@ -8,6 +7,7 @@
 #include "db/gecurve_entity.h"
 #include "db/leader_drawing.h"
 #include "db/multileader_drawing.h"
+#include "db/named_block_entry.h"
 #include "db/proxy.h"
 #include "db/solid.h"
 #include "db/symtable.h"
@@ -60,16 +60,13 @@ void acdbDrawKept(const AcDbEntity& entity, std::wstring_view dxfType, const AcD
 }
 
 void acdbDrawBlockOf(AcDbBlockReference& reference, AcGiWorldDraw* wd) {
-  // The blocks being drawn so, innermost last. Such a block seldom holds
-  // another entity that draws a block so; a damaged drawing's chain of them
-  // is drawn this deep, and no deeper than the call stack allows.
-  constexpr size_t kDeepest = 16;
+  // The blocks being drawn so. Such a block seldom holds another entity
+  // that draws a block so; a damaged drawing's chain of them is drawn
+  // AcDbNamedBlockEntry::kDeepest deep.
   thread_local std::vector<const AcDbStub*> drawing;
-  const AcDbStub* block = reference.blockTableRecord().stub();
-  if (drawing.size() >= kDeepest || std::find(drawing.begin(), drawing.end(), block) != drawing.end()) return;
-  drawing.push_back(block);
+  const AcDbNamedBlockEntry entry(drawing, reference.blockTableRecord().stub());
+  if (!entry.entered()) return;
   if (!wd->geometry().draw(reference)) reference.worldDraw(wd);
-  drawing.pop_back();
 }
 
 void acdbDrawArrowhead(AcGiWorldDraw* wd, const AcGePoint3d& tip, const AcGeVector3d& back, double size,

@@ -219,19 +219,26 @@ Acad::ErrorStatus AcDbMText::subGetGeomExtents(AcDbExtents& extents) const {
   return Acad::eOk;
 }
 
+// The text's frame goes where the transform takes it, judged by its own
+// size (however small the scale), turned over where the transform mirrors
+// it within its plane; its height, width and defined height scale with it.
+// A transform uneven within its plane is refused: the text would need its
+// characters wider than high, which the host's layout of its lines and its
+// drawing do not take from a width code in the text, so no paragraph text
+// shows what such a transform makes of this one.
 Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& xform) {
-  AcGeVector3d x = direction_ * height_, y = normal_.crossProduct(direction_).normal() * height_;
-  x.transformBy(xform);
-  y.transformBy(xform);
-  AcGeVector3d n = x.crossProduct(y);
+  const AcGeVector3d n = xform.frameNormal(direction_, normal_.crossProduct(direction_));
   if (n.isZeroLength()) return Acad::eDegenerateGeometry;
+  if (!xform.isUniScaledOrthoIn(normal_)) return Acad::eCannotScaleNonUniformly;
+  const AcGeVector3d x = xform * (direction_ / direction_.length());
+  const double factor = x.length();
   location_.transformBy(xform);
-  normal_ = n.normal();
-  direction_ = x.normal();
+  normal_ = n;
+  direction_ = x / factor;
   rotationGiven_ = false;
-  double factor = y.length() / height_;
-  height_ = y.length();
+  height_ *= factor;
   width_ *= factor;
+  definedHeight_ *= factor;
   return Acad::eOk;
 }
 

@@ -1,5 +1,6 @@
 #include "db/proxy.h"
 
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -83,6 +84,11 @@ void AcDbProxyGroups::erase(size_t index) {
   texts_.erase(texts_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void AcDbProxyGroups::insert(size_t index, const AcDbDxfGroup& group) {
+  groups_.insert(groups_.begin() + static_cast<std::ptrdiff_t>(index), group);
+  texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(index), std::wstring());
+}
+
 AcDbObjectId AcDbProxyGroups::idOf(const AcDbDxfGroup& group) {
   return group.kind == AcDbDxfKind::kId ? AcDbObjectId(reinterpret_cast<AcDbStub*>(group.i)) : AcDbObjectId();
 }
@@ -162,6 +168,34 @@ Acad::ErrorStatus AcDbProxyEntity::subGetGeomExtents(AcDbExtents& extents) const
   extents = drawn.extents();
   return Acad::eOk;
 }
+
+Acad::ErrorStatus AcDbProxyEntity::transformWith(const AcGeMatrix3d& xform, AcDbDatabase* db) {
+  if (Acad::ErrorStatus es = acdbTransformKept(*this, dxfName_.name(), groups_, parts_, xform, db); es != Acad::eOk)
+    return es;
+  if (isDatabaseResident()) acdbAddKeptParts(*this, groups_, parts_);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbProxyEntity::subTransformBy(const AcGeMatrix3d& xform) { return transformWith(xform, database()); }
+
+Acad::ErrorStatus AcDbProxyEntity::subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+  copy = nullptr;
+  std::unique_ptr<AcDbProxyEntity> made(static_cast<AcDbProxyEntity*>(clone()));
+  if (!made) return Acad::eNotApplicable;
+  if (Acad::ErrorStatus es = made->transformWith(xform, database()); es != Acad::eOk) return es;
+  copy = made.release();
+  return Acad::eOk;
+}
+
+AcRxObject* AcDbProxyEntity::clone() const {
+  auto* copy = static_cast<AcDbProxyEntity*>(AcDbEntity::clone());
+  if (copy) copy->parts_ = acdbCopyKeptParts(parts_);
+  return copy;
+}
+
+void AcDbProxyEntity::subAddedToDatabase() { acdbAddKeptParts(*this, groups_, parts_); }
+
+Adesk::UInt64 AcDbProxyEntity::handlesForParts() const { return acdbKeptPartsHandles(parts_); }
 
 // The common groups are the ones before the entity's own. A file without
 // subclass markers may give a group of the common kind (a colour, a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/entity.h"
+#include "db/kept_transform.h"
 
 struct AcDbDxfClassRecord;
 
@@ -26,6 +27,7 @@ class AcDbProxyGroups {
   std::vector<AcDbDxfGroup>& groups() { return groups_; }
   void setText(size_t index, std::wstring_view text) { texts_[index] = text; }
   void erase(size_t index);
+  void insert(size_t index, const AcDbDxfGroup& group);
 
   // For what draws from the groups: the groups in order with their texts
   // and ids, and the value of the first group of a code (`absent` when none
@@ -87,6 +89,11 @@ class AcDbProxyEntity : public AcDbEntity {
   explicit AcDbProxyEntity(std::wstring dxfName) : dxfName_(std::move(dxfName)) {}
   ACDB_DXF_FIELDS(AcDbProxyEntity)
   const std::wstring& originalDxfName() const { return dxfName_.name(); }
+  // Copies the parts a transform made too (db/kept_transform.h), waiting in
+  // memory, which join a database with the copy.
+  AcRxObject* clone() const override;
+  void subAddedToDatabase() override;
+  Adesk::UInt64 handlesForParts() const override;
 
  protected:
   // What the types the host keeps draw, from their groups (db/kept_drawing.h).
@@ -94,12 +101,19 @@ class AcDbProxyEntity : public AcDbEntity {
   // The box of what it draws (a dimension its block's pieces where it shows
   // them, a leader its path and arrowhead); none for a type that draws nothing.
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+  // How the types the host keeps take a transform (db/kept_transform.h);
+  // others cannot. A copy's parts are made from the blocks of this
+  // entity's database.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  Acad::ErrorStatus subGetTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const override;
 
  private:
   void readCommonGroups(AcDbDxfFiler& f);
+  Acad::ErrorStatus transformWith(const AcGeMatrix3d& xform, AcDbDatabase* db);
 
   AcDbProxyTypeName dxfName_;
   AcDbProxyGroups groups_;
+  AcDbKeptParts parts_;
 };
 
 // The record that declares the objects of a class in a drawing file's

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "db/extrusion.h"
 #include "db/world_draw.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbSolid, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, SOLID, AcDb);
@@ -14,6 +15,21 @@ void acdbDrawSolidOutline(AcGiWorldDraw* wd, const AcGePoint3d (&corners)[4], co
   if (!normal.isZeroLength() && !normal.isEqualTo(AcGeVector3d::kZAxis))
     for (AcGePoint3d& p : outline) p.transformBy(AcGeMatrix3d::planeToWorld(normal));
   acgiFilledPolygon(*wd, corners[2] == corners[3] ? 3 : 4, outline);
+}
+
+Acad::ErrorStatus acdbTransformSolidCorners(AcGePoint3d (&corners)[4], AcGeVector3d& normal, double& thickness,
+                                            const AcGeMatrix3d& xform) {
+  if (!(normal.length() > 0.0)) return Acad::eDegenerateGeometry;
+  const AcGeVector3d from = normal / normal.length();
+  AcDbExtrusion extrusion;
+  extrusion.set(from, thickness);
+  if (!extrusion.transformBy(xform)) return Acad::eDegenerateGeometry;
+  const AcGeMatrix3d place =
+      AcGeMatrix3d::worldToPlane(extrusion.normal()) * xform * AcGeMatrix3d::planeToWorld(from);
+  for (AcGePoint3d& p : corners) p.transformBy(place);
+  normal = extrusion.normal();
+  thickness = extrusion.thickness();
+  return Acad::eOk;
 }
 
 // ---- Solid ----
@@ -60,11 +76,7 @@ Acad::ErrorStatus AcDbSolid::subGetGeomExtents(AcDbExtents& extents) const {
 }
 
 Acad::ErrorStatus AcDbSolid::subTransformBy(const AcGeMatrix3d& xform) {
-  for (AcGePoint3d& p : corners_) p.transformBy(xform);
-  AcGeVector3d n = normal_;
-  n.transformBy(xform);
-  if (!n.isZeroLength()) normal_ = n.normal();
-  return Acad::eOk;
+  return acdbTransformSolidCorners(corners_, normal_, thickness_, xform);
 }
 
 bool AcDbSolid::subWorldDraw(AcGiWorldDraw* wd) {

@@ -8,6 +8,12 @@
 // 2 in that order (the last two lie across from the first two), given in the
 // object coordinates of `normal`; three corners when the last two are one.
 void acdbDrawSolidOutline(AcGiWorldDraw* wd, const AcGePoint3d (&corners)[4], const AcGeVector3d& normal);
+// Takes a solid's or a trace's corners (in the object coordinates of
+// `normal`), its normal and its thickness where the transform takes them:
+// any transform that does not flatten its plane takes a quadrilateral to a
+// quadrilateral (eDegenerateGeometry for one that does, nothing changed).
+Acad::ErrorStatus acdbTransformSolidCorners(AcGePoint3d (&corners)[4], AcGeVector3d& normal, double& thickness,
+                                            const AcGeMatrix3d& xform);
 
 class AcDbSolid : public AcDbEntity {
  public:

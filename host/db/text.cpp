@@ -364,24 +364,39 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
   return true;
 }
 
+// The text's frame, its baseline along X and its upright along Y, goes
+// where the transform takes it, judged by its own size (however small the
+// scale): where the transform mirrors it within its plane the text is
+// turned over (its normal along the images' cross product). Its height is
+// how far the image of its upright stands from the new baseline, and its
+// width factor and slant those that put each stroke where the transform
+// takes it, so that a text under a scale along one axis shows what the
+// reference showed, its axes askew where it is turned to that axis. A
+// slant past what a text holds is refused.
 Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
-  AcGeVector3d x = xDirection() * (height_ > 0 ? height_ : 1.0), y = yDirection() * (height_ > 0 ? height_ : 1.0);
-  x.transformBy(xform);
-  y.transformBy(xform);
-  AcGeVector3d n = x.crossProduct(y);
+  constexpr double kSteepestSlant = 85.0 * AcGe::kPi / 180.0;
+  const AcGeVector3d n = xform.frameNormal(xDirection(), yDirection());
   if (n.isZeroLength()) return Acad::eDegenerateGeometry;
+  const AcGeVector3d x = xform * xDirection(), y = xform * yDirection();
+  const double along = x.length();
+  const AcGeVector3d baseline = x / along;
+  const double upright = y.dotProduct(n.crossProduct(baseline));
+  // How much wider and how much more slanted the strokes become; within
+  // rounding of a turn and a scale alike, neither.
+  const auto rounded = [](double ratio, double exact) { return std::fabs(ratio - exact) <= 1e-12 ? exact : ratio; };
+  const double stretch = rounded(along / upright, 1.0), shear = rounded(y.dotProduct(baseline) / upright, 0.0);
+  const double slant = stretch * std::tan(oblique_) + shear;
+  if (!(std::fabs(slant) <= std::tan(kSteepestSlant))) return Acad::eCannotScaleNonUniformly;
   position_.transformBy(xform);
   alignment_.transformBy(xform);
-  if (AcDbProxyGroups* multiLine = multiLineData())
-    transformMultiLine(multiLine->groups(), xform, y.length() / (height_ > 0 ? height_ : 1.0));
-  extrusion_.setNormal(n.normal());
-  AcGeVector3d localX = x;
-  if (!normal().isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(normal()));
+  if (AcDbProxyGroups* multiLine = multiLineData()) transformMultiLine(multiLine->groups(), xform, upright);
+  extrusion_.setNormal(n);
+  AcGeVector3d localX = baseline;
+  if (!n.isEqualTo(AcGeVector3d::kZAxis)) localX.transformBy(AcGeMatrix3d::worldToPlane(n));
   rotation_ = std::atan2(localX.y, localX.x);
-  if (height_ > 0) {
-    widthFactor_ *= x.length() / y.length();
-    height_ = y.length();
-  }
+  if (stretch != 1.0 || shear != 0.0) oblique_ = std::atan(slant);
+  widthFactor_ *= stretch;
+  height_ *= upright;
   return Acad::eOk;
 }
 

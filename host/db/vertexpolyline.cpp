@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "db/database.h"
+#include "db/pending_parts.h"
 #include "ge/knotVector.h"
 #include "ge/nurbCurve3d.h"
 
@@ -13,18 +14,7 @@ void AcDbVertexPolyline::subAddedToDatabase() {
   AcDbDatabase* db = database();
   // SEQEND's handle is taken now, so that it is the same in every save.
   if (seq_.seqEnd.isNull()) seq_.seqEnd = AcDbObjectId(db->newStub());
-  for (auto& v : pending_) {
-    v->setOwnerIdRaw(objectId());
-    AcDbObjectId id;
-    AcDbVertex* vertex = v.release();
-    if (db->addAcDbObject(id, vertex) != Acad::eOk) {
-      delete vertex;
-      continue;
-    }
-    vertex->setOpenState(0, false);
-    seq_.ids.append(id);
-  }
-  pending_.clear();
+  acdbJoinPendingParts(*this, pending_, seq_.ids);
 }
 
 Adesk::UInt64 AcDbVertexPolyline::handlesForParts() const {

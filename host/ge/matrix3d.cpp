@@ -91,15 +91,18 @@ bool AcGeMatrix3d::isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol) const {
   return true;
 }
 
+// Each judgement is relative to the transform's own scale, so that a
+// transform scaling by 0.000001 is judged as one scaling by 1 is.
 bool AcGeMatrix3d::isUniScaledOrtho(const AcGeTol& tol) const {
   AcGeVector3d cols[3];
   for (int c = 0; c < 3; ++c) cols[c] = {entry[0][c], entry[1][c], entry[2][c]};
-  double s = cols[0].length();
+  const double s = cols[0].length();
+  if (s == 0.0) return false;
   for (int c = 0; c < 3; ++c)
-    if (std::fabs(cols[c].length() - s) > tol.equalVector() * std::max(1.0, s)) return false;
-  return std::fabs(cols[0].dotProduct(cols[1])) <= tol.equalVector() * std::max(1.0, s * s) &&
-         std::fabs(cols[1].dotProduct(cols[2])) <= tol.equalVector() * std::max(1.0, s * s) &&
-         std::fabs(cols[0].dotProduct(cols[2])) <= tol.equalVector() * std::max(1.0, s * s);
+    if (std::fabs(cols[c].length() - s) > tol.equalVector() * s) return false;
+  return std::fabs(cols[0].dotProduct(cols[1])) <= tol.equalVector() * s * s &&
+         std::fabs(cols[1].dotProduct(cols[2])) <= tol.equalVector() * s * s &&
+         std::fabs(cols[0].dotProduct(cols[2])) <= tol.equalVector() * s * s;
 }
 
 namespace {
@@ -119,8 +122,7 @@ bool AcGeMatrix3d::isUniScaledOrthoIn(const AcGeVector3d& normal, const AcGeTol&
   planeAxesImages(*this, normal, u, v);
   const double s = u.length();
   if (s == 0.0) return false;
-  return std::fabs(v.length() - s) <= tol.equalVector() * std::max(1.0, s) &&
-         std::fabs(u.dotProduct(v)) <= tol.equalVector() * std::max(1.0, s * s);
+  return std::fabs(v.length() - s) <= tol.equalVector() * s && std::fabs(u.dotProduct(v)) <= tol.equalVector() * s * s;
 }
 
 double AcGeMatrix3d::scaleIn(const AcGeVector3d& normal) const {
@@ -145,6 +147,17 @@ AcGeVector3d AcGeMatrix3d::normalImage(const AcGeVector3d& normal) const {
   const double reach = image.length();
   if (reach > 0.0 && image.crossProduct(n).length() <= 1e-12 * reach * length) return image / reach;
   return n / (det() < 0.0 ? -length : length);
+}
+
+AcGeVector3d AcGeMatrix3d::frameNormal(const AcGeVector3d& x, const AcGeVector3d& y, const AcGeTol& tol) const {
+  const AcGeVector3d u = *this * x, v = *this * y;
+  const double lu = u.length(), lv = v.length();
+  if (!(lu > 0.0) || !(lv > 0.0)) return AcGeVector3d(0.0, 0.0, 0.0);
+  // The sine of the angle between the images.
+  const AcGeVector3d n = (u / lu).crossProduct(v / lv);
+  const double sine = n.length();
+  if (!(sine > tol.equalVector())) return AcGeVector3d(0.0, 0.0, 0.0);
+  return n / sine;
 }
 
 double AcGeMatrix3d::scale() const {

@@ -39,6 +39,13 @@ class AcGeMatrix3d {
   // on the side the transform takes `normal` to; zero when the transform
   // flattens the plane.
   AcGeVector3d normalImage(const AcGeVector3d& normal) const;
+  // The unit normal of the plane that the images of two axes of a frame,
+  // `x` and `y`, span, along the cross product of those images: a frame
+  // that the transform mirrors within its plane is turned over, so that
+  // it keeps its turning sense seen from its new normal (as a text or a
+  // block reference is turned over). Zero where the images are parallel,
+  // as judged by their own lengths (however small the transform's scale).
+  AcGeVector3d frameNormal(const AcGeVector3d& x, const AcGeVector3d& y, const AcGeTol& tol = AcGeContext::gTol) const;
   double det() const;
   double scale() const;  // the largest axis scale
 

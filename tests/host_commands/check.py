@@ -10,6 +10,8 @@ check.py same BASE.dxf OUT.dxf   both drawings hold the fixtures' entities, hand
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
 check.py options OUT.dxf         a closed spline, a spline with tangents and tolerance, two scaled references
 check.py only_spline OUT.dxf     a spline and nothing else
+check.py explode OUT.dxf IN.dxf  the dimension, leader, trace and multileader of IN.dxf's three references to "ANNO"
+                                 given back where each reference showed them, the dimension drawing its block placed so
 """
 import os
 import math
@@ -169,8 +171,56 @@ def check_options(path):
     return problems
 
 
+# Where the references of make_explode_kinds.py take a point of "ANNO": moved, turned 30° and scaled 2, and mirrored.
+COS30 = math.cos(math.radians(30))
+PLACEMENTS = [
+    ("moved", lambda x, y: (100 + x, 50 + y)),
+    ("turned and scaled", lambda x, y: (200 + 2 * (x * COS30 - y / 2), 2 * (x / 2 + y * COS30))),
+    ("mirrored", lambda x, y: (300 - x, y)),
+]
+
+
+def lines_of(block):
+    return sorted((tuple(e.dxf.start)[:2], tuple(e.dxf.end)[:2]) for e in block if e.dxftype() == "LINE")
+
+
+def check_explode(path, source):
+    doc = ezdxf.readfile(path)
+    problems = ["audit reports errors"] if doc.audit().has_errors else []
+    original = ezdxf.readfile(source)
+    dimension = next(e for e in original.blocks.get("ANNO") if e.dxftype() == "DIMENSION")
+    drawn = lines_of(original.blocks.get(dimension.dxf.geometry))
+    msp = doc.modelspace()
+    kinds = {kind: [e for e in msp if e.dxftype() == kind] for kind in ("DIMENSION", "LEADER", "TRACE", "MULTILEADER")}
+    if any(len(found) != 3 for found in kinds.values()) or len(msp) != 12:
+        return problems + [f"pieces {[e.dxftype() for e in msp]}"]
+    for k, (name, place) in enumerate(PLACEMENTS):
+        dim = kinds["DIMENSION"][k]
+        midpoint = dim.ocs().to_wcs(dim.dxf.text_midpoint)
+        for what, got, expected in (("line", dim.dxf.defpoint, place(0, 5)), ("first point", dim.dxf.defpoint2,
+                                    place(0, 0)), ("second point", dim.dxf.defpoint3, place(10, 0)),
+                                    ("text", midpoint, place(5, 5.225)),
+                                    ("leader", kinds["LEADER"][k].vertices[0], place(20, 20)),
+                                    ("trace", kinds["TRACE"][k].dxf.vtx1, place(34, 0)),
+                                    ("multileader", kinds["MULTILEADER"][k].context.leaders[0].lines[0].vertices[0],
+                                     place(40, 0))):
+            if not close(tuple(got)[:2], expected):
+                problems.append(f"{name}: {what} at {tuple(got)}, expected {expected}")
+        block = dim.dxf.geometry
+        placed = sorted(tuple(sorted((place(*a), place(*b)))) for a, b in drawn)
+        got = sorted(tuple(sorted(line)) for line in lines_of(doc.blocks.get(block))) if block in doc.blocks else []
+        if block == dimension.dxf.geometry or len(got) != len(placed) or \
+                not all(close(a + b, c + d) for (a, b), (c, d) in zip(got, placed)):
+            problems.append(f"{name}: block {block} draws {got}, expected {placed}")
+    return problems
+
+
 def main():
     mode = sys.argv[1]
+    if mode == "explode":
+        problems = check_explode(sys.argv[2], sys.argv[3])
+        print("\n".join(problems) or "ok")
+        sys.exit(1 if problems else 0)
     if mode == "options":
         problems = check_options(sys.argv[2])
         print("\n".join(problems) or "ok")

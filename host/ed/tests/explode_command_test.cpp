@@ -11,17 +11,23 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "command_fixtures.h"
 #include "db/arc.h"
+#include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/circle.h"
+#include "db/dimension_overrides.h"
+#include "db/dxffiler.h"
 #include "db/ellipse.h"
 #include "db/hatch.h"
 #include "db/hatch_evaluation.h"
+#include "db/mtext.h"
 #include "db/polyline2d.h"
+#include "db/proxy.h"
 #include "db/region.h"
 #include "db/spline.h"
 #include "dxf/dxfreader.h"
@@ -284,33 +290,56 @@ TEST_F(Explode, AHeavyPolylineScaledAcrossItsArcReachesWhereTheReferenceDrewIt) 
   EXPECT_TRUE(bottom.isEqualTo(AcGePoint3d(0, -3, 0), AcGeTol(1e-9, 1e-9)));
 }
 
-// A grid of 2 rows and 3 columns gives back a circle for each copy; one of
-// 1,000 rows and 1,001 columns, more pieces than EXPLODE gives back (as a
-// damaged file's grid may claim), stays whole and a line says so.
+// A drawing read from DXF text, current while the object lives.
+class CurrentDrawing {
+ public:
+  explicit CurrentDrawing(const std::string& text) : drawn_(acdbHostApplicationServices()->workingDatabase()) {
+    std::wstring error;
+    EXPECT_EQ(korvel::dxf::readDatabase(read_, text, error), Acad::eOk) << error;
+    acDocManager->curDocument()->setDatabase(&read_);
+    acdbHostApplicationServices()->setWorkingDatabase(&read_);
+  }
+  ~CurrentDrawing() {
+    acDocManager->curDocument()->setDatabase(drawn_);
+    acdbHostApplicationServices()->setWorkingDatabase(drawn_);
+  }
+  CurrentDrawing(const CurrentDrawing&) = delete;
+  CurrentDrawing& operator=(const CurrentDrawing&) = delete;
+
+ private:
+  AcDbDatabase read_{false, true};
+  AcDbDatabase* drawn_;
+};
+
+// A grid of 2 rows and 3 columns gives back a circle for each copy, the
+// columns 10 apart along its X axis and the rows 20 apart along its Y axis,
+// turned with it; one of 1,000 rows and 1,001 columns, more pieces than
+// EXPLODE gives back (as a damaged file's grid may claim), stays whole and
+// a line says so.
 TEST_F(Explode, AGridGivesBackEveryCopy) {
   struct Case {
     int columns, rows;
+    int degrees;
     const wchar_t* said;  // the line EXPLODE says, none when it explodes the grid
+    AcGePoint2d centres[6];  // row by row
   };
-  const Case cases[] = {{3, 2, nullptr}, {1001, 1000, L"其中 1 个块参照分解出的对象多于 1000000 个，参照保持完整。"}};
+  // Turned 30°: a column on is (8.660254, 5), a row on (-10, 17.320508).
+  const Case cases[] = {
+      {3, 2, 0, nullptr, {{5, 6}, {15, 6}, {25, 6}, {5, 26}, {15, 26}, {25, 26}}},
+      {3, 2, 30, nullptr,
+       {{5, 6}, {13.660254037844387, 11}, {22.320508075688775, 16}, {-5, 23.320508075688775},
+        {3.6602540378443873, 28.320508075688775}, {12.320508075688773, 33.320508075688775}}},
+      {1001, 1000, 0, L"其中 1 个块参照分解出的对象多于 1000000 个，参照保持完整。", {}}};
   // As korvelcad runs a script: a request that failed ends its run.
   const korvel::DialogConnection dialogs;
-  AcDbDatabase* drawn = acdbHostApplicationServices()->workingDatabase();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.columns);
-    AcDbDatabase read(false, true);
-    std::wstring error;
-    ASSERT_EQ(korvel::dxf::readDatabase(
-                  read,
-                  "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nTREE\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTREE\n"
-                  "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
-                  "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n100\nAcDbMInsertBlock\n2\nTREE\n10\n5\n20\n6\n30\n0\n"
-                  "70\n" + std::to_string(c.columns) + "\n71\n" + std::to_string(c.rows) +
-                  "\n44\n10\n45\n20\n0\nENDSEC\n0\nEOF\n",
-                  error),
-              Acad::eOk);
-    acDocManager->curDocument()->setDatabase(&read);
-    acdbHostApplicationServices()->setWorkingDatabase(&read);
+    const CurrentDrawing drawing(
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nTREE\n70\n0\n10\n0\n20\n0\n30\n0\n3\nTREE\n"
+        "0\nCIRCLE\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n100\nAcDbMInsertBlock\n2\nTREE\n10\n5\n20\n6\n30\n0\n"
+        "50\n" + std::to_string(c.degrees) + "\n70\n" + std::to_string(c.columns) + "\n71\n" +
+        std::to_string(c.rows) + "\n44\n10\n45\n20\n0\nENDSEC\n0\nEOF\n");
     output.clear();
     script(L"EXPLODE\nALL\n\n");
     line().runCommandLoop();
@@ -321,8 +350,6 @@ TEST_F(Explode, AGridGivesBackEveryCopy) {
       if (circle) centres.push_back(circle->center());
       grids += AcDbObjectPointer<AcDbBlockReference>(id, AcDb::kForRead).openStatus() == Acad::eOk;
     }
-    acDocManager->curDocument()->setDatabase(drawn);
-    acdbHostApplicationServices()->setWorkingDatabase(drawn);
     if (c.said) {
       EXPECT_NE(output.find(c.said), std::wstring::npos) << output;
       EXPECT_EQ(line().failure(), c.said);
@@ -333,13 +360,15 @@ TEST_F(Explode, AGridGivesBackEveryCopy) {
     EXPECT_FALSE(line().failed()) << line().failure();
     ASSERT_EQ(centres.size(), 6u);
     for (int k = 0; k < 6; ++k)
-      EXPECT_TRUE(centres[k].isEqualTo(AcGePoint3d(5 + 10 * (k % 3), 6 + 20 * (k / 3), 0))) << k;
+      EXPECT_TRUE(centres[k].isEqualTo(AcGePoint3d(c.centres[k].x, c.centres[k].y, 0), AcGeTol(1e-9, 1e-9))) << k;
   }
 }
 
 // A reference of which a piece cannot take its place, scaled (2, 1, 1): a
-// region with arcs, or a reference turned within it, whose axes would be
-// askew. It stays whole, its block's line with it, and a line says why.
+// region with arcs; a paragraph text 4 wide, which would need its characters
+// twice as wide as high, as the host neither lays out nor draws them; or a
+// reference turned within it, whose axes would be askew. It stays whole, its
+// block's line with it, and a line says why.
 TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
   AcDbVoidPtrArray curves, regions;
   std::unique_ptr<AcDbCircle> circle(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0));
@@ -353,7 +382,13 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
     const char* name;
     AcDbEntity* piece;
   };
-  const Case cases[] = {{"region", static_cast<AcDbEntity*>(regions[0])}, {"turned reference", turned}};
+  auto* paragraph = new AcDbMText();
+  paragraph->setWidth(4.0);
+  paragraph->setTextHeight(1.0);
+  paragraph->setContents(L"中心绿地北侧入口广场");
+  const Case cases[] = {{"region", static_cast<AcDbEntity*>(regions[0])},
+                        {"paragraph text", paragraph},
+                        {"turned reference", turned}};
   const korvel::DialogConnection dialogs;
   int made = 0;
   for (const Case& c : cases) {
@@ -374,6 +409,299 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
     EXPECT_TRUE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
     EXPECT_EQ(modelSpace(), before);
   }
+}
+
+// A block drawn in millimetres placed in a drawing in kilometres: references
+// scaled alike in X and Y by 0.000001 and 0.00001, holding a text or a
+// reference, explode, each piece placed at that scale.
+TEST_F(Explode, ReferencesScaledSmallGiveBackTheirPieces) {
+  struct Case {
+    const char* name;
+    double scale;
+    bool text;  // a text, else a reference
+  };
+  const Case cases[] = {{"a text at 0.000001", 1e-6, true},
+                        {"a reference at 0.00001", 1e-5, false},
+                        {"a reference at 0.000001", 1e-6, false}};
+  const AcDbObjectId inner = defineBlock(L"MARK", {new AcDbLine({0, 0, 0}, {1, 0, 0})});
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbEntity* piece = c.text ? static_cast<AcDbEntity*>(new AcDbText(AcGePoint3d(2000, 1000, 0), L"井", AcDbObjectId(), 2.5))
+                               : new AcDbBlockReference(AcGePoint3d(2000, 1000, 0), inner);
+    const std::wstring name = L"TINY" + std::to_wstring(++made);
+    const AcDbObjectId reference =
+        insert(defineBlock(name.c_str(), {piece}), AcGePoint3d(500, 300, 0), AcGeScale3d(c.scale, c.scale, 1),
+               AcGe::kPi / 6);
+    output.clear();
+    script(L"EXPLODE\nL\n\n");
+    line().runCommandLoop();
+    EXPECT_EQ(output.find(L"无法"), std::wstring::npos) << output;
+    EXPECT_FALSE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
+    // (2000, 1000) turned 30° and scaled: (500 + s (2000 cos 30° - 500), 300 + s (1000 + 1000 cos 30°)).
+    const double cos30 = std::cos(AcGe::kPi / 6);
+    const AcGePoint3d at(500 + c.scale * (2000 * cos30 - 500), 300 + c.scale * (1000 + 1000 * cos30), 0);
+    if (c.text) {
+      AcDbObjectPointer<AcDbText> text(lastEntity(), AcDb::kForRead);
+      ASSERT_TRUE(text);
+      EXPECT_TRUE(text->position().isEqualTo(at, AcGeTol(1e-12, 1e-12)));
+      EXPECT_NEAR(text->height(), 2.5 * c.scale, 1e-18);
+      EXPECT_NEAR(text->widthFactor(), 1.0, 1e-12);
+      EXPECT_NEAR(text->rotation(), AcGe::kPi / 6, 1e-12);
+      continue;
+    }
+    AcDbObjectPointer<AcDbBlockReference> placed(lastEntity(), AcDb::kForRead);
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->position().isEqualTo(at, AcGeTol(1e-12, 1e-12)));
+    EXPECT_NEAR(placed->scaleFactors().sx, c.scale, c.scale * 1e-12);
+    EXPECT_NEAR(placed->scaleFactors().sy, c.scale, c.scale * 1e-12);
+    EXPECT_NEAR(placed->rotation(), AcGe::kPi / 6, 1e-12);
+  }
+}
+
+// A reference scaled (2, 1, 1): a text turned 30° in it comes back as the
+// reference showed it, each stroke where the scale takes it (wider, and
+// slanted as the scale skews its turned axes).
+TEST_F(Explode, ATextUnderAnUnevenScaleComesBackAsTheReferenceShowedIt) {
+  auto* text = new AcDbText(AcGePoint3d(3, 1, 0), L"园路", AcDbObjectId(), 2.0, AcGe::kPi / 6);
+  ASSERT_EQ(text->setOblique(0.1), Acad::eOk);
+  const AcDbObjectId turned = insert(defineBlock(L"LABEL", {text}), AcGePoint3d(50, 0, 0), AcGeScale3d(2, 1, 1));
+  const AcGeMatrix3d xform = AcDbObjectPointer<AcDbBlockReference>(turned, AcDb::kForRead)->blockTransform();
+  script(L"EXPLODE\nL\n\n");
+  line().runCommandLoop();
+  EXPECT_FALSE(AcDbObjectPointer<AcDbBlockReference>(turned, AcDb::kForRead));
+  AcDbObjectPointer<AcDbText> placed(lastEntity(), AcDb::kForRead);
+  ASSERT_TRUE(placed);
+  // A character's advance along the baseline, and its upright stroke.
+  const auto strokes = [](double rotation, double height, double width, double oblique) {
+    const AcGeVector3d along(std::cos(rotation), std::sin(rotation), 0);
+    const AcGeVector3d up(-std::sin(rotation), std::cos(rotation), 0);
+    return std::pair{along * height * width, up * height + along * height * std::tan(oblique)};
+  };
+  const auto [advance, upright] = strokes(AcGe::kPi / 6, 2.0, 1.0, 0.1);
+  const auto [advanced, stands] =
+      strokes(placed->rotation(), placed->height(), placed->widthFactor(), placed->oblique());
+  EXPECT_TRUE(advanced.isEqualTo(xform * advance, AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(stands.isEqualTo(xform * upright, AcGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(placed->position().isEqualTo(AcGePoint3d(56, 1, 0), AcGeTol(1e-9, 1e-9)));
+}
+
+// A group block holding a tree symbol with its name "树木42" as an
+// attribute: EXPLODE of the group's reference, turned 90° and scaled 2,
+// gives back the tree's reference with its attribute, placed.
+TEST_F(Explode, AnInnerReferenceComesBackWithItsAttributes) {
+  const AcDbObjectId tree = defineBlock(L"TREE", {new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0)});
+  const AcDbObjectId group = defineBlock(L"GROUP", {new AcDbBlockReference(AcGePoint3d(10, 0, 0), tree)});
+  {
+    AcDbObjectPointer<AcDbBlockTableRecord> block(group, AcDb::kForRead);
+    AcDbObjectPointer<AcDbBlockReference> inner(block->entityIds()[0], AcDb::kForWrite);
+    ASSERT_TRUE(inner);
+    auto* name = new AcDbAttribute(AcGePoint3d(11, 2, 0), L"树木42", L"NAME");
+    name->setHeight(0.5);
+    ASSERT_EQ(inner->appendAttribute(name), Acad::eOk);
+    name->close();
+  }
+  const AcDbObjectId reference = insert(group, AcGePoint3d(100, 50, 0), AcGeScale3d(2, 2, 1), AcGe::kHalfPi);
+  script(L"EXPLODE\nL\n\n");
+  line().runCommandLoop();
+  EXPECT_FALSE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
+  AcDbObjectPointer<AcDbBlockReference> placed(lastEntity(), AcDb::kForRead);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->blockTableRecord(), tree);
+  // (x, y) goes to (100 - 2 y, 50 + 2 x).
+  EXPECT_TRUE(placed->position().isEqualTo(AcGePoint3d(100, 70, 0), AcGeTol(1e-9, 1e-9)));
+  std::unique_ptr<AcDbObjectIterator> attributes(placed->attributeIterator());
+  ASSERT_FALSE(attributes->done());
+  AcDbObjectPointer<AcDbAttribute> name(attributes->objectId(), AcDb::kForRead);
+  ASSERT_TRUE(name);
+  EXPECT_STREQ(name->textStringConst(), L"树木42");
+  EXPECT_STREQ(name->tagConst(), L"NAME");
+  EXPECT_EQ(name->ownerId(), placed->objectId());
+  EXPECT_TRUE(name->position().isEqualTo(AcGePoint3d(96, 72, 0), AcGeTol(1e-9, 1e-9)));
+  EXPECT_NEAR(name->height(), 1.0, 1e-12);
+  EXPECT_NEAR(name->rotation(), AcGe::kHalfPi, 1e-12);
+  attributes->step();
+  EXPECT_TRUE(attributes->done());
+}
+
+// The groups an entity writes to a drawing file.
+class Filed {
+ public:
+  explicit Filed(AcDbObjectId id) : filer_(AcDbDxfFiler::Mode::kWriting, AcDb::kFileFiler, id.database()) {
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+    EXPECT_TRUE(entity);
+    if (entity) AcDbObject::fileOut(entity.object(), filer_);
+  }
+  // The point or vector of the nth group of the code (0 for the first).
+  AcGePoint3d point(int code, int nth = 0) const {
+    for (const AcDbDxfGroup& g : filer_.groups())
+      if (g.code == code && nth-- == 0) return {g.v[0], g.v[1], g.v[2]};
+    ADD_FAILURE() << "no group " << code;
+    return {};
+  }
+  double real(int code) const { return point(code).x; }
+  std::wstring text(int code) const {
+    for (const AcDbDxfGroup& g : filer_.groups())
+      if (g.code == code) return std::wstring(filer_.textOf(g));
+    return {};
+  }
+  bool has(int code) const {
+    for (const AcDbDxfGroup& g : filer_.groups())
+      if (g.code == code) return true;
+    return false;
+  }
+
+ private:
+  mutable AcDbDxfFiler filer_;
+};
+
+AcDbObjectId firstOfType(const AcDbObjectIdArray& ids, const wchar_t* dxfType) {
+  for (const AcDbObjectId& id : ids) {
+    AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
+    const auto* proxy = AcDbProxyEntity::cast(entity.object());
+    if (proxy && proxy->originalDxfName() == dxfType) return id;
+  }
+  ADD_FAILURE() << "no " << dxfType;
+  return {};
+}
+
+void expectAt(const AcGePoint3d& got, double x, double y, double z = 0.0) {
+  EXPECT_TRUE(got.isEqualTo(AcGePoint3d(x, y, z), AcGeTol(1e-9, 1e-9))) << got.x << ", " << got.y << ", " << got.z;
+}
+
+// The block *D1 that draws a dimension from (0, 0) to (10, 0), its line
+// at y 5 and its text "10" about (5, 6), and that dimension.
+constexpr const char* kDimensionBlock =
+    "0\nBLOCK\n8\n0\n2\n*D1\n70\n1\n10\n0\n20\n0\n30\n0\n3\n*D1\n"
+    "0\nLINE\n8\n0\n10\n0\n20\n5\n30\n0\n11\n10\n21\n5\n31\n0\n"
+    "0\nTEXT\n8\n0\n10\n4\n20\n6\n30\n0\n40\n2.5\n1\n10\n0\nENDBLK\n8\n0\n";
+constexpr const char* kDimension =
+    "0\nDIMENSION\n8\n0\n100\nAcDbEntity\n100\nAcDbDimension\n2\n*D1\n"
+    "10\n10\n20\n5\n30\n0\n11\n5\n21\n6\n31\n0\n70\n32\n42\n10\n3\nStandard\n"
+    "100\nAcDbAlignedDimension\n13\n0\n23\n0\n33\n0\n14\n10\n24\n0\n34\n0\n50\n0\n"
+    "100\nAcDbRotatedDimension\n";
+
+// A block holding a dimension from (0, 0) to (10, 0), its line at y 5 and
+// its text "10" about (5, 6), with the block it draws; a leader from
+// (20, 20) to (25, 25); a trace from (30, 0) to (34, 2); a wipeout of
+// pixels 0.1 wide from (40, 10). References to it
+// moved to (100, 50), turned 30° and scaled 2 at (200, 0), and mirrored at
+// (300, 0): EXPLODE gives each back where its reference showed it, the
+// dimension drawing a copy of its block placed so, the mirrored dimension
+// turned over, the scaled dimension and leader keeping their sizes in
+// their own DIMSCALE (and the dimension its measurement in DIMLFAC).
+TEST_F(Explode, KeptKindsComeBackWhereTheReferenceShowedThem) {
+  struct Case {
+    const char* name;
+    const char* placement;  // the reference's groups
+    AcGePoint3d firstPoint, secondPoint, dimensionLine, text, leader, traceCorner, blockLine, wipeout, pixel;
+    double normalZ, angle;
+    std::optional<double> dimScale, measureScale;
+    double measurement;
+  };
+  const double c = std::cos(AcGe::kPi / 6);
+  const Case cases[] = {
+      {"moved", "10\n100\n20\n50\n30\n0\n", {100, 50, 0}, {110, 50, 0}, {110, 55, 0}, {105, 56, 0}, {120, 70, 0},
+       {134, 50, 0}, {100, 55, 0}, {140, 60, 0}, {0.1, 0, 0}, 1, 0, std::nullopt, std::nullopt, 10},
+      // (x, y) goes to (200 + 2 (x cos 30° - y / 2), 2 (x / 2 + y cos 30°)).
+      {"turned 30° and scaled 2", "10\n200\n20\n0\n30\n0\n41\n2\n42\n2\n43\n2\n50\n30\n", {200, 0, 0},
+       {200 + 20 * c, 10, 0}, {200 + 2 * (10 * c - 2.5), 2 * (5 + 5 * c), 0}, {200 + 2 * (5 * c - 3), 2 * (2.5 + 6 * c), 0},
+       {200 + 2 * (20 * c - 10), 2 * (10 + 20 * c), 0}, {200 + 68 * c, 34, 0}, {195, 10 * c, 0},
+       {190 + 80 * c, 40 + 20 * c, 0}, {0.2 * c, 0.1, 0}, 1, 30, 2.0, 0.5, 20},
+      // (x, y) goes to (300 - x, y); turned over, the dimension's object
+      // coordinates run along -X, so its text stands at (-295, 6) in them.
+      {"mirrored", "10\n300\n20\n0\n30\n0\n41\n-1\n", {300, 0, 0}, {290, 0, 0}, {290, 5, 0}, {-295, 6, 0},
+       {280, 20, 0}, {266, 0, 0}, {300, 5, 0}, {260, 10, 0}, {-0.1, 0, 0}, -1, 0, std::nullopt, std::nullopt, 10},
+  };
+  const korvel::DialogConnection dialogs;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const CurrentDrawing drawing(
+        std::string("0\nSECTION\n2\nBLOCKS\n") + kDimensionBlock +
+        "0\nBLOCK\n8\n0\n2\nANNO\n70\n0\n10\n0\n20\n0\n30\n0\n3\nANNO\n" + kDimension +
+        "0\nLEADER\n8\n0\n100\nAcDbEntity\n100\nAcDbLeader\n3\nStandard\n71\n1\n72\n0\n73\n3\n76\n2\n"
+        "10\n20\n20\n20\n30\n0\n10\n25\n20\n25\n30\n0\n"
+        "0\nTRACE\n8\n0\n10\n30\n20\n0\n30\n0\n11\n34\n21\n0\n31\n0\n12\n30\n22\n2\n32\n0\n13\n34\n23\n2\n33\n0\n"
+        "0\nWIPEOUT\n8\n0\n100\nAcDbEntity\n100\nAcDbWipeout\n90\n0\n10\n40\n20\n10\n30\n0\n"
+        "11\n0.1\n21\n0\n31\n0\n12\n0\n22\n0.1\n32\n0\n13\n100\n23\n100\n70\n7\n280\n1\n"
+        "71\n1\n91\n2\n14\n-0.5\n24\n-0.5\n14\n99.5\n24\n99.5\n"
+        "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nANNO\n" +
+        k.placement + "0\nENDSEC\n0\nEOF\n");
+    output.clear();
+    script(L"EXPLODE\nALL\n\n");
+    line().runCommandLoop();
+    EXPECT_FALSE(line().failed()) << line().failure();
+    AcDbObjectIdArray pieces;
+    for (const AcDbObjectId& id : modelSpace())
+      if (!id.isErased()) pieces.append(id);
+    ASSERT_EQ(pieces.length(), 4);
+    const AcDbObjectId dimensionId = firstOfType(pieces, L"DIMENSION");
+    const Filed dimension(dimensionId);
+    expectAt(dimension.point(13), k.firstPoint.x, k.firstPoint.y);
+    expectAt(dimension.point(14), k.secondPoint.x, k.secondPoint.y);
+    expectAt(dimension.point(10), k.dimensionLine.x, k.dimensionLine.y);
+    expectAt(dimension.point(11), k.text.x, k.text.y);
+    EXPECT_NEAR(dimension.real(50), k.angle, 1e-9);
+    EXPECT_NEAR(dimension.real(42), k.measurement, 1e-9);
+    EXPECT_NEAR(dimension.has(210) ? dimension.point(210).z : 1.0, k.normalZ, 1e-12);
+    {
+      AcDbObjectPointer<AcDbEntity> placed(dimensionId, AcDb::kForRead);
+      EXPECT_EQ(acdbDimensionOverride(*placed, 40), k.dimScale);
+      EXPECT_EQ(acdbDimensionOverride(*placed, 144), k.measureScale);
+    }
+    // The block it draws: a copy, its line where the reference showed it.
+    const std::wstring blockName = dimension.text(2);
+    EXPECT_EQ(blockName.rfind(L"*D", 0), 0u) << blockName;
+    EXPECT_NE(blockName, L"*D1");
+    AcDbObjectPointer<AcDbBlockTableRecord> drawn(
+        acdbRecordOr(AcDbObjectId(), acdbHostApplicationServices()->workingDatabase()->blockTableId(),
+                     blockName.c_str()),
+        AcDb::kForRead);
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(drawn->entityIds().length(), 2);
+    AcDbObjectPointer<AcDbLine> dimensionLine(drawn->entityIds()[0], AcDb::kForRead);
+    ASSERT_TRUE(dimensionLine);
+    expectAt(dimensionLine->startPoint(), k.blockLine.x, k.blockLine.y);
+    const AcDbObjectId leaderId = firstOfType(pieces, L"LEADER");
+    expectAt(Filed(leaderId).point(10), k.leader.x, k.leader.y);
+    {
+      AcDbObjectPointer<AcDbEntity> placed(leaderId, AcDb::kForRead);
+      EXPECT_EQ(acdbDimensionOverride(*placed, 40), k.dimScale);
+    }
+    expectAt(Filed(firstOfType(pieces, L"TRACE")).point(11), k.traceCorner.x, k.traceCorner.y);
+    const Filed wipeout(firstOfType(pieces, L"WIPEOUT"));
+    expectAt(wipeout.point(10), k.wipeout.x, k.wipeout.y);
+    expectAt(wipeout.point(11), k.pixel.x, k.pixel.y);
+    expectAt(wipeout.point(14, 1), 99.5, 99.5);
+  }
+}
+
+// A dimension in model space turned 90° where it stands takes the same
+// transform as EXPLODE's copies: its points turn, and it draws a copy of
+// its block turned, in the drawing at once.
+TEST_F(Explode, ADimensionTurnedWhereItStandsDrawsItsBlockTurned) {
+  const CurrentDrawing drawing(std::string("0\nSECTION\n2\nBLOCKS\n") + kDimensionBlock +
+                               "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + kDimension + "0\nENDSEC\n0\nEOF\n");
+  const AcDbObjectId dimension = firstOfType(modelSpace(), L"DIMENSION");
+  {
+    AcDbObjectPointer<AcDbEntity> turned(dimension, AcDb::kForWrite);
+    ASSERT_TRUE(turned);
+    ASSERT_EQ(turned->transformBy(AcGeMatrix3d::rotation(AcGe::kHalfPi, AcGeVector3d::kZAxis)), Acad::eOk);
+  }
+  const Filed placed(dimension);
+  expectAt(placed.point(14), 0, 10);
+  expectAt(placed.point(10), -5, 10);
+  EXPECT_NEAR(placed.real(50), 90, 1e-9);
+  AcDbObjectPointer<AcDbBlockTableRecord> drawn(
+      acdbRecordOr(AcDbObjectId(), acdbHostApplicationServices()->workingDatabase()->blockTableId(),
+                   placed.text(2).c_str()),
+      AcDb::kForRead);
+  ASSERT_TRUE(drawn);
+  EXPECT_NE(placed.text(2), L"*D1");
+  AcDbObjectPointer<AcDbLine> dimensionLine(drawn->entityIds()[0], AcDb::kForRead);
+  ASSERT_TRUE(dimensionLine);
+  expectAt(dimensionLine->startPoint(), -5, 0);
+  expectAt(dimensionLine->endPoint(), -5, 10);
 }
 
 // A reference on a locked layer is left out of EXPLODE's selection, as what

@@ -68,6 +68,10 @@ TEST(Matrix3d, EvenWithinAPlaneWhateverItDoesAcrossIt) {
       {"turned over", AcGeScale3d(1, 1, -1).getMatrix(), AcGeVector3d::kZAxis, true, 1, -AcGeVector3d::kZAxis},
       {"sheared across XY", shear, AcGeVector3d::kZAxis, true, 1, AcGeVector3d::kZAxis},
       {"flattened", AcGeScale3d(1, 0, 1).getMatrix(), AcGeVector3d::kZAxis, false, 0, AcGeVector3d(0, 0, 0)},
+      // Judged by its own size, however small.
+      {"scaled 0.000001 and turned", turn * AcGeMatrix3d::scaling(1e-6), slanted, true, 1e-6, turn * slanted},
+      {"scaled (0.000001, 0.00000100001, 1)", AcGeScale3d(1e-6, 1.00001e-6, 1).getMatrix(), AcGeVector3d::kZAxis,
+       false, std::sqrt(1.00001e-12), AcGeVector3d::kZAxis},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,4 +80,17 @@ TEST(Matrix3d, EvenWithinAPlaneWhateverItDoesAcrossIt) {
     EXPECT_TRUE(c.xform.normalImage(c.normal).isEqualTo(c.image, AcGeTol(1e-12, 1e-12)));
   }
   EXPECT_FALSE(AcGeScale3d(2, 2, 1).getMatrix().isUniScaledOrtho());
+  EXPECT_FALSE(AcGeScale3d(1e-6, 1e-6, 1.00001e-6).getMatrix().isUniScaledOrtho());
+}
+
+// The normal of the plane a frame's axes go to, along the cross product of
+// their images: turned over by a mirror within the plane, and found however
+// small the transform's scale; none where the images are parallel.
+TEST(Matrix3d, FrameNormalFollowsTheImagesOfTheAxes) {
+  const AcGeMatrix3d mirror = AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0));
+  EXPECT_TRUE(mirror.frameNormal(AcGeVector3d::kXAxis, AcGeVector3d::kYAxis).isEqualTo(-AcGeVector3d::kZAxis));
+  const AcGeMatrix3d tiny = AcGeMatrix3d::scaling(1e-7) * AcGeMatrix3d::rotation(0.5, AcGeVector3d::kXAxis);
+  EXPECT_TRUE(tiny.frameNormal(AcGeVector3d::kXAxis, AcGeVector3d::kYAxis)
+                  .isEqualTo(AcGeVector3d(0, -std::sin(0.5), std::cos(0.5)), AcGeTol(1e-12, 1e-12)));
+  EXPECT_TRUE(AcGeScale3d(1, 0, 1).getMatrix().frameNormal(AcGeVector3d::kXAxis, AcGeVector3d::kYAxis).isZeroLength());
 }
