@@ -1,12 +1,14 @@
 """The kinds of entity that drawings of other programs hold, as their slide and their picture show them. One
 drawing holds a solid, a trace, a 3D face with an invisible edge, a leader, a dimension (drawn by its block), a
-multileader, an unbounded line, a ray and a paragraph text; korvelcad opens it, zooms to the window from (0, 0)
-to (200, 100) and makes a slide of it (MSLIDE), and writes its picture (--svg). The slide, read here from its
-bytes, holds each shape where the entity places it: the fills of the solid, the trace and the arrowheads, the
-lines of the face's visible edges (and none along its invisible one), of the leader's path, of the dimension's
-block and of the multileader's leader and dogleg, and the unbounded line and the ray running to the screen's
-edge; it holds no text, as a slide holds vectors only. The picture holds the words of the paragraph text, of the
-dimension and of the multileader.
+multileader, an unbounded line, a ray, a paragraph text and polylines with widths (a heavy one of default width 2
+whose vertices give none, a lightweight one 2 wide of extrusion -Z, a segment tapering from 0 to 5); korvelcad
+opens it, zooms to the window from (0, 0) to (200, 100) and makes a slide of it (MSLIDE), and writes its picture
+(--svg). The slide, read here from its bytes, holds each shape where the entity places it: the fills of the solid,
+the trace and the arrowheads, the lines of the face's visible edges (and none along its invisible one), of the
+leader's path, of the dimension's block and of the multileader's leader and dogleg, the unbounded line and the ray
+running to the screen's edge, and the fills that cover the polylines as wide as they are; it holds no text, as a
+slide holds vectors only. The picture holds the words of the paragraph text, of the dimension and of the
+multileader.
 
 Run as `python3 picture_kinds.py KORVELCAD RUN_FOLDER`."""
 import re
@@ -68,6 +70,13 @@ ENTITIES = "".join([
     pairs(0, "XLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbXline", 10, 0, 20, 60, 30, 0, 11, 1, 21, 0, 31, 0),
     pairs(0, "RAY", 8, "0", 100, "AcDbEntity", 100, "AcDbRay", 10, 100, 20, 80, 30, 0, 11, 1, 21, 0, 31, 0),
     mtext("{\\fArial|b1;Plant} trees here\\P广场", 60, 50, 2, 1, 10),
+    pairs(0, "POLYLINE", 8, "0", 66, 1, 10, 0, 20, 0, 30, 0, 70, 0, 40, 2, 41, 2,
+          *sum(([0, "VERTEX", 8, "0", 10, x, 20, y, 30, 0] for x, y in [(10, 70), (40, 70), (40, 90)]), []),
+          0, "SEQEND", 8, "0"),
+    pairs(0, "LWPOLYLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbPolyline", 90, 2, 70, 0, 43, 2,
+          10, -60, 20, 70, 10, -90, 20, 70, 210, 0, 220, 0, 230, -1),
+    pairs(0, "LWPOLYLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbPolyline", 90, 2, 70, 0,
+          10, 110, 20, 70, 40, 0, 41, 5, 10, 140, 20, 70),
 ])
 
 drawing = work / "kinds.dxf"
@@ -156,6 +165,11 @@ SHAPES = [
     ("the multileader's arrowhead", lambda: has_fill(pixel(130, 10), pixel(132.050, 11.491))),
     ("the unbounded line, edge to edge", lambda: has_vector((0, pixel(0, 60)[1]), (width - 1, pixel(0, 60)[1]))),
     ("the ray, to the right edge", lambda: has_vector(pixel(100, 80), (width - 1, pixel(100, 80)[1]))),
+    ("the heavy polyline 2 wide", lambda: has_fill(pixel(10, 71), pixel(40, 71), pixel(40, 69), pixel(10, 69)) and
+     has_fill(pixel(39, 70), pixel(39, 90), pixel(41, 90), pixel(41, 70))),
+    ("the polyline of extrusion -Z 2 wide, where its plane places it",
+     lambda: has_fill(pixel(60, 71), pixel(90, 71), pixel(90, 69), pixel(60, 69))),
+    ("the segment tapering from 0 to 5", lambda: has_fill(pixel(110, 70), pixel(140, 72.5), pixel(140, 67.5))),
 ]
 for what, shown in SHAPES:
     expect(shown(), f"the slide shows {what}")
@@ -164,3 +178,4 @@ svg = (work / "kinds.svg").read_text(encoding="utf-8")
 words = re.findall(r"<text [^>]*>([^<]*)</text>", svg)
 for word in ["Plant", "trees", "here", "广场", "40", "种植池"]:
     expect(word in words, f"the picture shows the text {word}: it shows {words}")
+

@@ -234,6 +234,31 @@ TEST(DxfForeignReading, AVertexIsOfTheKindItsPolylineHolds) {
   }
 }
 
+// A 2D polyline's vertex that gives no width takes the polyline's default
+// width (groups 40 and 41 of the POLYLINE), and is saved giving none; one
+// that gives its own keeps it, a width of 0 among them.
+TEST(DxfForeignReading, AVertexWithoutWidthsTakesItsPolylinesDefaults) {
+  auto db = read(entities(
+      "0\nPOLYLINE\n5\n2A\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n40\n2\n41\n3\n"
+      "0\nVERTEX\n5\n2B\n8\n0\n10\n0\n20\n0\n30\n0\n"
+      "0\nVERTEX\n5\n2C\n8\n0\n10\n10\n20\n0\n30\n0\n40\n0\n41\n0\n"
+      "0\nVERTEX\n5\n2D\n8\n0\n10\n20\n20\n0\n30\n0\n40\n5\n"
+      "0\nSEQEND\n5\n2E\n8\n0\n"));
+  const struct {
+    Adesk::UInt64 handle;
+    double start, end;
+  } vertices[] = {{0x2B, 2, 3}, {0x2C, 0, 0}, {0x2D, 5, 3}};
+  for (const auto& v : vertices) {
+    const AcDb2dVertex* vertex = object<AcDb2dVertex>(*db, v.handle);
+    ASSERT_NE(vertex, nullptr);
+    EXPECT_EQ(vertex->startWidth(), v.start) << v.handle;
+    EXPECT_EQ(vertex->endWidth(), v.end) << v.handle;
+  }
+  EXPECT_EQ(ezdxfReads(save(*db), "print([(v.dxf.get('start_width'), v.dxf.get('end_width'))\n"
+                                  "       for v in msp.query('POLYLINE')[0].vertices])\n"),
+            "[(None, None), (0.0, 0.0), (5.0, None)]\n");
+}
+
 // Arc angles outside [0, 360) mean the same arc; they are saved as the file
 // gave them until the arc changes.
 TEST(DxfForeignReading, ArcAnglesAreSavedAsGiven) {

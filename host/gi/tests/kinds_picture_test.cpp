@@ -21,13 +21,15 @@ using Kind = gi::PictureShape::Kind;
 // A shape the picture must hold, in the block's coordinates: a stroke or a
 // fill through its points; a text (its words, where its baseline begins,
 // its height); a ray or an unbounded line from points[0] through points[1];
-// in its colour, where one is given.
+// in its colour, where one is given; a stroke as wide as a polyline's own
+// width (0: a pen's).
 struct Shape {
   Kind kind;
   std::vector<AcGePoint2d> points;
   std::wstring text = {};
   double height = 0.0;
   std::string rgb = {};
+  double width = 0.0;
 };
 
 struct Row {
@@ -125,6 +127,20 @@ std::vector<Shape> withLines(std::vector<Shape> content) {
   return shapes;
 }
 
+// A heavy polyline with the given groups (its flags, its default widths) through vertices that give no widths of
+// their own.
+std::string heavyPolyline(const std::string& groups, std::initializer_list<AcGePoint2d> vertices) {
+  std::string text = pairs({{0, "POLYLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDb2dPolyline"}, {66, "1"},
+                            {10, "0"}, {20, "0"}, {30, "0"}}) +
+                     groups;
+  for (const AcGePoint2d& p : vertices)
+    text += pairs({{0, "VERTEX"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbVertex"}, {100, "AcDb2dVertex"},
+                   {10, std::to_string(p.x)}, {20, std::to_string(p.y)}, {30, "0"}});
+  return text + pairs({{0, "SEQEND"}, {8, "0"}});
+}
+
+const std::string kNormalDown = pairs({{210, "0"}, {220, "0"}, {230, "-1"}});
+
 std::vector<Row> rows() {
   return {
       {"a paragraph text broken at its width, its codes not drawn",
@@ -162,6 +178,24 @@ std::vector<Row> rows() {
        "",
        "",
        {{Kind::kFill, {{0, 0}, {10, 0}, {10, 5}, {0, 5}}}}},
+      {"a heavy polyline of default width 2, its vertices giving none",
+       heavyPolyline(pairs({{70, "0"}, {40, "2"}, {41, "2"}}), {{0, 0}, {20, 0}, {20, 10}}),
+       "",
+       "",
+       {{Kind::kStroke, {{0, 0}, {20, 0}, {20, 10}}, {}, 0.0, {}, 2}}},
+      {"a lightweight polyline 2 wide of extrusion -Z",
+       pairs({{0, "LWPOLYLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbPolyline"}, {90, "3"}, {70, "0"},
+              {43, "2"}, {10, "-30"}, {20, "0"}, {10, "-50"}, {20, "0"}, {10, "-50"}, {20, "10"}}) +
+           kNormalDown,
+       "",
+       "",
+       {{Kind::kStroke, {{30, 0}, {50, 0}, {50, 10}}, {}, 0.0, {}, 2}}},
+      {"a polyline segment tapering from 0 wide to 5, drawn as the outline it covers",
+       pairs({{0, "LWPOLYLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbPolyline"}, {90, "2"}, {70, "0"},
+              {10, "0"}, {20, "20"}, {40, "0"}, {41, "5"}, {10, "20"}, {20, "20"}}),
+       "",
+       "",
+       {{Kind::kFill, {{0, 20}, {20, 22.5}, {20, 17.5}, {0, 20}}}}},
       {"a trace", pairs({{0, "TRACE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbTrace"}, {10, "0"}, {20, "0"},
                          {11, "10"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "10"}, {23, "1"}}),
        "",
@@ -234,6 +268,9 @@ void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale
   if (shape.kind == Kind::kText) {
     EXPECT_EQ(drawn.text, shape.text);
     EXPECT_NEAR(drawn.height, shape.height * size, kTolerance);
+  }
+  if (shape.kind == Kind::kStroke) {
+    EXPECT_NEAR(drawn.width, shape.width * size, kTolerance);
   }
   if (shape.kind == Kind::kRay || shape.kind == Kind::kXline) {
     ASSERT_EQ(drawn.points.size(), 2u);
