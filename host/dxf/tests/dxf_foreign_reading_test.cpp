@@ -259,6 +259,18 @@ TEST(DxfForeignReading, AVertexWithoutWidthsTakesItsPolylinesDefaults) {
             "[(None, None), (0.0, 0.0), (5.0, None)]\n");
 }
 
+// A block reference's insertion point is given in its object coordinates:
+// one of extrusion -Z at (-20, 30, 5) stands at (20, 30, -5), and is saved
+// as it was given.
+TEST(DxfForeignReading, AReferencesInsertionPointIsInItsObjectCoordinates) {
+  auto db = read("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n0\nENDBLK\n0\nENDSEC\n" +
+                 entities("0\nINSERT\n5\n2A\n8\n0\n2\nB\n10\n-20\n20\n30\n30\n5\n210\n0\n220\n0\n230\n-1\n"));
+  const AcDbBlockReference* reference = object<AcDbBlockReference>(*db, 0x2A);
+  ASSERT_NE(reference, nullptr);
+  EXPECT_TRUE(reference->position().isEqualTo(AcGePoint3d(20, 30, -5)));
+  EXPECT_EQ(ezdxfReads(save(*db), "print(tuple(msp.query('INSERT')[0].dxf.insert))\n"), "(-20.0, 30.0, 5.0)\n");
+}
+
 // Arc angles outside [0, 360) mean the same arc; they are saved as the file
 // gave them until the arc changes.
 TEST(DxfForeignReading, ArcAnglesAreSavedAsGiven) {
