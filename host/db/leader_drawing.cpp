@@ -31,11 +31,13 @@ std::optional<double> overridden(const AcDbEntity& entity, int code) {
   return std::nullopt;
 }
 
-// The size of the leader's arrowhead in drawing units.
+// The size of the leader's arrowhead in drawing units: its style's, or the
+// drawing's where it names none the drawing holds.
 double arrowSize(const AcDbEntity& leader, const AcDbProxyGroups& groups) {
-  double size = 2.5, scale = 1.0;  // a new metric drawing's
   const AcDbDatabase* db = leader.database();
   const std::wstring styleName(groups.textOr(3, L"Standard"));
+  double size = acdbDrawingDimVariable(db, styleName, kArrowSize);
+  double scale = acdbDrawingDimVariable(db, styleName, kScale);
   if (db) {
     AcDbObjectPointer<AcDbDimStyleTableRecord> style(
         acdbRecordOr(AcDbObjectId(), db->dimStyleTableId(), styleName.c_str()));

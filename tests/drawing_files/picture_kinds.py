@@ -10,13 +10,22 @@ running to the screen's edge, and the fills that cover the polylines as wide as 
 slide holds vectors only. The picture holds the words of the paragraph text, of the dimension and of the
 multileader.
 
+A second drawing, in inches, holds a leader whose dimension style gives no arrow size: the header says the drawing
+is in inches ($MEASUREMENT 0) and that its current style, Standard, draws arrows 0.18 long ($DIMASZ); the style
+itself gives only its scale. Its picture draws the leader's arrowhead 0.18 long, not the 2.5 of a drawing in
+millimetres, which would hide the leader's first two segments; saved (--save), its style holds no arrow size, as
+the file it was read from held none, and ezdxf reads it without an error of its audit.
+
 Run as `python3 picture_kinds.py KORVELCAD RUN_FOLDER`."""
+import math
 import re
 import shutil
 import struct
 import subprocess
 import sys
 from pathlib import Path
+
+import ezdxf
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import expect  # noqa: E402
@@ -179,3 +188,39 @@ words = re.findall(r"<text [^>]*>([^<]*)</text>", svg)
 for word in ["Plant", "trees", "here", "广场", "40", "种植池"]:
     expect(word in words, f"the picture shows the text {word}: it shows {words}")
 
+inches = work / "inches.dxf"
+inches.write_text(
+    pairs(0, "SECTION", 2, "HEADER", 9, "$ACADVER", 1, "AC1015", 9, "$MEASUREMENT", 70, 0, 9, "$DIMSTYLE", 2,
+          "Standard", 9, "$DIMASZ", 40, 0.18, 0, "ENDSEC") +
+    pairs(0, "SECTION", 2, "TABLES", 0, "TABLE", 2, "DIMSTYLE", 70, 1, 0, "DIMSTYLE", 105, "27", 100,
+          "AcDbSymbolTableRecord", 100, "AcDbDimStyleTableRecord", 2, "Standard", 70, 0, 40, 1.0, 0, "ENDTAB",
+          0, "ENDSEC") +
+    pairs(0, "SECTION", 2, "ENTITIES", 0, "LEADER", 8, "0", 100, "AcDbEntity", 100, "AcDbLeader", 3, "Standard",
+          71, 1, 72, 0, 76, 4, 10, 0, 20, 0, 30, 0, 10, 0.2, 20, 0.2, 30, 0, 10, 0.4, 20, 0.4, 30, 0,
+          10, 1.4, 20, 0.4, 30, 0, 0, "ENDSEC", 0, "EOF"),
+    encoding="utf-8")
+saved = work / "inches_saved.dxf"
+done = subprocess.run([korvelcad, str(inches), "--no-modules", "--registry", str(work / "registry"),
+                       "--save", str(saved), "--svg", str(work / "inches.svg")], stdin=subprocess.DEVNULL,
+                      capture_output=True, text=True, encoding="utf-8", errors="replace", timeout=600)
+expect(done.returncode == 0, f"korvelcad ended with {done.returncode}: {done.stderr.strip()[-2000:]}")
+
+
+def svg_points(pattern, text):
+    return [tuple(map(float, p.split(","))) for p in re.search(pattern, text).group(1).split()]
+
+
+svg = (work / "inches.svg").read_text(encoding="utf-8")
+path = svg_points(r'<polyline [^>]*points="([^"]*)"', svg)
+arrow = svg_points(r'<polygon [^>]*points="([^"]*)"', svg)
+# The picture's scale, from the leader's last segment, 1 long.
+scale = math.dist(path[-2], path[-1])
+back = ((arrow[1][0] + arrow[2][0]) / 2, (arrow[1][1] + arrow[2][1]) / 2)
+length = math.dist(arrow[0], back) / scale
+expect(abs(length - 0.18) < 1e-3, f"the leader's arrowhead is drawn 0.18 long: it is drawn {length:.4f} long")
+
+doc = ezdxf.readfile(saved)
+expect(not doc.audit().has_errors, "ezdxf's audit of the saved drawing finds no error")
+style = doc.dimstyles.get("Standard")
+expect(not style.dxf.hasattr("dimasz"), f"the saved style holds no arrow size: it holds {style.dxf.get('dimasz')}")
+expect(style.dxf.dimscale == 1.0, "the saved style keeps its scale")

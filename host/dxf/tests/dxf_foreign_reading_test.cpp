@@ -19,6 +19,7 @@
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
+#include "db/dimstyle.h"
 #include "db/group.h"
 #include "db/layer.h"
 #include "db/layout.h"
@@ -269,6 +270,48 @@ TEST(DxfForeignReading, AReferencesInsertionPointIsInItsObjectCoordinates) {
   ASSERT_NE(reference, nullptr);
   EXPECT_TRUE(reference->position().isEqualTo(AcGePoint3d(20, 30, -5)));
   EXPECT_EQ(ezdxfReads(save(*db), "print(tuple(msp.query('INSERT')[0].dxf.insert))\n"), "(-20.0, 30.0, 5.0)\n");
+}
+
+// A dimension style holds the variables its file gives and is saved with
+// those alone; one it does not hold is its drawing's: for the current style
+// the header's value, for another the one a new drawing of the drawing's
+// measurement starts with (arrows 0.18 long in inches, 2.5 in millimetres).
+// A style made here holds them all.
+TEST(DxfForeignReading, ADimensionStyleHoldsTheVariablesItsFileGives) {
+  const auto styles = [](const std::string& header) {
+    return "0\nSECTION\n2\nHEADER\n" + header + "9\n$DIMSTYLE\n2\nPLAN\n9\n$DIMASZ\n40\n0.3\n0\nENDSEC\n"
+           "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n70\n3\n"
+           "0\nDIMSTYLE\n105\n20\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n2\nPLAN\n70\n0\n40\n1\n"
+           "0\nDIMSTYLE\n105\n21\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n2\nOTHER\n70\n0\n"
+           "0\nDIMSTYLE\n105\n22\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n2\nOWN\n70\n0\n41\n5\n"
+           "0\nENDTAB\n0\nENDSEC\n" +
+           kEnd;
+  };
+  const struct {
+    const char* what;
+    std::string header;
+    double other;  // DIMASZ of the style that is not current and holds none
+  } cases[] = {{"in inches", "9\n$MEASUREMENT\n70\n0\n", 0.18},
+               {"in millimetres", "9\n$MEASUREMENT\n70\n1\n", 2.5},
+               {"of no measurement", "", 2.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = read(styles(c.header));
+    const auto* plan = object<AcDbDimStyleTableRecord>(*db, 0x20);
+    const auto* other = object<AcDbDimStyleTableRecord>(*db, 0x21);
+    const auto* own = object<AcDbDimStyleTableRecord>(*db, 0x22);
+    ASSERT_TRUE(plan && other && own);
+    EXPECT_EQ(plan->dimasz(), 0.3);
+    EXPECT_EQ(other->dimasz(), c.other);
+    EXPECT_EQ(own->dimasz(), 5.0);
+    EXPECT_EQ(other->dimscale(), 1.0);
+    // Standard, which the file lacks, is made here and holds every variable.
+    EXPECT_EQ(ezdxfReads(save(*db), "print([(s.dxf.name, s.dxf.get('dimasz'), s.dxf.get('dimscale'))\n"
+                                    "       for s in doc.dimstyles if s.dxf.name != 'Standard'])\n"
+                                    "standard = doc.dimstyles.get('Standard').dxf\n"
+                                    "print(standard.hasattr('dimasz'), standard.hasattr('dimscale'))\n"),
+              "[('PLAN', None, 1.0), ('OTHER', None, None), ('OWN', 5.0, None)]\nTrue True\n");
+  }
 }
 
 // Arc angles outside [0, 360) mean the same arc; they are saved as the file
