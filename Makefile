@@ -38,8 +38,9 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every test (the host's, the modules' unit tests and the end-to-end scripts,
-# with korvelcad and the modules it loads), and the DXF reader on every damaged
-# input kept for regression (host/dxf/tests/fuzz_crashes), under
+# with korvelcad and the modules it loads), and the DXF reader, and the picture
+# and the slide drawn of what it reads, on every damaged input kept for
+# regression (host/dxf/tests/fuzz_crashes), under
 # AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer, built with
 # clang in a folder of their own.
 # Benchmarks stay out of that build: they measure speed, not faults.
@@ -64,6 +65,7 @@ SANITIZE_TIMEOUT ?= 600
 sanitize: sanitize-build
 	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) --timeout $(SANITIZE_TIMEOUT)
 	$(SANITIZE_ENV) $(SANITIZE_BUILD)/host/dxf/fuzz/dxf_reader_fuzz host/dxf/tests/fuzz_crashes/*
+	$(SANITIZE_ENV) $(SANITIZE_BUILD)/host/dxf/fuzz/dxf_drawing_fuzz host/dxf/tests/fuzz_crashes/*
 
 # A command-level random run of the sanitized korvelcad (tests/fuzz/fuzz_commands.py); not part of make test.
 MINUTES ?= 10

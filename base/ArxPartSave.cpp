@@ -21,6 +21,7 @@
 #include "db/polyline2d.h"
 #include "db/polyline3d.h"
 #include "ed/display.h"
+#include "ed/reference_refusal.h"
 
 KORVEL_BASE_STATIC_CLASS_DEFINE(ArxPartSave)
 
@@ -239,11 +240,16 @@ int ArxPartSave::InterceptBlockRef(AcDbObjectId blockRef, AcDbObjectId boundary,
   CString layer;
   ArxEntity::Arx_GetEntLayer(blockRef, layer);
   AcDbVoidPtrArray parts;
+  Acad::ErrorStatus exploded = Acad::eOk;
   {
     AcDbEntityPointer reference(copy, AcDb::kForRead);
-    if (reference) reference->explode(parts);
+    exploded = reference ? reference->explode(parts) : reference.openStatus();
   }
   ArxEntity::Arx_EraseEntity(copy);
+  if (exploded != Acad::eOk) {
+    korvelReferenceRefused(exploded, L"无法截取。");
+    return 0;
+  }
   for (void* part : parts) {
     const AcDbObjectId id = appendToModelSpace(std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(part)));
     if (id.isNull()) continue;
@@ -286,8 +292,12 @@ int ArxPartSave::Arx_InterceptPark(AcDbObjectId boundary, AcArray<AcDbObjectId>&
       collect(clipCircle(id, boundary), id, ids);
     } else if (ArxJudgeClass::Arx_JudgeIsAcDbBlockReference(id)) {
       AcArray<AcDbObjectId> parts;
-      InterceptBlockRef(id, boundary, parts);
+      const bool cut = InterceptBlockRef(id, boundary, parts);
       ids.append(parts);
+      if (!cut) {
+        acedRestoreStatusBar();
+        return 0;
+      }
     } else {
       collect(Clipped{true, {}, 0}, id, ids);
     }

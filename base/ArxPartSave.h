@@ -3,7 +3,9 @@
 // copy of what the boundary encloses: the inside parts of lines, polylines, arcs and circles as new
 // entities, block references whole or exploded and cut, every other entity copied whole; the entities
 // themselves stay as they are. Trimming works the other way on existing lines and arcs: it cuts away what
-// lies inside the boundary. Nothing is printed; every operation answers 1 when it could do its work.
+// lies inside the boundary. Nothing is printed but a block reference across the boundary that cannot be taken
+// apart, which a line says (ending a script's run, see korvelReferenceRefused); every operation answers 1 when
+// it could do its work.
 #include "base/base_export.h"
 #include "db/objectid.h"
 #include "ge/point3d.h"
@@ -12,7 +14,9 @@
 class KORVEL_BASE_EXPORT ArxPartSave {
   KORVEL_BASE_STATIC_CLASS(ArxPartSave)
   // The copy of everything the boundary selects, cut at the boundary; `ids` is emptied first and receives
-  // the new entities. 0 when the boundary's vertices cannot be read.
+  // the new entities. 0 when the boundary's vertices cannot be read, or when a block reference across it
+  // cannot be taken apart: the cut stops there, and `ids` holds what it made until then, for the caller
+  // to erase.
   static int Arx_InterceptPark(AcDbObjectId boundary, AcArray<AcDbObjectId>& ids);
 
   // The inside part of a line as a new line (the last one when the line leaves and enters again), or a
@@ -26,7 +30,8 @@ class KORVEL_BASE_EXPORT ArxPartSave {
   // The inside arc of a circle that crosses the boundary twice as one two-vertex polyline, or a whole copy
   // of a circle that does not meet it; nothing for other crossings.
   static int InterceptCircle(AcDbObjectId circle, AcDbObjectId boundary, AcDbObjectId& id);
-  // A whole copy of a reference that lies inside, else its exploded entities, cut, on its layer.
+  // A whole copy of a reference that lies inside, else its exploded entities, cut, on its layer; 0 with
+  // nothing made when it cannot be taken apart.
   static int InterceptBlockRef(AcDbObjectId blockRef, AcDbObjectId boundary, AcArray<AcDbObjectId>& ids);
   // A whole copy of an image that the boundary does not cross.
   static int InterceptRasterImage(AcDbObjectId image, AcDbObjectId boundary, AcDbObjectId& id);

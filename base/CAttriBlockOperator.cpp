@@ -73,7 +73,7 @@ Acad::ErrorStatus addAttributes(TransactionScope& transaction, AcDbBlockReferenc
     CString value;
     record.GetValue(CString(tagged->tagConst()), value);
     auto attribute = std::make_unique<AcDbAttribute>();
-    attribute->setAttributeFromBlock(tagged, placement);
+    if (Acad::ErrorStatus es = attribute->setAttributeFromBlock(tagged, placement); es != Acad::eOk) return es;
     attribute->setPropertiesFrom(tagged, true);
     attribute->setTextString(value);
     AcDbObjectId attributeId;

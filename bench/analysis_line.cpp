@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 
 #include "analysisline/AcDbPLOMLine.h"
@@ -79,7 +80,7 @@ double SecondsToDraw(AcDbPLOMLine& line) {
 double SecondsToExplode(AcDbPLOMLine& line) {
   AcDbVoidPtrArray pieces;
   const auto start = std::chrono::steady_clock::now();
-  line.explode(pieces);
+  if (line.explode(pieces) != Acad::eOk) std::abort();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (int i = 0; i < pieces.length(); ++i) delete static_cast<AcDbEntity*>(pieces[i]);
   return seconds;

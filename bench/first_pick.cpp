@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,7 +92,7 @@ void addTile(AcDbBlockTableRecord* space, int tile, AcDbObjectId tree, AcDbObjec
   for (int k = 0; k < 400; ++k) append(space, new AcDbPoint(at(k, 40, 9.0)));
   for (int k = 0; k < 300; ++k) {
     auto* ref = new AcDbBlockReference(at(k, 30, 12.0), k % 2 ? tree : stone);
-    ref->setRotation(k * 0.7);
+    if (ref->setRotation(k * 0.7) != Acad::eOk) std::abort();
     append(space, ref);
   }
   for (int k = 0; k < 250; ++k) {

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "base/ModelSpaceAppend.h"
 #include "bench_ratio.h"
@@ -54,7 +55,7 @@ AcDbObjectIdArray contours(AcDbDatabase& db, double radius) {
   const AcDbObjectId tree = treeBlock(db);
   for (int k = 0; k < 5; ++k) {
     auto* reference = new AcDbBlockReference(AcGePoint3d(-30 * u + 12 * u * k, -20 * u, 0), tree);
-    reference->setScaleFactors(AcGeScale3d(3 * u, 3 * u, 3 * u));
+    if (reference->setScaleFactors(AcGeScale3d(3 * u, 3 * u, 3 * u)) != Acad::eOk) std::abort();
     inner.append(append(reference));
   }
   for (int h = 0; h < 2; ++h) {

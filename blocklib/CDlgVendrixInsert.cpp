@@ -152,7 +152,10 @@ void CDlgVendrix::PlaceAgain(AcDbObjectId last, AcDbObjectId block, const AcGeSc
       continue;
     }
     last = CArxBlock::Arx_addblockspace(block, position, 1.0, rotation);
-    if (AcDbObjectPointer<AcDbBlockReference> ref(last, AcDb::kForWrite); ref) ref->setScaleFactors(factors);
+    // The factors are those of the reference INSERT placed, which every reference takes; a copy left
+    // unscaled would be a wrong tree, so one refused ends the placing.
+    if (AcDbObjectPointer<AcDbBlockReference> ref(last, AcDb::kForWrite); ref && ref->setScaleFactors(factors) != Acad::eOk)
+      return BackFromEditor(*this);
     ArxDraw::Arx_RefreshDisplay();
   }
 }

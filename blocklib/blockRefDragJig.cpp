@@ -24,8 +24,8 @@ void blockRefDragJig::Init(const AcGePoint3d& basePoint, const AcGePoint3d& refe
 AcEdJig::DragStatus blockRefDragJig::doIt() {
   ArxSystemVar::Arx_setSysVar(L"COORDS", 2);
   m_reference = std::make_unique<AcDbBlockReference>(m_basePoint, m_block);
-  m_reference->setRotation(m_dUcsXAngle);
-  m_reference->setScaleFactors(AcGeScale3d(m_dScale, m_dScale, 1.0));
+  SetAngle(m_dUcsXAngle);
+  SetScale(m_dScale);
   setDispPrompt(L"\n指定插入比例[S]:");
   drag();
   m_nStage = 2;
@@ -45,8 +45,7 @@ AcEdJig::DragStatus blockRefDragJig::SampleScale() {
   if (status == kCancel || status == kNull) {
     // A stage left with Esc or Enter keeps its reset value.
     m_currentPoint = m_referencePoint;
-    m_dScale = 1.0;
-    m_reference->setScaleFactors(AcGeScale3d(1.0, 1.0, 1.0));
+    SetScale(1.0);
     return status;
   }
   if (status != kKW1) {
@@ -57,12 +56,11 @@ AcEdJig::DragStatus blockRefDragJig::SampleScale() {
   ads_real value = 1.0;
   if (acedGetReal(L"\n插入比例<1.0>:", &value) == RTNORM) {
     m_currentPoint.set(m_basePoint.x + value * ReferenceDistance(), m_basePoint.y, 0.0);
-    m_dScale = value;
   } else {
     m_currentPoint = m_referencePoint;
-    m_dScale = 1.0;
+    value = 1.0;
   }
-  m_reference->setScaleFactors(AcGeScale3d(m_dScale, m_dScale, 1.0));
+  SetScale(value);
   return status;
 }
 
@@ -73,8 +71,7 @@ AcEdJig::DragStatus blockRefDragJig::SampleAngle() {
   if (status == kCancel || status == kNull) {
     // Esc or Enter leaves the block square to the current UCS, as it started.
     m_currentPoint = m_referencePoint;
-    m_dAngle = m_dUcsXAngle;
-    m_reference->setRotation(m_dAngle);
+    SetAngle(m_dUcsXAngle);
     return status;
   }
   if (status != kKW1) {
@@ -86,12 +83,11 @@ AcEdJig::DragStatus blockRefDragJig::SampleAngle() {
   if (acedGetReal(L"\n插入角度<0.0>:", &degrees) == RTNORM) {
     const double radians = degrees * ArxTurn::kHalf / 180.0;
     m_currentPoint.set(m_basePoint.x + 10.0 * std::cos(radians), m_basePoint.y + 10.0 * std::sin(radians), 0.0);
-    m_dAngle = radians + m_dUcsXAngle;
+    SetAngle(radians + m_dUcsXAngle);
   } else {
     m_currentPoint = m_referencePoint;
-    m_dAngle = m_dUcsXAngle;
+    SetAngle(m_dUcsXAngle);
   }
-  m_reference->setRotation(m_dAngle);
   return status;
 }
 
@@ -100,13 +96,19 @@ Adesk::Boolean blockRefDragJig::update() {
     // A block that reaches nothing to the right of its insertion point has no
     // measure for the scale: it keeps the one it has.
     const double reach = ReferenceDistance();
-    if (reach > AcGeContext::gTol.equalPoint()) m_dScale = m_basePoint.distanceTo(m_currentPoint) / reach;
-    m_reference->setScaleFactors(AcGeScale3d(m_dScale, m_dScale, 1.0));
+    if (reach > AcGeContext::gTol.equalPoint()) SetScale(m_basePoint.distanceTo(m_currentPoint) / reach);
     return true;
   }
   const ads_point base = {m_basePoint.x, m_basePoint.y, m_basePoint.z};
   const ads_point current = {m_currentPoint.x, m_currentPoint.y, m_currentPoint.z};
-  m_dAngle = acutAngle(base, current) + m_dUcsXAngle;
-  m_reference->setRotation(m_dAngle);
+  SetAngle(acutAngle(base, current) + m_dUcsXAngle);
   return true;
+}
+
+void blockRefDragJig::SetScale(double scale) {
+  if (m_reference->setScaleFactors(AcGeScale3d(scale, scale, 1.0)) == Acad::eOk) m_dScale = scale;
+}
+
+void blockRefDragJig::SetAngle(double radians) {
+  if (m_reference->setRotation(radians) == Acad::eOk) m_dAngle = radians;
 }

@@ -28,6 +28,11 @@ class blockRefDragJig : public AcEdJig {
   DragStatus SampleScale();
   DragStatus SampleAngle();
   double ReferenceDistance() const { return m_referencePoint.distanceTo(m_basePoint); }
+  // The preview and the jig take a scale or an angle a reference can hold;
+  // one it refuses (a scale of 0, the cursor on the insertion point) leaves
+  // both as they were.
+  void SetScale(double scale);
+  void SetAngle(double radians);
 
   int m_nStage = 1;
   double m_dUcsXAngle = 0.0;

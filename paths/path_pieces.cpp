@@ -15,7 +15,7 @@ void ReplacePathByPieces(AcDbObjectId path, AcDbObjectId layer, AcDbObjectIdArra
     AcDbObjectPointer<AcDbEntity> entity(path, AcDb::kForWrite);
     auto* road = dynamic_cast<AcDbPathEntity*>(entity.object());
     if (!road) return;
-    if (road->vertices().length() >= 2) road->explode(pieces);
+    if (road->vertices().length() >= 2 && road->explode(pieces) != Acad::eOk) return;
     road->erase();
   }
   for (void* p : pieces) {

@@ -7,7 +7,8 @@
 
 // Erases the path entity and adds the pieces of its explode to model space,
 // on `layer` unless it is null; their ids in order. A path of fewer than two
-// vertices has no outline: it is erased and nothing is added.
+// vertices has no outline: it is erased and nothing is added; one whose
+// explode is refused stays as it is, nothing added.
 void ReplacePathByPieces(AcDbObjectId path, AcDbObjectId layer, AcDbObjectIdArray& ids);
 
 // Asks a point (no base point) and gives it in world coordinates; the

@@ -14,6 +14,7 @@
 #include "db/open.h"
 #include "ed/frame.h"
 #include "ed/printf.h"
+#include "ed/reference_refusal.h"
 #include "planting/CDlgBambooFlower.h"
 #include "common/CurrentLayerScope.h"
 #include "planting/PlacedPlants.h"
@@ -59,21 +60,29 @@ bool BambooOutlinesMeet(const std::shared_ptr<const BambooOutline>& a, const std
   return false;
 }
 
+Acad::ErrorStatus Place(AcDbBlockReference& reference, double scale, double rotation) {
+  if (const Acad::ErrorStatus es = reference.setScaleFactors(AcGeScale3d(scale, scale, scale)); es != Acad::eOk)
+    return es;
+  return reference.setRotation(rotation);
+}
+
 // A reference of the block that is never added to the drawing: what a bamboo placed there would be, its box and
 // its outline's pieces.
 struct BambooProbe {
   AcDbBlockReference reference;
+  // eOk when the reference took the scale and the rotation; one that refused them has no box.
+  Acad::ErrorStatus placed;
   std::optional<korvel::Box2d> box;
   std::shared_ptr<BambooOutline> outline = std::make_shared<BambooOutline>();
 
-  BambooProbe(AcDbObjectId block, AcGePoint3d position, double scale, double rotation) : reference(position, block) {
-    reference.setScaleFactors(AcGeScale3d(scale, scale, scale));
-    reference.setRotation(rotation);
-    box = EntityBox(reference);
+  BambooProbe(AcDbObjectId block, AcGePoint3d position, double scale, double rotation)
+      : reference(position, block), placed(Place(reference, scale, rotation)) {
+    if (placed == Acad::eOk) box = EntityBox(reference);
   }
-  void TakePieces() {
+  // The explode's status: a block the host cannot take apart there gives no pieces.
+  Acad::ErrorStatus TakePieces() {
     AcDbVoidPtrArray exploded;
-    reference.explode(exploded);
+    if (const Acad::ErrorStatus es = reference.explode(exploded); es != Acad::eOk) return es;
     for (void* piece : exploded) {
       std::unique_ptr<AcDbEntity> entity(static_cast<AcDbEntity*>(piece));
       const std::optional<korvel::Box2d> pieceBox = EntityBox(*entity);
@@ -81,6 +90,7 @@ struct BambooProbe {
       outline->boxes.push_back(*pieceBox);
       outline->pieces.push_back(std::move(entity));
     }
+    return Acad::eOk;
   }
 };
 
@@ -125,6 +135,13 @@ void ScatterBamboo(AcDbObjectId boundary, AcGePoint3d centre, double radius, AcD
   if (block.isNull()) return;
   const BambooProbe unit(block, AcGePoint3d(0, 0, 0), 1, 0);
   const double s = BambooScale(unit.box ? std::optional(unit.box->y1 - unit.box->y0) : std::nullopt, millimetre);
+  // Each bamboo's outline is its block's pieces, placed: a block the host cannot take apart so (a block "竹" of the
+  // user's) plants nothing, and a line says why.
+  BambooProbe sample(block, centre, s, rotation);
+  if (const Acad::ErrorStatus es = sample.placed == Acad::eOk ? sample.TakePieces() : sample.placed; es != Acad::eOk) {
+    korvelReferenceRefused(es, L"无法种植竹子。");
+    return;
+  }
   // Only a definition made from our drawing is turned green; a block "竹" of the user's keeps its colours.
   if (defined) ColourBlockEntities(block, 3);
   const PlantObstacles obstacles(boundary, inner);
@@ -135,8 +152,7 @@ void ScatterBamboo(AcDbObjectId boundary, AcGePoint3d centre, double radius, AcD
   const auto tryBamboo = [&](AcGePoint3d p) {
     if (obstacles.Rejects(p)) return;
     BambooProbe probe(block, p, s, rotation);
-    if (!probe.box) return;
-    probe.TakePieces();
+    if (!probe.box || probe.TakePieces() != Acad::eOk) return;
     if (grove.Crosses(probe.outline, *probe.box, BambooOutlinesMeet)) return;
     if (obstacles.OutlineMeets(probe.reference, *probe.box)) return;
     const AcDbObjectId id = InsertBambooBlock(block, p, s, rotation, 3);

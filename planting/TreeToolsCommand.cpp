@@ -52,13 +52,14 @@ double WidthAtScale(AcDbObjectId block, AcGePoint3d position, double s, double r
   return width;
 }
 
-void ScaleTree(AcDbObjectId tree, double diameter) {
+// Whether the tree took the scale of that crown diameter.
+bool ScaleTree(AcDbObjectId tree, double diameter) {
   AcDbObjectId block;
   AcGePoint3d position;
   double scale = 0, rotation = 0;
   {
     AcDbObjectPointer<AcDbBlockReference> reference(tree, AcDb::kForRead);
-    if (!reference) return;
+    if (!reference) return false;
     block = reference->blockTableRecord();
     position = reference->position();
     rotation = reference->rotation();
@@ -66,8 +67,8 @@ void ScaleTree(AcDbObjectId tree, double diameter) {
   }
   scale = ScaleForCrownDiameter(diameter, scale, WidthAtScale(block, position, scale, rotation));
   AcDbObjectPointer<AcDbBlockReference> reference(tree, AcDb::kForWrite);
-  if (!reference) return;
-  reference->setScaleFactors(AcGeScale3d(scale, scale, scale));
+  // A scale no reference holds (0, of a diameter too small to tell from none) leaves the tree as it was.
+  return reference && reference->setScaleFactors(AcGeScale3d(scale, scale, scale)) == Acad::eOk;
 }
 
 }  // namespace
@@ -133,9 +134,7 @@ void CmdScaleTreeSize() {
     // A diameter of zero would leave the trees without size: it is asked again, like anything but a number.
     if (status != RTNORM || typed == 0) continue;
     diameter = std::fabs(typed);
-    for (AcDbObjectId tree : trees) {
-      ScaleTree(tree, diameter);
-      ArxDraw::Arx_RefreshDisplay();
-    }
+    for (AcDbObjectId tree : trees)
+      if (ScaleTree(tree, diameter)) ArxDraw::Arx_RefreshDisplay();
   }
 }

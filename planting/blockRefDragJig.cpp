@@ -31,8 +31,8 @@ void blockRefDragJig::Init(AcGePoint3d insertion, AcGePoint3d unitEdge, AcDbObje
 AcEdJig::DragStatus blockRefDragJig::doIt() {
   ArxSystemVar::Arx_setSysVar(L"COORDS", 2);
   m_reference = std::make_unique<AcDbBlockReference>(m_insertion, m_block);
-  m_reference->setRotation(m_dUcsXAngle);
-  m_reference->setScaleFactors(AcGeScale3d(m_dScale, m_dScale, 1.0));
+  SetAngle(m_dUcsXAngle);
+  SetScale(m_dScale);
   setDispPrompt(L"\n指定树冠半径[R]:");
   // Esc at the radius ends the insertion instead of going on with the unit radius.
   if (drag() == kCancel) return kCancel;
@@ -49,8 +49,15 @@ AcEdJig::DragStatus blockRefDragJig::sampler() {
 
 void blockRefDragJig::ApplyScale() {
   const double unit = m_insertion.distanceTo(m_unitEdge);
-  if (unit > 0) m_dScale = m_insertion.distanceTo(m_current) / unit;
-  m_reference->setScaleFactors(AcGeScale3d(m_dScale, m_dScale, 1.0));
+  if (unit > 0) SetScale(m_insertion.distanceTo(m_current) / unit);
+}
+
+void blockRefDragJig::SetScale(double scale) {
+  if (m_reference->setScaleFactors(AcGeScale3d(scale, scale, 1.0)) == Acad::eOk) m_dScale = scale;
+}
+
+void blockRefDragJig::SetAngle(double radians) {
+  if (m_reference->setRotation(radians) == Acad::eOk) m_dAngle = radians;
 }
 
 AcEdJig::DragStatus blockRefDragJig::SampleRadius() {
@@ -80,7 +87,7 @@ AcEdJig::DragStatus blockRefDragJig::SampleAngle() {
   m_current = point;
   if (status == kCancel || status == kNull) {
     m_current = m_unitEdge;
-    m_dAngle = 0;
+    SetAngle(0);
   } else if (status == kKW1) {
     double degrees = 0;
     if (acedGetReal(L"\n插入角度<0.0>:", &degrees) == RTNORM) {
@@ -90,9 +97,8 @@ AcEdJig::DragStatus blockRefDragJig::SampleAngle() {
       degrees = 0;
       m_current = m_unitEdge;
     }
-    m_dAngle = degrees * kDegree;
+    SetAngle(degrees * kDegree);
   }
-  m_reference->setRotation(m_dAngle);
   return status;
 }
 
@@ -101,8 +107,7 @@ Adesk::Boolean blockRefDragJig::update() {
     ApplyScale();
   } else {
     ads_point from = {m_insertion.x, m_insertion.y, m_insertion.z}, to = {m_current.x, m_current.y, m_current.z};
-    m_dAngle = acutAngle(from, to) + m_dUcsXAngle;
-    m_reference->setRotation(m_dAngle);
+    SetAngle(acutAngle(from, to) + m_dUcsXAngle);
   }
   return Adesk::kTrue;
 }

@@ -32,6 +32,10 @@ class blockRefDragJig : public AcEdJig {
   DragStatus SampleRadius();
   DragStatus SampleAngle();
   void ApplyScale();
+  // The preview and the jig take a scale or an angle a reference can hold;
+  // one it refuses (a radius of 0) leaves both as they were.
+  void SetScale(double scale);
+  void SetAngle(double radians);
 
   int m_nUnitFlag = 0;
   int m_nStage = 1;

@@ -53,7 +53,7 @@ TEST(PlomExplode, AConvertedArcStaysOnItsCircle) {
   line.setVertices(AcGePoint3dArray{{10, 0, 0}, {0, 10, 0}, {-10, 0, 0}});
   line.setBulges(AcGeDoubleArray{b, b, 0});
   Exploded e;
-  line.explode(e.pieces);
+  EXPECT_EQ(line.explode(e.pieces), Acad::eOk);
   // The cut point lies 9 along the arc from (10,0), at 0.9 rad; the four
   // pieces past it start on the circle.
   int onCircle = 0;
@@ -75,7 +75,7 @@ TEST(PlomExplode, AStraightThenArcSegmentIsExplodedStraightAfterTheCorner) {
   line.setVertices(AcGePoint3dArray{{0, 0, 0}, {20, 0, 0}, {40, 20, 0}});
   line.setBulges(AcGeDoubleArray{0, 0.4, 0});
   Exploded e;
-  line.explode(e.pieces);
+  EXPECT_EQ(line.explode(e.pieces), Acad::eOk);
   int corners = 0;
   for (int i = 0; i < e.pieces.length(); ++i)
     if (!e.at(i)->isClosed()) ++corners;
@@ -96,7 +96,7 @@ TEST(PlomExplode, ALeftTurnGivesTheCornerAndItsRuns) {
   line.setVertices(AcGePoint3dArray{{0, 0, 0}, {20, 0, 0}, {20, 20, 0}});
   line.setBulges(AcGeDoubleArray{0, 0, 0});
   Exploded e;
-  line.explode(e.pieces);
+  EXPECT_EQ(line.explode(e.pieces), Acad::eOk);
   ASSERT_EQ(e.pieces.length(), 6);
   EXPECT_FALSE(e.at(1)->isClosed());
   EXPECT_EQ(e.at(1)->numVerts(), 4u);

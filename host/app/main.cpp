@@ -19,6 +19,7 @@
 #include "db/database.h"
 #include "db/database_list.h"
 #include "db/drawing_format.h"
+#include "db/saved_drawing_files.h"
 #include "ed/aliases.h"
 #include "ed/cmdline.h"
 #include "ed/dialoginput.h"
@@ -106,15 +107,25 @@ std::string fileSaved(const std::string& save) {
   return format.file ? format.file(korvelWideName(save).c_str(), false) : save;
 }
 
+// Whether the picture --svg names is named as a drawing file is (".dxf", or
+// ".dwg", which names one, in any case): a picture there would replace a
+// drawing, one already there or one a save of the run writes.
+bool pictureNamedAsADrawing(const korvelcad::Options& o) {
+  const std::string extension = std::filesystem::path(o.svg).extension().string();
+  return korvelSameFileName(extension, ".dxf") || korvelSameFileName(extension, ".dwg");
+}
+
 // The drawing whose file the picture --svg names would replace, by any name
 // that leads to it: `drawing` (`which` says which one it is: the drawing
-// read, or the one current when the run ends), or the one --save writes;
-// empty when it replaces none. A picture over a drawing would lose it;
-// --save is the way to write a drawing's file.
+// read, or the one current when the run ends), the one --save writes, or
+// one a save of the run wrote (a script's SAVEAS, then NEW); empty when it
+// replaces none. A picture over a drawing would lose it; --save is the way
+// to write a drawing's file.
 std::string drawingUnderPicture(const korvelcad::Options& o, const AcDbDatabase& drawing, const std::string& which) {
   if (o.svg.empty()) return {};
   if (drawing.isDiskFile(o.svg)) return which;
   if (!o.save.empty() && korvelLeadToOneFile(o.svg, fileSaved(o.save))) return "the drawing --save writes";
+  if (korvel::drawingSavedTo(o.svg)) return "a drawing saved in this run";
   return {};
 }
 
@@ -160,6 +171,7 @@ int main(int argc, char** argv) {
     print(stdout, korvelcad::help(KORVEL_INSTALL_IMAGE));
     return 0;
   }
+  if (pictureNamedAsADrawing(o)) return failWith("--svg names a drawing file: " + shown(o.svg), 2);
   if (!o.registry.empty()) korvelSetRegistryPath(o.registry);
   if (const std::string refusal = korvelRegistryPathRefusal(); !refusal.empty()) return failWith(refusal, 2);
   // Dialog placements and dialog data are kept in the registry from one run to the next.

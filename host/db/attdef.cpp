@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "db/text_codes.h"
 #include "rx/text_copy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbAttributeDefinition, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTDEF,
@@ -28,13 +29,15 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfFields(AcDbDxfFiler& f) {
   return f.filerStatus();
 }
 
+std::wstring AcDbAttributeDefinition::shownText() const { return acdbDecodeTextCodes(tag_); }
+
 ACHAR* AcDbAttributeDefinition::tag() const { return korvelNewText(tag_); }
 ACHAR* AcDbAttributeDefinition::prompt() const { return korvelNewText(prompt_); }
 
 Acad::ErrorStatus AcDbAttributeDefinition::setTag(const ACHAR* tag) {
   if (!tag || !*tag || std::wcschr(tag, L' ')) return Acad::eInvalidInput;
   tag_ = tag;
-  return Acad::eOk;
+  return adjustAlignment();
 }
 
 Acad::ErrorStatus AcDbAttributeDefinition::setPrompt(const ACHAR* prompt) {

@@ -1,6 +1,7 @@
 #pragma once
 // AcDbAttributeDefinition: a tagged text in a block definition from which
-// block references take their attributes.
+// block references take their attributes. Drawn where it stands (in model
+// space), it shows its tag, not its default value.
 #include "db/proxy.h"
 #include "db/text.h"
 
@@ -31,6 +32,7 @@ class AcDbAttributeDefinition : public AcDbText {
 
  protected:
   AcDbProxyGroups* multiLineData() override { return &multiLine_; }
+  std::wstring shownText() const override;
 
  private:
   Acad::ErrorStatus setFlag(Adesk::Int16 bit, bool on);

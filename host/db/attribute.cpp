@@ -50,7 +50,7 @@ Acad::ErrorStatus AcDbAttribute::setAttributeFromBlock(const AcDbAttributeDefini
   if (!definition) return Acad::eNullObjectPointer;
   std::unique_ptr<AcDbText> placed(AcDbText::cast(definition->clone()));
   if (!placed) return Acad::eInvalidInput;
-  placed->transformBy(blockTransform);
+  if (const Acad::ErrorStatus es = placed->transformBy(blockTransform); es != Acad::eOk) return es;
   setPropertiesFrom(definition, false);
   setTextStyle(placed->textStyle());
   setHeight(placed->height());

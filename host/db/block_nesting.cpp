@@ -124,10 +124,16 @@ bool walkCopies(const AcDbBlockReference& reference, std::uint64_t firstCopy, st
   std::vector<Frame> frames;
   frames.push_back(frameOf(reference, *top, parentXform, firstCopy, endCopy, take));
   std::vector<const AcDbBlockReference*> showing{&reference};
+  std::vector<AcGeMatrix3d> placing{frames.back().xform};
   size_t kept = 0;
   const auto visitShown = [&](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
-    visit(entity, xform, attribute, ShowingReferences{showing, kept});
+    visit(entity, xform, attribute, ShowingReferences{showing, kept, placing});
     kept = showing.size();
+  };
+  const auto stopShowing = [&] {
+    showing.pop_back();
+    placing.pop_back();
+    kept = std::min(kept, showing.size());
   };
   BlocksOnPath path(frames);
   path.pushed();
@@ -138,6 +144,8 @@ bool walkCopies(const AcDbBlockReference& reference, std::uint64_t firstCopy, st
       if (++frame.copy < frame.endCopy) {
         if (!goOn()) return false;
         frame.xform = holder * frame.reference->copyTransform(frame.copy);
+        placing.back() = frame.xform;
+        kept = std::min(kept, showing.size() - 1);
         takeEntries(frame, *blockShownBy(*frame.reference), take);
         continue;
       }
@@ -145,8 +153,7 @@ bool walkCopies(const AcDbBlockReference& reference, std::uint64_t firstCopy, st
                             [&](const AcDbAttribute& attribute) { visitShown(attribute, holder, true); });
       path.popping();
       frames.pop_back();
-      showing.pop_back();
-      kept = std::min(kept, showing.size());
+      stopShowing();
       continue;
     }
     if (!goOn()) return false;
@@ -162,10 +169,10 @@ bool walkCopies(const AcDbBlockReference& reference, std::uint64_t firstCopy, st
     const AcDbBlockTableRecord* block = blockShownBy(*nested);
     if (!block || path.contains(block->objectId().stub())) continue;
     showing.push_back(nested);
+    placing.push_back(frame.xform * nested->copyTransform(0));
     if (enter && !enter(*nested, frame.xform)) {
       forEachShownAttribute(*nested, [&](const AcDbAttribute& attribute) { visitShown(attribute, frame.xform, true); });
-      showing.pop_back();
-      kept = std::min(kept, showing.size());
+      stopShowing();
       continue;
     }
     frames.push_back(frameOf(*nested, *block, frame.xform, 0, nested->numCopies(), take));

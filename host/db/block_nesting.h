@@ -86,12 +86,15 @@ bool forEachShownEntityOfCopyWhile(const AcDbBlockReference& reference, std::uin
 
 // The references that show what a walk visits: the one it starts from
 // first, and last the one whose block holds the entity (for an attribute,
-// the one that owns it). The first `kept` of them are those that showed
-// what the walk visited before (none at its first visit), so that a visitor
-// keeping something of each reference need only look at those after them.
+// the one that owns it), each with the transform from the block it shows to
+// the world (for a grid, of the copy walked). The first `kept` of them are
+// those that showed what the walk visited before, at the same copy (none at
+// its first visit), so that a visitor keeping something of each reference
+// need only look at those after them.
 struct ShowingReferences {
   const std::vector<const AcDbBlockReference*>& references;
   size_t kept;
+  const std::vector<AcGeMatrix3d>& blockXforms;
 };
 using ShownPieceVisit = std::function<void(const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute,
                                            const ShowingReferences& shownBy)>;

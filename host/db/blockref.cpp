@@ -241,8 +241,9 @@ std::unique_ptr<AcDbEntity> placedPiece(const AcDbEntity& entity, const AcGeMatr
 // reference's box, which holds all it shows, its attributes included, may
 // be its block's box carried into place). Every entry where either is met
 // extended, where `near` has no extents, and in a block whose plan does not
-// follow from its own (shown tilted out of the world's plane); none that
-// has no extents itself (a ray or an xline).
+// follow from its own (shown tilted out of the world's plane); and every
+// entry the index files as reaching anywhere, whose box holds not all it
+// may meet (a ray, an xline, a reference to a block that holds one).
 korvel::TakeEntries entriesNear(const AcDbEntity& near, bool extended) {
   AcDbExtents reach;
   if (extended || near.getGeomExtents(reach) != Acad::eOk || reach.isEmpty()) return nullptr;
@@ -261,6 +262,10 @@ korvel::TakeEntries entriesNear(const AcDbEntity& near, bool extended) {
       }
     acdbWidenBox(local, kBoxDeviation);
     for (const AcDbIndexedEntity& hit : db->entitiesFiledInBox(block.objectId(), local.minPoint(), local.maxPoint())) {
+      if (hit.extents.isEmpty()) {
+        taken.append(hit.id);
+        continue;
+      }
       AcDbExtents placed = hit.extents;
       placed.transformBy(m);
       acdbWidenBox(placed, kBoxDeviation);
@@ -358,7 +363,8 @@ Acad::ErrorStatus AcDbBlockReference::subTransformBy(const AcGeMatrix3d& xform) 
   if (Acad::ErrorStatus es = setBlockTransform(xform * blockTransform()); es != Acad::eOk) return es;
   for (const AcDbObjectId& id : attributes_.ids) {
     AcDbObjectPointer<AcDbAttribute> attribute(id, AcDb::kForWrite, true);
-    if (attribute.openStatus() == Acad::eOk) attribute->transformBy(xform);
+    if (attribute.openStatus() != Acad::eOk) continue;
+    if (const Acad::ErrorStatus es = attribute->transformBy(xform); es != Acad::eOk) return es;
   }
   return Acad::eOk;
 }

@@ -26,11 +26,13 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus setPosition(const AcGePoint3d& p);
   AcGeScale3d scaleFactors() const { return scale_; }
   // Zero scale factors are refused.
-  Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
+  [[nodiscard]] Acad::ErrorStatus setScaleFactors(const AcGeScale3d& scale);
   double rotation() const { return rotation_; }
-  Acad::ErrorStatus setRotation(double radians);
+  // An angle that is not a number is refused.
+  [[nodiscard]] Acad::ErrorStatus setRotation(double radians);
   AcGeVector3d normal() const { return extrusion_.normal(); }
-  Acad::ErrorStatus setNormal(const AcGeVector3d& n);
+  // A normal of no length is refused.
+  [[nodiscard]] Acad::ErrorStatus setNormal(const AcGeVector3d& n);
   // From block definition coordinates to world coordinates.
   AcGeMatrix3d blockTransform() const;
   // The most pieces an explode gives back.
@@ -43,7 +45,7 @@ class AcDbBlockReference : public AcDbEntity {
   virtual AcGeMatrix3d copyTransform(std::uint64_t) const { return blockTransform(); }
   // eCannotScaleNonUniformly for a transform whose axes are askew, which no
   // position, turn and scales give.
-  Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& xform);
+  [[nodiscard]] Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& xform);
 
   // The reference must be in a database; the attribute joins it, owned by
   // the reference, and stays open for write (the caller closes it).
@@ -56,9 +58,9 @@ class AcDbBlockReference : public AcDbEntity {
   Acad::ErrorStatus geomExtentsBestFit(AcDbExtents& extents, const AcGeMatrix3d& parentXform = AcGeMatrix3d::kIdentity) const;
   // The pieces this reference shows that may meet `other`, each placed as
   // its explode places it, in piece order, within the bound of work of
-  // intersectWith: every piece where either is met extended, else those
-  // whose boxes in the drawing's spatial index reach `other`. False when
-  // the bound cut the walk short.
+  // intersectWith: every piece where either is met extended, else those the
+  // drawing's spatial index files as reaching `other` or anywhere (rays,
+  // xlines, references holding them). False when the walk was cut short.
   bool forEachPieceNear(const AcDbEntity& other, bool extended,
                         const std::function<void(const AcDbEntity& piece)>& visit) const;
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "db/blockref.h"
+#include "db/proxy.h"
 #include "ge/compositeCurve3d.h"
 #include "ge/curve_numeric.h"
 #include "ge/int_within.h"
@@ -18,7 +19,10 @@ struct Hit {
   double paramA, paramB;
 };
 
+// An entity the host keeps as its file's groups (a dimension, a leader)
+// has no box edges to meet: its extents are only the box of what it draws.
 void boxShape(const AcDbEntity* entity, AcDbCurveShape& shape) {
+  if (AcDbProxyEntity::cast(entity)) return;
   AcDbExtents box;
   if (entity->getGeomExtents(box) != Acad::eOk || box.isEmpty()) return;
   const AcGePoint3d& lo = box.minPoint();

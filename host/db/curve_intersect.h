@@ -12,7 +12,8 @@
 // reference meets other entities itself, within its bound of work (a search
 // it cuts short gives eOutOfRange, with the points found). Other entities
 // that are not curves (texts, hatches, solids) take part as the edges of
-// their extents box, in the plane of its lowest corner.
+// their extents box, in the plane of its lowest corner; those the host keeps
+// as their file's groups (dimensions, leaders) take no part.
 //
 // Points come in the order of the first operand's parameter (then the
 // second's); points closer than the tolerance are reported once. The

@@ -9,6 +9,7 @@
 #include "db/drawing_format.h"
 #include "db/layout.h"
 #include "db/names.h"
+#include "db/saved_drawing_files.h"
 #include "db/session_drawing.h"
 #include "rx/text_codec.h"
 #include "ui/write_failure.h"
@@ -676,6 +677,7 @@ Acad::ErrorStatus AcDbDatabase::writeFile(const ACHAR* fileName, const std::stri
   if (es != Acad::eOk) return es;
   fileName_ = fileName;
   rememberDiskFile(file, korvelFileStamp(file));
+  korvel::noteDrawingSaved(file);
   return es;
 }
 

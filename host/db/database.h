@@ -195,7 +195,9 @@ class AcDbDatabase : public AcRxObject {
   // The same entities and more, found without reading any entity's extents:
   // those whose boxes as the index files them meet the box, each with that
   // box, which holds its extents (in x and y) and may be wider, a block
-  // reference's by much (see AcDbSpatialIndex).
+  // reference's by much, and those that may meet what lies anywhere (a ray,
+  // an xline, a reference to a block holding one), each with an empty box
+  // (see AcDbSpatialIndex).
   std::vector<AcDbIndexedEntity> entitiesFiledInBox(AcDbObjectId block, const AcGePoint3d& corner1,
                                                     const AcGePoint3d& corner2) {
     return spatialIndex_.queryFiled(block, corner1, corner2);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "db/color.h"
+#include "db/transparency.h"
 #include "db/dbarrays.h"
 #include "db/dbobject.h"
 #include "db/extents.h"
@@ -66,6 +67,11 @@ class AcDbEntity : public AcDbObject {
   AcDb::Visibility visibility() const { return visibility_; }
   Acad::ErrorStatus setVisibility(AcDb::Visibility visibility, bool doSubents = true);
 
+  // As the drawing file gave it (group 440); by layer when it gave none.
+  AcCmTransparency transparency() const {
+    return AcCmTransparency(kept_ ? static_cast<Adesk::UInt32>(kept_->transparency) : 0);
+  }
+
   // Layer, colour, linetype, linetype scale, lineweight and visibility of another entity.
   Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* other, bool doSubents = true);
   // The database's current layer, colour, linetype, linetype scale and lineweight.
@@ -73,13 +79,16 @@ class AcDbEntity : public AcDbObject {
 
   // ---- Geometry ----
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const { return subGetGeomExtents(extents); }
-  Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) { return subTransformBy(xform); }
+  // A transform or an explode an entity cannot take (a block reference
+  // whose pieces cannot take their place) is refused, the entity as it was
+  // and nothing given: every caller looks at the status.
+  [[nodiscard]] Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) { return subTransformBy(xform); }
   // A transformed clone, not in any database; null copy on failure.
-  Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
+  [[nodiscard]] Acad::ErrorStatus getTransformedCopy(const AcGeMatrix3d& xform, AcDbEntity*& copy) const {
     return subGetTransformedCopy(xform, copy);
   }
   // Appends new entities, not in any database, that the caller owns.
-  Acad::ErrorStatus explode(AcDbVoidPtrArray& entities) const { return subExplode(entities); }
+  [[nodiscard]] Acad::ErrorStatus explode(AcDbVoidPtrArray& entities) const { return subExplode(entities); }
   // Intersection points with another entity; see AcDb::Intersect for the modes.
   Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect mode, AcGePoint3dArray& points,
                                   Adesk::IntPtr thisGsMarker = 0, Adesk::IntPtr otherGsMarker = 0) const {
@@ -132,9 +141,10 @@ class AcDbEntity : public AcDbObject {
   void forEachSubentity(Apply&& apply);
 
  private:
-  // Kept as the file gives them, not drawn: the transparency (group 440; 0
-  // is by layer), the material (347) and the colour book name of the colour
-  // (430). Few entities have any of them, so they are kept apart.
+  // Kept as the file gives them: the transparency (group 440; 0 is by
+  // layer), the material (347) and the colour book name of the colour (430),
+  // the last two not drawn. Few entities have any of them, so they are kept
+  // apart.
   struct Kept {
     Adesk::Int32 transparency = 0;
     AcDbObjectId material;

@@ -72,6 +72,17 @@ Acad::ErrorStatus AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight weight) {
   return Acad::eOk;
 }
 
+AcCmTransparency AcDbLayerTableRecord::transparency() const {
+  bool ours = false;
+  for (const resbuf* rb = xdataRaw(); rb; rb = rb->rbnext) {
+    if (rb->restype == 1001)
+      ours = rb->resval.rstring && acdbNamesEqual(rb->resval.rstring, L"AcCmTransparency");
+    else if (ours && rb->restype == 1071)
+      return AcCmTransparency(static_cast<Adesk::UInt32>(rb->resval.rlong));
+  }
+  return AcCmTransparency();
+}
+
 Acad::ErrorStatus AcDbLayerTableRecord::subErase(bool erasing) {
   if (!erasing) return Acad::eOk;
   if (acdbNamesEqual(name(), L"0")) return Acad::eCannotBeErasedByCaller;

@@ -1,6 +1,8 @@
 #pragma once
-// Layers: colour, linetype, lineweight and the off, frozen and locked states.
+// Layers: colour, linetype, lineweight, transparency and the off, frozen and
+// locked states.
 #include "db/symtable.h"
+#include "db/transparency.h"
 
 class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
  public:
@@ -28,6 +30,9 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus setLinetypeObjectId(AcDbObjectId id);
   AcDb::LineWeight lineWeight() const { return lineWeight_; }
   Acad::ErrorStatus setLineWeight(AcDb::LineWeight weight);
+  // As drawing files keep it, in the layer's xdata (an item of application
+  // AcCmTransparency); by layer, which for a layer is opaque, without one.
+  AcCmTransparency transparency() const;
   bool isHidden() const { return false; }
   // Layer "0" and the current layer cannot be erased.
   Acad::ErrorStatus subErase(bool erasing) override;

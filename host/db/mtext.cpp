@@ -47,7 +47,7 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
     chunk.clear();
     f.text(1, chunk);
     contents_ += chunk;
-    attachment_ = static_cast<AttachmentPoint>(attach >= 1 && attach <= 9 ? attach : 1);
+    attachment_ = attachmentNumbered(attach);
   }
   if (f.filerType() == AcDb::kFileFiler) {
     AcDbObjectId styles = f.database() ? f.database()->textStyleTableId() : AcDbObjectId();

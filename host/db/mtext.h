@@ -16,6 +16,10 @@ class AcDbMText : public AcDbEntity {
 
   enum AttachmentPoint { kTopLeft = 1, kTopCenter, kTopRight, kMiddleLeft, kMiddleCenter, kMiddleRight,
                          kBottomLeft, kBottomCenter, kBottomRight };
+  // The attachment point a file's number names: 1 to 9, any other top left.
+  static AttachmentPoint attachmentNumbered(Adesk::Int64 number) {
+    return number >= kTopLeft && number <= kBottomRight ? static_cast<AttachmentPoint>(number) : kTopLeft;
+  }
 
   AcGePoint3d location() const { return location_; }
   Acad::ErrorStatus setLocation(const AcGePoint3d& p);

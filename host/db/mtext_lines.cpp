@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "db/text_codes.h"
 #include "db/textmetric.h"
 
 namespace {
@@ -9,12 +10,32 @@ namespace {
 // A space that joins two words: \~ in the contents, a space once the lines are broken.
 constexpr wchar_t kJoiningSpace = L'\u00A0';
 
-// A stack's two parts, as the line shows them: "1/2" for 1/2 and 1#2, "A B" for A^B.
+// A stack's two parts, as the line shows them: "1/2" for 1/2 and 1#2, "A B"
+// for A^B, standing apart from what the line holds before it ("1 1/2", not
+// "11/2", for 1\S1#2;).
 void appendStack(std::wstring& line, std::wstring_view stack) {
-  for (wchar_t c : stack) line += c == L'#' ? L'/' : c == L'^' ? L' ' : c;
+  std::wstring shown;
+  for (wchar_t c : stack) shown += c == L'#' ? L'/' : c == L'^' ? L' ' : c;
+  const auto space = [](wchar_t c) { return c == L' ' || c == kJoiningSpace; };
+  if (!line.empty() && !shown.empty() && !space(line.back()) && !space(shown.front())) line += L' ';
+  line += shown;
 }
 
-// The contents' paragraphs, formatting codes taken out.
+// Where the value of a code that begins at s[from] ends: at its ";", or, in a
+// code left unclosed, at the end of its paragraph (the \P, \N or \X or the
+// line feed that ends it), so that the paragraphs after it still show.
+size_t valueEnd(std::wstring_view s, size_t from) {
+  for (size_t k = from; k < s.size(); ++k) {
+    if (s[k] == L';' || s[k] == L'\n') return k;
+    if (s[k] != L'\\' || k + 1 >= s.size()) continue;
+    if (s[k + 1] == L'P' || s[k + 1] == L'N' || s[k + 1] == L'X') return k;
+    ++k;
+  }
+  return s.size();
+}
+
+// The contents' paragraphs, formatting codes taken out and the control
+// codes of texts turned into what they show.
 std::vector<std::wstring> paragraphsOf(std::wstring_view s) {
   std::vector<std::wstring> paragraphs(1);
   for (size_t k = 0; k < s.size(); ++k) {
@@ -36,13 +57,14 @@ std::vector<std::wstring> paragraphsOf(std::wstring_view s) {
     } else if (code == L'\\' || code == L'{' || code == L'}') {
       paragraphs.back() += code;
     } else if (code != L'\0' && std::wcschr(L"ACcFfHQTWpS", code)) {
-      // A code that takes a value, up to its ";".
-      const size_t end = s.find(L';', k);
-      if (code == L'S') appendStack(paragraphs.back(), s.substr(k + 1, end == std::wstring_view::npos ? 0 : end - k - 1));
-      k = end == std::wstring_view::npos ? s.size() : end;
+      // A code that takes a value.
+      const size_t end = valueEnd(s, k + 1);
+      if (code == L'S') appendStack(paragraphs.back(), s.substr(k + 1, end - k - 1));
+      k = end < s.size() && s[end] == L';' ? end : end - 1;
     }
     // Any other code (\L \l \O \o \K \k: lines under, over and through) shows nothing.
   }
+  for (std::wstring& paragraph : paragraphs) paragraph = acdbDecodeTextCodes(paragraph);
   return paragraphs;
 }
 

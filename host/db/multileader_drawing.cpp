@@ -37,6 +37,7 @@ struct MultiLeader {
   double textHeight = 0.0;
   double textWidth = 0.0;
   double lineSpacing = 1.0;
+  double landingGap = 0.0;  // also the frame's distance from the text
   int attachment = 1;
   bool hasBlock = false;
   AcDbObjectId block;
@@ -48,6 +49,7 @@ struct MultiLeader {
   int lineType = 1;  // 0 none, 1 straight, 2 spline
   bool dogleg = true;
   double doglegLength = 0.0;
+  bool textFrame = false;
 };
 
 enum class Level { kMultiLeader, kContext, kLeader, kLine };
@@ -64,7 +66,8 @@ void readContext(MultiLeader& m, const AcDbDxfGroup& g, std::wstring_view text) 
     case 41: m.textHeight = g.v[0]; break;
     case 43: m.textWidth = g.v[0]; break;
     case 45: m.lineSpacing = g.v[0]; break;
-    case 171: m.attachment = static_cast<int>(g.i); break;
+    case 145: m.landingGap = g.v[0]; break;
+    case 171: m.attachment = AcDbMText::attachmentNumbered(g.i); break;
     case 296: m.hasBlock = g.i != 0; break;
     case 341: m.block = AcDbProxyGroups::idOf(g); break;
     case 14: m.blockNormal = p.asVector(); break;
@@ -89,6 +92,7 @@ void readSettings(MultiLeader& m, const AcDbDxfGroup& g) {
     case 170: m.lineType = static_cast<int>(g.i); break;
     case 291: m.dogleg = g.i != 0; break;
     case 41: m.doglegLength = g.v[0]; break;
+    case 292: m.textFrame = g.i != 0; break;
     case 42:
       if (m.arrowSize <= 0.0) m.arrowSize = g.v[0];
       break;
@@ -145,6 +149,16 @@ void drawLeaders(const MultiLeader& m, AcGiWorldDraw* wd) {
   }
 }
 
+// A text's frame: its box, the landing gap away from it all round.
+void drawFrame(const AcDbMText& text, double gap, AcGiWorldDraw* wd) {
+  AcGePoint3dArray corners;
+  text.getBoundingPoints(corners);
+  const AcGeVector3d x = text.direction().normal() * gap, y = text.normal().crossProduct(text.direction()).normal() * gap;
+  const AcGePoint3d frame[5] = {corners[0] - x - y, corners[1] + x - y, corners[2] + x + y, corners[3] - x + y,
+                                corners[0] - x - y};
+  wd->geometry().polyline(5, frame);
+}
+
 void drawText(const MultiLeader& m, AcGiWorldDraw* wd) {
   if (!m.hasText || m.text.empty()) return;
   AcDbMText text;
@@ -157,14 +171,17 @@ void drawText(const MultiLeader& m, AcGiWorldDraw* wd) {
   text.setAttachment(static_cast<AcDbMText::AttachmentPoint>(m.attachment));
   text.setContents(m.text.c_str());
   text.worldDraw(wd);
+  if (m.textFrame) drawFrame(text, m.landingGap, wd);
 }
 
 void drawBlock(const MultiLeader& m, AcGiWorldDraw* wd) {
   if (!m.hasBlock || !m.block.isValid()) return;
   AcDbBlockReference reference(m.blockPosition, m.block);
-  reference.setNormal(m.blockNormal);
-  reference.setScaleFactors(m.blockScale);
-  reference.setRotation(m.blockRotation);
+  // A block placed as no reference can place it (a zero scale, no normal)
+  // shows nothing, rather than unscaled or flat.
+  if (reference.setNormal(m.blockNormal) != Acad::eOk || reference.setScaleFactors(m.blockScale) != Acad::eOk ||
+      reference.setRotation(m.blockRotation) != Acad::eOk)
+    return;
   acdbDrawBlockOf(reference, wd);
 }
 

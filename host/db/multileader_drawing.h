@@ -4,8 +4,9 @@
 // leader's last point, straight or fitted as a spline (group 170), with a
 // closed filled arrowhead at its first vertex; each leader's dogleg, when
 // doglegs are on; and its content, the text (laid out as a paragraph text
-// is) or the block placed as a reference. A leader type of 0 hides the lines,
-// arrowheads and doglegs.
+// is), framed when its text frame is on (group 292) the landing gap away
+// from the text's box, or the block placed as a reference. A leader type of
+// 0 hides the lines, arrowheads and doglegs.
 class AcDbEntity;
 class AcDbProxyGroups;
 class AcGiWorldDraw;

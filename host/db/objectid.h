@@ -17,10 +17,12 @@ struct AcDbStub {
   AcDbObject* object = nullptr;  // null for a handle referenced before its object was read, or after undo of its creation
   AcDbHandle handle;
   // The spatial index's bookkeeping (db/spatialindex.h): the handle of the
-  // entity's box in its block's tree, plus one (0: none), and whether the
-  // object waits to be read again.
+  // entity's box in its block's tree, plus one (0: none), whether the
+  // object waits to be read again, and whether the entity is filed as
+  // reaching anywhere.
   Adesk::UInt32 spatialSlot = 0;
   bool spatialPending = false;
+  bool spatialAnywhere = false;
   bool erased = false;
 };
 

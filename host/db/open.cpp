@@ -7,14 +7,14 @@ namespace {
 
 constexpr Adesk::UInt16 kMaxReaders = 256;
 
-bool onLockedLayer(const AcDbObject* obj) {
+}  // namespace
+
+bool korvel::onLockedLayer(const AcDbObject* obj) {
   const auto* ent = AcDbEntity::cast(obj);
   if (!ent || ent->layerId().isNull() || !ent->layerId().isValid()) return false;
   const auto* layer = AcDbLayerTableRecord::cast(ent->layerId().stub()->object);
   return layer && layer->isLocked();
 }
-
-}  // namespace
 
 Acad::ErrorStatus acdbOpenObjectOfClass(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
                                         const AcRxClass* cls) {
@@ -28,7 +28,7 @@ Acad::ErrorStatus acdbOpenObjectOfClass(AcDbObject*& obj, AcDbObjectId id, AcDb:
   if (mode == AcDb::kForWrite) {
     if (target->isOpenForWrite()) return Acad::eWasOpenForWrite;
     if (target->readerCount() > 0) return Acad::eWasOpenForRead;
-    if (onLockedLayer(target)) return Acad::eLockViolation;
+    if (korvel::onLockedLayer(target)) return Acad::eLockViolation;
     if (Acad::ErrorStatus es = stub->database->beforeWriteOpen(stub); es != Acad::eOk) return es;
     target = stub->object;
     target->setOpenState(0, true);

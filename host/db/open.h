@@ -19,6 +19,12 @@ Acad::ErrorStatus acdbOpenAcDbEntity(AcDbEntity*& ent, AcDbObjectId id, AcDb::Op
 Acad::ErrorStatus acdbOpenObjectOfClass(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
                                         const AcRxClass* cls);
 
+namespace korvel {
+// Whether the object is an entity on a locked layer, which a write open
+// refuses (eLockViolation).
+bool onLockedLayer(const AcDbObject* obj);
+}  // namespace korvel
+
 template <typename T>
 Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode = AcDb::kForRead,
                                  bool openErased = false) {

@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/database_list.h"
+#include "db/drawn_extents.h"
 #include "db/kept_drawing.h"
 #include "db/unmarked_records.h"
 #include "rx/class_life.h"
@@ -152,6 +153,14 @@ Acad::ErrorStatus AcDbProxyEntity::dxfFields(AcDbDxfFiler& f) {
 bool AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* wd) {
   acdbDrawKept(*this, dxfName_.name(), groups_, wd);
   return true;
+}
+
+Acad::ErrorStatus AcDbProxyEntity::subGetGeomExtents(AcDbExtents& extents) const {
+  korvel::DrawnExtents drawn;
+  acdbDrawKept(*this, dxfName_.name(), groups_, &drawn);
+  if (drawn.extents().isEmpty()) return Acad::eInvalidExtents;
+  extents = drawn.extents();
+  return Acad::eOk;
 }
 
 // The common groups are the ones before the entity's own. A file without

@@ -70,6 +70,8 @@ class AcDbProxyObject : public AcDbObject {
   ACDB_DXF_FIELDS(AcDbProxyObject)
   // The type name the object had in its file.
   const std::wstring& originalDxfName() const { return dxfName_.name(); }
+  // The groups it keeps, for what reads them (a reference's clip).
+  const AcDbProxyGroups& groups() const { return groups_; }
 
  private:
   void readCommonGroups(AcDbDxfFiler& f);
@@ -89,6 +91,9 @@ class AcDbProxyEntity : public AcDbEntity {
  protected:
   // What the types the host keeps draw, from their groups (db/kept_drawing.h).
   bool subWorldDraw(AcGiWorldDraw* wd) override;
+  // The box of what it draws (a dimension its block's pieces where it shows
+  // them, a leader its path and arrowhead); none for a type that draws nothing.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
  private:
   void readCommonGroups(AcDbDxfFiler& f);

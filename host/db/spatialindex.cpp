@@ -26,6 +26,7 @@
 #include "db/solid.h"
 #include "db/spline.h"
 #include "db/text.h"
+#include "db/unbounded_line.h"
 
 namespace {
 
@@ -96,12 +97,14 @@ bool isFlat(const AcGeMatrix3d& m) { return m(2, 0) == 0.0 && m(2, 1) == 0.0 && 
 // the entity's (a circle copied as the ellipse through its images), or that
 // cannot take the transform and is carried as its box, under any flat one; a
 // text, a spline through fit points, a polyline out of the world's plane or
-// of vertex entities only under turns, uniform scales and moves. A thickness
-// that a copy does not scale (a text's, a solid's) is known under none.
+// of vertex entities, an entity kept as its file's groups (measured by what
+// it draws: texts and arrowheads that keep their shape) only under turns,
+// uniform scales and moves. A thickness that a copy does not scale (a
+// text's, a solid's) is known under none.
 AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOfEntity(const AcDbObject& object) {
   const AcRxClass* cls = object.isA();
   if (isOneOf(cls, {AcDbLine::desc(), AcDbCircle::desc(), AcDbArc::desc(), AcDbEllipse::desc(), AcDbHatch::desc(),
-                    AcDbPoint::desc(), AcDbFace::desc(), AcDbAttributeDefinition::desc(), AcDbProxyEntity::desc()}))
+                    AcDbPoint::desc(), AcDbFace::desc(), AcDbAttributeDefinition::desc()}))
     return Copies::kAnyFlat;
   if (cls == AcDbPolyline::desc()) {
     const bool inWorldPlane = static_cast<const AcDbPolyline&>(object).normal() == AcGeVector3d::kZAxis;
@@ -111,7 +114,8 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOfEntity(const AcDbObject& obje
     return static_cast<const AcDbSolid&>(object).thickness() == 0.0 ? Copies::kAnyFlat : Copies::kNone;
   if (cls == AcDbText::desc())
     return static_cast<const AcDbText&>(object).thickness() == 0.0 ? Copies::kSimilar : Copies::kNone;
-  if (isOneOf(cls, {AcDbMText::desc(), AcDbSpline::desc(), AcDb2dPolyline::desc(), AcDb3dPolyline::desc()}))
+  if (isOneOf(cls, {AcDbMText::desc(), AcDbSpline::desc(), AcDb2dPolyline::desc(), AcDb3dPolyline::desc(),
+                    AcDbProxyEntity::desc()}))
     return Copies::kSimilar;
   return Copies::kNone;
 }
@@ -136,6 +140,7 @@ void AcDbSpatialIndex::invalidate() {
   db_.forEachStub([](AcDbStub& stub) {
     stub.spatialSlot = 0;
     stub.spatialPending = false;
+    stub.spatialAnywhere = false;
   });
   changed_.clear();
   changedDefinitions_.clear();
@@ -150,8 +155,9 @@ AcDbSpatialIndex::Space* AcDbSpatialIndex::spaceMeeting(AcDbObjectId block, cons
   if (block.database() != &db_) return nullptr;
   catchUp();
   auto it = spaces_.find(block.stub());
-  if (it == spaces_.end() || !it->second.hasOrigin) return nullptr;
+  if (it == spaces_.end()) return nullptr;
   Space& space = it->second;
+  if (!space.hasOrigin) return &space;
   if (space.tree.needsPacking()) packTree(space);
   space.tree.query(boxOf(space, want), [&places](Entry entry, const korvel::Box2f&) { places.push_back(entry.place); });
   std::sort(places.begin(), places.end());
@@ -182,13 +188,22 @@ std::vector<AcDbIndexedEntity> AcDbSpatialIndex::queryFiled(AcDbObjectId block, 
   std::vector<std::uint32_t> places;
   const Space* space = spaceMeeting(block, boxSpanned(corner1, corner2), places);
   if (!space) return found;
+  auto anywhere = space->anywhere.begin();
+  const auto anywhereBefore = [&](std::uint32_t place) {
+    for (; anywhere != space->anywhere.end() && anywhere->first < place; ++anywhere)
+      found.push_back({AcDbObjectId(anywhere->second), AcDbExtents()});
+  };
   const AcDbObjectIdArray& list = korvel::entitiesOf(space->block);
   for (std::uint32_t place : places) {
+    anywhereBefore(place);
+    // Filed as reaching anywhere too: given once, with no box.
+    if (anywhere != space->anywhere.end() && anywhere->first == place) continue;
     AcDbStub* entity = entityAt(list, place);
     size_t handle = 0;
     if (!handleIn(*space, entity, handle)) continue;
     found.push_back({AcDbObjectId(entity), drawingBox(*space, space->tree.boxAt(handle))});
   }
+  anywhereBefore(kMaxPlace + 1);
   return found;
 }
 
@@ -260,8 +275,7 @@ void AcDbSpatialIndex::entityRead(AcDbStub* entity, AcDbStub* block) {
   if (!reading_ || !entity) return;
   Space& space = spaceOf(block);
   std::uint32_t place = 0;
-  size_t handle = 0;
-  if (placeOf(space, entity, place) && !handleIn(space, entity, handle)) index(entity, space, place);
+  if (placeOf(space, entity, place) && !filedIn(space, entity)) index(entity, space, place);
 }
 
 void AcDbSpatialIndex::endReading(bool complete) {
@@ -286,8 +300,9 @@ void AcDbSpatialIndex::swap(AcDbSpatialIndex& other) {
   other.forgetPlaces();
 }
 
-// A reference's quick box is drawn from its block's box, so the block is
-// filled first, and so on however deep blocks nest: the walk keeps its own
+// A reference's quick box is drawn from its block's box, and whether it
+// reaches anywhere from what its block holds, so the block is filled first
+// (a grid's too), and so on however deep blocks nest: the walk keeps its own
 // stack, and comes back to the reference once the block it shows is filled.
 // (A block that shows itself is not filled twice: a reference that closes
 // the loop, met while its block is being filled, is given its exact extents,
@@ -320,12 +335,11 @@ void AcDbSpatialIndex::fill(Space& first) {
     }
     const int place = step.place;
     AcDbStub* entity = list[place].stub();
-    if (entity)
-      if (const AcDbBlockReference* reference = plainReference(entity->object))
+    if (entity && entity->object)
+      if (const auto* reference = AcDbBlockReference::cast(entity->object))
         if (AcDbStub* shown = reference->blockTableRecord().stub(); blockOf(shown) && begin(spaceOf(shown))) continue;
     ++step.place;
-    size_t handle = 0;
-    if (entity && !handleIn(space, entity, handle)) index(entity, space, static_cast<std::uint32_t>(place));
+    if (entity && !filedIn(space, entity)) index(entity, space, static_cast<std::uint32_t>(place));
   }
 }
 
@@ -354,9 +368,9 @@ void AcDbSpatialIndex::refreshStub(AcDbStub* stub) {
 
 void AcDbSpatialIndex::refreshEntity(AcDbStub* entity, Space& space, std::optional<std::uint32_t> place) {
   if (Space* holder = holderOf(entity)) {
-    size_t handle = 0;
-    if (holder == &space && handleIn(space, entity, handle))
-      place = space.tree.payloadAt(handle).place;
+    std::uint32_t filed = 0;
+    if (holder == &space && filedIn(space, entity, &filed))
+      place = filed;
     else
       noteDefinitionChanged(*holder);
     unindex(entity, *holder);
@@ -399,6 +413,12 @@ AcDbExtents AcDbSpatialIndex::drawingBox(const Space& space, const korvel::Box2f
 void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place) {
   const auto* object = entity->object ? AcDbEntity::cast(entity->object) : nullptr;
   if (!object || entity->erased || place > kMaxPlace) return;
+  if (reachesAnywhere(*object)) {
+    const auto after = std::upper_bound(space.anywhere.begin(), space.anywhere.end(), place,
+                                        [](std::uint32_t p, const auto& filed) { return p < filed.first; });
+    space.anywhere.insert(after, {place, entity});
+    entity->spatialAnywhere = true;
+  }
   AcDbExtents extents;
   const bool quick = quickBox(*object, extents);
   if (!quick && object->getGeomExtents(extents) != Acad::eOk) return;
@@ -411,6 +431,11 @@ void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place
 }
 
 void AcDbSpatialIndex::unindex(AcDbStub* entity, Space& space) {
+  if (anywhereIn(space, entity)) {
+    space.anywhere.erase(std::find_if(space.anywhere.begin(), space.anywhere.end(),
+                                      [entity](const auto& filed) { return filed.second == entity; }));
+    entity->spatialAnywhere = false;
+  }
   size_t handle = 0;
   if (!handleIn(space, entity, handle)) return;
   space.tree.remove(handle);
@@ -425,14 +450,30 @@ bool AcDbSpatialIndex::handleIn(const Space& space, const AcDbStub* entity, size
   return entityAt(korvel::entitiesOf(space.block), space.tree.payloadAt(handle).place) == entity;
 }
 
-AcDbSpatialIndex::Space* AcDbSpatialIndex::holderOf(AcDbStub* entity) {
-  if (entity->spatialSlot == 0) return nullptr;
+bool AcDbSpatialIndex::anywhereIn(const Space& space, const AcDbStub* entity, std::uint32_t* place) {
+  if (!entity || !entity->spatialAnywhere) return false;
+  for (const auto& [at, filed] : space.anywhere) {
+    if (filed != entity) continue;
+    if (place) *place = at;
+    return true;
+  }
+  return false;
+}
+
+bool AcDbSpatialIndex::filedIn(const Space& space, const AcDbStub* entity, std::uint32_t* place) const {
   size_t handle = 0;
+  if (!handleIn(space, entity, handle)) return anywhereIn(space, entity, place);
+  if (place) *place = space.tree.payloadAt(handle).place;
+  return true;
+}
+
+AcDbSpatialIndex::Space* AcDbSpatialIndex::holderOf(AcDbStub* entity) {
+  if (entity->spatialSlot == 0 && !entity->spatialAnywhere) return nullptr;
   if (entity->object)
     if (auto it = spaces_.find(entity->object->ownerId().stub()); it != spaces_.end())
-      if (handleIn(it->second, entity, handle)) return &it->second;
+      if (filedIn(it->second, entity)) return &it->second;
   for (auto& [block, space] : spaces_)
-    if (handleIn(space, entity, handle)) return &space;
+    if (filedIn(space, entity)) return &space;
   return nullptr;
 }
 
@@ -454,6 +495,13 @@ bool AcDbSpatialIndex::settle(Space& space, size_t handle, AcDbStub* entity, AcD
   entity->spatialSlot = static_cast<Adesk::UInt32>(space.tree.insert(exact, {entry.place, false}) + 1);
   space.boundsKnown = false;
   return true;
+}
+
+bool AcDbSpatialIndex::reachesAnywhere(const AcDbEntity& entity) {
+  if (dynamic_cast<const AcDbUnboundedLine*>(&entity)) return true;
+  const auto* reference = AcDbBlockReference::cast(&entity);
+  AcDbStub* block = reference ? reference->blockTableRecord().stub() : nullptr;
+  return blockOf(block) && !block->erased && !spaceOf(block).anywhere.empty();
 }
 
 bool AcDbSpatialIndex::quickBox(const AcDbEntity& entity, AcDbExtents& box) {
@@ -638,13 +686,19 @@ korvel::Box2d AcDbSpatialIndex::exactBounds(Space& space) {
 }
 
 // Entities taken out of the list leave the others at new places: each entity
-// the tree holds is found in the list, and the boxes of those not found go.
+// the tree holds, or that is filed as reaching anywhere, is found in the
+// list, and the entries of those not found go.
 void AcDbSpatialIndex::findPlacesAgain(Space& space) {
   space.shrunk = false;
   const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
   std::vector<bool> found(space.tree.handleCount(), false);
+  std::vector<std::pair<std::uint32_t, AcDbStub*>> anywhere;
+  const auto keeps = [&anywhere](const AcDbStub* entity) {
+    return std::any_of(anywhere.begin(), anywhere.end(), [entity](const auto& kept) { return kept.second == entity; });
+  };
   for (int place = 0; place < list.length(); ++place) {
-    const AcDbStub* entity = list[place].stub();
+    AcDbStub* entity = list[place].stub();
+    if (anywhereIn(space, entity) && !keeps(entity)) anywhere.emplace_back(static_cast<std::uint32_t>(place), entity);
     if (!entity || entity->spatialSlot == 0) continue;
     const size_t handle = entity->spatialSlot - 1;
     if (!space.tree.isLive(handle) || found[handle]) continue;
@@ -652,7 +706,10 @@ void AcDbSpatialIndex::findPlacesAgain(Space& space) {
     const Entry entry = space.tree.payloadAt(handle);
     space.tree.narrow(handle, space.tree.boxAt(handle), {static_cast<std::uint32_t>(place), entry.quick});
   }
-  bool lost = false;
+  bool lost = anywhere.size() != space.anywhere.size();
+  for (const auto& [place, entity] : space.anywhere)
+    if (!keeps(entity)) entity->spatialAnywhere = false;
+  space.anywhere = std::move(anywhere);
   for (size_t handle = 0; handle < found.size(); ++handle) {
     if (found[handle] || !space.tree.isLive(handle)) continue;
     space.tree.remove(handle);
@@ -709,8 +766,9 @@ void AcDbSpatialIndex::forget(AcDbStub* entity) {
   noteDefinitionChanged(*holder);
 }
 
-// Every reference to a changed block is read again, erased ones and those
-// without extents included: a block that held nothing may now hold something.
+// Every reference to a changed block (a grid among them) is read again,
+// erased ones and those without extents included: a block that held nothing
+// may now hold something, and one that held no ray may now hold one.
 void AcDbSpatialIndex::refreshReferences() {
   std::unordered_set<AcDbStub*> done;
   while (!changedDefinitions_.empty()) {
@@ -729,7 +787,7 @@ void AcDbSpatialIndex::refreshReferences() {
       const AcDbObjectIdArray& list = korvel::entitiesOf(block);
       for (int at = 0; at < list.length(); ++at) {
         AcDbStub* entity = list[at].stub();
-        const AcDbBlockReference* reference = entity ? plainReference(entity->object) : nullptr;
+        const auto* reference = entity && entity->object ? AcDbBlockReference::cast(entity->object) : nullptr;
         if (reference && wave.count(reference->blockTableRecord().stub()))
           showing.push_back({entity, &space, static_cast<std::uint32_t>(at)});
       }

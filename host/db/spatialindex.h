@@ -26,6 +26,12 @@
 // block's entity list, which also gives the order of the answers; the
 // entity's stub names its box in the tree. A query finds the entities whose
 // boxes meet it and answers with the exact extents of those whose extents do.
+//
+// No box holds a ray or an unbounded line, nor all that a reference to a
+// block holding one shows: such entities are also filed, by their places, as
+// reaching anywhere, so that a search through a block meets them wherever it
+// looks (queryFiled), while the box of a reference still stands for what it
+// shows within bounds.
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -86,9 +92,9 @@ class AcDbSpatialIndex {
   // the index.
   std::vector<AcDbIndexedEntity> query(AcDbObjectId block, const AcGePoint3d& corner1, const AcGePoint3d& corner2);
   // The entities whose boxes as filed meet the box, each with its box as
-  // filed (in x and y; in z, the range of the block's), in the block's own
-  // order: no entity's extents are read, and those filed under quick boxes
-  // stay so.
+  // filed (in x and y; in z, the range of the block's), and those filed as
+  // reaching anywhere, each with an empty box, in the block's own order: no
+  // entity's extents are read, and those filed under quick boxes stay so.
   std::vector<AcDbIndexedEntity> queryFiled(AcDbObjectId block, const AcGePoint3d& corner1,
                                             const AcGePoint3d& corner2);
   // The box (x and y) of the extents of every entity of `block` that the
@@ -126,12 +132,15 @@ class AcDbSpatialIndex {
     // The bounds of the extents, while known.
     bool boundsKnown = false;
     korvel::Box2d bounds;
+    // The entities filed as reaching anywhere (see reachesAnywhere), with
+    // their places in the block's list, in its order.
+    std::vector<std::pair<std::uint32_t, AcDbStub*>> anywhere;
   };
 
   void catchUp();
   // The space of `block`, caught up and packed as a query needs it, and the
   // places in its list of the entities whose boxes meet `want`, in order;
-  // null for a block the index holds nothing of.
+  // null for a block the index has no space of.
   Space* spaceMeeting(AcDbObjectId block, const korvel::Box2d& want, std::vector<std::uint32_t>& places);
   void rebuild();
   // Indexes every entity of every block not indexed yet, and packs the trees.
@@ -150,12 +159,22 @@ class AcDbSpatialIndex {
   // A box of floats of the space as a box of the drawing that holds it (z: the range of the space's boxes).
   static AcDbExtents drawingBox(const Space& space, const korvel::Box2f& box);
   // Files the entity, at its place in the space's list, under its quick box
-  // where it has one, else under its extents.
+  // where it has one, else under its extents, and as reaching anywhere
+  // where it does.
   void index(AcDbStub* entity, Space& space, std::uint32_t place);
   void unindex(AcDbStub* entity, Space& space);
+  // Whether the entity may meet what lies anywhere, whatever box holds its
+  // extents: a ray or an unbounded line, or a reference (a grid among them)
+  // to a block that holds an entity filed so, as the index holds that
+  // block now (one being filled, on a loop of blocks, as far as it is).
+  bool reachesAnywhere(const AcDbEntity& entity);
   // The entity's handle in the space's tree, when the space holds it.
   bool handleIn(const Space& space, const AcDbStub* entity, size_t& handle) const;
-  // The space whose tree holds the entity, if any.
+  // Whether the space files the entity as reaching anywhere; its place there.
+  static bool anywhereIn(const Space& space, const AcDbStub* entity, std::uint32_t* place = nullptr);
+  // Whether the space files the entity at all, and at which place.
+  bool filedIn(const Space& space, const AcDbStub* entity, std::uint32_t* place = nullptr) const;
+  // The space that files the entity, if any.
   Space* holderOf(AcDbStub* entity);
   // The exact extents of an entity the space holds; one filed under its
   // quick box is filed under its extents from then on.

@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/proxy.h"
+#include "db/text_codes.h"
 #include "db/textmetric.h"
 #include "db/world_draw.h"
 #include "rx/text_copy.h"
@@ -198,8 +199,10 @@ AcGeVector3d AcDbText::yDirection() const { return normal().crossProduct(xDirect
 
 double AcDbText::boxWidth() const {
   if (horz_ == AcDb::kTextAlign || horz_ == AcDb::kTextFit) return position_.distanceTo(alignment_);
-  return acdbTextWidth(text_, height_, widthFactor_);
+  return acdbTextWidth(shownText(), height_, widthFactor_);
 }
+
+std::wstring AcDbText::shownText() const { return acdbDecodeTextCodes(text_); }
 
 Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
   if (isDefaultAlignment()) {
@@ -278,7 +281,7 @@ void AcDbText::endAttributeFields(AcDbDxfFiler& f) {
 }
 
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
-  wd->geometry().text(position_, normal(), xDirection(), height_, widthFactor_, oblique_, text_.c_str());
+  wd->geometry().text(position_, normal(), xDirection(), height_, widthFactor_, oblique_, shownText().c_str());
   return true;
 }
 

@@ -81,6 +81,9 @@ class AcDbText : public AcDbEntity {
   void endAttributeFields(AcDbDxfFiler& f);
   // Where an attribute keeps its multi-line part; a text has none.
   virtual AcDbProxyGroups* multiLineData() { return nullptr; }
+  // What the text shows, drawn and measured: its string, its control codes
+  // turned into what they show (db/text_codes.h).
+  virtual std::wstring shownText() const;
 
  private:
   // Text width along the base line (the distance between the two points for aligned and fit texts).

@@ -90,6 +90,15 @@ bool geometryHolds(const AcDbIndexedEntity& hit, const std::function<bool(const 
   return test(selectionShape(*ent.object(), hit.extents));
 }
 
+// The entity a name names, open for read; null when it names none.
+AcDbEntityPointer opened(const EntityName& entity) {
+  ads_name n;
+  setName(n, entity);
+  AcDbObjectId id;
+  if (acdbGetObjectId(id, n) != Acad::eOk) return AcDbEntityPointer();
+  return AcDbEntityPointer(id, AcDb::kForRead);
+}
+
 bool passesOne(AcDbEntity* ent, const resbuf*& rb) {
   switch (rb->restype) {
     case 0:
@@ -257,14 +266,15 @@ std::optional<EntityName> DatabaseSelection::at(const AcGePoint3d& point, double
   return hit;
 }
 
+bool DatabaseSelection::onLockedLayer(const EntityName& entity) {
+  const AcDbEntityPointer ent = opened(entity);
+  return ent && korvel::onLockedLayer(ent.object());
+}
+
 bool DatabaseSelection::passes(const EntityName& entity, const resbuf* filter) {
   if (!filter) return true;
-  ads_name n;
-  setName(n, entity);
-  AcDbObjectId id;
-  if (acdbGetObjectId(id, n) != Acad::eOk) return false;
-  AcDbEntityPointer ent(id, AcDb::kForRead);
-  if (ent.openStatus() != Acad::eOk) return false;
+  const AcDbEntityPointer ent = opened(entity);
+  if (!ent) return false;
   for (const resbuf* rb = filter; rb; rb = rb->rbnext)
     if (!passesOne(ent.object(), rb)) return false;
   return true;

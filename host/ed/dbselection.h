@@ -26,6 +26,7 @@ class DatabaseSelection : public SelectionWorld {
   // case), 62 (colour) and -3 with 1001 (xdata applications), all of which
   // must hold. Any other group code matches nothing.
   bool passes(const EntityName& entity, const resbuf* filter) override;
+  bool onLockedLayer(const EntityName& entity) override;
 };
 
 }  // namespace korvel

@@ -294,7 +294,7 @@ void splineCommand() {
 
 void eraseCommand() {
   ads_name ss;
-  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
+  if (acedSSGet(L":L", nullptr, nullptr, nullptr, ss) != RTNORM) return;
   for (const AcDbObjectId& id : selectionSetIds(ss)) eraseEntity(id);
   acedSSFree(ss);
 }
@@ -349,7 +349,7 @@ void keptWhole(const std::wstring& message) {
 
 void explodeCommand() {
   ads_name ss;
-  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return;
+  if (acedSSGet(L":L", nullptr, nullptr, nullptr, ss) != RTNORM) return;
   int refused = 0, notPlaced = 0, tooMany = 0;
   for (const AcDbObjectId& id : selectionSetIds(ss)) {
     const Exploded result = explodeEntity(id);

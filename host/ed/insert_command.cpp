@@ -4,6 +4,7 @@
 // asked of the user.
 // The block's variable attributes come with their default values.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "db/attdef.h"
@@ -42,8 +43,9 @@ void addAttributes(AcDbBlockReference& ref, AcDbObjectId block) {
     if (!def || def->isConstant()) continue;
     auto* attribute = new AcDbAttribute();
     attribute->setPropertiesFrom(def.object());
-    attribute->setAttributeFromBlock(def.object(), transform);
-    if (ref.appendAttribute(attribute) != Acad::eOk) delete attribute;
+    if (attribute->setAttributeFromBlock(def.object(), transform) != Acad::eOk ||
+        ref.appendAttribute(attribute) != Acad::eOk)
+      delete attribute;
   }
 }
 
@@ -190,10 +192,14 @@ void insertCommand() {
   if (status == RTNONE) rotation = 0.0;
   else if (status != RTNORM) return;
 
-  auto* ref = new AcDbBlockReference(ucsToWorld(at), block);
-  ref->setScaleFactors(AcGeScale3d(scales.x, scales.y, scales.z));
-  ref->setRotation(rotation + ucsAngle());
-  AcDbObjectId id = appendEntity(ref);
+  auto ref = std::make_unique<AcDbBlockReference>(ucsToWorld(at), block);
+  // The prompts take no zero factor and no angle that is not a number, so
+  // the reference takes both; were one refused, nothing is inserted rather
+  // than a reference unscaled.
+  if (ref->setScaleFactors(AcGeScale3d(scales.x, scales.y, scales.z)) != Acad::eOk ||
+      ref->setRotation(rotation + ucsAngle()) != Acad::eOk)
+    return;
+  AcDbObjectId id = appendEntity(ref.release());
   AcDbObjectPointer<AcDbBlockReference> added(id, AcDb::kForWrite);
   if (added) addAttributes(*added, block);
 }

@@ -27,6 +27,9 @@ class SelectionWorld {
   // Whether the entity passes a selection filter (DXF type, layer, xdata
   // applications, ...); a null filter passes everything.
   virtual bool passes(const EntityName& entity, const resbuf* filter) = 0;
+  // Whether the entity lies on a locked layer, which a command that changes
+  // what it selects leaves as it is.
+  virtual bool onLockedLayer(const EntityName&) { return false; }
 };
 
 // Sets the drawing's answerer (not owned); returns the previous one.

@@ -49,6 +49,22 @@ std::vector<EntityName> passing(std::vector<EntityName> found, const resbuf* fil
   return found;
 }
 
+// Leaves the entities on a locked layer out of a selection that rejects
+// them, as a command that changes what it selects leaves them as they are;
+// how many there were.
+int leaveOutLocked(std::vector<EntityName>& found, bool rejectLocked) {
+  SelectionWorld* world = worldSlot();
+  if (!rejectLocked || !world) return 0;
+  const auto kept = std::remove_if(found.begin(), found.end(), [&](const EntityName& e) { return world->onLockedLayer(e); });
+  const int locked = static_cast<int>(found.end() - kept);
+  found.erase(kept, found.end());
+  return locked;
+}
+
+void tellLocked(int locked) {
+  if (locked) acutPrintf(L"\n%d 个在锁定的图层上。", locked);
+}
+
 // A window given in the UCS: a plain window when the UCS is the world,
 // else the polygon of its four corners.
 std::vector<EntityName> window(const AcGePoint3d& a, const AcGePoint3d& b, bool crossing) {
@@ -79,7 +95,7 @@ const wchar_t* const kSelectKeywords = L"Window Crossing WPolygon CPolygon Fence
 // The user's selection: picks and options until Enter.
 class Selector {
  public:
-  explicit Selector(const resbuf* filter) : filter_(filter) {}
+  Selector(const resbuf* filter, bool rejectLocked) : filter_(filter), rejectLocked_(rejectLocked) {}
   int run();
   const std::vector<EntityName>& chosen() const { return chosen_; }
 
@@ -91,6 +107,7 @@ class Selector {
   void take(const std::vector<EntityName>& found);
 
   const resbuf* filter_;
+  bool rejectLocked_;
   std::vector<EntityName> chosen_;
   std::vector<std::vector<EntityName>> history_;
   bool removing_ = false;
@@ -120,6 +137,7 @@ int Selector::run() {
 
 void Selector::take(const std::vector<EntityName>& found) {
   std::vector<EntityName> matching = passing(found, filter_);
+  const int locked = removing_ ? 0 : leaveOutLocked(matching, rejectLocked_);
   history_.push_back(chosen_);
   int changed = 0;
   for (const EntityName& e : matching) {
@@ -132,7 +150,9 @@ void Selector::take(const std::vector<EntityName>& found) {
       ++changed;
     }
   }
-  acutPrintf(removing_ ? L"\n删除 %d 个，总计 %d 个" : L"\n找到 %d 个，总计 %d 个", changed, static_cast<int>(chosen_.size()));
+  acutPrintf(removing_ ? L"\n删除 %d 个，总计 %d 个" : L"\n找到 %d 个，总计 %d 个", changed + locked,
+             static_cast<int>(chosen_.size()));
+  tellLocked(locked);
 }
 
 int Selector::pick(const AcGePoint3d& p) {
@@ -239,9 +259,12 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
   ads_name_clear(ss);
   std::wstring mode = korvel::upperCase(str ? str : L"");
   if (!mode.empty() && mode[0] == L'_') mode.erase(0, 1);
+  const size_t lockedMark = mode.find(L":L");
+  const bool rejectLocked = lockedMark != std::wstring::npos;
+  if (rejectLocked) mode.erase(lockedMark, 2);
   std::vector<EntityName> chosen;
   if (mode.empty()) {
-    korvel::Selector selector(filter);
+    korvel::Selector selector(filter, rejectLocked);
     int status = selector.run();
     if (status != RTNORM) return status;
     chosen = selector.chosen();
@@ -249,6 +272,7 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     auto found = korvel::byMode(mode, pt1, pt2);
     if (!found) return RTERROR;
     chosen = korvel::passing(*found, filter);
+    korvel::tellLocked(korvel::leaveOutLocked(chosen, rejectLocked));
   }
   if (chosen.empty()) return RTERROR;
   korvel::newSelectionSet(chosen, ss);

@@ -8,7 +8,10 @@
 // str: null or "" asks the user; "X" the whole drawing; "W"/"C" the window
 // of pt1 and pt2 (ads_point, UCS); "WP"/"CP"/"F" the points of the resbuf
 // list pt1; "L" the last entity; "P" the previous selection. A leading "_"
-// is ignored. Nothing selected gives RTERROR.
+// is ignored. ":L" with any of them (":L" alone asks the user) leaves out
+// the entities on a locked layer and says how many there were, as a command
+// that changes what it selects takes its selection. Nothing selected gives
+// RTERROR.
 int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
 // The entities of the whole drawing ("X") that pass the filter, in selection
 // order; none when nothing does. The selection set is freed.

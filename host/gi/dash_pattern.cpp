@@ -79,7 +79,8 @@ double runLength(const std::vector<AcGePoint2d>& run) {
 double dashCount(double length, const std::vector<double>& pattern) {
   if (!breaksLine(pattern)) return 1.0;
   const double repeats = std::floor(length / patternLength(pattern));
-  return repeats >= 1.0 ? repeats * static_cast<double>(pattern.size()) + 1.0 : 1.0;
+  const auto drawn = std::count_if(pattern.begin(), pattern.end(), [](double dash) { return !isGap(dash); });
+  return repeats >= 1.0 ? repeats * static_cast<double>(drawn) + 1.0 : 1.0;
 }
 
 std::vector<std::vector<AcGePoint2d>> dashesAlong(const std::vector<AcGePoint2d>& run,

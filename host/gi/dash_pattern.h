@@ -21,8 +21,8 @@ bool breaksLine(const std::vector<double>& pattern);
 // The length of one repetition: the sum of the lengths' sizes.
 double patternLength(const std::vector<double>& pattern);
 
-// How many pieces (dashes and dots) the pattern lays along a run `length`
-// long, at most; 1 for a run drawn whole.
+// How many pieces (dashes and dots, its gaps drawing none) the pattern lays
+// along a run `length` long; 1 for a run drawn whole.
 double dashCount(double length, const std::vector<double>& pattern);
 
 // The length of a run of points.

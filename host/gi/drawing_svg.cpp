@@ -15,6 +15,7 @@
 #include "db/open.h"
 #include "db/polyline.h"
 #include "db/polyline2d.h"
+#include "db/reference_clip.h"
 #include "db/sortents.h"
 #include "gi/hatch_picture.h"
 #include "gi/picture_look.h"
@@ -75,27 +76,59 @@ void drawInLook(PictureDrawing& drawing, AcDbEntity& entity, const PictureLook& 
   drawing.draw.geometry().popModelTransform();
 }
 
+// The clip a reference shows its block through, on the picture, for the
+// block placed by `blockXform`; none for a reference not clipped.
+std::optional<PictureClip> pictureClip(const AcDbBlockReference& reference, const AcGeMatrix3d& blockXform) {
+  const std::optional<AcDbReferenceClip> clip = acdbReferenceClip(reference);
+  if (!clip) return std::nullopt;
+  PictureClip shown{{}, clip->inverted};
+  for (const AcGePoint3d& p : clip->boundary) {
+    const AcGePoint3d q = blockXform * p;
+    shown.outline.emplace_back(q.x, q.y);
+  }
+  return shown;
+}
+
 // A reference shows each piece its walk meets, in the piece's block under
 // the transform that places it, in the piece's own look: by layer and by
 // block resolved through the references that show it, a piece of a
-// reference that is not shown (on a layer that is off or frozen) left out
-// with it. The walk takes the picture's steps.
+// reference that is not shown (on a frozen layer) left out with it; and
+// through the clips of those references. The walk takes the picture's
+// steps.
 void drawReference(PictureDrawing& drawing, const AcDbBlockReference& reference, const PictureLook& look) {
   // The looks of the references showing the piece, the walk's first first;
-  // none for one not shown.
+  // none for one not shown. Their clips likewise, none for one not clipped,
+  // shown within the clips in force (those of a reference that draws this
+  // one as part of it).
   std::vector<std::optional<PictureLook>> looks{look};
+  std::vector<std::optional<PictureClip>> clips;
+  const std::vector<PictureClip> around = drawing.picture.clips();
+  const AcGeMatrix3d placed = drawing.draw.modelTransform();
   const auto drawPiece = [&](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool,
                              const korvel::ShowingReferences& shownBy) {
     looks.resize(std::max<size_t>(shownBy.kept, 1));
     for (size_t k = looks.size(); k < shownBy.references.size(); ++k)
       looks.push_back(looks.back() ? drawing.looks.of(*shownBy.references[k], &*looks.back()) : std::nullopt);
     if (!looks.back()) return;
+    bool clipsChanged = false;
+    for (; clips.size() > shownBy.kept; clips.pop_back()) clipsChanged |= clips.back().has_value();
+    for (size_t k = clips.size(); k < shownBy.references.size(); ++k) {
+      clips.push_back(pictureClip(*shownBy.references[k], placed * shownBy.blockXforms[k]));
+      clipsChanged |= clips.back().has_value();
+    }
+    if (clipsChanged) {
+      std::vector<PictureClip> inForce = around;
+      for (const std::optional<PictureClip>& clip : clips)
+        if (clip) inForce.push_back(*clip);
+      drawing.picture.setClips(std::move(inForce));
+    }
     const std::optional<PictureLook> own = drawing.looks.of(entity, &*looks.back());
     AcDbObjectPointer<AcDbEntity> piece(entity.objectId());
     if (own && piece) drawInLook(drawing, *piece, *own, xform);
   };
   korvel::forEachShownPieceWhile(reference, AcGeMatrix3d::kIdentity, [&drawing] { return !drawing.draw.regenAbort(); },
                                  drawPiece);
+  drawing.picture.setClips(around);
 }
 
 // An entity that another draws as part of it (the reference that shows a

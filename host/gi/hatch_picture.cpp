@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "ge/circarc2d.h"
 #include "ge/int_within.h"
 #include "ge/matrix3d.h"
+#include "ge/planar_arrangement.h"
 #include "patterns/hatch_pattern_density.h"
 #include "patterns/hatch_pattern_file.h"
 #include "patterns/pattern_definition_lines.h"
@@ -31,11 +33,38 @@ constexpr double kArcStep = 5.0 * AcGe::kPi / 180.0;
 // A bulge's arc turns less than once: at most 360 / 5 steps.
 constexpr int kMostArcSteps = 72;
 
+// Whether the point lies inside an odd number of the rings.
+bool insideOdd(const std::vector<Ring>& rings, const AcGePoint2d& point) {
+  bool inside = false;
+  for (const Ring& ring : rings) {
+    AcGePoint2dArray vertices;
+    for (const AcGePoint2d& p : ring) vertices.append(p);
+    inside ^= AcGePlanar::rayCount(vertices, AcGeDoubleArray(), point).crossings % 2 == 1;
+  }
+  return inside;
+}
+
+// A text box (a loop flagged kTextbox) is kept clear round its text: it cuts
+// a hole where the other loops fill, and where they leave a hole already (a
+// text in an island) it is left out, or the even-odd rule would fill it.
+std::vector<Ring> withTextBoxesClear(std::vector<Ring> rings, std::vector<Ring> textBoxes) {
+  std::vector<Ring> holes;
+  for (Ring& box : textBoxes) {
+    AcGePoint2d middle(0.0, 0.0);
+    for (const AcGePoint2d& p : box) middle += p.asVector() / static_cast<double>(box.size());
+    if (insideOdd(rings, middle)) holes.push_back(std::move(box));
+  }
+  rings.insert(rings.end(), std::make_move_iterator(holes.begin()), std::make_move_iterator(holes.end()));
+  return rings;
+}
+
 // The loops as closed runs of points in the hatch's own plane, arcs in
-// steps of 5 degrees.
+// steps of 5 degrees, text boxes kept clear.
 std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
-  std::vector<Ring> rings;
-  for (const AcGeBoundary::Loop& loop : acdbHatchOutlines(hatch)) {
+  std::vector<Ring> rings, textBoxes;
+  const std::vector<AcGeBoundary::Loop> loops = acdbHatchOutlines(hatch);
+  for (size_t index = 0; index < loops.size(); ++index) {
+    const AcGeBoundary::Loop& loop = loops[index];
     const int n = loop.vertices.length();
     if (n < 2) continue;
     Ring ring;
@@ -49,9 +78,10 @@ std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
       const int steps = korvel::integerWithin(std::ceil(std::fabs(arc.sweep()) / kArcStep), 2, kMostArcSteps);
       for (int s = 1; s < steps; ++s) ring.push_back(arc.evalPoint(arc.startAng() + arc.sweep() * s / steps));
     }
-    rings.push_back(std::move(ring));
+    const bool textBox = hatch.loopTypeAt(static_cast<int>(index)) & AcDbHatch::kTextbox;
+    (textBox ? textBoxes : rings).push_back(std::move(ring));
   }
-  return rings;
+  return withTextBoxesClear(std::move(rings), std::move(textBoxes));
 }
 
 // The rings' points laid end to end, and their edges in the rings' order,
@@ -323,6 +353,7 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
     PictureShape made;
     made.kind = kind;
     made.rgb = look.rgb;
+    made.opacity = static_cast<float>(look.opacity);
     made.lineWeight = look.lineWeight;
     made.points = placed(std::move(points));
     return made;
@@ -401,6 +432,9 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
   if (strokes.counted > limit) return pastThePicture();
   budget.strokes -= strokes.counted;
   if (!strokes.ends.empty()) picture.add(shape(PictureShape::Kind::kStrokes, std::move(strokes.ends)));
+  // The loops frame the picture as the area the strokes fill, however few strokes fall in it.
+  for (Ring& ring : rings) ring = placed(std::move(ring));
+  picture.frameBy(std::move(rings));
 }
 
 }  // namespace gi

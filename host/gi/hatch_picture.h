@@ -3,7 +3,9 @@
 // by the even-odd rule (an island is a hole, an island in an island filled
 // again); a pattern as its lines, scaled and turned as the hatch says and
 // laid from its origin point, clipped to the loops by the same rule, all
-// one shape of strokes. Both are found in the hatch's own plane and placed
+// one shape of strokes, which frames the picture by the loops. A text box
+// (a loop round a text) is kept clear, never filled nor crossed by the
+// pattern, wherever it stands. Both are found in the hatch's own plane and placed
 // point by point through a transform (a block reference's), which takes the
 // clipped pattern onto what the reference shows whatever its scale.
 // Patterns come from the install folder's pattern search path; a hatch that

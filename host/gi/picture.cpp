@@ -4,9 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "db/textmetric.h"
 #include "ge/box_clip.h"
+#include "gi/picture_clip.h"
 #include "gi/picture_dashes.h"
 #include "rx/text_codec.h"
 
@@ -24,9 +26,22 @@ std::string number(double v) {
   return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
+// Whether XML 1.0 can hold the character: not the control characters but
+// tab, line feed and carriage return, nor the halves of surrogate pairs, nor
+// U+FFFE and U+FFFF, which no reader takes even written as references.
+bool xmlCanHold(wchar_t c) {
+  const auto u = static_cast<char32_t>(c);
+  return u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD) ||
+         (u >= 0x10000 && u <= 0x10FFFF);
+}
+
+// A text as the content of an element: what XML cannot hold (a drawing's
+// text may hold any control character) left out, and its markup escaped.
 std::string escapeXml(const std::wstring& text) {
+  std::wstring held;
+  std::copy_if(text.begin(), text.end(), std::back_inserter(held), xmlCanHold);
   std::string out;
-  for (char c : korvelToUtf8(text)) {
+  for (char c : korvelToUtf8(held)) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -40,12 +55,8 @@ std::string escapeXml(const std::wstring& text) {
 
 // The box of a text's four corners, for the picture's extents.
 AcGeExtents2d textBox(const PictureShape& s) {
-  const AcGePoint2d& p = s.points.front();
-  AcGeVector2d along(std::cos(s.rotation), std::sin(s.rotation));
-  AcGeVector2d up = along.perpVector();
-  double w = acdbTextWidth(s.text, s.height, s.widthFactor);
   AcGeExtents2d box;
-  box.addPoint(p).addPoint(p + along * w).addPoint(p + up * s.height).addPoint(p + along * w + up * s.height);
+  for (const AcGePoint2d& corner : textCorners(s)) box.addPoint(corner);
   return box;
 }
 
@@ -83,7 +94,34 @@ bool drawable(const PictureShape& s) {
 
 bool allFinite(const std::vector<AcGePoint2d>& points) { return std::all_of(points.begin(), points.end(), isFinite); }
 
+std::array<AcGePoint2d, 4> textCorners(const PictureShape& s) {
+  const AcGePoint2d& p = s.points.front();
+  AcGeVector2d along(std::cos(s.rotation), std::sin(s.rotation));
+  AcGeVector2d up = along.perpVector();
+  double w = acdbTextWidth(s.text, s.height, s.widthFactor);
+  return {p, p + along * w, p + along * w + up * s.height, p + up * s.height};
+}
+
 void Picture::add(PictureShape shape) {
+  if (clips_.empty() || !drawable(shape)) return keep(std::move(shape));
+  std::vector<PictureShape> shown{std::move(shape)};
+  for (const PictureClip& clip : clips_) {
+    std::vector<PictureShape> within;
+    for (PictureShape& piece : shown)
+      for (PictureShape& part : clippedShape(std::move(piece), clip)) within.push_back(std::move(part));
+    shown = std::move(within);
+  }
+  for (PictureShape& piece : shown) keep(std::move(piece));
+}
+
+void Picture::frameBy(std::vector<std::vector<AcGePoint2d>> outlines) {
+  if (!std::all_of(outlines.begin(), outlines.end(), allFinite)) return;
+  for (const PictureClip& clip : clips_) outlines = clippedOutlines(outlines, clip);
+  for (const auto& outline : outlines)
+    for (const AcGePoint2d& p : outline) extents_.addPoint(p);
+}
+
+void Picture::keep(PictureShape shape) {
   if (shape.points.empty() || !drawable(shape)) return;
   if (unbounded(shape)) {
     // A line that does not move has no direction to run in.
@@ -162,6 +200,10 @@ std::string Picture::toSvg(double pixels) const {
                     number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
   const PictureDashes dashes(shapes_, scale);
   for (const PictureShape& s : shapes_) {
+    // A shape seen through is drawn as one group of its elements, so that where its own strokes or dashes meet it
+    // is no less transparent.
+    const bool seenThrough = s.opacity < 1.0;
+    if (seenThrough) svg += "<g opacity=\"" + number(std::max<double>(s.opacity, 0.0)) + "\">\n";
     switch (s.kind) {
       case PictureShape::Kind::kStroke: {
         // A stroke that does not move (a point entity) shows as a dot the width of the pen.
@@ -175,14 +217,21 @@ std::string Picture::toSvg(double pixels) const {
           svg += polyline(s, s.points);
           break;
         }
-        // The stroke's dashes, in path elements of kStrokesInAPath dashes each. A dot is a piece that does not
-        // move, which a round cap draws as a dot the pen's width; a polyline's own width ends its dashes square
-        // across, as it is drawn.
-        const std::string element = "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" +
-                                    pen(strokeWidth(s, scale)) + "\" stroke-linejoin=\"round\" stroke-linecap=\"" +
-                                    (s.width > 0.0 ? "butt" : "round") + "\" d=\"";
-        const auto pieces = dashes.pieces(s);
-        svg += paths(element, pieces.size(), [&](size_t i) { return piecePath(pieces[i]); });
+        // The stroke's dashes, then its dots, in path elements of kStrokesInAPath pieces each. A polyline's own
+        // width ends its dashes square across, as it is drawn. A dot is a piece that does not move, which a round
+        // cap draws as a dot the pen's width, and at least a pixel wide: a hairline's is too small to show.
+        const auto element = [&](double wide, const char* cap) {
+          return "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + pen(wide) +
+                 "\" stroke-linejoin=\"round\" stroke-linecap=\"" + cap + "\" d=\"";
+        };
+        auto pieces = dashes.pieces(s);
+        const auto moves = [](const std::vector<AcGePoint2d>& piece) { return piece.size() > 1; };
+        const auto dots = std::stable_partition(pieces.begin(), pieces.end(), moves);
+        const auto dashPieces = static_cast<size_t>(dots - pieces.begin());
+        svg += paths(element(strokeWidth(s, scale), s.width > 0.0 ? "butt" : "round"), dashPieces,
+                     [&](size_t i) { return piecePath(pieces[i]); });
+        svg += paths(element(std::max(strokeWidth(s, scale), 1.0), "round"), pieces.size() - dashPieces,
+                     [&](size_t i) { return piecePath(pieces[dashPieces + i]); });
         break;
       }
       case PictureShape::Kind::kRay:
@@ -231,6 +280,7 @@ std::string Picture::toSvg(double pixels) const {
         break;
       }
     }
+    if (seenThrough) svg += "</g>\n";
   }
   svg += "</svg>\n";
   return svg;

@@ -1,7 +1,9 @@
 #pragma once
 // A flat picture in world XY: stroked runs, filled outlines and texts, each in
 // one colour. World draws record into it; it writes itself as SVG.
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ge/extents2d.h"
@@ -16,6 +18,7 @@ struct PictureShape {
   // and the unbounded line through both, drawn across the picture's frame.
   enum class Kind { kStroke, kStrokes, kFill, kText, kRay, kXline };
   Kind kind = Kind::kStroke;
+  float opacity = 1.0f;              // 1 hides what lies under the shape; 0.4 lets 60% of it show through
   std::string rgb = "#ffffff";       // "#rrggbb"
   double width = 0.0;                // stroke width in drawing units (a polyline's own width); 0 is none
   double lineWeight = 0.0;           // strokes: the pen's width in millimetres (a lineweight); 0 is a hairline
@@ -40,9 +43,30 @@ inline constexpr double kHairlineWeight = 0.25;
 // Whether every point's coordinates are finite numbers.
 bool allFinite(const std::vector<AcGePoint2d>& points);
 
+// The corners of a text's box, from its insertion point along its baseline
+// and up.
+std::array<AcGePoint2d, 4> textCorners(const PictureShape& text);
+
+// Where a picture shows what is added to it: inside a closed outline of the
+// plan by the even-odd rule or, inverted, outside it (a block reference
+// clipped to a boundary shows its block so).
+struct PictureClip {
+  std::vector<AcGePoint2d> outline;
+  bool inverted = false;
+};
+
 class Picture {
  public:
+  // Adds what of the shape the clips in force show (see gi/picture_clip.h).
   void add(PictureShape shape);
+  // Frames the picture by outlines that bound what is drawn but are not
+  // drawn themselves (a pattern hatch's loops, which its strokes need not
+  // reach), as far as the clips in force show them.
+  void frameBy(std::vector<std::vector<AcGePoint2d>> outlines);
+  // The clips that what is added from now on is shown through, each where
+  // the one before it shows; none shows it whole.
+  void setClips(std::vector<PictureClip> clips) { clips_ = std::move(clips); }
+  const std::vector<PictureClip>& clips() const { return clips_; }
   const std::vector<PictureShape>& shapes() const { return shapes_; }
   bool isEmpty() const { return shapes_.empty(); }
 
@@ -59,7 +83,11 @@ class Picture {
   std::string toSvg(double pixels = 1024.0) const;
 
  private:
+  // Adds the shape as it is, framing the picture by it.
+  void keep(PictureShape shape);
+
   std::vector<PictureShape> shapes_;
+  std::vector<PictureClip> clips_;
   AcGeExtents2d extents_;
   AcGeExtents2d unboundedStarts_;  // of the rays and unbounded lines
 };

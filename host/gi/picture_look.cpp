@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "db/blockref.h"
 #include "db/database.h"
 #include "db/layer.h"
 #include "db/open.h"
@@ -15,6 +16,11 @@ constexpr Adesk::UInt16 kWhite = 7;
 
 // A lineweight in millimetres; 0 (a hairline) for the default.
 double millimetres(AcDb::LineWeight weight) { return weight > 0 ? static_cast<int>(weight) / 100.0 : 0.0; }
+
+// The opacity of a transparency of its own; opaque for any other.
+double opacity(const AcCmTransparency& transparency) {
+  return transparency.isByAlpha() ? transparency.alpha() / 255.0 : 1.0;
+}
 
 }  // namespace
 
@@ -35,7 +41,7 @@ std::optional<PictureLook> PictureLooks::of(const AcDbEntity& entity, const Pict
   PictureLook look;
   look.layer = shownBy && entity.layerId() == layerZero_ ? shownBy->layer : entity.layerId();
   AcDbObjectPointer<AcDbLayerTableRecord> layer(look.layer);
-  if (layer && (layer->isOff() || layer->isFrozen())) return std::nullopt;
+  if (layer && (layer->isFrozen() || (layer->isOff() && !AcDbBlockReference::cast(&entity)))) return std::nullopt;
 
   const AcCmColor color = entity.color();
   if (color.isByLayer())
@@ -61,6 +67,14 @@ std::optional<PictureLook> PictureLooks::of(const AcDbEntity& entity, const Pict
   else
     look.linetype = linetype;
   look.linetypeScale = entity.linetypeScale();
+
+  const AcCmTransparency transparency = entity.transparency();
+  if (transparency.isByLayer())
+    look.opacity = layer ? opacity(layer->transparency()) : 1.0;
+  else if (transparency.isByBlock())
+    look.opacity = shownBy ? shownBy->opacity : 1.0;
+  else
+    look.opacity = opacity(transparency);
   return look;
 }
 

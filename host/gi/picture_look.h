@@ -1,11 +1,13 @@
 #pragma once
-// How an entity shows in the picture: its colour, its pen and its linetype,
-// resolved as CAD programs resolve them. By layer is the entity's layer's,
-// and for an entity of a block on layer 0 the layer of the reference that
-// shows it; by block is the reference's own, as it was resolved in turn
-// (white, a hairline and continuous for an entity of model space). An
-// entity that is invisible, or on a layer that is off or frozen, is not
-// shown.
+// How an entity shows in the picture: its colour, its pen, its linetype and
+// its transparency, resolved as CAD programs resolve them. By layer is the
+// entity's layer's, and for an entity of a block on layer 0 the layer of the
+// reference that shows it; by block is the reference's own, as it was
+// resolved in turn (white, a hairline, continuous and opaque for an entity
+// of model space). An entity that is invisible, or on a layer that is off or
+// frozen, is not shown; but a block reference on a layer that is off (not
+// frozen) still shows the pieces of its block that take layers that are on:
+// only those that take its layer (on layer 0) are not shown.
 #include <optional>
 #include <string>
 
@@ -27,6 +29,8 @@ struct PictureLook {
   AcDbObjectId linetype;
   // The entity's own linetype scale (the drawing's LTSCALE not applied).
   double linetypeScale = 1.0;
+  // 1 for an opaque entity; 0.4 for one 60% transparent.
+  double opacity = 1.0;
 };
 
 // A colour as the picture draws it, "#rrggbb": a true colour as it is, a

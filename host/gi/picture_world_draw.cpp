@@ -68,6 +68,7 @@ void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, boo
   PictureShape shape;
   shape.kind = filled ? PictureShape::Kind::kFill : PictureShape::Kind::kStroke;
   shape.rgb = rgb();
+  shape.opacity = static_cast<float>(look_.opacity);
   shape.width = width;
   shape.lineWeight = penWeight();
   const double stretch = filled ? 0.0 : planStretch();
@@ -81,6 +82,7 @@ bool PictureWorldDraw::addUnbounded(PictureShape::Kind kind, const AcGePoint3d& 
   PictureShape shape;
   shape.kind = kind;
   shape.rgb = rgb();
+  shape.opacity = static_cast<float>(look_.opacity);
   shape.lineWeight = penWeight();
   shape.points = {placed(start), placed(through)};
   // One that runs straight up or down is seen from above as a point, and shows nothing.
@@ -261,6 +263,7 @@ bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& nor
   PictureShape shape;
   shape.kind = PictureShape::Kind::kText;
   shape.rgb = rgb();
+  shape.opacity = static_cast<float>(look_.opacity);
   shape.points = {placed(position)};
   shape.text = text;
   shape.height = height * across;

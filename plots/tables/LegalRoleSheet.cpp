@@ -156,8 +156,12 @@ int SelectSheetArea(AcArray<AcDbObjectId>& clipped, int& columns, CStringArray& 
     BuildPlotTableCells(boundary, columns, cells);
     ArxEntity::Arx_EraseEntity(boundary);
     AcArray<AcDbObjectId> copies;
-    ArxPartSave::Arx_InterceptPark(rectangle, copies);
-    for (AcDbObjectId id : copies) clipped.append(id);
+    const bool cut = ArxPartSave::Arx_InterceptPark(rectangle, copies);
+    // A cut that stopped at a block reference it could not take apart has said so: no sheet is made of it.
+    if (cut)
+      clipped.append(copies);
+    else
+      EraseAll(copies);
     if (!clipped.isEmpty()) {
       lowerLeft = ArxTransClass::Arx_UcsToWcsPoint(lowerLeft);
       upperRight = ArxTransClass::Arx_UcsToWcsPoint(upperRight);

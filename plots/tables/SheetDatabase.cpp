@@ -140,7 +140,8 @@ void InsertDrawingAsBlockInDb(AcDbObjectId& result, AcDbDatabase* db, const CStr
       return;
   }
   auto reference = std::make_unique<AcDbBlockReference>(position, block);
-  reference->setScaleFactors(AcGeScale3d(sx, sy, 1));
-  reference->setRotation(rotation);
+  // A scale or an angle no reference holds (0, not a number) inserts nothing rather than a drawing out of size.
+  if (reference->setScaleFactors(AcGeScale3d(sx, sy, 1)) != Acad::eOk || reference->setRotation(rotation) != Acad::eOk)
+    return;
   result = Append(db, std::move(reference));
 }

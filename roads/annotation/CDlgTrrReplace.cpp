@@ -170,11 +170,10 @@ void CDlgTrrReplace::ReplaceTrees(AcDbObjectIdArray references, CString dwgPath,
     const AcDbObjectId old = reference->blockTableRecord();
     reference->setBlockTableRecord(replacement);
     double scale = 0.0;
-    if (!ReplacedTreeScale(before, reference->scaleFactors().sx, Diagonal(*reference.object()), factor, scale)) {
+    // A tree whose new scale cannot be told, or is one no reference holds, keeps its old block.
+    if (!ReplacedTreeScale(before, reference->scaleFactors().sx, Diagonal(*reference.object()), factor, scale) ||
+        reference->setScaleFactors(AcGeScale3d(scale, scale, scale)) != Acad::eOk)
       reference->setBlockTableRecord(old);
-      continue;
-    }
-    reference->setScaleFactors(AcGeScale3d(scale, scale, scale));
   }
   acedRestoreStatusBar();
 }

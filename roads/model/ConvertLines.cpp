@@ -32,12 +32,16 @@
 
 namespace {
 
-// Explodes the polyline (opened for write, then erased) into lines and arcs added to model space.
+// Explodes the polyline (opened for write, then erased) into lines and arcs added to model space. One that
+// cannot be exploded stays as it is, a piece itself.
 void ExplodeInto(AcDbObjectId polyline, AcDbObjectIdArray& pieces, bool linesOnly) {
   AcDbObjectPointer<AcDbEntity> entity(polyline, AcDb::kForWrite);
   if (entity.openStatus() != Acad::eOk) return;
   AcDbVoidPtrArray parts;
-  entity->explode(parts);
+  if (entity->explode(parts) != Acad::eOk) {
+    pieces.append(polyline);
+    return;
+  }
   entity->erase();
   for (int i = 0; i < parts.length(); ++i) {
     std::unique_ptr<AcDbEntity> part(static_cast<AcDbEntity*>(parts[i]));

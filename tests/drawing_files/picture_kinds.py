@@ -1,14 +1,15 @@
-"""The kinds of entity that drawings of other programs hold, as their slide and their picture show them. One
-drawing holds a solid, a trace, a 3D face with an invisible edge, a leader, a dimension (drawn by its block), a
-multileader, an unbounded line, a ray, a paragraph text and polylines with widths (a heavy one of default width 2
-whose vertices give none, a lightweight one 2 wide of extrusion -Z, a segment tapering from 0 to 5); korvelcad
-opens it, zooms to the window from (0, 0) to (200, 100) and makes a slide of it (MSLIDE), and writes its picture
-(--svg). The slide, read here from its bytes, holds each shape where the entity places it: the fills of the solid,
-the trace and the arrowheads, the lines of the face's visible edges (and none along its invisible one), of the
-leader's path, of the dimension's block and of the multileader's leader and dogleg, the unbounded line and the ray
-running to the screen's edge, and the fills that cover the polylines as wide as they are; it holds no text, as a
-slide holds vectors only. The picture holds the words of the paragraph text, of the dimension and of the
-multileader.
+"""The kinds of entity that drawings of other programs hold, as their slide and their picture show them. One drawing
+holds a solid, a trace, a 3D face with an invisible edge, a leader, a dimension (drawn by its block), a multileader,
+an unbounded line, a ray, a paragraph text, a text, an attribute definition and polylines with widths (a heavy one
+of default width 2 whose vertices give none, a lightweight one 2 wide of extrusion -Z, a segment tapering from 0 to
+5); korvelcad opens it, zooms to the window from (0, 0) to (200, 100) and makes a slide of it (MSLIDE), and writes
+its picture (--svg). The slide, read here from its bytes, holds each shape where the entity places it: the fills of
+the solid, the trace and the arrowheads, the lines of the face's visible edges (and none along its invisible one),
+of the leader's path, of the dimension's block and of the multileader's leader and dogleg, the unbounded line and
+the ray running to the screen's edge, and the fills that cover the polylines as wide as they are; it holds no text,
+as a slide holds vectors only. The picture, a document an XML reader takes, holds the words of the paragraph text,
+of the dimension and of the multileader, of a text holding a control character (char 30, written "^^"), which it
+leaves out, and the tag of an attribute definition, not its default value.
 
 A second drawing, in inches, holds a leader whose dimension style gives no arrow size: the header says the drawing
 is in inches ($MEASUREMENT 0) and that its current style, Standard, draws arrows 0.18 long ($DIMASZ); the style
@@ -23,12 +24,13 @@ import shutil
 import struct
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 import ezdxf
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from korvel_run import expect  # noqa: E402
+from korvel_run import expect, fail  # noqa: E402
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 shutil.rmtree(work, ignore_errors=True)
@@ -86,6 +88,9 @@ ENTITIES = "".join([
           10, -60, 20, 70, 10, -90, 20, 70, 210, 0, 220, 0, 230, -1),
     pairs(0, "LWPOLYLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbPolyline", 90, 2, 70, 0,
           10, 110, 20, 70, 40, 0, 41, 5, 10, 140, 20, 70),
+    pairs(0, "TEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, 60, 20, 70, 30, 0, 40, 2, 1, "Gate^^7"),
+    pairs(0, "ATTDEF", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, 60, 20, 80, 30, 0, 40, 2, 1, "银杏",
+          100, "AcDbAttributeDefinition", 3, "树名?", 2, "TREE_NAME", 70, 0),
 ])
 
 drawing = work / "kinds.dxf"
@@ -183,10 +188,14 @@ SHAPES = [
 for what, shown in SHAPES:
     expect(shown(), f"the slide shows {what}")
 
-svg = (work / "kinds.svg").read_text(encoding="utf-8")
-words = re.findall(r"<text [^>]*>([^<]*)</text>", svg)
-for word in ["Plant", "trees", "here", "广场", "40", "种植池"]:
+try:
+    picture = ElementTree.parse(work / "kinds.svg")
+except ElementTree.ParseError as error:
+    fail(f"the picture is not well-formed XML: {error}")
+words = [element.text for element in picture.iter("{http://www.w3.org/2000/svg}text")]
+for word in ["Plant", "trees", "here", "广场", "40", "种植池", "Gate7", "TREE_NAME"]:
     expect(word in words, f"the picture shows the text {word}: it shows {words}")
+expect("银杏" not in words, f"the attribute definition shows its tag, not its value: the picture shows {words}")
 
 inches = work / "inches.dxf"
 inches.write_text(

@@ -33,8 +33,9 @@ the working folder, draws a circle and saves, and the files are checked from out
   as it does after an OPEN that fails;
   two sessions saving one drawing at once, round after round: one saves, the other finds the file changed and
   refuses, so that no session says it saved a drawing the file does not hold;
-- --save onto a read-only file fails the run; --svg naming the drawing read or --save's file (by any name) is refused
-  as wrong options are, with status 2, and naming the file of the drawing the run ends with, at the end with status 1;
+- --save onto a read-only file fails the run; --svg named as a drawing file is, or naming the drawing read or --save's
+  file (by any name), is refused as wrong options are, with status 2, and naming the file of the drawing the run ends
+  with, or of one a save of the run wrote, at the end with status 1;
 - a script that cannot be read as a file (a folder, a file its user may not read, `-` with standard input a folder,
   closed or open for writing only) is refused with its line and status 1 before anything runs, and --save writes
   nothing; a pipe named as the script (as a shell's <(...) names one) is read; without --script, standard input
@@ -550,26 +551,42 @@ def save_option_read_only():
 
 
 def picture_over_the_drawing():
-    """--svg naming the drawing read, or the file --save writes, by any name that leads to its file, is refused before
-    anything runs, as wrong options are: status 2 and one line, the drawing as it was and nothing saved. A name in
-    another case is another file. --save naming the drawing read saves it. A picture named as the file of the drawing
-    the run ends with (a script's OPEN, or SAVEAS) is refused at the end with its line and status 1, the drawing
-    kept: --save, given, saves."""
+    """A picture is never written over a drawing. --svg named as a drawing file is (".dxf" or ".dwg", in any case) is
+    refused before anything runs, as wrong options are: status 2 and one line, the file as it was, nothing saved.
+    --svg naming the drawing read, or the file --save writes, by any name that leads to its file, is refused so too. A
+    name in another case is another file. --save naming the drawing read saves it. A picture named as the file of the
+    drawing the run ends with (a script's OPEN, or SAVEAS), or of one a save of the run wrote (SAVEAS or QSAVE, then
+    NEW or OPEN), is refused at the end with its line and status 1, the drawing kept: --save, given, saves."""
     case = Case("picture_over_the_drawing")
     drawing = make_drawing(case.drawings / "site.dxf")
-    (case.drawings / "link.dxf").symlink_to("site.dxf")
+    (case.drawings / "link.svg").symlink_to("site.dxf")
+    os.link(drawing, case.drawings / "hard.svg")
     os.link(drawing, case.drawings / "hard.dxf")
+    other = make_drawing(case.drawings / "other.dxf", lines=2)
     out = case.drawings / "out.dxf"
-    (case.drawings / "out-link.dxf").symlink_to("out.dxf")
-    before = drawing.read_bytes()
+    (case.drawings / "out-link.svg").symlink_to("out.dxf")
+    before, other_before = drawing.read_bytes(), other.read_bytes()
+    # (the drawing named, the picture named as a drawing file)
+    rows = [(drawing, drawing), (drawing, other), (None, case.drawings / "新.DXF"), (drawing, case.drawings / "plan.Dwg"),
+            (None, case.here / ".." / "图纸" / "hard.dxf")]
+    for opened, picture in rows:
+        what = f"{opened and opened.name} --save {out} --svg {picture}"
+        done = case.run(DRAW, opened, args=["--save", str(out), "--svg", str(picture)])
+        case.expect(done.returncode == 2 and done.stdout == "" and
+                    done.stderr == f"korvelcad: --svg names a drawing file: {picture}\n",
+                    f"{what}: ended with {done.returncode}, stderr {done.stderr!r}")
+        case.expect(drawing.read_bytes() == before and other.read_bytes() == other_before and not out.exists() and
+                    not (case.drawings / "新.DXF").exists() and not (case.drawings / "plan.Dwg").exists(),
+                    f"{what}: a file was written")
     read, saved = "the drawing read", "the drawing --save writes"
     # (the drawing named, --save's file or None, the picture named, which drawing's file the picture names)
-    rows = [(drawing, None, drawing, read), (drawing, None, case.drawings / "link.dxf", read),
-            (drawing, None, case.drawings / "hard.dxf", read), (drawing, None, case.here / ".." / "图纸" / "site.dxf", read),
-            (case.drawings / "SITE.DWG", None, drawing, read),
-            (None, out, out, saved), (None, out, case.drawings / "out-link.dxf", saved),
-            (None, out, case.here / ".." / "图纸" / "out.dxf", saved), (None, out.with_suffix(".dwg"), out, saved),
-            (None, case.drawings / "hard.dxf", drawing, saved)]
+    rows = [(drawing, None, case.drawings / "link.svg", read), (drawing, None, case.drawings / "hard.svg", read),
+            (drawing, None, case.here / ".." / "图纸" / "link.svg", read),
+            (case.drawings / "SITE.DWG", None, case.drawings / "link.svg", read),
+            (None, out, case.drawings / "out-link.svg", saved),
+            (None, out, case.here / ".." / "图纸" / "out-link.svg", saved),
+            (None, out.with_suffix(".dwg"), case.drawings / "out-link.svg", saved),
+            (None, case.drawings / "hard.dxf", case.drawings / "link.svg", saved)]
     for opened, save, picture, which in rows:
         drawing.write_bytes(before)
         what = f"{opened and opened.name} --save {save} --svg {picture}"
@@ -583,27 +600,33 @@ def picture_over_the_drawing():
     case.expect(done.returncode == 0 and circles(drawing) == [5], f"--save the drawing read: ended with "
                                                                    f"{done.returncode}, it holds {circles(drawing)}")
     drawing.write_bytes(before)
-    upper = case.drawings / "OUT.dxf"
+    upper = case.drawings / "OUT-LINK.svg"
     done = case.run(DRAW, args=["--save", str(out), "--svg", str(upper)])
     case.expect(done.returncode == 0 and circles(out) == [5] and "<svg" in upper.read_text(encoding="utf-8"),
-                f"--save out.dxf --svg OUT.dxf: ended with {done.returncode}, out.dxf holds {circles(out)}")
+                f"--save out.dxf --svg OUT-LINK.svg: ended with {done.returncode}, out.dxf holds {circles(out)}")
     out.unlink()
-    other, link = case.drawings / "other.dxf", case.drawings / "链接.dxf"
+    link = case.drawings / "链接.svg"
     link.symlink_to(other.name)
-    # (what the script types before drawing a circle, --save's file or None, the picture named, what other.dxf holds
-    # after: circles and lines)
-    ends = [(["OPEN", str(other)], None, other, ([], 2)), (["OPEN", str(other)], None, link, ([], 2)),
-            (["OPEN", str(other)], out, other, ([], 2)), (["SAVEAS", str(other), "@msgbox yes"], None, other, ([], 1))]
-    for typed, save, picture, holds in ends:
+    opened_at_end, saved_in_run = "the drawing open when the run ends", "a drawing saved in this run"
+    # (what the script types before drawing a circle, --save's file or None, the picture named, which drawing's file
+    # it names, what other.dxf and --save's file hold after: circles and lines)
+    ends = [(["OPEN", str(other)], None, link, opened_at_end, ([], 2), None),
+            (["OPEN", str(other)], out, link, opened_at_end, ([], 2), ([5], 2)),
+            (["SAVEAS", str(other), "@msgbox yes"], None, link, opened_at_end, ([], 1), None),
+            (["SAVEAS", str(other), "@msgbox yes", "NEW"], None, link, saved_in_run, ([], 1), None),
+            (["SAVEAS", str(other), "@msgbox yes", "NEW"], out, case.here / ".." / "图纸" / "链接.svg", saved_in_run,
+             ([], 1), ([5], 0)),
+            (["OPEN", str(other), "QSAVE", "OPEN", str(drawing)], None, link, saved_in_run, ([], 2), None)]
+    for typed, save, picture, which, holds, save_holds in ends:
         make_drawing(other, lines=2)
         what = f"{typed} --save {save} --svg {picture}"
         done = case.run(typed + DRAW, drawing, args=(["--save", str(save)] if save else []) + ["--svg", str(picture)])
-        case.expect(done.returncode == 1 and done.stderr == f"korvelcad: cannot write {picture}: it is the file of the "
-                                                            f"drawing open when the run ends\n",
+        case.expect(done.returncode == 1 and done.stderr == f"korvelcad: cannot write {picture}: it is the file of "
+                                                            f"{which}\n",
                     f"{what}: ended with {done.returncode}, stderr {done.stderr!r}")
         case.expect((circles(other), lines(other)) == holds, f"{what}: other.dxf holds {circles(other)}")
-        case.expect(save is None or (circles(save), lines(save)) == ([5], 2), f"{what}: --save holds "
-                                                                              f"{save and circles(save)}")
+        case.expect(save is None or (circles(save), lines(save)) == save_holds,
+                    f"{what}: --save holds {save and (circles(save), lines(save))}")
     case.expect(drawing.read_bytes() == before, "the drawing read was changed")
 
 

@@ -2,8 +2,9 @@
 
 check.py offset OUT.dxf          offsets to both sides, checked against hand-computed geometry
 check.py trim OUT.dxf            the trimmed crossing, the half circle, the crossings and the splines at a site's
-                                 coordinates, the path edges cut at the trees of block references and lines cut at
-                                 references scaled across the circle and the heavy polyline they hold
+                                 coordinates, the path edges cut at the trees of block references, lines cut at
+                                 references scaled across the circle and the heavy polyline they hold, and lines
+                                 cut at a construction line and a ray held in blocks and at a turned block's line
 check.py trim_large OUT.dxf      lines cut at references to blocks that show more than a search may take
 check.py same BASE.dxf OUT.dxf   both drawings hold the fixtures' entities, handle by handle
 check.py fitted OUT.dxf          a fit-curve polyline, the UCS "PLOMUCS" at (10,10) and the slide beside it
@@ -112,15 +113,28 @@ TRIM = [
     ("INSERT", ()),
     ("LINE", (0, -299, 0, -303)),
     ("LINE", (0.6, -299, 0.6, -302.4)),
+    # Lines cut at a block's construction line, at a block's ray, and at the line of a block turned 90 degrees.
+    ("INSERT", ()),
+    ("LINE", (5010, -5100, 5010, -4990)),
+    ("INSERT", ()),
+    ("LINE", (7000, -4000, 7100, -4000)),
+    ("INSERT", ()),
+    ("LINE", (8950, -4985, 9000, -4985)),
 ]
 
-# Lines cut at a base map of 150,000 lines where they first meet its last row, and at doubling blocks where
-# they first meet the copy of their line walked first, though the search through them stopped.
+# Lines cut at a base map of 150,000 lines where they first meet its last row, at doubling blocks where they
+# first meet the copy of their line walked first, though the search through them stopped, and across 150,000
+# upright lines 0.01 apart between the two about the pick, the second part added last; the line across the
+# doubling blocks picked where even the nearest crossings lie past the search's bound left whole.
 TRIM_LARGE = [
+    ("INSERT", ()),
     ("INSERT", ()),
     ("INSERT", ()),
     ("LINE", (0.5, 598.5, 1010, 598.5)),
     ("LINE", (0.5, 1000.5, 30, 1000.5)),
+    ("LINE", (-10, 2000.5, 0.01 * 120500, 2000.5)),
+    ("LINE", (-30, 1000.25, 30, 1000.25)),
+    ("LINE", (0.01 * 120501, 2000.5, 1510, 2000.5)),
 ]
 
 

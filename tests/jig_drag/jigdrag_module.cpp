@@ -95,7 +95,8 @@ void dragLine() {
   acedSSFree(set);
   if (status != RTNORM) return;
   AcDbObjectPointer<AcDbLine> line(id, AcDb::kForWrite);
-  if (line) line->transformBy(AcGeMatrix3d::translation(toWorld(to) - AcGePoint3d::kOrigin));
+  if (line && line->transformBy(AcGeMatrix3d::translation(toWorld(to) - AcGePoint3d::kOrigin)) != Acad::eOk)
+    acutPrintf(L"\n直线无法移到该点。");
 }
 
 }  // namespace

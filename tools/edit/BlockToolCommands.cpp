@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "base/ArxCurve.h"
 #include "base/ArxDraw.h"
@@ -21,6 +22,7 @@
 #include "ed/frame.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
+#include "ed/reference_refusal.h"
 #include "ed/ssget.h"
 #include "tools/edit/CDlgSelectColor.h"
 #include "tools/edit/entity_display_props.h"
@@ -96,7 +98,11 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   CArxBlock::Arx_GetBlockInsertPoint(ref, position);
   const std::unique_ptr<AcDbEntity> old = copyOf(ref);
   AcArray<AcDbObjectId> pieces;
-  ExplodeBlockRefToModelSpace(ref, pieces);
+  if (const Acad::ErrorStatus es = ExplodeBlockRefToModelSpace(ref, pieces); es != Acad::eOk) {
+    groupUndo(L"E");
+    korvelReferenceRefused(es, L"参照保持完整。");
+    return 1;
+  }
   ArxDraw::Arx_RefreshDisplay();
 
   ACHAR answer[kPromptTextBuffer] = L"";
@@ -132,25 +138,27 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   return 1;
 }
 
-void ExplodeBlockRefToModelSpace(AcDbObjectId ref, AcArray<AcDbObjectId>& pieces) {
+Acad::ErrorStatus ExplodeBlockRefToModelSpace(AcDbObjectId ref, AcArray<AcDbObjectId>& pieces) {
   pieces.removeAll();
+  AcDbObjectPointer<AcDbBlockReference> reference(ref, AcDb::kForWrite);
+  if (reference.openStatus() != Acad::eOk) return reference.openStatus();
   AcDbVoidPtrArray exploded;
-  {
-    AcDbObjectPointer<AcDbBlockReference> reference(ref, AcDb::kForWrite);
-    if (reference.openStatus() != Acad::eOk) return;
-    reference->explode(exploded);
-    reference->erase();
-  }
-  for (int i = 0; i < exploded.length(); ++i) {
-    AcDbEntity* piece = static_cast<AcDbEntity*>(exploded[i]);
+  if (const Acad::ErrorStatus es = reference->explode(exploded); es != Acad::eOk) return es;
+  std::vector<std::unique_ptr<AcDbEntity>> parts;
+  for (void* part : exploded) parts.emplace_back(static_cast<AcDbEntity*>(part));
+  Acad::ErrorStatus es = Acad::eOk;
+  for (std::unique_ptr<AcDbEntity>& part : parts) {
     AcDbObjectId id;
-    if (ArxEntity::Arx_addToModelSpace(piece, id) == Acad::eOk) {
-      pieces.append(id);
-      piece->close();
-    } else {
-      delete piece;
-    }
+    if (es = ArxEntity::Arx_addToModelSpace(part.get(), id); es != Acad::eOk) break;
+    part.release()->close();
+    pieces.append(id);
   }
+  if (es == Acad::eOk) es = reference->erase();
+  if (es == Acad::eOk) return es;
+  // What was appended goes again: the reference stays the one place of its pieces.
+  for (int i = 0; i < pieces.length(); ++i) ArxEntity::Arx_EraseEntity(pieces[i]);
+  pieces.removeAll();
+  return es;
 }
 
 int GetBlockRefDefinition(AcDbObjectId ref, AcDbObjectId& block) {

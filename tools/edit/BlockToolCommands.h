@@ -4,6 +4,7 @@
 #include "db/objectid.h"
 #include "ge/point3d.h"
 #include "rx/array.h"
+#include "rx/errors.h"
 #include "ui/cstring.h"
 
 void AddDelBlockRefObject();
@@ -14,11 +15,14 @@ void DisposeAlongLine();
 void ModifyBlockColor();
 void CalBlockNum();
 
-// The edit of ADDDELBLOCKREFOBJECT inside one undo group: 1 when the block was rebuilt, 0 when the user
-// backed out (the caller then takes the group back).
+// The edit of ADDDELBLOCKREFOBJECT inside one undo group: 0 when the user backed out (the caller then takes
+// the group back), else 1: the block was rebuilt, or the reference could not be taken apart and stays as it
+// was, which a line says (ending a script's run).
 int EditBlockRefObjects(AcDbObjectId ref);
 // Replaces the reference in model space by its exploded entities; pieces receives those that were appended.
-void ExplodeBlockRefToModelSpace(AcDbObjectId ref, AcArray<AcDbObjectId>& pieces);
+// A reference that cannot be taken apart (its explode refused, or it cannot be erased, on a locked layer)
+// stays as it was, nothing appended: the status says why.
+Acad::ErrorStatus ExplodeBlockRefToModelSpace(AcDbObjectId ref, AcArray<AcDbObjectId>& pieces);
 // The definition behind a block reference; 1 when there is one.
 int GetBlockRefDefinition(AcDbObjectId ref, AcDbObjectId& block);
 // How many block references anywhere in the drawing point directly at the definition; 1 on success.

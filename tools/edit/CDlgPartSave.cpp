@@ -135,8 +135,10 @@ void SavePartInRectangle(const CString& path) {
   const AcDbObjectId boundary = ArxPolyline::Arx_CreatePolyine(corners, bulges);
   AcArray<AcDbObjectId> pieces;
   TemporaryEntities cutPieces(pieces);
-  ArxPartSave::Arx_InterceptPark(boundary, pieces);
+  const bool cut = ArxPartSave::Arx_InterceptPark(boundary, pieces);
   ArxEntity::Arx_EraseEntity(boundary);
+  // A cut that stopped at a block reference it could not take apart has said so: no part is written.
+  if (!cut) return;
   if (pieces.isEmpty()) {
     acutPrintf(L"\n没有截取出实体!");
     return;

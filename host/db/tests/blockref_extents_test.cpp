@@ -65,7 +65,7 @@ TEST_F(BlockExtents, UnevenlyScaledReferencesHaveTheBoxOfTheirTransformedContent
     AcDbObjectId defId = block((L"B" + std::to_wstring(n++)).c_str(), content);
     auto* ref = new AcDbBlockReference(AcGePoint3d(10, 20, 0), defId);
     ASSERT_EQ(ref->setScaleFactors(c.scale), Acad::eOk);
-    ref->setRotation(c.rotation);
+    EXPECT_EQ(ref->setRotation(c.rotation), Acad::eOk);
     AcDbObjectPointer<AcDbBlockReference> r(append(ref));
     AcDbExtents e;
     ASSERT_EQ(r->getGeomExtents(e), Acad::eOk);
@@ -78,7 +78,7 @@ TEST_F(BlockExtents, UnevenlyScaledReferencesHaveTheBoxOfTheirTransformedContent
 TEST_F(BlockExtents, ExplodeOfAnUnevenlyScaledCircleGivesAnEllipse) {
   AcDbObjectId defId = block(L"RING", new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1));
   auto* ref = new AcDbBlockReference(AcGePoint3d(10, 20, 0), defId);
-  ref->setScaleFactors(AcGeScale3d(2, 1, 1));
+  EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(2, 1, 1)), Acad::eOk);
   AcDbObjectPointer<AcDbBlockReference> r(append(ref));
   AcDbVoidPtrArray pieces;
   ASSERT_EQ(r->explode(pieces), Acad::eOk);

@@ -144,7 +144,7 @@ TEST_F(ReferencesMeeting, ALineMeetsWhatTheBlockDraws) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto* placed = new AcDbBlockReference(AcGePoint3d::kOrigin, tree);
-    placed->setRotation(c.degrees * pi / 180);
+    EXPECT_EQ(placed->setRotation(c.degrees * pi / 180), Acad::eOk);
     AcDbObjectPointer<AcDbBlockReference> reference(append(placed), AcDb::kForRead);
     ASSERT_EQ(reference.openStatus(), Acad::eOk);
     AcDbLine line(c.from, c.to);

@@ -72,8 +72,8 @@ TEST_F(Entities, BlockReferenceExplodesAndMeasuresThroughItsBlock) {
   append(new AcDbAttributeDefinition(AcGePoint3d(0, 0, 0), L"", L"NAME", L"Name?"), defId);
 
   auto* ref = new AcDbBlockReference(AcGePoint3d(10, 10, 0), defId);
-  ref->setScaleFactors(AcGeScale3d(2.0));
-  ref->setRotation(AcGe::kHalfPi);
+  EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(2.0)), Acad::eOk);
+  EXPECT_EQ(ref->setRotation(AcGe::kHalfPi), Acad::eOk);
   AcDbObjectId refId = append(ref);
   AcDbObjectPointer<AcDbBlockReference> r(refId);
   AcDbExtents e;
@@ -255,7 +255,7 @@ TEST_F(Entities, CopiesOfALongMTextKeepEveryChunk) {
   const AcDbObjectId block = newBlock(db, L"说明");
   const AcDbObjectId mtext = append(m, block);
   auto* ref = new AcDbBlockReference(AcGePoint3d(10, 5, 0), block);
-  ref->setRotation(AcGe::kHalfPi);
+  EXPECT_EQ(ref->setRotation(AcGe::kHalfPi), Acad::eOk);
   const AcDbObjectId reference = append(ref);
   const MTextCopy rows[] = {
       {"copy",

@@ -189,8 +189,8 @@ TEST_F(HatchTransform, ExplodeOfAReferenceCarriesItsHatch) {
   append(hatch, defId);
 
   auto* ref = new AcDbBlockReference(AcGePoint3d(10, 10, 0), defId);
-  ref->setScaleFactors(AcGeScale3d(2.0));
-  ref->setRotation(AcGe::kHalfPi);
+  EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(2.0)), Acad::eOk);
+  EXPECT_EQ(ref->setRotation(AcGe::kHalfPi), Acad::eOk);
   AcDbObjectId refId = append(ref);
   AcDbObjectPointer<AcDbBlockReference> r(refId);
   AcDbVoidPtrArray pieces;

@@ -168,8 +168,8 @@ struct LoadedDrawing : DrawingTest {
   AcDbObjectId insert(AcDbObjectId block, const P& at, double rotation, const AcGeScale3d& scale,
                       const wchar_t* attribute = nullptr) {
     auto* ref = new AcDbBlockReference(at, block);
-    ref->setRotation(rotation);
-    ref->setScaleFactors(scale);
+    EXPECT_EQ(ref->setRotation(rotation), Acad::eOk);
+    EXPECT_EQ(ref->setScaleFactors(scale), Acad::eOk);
     const AcDbObjectId id = append(ref);
     if (attribute) {
       AcDbObjectPointer<AcDbBlockReference> open(id, AcDb::kForWrite);

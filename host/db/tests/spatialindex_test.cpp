@@ -354,14 +354,14 @@ TEST_F(SpatialIndex, ADrawingIsIndexedAsItIsRead) {
   append(tree, new AcDbCircle(P(0, 0, 0), AcGeVector3d::kZAxis, 0.5));
   for (int k = 0; k < 6; ++k) {
     auto* ref = new AcDbBlockReference(P(3 * std::cos(k), 3 * std::sin(k), 0), leaf);
-    ref->setRotation(k);
+    EXPECT_EQ(ref->setRotation(k), Acad::eOk);
     append(tree, ref);
   }
   for (int k = 0; k < 40; ++k) {
     const P at((k % 8) * 20.0, (k / 8) * 15.0, 0);
     auto* ref = new AcDbBlockReference(at, k % 3 ? tree : leaf);
-    ref->setRotation(0.3 * k);
-    ref->setScaleFactors(AcGeScale3d(k % 4 == 1 ? -1.5 : 1.0, k % 5 == 2 ? 2.0 : 1.0, 1.0));
+    EXPECT_EQ(ref->setRotation(0.3 * k), Acad::eOk);
+    EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(k % 4 == 1 ? -1.5 : 1.0, k % 5 == 2 ? 2.0 : 1.0, 1.0)), Acad::eOk);
     append(db.modelSpaceId(), ref);
     line(at + AcGeVector3d(4, 4, 0), at + AcGeVector3d(9, 6, 0));
     circle(at + AcGeVector3d(-4, 6, 0), 1 + k % 3);

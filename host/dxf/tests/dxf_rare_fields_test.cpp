@@ -144,7 +144,7 @@ TEST_F(RareFields, ExtrusionsAndWidthsComeThroughCopiesUndoAndFiles) {
        }, tilted + " t0.750000"},
       {"reference tilted", [block] {
          auto* r = new AcDbBlockReference(P(7, 7, 0), block);
-         r->setNormal(kTilted);
+         EXPECT_EQ(r->setNormal(kTilted), Acad::eOk);
          return r;
        }, tilted},
       {"polyline without widths", [] { return square(0, 0); }, z + " t0.000000 w0/0 w0/0 w0/0 w0/0 c0.000000"},

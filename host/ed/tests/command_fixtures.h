@@ -7,6 +7,7 @@
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/entname.h"
+#include "db/layer.h"
 #include "db/line.h"
 #include "db/open.h"
 #include "db/polyline.h"
@@ -54,3 +55,21 @@ inline AcDbObjectId lastEntity() {
 }
 
 inline void nameOf(AcDbObjectId id, ads_name name) { acdbGetAdsName(name, id); }
+
+// Puts the entities on a new layer of that name, then locks it.
+inline void putOnLockedLayer(std::initializer_list<AcDbObjectId> entities, const wchar_t* name) {
+  AcDbLayerTable* table = nullptr;
+  ASSERT_EQ(acdbHostApplicationServices()->workingDatabase()->getLayerTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* layer = new AcDbLayerTableRecord();
+  layer->setName(name);
+  AcDbObjectId id;
+  ASSERT_EQ(table->add(id, layer), Acad::eOk);
+  table->close();
+  for (AcDbObjectId entity : entities) {
+    AcDbObjectPointer<AcDbEntity> placed(entity, AcDb::kForWrite);
+    ASSERT_EQ(placed.openStatus(), Acad::eOk);
+    ASSERT_EQ(placed->setLayer(id), Acad::eOk);
+  }
+  layer->setIsLocked(true);
+  layer->close();
+}

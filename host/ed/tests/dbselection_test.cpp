@@ -2,6 +2,7 @@
 
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "db/blockref.h"
@@ -299,6 +300,27 @@ TEST_F(DatabaseSelectionTest, ZoomExtentsShowsTheWholeDrawing) {
   EXPECT_DOUBLE_EQ(korvel::sysVarReal(L"VIEWSIZE"), 20 * 900.0 / 1600.0);
 }
 
+// A dimension read from a file is as large as what it draws: its block's line 20 below the line it measures.
+// ZOOM E shows both, centred between them.
+TEST_F(DatabaseSelectionTest, ZoomExtentsShowsWhatADimensionDraws) {
+  const TempFolder folder("korvel-dimension-extents");
+  const std::filesystem::path path = folder.path() / "dimension.dxf";
+  std::ofstream(path) << "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\n*D1\n70\n1\n10\n0\n20\n0\n30\n0\n"
+                         "0\nLINE\n8\n0\n10\n0\n20\n-20\n30\n0\n11\n100\n21\n-20\n31\n0\n0\nENDBLK\n0\nENDSEC\n"
+                         "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n100\n21\n0\n31\n0\n"
+                         "0\nDIMENSION\n8\n0\n100\nAcDbEntity\n100\nAcDbDimension\n2\n*D1\n10\n100\n20\n-20\n30\n0\n"
+                         "70\n33\n3\nStandard\n100\nAcDbAlignedDimension\n13\n0\n23\n0\n33\n0\n14\n100\n24\n0\n34\n0\n"
+                         "0\nENDSEC\n0\nEOF\n";
+  auto loaded = std::make_unique<AcDbDatabase>(false, true);
+  ASSERT_EQ(loaded->readDwgFile(korvelFromUtf8(path.string()).c_str()), Acad::eOk);
+  acdbHostApplicationServices()->setWorkingDatabase(loaded.get());
+  script(L"ZOOM\nE\n");
+  line().runCommandLoop();
+  EXPECT_DOUBLE_EQ(korvel::sysVarPoint(L"VIEWCTR").x, 50);
+  EXPECT_DOUBLE_EQ(korvel::sysVarPoint(L"VIEWCTR").y, -10);
+  acdbHostApplicationServices()->setWorkingDatabase(db_.get());
+}
+
 // A block of a unit circle inserted at (30,30) scaled 2 along X covers
 // (28,29)-(32,31): a window round that takes it, one a little inside does not.
 TEST_F(DatabaseSelectionTest, AWindowTakesAnUnevenlyScaledReferenceOfACircle) {
@@ -316,7 +338,7 @@ TEST_F(DatabaseSelectionTest, AWindowTakesAnUnevenlyScaledReferenceOfACircle) {
   AcDbObjectId refId;
   {
     auto* ref = new AcDbBlockReference(AcGePoint3d(30, 30, 0), defId);
-    ref->setScaleFactors(AcGeScale3d(2, 1, 1));
+    EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(2, 1, 1)), Acad::eOk);
     AcDbObjectPointer<AcDbBlockTableRecord> space(db_->modelSpaceId(), AcDb::kForWrite);
     ASSERT_EQ(space->appendAcDbEntity(refId, ref), Acad::eOk);
     ref->close();

@@ -79,7 +79,7 @@ AcDbObjectId defineBlock(const wchar_t* name, std::initializer_list<AcDbEntity*>
 AcDbObjectId insert(AcDbObjectId block, const AcGePoint3d& at, const AcGeScale3d& scale, double rotation = 0.0) {
   auto* reference = new AcDbBlockReference(at, block);
   EXPECT_EQ(reference->setScaleFactors(scale), Acad::eOk);
-  reference->setRotation(rotation);
+  EXPECT_EQ(reference->setRotation(rotation), Acad::eOk);
   return korvel::appendEntity(reference);
 }
 
@@ -348,7 +348,7 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
   ASSERT_EQ(regions.length(), 1);
   const AcDbObjectId inner = defineBlock(L"INNER", {new AcDbLine({0, 0, 0}, {1, 0, 0})});
   auto* turned = new AcDbBlockReference(AcGePoint3d(3, 0, 0), inner);
-  turned->setRotation(AcGe::kPi / 6);
+  EXPECT_EQ(turned->setRotation(AcGe::kPi / 6), Acad::eOk);
   struct Case {
     const char* name;
     AcDbEntity* piece;
@@ -374,6 +374,28 @@ TEST_F(Explode, AReferenceWithAPieceThatCannotTakeItsPlaceStaysWhole) {
     EXPECT_TRUE(AcDbObjectPointer<AcDbBlockReference>(reference, AcDb::kForRead));
     EXPECT_EQ(modelSpace(), before);
   }
+}
+
+// A reference on a locked layer is left out of EXPLODE's selection, as what
+// lies there is out of every selection that changes what it takes, and a
+// line says how many were; the reference beside it is exploded.
+TEST_F(Explode, AReferenceOnALockedLayerIsLeftAsItIs) {
+  const AcDbObjectId tree = defineBlock(L"TREE", {new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 1.0)});
+  const AcDbObjectId locked = insert(tree, AcGePoint3d(0, 0, 0), AcGeScale3d(1, 1, 1));
+  const AcDbObjectId beside = insert(tree, AcGePoint3d(10, 0, 0), AcGeScale3d(1, 1, 1));
+  putOnLockedLayer({locked}, L"古树");
+  script(L"EXPLODE\nALL\n\n");
+  line().runCommandLoop();
+  EXPECT_NE(output.find(L"找到 2 个，总计 1 个\n1 个在锁定的图层上。"), std::wstring::npos) << output;
+  EXPECT_FALSE(line().failed()) << line().failure();
+  EXPECT_TRUE(AcDbObjectPointer<AcDbBlockReference>(locked, AcDb::kForRead));
+  EXPECT_FALSE(AcDbObjectPointer<AcDbBlockReference>(beside, AcDb::kForRead));
+  // The one circle given back is that of the reference beside it.
+  std::vector<AcGePoint3d> centres;
+  for (const AcDbObjectId& id : modelSpace())
+    if (AcDbObjectPointer<AcDbCircle> circle(id, AcDb::kForRead); circle) centres.push_back(circle->center());
+  ASSERT_EQ(centres.size(), 1u);
+  EXPECT_TRUE(centres[0].isEqualTo(AcGePoint3d(10, 0, 0)));
 }
 
 }  // namespace

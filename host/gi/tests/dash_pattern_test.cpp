@@ -60,6 +60,13 @@ TEST(DashPattern, LaysThePatternAlongARunAsCadProgramsDo) {
        {1.25, -0.25, 0.25, -0.25},
        {dashX(0, 0.625), dashX(0.875, 1.125), dashX(1.375, 2.625), {{2.875, 0}, {3, 0}, {3, 0.125}},
         {{3, 0.375}, {3, 1.625}}, {{3, 1.875}, {3, 2.125}}, {{3, 2.375}, {3, 3}}}},
+      // 6 holds 3 repetitions of 2 exactly: the ends are half the first dash, 0.5; the last repetition between them
+      // ends in its second dash, just before the end dash.
+      {"a pattern ending in a dash",
+       {{0, 0}, {6, 0}},
+       {1, -0.5, 0.5},
+       {dashX(0, 0.5), dashX(1, 1.5), dashX(1.5, 2.5), dashX(3, 3.5), dashX(3.5, 4.5), dashX(5, 5.5),
+        dashX(5.5, 6)}},
       {"a closed run, meeting itself in a dash where it starts",
        square,
        {1, -1},
@@ -92,7 +99,7 @@ TEST(PictureDashes, PatternsTooFineForThePictureAreDrawnWhole) {
   const std::vector<gi::PictureShape> shapes = {
       stroke(100, {0.5, -0.5}),    // a pixel long
       stroke(100, {1, -0.5}),      // 1.5 pixels
-      stroke(1e6, {0.75, -1}),     // 1.75 pixels, but more dashes than the budget holds
+      stroke(2e6, {0.75, -1}),     // 1.75 pixels, but more dashes than the budget holds
       stroke(100, {1, -1}),        // 2 pixels
   };
   const gi::PictureDashes dashes(shapes, 1.0);
@@ -102,6 +109,26 @@ TEST(PictureDashes, PatternsTooFineForThePictureAreDrawnWhole) {
   EXPECT_EQ(dashes.pieces(shapes[1]), Pieces{shapes[1].points});
   // Without the long stroke, the pattern of 1.5 pixels is drawn in its dashes.
   EXPECT_TRUE(gi::PictureDashes({shapes[0], shapes[1], shapes[3]}, 1.0).dashed(shapes[1]));
+}
+
+// The budget holds the dashes and dots drawn, a gap drawing none, and takes them coarsest pattern first: past it the
+// finest are drawn whole. At 1 pixel a unit, patterns of 2 pixels ({1, -1}) and of 4 ({2, -2}).
+TEST(PictureDashes, TheBudgetTakesTheDashesDrawnCoarsestPatternFirst) {
+  const struct {
+    const char* what;
+    std::vector<gi::PictureShape> strokes;
+    std::vector<bool> dashed;
+  } cases[] = {
+      {"600,001 dashes and as many gaps", {stroke(1.2e6, {1, -1})}, {true}},
+      {"a fine and a coarse pattern of 600,001 dashes each",
+       {stroke(1.2e6, {1, -1}), stroke(2.4e6, {2, -2})},
+       {false, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gi::PictureDashes dashes(c.strokes, 1.0);
+    for (size_t i = 0; i < c.strokes.size(); ++i) EXPECT_EQ(dashes.dashed(c.strokes[i]), c.dashed[i]) << i;
+  }
 }
 
 }  // namespace

@@ -181,8 +181,8 @@ TEST(DrawingSvg, BlockReferencesShowTheirBlockPlaced) {
   blocks->close();
   AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
   auto* ref = new AcDbBlockReference(AcGePoint3d(10, 5, 0), tileId);
-  ref->setScaleFactors(AcGeScale3d(2, 3, 1));
-  ref->setRotation(1.5707963267948966);
+  EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(2, 3, 1)), Acad::eOk);
+  EXPECT_EQ(ref->setRotation(1.5707963267948966), Acad::eOk);
   ASSERT_EQ(space->appendAcDbEntity(ref), Acad::eOk);
   ref->close();
   space->close();

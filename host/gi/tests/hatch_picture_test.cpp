@@ -15,6 +15,7 @@
 #include "db/database.h"
 #include "db/hatch.h"
 #include "db/open.h"
+#include "ge/planar_arrangement.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 #include "patterns/hatch_pattern_file.h"
@@ -289,6 +290,89 @@ TEST_F(HatchPicture, PatternLinesAreCutWhereTheyCrossTheLoops) {
       EXPECT_TRUE(drawn[k].first.isEqualTo(c.strokes[k].first, AcGeTol(1e-9, 1e-9))) << k;
       EXPECT_TRUE(drawn[k].second.isEqualTo(c.strokes[k].second, AcGeTol(1e-9, 1e-9))) << k;
     }
+  }
+}
+
+// A picture of pattern hatches is framed by their loops, not by the strokes they draw: LINE at scale 48 lays lines
+// 6 apart, along y = 0, 6, ..., one of them across a loop 8 wide and 6 high, none across one 5 high. The picture is
+// 1024 pixels wide and as high as the loop is on that scale, with a margin of 16.
+TEST_F(HatchPicture, APatternFramesThePictureByItsLoops) {
+  const struct {
+    const char* what;
+    double height;
+    size_t strokes;
+    const char* size;
+  } cases[] = {
+      {"one stroke", 6.0, 1, "width=\"1056.000\" height=\"800.000\""},
+      {"no stroke", 5.0, 0, "width=\"1056.000\" height=\"672.000\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    addPatternHatch(drawing, L"LINE", {AcGePoint2dArray{{0, 0.5}, {8, 0.5}, {8, 0.5 + c.height}, {0, 0.5 + c.height}}},
+                    48.0);
+    const gi::Picture picture = gi::drawingPicture(drawing);
+    EXPECT_EQ(strokesOf(picture).size(), c.strokes);
+    const std::string svg = picture.toSvg();
+    EXPECT_NE(svg.find(c.size), std::string::npos) << svg.substr(0, 200);
+  }
+}
+
+// A text box (a loop flagged kTextbox round a text) is kept clear, not filled nor crossed by the pattern, whether it
+// stands where the loops around it fill (a hole) or in an island of them (where the even-odd rule would fill it
+// again). The loops: a square 10 wide at the origin, an island from (2, 2.5) to (4, 4.5), and the text box 1 wide,
+// in the island or beside it; LINE at scale 8 draws lines along y = 0, 1, 2 ...
+TEST_F(HatchPicture, ATextBoxIsKeptClear) {
+  const struct {
+    const char* what;
+    bool solid;
+    AcGePoint2d box;  // its lower left corner
+  } cases[] = {
+      {"a fill, the text box in the island", true, {2.5, 2.8}},
+      {"a fill, the text box beside the island", true, {6, 2.8}},
+      {"a pattern, the text box in the island", false, {2.5, 2.8}},
+      {"a pattern, the text box beside the island", false, {6, 2.8}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase drawing;
+    acdbHostApplicationServices()->setWorkingDatabase(&drawing);
+    auto* hatch = new AcDbHatch();
+    if (!c.solid) {
+      ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"LINE"), Acad::eOk);
+      ASSERT_EQ(hatch->setPatternScale(8.0), Acad::eOk);
+    }
+    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, square(0, 0, 10), AcGeDoubleArray()), Acad::eOk);
+    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kDefault, square(2, 2.5, 2), AcGeDoubleArray()), Acad::eOk);
+    ASSERT_EQ(hatch->appendLoop(AcDbHatch::kTextbox, square(c.box.x, c.box.y, 1), AcGeDoubleArray()), Acad::eOk);
+    addTo(drawing, hatch);
+    const gi::Picture picture = gi::drawingPicture(drawing);
+    ASSERT_EQ(picture.shapes().size(), 1u);
+    const gi::PictureShape& shape = picture.shapes()[0];
+    const AcGePoint2d middle = c.box + AcGeVector2d(0.5, 0.5);
+    if (c.solid) {
+      // Filled by the even-odd rule: inside an odd number of its outlines.
+      bool filled = false;
+      std::vector<std::vector<AcGePoint2d>> outlines{shape.points};
+      outlines.insert(outlines.end(), shape.islands.begin(), shape.islands.end());
+      for (const auto& outline : outlines) {
+        AcGePoint2dArray vertices;
+        for (const AcGePoint2d& p : outline) vertices.append(p);
+        filled ^= AcGePlanar::rayCount(vertices, AcGeDoubleArray(), middle).crossings % 2 == 1;
+      }
+      EXPECT_FALSE(filled);
+      continue;
+    }
+    // The line along y = 3 runs through the text box's middle; none of its strokes enters the box.
+    int alongMiddle = 0;
+    for (const auto& [a, b] : strokesOf(picture)) {
+      if (a.y != 3.0) continue;
+      ++alongMiddle;
+      EXPECT_TRUE(std::max(a.x, b.x) <= c.box.x + 1e-9 || std::min(a.x, b.x) >= c.box.x + 1 - 1e-9)
+          << a.x << " to " << b.x;
+    }
+    EXPECT_GE(alongMiddle, 2);
   }
 }
 

@@ -31,6 +31,7 @@ struct Shape {
   double height = 0.0;
   std::string rgb = {};
   double width = 0.0;
+  bool curve = false;  // a stroke fitted through the points, drawn in more points than they are
 };
 
 struct Row {
@@ -50,10 +51,21 @@ std::string drawingOf(const Row& row, const std::string& entities) {
 
 std::string line(double x0, double y0, double x1, double y1) { return nested_dxf::line(x0, y0, x1, y1); }
 
-std::string mtext(const char* contents, double x, double y, double height, int attachment, double width = 0.0) {
+std::string mtext(const char* contents, double x, double y, double height, int attachment, double width = 0.0,
+                  const char* spacing = "1") {
   return pairs({{0, "MTEXT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbMText"}, {10, std::to_string(x)},
                 {20, std::to_string(y)}, {30, "0"}, {40, std::to_string(height)}, {41, std::to_string(width)},
-                {71, std::to_string(attachment)}, {1, contents}});
+                {71, std::to_string(attachment)}, {1, contents}, {44, spacing}});
+}
+
+// A text of one line at the origin, 2.5 high, as its file writes it, and the words it shows there.
+Row textRow(const char* what, const char* written, const wchar_t* shown) {
+  return {what,
+          pairs({{0, "TEXT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbText"}, {10, "0"}, {20, "0"}, {30, "0"},
+                 {40, "2.5"}, {1, written}}),
+          "",
+          "",
+          {{Kind::kText, {{0, 0}}, shown, 2.5}}};
 }
 
 // What a dimension's block *D1 holds, and what it draws: its line, an arrowhead (a solid) and its text "20"
@@ -102,18 +114,57 @@ std::string leader(const std::string& more = "") {
                 {20, "10"}, {30, "0"}});
 }
 
+// How a multileader leads to its content, where it differs from the one of the rows that do not say.
+struct Leading {
+  std::string doglegLength = "2.5";  // the leader's own; the multileader's is 2.5
+  std::string arrowSize = "2.5";     // the context's; the multileader's is 2.5
+  std::vector<AcGePoint2d> vertices = {{0, 0}};  // of its leader line, before the leader's last point (10, 5)
+  const char* lineType = "1";                    // 1 straight, 2 a spline
+  std::string settings = {};                     // further groups of the multileader's settings
+};
+
 // A multileader whose one leader line runs from the origin to (10, 5), with a dogleg 2.5 long to its right, its
-// arrowhead 2.5 long, holding the given content groups.
-std::string multiLeader(const std::string& content, int contentType) {
+// arrowhead 2.5 long, holding the given content groups (unless `leading` says otherwise).
+std::string multiLeader(const std::string& content, int contentType, const Leading& leading = {}) {
+  std::string leaderLine = pairs({{304, "LEADER_LINE{"}});
+  for (const AcGePoint2d& p : leading.vertices)
+    leaderLine += pairs({{10, std::to_string(p.x)}, {20, std::to_string(p.y)}, {30, "0"}});
   return pairs({{0, "MULTILEADER"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbMLeader"}, {270, "2"},
-                {300, "CONTEXT_DATA{"}, {40, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {41, "2"}, {140, "2.5"},
-                {145, "0.5"}}) +
+                {300, "CONTEXT_DATA{"}, {40, "1"}, {10, "0"}, {20, "0"}, {30, "0"}, {41, "2"},
+                {140, leading.arrowSize}, {145, "0.5"}}) +
          content +
          pairs({{110, "0"}, {120, "0"}, {130, "0"}, {111, "1"}, {121, "0"}, {131, "0"}, {112, "0"}, {122, "1"},
                 {132, "0"}, {297, "0"}, {302, "LEADER{"}, {290, "1"}, {291, "1"}, {10, "10"}, {20, "5"}, {30, "0"},
-                {11, "1"}, {21, "0"}, {31, "0"}, {90, "0"}, {40, "2.5"}, {304, "LEADER_LINE{"}, {10, "0"}, {20, "0"},
-                {30, "0"}, {91, "0"}, {305, "}"}, {271, "0"}, {303, "}"}, {301, "}"}, {170, "1"}, {290, "1"},
-                {291, "1"}, {41, "2.5"}, {42, "2.5"}, {172, std::to_string(contentType)}});
+                {11, "1"}, {21, "0"}, {31, "0"}, {90, "0"}, {40, leading.doglegLength}}) +
+         leaderLine +
+         pairs({{91, "0"}, {305, "}"}, {271, "0"}, {303, "}"}, {301, "}"}, {170, leading.lineType}, {290, "1"},
+                {291, "1"}, {41, "2.5"}, {42, "2.5"}, {172, std::to_string(contentType)}}) +
+         leading.settings;
+}
+
+// A multileader's text content: its words at (13, 6), attached at their top left, 2 high, the width and line
+// spacing factor given.
+std::string multiLeaderText(const char* words, const char* width = "0", const char* spacing = "1") {
+  return pairs({{290, "1"}, {304, words}, {11, "0"}, {21, "0"}, {31, "1"}, {12, "13"}, {22, "6"}, {32, "0"},
+                {13, "1"}, {23, "0"}, {33, "0"}, {42, "0"}, {43, width}, {44, "0"}, {45, spacing}, {170, "1"},
+                {171, "1"}, {172, "1"}, {296, "0"}});
+}
+
+// A multileader of neither text nor block.
+const std::string kNoContent = pairs({{290, "0"}, {296, "0"}});
+
+// The block TREE, a line from (-1, 0) to (1, 0), and its record, for a multileader of a block to show.
+const std::string kTreeBlock = pairs({{0, "BLOCK"}, {330, "1F"}, {2, "TREE"}, {70, "0"}, {10, "0"}, {20, "0"},
+                                      {30, "0"}}) +
+                               line(-1, 0, 1, 0) + pairs({{0, "ENDBLK"}});
+const std::string kTreeRecord =
+    pairs({{0, "TABLE"}, {2, "BLOCK_RECORD"}, {70, "1"}, {0, "BLOCK_RECORD"}, {5, "1F"},
+           {100, "AcDbSymbolTableRecord"}, {100, "AcDbBlockTableRecord"}, {2, "TREE"}, {0, "ENDTAB"}});
+
+// The multileader's TREE at (20, 5), scaled 2 and turned by the given angle.
+std::string multiLeaderBlock(const char* rotation) {
+  return pairs({{290, "0"}, {296, "1"}, {341, "1F"}, {14, "0"}, {24, "0"}, {34, "1"}, {15, "20"}, {25, "5"},
+                {35, "0"}, {16, "2"}, {26, "2"}, {36, "1"}, {46, rotation}});
 }
 
 const std::vector<Shape> kMultiLeaderLines = {
@@ -154,6 +205,32 @@ std::vector<Row> rows() {
         {Kind::kText, {{10, 8}}, L"广场", 2}}},
       {"a paragraph text attached at its middle centre", mtext("AB\\P道路", 0, 0, 2, 5), "", "",
        {{Kind::kText, {{-1.2, 0.66667}}, L"AB", 2}, {Kind::kText, {{-2, -2.66667}}, L"道路", 2}}},
+      // Characters 0.6 wide (CJK ones 1) and lines 2.5 apart: at the width of 4, a stack apart from the letter
+      // before it, a dimension's \X breaking the line, words joined by \~ kept on one line wider than the width,
+      // and CJK characters broken where the width ends; at 5.4, a line exactly that wide kept whole.
+      {"paragraph texts broken at their widths, their lines spaced 1.5 times",
+       mtext("A\\S1#2;\\XABC\\~DEF 甲乙丙丁戊", 0, 0, 1, 1, 4, "1.5") +
+           mtext("ABCD EFGH IJ", 10, 0, 1, 1, 5.4, "1.5"),
+       "",
+       "",
+       {{Kind::kText, {{0, -1}}, L"A 1/2", 1},
+        {Kind::kText, {{0, -3.5}}, L"ABC DEF", 1},
+        {Kind::kText, {{0, -6}}, L"甲乙丙丁", 1},
+        {Kind::kText, {{0, -8.5}}, L"戊", 1},
+        {Kind::kText, {{10, -1}}, L"ABCD EFGH", 1},
+        {Kind::kText, {{10, -3.5}}, L"IJ", 1}}},
+      {"a paragraph text's control codes, stacks and a code left unclosed",
+       mtext("%%c70 1\\S1#2;\\P75\\S0^ -0.05;\\P\\S1/2 inch\\PSecond", 0, 0, 2, 1), "", "",
+       {{Kind::kText, {{0, -2}}, L"\u230070 1 1/2", 2},
+        {Kind::kText, {{0, -5.33333}}, L"75 0 -0.05", 2},
+        {Kind::kText, {{0, -8.66667}}, L"1/2 inch", 2},
+        {Kind::kText, {{0, -12}}, L"Second", 2}}},
+      textRow("a text's diameter sign", "%%c70", L"\u230070"),
+      textRow("a text's degree sign", "45%%d", L"45\u00B0"),
+      textRow("a text's plus-minus sign", "31.83%%p0.1", L"31.83\u00B10.1"),
+      textRow("a text's per cent sign", "35.00%%%", L"35.00%"),
+      textRow("a text's characters by number", "%%1292.0000 90%%127 %%065", L"\u23002.0000 90\u00B0 A"),
+      textRow("a text's switches of lines under and over it", "%%u道路%%u %%O宽度", L"道路 宽度"),
       dimensionRow("a rotated dimension", dimension("DIMENSION", 0, {"AcDbAlignedDimension", "AcDbRotatedDimension"})),
       dimensionRow("an aligned dimension", dimension("DIMENSION", 1, {"AcDbAlignedDimension"})),
       dimensionRow("an angular dimension", dimension("DIMENSION", 2, {"AcDb2LineAngularDimension"})),
@@ -269,23 +346,33 @@ std::vector<Row> rows() {
        "",
        {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}},
         {Kind::kFill, {{0, 0}, {2.94628, 4.12479}, {4.12479, 2.94628}}}}},
-      {"a multileader of text",
-       multiLeader(pairs({{290, "1"}, {304, "种植池"}, {11, "0"}, {21, "0"}, {31, "1"}, {12, "13"}, {22, "6"},
-                          {32, "0"}, {13, "1"}, {23, "0"}, {33, "0"}, {42, "0"}, {43, "0"}, {44, "0"}, {45, "1"},
-                          {170, "1"}, {171, "1"}, {172, "1"}, {296, "0"}}),
-                   2),
-       "",
-       "",
+      {"a multileader of text", multiLeader(multiLeaderText("种植池"), 2), "", "",
        withLines({{Kind::kText, {{13, 4}}, L"种植池", 2}})},
-      {"a multileader of a block",
-       multiLeader(pairs({{290, "0"}, {296, "1"}, {341, "1F"}, {14, "0"}, {24, "0"}, {34, "1"}, {15, "20"},
-                          {25, "5"}, {35, "0"}, {16, "2"}, {26, "2"}, {36, "1"}, {46, "0"}}),
-                   1),
-       pairs({{0, "BLOCK"}, {330, "1F"}, {2, "TREE"}, {70, "0"}, {10, "0"}, {20, "0"}, {30, "0"}}) +
-           line(-1, 0, 1, 0) + pairs({{0, "ENDBLK"}}),
-       pairs({{0, "TABLE"}, {2, "BLOCK_RECORD"}, {70, "1"}, {0, "BLOCK_RECORD"}, {5, "1F"},
-              {100, "AcDbSymbolTableRecord"}, {100, "AcDbBlockTableRecord"}, {2, "TREE"}, {0, "ENDTAB"}}),
+      {"a multileader of a block", multiLeader(multiLeaderBlock("0"), 1), kTreeBlock, kTreeRecord,
        withLines({{Kind::kStroke, {{18, 5}, {22, 5}}}})},
+      {"a multileader of a block turned a quarter", multiLeader(multiLeaderBlock("1.5707963267948966"), 1),
+       kTreeBlock, kTreeRecord, withLines({{Kind::kStroke, {{20, 3}, {20, 7}}}})},
+      {"a multileader whose leader's own dogleg is 4 long, the multileader's 2.5",
+       multiLeader(kNoContent, 0, {.doglegLength = "4"}), "", "",
+       {kMultiLeaderLines[0], kMultiLeaderLines[1], {Kind::kStroke, {{10, 5}, {14, 5}}}}},
+      {"a multileader whose context's arrowhead is 4 long, the multileader's 2.5",
+       multiLeader(kNoContent, 0, {.arrowSize = "4"}), "", "",
+       {kMultiLeaderLines[0], {Kind::kFill, {{0, 0}, {3.27957, 2.38513}, {3.87585, 1.19257}}}, kMultiLeaderLines[2]}},
+      {"a multileader whose leader is a spline through its points",
+       multiLeader(kNoContent, 0, {.vertices = {{0, 5}, {5, 10}}, .lineType = "2"}), "", "",
+       // A natural spline through three points spaced alike leaves the first along (2, 3).
+       {{Kind::kStroke, {{0, 5}, {5, 10}, {10, 5}}, {}, 0.0, {}, 0.0, true},
+        {Kind::kFill, {{0, 5}, {1.04006, 7.31126}, {1.73344, 6.84900}}},
+        kMultiLeaderLines[2]}},
+      {"a multileader whose text's lines are spaced 2 times",
+       multiLeader(multiLeaderText("A\\PB", "0", "2"), 2), "", "",
+       withLines({{Kind::kText, {{13, 4}}, L"A", 2}, {Kind::kText, {{13, -2.66667}}, L"B", 2}})},
+      {"a multileader whose text is broken at its width of 4", multiLeader(multiLeaderText("AB CD", "4"), 2), "",
+       "", withLines({{Kind::kText, {{13, 4}}, L"AB", 2}, {Kind::kText, {{13, 0.66667}}, L"CD", 2}})},
+      {"a multileader whose text is framed the landing gap of 0.5 away",
+       multiLeader(multiLeaderText("%%c20"), 2, {.settings = pairs({{292, "1"}})}), "", "",
+       withLines({{Kind::kText, {{13, 4}}, L"\u230020", 2},
+                  {Kind::kStroke, {{12.5, 3.5}, {17.1, 3.5}, {17.1, 6.5}, {12.5, 6.5}, {12.5, 3.5}}}})},
       {"an unbounded line", pairs({{0, "XLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbXline"}, {10, "5"},
                                    {20, "5"}, {30, "0"}, {11, "0.6"}, {21, "0.8"}, {31, "0"}}),
        "",
@@ -318,6 +405,12 @@ void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale
   }
   if (shape.kind == Kind::kStroke) {
     EXPECT_NEAR(drawn.width, shape.width * size, kTolerance);
+  }
+  if (shape.curve) {
+    ASSERT_GT(drawn.points.size(), shape.points.size());
+    EXPECT_TRUE(drawn.points.front().isEqualTo(placed(shape.points.front(), scale), AcGeTol(kTolerance, kTolerance)));
+    EXPECT_TRUE(drawn.points.back().isEqualTo(placed(shape.points.back(), scale), AcGeTol(kTolerance, kTolerance)));
+    return;
   }
   if (shape.kind == Kind::kRay || shape.kind == Kind::kXline) {
     ASSERT_EQ(drawn.points.size(), 2u);

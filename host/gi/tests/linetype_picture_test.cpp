@@ -209,7 +209,7 @@ TEST(LinetypePicture, LinesAreDrawnInTheirLinetypesDashes) {
          line->setLinetype(d.db.byBlockLinetype());
          d.append(line, block);
          auto* reference = new AcDbBlockReference(AcGePoint3d(0, 0, 0), block);
-         reference->setScaleFactors(AcGeScale3d(2, 2, 1));
+         EXPECT_EQ(reference->setScaleFactors(AcGeScale3d(2, 2, 1)), Acad::eOk);
          reference->setLayer(d.centreLayer);
          d.append(reference);
        },
@@ -257,6 +257,36 @@ TEST(LinetypePicture, PicturesAndSlidesDrawTheDashes) {
 
   const gi::Slide slide = gi::drawingSlide(d.db, {0, -1}, {10.3, 1}, 1031, 201);
   EXPECT_EQ(slide.records.size(), 7u);
+}
+
+// A linetype's dots are drawn at least a pixel wide, as wide as the pen where it is wider (a round cap as wide as
+// the pen draws each), and its dashes the pen's width: a line 10 long in DASHDOT (0.5, -0.25, 0, -0.25), drawn 1024
+// pixels wide.
+TEST(LinetypePicture, DotsAreAtLeastAPixelWide) {
+  const struct {
+    const char* what;
+    AcDb::LineWeight weight;
+    const char* dashes;
+    const char* dots;
+  } cases[] = {
+      {"a hairline", AcDb::kLnWtByLwDefault, "0.250", "1.000"},
+      {"a pen 2.11 pixels wide", AcDb::kLnWt211, "2.110", "2.110"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Drawing d;
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 0, 0));
+    line->setLinetype(d.addLinetype(L"DASHDOT", {0.5, -0.25, 0, -0.25}));
+    line->setLineWeight(c.weight);
+    d.append(line);
+    const std::string svg = gi::drawingPicture(d.db).toSvg();
+    const std::regex element("<path [^>]*stroke-width=\"([^\"]*)\"[^>]*d=\"([^\"]*)\"");
+    std::vector<std::string> dashes, dots;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it)
+      ((*it)[2].str().find("l0,0") == std::string::npos ? dashes : dots).push_back((*it)[1]);
+    EXPECT_EQ(dashes, std::vector<std::string>{c.dashes});
+    EXPECT_EQ(dots, std::vector<std::string>{c.dots});
+  }
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+"""编辑图块 (ADDDELBLOCKREFOBJECT, adding a line) and PARKSAVE (a window across the reference) on a reference to a block
+holding a line and a circle, and a dimension, a leader, or an entity of a class the host does not know, placed at scale 1
+or (2, 1, 1): nothing the block holds is lost. Where the reference is taken apart the run ends with status 0 and its
+pieces are all there, in the new block with the added line or in the part with the model space's line; where the host
+cannot take it apart (a piece that cannot take its place) the command says so on a line of its own, the run ends there
+with status 1, and the reference stays as it was: at a terminal, where the session goes on, the drawing saved after the
+command still holds the reference, its block whole, and the line that was to be added, and no part is written. A block
+holding an entity of an unknown class, or a dimension under the scale (2, 1, 1), is always left whole."""
+import os
+import re
+import shutil
+import sys
+from pathlib import Path
+
+import ezdxf
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import Session, expect  # noqa: E402
+from terminal_screen import Screen, start as start_in_terminal  # noqa: E402
+
+session = Session()
+KEPT_EDIT = "块参照中有对象无法放到参照所示之处，参照保持完整。"
+KEPT_PART = "块参照中有对象无法放到参照所示之处，无法截取。"
+# An entity of a class no program knows, as the block's last entity.
+UNKNOWN = "ACME_WIDGET"
+
+
+def add_dimension(block):
+    block.add_linear_dim(base=(6, -3), p1=(0, 0), p2=(12, 0), dimstyle="Standard").render()
+
+
+def add_leader(block):
+    block.add_leader([(6, 6), (8, 7), (9, 7)], dimstyle="Standard")
+
+
+def add_unknown(block):
+    block.add_point((1, 1))
+
+
+# (name, what the block holds besides its line and circle, the reference's scale, whether it is left whole for good)
+BLOCKS = [("dimension", add_dimension, (1, 1, 1), False), ("leader", add_leader, (1, 1, 1), False),
+          ("unknown_class", add_unknown, (1, 1, 1), True), ("dimension_scaled_2_1_1", add_dimension, (2, 1, 1), True)]
+
+
+def drawing(name, add, scale):
+    """Block B (the line (0,0)-(12,0), the circle about (4,4) of radius 1 and `add`'s entity) referenced at the origin at
+    `scale`, and the line (0,8)-(12,8) in model space."""
+
+    def build(doc, k):
+        block = doc.blocks.new("B")
+        block.add_line((0, 0), (12, 0))
+        block.add_circle((4, 4), 1)
+        add(block)
+        msp = doc.modelspace()
+        msp.add_blockref("B", (0, 0), dxfattribs={"xscale": scale[0], "yscale": scale[1], "zscale": scale[2]})
+        msp.add_line((0, 8), (12, 8))
+
+    path = session.drawing(name, "m", build)
+    if add is add_unknown:
+        text = path.read_text(encoding="utf-8")
+        at = text.index("\nAcDbPoint\n")
+        start = text.rindex("\n  0\nPOINT\n", 0, at)
+        text = text[:start] + f"\n  0\n{UNKNOWN}\n" + text[start + len("\n  0\nPOINT\n"):at] + "\nAcDbAcmeWidget\n" + \
+            text[at + len("\nAcDbPoint\n"):]
+        path.write_text(text, encoding="utf-8")
+    return path
+
+
+def kinds(entities):
+    return sorted(e.dxftype() for e in entities)
+
+
+def lines_at(entities):
+    return sorted(round(e.dxf.start.y, 6) for e in entities if e.dxftype() == "LINE")
+
+
+def edit_given_back(name, block_holds):
+    """The reference rebuilt as a new block holding every piece of B and the added line, none left in model space."""
+    doc = session.saved(name)
+    references = list(doc.modelspace().query("INSERT"))
+    expect(len(references) == 1 and references[0].dxf.name.startswith("*"),
+           f"{name}: references {[r.dxf.name for r in references]}")
+    pieces = list(doc.blocks.get(references[0].dxf.name))
+    expect(kinds(pieces) == sorted(block_holds + ["LINE"]) and lines_at(pieces) == [0, 8],
+           f"{name}: the new block holds {kinds(pieces)}, lines at {lines_at(pieces)}")
+    expect(not doc.modelspace().query("LINE"), f"{name}: a line left in model space")
+
+
+def part_given_back(name, block_holds, part):
+    """The part holds both lines cut at the window, the circle and B's third entity."""
+    expect(part.exists(), f"{name}: no part written")
+    pieces = list(ezdxf.readfile(part).modelspace())
+    expect(kinds(pieces) == sorted(block_holds + ["LINE"]) and lines_at(pieces) == [0, 8],
+           f"{name}: the part holds {kinds(pieces)}, lines at {lines_at(pieces)}")
+
+
+def kept_at_a_terminal(name, start, typed, said, scale, block_holds, part):
+    """The same command at a terminal, where the session goes on after its line: the drawing QSAVE then saves holds
+    the reference as it was, B whole and the line that was to be added, and no part is written."""
+    drawing_file = session.folder / f"{name}_terminal.dxf"
+    shutil.copyfile(start, drawing_file)
+    pid, terminal = start_in_terminal([session.korvelcad, str(drawing_file), "--install", str(session.install),
+                                       "--registry", str(session.registry)], session.folder)
+    screen = Screen(terminal, "korvelcad")
+    screen.expect(r"命令: ", timeout=120)
+    os.write(terminal, "".join(line + "\r" for line in typed).encode("utf-8"))
+    screen.expect(re.escape(said), timeout=120)
+    screen.expect(r"命令: ", timeout=120)
+    os.write(terminal, b"QSAVE\r")
+    screen.expect(r"已保存 ", timeout=120)
+    os.write(terminal, b"QUIT\r")
+    screen.rest(timeout=120)
+    _, status = os.waitpid(pid, 0)
+    expect(os.waitstatus_to_exitcode(status) == 0, f"{name} at a terminal: korvelcad ended with {status}")
+    doc = ezdxf.readfile(drawing_file)
+    msp = doc.modelspace()
+    references = [(r.dxf.name, tuple(r.dxf.insert), (r.dxf.xscale, r.dxf.yscale, r.dxf.zscale))
+                  for r in msp.query("INSERT")]
+    expect(references == [("B", (0, 0, 0), scale)], f"{name} at a terminal: the references are {references}")
+    expect(kinds(doc.blocks.get("B")) == block_holds and lines_at(msp) == [8],
+           f"{name} at a terminal: B holds {kinds(doc.blocks.get('B'))}, model space lines at {lines_at(msp)}")
+    expect(not part.exists(), f"{name} at a terminal: a part was written")
+
+
+for block_name, add, scale, whole_for_good in BLOCKS:
+    start = drawing(f"start_{block_name}", add, scale)
+    block_holds = kinds(ezdxf.readfile(start).blocks.get("B"))
+    part = session.folder / f"part_{block_name}"
+    # (command, its input up to where a reference is refused, the rest of its input, the line that says so)
+    commands = [("edit", ["ADDDELBLOCKREFOBJECT", "6,0"], ["A", "6,8", ""], KEPT_EDIT),
+                ("parksave", ["PARKSAVE", f"@set 242 {part}", "@click 244", "-1,-6", "10,10"], [], KEPT_PART)]
+    for command, up_to_refusal, rest, said in commands:
+        name = f"{command}_{block_name}"
+        part_file = Path(f"{part}.dxf")
+        part_file.unlink(missing_ok=True)
+        done = session.launch(name, up_to_refusal + rest, start)
+        if done.returncode == 0:
+            expect(not whole_for_good and said not in done.stdout, f"{name}: taken apart:\n{done.stdout[-2000:]}")
+            if command == "edit":
+                edit_given_back(name, block_holds)
+            else:
+                part_given_back(name, block_holds, part_file)
+            continue
+        expect(done.returncode == 1 and said in done.stdout and done.stderr == f"korvelcad: {said}\n",
+               f"{name}: ended with {done.returncode}: {done.stderr}\n{done.stdout[-2000:]}")
+        expect("成功" not in done.stdout and not part_file.exists(), f"{name}: said it was done, or wrote the part")
+        kept_at_a_terminal(name, start, up_to_refusal, said, scale, block_holds, part_file)
+print("ok")
