@@ -4,7 +4,6 @@
 // the same order, placed as the reference places them.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -113,6 +112,15 @@ std::string leader(const std::string& more = "") {
          pairs({{72, "0"}, {76, "3"}, {10, "0"}, {20, "0"}, {30, "0"}, {10, "10"}, {20, "10"}, {30, "0"}, {10, "20"},
                 {20, "10"}, {30, "0"}});
 }
+
+// A leader whose xdata sets the dimension variable of group `code` to `value`.
+std::string leaderOverriding(const char* code, const char* value) {
+  return leader() + pairs({{1001, "ACAD"}, {1000, "DSTYLE"}, {1002, "{"}, {1070, code}, {1040, value}, {1002, "}"}});
+}
+
+// What a leader draws whose arrowhead is 5 long.
+const std::vector<Shape> kLeaderOfArrow5 = {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}},
+                                            {Kind::kFill, {{0, 0}, {2.94628, 4.12479}, {4.12479, 2.94628}}}};
 
 // How a multileader leads to its content, where it differs from the one of the rows that do not say.
 struct Leading {
@@ -336,16 +344,17 @@ std::vector<Row> rows() {
       {"a leader", leader(), "", "", {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}}, kLeaderArrow}},
       {"a leader without its arrowhead", leader(pairs({{71, "0"}})), "", "",
        {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}}}},
-      {"a leader whose arrow size its xdata sets to 5",
-       leader() + pairs({{1001, "ACAD"}, {1000, "DSTYLE"}, {1002, "{"}, {1070, "41"}, {1040, "5"}, {1002, "}"}}), "",
+      {"a leader whose arrow size its xdata sets to 5", leaderOverriding("41", "5"), "", "", kLeaderOfArrow5},
+      {"a leader whose scale its xdata sets to 2", leaderOverriding("40", "2"), "", "", kLeaderOfArrow5},
+      {"a spline leader, its arrowhead along the curve where it leaves its first vertex",
+       pairs({{0, "LEADER"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbLeader"}, {3, "Standard"}, {72, "1"},
+              {76, "3"}, {10, "0"}, {20, "0"}, {30, "0"}, {10, "10"}, {20, "10"}, {30, "0"}, {10, "20"}, {20, "0"},
+              {30, "0"}}),
        "",
-       {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}},
-        {Kind::kFill, {{0, 0}, {2.94628, 4.12479}, {4.12479, 2.94628}}}}},
-      {"a leader whose scale its xdata sets to 2",
-       leader() + pairs({{1001, "ACAD"}, {1000, "DSTYLE"}, {1002, "{"}, {1070, "40"}, {1040, "2"}, {1002, "}"}}), "",
        "",
-       {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}},
-        {Kind::kFill, {{0, 0}, {2.94628, 4.12479}, {4.12479, 2.94628}}}}},
+       // A natural spline through three points spaced alike leaves the first along (2, 3), not along (1, 1).
+       {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 0}}, {}, 0.0, {}, 0.0, true},
+        {Kind::kFill, {{0, 0}, {1.04006, 2.31126}, {1.73344, 1.84900}}}}},
       {"a multileader of text", multiLeader(multiLeaderText("种植池"), 2), "", "",
        withLines({{Kind::kText, {{13, 4}}, L"种植池", 2}})},
       {"a multileader of a block", multiLeader(multiLeaderBlock("0"), 1), kTreeBlock, kTreeRecord,
@@ -447,39 +456,6 @@ TEST(KindsPicture, EachKindDrawsItsShapesWhereItsEntityPlacesThem) {
       expectPicture(row, scale);
     }
   }
-}
-
-// A spline leader (group 72 1) is drawn along the curve through its vertices, not from vertex to vertex, and its
-// arrowhead points the way the curve leaves its first vertex, not along the straight way to the second.
-TEST(KindsPicture, ASplineLeaderIsDrawnAlongItsCurve) {
-  const std::string leader =
-      pairs({{0, "LEADER"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbLeader"}, {3, "Standard"}, {72, "1"},
-             {76, "3"}, {10, "0"}, {20, "0"}, {30, "0"}, {10, "10"}, {20, "10"}, {30, "0"}, {10, "20"}, {20, "0"},
-             {30, "0"}});
-  auto db = nested_dxf::read(nested_dxf::drawing("", leader));
-  const gi::Picture picture = gi::drawingPicture(*db);
-  ASSERT_EQ(picture.shapes().size(), 2u);
-  const gi::PictureShape& curve = picture.shapes()[0];
-  const gi::PictureShape& arrow = picture.shapes()[1];
-  ASSERT_EQ(curve.kind, Kind::kStroke);
-  ASSERT_EQ(arrow.kind, Kind::kFill);
-  ASSERT_EQ(arrow.points.size(), 3u);
-  ASSERT_GT(curve.points.size(), 3u);
-  const AcGeTol tolerance(kTolerance, kTolerance);
-  EXPECT_TRUE(curve.points.front().isEqualTo({0, 0}, tolerance));
-  EXPECT_TRUE(curve.points.back().isEqualTo({20, 0}, tolerance));
-  double nearest = 20.0, above = 0.0;  // to the middle vertex; above the straight way
-  for (const AcGePoint2d& p : curve.points) {
-    nearest = std::min(nearest, p.distanceTo({10, 10}));
-    above = std::max(above, p.y - std::min(p.x, 20 - p.x));
-  }
-  EXPECT_LT(nearest, 0.1);
-  EXPECT_GT(above, 1.0);
-  EXPECT_TRUE(arrow.points[0].isEqualTo({0, 0}, tolerance));
-  const AcGeVector2d axis = arrow.points[1] + (arrow.points[2] - arrow.points[1]) / 2 - arrow.points[0];
-  const AcGeVector2d leaving = curve.points[1] - curve.points[0];
-  EXPECT_LT(axis.angleTo(leaving), 0.05) << "the arrowhead points (" << axis.x << ", " << axis.y
-                                         << "), the curve leaves along (" << leaving.x << ", " << leaving.y << ")";
 }
 
 // A dimension naming the block that holds it (as a damaged drawing may), and dimensions each naming a block that
