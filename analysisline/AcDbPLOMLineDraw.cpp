@@ -227,7 +227,7 @@ void AcDbPLOMLine::drawBorder(AcGiWorldDraw* wd, const Outline& outline) const {
   const std::vector<double> bulges(points.size(), 0.0);
   const std::vector<double> widths(points.size(), entityWidth_ * lineWidth_);
   wd->geometry().bulgePolyline(static_cast<Adesk::UInt32>(points.size()), points.data(), bulges.data(), widths.data(),
-                               true);
+                               nullptr, true);
 }
 
 void AcDbPLOMLine::drawFill(AcGiWorldDraw* wd, const Outline& outline) const {

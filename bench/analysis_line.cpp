@@ -32,7 +32,9 @@ class CountingDraw : public AcGiWorldDraw, private AcGiWorldGeometry, private Ac
                    AcGiArcType) override {
     return count();
   }
-  bool bulgePolyline(Adesk::UInt32, const AcGePoint3d*, const double*, const double*, bool) override { return count(); }
+  bool bulgePolyline(Adesk::UInt32, const AcGePoint3d*, const double*, const double*, const double*, bool) override {
+    return count();
+  }
   bool text(const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&, double, double, double,
             const ACHAR*) override {
     return count();

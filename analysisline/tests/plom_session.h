@@ -81,7 +81,7 @@ class PrimitiveRecorder : public AcGiWorldDraw, private AcGiWorldGeometry, priva
     return false;
   }
   bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double*, const double* widths,
-                     bool closed) override {
+                     const double*, bool closed) override {
     drawn.push_back({DrawnPrimitive::kBorder, {points, points + count}, fill_, color_, widths[0], closed});
     return false;
   }

@@ -34,7 +34,9 @@ class ColourRuns : public AcGiWorldDraw, private AcGiWorldGeometry, private AcGi
                    AcGiArcType) override {
     return false;
   }
-  bool bulgePolyline(Adesk::UInt32, const AcGePoint3d*, const double*, const double*, bool) override { return false; }
+  bool bulgePolyline(Adesk::UInt32, const AcGePoint3d*, const double*, const double*, const double*, bool) override {
+    return false;
+  }
   bool text(const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&, double, double, double,
             const ACHAR*) override {
     return false;

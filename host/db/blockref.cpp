@@ -50,12 +50,27 @@ void AcDbBlockReference::fileReferenceFields(AcDbDxfFiler& f, const ACHAR* subcl
   } else {
     f.id(340, block_);
   }
-  f.point(10, position_);
+  // A file gives the insertion point in the reference's object coordinates,
+  // which its normal, filed after it, sets. Adding 0 takes the sign from a
+  // coordinate of 0 that the products of zeros leave negative, so that a
+  // point read is written as it was given.
+  const auto inObjectCoordinates = [this, &f] {
+    return f.filerType() == AcDb::kFileFiler && !normal().isEqualTo(AcGeVector3d::kZAxis);
+  };
+  const auto placed = [](const AcGeMatrix3d& m, const AcGePoint3d& p) {
+    const AcGePoint3d q = m * p;
+    return AcGePoint3d(q.x + 0.0, q.y + 0.0, q.z + 0.0);
+  };
+  AcGePoint3d position = position_;
+  if (f.isWriting() && inObjectCoordinates()) position = placed(AcGeMatrix3d::worldToPlane(normal()), position_);
+  f.point(10, position);
   f.real(41, scale_.sx, 1.0);
   f.real(42, scale_.sy, 1.0);
   f.real(43, scale_.sz, 1.0);
   f.angle(50, rotation_, 0.0);
   extrusion_.fileNormal(f);
+  if (f.isReading())
+    position_ = inObjectCoordinates() ? placed(AcGeMatrix3d::planeToWorld(normal()), position) : position;
 }
 
 Acad::ErrorStatus AcDbBlockReference::setBlockTableRecord(AcDbObjectId block) {

@@ -66,7 +66,7 @@ double acdbDimensionVariable(const AcDbEntity& entity, const AcDbDatabase* db, s
   const std::wstring name(styleName);
   AcDbObjectPointer<AcDbDimStyleTableRecord> style(
       db ? acdbRecordOr(AcDbObjectId(), db->dimStyleTableId(), name.c_str()) : AcDbObjectId());
-  return style ? style->number(code) : AcDbDimStyleTableRecord().number(code);
+  return style ? style->number(code) : acdbDrawingDimVariable(db, name, code);
 }
 
 Acad::ErrorStatus acdbSetDimensionOverride(AcDbEntity& entity, int code, double value) {

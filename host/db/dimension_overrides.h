@@ -16,7 +16,7 @@ class AcDbEntity;
 std::optional<double> acdbDimensionOverride(const AcDbEntity& entity, int code);
 // The value in force for the entity: its own, else that of the dimension
 // style named `styleName` in `db` (the entity's database, or the one it
-// was copied from), else a new drawing's.
+// was copied from), else the drawing's (acdbDrawingDimVariable).
 double acdbDimensionVariable(const AcDbEntity& entity, const AcDbDatabase* db, std::wstring_view styleName, int code);
 // Sets the entity's own value of a real variable: in place where it sets
 // one, else as a pair at the end of its list, or in a list of its own where

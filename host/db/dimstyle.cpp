@@ -1,8 +1,11 @@
 #include "db/dimstyle.h"
 
 #include <iterator>
+#include <optional>
+#include <variant>
 
 #include "db/database.h"
+#include "db/names.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbDimStyleTableRecord, AcDbSymbolTableRecord, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent,
                         0, DIMSTYLE, AcDb);
@@ -14,36 +17,122 @@ namespace {
 
 struct NumericVariable {
   int code;
-  double fallback;  // as a new metric drawing sets it
+  const wchar_t* name;  // in the header
+  double metric;        // as a new drawing in millimetres sets it
+  double inches;        // as a new drawing in inches sets it
 };
 
-// DIMSCALE .. DIMTM, DIMTXT .. DIMALTRND, DIMTOL .. DIMAZIN, DIMALT .. DIMADEC,
-// DIMDEC .. DIMALTTZ, DIMUPT, DIMATFIT, DIMLWD, DIMLWE.
 constexpr NumericVariable kNumbers[] = {
-    {40, 1.0},    {41, 2.5},   {42, 0.625}, {43, 3.75}, {44, 1.25}, {45, 0.0}, {46, 0.0}, {47, 0.0},
-    {48, 0.0},    {140, 2.5},  {141, 2.5},  {142, 0.0}, {143, 0.03937007874}, {144, 1.0}, {145, 0.0},
-    {146, 1.0},   {147, 0.625}, {148, 0.0}, {71, 0},    {72, 0},    {73, 0},   {74, 0},   {75, 0},
-    {76, 0},      {77, 1},     {78, 8},     {79, 0},    {170, 0},   {171, 3},  {172, 1},  {173, 0},
-    {174, 0},     {175, 0},    {176, 0},    {177, 0},   {178, 0},   {179, 0},  {271, 2},  {272, 2},
-    {273, 2},     {274, 3},    {275, 0},    {276, 0},   {277, 2},   {278, 44}, {279, 0},  {280, 0},
-    {281, 0},     {282, 0},    {283, 0},    {284, 8},   {285, 0},   {286, 0},  {288, 0},  {289, 3},
-    {371, -2},    {372, -2}};
+    {40, L"$DIMSCALE", 1.0, 1.0},
+    {41, L"$DIMASZ", 2.5, 0.18},
+    {42, L"$DIMEXO", 0.625, 0.0625},
+    {43, L"$DIMDLI", 3.75, 0.38},
+    {44, L"$DIMEXE", 1.25, 0.18},
+    {45, L"$DIMRND", 0.0, 0.0},
+    {46, L"$DIMDLE", 0.0, 0.0},
+    {47, L"$DIMTP", 0.0, 0.0},
+    {48, L"$DIMTM", 0.0, 0.0},
+    {140, L"$DIMTXT", 2.5, 0.18},
+    {141, L"$DIMCEN", 2.5, 0.09},
+    {142, L"$DIMTSZ", 0.0, 0.0},
+    {143, L"$DIMALTF", 0.03937007874, 25.4},
+    {144, L"$DIMLFAC", 1.0, 1.0},
+    {145, L"$DIMTVP", 0.0, 0.0},
+    {146, L"$DIMTFAC", 1.0, 1.0},
+    {147, L"$DIMGAP", 0.625, 0.09},
+    {148, L"$DIMALTRND", 0.0, 0.0},
+    {71, L"$DIMTOL", 0, 0},
+    {72, L"$DIMLIM", 0, 0},
+    {73, L"$DIMTIH", 0, 1},
+    {74, L"$DIMTOH", 0, 1},
+    {75, L"$DIMSE1", 0, 0},
+    {76, L"$DIMSE2", 0, 0},
+    {77, L"$DIMTAD", 1, 0},
+    {78, L"$DIMZIN", 8, 0},
+    {79, L"$DIMAZIN", 0, 0},
+    {170, L"$DIMALT", 0, 0},
+    {171, L"$DIMALTD", 3, 2},
+    {172, L"$DIMTOFL", 1, 0},
+    {173, L"$DIMSAH", 0, 0},
+    {174, L"$DIMTIX", 0, 0},
+    {175, L"$DIMSOXD", 0, 0},
+    {176, L"$DIMCLRD", 0, 0},
+    {177, L"$DIMCLRE", 0, 0},
+    {178, L"$DIMCLRT", 0, 0},
+    {179, L"$DIMADEC", 0, 0},
+    {271, L"$DIMDEC", 2, 4},
+    {272, L"$DIMTDEC", 2, 4},
+    {273, L"$DIMALTU", 2, 2},
+    {274, L"$DIMALTTD", 3, 2},
+    {275, L"$DIMAUNIT", 0, 0},
+    {276, L"$DIMFRAC", 0, 0},
+    {277, L"$DIMLUNIT", 2, 2},
+    {278, L"$DIMDSEP", 44, 46},
+    {279, L"$DIMTMOVE", 0, 0},
+    {280, L"$DIMJUST", 0, 0},
+    {281, L"$DIMSD1", 0, 0},
+    {282, L"$DIMSD2", 0, 0},
+    {283, L"$DIMTOLJ", 0, 1},
+    {284, L"$DIMTZIN", 8, 0},
+    {285, L"$DIMALTZ", 0, 0},
+    {286, L"$DIMALTTZ", 0, 0},
+    {288, L"$DIMUPT", 0, 0},
+    {289, L"$DIMATFIT", 3, 3},
+    {371, L"$DIMLWD", -2, -2},
+    {372, L"$DIMLWE", -2, -2}};
+
+const NumericVariable* variableOf(int code) {
+  for (const NumericVariable& v : kNumbers)
+    if (v.code == code) return &v;
+  return nullptr;
+}
+
+// A header's number, of whichever kind the file gave it.
+std::optional<double> headerNumber(const AcDbHeaderValue* value) {
+  if (!value) return std::nullopt;
+  if (const double* d = std::get_if<double>(&value->value)) return *d;
+  if (const Adesk::Int64* i = std::get_if<Adesk::Int64>(&value->value)) return static_cast<double>(*i);
+  return std::nullopt;
+}
+
+bool inInches(const AcDbDatabase& db) {
+  const AcDbHeaderValue* measurement = db.headerVariable(L"$MEASUREMENT");
+  const Adesk::Int64* units = measurement ? std::get_if<Adesk::Int64>(&measurement->value) : nullptr;
+  return units && *units == 0;
+}
+
+bool isCurrentStyle(const AcDbDatabase& db, const std::wstring& styleName) {
+  const AcDbHeaderValue* current = db.headerVariable(L"$DIMSTYLE");
+  const std::wstring* name = current ? std::get_if<std::wstring>(&current->value) : nullptr;
+  return name && acdbNamesEqual(*name, styleName);
+}
 
 }  // namespace
 
+double acdbDrawingDimVariable(const AcDbDatabase* db, const std::wstring& styleName, int code) {
+  const NumericVariable* v = variableOf(code);
+  if (!v) return 0.0;
+  if (!db) return v->metric;
+  if (isCurrentStyle(*db, styleName))
+    if (const std::optional<double> header = headerNumber(db->headerVariable(v->name))) return *header;
+  return inInches(*db) ? v->inches : v->metric;
+}
+
 AcDbDimStyleTableRecord::AcDbDimStyleTableRecord() {
   static_assert(std::size(kNumbers) == kNumberCount);
-  for (int k = 0; k < kNumberCount; ++k) numbers_[k] = kNumbers[k].fallback;
+  for (int k = 0; k < kNumberCount; ++k) numbers_[k] = kNumbers[k].metric;
+  held_.set();
 }
 
 double AcDbDimStyleTableRecord::number(int code) const {
   for (int k = 0; k < kNumberCount; ++k)
-    if (kNumbers[k].code == code) return numbers_[k];
+    if (kNumbers[k].code == code) return held_[k] ? numbers_[k] : acdbDrawingDimVariable(database(), name(), code);
   return 0.0;
 }
 
-// Every variable is written; one a file leaves out reads as a new drawing
-// has it. The arrow blocks are written only when set (closed filled else).
+// The variables the style holds are written, and only those; a file's style
+// holds the ones the file gives. The arrow blocks are written only when set
+// (closed filled else).
 Acad::ErrorStatus AcDbDimStyleTableRecord::dxfFields(AcDbDxfFiler& f) {
   AcDbSymbolTableRecord::dxfFields(f);
   f.subclass(L"AcDbDimStyleTableRecord");
@@ -54,12 +143,14 @@ Acad::ErrorStatus AcDbDimStyleTableRecord::dxfFields(AcDbDxfFiler& f) {
   f.text(4, altPost_, L"", AcDbDxfFiler::kRequired);
   for (int k = 0; k < kNumberCount; ++k) {
     const NumericVariable& v = kNumbers[k];
+    if (f.isReading()) held_[k] = f.has(v.code);
+    if (!held_[k]) continue;
     if (acdbDxfKindOf(v.code) == AcDbDxfKind::kReal) {
-      f.real(v.code, numbers_[k], v.fallback, AcDbDxfFiler::kRequired);
+      f.real(v.code, numbers_[k], v.metric, AcDbDxfFiler::kRequired);
       continue;
     }
     Adesk::Int64 value = static_cast<Adesk::Int64>(numbers_[k]);
-    f.integer(v.code, value, static_cast<Adesk::Int64>(v.fallback), AcDbDxfFiler::kRequired);
+    f.integer(v.code, value, static_cast<Adesk::Int64>(v.metric), AcDbDxfFiler::kRequired);
     numbers_[k] = static_cast<double>(value);
   }
   // A style that names no text style uses "Standard", which a file names.

@@ -45,7 +45,7 @@ bool DrawnExtents::circularArc(const AcGePoint3d& center, double radius, const A
 
 // Each segment's arc lies in the plane of its ends' height, as the outline draws it.
 bool DrawnExtents::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges, const double*,
-                                 bool closed) {
+                                 const double*, bool closed) {
   if (count < 2 || !points) return false;
   const Adesk::UInt32 segments = closed ? count : count - 1;
   for (Adesk::UInt32 i = 0; i < segments; ++i) {

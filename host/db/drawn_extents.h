@@ -25,8 +25,8 @@ class DrawnExtents : public AcGiWorldDraw, private AcGiWorldGeometry, private Ac
   bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) override;
   bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                    const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) override;
-  bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges, const double* widths,
-                     bool closed) override;
+  bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges, const double* startWidths,
+                     const double* endWidths, bool closed) override;
   bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction, double height,
             double widthFactor, double obliqueAngle, const ACHAR* text) override;
   bool draw(AcDbEntity& entity) override;

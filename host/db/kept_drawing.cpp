@@ -18,16 +18,19 @@ namespace {
 
 using Drawing = void (*)(const AcDbEntity& entity, const AcDbProxyGroups& groups, AcGiWorldDraw* wd);
 
-// A dimension's block holds what it shows, in world coordinates: it is
-// drawn as a reference at the origin would draw it.
+// A dimension's block holds what it shows, in world coordinates, each piece
+// in its own plane (a mirrored dimension's pieces mirrored): it is drawn as
+// a reference would draw it at the block's place, group 12, which a file
+// gives in the dimension's object coordinates (the origin when absent).
 void drawDimension(const AcDbEntity& entity, const AcDbProxyGroups& groups, AcGiWorldDraw* wd) {
   const AcDbDatabase* db = entity.database();
   if (!db) return;
   const std::wstring name(groups.textOr(2, L""));
   const AcDbObjectId block = acdbRecordOr(AcDbObjectId(), db->blockTableId(), name.c_str());
   if (!block.isValid()) return;
-  AcDbBlockReference atOrigin(AcGePoint3d::kOrigin, block);
-  acdbDrawBlockOf(atOrigin, wd);
+  const AcGeMatrix3d fromObject = acdbOcsPlane(groups.pointOr(210, AcGePoint3d(0, 0, 1)).asVector()).planeToWorld();
+  AcDbBlockReference placed(fromObject * groups.pointOr(12, {}), block);
+  acdbDrawBlockOf(placed, wd);
 }
 
 void drawTrace(const AcDbEntity&, const AcDbProxyGroups& groups, AcGiWorldDraw* wd) {

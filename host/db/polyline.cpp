@@ -101,6 +101,27 @@ void acdbExplodeOutline(const AcGePolyVertex2dArray& outline, bool closed, const
   }
 }
 
+void acdbDrawOutline(AcGiWorldDraw* wd, const AcGePolyVertex2dArray& outline, const std::vector<double>& startWidths,
+                     const std::vector<double>& endWidths, bool closed, const AcGePlane& plane) {
+  if (outline.length() < 2) return;
+  const bool flat = plane.normal().isEqualTo(AcGeVector3d::kZAxis);
+  if (!flat && !wd->geometry().pushModelTransform(plane.planeToWorld())) {
+    acdbDrawCurve(wd, AcGeCompositeCurve3d(outline, closed, plane));
+    return;
+  }
+  const double z = flat ? plane.pointOnPlane().z : 0.0;
+  std::vector<AcGePoint3d> points;
+  std::vector<double> bulges;
+  for (const AcGePolyVertex2d& v : outline) {
+    points.emplace_back(v.point.x, v.point.y, z);
+    bulges.push_back(v.bulge);
+  }
+  wd->geometry().bulgePolyline(static_cast<Adesk::UInt32>(points.size()), points.data(), bulges.data(),
+                               startWidths.empty() ? nullptr : startWidths.data(),
+                               endWidths.empty() ? nullptr : endWidths.data(), closed);
+  if (!flat) wd->geometry().popModelTransform();
+}
+
 Acad::ErrorStatus acdbOutlineSpline(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane,
                                     const AcGeMatrix3d& xform, const AcDbEntity* from, AcDbEntity*& spline) {
   spline = nullptr;
@@ -576,18 +597,11 @@ Acad::ErrorStatus AcDbPolyline::convertTo(AcDb2dPolyline*& polyline, bool transf
 }
 
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* wd) {
-  if (verts_.size() < 2) return true;
-  if (!normal().isEqualTo(AcGeVector3d::kZAxis)) return AcDbGeCurveEntity::subWorldDraw(wd);
-  std::vector<AcGePoint3d> points;
-  std::vector<double> bulges, widths;
-  for (unsigned int i = 0; i < numVerts(); ++i) {
-    AcGePoint3d p;
-    getPointAt(i, p);
-    points.push_back(p);
-    bulges.push_back(verts_[i].bulge);
-    widths.push_back(constantWidth_ != 0.0 ? constantWidth_ : widthsAt(i).start);
+  std::vector<double> startWidths, endWidths;
+  for (size_t i = 0; i < verts_.size(); ++i) {
+    startWidths.push_back(constantWidth_ != 0.0 ? constantWidth_ : widthsAt(i).start);
+    endWidths.push_back(constantWidth_ != 0.0 ? constantWidth_ : widthsAt(i).end);
   }
-  wd->geometry().bulgePolyline(static_cast<Adesk::UInt32>(points.size()), points.data(), bulges.data(), widths.data(),
-                               closed_);
+  acdbDrawOutline(wd, outline(), startWidths, endWidths, closed_, plane());
   return true;
 }

@@ -139,6 +139,13 @@ void acdbOutlineShape(const AcGePolyVertex2dArray& outline, bool closed, const A
 // The area of an outline (bulges counted) without its sign, closed by its
 // closing segment when `closed`, else by a straight chord.
 double acdbOutlineArea(const AcGePolyVertex2dArray& outline, bool closed);
+// Draws an outline with its widths (startWidths[i] and endWidths[i] those
+// of the segment that starts at vertex i; none when empty) in its plane: in
+// the world's XY plane where its vertices stand, in any other in the plane's
+// coordinates under the plane's transform, so that its arcs and widths lie
+// in it; by a drawer that keeps no transform, as its curve without widths.
+void acdbDrawOutline(AcGiWorldDraw* wd, const AcGePolyVertex2dArray& outline, const std::vector<double>& startWidths,
+                     const std::vector<double>& endWidths, bool closed, const AcGePlane& plane);
 // The lines and arcs of an outline, with the properties of `from`.
 void acdbExplodeOutline(const AcGePolyVertex2dArray& outline, bool closed, const AcGePlane& plane,
                         const AcDbEntity* from, AcDbVoidPtrArray& entities);

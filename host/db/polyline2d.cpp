@@ -221,13 +221,20 @@ AcGePoint3d AcDb2dPolyline::vertexPosition(const AcDb2dVertex& vertex) const {
   return plane().evalPoint(AcGePoint2d(p.x, p.y));
 }
 
-AcGePolyVertex2dArray AcDb2dPolyline::outline() const {
-  AcGePolyVertex2dArray out;
+std::vector<const AcDb2dVertex*> AcDb2dPolyline::outlineVertices() const {
+  std::vector<const AcDb2dVertex*> vertices;
   for (AcDbVertex* v : vertexObjects()) {
     auto* v2 = static_cast<AcDb2dVertex*>(v);
-    if (v2->vertexType() == AcDb::k2dSplineCtlVertex) continue;
-    AcGePoint3d p = v2->position();
-    out.append(AcGePolyVertex2d{AcGePoint2d(p.x, p.y), v2->bulge()});
+    if (v2->vertexType() != AcDb::k2dSplineCtlVertex) vertices.push_back(v2);
+  }
+  return vertices;
+}
+
+AcGePolyVertex2dArray AcDb2dPolyline::outline() const {
+  AcGePolyVertex2dArray out;
+  for (const AcDb2dVertex* v : outlineVertices()) {
+    AcGePoint3d p = v->position();
+    out.append(AcGePolyVertex2d{AcGePoint2d(p.x, p.y), v->bulge()});
   }
   return out;
 }
@@ -238,21 +245,16 @@ std::unique_ptr<AcGeCurve3d> AcDb2dPolyline::geCurve() const {
   return std::make_unique<AcGeCompositeCurve3d>(o, closed_, plane());
 }
 
-// In plan the outline is drawn as a lightweight polyline's is, vertex by
-// vertex with its bulges, so that the drawer knows its segments (a linetype's
-// pattern starts again at each one when the linetype generation is off); its
-// widths are not drawn.
+// The outline is drawn as a lightweight polyline's is, vertex by vertex with
+// its bulges and widths, so that the drawer knows its segments (a linetype's
+// pattern starts again at each one when the linetype generation is off).
 bool AcDb2dPolyline::subWorldDraw(AcGiWorldDraw* wd) {
-  const AcGePolyVertex2dArray o = outline();
-  if (o.length() < 2 || !normal_.isEqualTo(AcGeVector3d::kZAxis)) return AcDbGeCurveEntity::subWorldDraw(wd);
-  std::vector<AcGePoint3d> points;
-  std::vector<double> bulges;
-  for (const AcGePolyVertex2d& v : o) {
-    points.emplace_back(v.point.x, v.point.y, elevation_);
-    bulges.push_back(v.bulge);
+  std::vector<double> startWidths, endWidths;
+  for (const AcDb2dVertex* v : outlineVertices()) {
+    startWidths.push_back(v->startWidth());
+    endWidths.push_back(v->endWidth());
   }
-  wd->geometry().bulgePolyline(static_cast<Adesk::UInt32>(points.size()), points.data(), bulges.data(), nullptr,
-                               closed_);
+  acdbDrawOutline(wd, outline(), startWidths, endWidths, closed_, plane());
   return true;
 }
 

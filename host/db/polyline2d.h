@@ -76,6 +76,8 @@ class AcDb2dPolyline : public AcDbVertexPolyline {
 
  private:
   bool hasArcs() const;
+  // The vertices the outline runs through: all but spline control vertices.
+  std::vector<const AcDb2dVertex*> outlineVertices() const;
 
   AcDb::Poly2dType type_ = AcDb::k2dSimplePoly;
   bool plinegen_ = false;

@@ -269,7 +269,7 @@ bool AcDbRegion::subWorldDraw(AcGiWorldDraw* wd) {
       widths.push_back(0.0);
     }
     wd->geometry().bulgePolyline(static_cast<Adesk::UInt32>(points.size()), points.data(), bulges.data(),
-                                 widths.data(), true);
+                                 widths.data(), nullptr, true);
   }
   return true;
 }

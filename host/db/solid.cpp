@@ -10,10 +10,19 @@ ACRX_DXF_DEFINE_MEMBERS(AcDbFace, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleas
 ACDB_REGISTER_CLASS(AcDbSolid)
 ACDB_REGISTER_CLASS(AcDbFace)
 
+namespace {
+
+// Where a point of the object coordinates of `normal` stands in the world.
+AcGePoint3d worldOf(const AcGePoint3d& point, const AcGeVector3d& normal) {
+  if (normal.isZeroLength() || normal.isEqualTo(AcGeVector3d::kZAxis)) return point;
+  return AcGeMatrix3d::planeToWorld(normal) * point;
+}
+
+}  // namespace
+
 void acdbDrawSolidOutline(AcGiWorldDraw* wd, const AcGePoint3d (&corners)[4], const AcGeVector3d& normal) {
   AcGePoint3d outline[4] = {corners[0], corners[1], corners[3], corners[2]};
-  if (!normal.isZeroLength() && !normal.isEqualTo(AcGeVector3d::kZAxis))
-    for (AcGePoint3d& p : outline) p.transformBy(AcGeMatrix3d::planeToWorld(normal));
+  for (AcGePoint3d& p : outline) p = worldOf(p, normal);
   acgiFilledPolygon(*wd, corners[2] == corners[3] ? 3 : 4, outline);
 }
 
@@ -68,7 +77,8 @@ Acad::ErrorStatus AcDbSolid::setNormal(const AcGeVector3d& n) {
 
 Acad::ErrorStatus AcDbSolid::subGetGeomExtents(AcDbExtents& extents) const {
   extents = AcDbExtents();
-  for (const AcGePoint3d& p : corners_) {
+  for (const AcGePoint3d& corner : corners_) {
+    const AcGePoint3d p = worldOf(corner, normal_);
     extents.addPoint(p);
     if (thickness_ != 0.0) extents.addPoint(p + normal_ * thickness_);
   }
@@ -85,7 +95,7 @@ bool AcDbSolid::subWorldDraw(AcGiWorldDraw* wd) {
 }
 
 Acad::ErrorStatus AcDbSolid::subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray&, AcDbIntArray&) const {
-  for (const AcGePoint3d& p : corners_) points.append(p);
+  for (const AcGePoint3d& p : corners_) points.append(worldOf(p, normal_));
   return Acad::eOk;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// AcDbSolid (a filled triangle or quadrilateral in its plane, drawn filled)
-// and AcDbFace (a 3D face, drawn as its visible edges): four corner points
-// each.
+// AcDbSolid (a filled triangle or quadrilateral in its plane, its corners in
+// the object coordinates of its normal, as a file gives them) and AcDbFace
+// (a 3D face, drawn as its visible edges, its corners in the world): four
+// corner points each.
 #include "db/entity.h"
 
 // Draws the filled outline of a solid or a trace: its corners 0, 1, 3 and

@@ -1,7 +1,8 @@
 #pragma once
 // AcDb2dVertex: a vertex of an old-style 2D polyline: its position in the
 // polyline's object coordinates (z is the elevation), the bulge and widths
-// of the segment that starts there, and the curve-fit tangent.
+// of the segment that starts there, and the curve-fit tangent. A vertex that
+// a file gives no width takes its polyline's default width.
 #include "db/vertex.h"
 
 namespace AcDb {
@@ -35,10 +36,15 @@ class AcDb2dVertex : public AcDbVertex {
   Acad::ErrorStatus setVertexIdentifier(Adesk::Int32 identifier);
 
  private:
+  void fileWidths(AcDbDxfFiler& f);
+
   AcGePoint3d position_;
   double bulge_ = 0.0;
   double startWidth_ = 0.0;
   double endWidth_ = 0.0;
+  // Whether a width is the polyline's default, taken where the file gave none.
+  bool startByDefault_ = false;
+  bool endByDefault_ = false;
   double tangent_ = 0.0;
   bool tangentUsed_ = false;
   Adesk::Int32 identifier_ = 0;

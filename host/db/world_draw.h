@@ -41,11 +41,13 @@ class AcGiWorldGeometry {
   // The arc from startVector through sweepAngle counter-clockwise about normal.
   virtual bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                            const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType = kAcGiArcSimple) = 0;
-  // A run of segments whose vertices carry bulges and widths (a lightweight
-  // polyline's outline): bulges[i] and widths[i] belong to the segment that
-  // starts at points[i].
+  // A run of segments whose vertices carry bulges and widths (a polyline's
+  // outline): bulges[i], startWidths[i] and endWidths[i] belong to the
+  // segment that starts at points[i], which runs from the one width to the
+  // other. Without end widths each segment ends as wide as it starts;
+  // without start widths none has a width.
   virtual bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges,
-                             const double* widths, bool closed) = 0;
+                             const double* startWidths, const double* endWidths, bool closed) = 0;
   // A line of text from `position` along `direction`, its characters
   // standing up along normal x direction: read as written from the side the
   // normal points to, a mirror image from the other.

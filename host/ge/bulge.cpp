@@ -1,5 +1,6 @@
 #include "ge/bulge.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ge/int_within.h"
@@ -87,6 +88,29 @@ double length(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges, boo
 AcGeExtents2d extents(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge) {
   if (isStraight(bulge) || p1.isEqualTo(p2)) return AcGeExtents2d(p1, p2);
   return AcGeCircArc2d(p1, p2, bulge).boundBlock();
+}
+
+std::vector<AcGePoint2d> band(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge, double startWidth,
+                              double endWidth, int pieces) {
+  if (p1.isEqualTo(p2)) return {};
+  if (isStraight(bulge)) {
+    const AcGeVector2d left = (p2 - p1).normal().perpVector();
+    return {p1 + left * (startWidth / 2), p2 + left * (endWidth / 2), p2 - left * (endWidth / 2),
+            p1 - left * (startWidth / 2)};
+  }
+  // Along an arc that turns left its left side is the inner one.
+  const AcGePoint2d c = center(p1, p2, bulge);
+  const double r = radius(p1, p2, bulge), turn = sweep(bulge), inward = bulge > 0.0 ? 1.0 : -1.0;
+  const AcGeVector2d start = (p1 - c).normal();
+  const int n = std::max(pieces, 1);
+  std::vector<AcGePoint2d> outline(2 * static_cast<size_t>(n) + 2);
+  for (int k = 0; k <= n; ++k) {
+    const double f = static_cast<double>(k) / n, half = (startWidth + (endWidth - startWidth) * f) / 2;
+    const AcGeVector2d out = AcGeVector2d(start).rotateBy(turn * f);
+    outline[static_cast<size_t>(k)] = c + out * (r - inward * half);
+    outline[outline.size() - 1 - static_cast<size_t>(k)] = c + out * (r + inward * half);
+  }
+  return outline;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // p2 is tan(θ/4), θ the included angle of its arc, positive when the arc
 // turns counter-clockwise; 0 is a straight segment. A positive bulge puts the
 // arc to the right of p1 → p2.
+#include <vector>
+
 #include "ge/arrays.h"
 #include "ge/circarc2d.h"
 #include "ge/nurbCurve2d.h"
@@ -42,6 +44,14 @@ double area(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges, bool 
 double length(const AcGePoint2dArray& points, const AcGeDoubleArray& bulges, bool closed);
 // The box of one segment.
 AcGeExtents2d extents(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge);
+// The outline a segment covers drawn `startWidth` wide at p1 and `endWidth`
+// wide at p2, its width changing evenly along it: the side to the left of
+// p1 → p2 from p1 to p2, then the right side back. A straight segment's is
+// the quadrilateral between the cross lines at its ends (a triangle where a
+// width is 0); an arc's runs along both sides of it in `pieces` equal turns.
+// Empty for a segment of no length.
+std::vector<AcGePoint2d> band(const AcGePoint2d& p1, const AcGePoint2d& p2, double bulge, double startWidth,
+                              double endWidth, int pieces);
 // The outline (with its closing segment when closed) as one rational curve of
 // degree 2 through its lines and arcs exactly, so that any affine map of its
 // control points draws the outline's image: an arc in pieces of at most a

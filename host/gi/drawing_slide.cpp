@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ge/bulge.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 #include "gi/picture_dashes.h"
@@ -24,6 +25,26 @@ bool parseRgb(const std::string& rgb, int out[3]) {
 void addRun(SlideView& view, const std::vector<AcGePoint2d>& run, int colour) {
   if (run.size() == 1) view.addLine(run.front(), run.front(), colour);
   for (size_t i = 1; i < run.size(); ++i) view.addLine(run[i - 1], run[i], colour);
+}
+// A run drawn `width` wide (a polyline's own width) as the fills that cover it: each piece's band, and at each
+// bend the wedges between the ends of the bands that meet there. A run thinner than a pixel on the screen shows as
+// its vectors.
+void addWideRun(SlideView& view, const std::vector<AcGePoint2d>& run, double width, int colour) {
+  if (width * view.pixelsPerUnit() < 1.0 || run.size() < 2) {
+    addRun(view, run, colour);
+    return;
+  }
+  std::vector<AcGePoint2d> before;
+  for (size_t i = 1; i < run.size(); ++i) {
+    std::vector<AcGePoint2d> band = AcGeBulge::band(run[i - 1], run[i], 0.0, width, width, 1);
+    if (band.empty()) continue;
+    view.addFill(band, colour);
+    if (!before.empty()) {
+      view.addFill({run[i - 1], before[1], band[0]}, colour);
+      view.addFill({run[i - 1], before[2], band[3]}, colour);
+    }
+    before = std::move(band);
+  }
 }
 std::vector<std::vector<AcGePoint2d>> outlinesOf(const PictureShape& fill) {
   std::vector<std::vector<AcGePoint2d>> rings{fill.points};
@@ -65,9 +86,9 @@ Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint
   for (const PictureShape& shape : picture.shapes()) {
     int colour = nearestColourIndex(shape.rgb);
     if (shape.kind == PictureShape::Kind::kStroke && !dashes.dashed(shape))
-      addRun(view, shape.points, colour);
+      addWideRun(view, shape.points, shape.width, colour);
     else if (shape.kind == PictureShape::Kind::kStroke)
-      for (const auto& piece : dashes.pieces(shape)) addRun(view, piece, colour);
+      for (const auto& piece : dashes.pieces(shape)) addWideRun(view, piece, shape.width, colour);
     else if (shape.kind == PictureShape::Kind::kStrokes)
       for (size_t i = 1; i < shape.points.size(); i += 2) view.addLine(shape.points[i - 1], shape.points[i], colour);
     else if (shape.kind == PictureShape::Kind::kRay || shape.kind == PictureShape::Kind::kXline)

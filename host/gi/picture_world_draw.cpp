@@ -129,6 +129,15 @@ double PictureWorldDraw::deviation() const {
   return stretch > 0.0 && std::isfinite(stretch) ? deviation_ / stretch : deviation_;
 }
 
+int PictureWorldDraw::arcPieces(double radius, const AcGeVector3d& startVector, const AcGeVector3d& normal,
+                                double sweep) const {
+  const AcGeVector3d start = startVector.normal();
+  const double reach = radius * stretchIn(start, normal.normal().crossProduct(start));
+  double step = kMaxStep;
+  if (deviation_ > 0.0 && reach > deviation_) step = std::min(step, 2.0 * std::acos(1.0 - deviation_ / reach));
+  return korvel::integerWithin(std::ceil(std::fabs(sweep) / step), 2, kMaxArcPieces);
+}
+
 // The arc is sampled in its own plane and each point placed: under an
 // uneven scale its picture is the ellipse the transform makes of it, the
 // steps as fine as its most stretched radius asks.
@@ -136,10 +145,7 @@ std::vector<AcGePoint2d> PictureWorldDraw::arcPoints(const AcGePoint3d& center, 
                                                      const AcGeVector3d& normal, const AcGeVector3d& startVector,
                                                      double sweep) const {
   const AcGeVector3d start = startVector.normal();
-  const double reach = radius * stretchIn(start, normal.normal().crossProduct(start));
-  double step = kMaxStep;
-  if (deviation_ > 0.0 && reach > deviation_) step = std::min(step, 2.0 * std::acos(1.0 - deviation_ / reach));
-  const int n = korvel::integerWithin(std::ceil(std::fabs(sweep) / step), 2, kMaxArcPieces);
+  const int n = arcPieces(radius, start, normal, sweep);
   std::vector<AcGePoint2d> pts;
   pts.reserve(static_cast<size_t>(n) + 1);
   for (int i = 0; i <= n; ++i) pts.push_back(placed(center + (start * radius).rotateBy(sweep * i / n, normal)));
@@ -181,28 +187,39 @@ bool PictureWorldDraw::circularArc(const AcGePoint3d& center, double radius, con
 }
 
 // The vertices lie in a plane of the world's normal; a bulge's arc is found
-// there and placed point by point. A width is stretched as the plane's
-// areas are, in the mean of its two stretches.
+// there and placed point by point. A segment of one width is drawn as a
+// stroke that wide, stretched as the plane's areas are, in the mean of its
+// two stretches; one that runs from one width to another as the outline it
+// covers, placed point by point.
 bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges,
-                                     const double* widths, bool closed) {
+                                     const double* startWidths, const double* endWidths, bool closed) {
   if (count < 2 || !points) return false;
   Adesk::UInt32 segments = closed ? count : count - 1;
   const double widthStretch = planStretch();
   // Runs of equal width are drawn as one stroke, and so is the whole outline
   // unless its linetype's pattern starts again at each vertex.
   const bool eachSegment = linetype_.bySegment && !linetype_.dashes.empty();
-  std::vector<AcGePoint2d> run{placed(points[0])};
-  double runWidth = widths ? widths[0] : 0.0;
+  std::vector<AcGePoint2d> run;
+  double runWidth = 0.0;
+  const auto endRun = [&] {
+    if (run.size() > 1) addRun(std::move(run), runWidth * widthStretch, false);
+    run.clear();
+  };
   for (Adesk::UInt32 i = 0; i < segments; ++i) {
-    double width = widths ? widths[i] : 0.0;
-    if (width != runWidth || (eachSegment && i > 0)) {
-      addRun(std::move(run), runWidth * widthStretch, false);
-      run = {placed(points[i])};
-      runWidth = width;
-    }
+    const double width = startWidths ? startWidths[i] : 0.0, endWidth = endWidths ? endWidths[i] : width;
     const AcGePoint3d& to = points[(i + 1) % count];
     AcGePoint2d a = plan(points[i]), b = plan(to);
     double bulge = bulges ? bulges[i] : 0.0;
+    if (width != endWidth) {
+      endRun();
+      addBand(a, b, bulge, width, endWidth, points[i].z);
+      continue;
+    }
+    if (run.empty() || width != runWidth || eachSegment) {
+      endRun();
+      run = {placed(points[i])};
+      runWidth = width;
+    }
     if (AcGeBulge::isStraight(bulge)) {
       run.push_back(placed(to));
       continue;
@@ -213,8 +230,22 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
                                              AcGeVector3d(a.x - c.x, a.y - c.y, 0.0), AcGeBulge::sweep(bulge));
     run.insert(run.end(), arc.begin() + 1, arc.end());
   }
-  addRun(std::move(run), runWidth * widthStretch, false);
+  endRun();
   return true;
+}
+
+void PictureWorldDraw::addBand(const AcGePoint2d& from, const AcGePoint2d& to, double bulge, double startWidth,
+                               double endWidth, double z) {
+  int pieces = 1;
+  if (!AcGeBulge::isStraight(bulge) && !from.isEqualTo(to)) {
+    const AcGePoint2d c = AcGeBulge::center(from, to, bulge);
+    pieces = arcPieces(AcGeBulge::radius(from, to, bulge), AcGeVector3d(from.x - c.x, from.y - c.y, 0.0),
+                       AcGeVector3d::kZAxis, AcGeBulge::sweep(bulge));
+  }
+  std::vector<AcGePoint2d> outline = AcGeBulge::band(from, to, bulge, startWidth, endWidth, pieces);
+  if (outline.empty()) return;
+  for (AcGePoint2d& p : outline) p = placed(AcGePoint3d(p.x, p.y, z));
+  addRun(std::move(outline), 0.0, true);
 }
 
 // A text is placed as a text entity takes a transform: its insertion point

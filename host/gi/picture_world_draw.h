@@ -69,8 +69,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) override;
   bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                    const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) override;
-  bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges, const double* widths,
-                     bool closed) override;
+  bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges, const double* startWidths,
+                     const double* endWidths, bool closed) override;
   bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction, double height,
             double widthFactor, double obliqueAngle, const ACHAR* text) override;
   bool xline(const AcGePoint3d& one, const AcGePoint3d& two) override;
@@ -103,8 +103,15 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // How much the transform in force stretches lengths of the plan: the root
   // of how much it stretches areas of its XY plane; 1 with none.
   double planStretch() const;
-  // Points along an arc, placed, within the deviation (at least every 5
+  // The filled outline a segment of the plane z (from, to and its bulge)
+  // covers as it runs from one width to another, placed.
+  void addBand(const AcGePoint2d& from, const AcGePoint2d& to, double bulge, double startWidth, double endWidth,
+               double z);
+  // How many equal pieces an arc is drawn in to keep within the deviation
+  // wherever the transform in force places it (at least one every 5
   // degrees).
+  int arcPieces(double radius, const AcGeVector3d& startVector, const AcGeVector3d& normal, double sweep) const;
+  // Points along an arc, placed, in its arcPieces.
   std::vector<AcGePoint2d> arcPoints(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                                      const AcGeVector3d& startVector, double sweep) const;
 

@@ -25,7 +25,8 @@ class RecordingDraw : public AcGiWorldDraw, private AcGiWorldGeometry, private A
                    AcGiArcType) override {
     return false;
   }
-  bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double*, const double*, bool) override {
+  bool bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* points, const double*, const double*, const double*,
+                     bool) override {
     return polyline(count, points, nullptr, 0);
   }
   bool text(const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&, double, double, double,

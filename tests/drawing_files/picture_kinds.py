@@ -1,21 +1,33 @@
 """The kinds of entity that drawings of other programs hold, as their slide and their picture show them. One drawing
 holds a solid, a trace, a 3D face with an invisible edge, a leader, a dimension (drawn by its block), a multileader,
-an unbounded line, a ray, a paragraph text, a text and an attribute definition; korvelcad opens it, zooms to the
-window from (0, 0) to (200, 100) and makes a slide of it (MSLIDE), and writes its picture (--svg). The slide, read
-here from its bytes, holds each shape where the entity places it: the fills of the solid, the trace and the
-arrowheads, the lines of the face's visible edges (and none along its invisible one), of the leader's path, of the
-dimension's block and of the multileader's leader and dogleg, and the unbounded line and the ray running to the
-screen's edge; it holds no text, as a slide holds vectors only. The picture, a document an XML reader takes, holds
-the words of the paragraph text, of the dimension and of the multileader, of a text holding a control character
-(char 30, written "^^"), which it leaves out, and the tag of an attribute definition, not its default value.
+an unbounded line, a ray, a paragraph text, a text, an attribute definition and polylines with widths (a heavy one
+of default width 2 whose vertices give none, a lightweight one 2 wide of extrusion -Z, a segment tapering from 0 to
+5); korvelcad opens it, zooms to the window from (0, 0) to (200, 100) and makes a slide of it (MSLIDE), and writes
+its picture (--svg). The slide, read here from its bytes, holds each shape where the entity places it: the fills of
+the solid, the trace and the arrowheads, the lines of the face's visible edges (and none along its invisible one),
+of the leader's path, of the dimension's block and of the multileader's leader and dogleg, the unbounded line and
+the ray running to the screen's edge, and the fills that cover the polylines as wide as they are; it holds no text,
+as a slide holds vectors only. The picture, a document an XML reader takes, holds the words of the paragraph text,
+of the dimension and of the multileader, of a text holding a control character (char 30, written "^^"), which it
+leaves out, and the tag of an attribute definition, not its default value.
+
+A second drawing, in inches, holds a leader whose dimension style gives no arrow size: the header says the drawing
+is in inches ($MEASUREMENT 0) and that its current style, Standard, draws arrows 0.18 long ($DIMASZ); the style
+itself gives only its scale. Its picture draws the leader's arrowhead 0.18 long, not the 2.5 of a drawing in
+millimetres, which would hide the leader's first two segments; saved (--save), its style holds no arrow size, as
+the file it was read from held none, and ezdxf reads it without an error of its audit.
 
 Run as `python3 picture_kinds.py KORVELCAD RUN_FOLDER`."""
+import math
+import re
 import shutil
 import struct
 import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
+
+import ezdxf
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import expect, fail  # noqa: E402
@@ -69,6 +81,13 @@ ENTITIES = "".join([
     pairs(0, "XLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbXline", 10, 0, 20, 60, 30, 0, 11, 1, 21, 0, 31, 0),
     pairs(0, "RAY", 8, "0", 100, "AcDbEntity", 100, "AcDbRay", 10, 100, 20, 80, 30, 0, 11, 1, 21, 0, 31, 0),
     mtext("{\\fArial|b1;Plant} trees here\\P广场", 60, 50, 2, 1, 10),
+    pairs(0, "POLYLINE", 8, "0", 66, 1, 10, 0, 20, 0, 30, 0, 70, 0, 40, 2, 41, 2,
+          *sum(([0, "VERTEX", 8, "0", 10, x, 20, y, 30, 0] for x, y in [(10, 70), (40, 70), (40, 90)]), []),
+          0, "SEQEND", 8, "0"),
+    pairs(0, "LWPOLYLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbPolyline", 90, 2, 70, 0, 43, 2,
+          10, -60, 20, 70, 10, -90, 20, 70, 210, 0, 220, 0, 230, -1),
+    pairs(0, "LWPOLYLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbPolyline", 90, 2, 70, 0,
+          10, 110, 20, 70, 40, 0, 41, 5, 10, 140, 20, 70),
     pairs(0, "TEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, 60, 20, 70, 30, 0, 40, 2, 1, "Gate^^7"),
     pairs(0, "ATTDEF", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, 60, 20, 80, 30, 0, 40, 2, 1, "银杏",
           100, "AcDbAttributeDefinition", 3, "树名?", 2, "TREE_NAME", 70, 0),
@@ -160,6 +179,11 @@ SHAPES = [
     ("the multileader's arrowhead", lambda: has_fill(pixel(130, 10), pixel(132.050, 11.491))),
     ("the unbounded line, edge to edge", lambda: has_vector((0, pixel(0, 60)[1]), (width - 1, pixel(0, 60)[1]))),
     ("the ray, to the right edge", lambda: has_vector(pixel(100, 80), (width - 1, pixel(100, 80)[1]))),
+    ("the heavy polyline 2 wide", lambda: has_fill(pixel(10, 71), pixel(40, 71), pixel(40, 69), pixel(10, 69)) and
+     has_fill(pixel(39, 70), pixel(39, 90), pixel(41, 90), pixel(41, 70))),
+    ("the polyline of extrusion -Z 2 wide, where its plane places it",
+     lambda: has_fill(pixel(60, 71), pixel(90, 71), pixel(90, 69), pixel(60, 69))),
+    ("the segment tapering from 0 to 5", lambda: has_fill(pixel(110, 70), pixel(140, 72.5), pixel(140, 67.5))),
 ]
 for what, shown in SHAPES:
     expect(shown(), f"the slide shows {what}")
@@ -172,3 +196,40 @@ words = [element.text for element in picture.iter("{http://www.w3.org/2000/svg}t
 for word in ["Plant", "trees", "here", "广场", "40", "种植池", "Gate7", "TREE_NAME"]:
     expect(word in words, f"the picture shows the text {word}: it shows {words}")
 expect("银杏" not in words, f"the attribute definition shows its tag, not its value: the picture shows {words}")
+
+inches = work / "inches.dxf"
+inches.write_text(
+    pairs(0, "SECTION", 2, "HEADER", 9, "$ACADVER", 1, "AC1015", 9, "$MEASUREMENT", 70, 0, 9, "$DIMSTYLE", 2,
+          "Standard", 9, "$DIMASZ", 40, 0.18, 0, "ENDSEC") +
+    pairs(0, "SECTION", 2, "TABLES", 0, "TABLE", 2, "DIMSTYLE", 70, 1, 0, "DIMSTYLE", 105, "27", 100,
+          "AcDbSymbolTableRecord", 100, "AcDbDimStyleTableRecord", 2, "Standard", 70, 0, 40, 1.0, 0, "ENDTAB",
+          0, "ENDSEC") +
+    pairs(0, "SECTION", 2, "ENTITIES", 0, "LEADER", 8, "0", 100, "AcDbEntity", 100, "AcDbLeader", 3, "Standard",
+          71, 1, 72, 0, 76, 4, 10, 0, 20, 0, 30, 0, 10, 0.2, 20, 0.2, 30, 0, 10, 0.4, 20, 0.4, 30, 0,
+          10, 1.4, 20, 0.4, 30, 0, 0, "ENDSEC", 0, "EOF"),
+    encoding="utf-8")
+saved = work / "inches_saved.dxf"
+done = subprocess.run([korvelcad, str(inches), "--no-modules", "--registry", str(work / "registry"),
+                       "--save", str(saved), "--svg", str(work / "inches.svg")], stdin=subprocess.DEVNULL,
+                      capture_output=True, text=True, encoding="utf-8", errors="replace", timeout=600)
+expect(done.returncode == 0, f"korvelcad ended with {done.returncode}: {done.stderr.strip()[-2000:]}")
+
+
+def svg_points(pattern, text):
+    return [tuple(map(float, p.split(","))) for p in re.search(pattern, text).group(1).split()]
+
+
+svg = (work / "inches.svg").read_text(encoding="utf-8")
+path = svg_points(r'<polyline [^>]*points="([^"]*)"', svg)
+arrow = svg_points(r'<polygon [^>]*points="([^"]*)"', svg)
+# The picture's scale, from the leader's last segment, 1 long.
+scale = math.dist(path[-2], path[-1])
+back = ((arrow[1][0] + arrow[2][0]) / 2, (arrow[1][1] + arrow[2][1]) / 2)
+length = math.dist(arrow[0], back) / scale
+expect(abs(length - 0.18) < 1e-3, f"the leader's arrowhead is drawn 0.18 long: it is drawn {length:.4f} long")
+
+doc = ezdxf.readfile(saved)
+expect(not doc.audit().has_errors, "ezdxf's audit of the saved drawing finds no error")
+style = doc.dimstyles.get("Standard")
+expect(not style.dxf.hasattr("dimasz"), f"the saved style holds no arrow size: it holds {style.dxf.get('dimasz')}")
+expect(style.dxf.dimscale == 1.0, "the saved style keeps its scale")

@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "db/mtext.h"
 #include "db/point.h"
+#include "db/solid.h"
 #include "db/sortents.h"
 #include "db/textmetric.h"
 #include "db/xrecord.h"
@@ -99,6 +100,25 @@ TEST_F(Entities, BlockReferenceExplodesAndMeasuresThroughItsBlock) {
   EXPECT_EQ(refs.length(), 1);
   EXPECT_TRUE(defRecord->hasAttributeDefinitions());
   defRecord->close();
+}
+
+// A 2D solid's corners are in its object coordinates: one of extrusion -Z whose corners run from (-10, 0) to
+// (-20, 5) stands where it is drawn, from (10, 0) to (20, 5), and is measured and gripped there, its thickness
+// rising down along its normal.
+TEST_F(Entities, ASolidStandsWhereItsObjectCoordinatesPlaceIt) {
+  AcDbSolid solid(AcGePoint3d(-10, 0, 0), AcGePoint3d(-20, 0, 0), AcGePoint3d(-10, 5, 0), AcGePoint3d(-20, 5, 0));
+  ASSERT_EQ(solid.setNormal(-AcGeVector3d::kZAxis), Acad::eOk);
+  solid.setThickness(2);
+  AcDbExtents e;
+  ASSERT_EQ(solid.getGeomExtents(e), Acad::eOk);
+  EXPECT_TRUE(e.minPoint().isEqualTo(AcGePoint3d(10, 0, -2)));
+  EXPECT_TRUE(e.maxPoint().isEqualTo(AcGePoint3d(20, 5, 0)));
+  AcGePoint3dArray grips;
+  AcDbIntArray modes, ids;
+  ASSERT_EQ(solid.getGripPoints(grips, modes, ids), Acad::eOk);
+  ASSERT_EQ(grips.length(), 4);
+  EXPECT_TRUE(grips[0].isEqualTo(AcGePoint3d(10, 0, 0)));
+  EXPECT_TRUE(grips[3].isEqualTo(AcGePoint3d(20, 5, 0)));
 }
 
 TEST_F(Entities, AttributesBelongToTheirReference) {

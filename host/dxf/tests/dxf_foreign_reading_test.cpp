@@ -19,6 +19,7 @@
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
+#include "db/dimstyle.h"
 #include "db/group.h"
 #include "db/layer.h"
 #include "db/layout.h"
@@ -231,6 +232,85 @@ TEST(DxfForeignReading, AVertexIsOfTheKindItsPolylineHolds) {
     const std::string flags = std::to_string(c.savedFlags);
     EXPECT_EQ(ezdxfReads(save(*db), "print([(v.dxf.flags, tuple(v.dxf.location)) for v in msp.query('POLYLINE')[0].vertices])\n"),
               "[(" + flags + ", (1.0, 2.0, 3.0)), (" + flags + ", (4.0, 5.0, 6.0))]\n");
+  }
+}
+
+// A 2D polyline's vertex that gives no width takes the polyline's default
+// width (groups 40 and 41 of the POLYLINE), and is saved giving none; one
+// that gives its own keeps it, a width of 0 among them.
+TEST(DxfForeignReading, AVertexWithoutWidthsTakesItsPolylinesDefaults) {
+  auto db = read(entities(
+      "0\nPOLYLINE\n5\n2A\n8\n0\n66\n1\n10\n0\n20\n0\n30\n0\n70\n0\n40\n2\n41\n3\n"
+      "0\nVERTEX\n5\n2B\n8\n0\n10\n0\n20\n0\n30\n0\n"
+      "0\nVERTEX\n5\n2C\n8\n0\n10\n10\n20\n0\n30\n0\n40\n0\n41\n0\n"
+      "0\nVERTEX\n5\n2D\n8\n0\n10\n20\n20\n0\n30\n0\n40\n5\n"
+      "0\nSEQEND\n5\n2E\n8\n0\n"));
+  const struct {
+    Adesk::UInt64 handle;
+    double start, end;
+  } vertices[] = {{0x2B, 2, 3}, {0x2C, 0, 0}, {0x2D, 5, 3}};
+  for (const auto& v : vertices) {
+    const AcDb2dVertex* vertex = object<AcDb2dVertex>(*db, v.handle);
+    ASSERT_NE(vertex, nullptr);
+    EXPECT_EQ(vertex->startWidth(), v.start) << v.handle;
+    EXPECT_EQ(vertex->endWidth(), v.end) << v.handle;
+  }
+  EXPECT_EQ(ezdxfReads(save(*db), "print([(v.dxf.get('start_width'), v.dxf.get('end_width'))\n"
+                                  "       for v in msp.query('POLYLINE')[0].vertices])\n"),
+            "[(None, None), (0.0, 0.0), (5.0, None)]\n");
+}
+
+// A block reference's insertion point is given in its object coordinates:
+// one of extrusion -Z at (-20, 30, 5) stands at (20, 30, -5), and is saved
+// as it was given.
+TEST(DxfForeignReading, AReferencesInsertionPointIsInItsObjectCoordinates) {
+  auto db = read("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n70\n0\n10\n0\n20\n0\n30\n0\n0\nENDBLK\n0\nENDSEC\n" +
+                 entities("0\nINSERT\n5\n2A\n8\n0\n2\nB\n10\n-20\n20\n30\n30\n5\n210\n0\n220\n0\n230\n-1\n"));
+  const AcDbBlockReference* reference = object<AcDbBlockReference>(*db, 0x2A);
+  ASSERT_NE(reference, nullptr);
+  EXPECT_TRUE(reference->position().isEqualTo(AcGePoint3d(20, 30, -5)));
+  EXPECT_EQ(ezdxfReads(save(*db), "print(tuple(msp.query('INSERT')[0].dxf.insert))\n"), "(-20.0, 30.0, 5.0)\n");
+}
+
+// A dimension style holds the variables its file gives and is saved with
+// those alone; one it does not hold is its drawing's: for the current style
+// the header's value, for another the one a new drawing of the drawing's
+// measurement starts with (arrows 0.18 long in inches, 2.5 in millimetres).
+// A style made here holds them all.
+TEST(DxfForeignReading, ADimensionStyleHoldsTheVariablesItsFileGives) {
+  const auto styles = [](const std::string& header) {
+    return "0\nSECTION\n2\nHEADER\n" + header + "9\n$DIMSTYLE\n2\nPLAN\n9\n$DIMASZ\n40\n0.3\n0\nENDSEC\n"
+           "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n70\n3\n"
+           "0\nDIMSTYLE\n105\n20\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n2\nPLAN\n70\n0\n40\n1\n"
+           "0\nDIMSTYLE\n105\n21\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n2\nOTHER\n70\n0\n"
+           "0\nDIMSTYLE\n105\n22\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n2\nOWN\n70\n0\n41\n5\n"
+           "0\nENDTAB\n0\nENDSEC\n" +
+           kEnd;
+  };
+  const struct {
+    const char* what;
+    std::string header;
+    double other;  // DIMASZ of the style that is not current and holds none
+  } cases[] = {{"in inches", "9\n$MEASUREMENT\n70\n0\n", 0.18},
+               {"in millimetres", "9\n$MEASUREMENT\n70\n1\n", 2.5},
+               {"of no measurement", "", 2.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = read(styles(c.header));
+    const auto* plan = object<AcDbDimStyleTableRecord>(*db, 0x20);
+    const auto* other = object<AcDbDimStyleTableRecord>(*db, 0x21);
+    const auto* own = object<AcDbDimStyleTableRecord>(*db, 0x22);
+    ASSERT_TRUE(plan && other && own);
+    EXPECT_EQ(plan->dimasz(), 0.3);
+    EXPECT_EQ(other->dimasz(), c.other);
+    EXPECT_EQ(own->dimasz(), 5.0);
+    EXPECT_EQ(other->dimscale(), 1.0);
+    // Standard, which the file lacks, is made here and holds every variable.
+    EXPECT_EQ(ezdxfReads(save(*db), "print([(s.dxf.name, s.dxf.get('dimasz'), s.dxf.get('dimscale'))\n"
+                                    "       for s in doc.dimstyles if s.dxf.name != 'Standard'])\n"
+                                    "standard = doc.dimstyles.get('Standard').dxf\n"
+                                    "print(standard.hasattr('dimasz'), standard.hasattr('dimscale'))\n"),
+              "[('PLAN', None, 1.0), ('OTHER', None, None), ('OWN', 5.0, None)]\nTrue True\n");
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "ge/bulge.h"
 #include "ge/circarc2d.h"
@@ -167,6 +168,24 @@ TEST(Bulge, AreaOfOutlinesWithArcs) {
   EXPECT_NEAR(AcGeBulge::area(sq, {0, 0, 0, 1.0}, false), 100.0, 1e-9);
   EXPECT_NEAR(AcGeBulge::length(sq, {}, true), 40.0, 1e-12);
   EXPECT_NEAR(AcGeBulge::length(circle, {1, 1}, true), 10 * kPi, 1e-9);
+}
+
+TEST(Bulge, BandOfASegmentFromOneWidthToAnother) {
+  const auto expectOutline = [](const std::vector<AcGePoint2d>& band, const std::vector<AcGePoint2d>& want) {
+    ASSERT_EQ(band.size(), want.size());
+    for (size_t k = 0; k < want.size(); ++k)
+      EXPECT_TRUE(band[k].isEqualTo(want[k])) << k << ": (" << band[k].x << ", " << band[k].y << ")";
+  };
+  // From (0, 0) to (10, 0), 0 wide at its start and 4 at its end: its left side up, its right side back below.
+  expectOutline(AcGeBulge::band({0, 0}, {10, 0}, 0.0, 0.0, 4.0, 8), {{0, 0}, {10, 2}, {10, -2}, {0, 0}});
+  // The half circle of bulge 1 from (0, 0) to (2, 0), below the chord about (1, 0), 0.5 wide at its start and 1.5
+  // at its end, in two pieces: its left side is its inner one, 1 wide halfway.
+  expectOutline(AcGeBulge::band({0, 0}, {2, 0}, 1.0, 0.5, 1.5, 2),
+                {{0.25, 0}, {1, -0.5}, {1.25, 0}, {2.75, 0}, {1, -1.5}, {-0.25, 0}});
+  // Turning the other way, above the chord, its left side is its outer one.
+  expectOutline(AcGeBulge::band({0, 0}, {2, 0}, -1.0, 0.5, 1.5, 2),
+                {{-0.25, 0}, {1, 1.5}, {2.75, 0}, {1.25, 0}, {1, 0.5}, {0.25, 0}});
+  EXPECT_TRUE(AcGeBulge::band({3, 4}, {3, 4}, 0.5, 1.0, 2.0, 4).empty());
 }
 
 TEST(CircArc3d, PointsExtentsAndPlane) {

@@ -37,7 +37,7 @@ TEST(PictureWorldDraw, RecordsPrimitivesInTheirColours) {
   const double bulges[] = {1.0, 0.0};
   AcGePoint3d half[] = {{0, 0, 0}, {10, 0, 0}};
   draw.subEntityTraits().setColor(256);
-  draw.geometry().bulgePolyline(2, half, bulges, nullptr, false);
+  draw.geometry().bulgePolyline(2, half, bulges, nullptr, nullptr, false);
 
   ASSERT_EQ(picture.shapes().size(), 3u);
   EXPECT_EQ(picture.shapes()[0].rgb, "#123456");
@@ -105,7 +105,7 @@ TEST(DrawingSvg, HugeFiniteShapesDrawWithFiniteNumbers) {
       {"a polyline 1E+308 wide",
        [&](AcGiWorldGeometry& g) {
          const double widths[] = {1e308};
-         g.bulgePolyline(2, unitLine, nullptr, widths, false);
+         g.bulgePolyline(2, unitLine, nullptr, widths, nullptr, false);
        },
        1},
       {"a text whose width factor is 1E+280",

@@ -23,13 +23,15 @@ using Kind = gi::PictureShape::Kind;
 // fill through its points; a text (its words, where its baseline begins,
 // its height, its direction, its width factor and whether it is a mirror
 // image); a ray or an unbounded line from points[0] through points[1]; in
-// its colour, where one is given.
+// its colour, where one is given; a stroke as wide as a polyline's own
+// width (0: a pen's).
 struct Shape {
   Kind kind;
   std::vector<AcGePoint2d> points;
   std::wstring text = {};
   double height = 0.0;
   std::string rgb = {};
+  double width = 0.0;
   bool curve = false;  // a stroke fitted through the points, drawn in more points than they are
   double rotation = 0.0;
   double widthFactor = 1.0;
@@ -128,6 +130,15 @@ std::string leader(const std::string& more = "") {
                 {20, "10"}, {30, "0"}});
 }
 
+// A leader whose xdata sets the dimension variable of group `code` to `value`.
+std::string leaderOverriding(const char* code, const char* value) {
+  return leader() + pairs({{1001, "ACAD"}, {1000, "DSTYLE"}, {1002, "{"}, {1070, code}, {1040, value}, {1002, "}"}});
+}
+
+// What a leader draws whose arrowhead is 5 long.
+const std::vector<Shape> kLeaderOfArrow5 = {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}},
+                                            {Kind::kFill, {{0, 0}, {2.94628, 4.12479}, {4.12479, 2.94628}}}};
+
 // How a multileader leads to its content, where it differs from the one of the rows that do not say.
 struct Leading {
   std::string doglegLength = "2.5";  // the leader's own; the multileader's is 2.5
@@ -192,6 +203,20 @@ std::vector<Shape> withLines(std::vector<Shape> content) {
   shapes.insert(shapes.end(), content.begin(), content.end());
   return shapes;
 }
+
+// A heavy polyline with the given groups (its flags, its default widths) through vertices that give no widths of
+// their own.
+std::string heavyPolyline(const std::string& groups, std::initializer_list<AcGePoint2d> vertices) {
+  std::string text = pairs({{0, "POLYLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDb2dPolyline"}, {66, "1"},
+                            {10, "0"}, {20, "0"}, {30, "0"}}) +
+                     groups;
+  for (const AcGePoint2d& p : vertices)
+    text += pairs({{0, "VERTEX"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbVertex"}, {100, "AcDb2dVertex"},
+                   {10, std::to_string(p.x)}, {20, std::to_string(p.y)}, {30, "0"}});
+  return text + pairs({{0, "SEQEND"}, {8, "0"}});
+}
+
+const std::string kNormalDown = pairs({{210, "0"}, {220, "0"}, {230, "-1"}});
 
 std::vector<Row> rows() {
   return {
@@ -285,6 +310,65 @@ std::vector<Row> rows() {
        "",
        "",
        {{Kind::kFill, {{0, 0}, {10, 0}, {10, 5}, {0, 5}}}}},
+      {"a 2D solid of extrusion -Z, its corners in its object coordinates",
+       pairs({{0, "SOLID"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbTrace"}, {10, "-10"}, {20, "0"}, {11, "-20"},
+              {21, "0"}, {12, "-10"}, {22, "5"}, {13, "-20"}, {23, "5"}}) +
+           kNormalDown,
+       "",
+       "",
+       {{Kind::kFill, {{10, 0}, {20, 0}, {20, 5}, {10, 5}}}}},
+      {"a trace of extrusion -Z",
+       pairs({{0, "TRACE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbTrace"}, {10, "0"}, {20, "0"}, {11, "-10"},
+              {21, "0"}, {12, "0"}, {22, "1"}, {13, "-10"}, {23, "1"}}) +
+           kNormalDown,
+       "",
+       "",
+       {{Kind::kFill, {{0, 0}, {10, 0}, {10, 1}, {0, 1}}}}},
+      {"a heavy polyline of default width 2, its vertices giving none",
+       heavyPolyline(pairs({{70, "0"}, {40, "2"}, {41, "2"}}), {{0, 0}, {20, 0}, {20, 10}}),
+       "",
+       "",
+       {{Kind::kStroke, {{0, 0}, {20, 0}, {20, 10}}, {}, 0.0, {}, 2}}},
+      {"a closed heavy polyline, its closing side drawn",
+       heavyPolyline(pairs({{70, "1"}}), {{0, 0}, {20, 0}, {20, 10}}),
+       "",
+       "",
+       {{Kind::kStroke, {{0, 0}, {20, 0}, {20, 10}, {0, 0}}}}},
+      {"a lightweight polyline 2 wide of extrusion -Z",
+       pairs({{0, "LWPOLYLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbPolyline"}, {90, "3"}, {70, "0"},
+              {43, "2"}, {10, "-30"}, {20, "0"}, {10, "-50"}, {20, "0"}, {10, "-50"}, {20, "10"}}) +
+           kNormalDown,
+       "",
+       "",
+       {{Kind::kStroke, {{30, 0}, {50, 0}, {50, 10}}, {}, 0.0, {}, 2}}},
+      {"a polyline segment tapering from 0 wide to 5, drawn as the outline it covers",
+       pairs({{0, "LWPOLYLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbPolyline"}, {90, "2"}, {70, "0"},
+              {10, "0"}, {20, "20"}, {40, "0"}, {41, "5"}, {10, "20"}, {20, "20"}}),
+       "",
+       "",
+       {{Kind::kFill, {{0, 20}, {20, 22.5}, {20, 17.5}, {0, 20}}}}},
+      {"a solid hatch of extrusion -Z",
+       pairs({{0, "HATCH"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbHatch"}, {10, "0"}, {20, "0"}, {30, "4"},
+              {210, "0"}, {220, "0"}, {230, "-1"}, {2, "SOLID"}, {70, "1"}, {71, "0"}, {91, "1"}, {92, "2"},
+              {72, "0"}, {73, "1"}, {93, "3"}, {10, "-5"}, {20, "2"}, {10, "-7"}, {20, "2"}, {10, "-6"}, {20, "3"},
+              {97, "0"}, {75, "0"}, {76, "1"}, {98, "0"}}),
+       "",
+       "",
+       {{Kind::kFill, {{5, 2}, {7, 2}, {6, 3}}}}},
+      {"a reference of extrusion -Z, its insertion point in its object coordinates",
+       nested_dxf::insert("MARK", -20, 30) + kNormalDown,
+       block("MARK", line(0, 0, 5, 0)),
+       "",
+       {{Kind::kStroke, {{20, 30}, {15, 30}}}}},
+      {"a dimension of extrusion -Z whose block stands at its group 12",
+       pairs({{0, "DIMENSION"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbDimension"}, {2, "*D1"}, {10, "25"},
+              {20, "0"}, {30, "0"}, {11, "15"}, {21, "1"}, {31, "0"}, {12, "-5"}, {22, "0"}, {32, "0"}, {70, "33"}}) +
+           kNormalDown,
+       kDimensionBlock,
+       "",
+       {{Kind::kStroke, {{5, 0}, {25, 0}}},
+        {Kind::kFill, {{5, 0}, {7.5, 0.4}, {7.5, -0.4}}},
+        {Kind::kText, {{13.5, 1}}, L"20", 2.5}}},
       {"a trace", pairs({{0, "TRACE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbTrace"}, {10, "0"}, {20, "0"},
                          {11, "10"}, {21, "0"}, {12, "0"}, {22, "1"}, {13, "10"}, {23, "1"}}),
        "",
@@ -306,11 +390,17 @@ std::vector<Row> rows() {
       {"a leader", leader(), "", "", {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}}, kLeaderArrow}},
       {"a leader without its arrowhead", leader(pairs({{71, "0"}})), "", "",
        {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}}}},
-      {"a leader whose arrow size its xdata sets to 5",
-       leader() + pairs({{1001, "ACAD"}, {1000, "DSTYLE"}, {1002, "{"}, {1070, "41"}, {1040, "5"}, {1002, "}"}}), "",
+      {"a leader whose arrow size its xdata sets to 5", leaderOverriding("41", "5"), "", "", kLeaderOfArrow5},
+      {"a leader whose scale its xdata sets to 2", leaderOverriding("40", "2"), "", "", kLeaderOfArrow5},
+      {"a spline leader, its arrowhead along the curve where it leaves its first vertex",
+       pairs({{0, "LEADER"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbLeader"}, {3, "Standard"}, {72, "1"},
+              {76, "3"}, {10, "0"}, {20, "0"}, {30, "0"}, {10, "10"}, {20, "10"}, {30, "0"}, {10, "20"}, {20, "0"},
+              {30, "0"}}),
        "",
-       {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}},
-        {Kind::kFill, {{0, 0}, {2.94628, 4.12479}, {4.12479, 2.94628}}}}},
+       "",
+       // A natural spline through three points spaced alike leaves the first along (2, 3), not along (1, 1).
+       {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 0}}, {}, 0.0, {}, 0.0, true},
+        {Kind::kFill, {{0, 0}, {1.04006, 2.31126}, {1.73344, 1.84900}}}}},
       {"a multileader of text", multiLeader(multiLeaderText("种植池"), 2), "", "",
        withLines({{Kind::kText, {{13, 4}}, L"种植池", 2}})},
       {"a multileader of a block", multiLeader(multiLeaderBlock("0"), 1), kTreeBlock, kTreeRecord,
@@ -326,7 +416,7 @@ std::vector<Row> rows() {
       {"a multileader whose leader is a spline through its points",
        multiLeader(kNoContent, 0, {.vertices = {{0, 5}, {5, 10}}, .lineType = "2"}), "", "",
        // A natural spline through three points spaced alike leaves the first along (2, 3).
-       {{Kind::kStroke, {{0, 5}, {5, 10}, {10, 5}}, {}, 0.0, {}, true},
+       {{Kind::kStroke, {{0, 5}, {5, 10}, {10, 5}}, {}, 0.0, {}, 0.0, true},
         {Kind::kFill, {{0, 5}, {1.04006, 7.31126}, {1.73344, 6.84900}}},
         kMultiLeaderLines[2]}},
       {"a multileader whose text's lines are spaced 2 times",
@@ -370,6 +460,9 @@ void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale
     EXPECT_NEAR(std::remainder(drawn.rotation - shape.rotation, 2 * M_PI), 0.0, kTolerance);
     EXPECT_NEAR(drawn.widthFactor, shape.widthFactor, kTolerance);
     EXPECT_EQ(drawn.mirrored, shape.mirrored);
+  }
+  if (shape.kind == Kind::kStroke) {
+    EXPECT_NEAR(drawn.width, shape.width * size, kTolerance);
   }
   if (shape.curve) {
     ASSERT_GT(drawn.points.size(), shape.points.size());
