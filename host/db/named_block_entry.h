@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-class AcDbStub;
+struct AcDbStub;
 
 class AcDbNamedBlockEntry {
  public:
