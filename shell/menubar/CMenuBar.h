@@ -13,6 +13,8 @@ class CMenuBar : public CAcUiDockControlBar {
   enum { IDC_MENUBAR = 14 };
 
   CMenuBar();
+  // The control bar's own Create stays callable beside the bar's.
+  using CAcUiDockControlBar::Create;
   // Makes the bar's window in the parent with the title; FALSE when it cannot be made.
   BOOL Create(CWnd* parent, LPCTSTR title);
 

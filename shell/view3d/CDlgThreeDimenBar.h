@@ -18,6 +18,8 @@ class CDlgThreeDimenBar : public CAcUiDockControlBar {
  public:
   static std::span<const ThreeDimenButton> Buttons();
 
+  // The control bar's own Create stays callable beside the bar's.
+  using CAcUiDockControlBar::Create;
   // Makes the bar's window in the parent, under the module's resources.
   BOOL Create(CWnd* parent, const wchar_t* title);
 

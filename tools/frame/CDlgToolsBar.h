@@ -18,6 +18,8 @@ class CDlgToolsBar : public CAcUiDockControlBar {
   // The buttons, top to bottom.
   static std::span<const ToolsBarButton> Buttons();
 
+  // The control bar's own Create stays callable beside the bar's.
+  using CAcUiDockControlBar::Create;
   // Makes the bar's window in the parent, under the module's resources; 1 on success, 0 on failure.
   int Create(CWnd* parent, LPCTSTR title);
   // Types the command string on the current drawing's command line; nothing when no drawing is open.
