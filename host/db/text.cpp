@@ -239,8 +239,10 @@ AcDbTextPlacement AcDbText::laidOut(AcGePoint3d& anchor) const {
     box.x = between.normal();
     box.y = normal().crossProduct(box.x).normal();
     box.width = between.length();
-    const double natural = acdbTextWidth(shownText(), height_, widthFactor_);
-    if (horz_ == AcDb::kTextAlign && natural > 0.0) box.height = height_ * box.width / natural;
+    if (horz_ == AcDb::kTextAlign) {
+      const double natural = acdbTextWidth(shownText(), height_, widthFactor_);
+      if (natural > 0.0) box.height = height_ * box.width / natural;
+    }
     box.lowerLeft = position_;
     anchor = position_ + between / 2.0;
     return box;
@@ -357,8 +359,9 @@ void AcDbText::endAttributeFields(AcDbDxfFiler& f) {
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
   const std::wstring shown = shownText();
   const AcDbTextPlacement box = placement();
-  const double natural = acdbTextWidth(shown, box.height, 1.0);
-  const double factor = horz_ == AcDb::kTextFit && natural > 0.0 ? box.width / natural : widthFactor_;
+  // Only a fitted text is measured again: every other keeps its own factor.
+  const double natural = horz_ == AcDb::kTextFit ? acdbTextWidth(shown, box.height, 1.0) : 0.0;
+  const double factor = natural > 0.0 ? box.width / natural : widthFactor_;
   const AcGeVector3d seenFrom = box.direction().crossProduct(box.up());
   wd->geometry().text(box.origin(), seenFrom, box.direction(), box.height, factor, oblique_, shown.c_str());
   return true;
