@@ -431,10 +431,13 @@ void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place
 }
 
 void AcDbSpatialIndex::unindex(AcDbStub* entity, Space& space) {
-  if (anywhereIn(space, entity)) {
-    space.anywhere.erase(std::find_if(space.anywhere.begin(), space.anywhere.end(),
-                                      [entity](const auto& filed) { return filed.second == entity; }));
-    entity->spatialAnywhere = false;
+  if (entity->spatialAnywhere) {
+    const auto filed = std::find_if(space.anywhere.begin(), space.anywhere.end(),
+                                    [entity](const auto& each) { return each.second == entity; });
+    if (filed != space.anywhere.end()) {
+      space.anywhere.erase(filed);
+      entity->spatialAnywhere = false;
+    }
   }
   size_t handle = 0;
   if (!handleIn(space, entity, handle)) return;
