@@ -431,10 +431,13 @@ void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place
 }
 
 void AcDbSpatialIndex::unindex(AcDbStub* entity, Space& space) {
-  if (anywhereIn(space, entity)) {
-    space.anywhere.erase(std::find_if(space.anywhere.begin(), space.anywhere.end(),
-                                      [entity](const auto& filed) { return filed.second == entity; }));
-    entity->spatialAnywhere = false;
+  if (entity->spatialAnywhere) {
+    const auto filed = std::find_if(space.anywhere.begin(), space.anywhere.end(),
+                                    [entity](const auto& each) { return each.second == entity; });
+    if (filed != space.anywhere.end()) {
+      space.anywhere.erase(filed);
+      entity->spatialAnywhere = false;
+    }
   }
   size_t handle = 0;
   if (!handleIn(space, entity, handle)) return;
@@ -692,13 +695,15 @@ void AcDbSpatialIndex::findPlacesAgain(Space& space) {
   space.shrunk = false;
   const AcDbObjectIdArray& list = korvel::entitiesOf(space.block);
   std::vector<bool> found(space.tree.handleCount(), false);
+  // Those filed as reaching anywhere and not met yet in the list, each taken
+  // at the first place it is met.
+  std::unordered_set<AcDbStub*> unmet;
+  for (const auto& filed : space.anywhere) unmet.insert(filed.second);
   std::vector<std::pair<std::uint32_t, AcDbStub*>> anywhere;
-  const auto keeps = [&anywhere](const AcDbStub* entity) {
-    return std::any_of(anywhere.begin(), anywhere.end(), [entity](const auto& kept) { return kept.second == entity; });
-  };
   for (int place = 0; place < list.length(); ++place) {
     AcDbStub* entity = list[place].stub();
-    if (anywhereIn(space, entity) && !keeps(entity)) anywhere.emplace_back(static_cast<std::uint32_t>(place), entity);
+    if (entity && entity->spatialAnywhere && unmet.erase(entity))
+      anywhere.emplace_back(static_cast<std::uint32_t>(place), entity);
     if (!entity || entity->spatialSlot == 0) continue;
     const size_t handle = entity->spatialSlot - 1;
     if (!space.tree.isLive(handle) || found[handle]) continue;
@@ -706,9 +711,8 @@ void AcDbSpatialIndex::findPlacesAgain(Space& space) {
     const Entry entry = space.tree.payloadAt(handle);
     space.tree.narrow(handle, space.tree.boxAt(handle), {static_cast<std::uint32_t>(place), entry.quick});
   }
-  bool lost = anywhere.size() != space.anywhere.size();
-  for (const auto& [place, entity] : space.anywhere)
-    if (!keeps(entity)) entity->spatialAnywhere = false;
+  bool lost = !unmet.empty();
+  for (AcDbStub* entity : unmet) entity->spatialAnywhere = false;
   space.anywhere = std::move(anywhere);
   for (size_t handle = 0; handle < found.size(); ++handle) {
     if (found[handle] || !space.tree.isLive(handle)) continue;

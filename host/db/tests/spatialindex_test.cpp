@@ -15,6 +15,8 @@
 #include "db/line.h"
 #include "db/polyline.h"
 #include "db/polyline2d.h"
+#include "db/ray.h"
+#include "db/xline.h"
 #include "rx/text_codec.h"
 #include "testing/temp_folder.h"
 
@@ -208,6 +210,38 @@ TEST_F(SpatialIndex, AnEntityTakenOutBeforeOthersLeavesThemFound) {
   const AcDbObjectId d = line({0, 1, 0}, {1, 1, 0});
   EXPECT_EQ(found({0, 0, 0}, {1, 3, 0}), (Ids{a, c, d}));
   EXPECT_EQ(found({0, 11, 0}, {1, 13, 0}), Ids{b});
+}
+
+// A ray and a construction line are filed as reaching anywhere: a search
+// through their block meets them wherever it looks, with no box, in the
+// block's order, also once entities before them leave the block's list, and
+// no more once they leave it themselves.
+TEST_F(SpatialIndex, EntitiesReachingAnywhereKeepTheirPlacesWhenOthersAreTakenOut) {
+  const auto filed = [this](const P& a, const P& b) {
+    Ids ids;
+    for (const AcDbIndexedEntity& hit : db.entitiesFiledInBox(db.modelSpaceId(), a, b))
+      if (hit.extents.isEmpty()) ids.push_back(hit.id);
+    return ids;
+  };
+  const auto unbounded = [this](AcDbUnboundedLine* made, const P& base) {
+    made->setBasePoint(base);
+    made->setUnitDir(AcGeVector3d::kXAxis);
+    return append(db.modelSpaceId(), made);
+  };
+  line({0, 0, 0}, {1, 0, 0});
+  db.beginUndoGroup();
+  line({0, 1, 0}, {1, 1, 0});
+  db.endUndoGroup();
+  const AcDbObjectId ray = unbounded(new AcDbRay(), {0, 2, 0});
+  db.beginUndoGroup();
+  const AcDbObjectId taken = unbounded(new AcDbXline(), {0, 3, 0});
+  db.endUndoGroup();
+  EXPECT_EQ(filed({500, 500, 0}, {501, 501, 0}), (Ids{ray, taken}));
+  ASSERT_TRUE(db.undoLastGroup());
+  ASSERT_TRUE(db.undoLastGroup());
+  const AcDbObjectId xline = unbounded(new AcDbXline(), {0, 4, 0});
+  EXPECT_EQ(filed({500, 500, 0}, {501, 501, 0}), (Ids{ray, xline}));
+  EXPECT_EQ(filed({-1, -1, 0}, {1, 5, 0}), (Ids{ray, xline}));
 }
 
 TEST_F(SpatialIndex, UndoAndAbortedTransactionsPutTheIndexBack) {
