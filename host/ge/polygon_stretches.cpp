@@ -5,21 +5,25 @@
 
 namespace AcGePolygon {
 
+std::optional<AcGePoint2d> lineCrossing(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& base,
+                                        const AcGeVector2d& along) {
+  const AcGeVector2d across = along.perpVector();
+  const double da = (a - base).dotProduct(across), db = (b - base).dotProduct(across);
+  if ((da > 0.0) == (db > 0.0)) return std::nullopt;
+  return a + (b - a) * (da / (da - db));
+}
+
 std::vector<std::pair<double, double>> stretchesWithin(const std::vector<AcGePoint2d>& polygon,
                                                        const AcGePoint2d& base, const AcGeVector2d& along, double t0,
                                                        double t1, bool outside) {
-  const AcGeVector2d across = along.perpVector();
   const double squared = along.dotProduct(along);
   // Where the line crosses the edges; it lies inside from the first to the
   // second, from the third to the fourth, ...
   std::vector<double> bounds;
   if (squared > 0.0) {
     for (size_t i = 0; i < polygon.size(); ++i) {
-      const AcGePoint2d& a = polygon[i];
-      const AcGePoint2d& b = polygon[(i + 1) % polygon.size()];
-      const double da = (a - base).dotProduct(across), db = (b - base).dotProduct(across);
-      if ((da > 0.0) == (db > 0.0)) continue;
-      bounds.push_back((a + (b - a) * (da / (da - db)) - base).dotProduct(along) / squared);
+      const std::optional<AcGePoint2d> at = lineCrossing(polygon[i], polygon[(i + 1) % polygon.size()], base, along);
+      if (at) bounds.push_back((*at - base).dotProduct(along) / squared);
     }
   }
   std::sort(bounds.begin(), bounds.end());

@@ -2,6 +2,7 @@
 // Where a line of the plane runs inside a polygon by the even-odd rule (or
 // outside it): what cuts a picture's lines at the boundary a block
 // reference is clipped to.
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #include "ge/vector2d.h"
 
 namespace AcGePolygon {
+
+// Where the line through `base` along `along` crosses the segment from a to
+// b; none when its ends lie on one side of the line, an end on the line
+// counting as lying to its right (looking along it).
+std::optional<AcGePoint2d> lineCrossing(const AcGePoint2d& a, const AcGePoint2d& b, const AcGePoint2d& base,
+                                        const AcGeVector2d& along);
 
 // The stretches of the line base + t·along with t from t0 to t1 (either may
 // be infinite) that lie inside the closed polygon, or with `outside` outside

@@ -17,6 +17,7 @@
 #include "ge/int_within.h"
 #include "ge/matrix3d.h"
 #include "ge/planar_arrangement.h"
+#include "ge/polygon_stretches.h"
 #include "patterns/hatch_pattern_density.h"
 #include "patterns/hatch_pattern_file.h"
 #include "patterns/pattern_definition_lines.h"
@@ -195,15 +196,11 @@ std::vector<EdgeSpan> edgeSpans(const FamilyLines& family, const Outline& outlin
 // counted once.
 std::vector<double> insideStretches(const Outline& outline, const std::vector<EdgeSpan>& meeting,
                                     const AcGePoint2d& base, const AcGeVector2d& along) {
-  const AcGeVector2d across = along.perpVector();
   std::vector<double> ts;
   for (const EdgeSpan& span : meeting) {
-    const AcGePoint2d& a = outline.points[outline.edges[span.edge].first];
-    const AcGePoint2d& b = outline.points[outline.edges[span.edge].second];
-    const double da = (a - base).dotProduct(across), db = (b - base).dotProduct(across);
-    if ((da > 0.0) == (db > 0.0)) continue;
-    const AcGePoint2d at = a + (b - a) * (da / (da - db));
-    ts.push_back((at - base).dotProduct(along));
+    const auto& [a, b] = outline.edges[span.edge];
+    const std::optional<AcGePoint2d> at = AcGePolygon::lineCrossing(outline.points[a], outline.points[b], base, along);
+    if (at) ts.push_back((*at - base).dotProduct(along));
   }
   std::sort(ts.begin(), ts.end());
   if (ts.size() % 2) ts.pop_back();
