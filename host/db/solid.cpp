@@ -28,8 +28,9 @@ void acdbDrawSolidOutline(AcGiWorldDraw* wd, const AcGePoint3d (&corners)[4], co
 
 Acad::ErrorStatus acdbTransformSolidCorners(AcGePoint3d (&corners)[4], AcGeVector3d& normal, double& thickness,
                                             const AcGeMatrix3d& xform) {
-  if (!(normal.length() > 0.0)) return Acad::eDegenerateGeometry;
-  const AcGeVector3d from = normal / normal.length();
+  // A normal of no length, as a damaged file may give, is the world's Z
+  // axis, as the solid is drawn and measured.
+  const AcGeVector3d from = normal.isZeroLength() ? AcGeVector3d::kZAxis : normal / normal.length();
   AcDbExtrusion extrusion;
   extrusion.set(from, thickness);
   if (!extrusion.transformBy(xform)) return Acad::eDegenerateGeometry;

@@ -121,6 +121,19 @@ TEST_F(Entities, ASolidStandsWhereItsObjectCoordinatesPlaceIt) {
   EXPECT_TRUE(grips[3].isEqualTo(AcGePoint3d(20, 5, 0)));
 }
 
+// A solid whose file gives it a normal of no length stands in the world's plane, as it is drawn: moved, it
+// moves there, where it refused to move (and a reference holding it to explode).
+TEST_F(Entities, ASolidWithoutANormalMovesInTheWorldsPlane) {
+  AcGePoint3d corners[4] = {{0, 0, 0}, {10, 0, 0}, {0, 5, 0}, {10, 5, 0}};
+  AcGeVector3d normal(0, 0, 0);
+  double thickness = 0.0;
+  ASSERT_EQ(acdbTransformSolidCorners(corners, normal, thickness, AcGeMatrix3d::translation(AcGeVector3d(3, 4, 0))),
+            Acad::eOk);
+  EXPECT_TRUE(corners[0].isEqualTo(AcGePoint3d(3, 4, 0)));
+  EXPECT_TRUE(corners[3].isEqualTo(AcGePoint3d(13, 9, 0)));
+  EXPECT_TRUE(normal.isEqualTo(AcGeVector3d::kZAxis));
+}
+
 TEST_F(Entities, AttributesBelongToTheirReference) {
   AcDbBlockTable* blocks = nullptr;
   ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
