@@ -28,6 +28,7 @@
 #include "ed/selworld.h"
 #include "ed/ssget.h"
 #include "ed/sysvars.h"
+#include "ui/input_source.h"
 
 namespace korvel {
 namespace {
@@ -61,10 +62,16 @@ void tellSearchStopped(const AcDbEntity& edge) {
 }
 
 // Says that the curve is left whole: even the search from the pick stopped
-// before the crossings on either side of it were found.
+// before the crossings on either side of it were found. A trim asked for and
+// not done is told to the input source as a request that failed: a script's
+// run ends there, and a terminal goes on. A module that handed the request
+// over through acedCommand finds the curve whole and decides for itself.
 void tellLeftWhole(const AcDbEntity& edge) {
-  commandMessage(L"\n剪切边 " + handleOf(edge) +
-                 L" 所示对象过多，交点搜索中途停止，未找到所选之处两侧的交点，对象保持完整。");
+  const std::wstring message =
+      L"剪切边 " + handleOf(edge) + L" 所示对象过多，交点搜索中途停止，未找到所选之处两侧的交点，对象保持完整。";
+  CommandLine& line = CommandLine::instance();
+  line.prompt(L"\n" + message);
+  if (!line.lastAnswerWasArgument()) korvelInputSource().requestFailed(message);
 }
 
 // Adds the parameters on the curve of the points.
