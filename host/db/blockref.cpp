@@ -89,7 +89,8 @@ Acad::ErrorStatus AcDbBlockReference::setPosition(const AcGePoint3d& p) {
 }
 
 Acad::ErrorStatus AcDbBlockReference::setScaleFactors(const AcGeScale3d& scale) {
-  if (scale.sx == 0.0 || scale.sy == 0.0 || scale.sz == 0.0) return Acad::eInvalidInput;
+  for (const double factor : {scale.sx, scale.sy, scale.sz})
+    if (factor == 0.0 || !std::isfinite(factor)) return Acad::eInvalidInput;
   scale_ = scale;
   return Acad::eOk;
 }

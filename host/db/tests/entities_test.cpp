@@ -80,6 +80,9 @@ TEST_F(Entities, BlockReferenceExplodesAndMeasuresThroughItsBlock) {
   append(new AcDbAttributeDefinition(AcGePoint3d(0, 0, 0), L"", L"NAME", L"Name?"), defId);
 
   auto* ref = new AcDbBlockReference(AcGePoint3d(10, 10, 0), defId);
+  // No reference holds a scale of 0 or one that is not a finite number: refused, the scale kept.
+  for (const double bad : {0.0, std::nan(""), HUGE_VAL, -HUGE_VAL})
+    EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(2.0, bad, 1.0)), Acad::eInvalidInput) << bad;
   EXPECT_EQ(ref->setScaleFactors(AcGeScale3d(2.0)), Acad::eOk);
   EXPECT_EQ(ref->setRotation(AcGe::kHalfPi), Acad::eOk);
   AcDbObjectId refId = append(ref);
