@@ -40,8 +40,8 @@ class KORVEL_BASE_EXPORT ArxPolyline {
   static int Arx_CreatePolyine(AcArray<AcGePoint2d> points, double bulge, double width, CString layer, int closed,
                                AcDbObjectId& id);
 
-  // ---- Vertices: 1 when more than one vertex was read. Lightweight vertices are world points at the
-  // polyline's elevation; 2D and 3D vertices are read as their vertex objects hold them. ----
+  // ---- Vertices: 1 when more than one vertex was read. Vertices are world points, and bulges turn as
+  // those points do seen from above: a polyline facing down (normal -Z) gives its bulges negated. ----
   static int Arx_TakePolylinePtArr(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
   static int Arx_Take2dPolylinePtArr(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
   // A 2D or a lightweight polyline.
@@ -63,7 +63,8 @@ class KORVEL_BASE_EXPORT ArxPolyline {
   static int Arx_GetAllPLWidth(AcDbObjectId id, AcArray<double>& startWidths, AcArray<double>& endWidths);
 
   // ---- Changing one vertex by its index. An index that names no vertex changes nothing and still
-  // answers 1. The lightweight form takes x and y of the point. ----
+  // answers 1. Points and bulges are taken as the readers give them, world points and bulges seen from
+  // above, into the polyline's own plane; the lightweight form takes the point's place in that plane. ----
   static int Arx_SetPLPoint(AcDbObjectId id, int index, AcGePoint3d point);
   static int Arx_Set2dPLPoint(AcDbObjectId id, int index, AcGePoint3d point);
   static int Arx_Set3dPLPoint(AcDbObjectId id, int index, AcGePoint3d point);

@@ -50,12 +50,14 @@ struct Polylines : ::testing::Test {
   AcDbDatabase db;
   void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
   void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-  AcDbObjectId lightweight(const Path& path, bool closed = false) {
+  // The path's points in the polyline's own plane, facing down when asked: its x axis then the world's -x.
+  AcDbObjectId lightweight(const Path& path, bool closed = false, bool facingDown = false) {
     auto* pl = new AcDbPolyline();
     for (size_t i = 0; i < path.points.size(); ++i)
       pl->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(path.points[i].x, path.points[i].y),
                       i < path.bulges.size() ? path.bulges[i] : 0.0);
     pl->setClosed(closed);
+    if (facingDown) pl->setNormal(AcGeVector3d(0, 0, -1));
     AcDbObjectId id;
     EXPECT_EQ(ArxEntity::Arx_addToModelSpace(pl, id), Acad::eOk);
     pl->close();
@@ -312,19 +314,25 @@ TEST_F(Polylines, PointOnPolylineTellsVertexOrSegment) {
 
 TEST_F(Polylines, SegmentsOfAClosedPolylineWithAnArc) {
   // A closed outline: (0,0) → (10,0), a half circle up to (10,10) bulging right, back along y = 10 and
-  // the closing segment down to (0,0).
-  const AcDbObjectId id = lightweight(Path{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0, 1, 0, 0}}, true);
+  // the closing segment down to (0,0); then the same outline in the world written facing down, its x
+  // axis the world's -x and its arc turning clockwise there.
+  const AcDbObjectId up = lightweight(Path{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0, 1, 0, 0}}, true);
+  const AcDbObjectId down =
+      lightweight(Path{{{0, 0, 0}, {-10, 0, 0}, {-10, 10, 0}, {0, 10, 0}}, {0, -1, 0, 0}}, true, true);
   AcArray<AcGeCurve2d*> segs;
-  ASSERT_EQ(ArxPolyline::Arx_change2dPlineToSegs(id, segs), 1);
-  ASSERT_EQ(segs.length(), 4);
-  EXPECT_EQ(segs[1]->type(), AcGe::kCircArc2d);
-  int where = 0;
-  EXPECT_EQ(ArxPolyline::Arx_JudgeptOn2dPline(segs, AcGePoint2d(15, 5), where), 1);
-  EXPECT_EQ(where, 2);
-  EXPECT_EQ(ArxPolyline::Arx_JudgeptOn2dPline(segs, AcGePoint2d(0, 5), where), 1);
-  EXPECT_EQ(where, 4);
-  EXPECT_EQ(ArxPolyline::Arx_findNearSeg(P(11, 1, 0), segs), segs[1]);
-  for (AcGeCurve2d* seg : segs) delete seg;
+  for (const AcDbObjectId id : {up, down}) {
+    SCOPED_TRACE(id == up ? "facing up" : "facing down");
+    ASSERT_EQ(ArxPolyline::Arx_change2dPlineToSegs(id, segs), 1);
+    ASSERT_EQ(segs.length(), 4);
+    EXPECT_EQ(segs[1]->type(), AcGe::kCircArc2d);
+    int where = 0;
+    EXPECT_EQ(ArxPolyline::Arx_JudgeptOn2dPline(segs, AcGePoint2d(15, 5), where), 1);
+    EXPECT_EQ(where, 2);
+    EXPECT_EQ(ArxPolyline::Arx_JudgeptOn2dPline(segs, AcGePoint2d(0, 5), where), 1);
+    EXPECT_EQ(where, 4);
+    EXPECT_EQ(ArxPolyline::Arx_findNearSeg(P(11, 1, 0), segs), segs[1]);
+    for (AcGeCurve2d* seg : segs) delete seg;
+  }
 
   AcDbObjectId text = lightweight(Path{{{0, 0, 0}}, {}});
   ASSERT_EQ(ArxEntity::Arx_EraseEntity(text), 1);
