@@ -142,9 +142,15 @@ class KORVEL_BASE_EXPORT ArxPolyline {
   // last vertex.
   static int Arx_doLastPoint(AcArray<AcGeCurve2d*> segs, double distance, AcGePoint3d lastVertex,
                              AcGePoint3d& point);
-  // The open path offset by the distance to the side of the point, neighbours trimmed to meet.
+  // The open path offset by the distance to the side of the point, neighbours trimmed to meet. Segments of
+  // no length (a vertex repeated) are left out, here and in the closed form.
   static int Arx_offsetPline(AcArray<AcGePoint3d> pts, AcArray<double> bulges, AcGePoint3d sidePoint,
                              double distance, AcArray<AcGePoint3d>& outPts, AcArray<double>& outBulges);
+  // The closed path (its closing segment from the last vertex back to the first, with the last bulge) offset
+  // by the distance to the side (1 left of the direction of travel, -1 right), every segment trimmed to meet
+  // its neighbours round the path: the vertices and bulges of a closed outline.
+  static int Arx_offsetClosedPline(AcArray<AcGePoint3d> pts, AcArray<double> bulges, int side, double distance,
+                                   AcArray<AcGePoint3d>& outPts, AcArray<double>& outBulges);
   // The offset of a lightweight or 2D polyline as a new open polyline.
   static int Arx_offsetPline(AcDbObjectId id, AcGePoint3d sidePoint, double distance, AcDbObjectId& newId);
   // Points at equal steps along one segment; `carry` is the length walked since the last point placed on
