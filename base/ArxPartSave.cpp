@@ -12,6 +12,7 @@
 #include "base/ArxTransClass.h"
 #include "base/BoundaryCut.h"
 #include "base/ModelSpaceAppend.h"
+#include "base/PolylineKinds.h"
 #include "db/arc.h"
 #include "db/blockref.h"
 #include "db/circle.h"
@@ -115,18 +116,22 @@ Clipped clipCircle(AcDbObjectId id, AcDbObjectId boundary) {
   });
 }
 
-// The same outline as a lightweight polyline outside the drawing, so that it can be cut into pieces.
+// The same outline as a lightweight polyline outside the drawing, so that it can be cut into pieces: in the
+// old one's plane, the world points and bulges read taken back into it.
 std::unique_ptr<AcDbPolyline> asLightweight(const AcDb2dPolyline& old, AcDbObjectId id) {
   AcArray<AcGePoint3d> pts;
   AcArray<double> bulges, starts, ends;
   ArxPolyline::Arx_TakeAllPLinePtArr(id, pts, bulges);
   ArxPolyline::Arx_TakeAllPLineWidthArr(id, starts, ends);
   auto shape = std::make_unique<AcDbPolyline>();
+  const AcGeVector3d normal = old.normal();
   for (int i = 0; i < pts.length(); ++i) {
     const double start = i < starts.length() ? starts[i] : 0.0, end = i < ends.length() ? ends[i] : 0.0;
-    shape->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(pts[i].x, pts[i].y), bulges[i], start, end);
+    const AcGePoint3d own = PolylineKinds::worldToPlane(normal, pts[i]);
+    shape->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(own.x, own.y),
+                       PolylineKinds::bulgeSeenFromAbove(normal, bulges[i]), start, end);
   }
-  shape->setNormal(old.normal());
+  shape->setNormal(normal);
   shape->setElevation(old.elevation());
   shape->setClosed(old.isClosed());
   return shape;

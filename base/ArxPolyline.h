@@ -40,8 +40,8 @@ class KORVEL_BASE_EXPORT ArxPolyline {
   static int Arx_CreatePolyine(AcArray<AcGePoint2d> points, double bulge, double width, CString layer, int closed,
                                AcDbObjectId& id);
 
-  // ---- Vertices: 1 when more than one vertex was read. Lightweight vertices are world points at the
-  // polyline's elevation; 2D and 3D vertices are read as their vertex objects hold them. ----
+  // ---- Vertices: 1 when more than one vertex was read. Vertices are world points, and bulges turn as
+  // those points do seen from above: a polyline facing down (normal -Z) gives its bulges negated. ----
   static int Arx_TakePolylinePtArr(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
   static int Arx_Take2dPolylinePtArr(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
   // A 2D or a lightweight polyline.
@@ -63,7 +63,8 @@ class KORVEL_BASE_EXPORT ArxPolyline {
   static int Arx_GetAllPLWidth(AcDbObjectId id, AcArray<double>& startWidths, AcArray<double>& endWidths);
 
   // ---- Changing one vertex by its index. An index that names no vertex changes nothing and still
-  // answers 1. The lightweight form takes x and y of the point. ----
+  // answers 1. Points and bulges are taken as the readers give them, world points and bulges seen from
+  // above, into the polyline's own plane; the lightweight form takes the point's place in that plane. ----
   static int Arx_SetPLPoint(AcDbObjectId id, int index, AcGePoint3d point);
   static int Arx_Set2dPLPoint(AcDbObjectId id, int index, AcGePoint3d point);
   static int Arx_Set3dPLPoint(AcDbObjectId id, int index, AcGePoint3d point);
@@ -141,9 +142,15 @@ class KORVEL_BASE_EXPORT ArxPolyline {
   // last vertex.
   static int Arx_doLastPoint(AcArray<AcGeCurve2d*> segs, double distance, AcGePoint3d lastVertex,
                              AcGePoint3d& point);
-  // The open path offset by the distance to the side of the point, neighbours trimmed to meet.
+  // The open path offset by the distance to the side of the point, neighbours trimmed to meet. Segments of
+  // no length (a vertex repeated) are left out, here and in the closed form.
   static int Arx_offsetPline(AcArray<AcGePoint3d> pts, AcArray<double> bulges, AcGePoint3d sidePoint,
                              double distance, AcArray<AcGePoint3d>& outPts, AcArray<double>& outBulges);
+  // The closed path (its closing segment from the last vertex back to the first, with the last bulge) offset
+  // by the distance to the side (1 left of the direction of travel, -1 right), every segment trimmed to meet
+  // its neighbours round the path: the vertices and bulges of a closed outline.
+  static int Arx_offsetClosedPline(AcArray<AcGePoint3d> pts, AcArray<double> bulges, int side, double distance,
+                                   AcArray<AcGePoint3d>& outPts, AcArray<double>& outBulges);
   // The offset of a lightweight or 2D polyline as a new open polyline.
   static int Arx_offsetPline(AcDbObjectId id, AcGePoint3d sidePoint, double distance, AcDbObjectId& newId);
   // Points at equal steps along one segment; `carry` is the length walked since the last point placed on

@@ -33,6 +33,71 @@ bool arcTurnedRound(const AcGeCurve2d* untrimmed, const AcGePoint3d& start, cons
   return along(end) < along(start);
 }
 
+// The ends of offset segment `index` trimmed or extended to its nearest remaining neighbours; a closed path's
+// are found round its ends, its last segment being its first one's neighbour. False for a segment left out.
+bool trimmedEnds(const AcArray<AcGeCurve2d*>& segs, int index, bool closed, AcGePoint3d& start, AcGePoint3d& end) {
+  const int n = segs.length();
+  if (index < 0 || index >= n || !segs[index]) return false;
+  const AcGeCurve2d* seg = segs[index];
+  auto nearest = [&](int step) -> const AcGeCurve2d* {
+    for (int k = 1; k < n; ++k) {
+      const int i = index + step * k;
+      if (!closed && (i < 0 || i >= n)) return nullptr;
+      if (const AcGeCurve2d* other = segs[(i + n) % n]) return other;
+    }
+    return nullptr;
+  };
+  const AcGeCurve2d* prev = nearest(-1);
+  const AcGeCurve2d* next = nearest(1);
+  AcGePoint3d ownStart, ownEnd;
+  ArxPolyline::Arx_getSegVertex(seg, ownStart, ownEnd);
+  if (!prev || !ArxPolyline::Arx_intersectSeg(prev, seg, start)) start = ownStart;
+  if (!next || !ArxPolyline::Arx_intersectSeg(seg, next, end)) end = ownEnd;
+  return true;
+}
+
+// The segments of the path moved to the side and trimmed to meet, into `segs` (null for the segments left
+// out), with the vertices and bulges they give: a closed path's vertices are the segments' starts, an open
+// path's its first start and every segment's end.
+// A segment that its trimmed ends turn round is left out (an arc keeps its sense of turning, so for arcs the
+// order of the ends tells), and its neighbours must then meet each other: the segment before it was already
+// trimmed against it. So the trimming starts again without the segments found turned round, until none is.
+void offsetSegments(const AcArray<AcGePoint3d>& pts, const AcArray<double>& bulges, int side, double distance,
+                    bool closed, AcArray<AcGeCurve2d*>& segs, AcArray<AcGePoint3d>& outPts,
+                    AcArray<double>& outBulges) {
+  std::vector<bool> dropped(pts.length() > 1 ? pts.length() - 1 : 0, false);
+  for (bool again = true; again;) {
+    again = false;
+    deleteAll(segs);
+    segs.removeAll();
+    outPts.removeAll();
+    outBulges.removeAll();
+    for (int j = 0; j + 1 < pts.length(); ++j) {
+      const bool left = dropped[static_cast<size_t>(j)];
+      segs.append(left ? nullptr
+                       : ArxPolyline::Arx_offsetSeg(pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j), side, distance));
+    }
+    for (int j = 0; j < segs.length(); ++j) {
+      AcGePoint3d a, b;
+      if (!trimmedEnds(segs, j, closed, a, b)) continue;
+      const std::unique_ptr<AcGeCurve2d> untrimmed(segs[j]->copy());
+      ArxPolyline::Arx_dragSeg(segs[j], &a, nullptr);
+      ArxPolyline::Arx_dragSeg(segs[j], nullptr, &b);
+      if (!ArxPolyline::Arx_isSameDirection(segs[j], pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j)) ||
+          arcTurnedRound(untrimmed.get(), a, b)) {
+        delete segs[j];
+        segs[j] = nullptr;
+        dropped[static_cast<size_t>(j)] = true;
+        again = true;
+        continue;
+      }
+      if (closed || outPts.isEmpty()) outPts.append(a);
+      if (!closed) outPts.append(b);
+      outBulges.append(ArxPolyline::Arx_getBulge(segs[j]));
+    }
+  }
+}
+
 }  // namespace
 
 AcGeCurve2d* ArxPolyline::Arx_offsetSeg(AcGePoint3d start, AcGePoint3d end, double bulge, int side,
@@ -56,17 +121,7 @@ AcGeCurve2d* ArxPolyline::Arx_offsetSeg(AcGePoint3d start, AcGePoint3d end, doub
 }
 
 int ArxPolyline::Arx_getNewSegPoint(AcArray<AcGeCurve2d*> segs, int index, AcGePoint3d& start, AcGePoint3d& end) {
-  if (index < 0 || index >= segs.length() || !segs[index]) return 0;
-  const AcGeCurve2d* seg = segs[index];
-  const AcGeCurve2d* prev = nullptr;
-  for (int i = index - 1; i >= 0 && !prev; --i) prev = segs[i];
-  const AcGeCurve2d* next = nullptr;
-  for (int i = index + 1; i < segs.length() && !next; ++i) next = segs[i];
-  AcGePoint3d ownStart, ownEnd;
-  Arx_getSegVertex(seg, ownStart, ownEnd);
-  if (!prev || !Arx_intersectSeg(prev, seg, start)) start = ownStart;
-  if (!next || !Arx_intersectSeg(seg, next, end)) end = ownEnd;
-  return 1;
+  return trimmedEnds(segs, index, false, start, end) ? 1 : 0;
 }
 
 int ArxPolyline::Arx_doLastPoint(AcArray<AcGeCurve2d*> segs, double distance, AcGePoint3d lastVertex,
@@ -86,43 +141,11 @@ int ArxPolyline::Arx_offsetPline(AcArray<AcGePoint3d> pts, AcArray<double> bulge
                                  double distance, AcArray<AcGePoint3d>& outPts, AcArray<double>& outBulges) {
   outPts.removeAll();
   outBulges.removeAll();
+  ArxPath::dropEmptySegments(pts, bulges, false);
   const int side = Arx_getOffsetDir(sidePoint, pts, bulges);
   if (side == 0) return 0;
-  // A segment that its trimmed ends turn round is left out (an arc keeps its sense of turning, so for arcs
-  // the order of the ends tells), and its neighbours must then meet each other:
-  // the segment before it was already trimmed against it. So the trimming starts again without the
-  // segments found turned round, until none is.
-  std::vector<bool> dropped(pts.length() > 1 ? pts.length() - 1 : 0, false);
   AcArray<AcGeCurve2d*> segs;
-  for (bool again = true; again;) {
-    again = false;
-    deleteAll(segs);
-    segs.removeAll();
-    outPts.removeAll();
-    outBulges.removeAll();
-    for (int j = 0; j + 1 < pts.length(); ++j) {
-      const bool left = dropped[static_cast<size_t>(j)];
-      segs.append(left ? nullptr : Arx_offsetSeg(pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j), side, distance));
-    }
-    for (int j = 0; j < segs.length(); ++j) {
-      AcGePoint3d a, b;
-      if (!Arx_getNewSegPoint(segs, j, a, b)) continue;
-      const std::unique_ptr<AcGeCurve2d> untrimmed(segs[j]->copy());
-      Arx_dragSeg(segs[j], &a, nullptr);
-      Arx_dragSeg(segs[j], nullptr, &b);
-      if (!Arx_isSameDirection(segs[j], pts[j], pts[j + 1], ArxPath::bulgeAt(bulges, j)) ||
-          arcTurnedRound(untrimmed.get(), a, b)) {
-        delete segs[j];
-        segs[j] = nullptr;
-        dropped[static_cast<size_t>(j)] = true;
-        again = true;
-        continue;
-      }
-      if (outPts.isEmpty()) outPts.append(a);
-      outPts.append(b);
-      outBulges.append(Arx_getBulge(segs[j]));
-    }
-  }
+  offsetSegments(pts, bulges, side, distance, false, segs, outPts, outBulges);
   outBulges.append(0.0);
   AcGePoint3d last;
   const int result = Arx_doLastPoint(segs, distance, pts.last(), last);
@@ -134,6 +157,26 @@ int ArxPolyline::Arx_offsetPline(AcArray<AcGePoint3d> pts, AcArray<double> bulge
   }
   outPts.last() = last;
   return 1;
+}
+
+int ArxPolyline::Arx_offsetClosedPline(AcArray<AcGePoint3d> pts, AcArray<double> bulges, int side, double distance,
+                                       AcArray<AcGePoint3d>& outPts, AcArray<double>& outBulges) {
+  outPts.removeAll();
+  outBulges.removeAll();
+  ArxPath::dropEmptySegments(pts, bulges, true);
+  if (side == 0 || pts.length() < 2) return 0;
+  // The closing segment runs back to the first vertex.
+  while (bulges.length() < pts.length()) bulges.append(0.0);
+  bulges.setLogicalLength(pts.length());
+  const AcGePoint3d first = pts.first();
+  pts.append(first);
+  AcArray<AcGeCurve2d*> segs;
+  offsetSegments(pts, bulges, side, distance, true, segs, outPts, outBulges);
+  deleteAll(segs);
+  if (outPts.length() >= 2) return 1;
+  outPts.removeAll();
+  outBulges.removeAll();
+  return 0;
 }
 
 int ArxPolyline::Arx_offsetPline(AcDbObjectId id, AcGePoint3d sidePoint, double distance, AcDbObjectId& newId) {

@@ -34,15 +34,16 @@ AcGePoint3d nearer(int count, const AcGePoint2d& p1, const AcGePoint2d& p2, cons
   return ground(p1);
 }
 
-// The vertices of a 2D polyline with their bulges, each vertex opened for read in turn; false when one
-// cannot be opened (the vertices before it are read).
+// The vertices of a 2D polyline as world points with their bulges in the sense of those points
+// (PolylineKinds.h), each vertex opened for read in turn; false when one cannot be opened (the vertices
+// before it are read).
 bool readVertices(const AcDb2dPolyline& polyline, AcArray<AcGePoint3d>& points, AcArray<double>& bulges) {
   bool whole = true;
   PolylineKinds::forEachVertex<AcDb2dVertex>(polyline, AcDb::kForRead, [&](const AcDb2dVertex* vertex) {
     if (!vertex) whole = false;
     if (!whole) return;
-    points.append(vertex->position());
-    bulges.append(vertex->bulge());
+    points.append(PolylineKinds::planeToWorld(polyline.normal(), vertex->position()));
+    bulges.append(PolylineKinds::bulgeSeenFromAbove(polyline.normal(), vertex->bulge()));
   });
   return whole;
 }

@@ -13,7 +13,8 @@ using PolylineKinds::Kind;
 
 namespace {
 
-// Reads the lightweight polyline's vertices as world points, with their bulges when asked for.
+// Reads the lightweight polyline's vertices as world points, with their bulges when asked for (in the sense
+// of the points, PolylineKinds.h).
 int readLightweight(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>* bulges) {
   points.removeAll();
   if (bulges) bulges->removeAll();
@@ -26,25 +27,27 @@ int readLightweight(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<doubl
     if (!bulges) continue;
     double bulge = 0.0;
     polyline->getBulgeAt(i, bulge);
-    bulges->append(bulge);
+    bulges->append(PolylineKinds::bulgeSeenFromAbove(polyline->normal(), bulge));
   }
   return points.length() > 1 ? 1 : 0;
 }
 
+// The same for a 2D polyline, whose vertex objects hold their positions in its own coordinates.
 int read2d(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>* bulges) {
   points.removeAll();
   if (bulges) bulges->removeAll();
   AcDbObjectPointer<AcDb2dPolyline> polyline(id);
   if (!polyline) return 0;
+  const AcGeVector3d normal = polyline->normal();
   PolylineKinds::forEachVertex<AcDb2dVertex>(*polyline, AcDb::kForRead, [&](AcDb2dVertex* vertex) {
     if (!vertex) return;
-    points.append(vertex->position());
-    if (bulges) bulges->append(vertex->bulge());
+    points.append(PolylineKinds::planeToWorld(normal, vertex->position()));
+    if (bulges) bulges->append(PolylineKinds::bulgeSeenFromAbove(normal, vertex->bulge()));
   });
   return points.length() > 1 ? 1 : 0;
 }
 
-// Opens the polyline of class P for write and gives the vertex at `index` of its walk (counting every
+// Opens the polyline of class P for write and gives it with the vertex at `index` of its walk (counting every
 // vertex) to `change`; 1 once the polyline opened.
 template <typename P, typename Vertex, typename Change>
 int changeVertexAt(AcDbObjectId id, int index, Change&& change) {
@@ -52,7 +55,7 @@ int changeVertexAt(AcDbObjectId id, int index, Change&& change) {
   if (!polyline) return 0;
   int position = 0;
   PolylineKinds::forEachVertex<Vertex>(*polyline, AcDb::kForWrite, [&](Vertex* vertex) {
-    if (position++ == index && vertex) change(*vertex);
+    if (position++ == index && vertex) change(*polyline, *vertex);
   });
   return 1;
 }
@@ -116,20 +119,24 @@ int ArxPolyline::Arx_TakeAllPLinePtArr(AcDbObjectId id, AcArray<AcGePoint3d>& po
   }
 }
 
+// The setters take world points and bulges in their sense, as the readers give them, into the polyline's own
+// plane.
 int ArxPolyline::Arx_SetPLPoint(AcDbObjectId id, int index, AcGePoint3d point) {
   return changeLightweightAt(id, index, [&](AcDbPolyline& polyline, unsigned int at) {
-    polyline.setPointAt(at, AcGePoint2d(point.x, point.y));
+    const AcGePoint3d own = PolylineKinds::worldToPlane(polyline.normal(), point);
+    polyline.setPointAt(at, AcGePoint2d(own.x, own.y));
   });
 }
 
 int ArxPolyline::Arx_Set2dPLPoint(AcDbObjectId id, int index, AcGePoint3d point) {
-  return changeVertexAt<AcDb2dPolyline, AcDb2dVertex>(id, index,
-                                                      [&](AcDb2dVertex& vertex) { vertex.setPosition(point); });
+  return changeVertexAt<AcDb2dPolyline, AcDb2dVertex>(id, index, [&](AcDb2dPolyline& polyline, AcDb2dVertex& vertex) {
+    vertex.setPosition(PolylineKinds::worldToPlane(polyline.normal(), point));
+  });
 }
 
 int ArxPolyline::Arx_Set3dPLPoint(AcDbObjectId id, int index, AcGePoint3d point) {
   return changeVertexAt<AcDb3dPolyline, AcDb3dPolylineVertex>(
-      id, index, [&](AcDb3dPolylineVertex& vertex) { vertex.setPosition(point); });
+      id, index, [&](AcDb3dPolyline&, AcDb3dPolylineVertex& vertex) { vertex.setPosition(point); });
 }
 
 int ArxPolyline::Arx_SetAllPLPoint(AcDbObjectId id, int index, AcGePoint3d point) {
@@ -142,13 +149,15 @@ int ArxPolyline::Arx_SetAllPLPoint(AcDbObjectId id, int index, AcGePoint3d point
 }
 
 int ArxPolyline::Arx_SetPLBugle(AcDbObjectId id, int index, double bulge) {
-  return changeLightweightAt(id, index,
-                             [&](AcDbPolyline& polyline, unsigned int at) { polyline.setBulgeAt(at, bulge); });
+  return changeLightweightAt(id, index, [&](AcDbPolyline& polyline, unsigned int at) {
+    polyline.setBulgeAt(at, PolylineKinds::bulgeSeenFromAbove(polyline.normal(), bulge));
+  });
 }
 
 int ArxPolyline::Arx_Set2dPLBugle(AcDbObjectId id, int index, double bulge) {
-  return changeVertexAt<AcDb2dPolyline, AcDb2dVertex>(id, index,
-                                                      [&](AcDb2dVertex& vertex) { vertex.setBulge(bulge); });
+  return changeVertexAt<AcDb2dPolyline, AcDb2dVertex>(id, index, [&](AcDb2dPolyline& polyline, AcDb2dVertex& vertex) {
+    vertex.setBulge(PolylineKinds::bulgeSeenFromAbove(polyline.normal(), bulge));
+  });
 }
 
 int ArxPolyline::Arx_SetAllPLBugle(AcDbObjectId id, int index, double bulge) {

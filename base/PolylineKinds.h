@@ -1,12 +1,14 @@
 #pragma once
-// What the polyline operations share: the kind of a polyline by its id, and the walk over the vertex
-// objects of 2D and 3D polylines.
+// What the polyline operations share: the kind of a polyline by its id, the walk over the vertex
+// objects of 2D and 3D polylines, and the way between a polyline's own plane and the world.
 #include <memory>
 
 #include "db/objectid.h"
 #include "db/objectiterator.h"
 #include "db/open.h"
 #include "db/vertexpolyline.h"
+#include "ge/point3d.h"
+#include "ge/vector3d.h"
 
 namespace PolylineKinds {
 
@@ -15,6 +17,15 @@ enum class Kind { kNone, k3d, k2d, kLightweight };
 // The kind, the 3D polyline tested first, then the 2D, then the lightweight; kNone when the entity cannot
 // be opened (an erased one only with `openErased`).
 Kind kindOf(AcDbObjectId id, bool openErased = false);
+
+// The operations give and take world points, and bulges in the sense those points turn seen from above
+// (the world's +Z). A lightweight or 2D polyline keeps both in its own plane, the plane of its normal: one
+// facing down (other programs write mirrored outlines so) has its x axis the world's -x there, and its arcs
+// turn the other way seen from above. The bulge in the other sense: the same function turns it back.
+double bulgeSeenFromAbove(const AcGeVector3d& normal, double bulge);
+// A point of the polyline's own coordinates in world coordinates, and back.
+AcGePoint3d planeToWorld(const AcGeVector3d& normal, const AcGePoint3d& point);
+AcGePoint3d worldToPlane(const AcGeVector3d& normal, const AcGePoint3d& point);
 
 // Visits the vertices in the polyline's own order, each opened in `mode` and closed again; a vertex that
 // cannot be opened is visited as null, so that positions still count it.

@@ -15,7 +15,9 @@
 #include "base/ArxTransClass.h"
 #include "base/CArxBlock.h"
 #include "base/turns.h"
+#include "db/curve.h"
 #include "db/entname.h"
+#include "db/open.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "ed/ssget.h"
@@ -39,6 +41,21 @@ AcDbObjectId OffsetEdge(const AcArray<AcGePoint3d>& vertices, const AcArray<doub
   if (!ArxPolyline::Arx_offsetPline(vertices, bulges, side, width / 2, points, offsetBulges) || points.length() < 2)
     return AcDbObjectId::kNull;
   return ArxPolyline::Arx_CreatePolyine(points, offsetBulges);
+}
+
+// The closed centre line (its last vertex the first again) offset by half the width to the side (1 left, -1
+// right), as a new closed polyline.
+AcDbObjectId ClosedEdge(const AcArray<AcGePoint3d>& vertices, const AcArray<double>& bulges, int side, double width) {
+  AcArray<AcGePoint3d> points;
+  AcArray<double> offsetBulges;
+  if (!ArxPolyline::Arx_offsetClosedPline(vertices, bulges, side, width / 2, points, offsetBulges))
+    return AcDbObjectId::kNull;
+  return ArxPolyline::Arx_CreateClosePolyine(points, offsetBulges);
+}
+
+bool IsClosedCurve(AcDbObjectId id) {
+  AcDbObjectPointer<AcDbCurve> curve(id, AcDb::kForRead);
+  return curve.openStatus() == Acad::eOk && curve->isClosed();
 }
 
 // The side of a joined edge line: the first vertex of the segment edge, or
@@ -123,12 +140,15 @@ void AddSegmentEdges(const AcGePoint3d& start, const AcGePoint3d& end, double bu
 }
 
 void JoinEdgeLines(const AcArray<AcGePoint3d>& vertices, AcArray<double> bulges, double width, const CString& layer,
-                   const AcArray<AcDbObjectId>& edgeIds) {
+                   const AcArray<AcDbObjectId>& edgeIds, bool closed) {
   if (edgeIds.length() <= 2 || vertices.length() < 2) return;
   while (bulges.length() < vertices.length()) bulges.append(0.0);
   const double angles[] = {ArxTurn::kQuarter, -ArxTurn::kQuarter};
+  const int sides[] = {1, -1};
   for (int side = 0; side < 2; ++side) {
-    const AcDbObjectId edge = OffsetEdge(vertices, bulges, JoinSide(edgeIds[side], vertices, angles[side]), width);
+    const AcDbObjectId edge =
+        closed ? ClosedEdge(vertices, bulges, sides[side], width)
+               : OffsetEdge(vertices, bulges, JoinSide(edgeIds[side], vertices, angles[side]), width);
     if (!edge.isNull()) ArxEntity::Arx_ChangeEntLayer(edge, layer);
   }
   for (const AcDbObjectId& id : edgeIds) ArxEntity::Arx_EraseEntity(id);
@@ -169,7 +189,7 @@ void LayRowByPoints(const LaySegmentFn& lay, double width, const CString& layer)
     vertices.append(finish);
     bulges.append(bulge);
   }
-  JoinEdgeLines(vertices, bulges, width, layer, edgeIds);
+  JoinEdgeLines(vertices, bulges, width, layer, edgeIds, false);
 }
 
 void LayRowAlongPicks(const LaySegmentFn& lay, double width, const CString& layer, const wchar_t* prompt,
@@ -193,9 +213,16 @@ void LayRowAlongPicks(const LaySegmentFn& lay, double width, const CString& laye
       acutPrintf(wrongPick);
       continue;
     }
+    // A closed centre line's closing segment is laid as every other, back to its first vertex.
+    const bool closed = IsClosedCurve(picked);
+    if (closed) {
+      const AcGePoint3d first = vertices.first();
+      vertices.append(first);
+      bulges.append(0.0);
+    }
     AcArray<AcDbObjectId> edgeIds;
     const int laid = LayVertices(lay, vertices, bulges, edgeIds);
-    JoinEdgeLines(vertices, bulges, width, layer, edgeIds);
+    JoinEdgeLines(vertices, bulges, width, layer, edgeIds, closed);
     // A centre line along which nothing could be laid stays in the drawing.
     if (laid > 0) ArxEntity::Arx_EraseEntity(picked);
   }

@@ -24,9 +24,10 @@ void AddSegmentEdges(const AcGePoint3d& start, const AcGePoint3d& end, double bu
 
 // With more than two segment edges: two edge polylines of the whole centre
 // line on the layer, on the sides of the first two segment edges, which are
-// erased. Fewer stay as they are.
+// erased. Fewer stay as they are. A closed centre line (its last vertex the
+// first again) gets two closed edge polylines, to its left and to its right.
 void JoinEdgeLines(const AcArray<AcGePoint3d>& vertices, AcArray<double> bulges, double width, const CString& layer,
-                   const AcArray<AcDbObjectId>& edgeIds);
+                   const AcArray<AcDbObjectId>& edgeIds, bool closed);
 
 // Lays one segment (WCS points, bulge) and puts its edge lines' ids into the
 // list (emptied first); gives the number of tiles laid.
@@ -41,8 +42,8 @@ using LaySegmentFn =
 void LayRowByPoints(const LaySegmentFn& lay, double width, const CString& layer);
 
 // Centre lines picked one after another: a line gives one segment, a
-// polyline one per segment (not its closing one); the picked line is erased
-// when tiles were laid along it. Other picks print `wrongPick`.
+// polyline one per segment (a closed one's closing segment too); the picked
+// line is erased when tiles were laid along it. Other picks print `wrongPick`.
 void LayRowAlongPicks(const LaySegmentFn& lay, double width, const CString& layer, const wchar_t* prompt,
                       const wchar_t* wrongPick);
 

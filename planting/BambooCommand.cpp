@@ -160,9 +160,16 @@ void ScatterBamboo(AcDbObjectId boundary, AcGePoint3d centre, double radius, AcD
     ArxDraw::Arx_RefreshDisplay();
     grove.Add(probe.outline, *probe.box, id);
   };
+  // A generation that planted nothing says so and why, before the density is asked again: a density too low
+  // for the region gives it no pass at all.
+  const auto sayIfNone = [&](int passes) {
+    if (!grove.Ids().isEmpty()) return;
+    acutPrintf(passes == 0 ? L"\n密度太小, 没有种植竹子, 请加大密度!" : L"\n区域内放不下竹子, 没有种植竹子!");
+  };
   RunPlantGenerations(BambooDensityFactor(density),
                       {[&](double f) { return PlantPassCount(radius, sizeDivisor, f); },
-                       [&] { ForEachPlantCandidate(centre, radius, tryBamboo); }, [&] { grove.EraseAll(); }});
+                       [&] { ForEachPlantCandidate(centre, radius, tryBamboo); }, [&] { grove.EraseAll(); },
+                       sayIfNone});
   GroupPlants(grove.Ids());
 }
 

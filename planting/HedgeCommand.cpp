@@ -19,6 +19,7 @@
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "ed/selset.h"
+#include "ge/bulge.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/CDlgArborFrutex.h"
 #include "common/CurrentLayerScope.h"
@@ -62,6 +63,12 @@ bool AskHedgeLength(const HedgeStyle& style, bool millimetres, const wchar_t* wh
   return true;
 }
 
+// The length of segment i of an offset side along it: its arc where it bulges.
+double SegmentLength(const AcGePoint3dArray& side, const AcGeDoubleArray& bulges, int i) {
+  const double bulge = i < bulges.length() ? bulges[i] : 0.0;
+  return AcGeBulge::arcLength(AcGePoint2d(side[i].x, side[i].y), AcGePoint2d(side[i + 1].x, side[i + 1].y), bulge);
+}
+
 CString FormatLength(double length) {
   CString text;
   text.Format(L"%0.3f", length);
@@ -103,9 +110,10 @@ class HedgeRun {
       BuildHedgeBandQuad(sideA, bulgesA, sideB, bulgesB, i, quad, quadBulges);
       const AcGePoint3dArray points = PointsAlongPath(quad, quadBulges, spacing_);
       if (points.isEmpty()) continue;
-      // A side B without the segment's vertices measures the piece on side A.
+      // Measured along side B's segment, its arc where it bulges; a side B without the segment's vertices
+      // measures the piece on side A.
       const double length =
-          i + 1 < sideB.length() ? sideB[i].distanceTo(sideB[i + 1]) : sideA[i].distanceTo(sideA[i + 1]);
+          i + 1 < sideB.length() ? SegmentLength(sideB, bulgesB, i) : SegmentLength(sideA, bulgesA, i);
       AddPiece(points, RandomHedgeBulges(points.length()), length);
     }
     return true;

@@ -22,6 +22,7 @@ void RunPlantGenerations(double factor, const PlantGeneration& generation, const
       generation.pass();
     }
     acedRestoreStatusBar();
+    if (generation.report) generation.report(passes);
     CString prompt;
     prompt.Format(question.prompt, factor);
     acedInitGet(question.initGetFlags, question.keywords);

@@ -12,6 +12,9 @@ struct PlantGeneration {
   std::function<int(double factor)> passCount;
   std::function<void()> pass;   // one pass of candidates
   std::function<void()> erase;  // erases the plants of the generation
+  // What the generation of that many passes tells the user once they have run, before the density is asked
+  // again; none says nothing.
+  std::function<void(int passes)> report = {};
 };
 
 // How the density is asked and whether Escape ends a generation's passes.

@@ -50,12 +50,14 @@ struct Polylines : ::testing::Test {
   AcDbDatabase db;
   void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
   void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-  AcDbObjectId lightweight(const Path& path, bool closed = false) {
+  // The path's points in the polyline's own plane, facing down when asked: its x axis then the world's -x.
+  AcDbObjectId lightweight(const Path& path, bool closed = false, bool facingDown = false) {
     auto* pl = new AcDbPolyline();
     for (size_t i = 0; i < path.points.size(); ++i)
       pl->addVertexAt(static_cast<unsigned>(i), AcGePoint2d(path.points[i].x, path.points[i].y),
                       i < path.bulges.size() ? path.bulges[i] : 0.0);
     pl->setClosed(closed);
+    if (facingDown) pl->setNormal(AcGeVector3d(0, 0, -1));
     AcDbObjectId id;
     EXPECT_EQ(ArxEntity::Arx_addToModelSpace(pl, id), Acad::eOk);
     pl->close();
@@ -178,6 +180,15 @@ TEST(PolylineGeometry, NeighbouringSegmentsMeetNearTheirSharedVertex) {
   }
 }
 
+// An offset's result, points and bulges against those wanted; tangent meetings are found to about 1e-8.
+void expectOffset(int result, const AcArray<AcGePoint3d>& pts, const AcArray<double>& bulges, int wantResult,
+                  const std::vector<P>& wantPoints, const std::vector<double>& wantBulges) {
+  EXPECT_EQ(result, wantResult);
+  expectPoints(pts, wantPoints);
+  ASSERT_EQ(bulges.length(), static_cast<int>(wantBulges.size()));
+  for (size_t i = 0; i < wantBulges.size(); ++i) EXPECT_NEAR(bulges[static_cast<int>(i)], wantBulges[i], 1e-6);
+}
+
 struct OffsetCase {
   const char* name;
   Path path;
@@ -212,6 +223,8 @@ TEST(PolylineGeometry, OffsetPathsMeetAtTrimmedCorners) {
       {"arc turned round", vee, {0.5, 5, 0}, 2, 1,
        {{-10 + r2, 10 + r2, 0}, {0.5, 2 * r2 - 0.5, 0}, {11 - r2, 10 + r2, 0}},
        {0, 0, 0}},
+      {"a vertex repeated: its segment of no length is left out", Path{{{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 10, 0}},
+       {0, 0, 0, 0}}, {5, 1, 0}, 1, 1, {{0, 1, 0}, {9, 1, 0}, {9, 10, 0}}, {0, 0, 0}},
       {"side point on the path", ell, {5, 0, 0}, 1, 0, {}, {}},
       {"one point", Path{{{0, 0, 0}}, {0}}, {5, 1, 0}, 1, 0, {}, {}},
   };
@@ -220,11 +233,46 @@ TEST(PolylineGeometry, OffsetPathsMeetAtTrimmedCorners) {
     AcArray<AcGePoint3d> pts;
     AcArray<double> bulges;
     pts.append(P(7, 7, 7));
-    EXPECT_EQ(ArxPolyline::Arx_offsetPline(c.path.pts(), c.path.bs(), c.side, c.distance, pts, bulges), c.result);
-    expectPoints(pts, c.points);
-    ASSERT_EQ(bulges.length(), static_cast<int>(c.bulges.size()));
-    // Tangent meetings are found to about 1e-8.
-    for (size_t i = 0; i < c.bulges.size(); ++i) EXPECT_NEAR(bulges[static_cast<int>(i)], c.bulges[i], 1e-6);
+    const int result = ArxPolyline::Arx_offsetPline(c.path.pts(), c.path.bs(), c.side, c.distance, pts, bulges);
+    expectOffset(result, pts, bulges, c.result, c.points, c.bulges);
+  }
+}
+
+// A closed path offset by 1 to a side (1 left, -1 right): the vertices and bulges of the closed outline, none
+// when the offset fails.
+struct ClosedOffsetCase {
+  const char* name;
+  Path path;
+  int side;
+  std::vector<P> points;
+  std::vector<double> bulges;
+};
+
+TEST(PolylineGeometry, ClosedPathsMeetRoundTheirEnds) {
+  // The square (0,0)-(10,10) counter-clockwise: its left is inside.
+  const Path square{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0, 0, 0, 0}};
+  const std::vector<P> inside{{1, 1, 0}, {9, 1, 0}, {9, 9, 0}, {1, 9, 0}};
+  // A stadium: along y = 0, a half circle about (10,5) up to (10,10), back along y = 10 and the closing half
+  // circle about (0,5): offset inwards by 1 the lines meet the arcs, of radius 4, where they touch.
+  const Path stadium{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0, 1, 0, 1}};
+  const ClosedOffsetCase cases[] = {
+      {"inside", square, 1, inside, {0, 0, 0, 0}},
+      {"outside", square, -1, {{-1, -1, 0}, {11, -1, 0}, {11, 11, 0}, {-1, 11, 0}}, {0, 0, 0, 0}},
+      {"the last vertex on the first", Path{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, {}}, 1,
+       inside, {0, 0, 0, 0}},
+      {"a vertex repeated", Path{{{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {}}, 1, inside,
+       {0, 0, 0, 0}},
+      {"arcs", stadium, 1, {{0, 1, 0}, {10, 1, 0}, {10, 9, 0}, {0, 9, 0}}, {0, 1, 0, 1}},
+      {"no side", square, 0, {}, {}},
+      {"one point", Path{{{0, 0, 0}, {0, 0, 0}}, {}}, 1, {}, {}},
+  };
+  for (const ClosedOffsetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcArray<AcGePoint3d> pts;
+    AcArray<double> bulges;
+    pts.append(P(7, 7, 7));
+    const int result = ArxPolyline::Arx_offsetClosedPline(c.path.pts(), c.path.bs(), c.side, 1, pts, bulges);
+    expectOffset(result, pts, bulges, c.points.empty() ? 0 : 1, c.points, c.bulges);
   }
 }
 
@@ -312,19 +360,25 @@ TEST_F(Polylines, PointOnPolylineTellsVertexOrSegment) {
 
 TEST_F(Polylines, SegmentsOfAClosedPolylineWithAnArc) {
   // A closed outline: (0,0) → (10,0), a half circle up to (10,10) bulging right, back along y = 10 and
-  // the closing segment down to (0,0).
-  const AcDbObjectId id = lightweight(Path{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0, 1, 0, 0}}, true);
+  // the closing segment down to (0,0); then the same outline in the world written facing down, its x
+  // axis the world's -x and its arc turning clockwise there.
+  const AcDbObjectId up = lightweight(Path{{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {0, 1, 0, 0}}, true);
+  const AcDbObjectId down =
+      lightweight(Path{{{0, 0, 0}, {-10, 0, 0}, {-10, 10, 0}, {0, 10, 0}}, {0, -1, 0, 0}}, true, true);
   AcArray<AcGeCurve2d*> segs;
-  ASSERT_EQ(ArxPolyline::Arx_change2dPlineToSegs(id, segs), 1);
-  ASSERT_EQ(segs.length(), 4);
-  EXPECT_EQ(segs[1]->type(), AcGe::kCircArc2d);
-  int where = 0;
-  EXPECT_EQ(ArxPolyline::Arx_JudgeptOn2dPline(segs, AcGePoint2d(15, 5), where), 1);
-  EXPECT_EQ(where, 2);
-  EXPECT_EQ(ArxPolyline::Arx_JudgeptOn2dPline(segs, AcGePoint2d(0, 5), where), 1);
-  EXPECT_EQ(where, 4);
-  EXPECT_EQ(ArxPolyline::Arx_findNearSeg(P(11, 1, 0), segs), segs[1]);
-  for (AcGeCurve2d* seg : segs) delete seg;
+  for (const AcDbObjectId id : {up, down}) {
+    SCOPED_TRACE(id == up ? "facing up" : "facing down");
+    ASSERT_EQ(ArxPolyline::Arx_change2dPlineToSegs(id, segs), 1);
+    ASSERT_EQ(segs.length(), 4);
+    EXPECT_EQ(segs[1]->type(), AcGe::kCircArc2d);
+    int where = 0;
+    EXPECT_EQ(ArxPolyline::Arx_JudgeptOn2dPline(segs, AcGePoint2d(15, 5), where), 1);
+    EXPECT_EQ(where, 2);
+    EXPECT_EQ(ArxPolyline::Arx_JudgeptOn2dPline(segs, AcGePoint2d(0, 5), where), 1);
+    EXPECT_EQ(where, 4);
+    EXPECT_EQ(ArxPolyline::Arx_findNearSeg(P(11, 1, 0), segs), segs[1]);
+    for (AcGeCurve2d* seg : segs) delete seg;
+  }
 
   AcDbObjectId text = lightweight(Path{{{0, 0, 0}}, {}});
   ASSERT_EQ(ArxEntity::Arx_EraseEntity(text), 1);

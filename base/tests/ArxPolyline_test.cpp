@@ -11,6 +11,7 @@
 #include "base/ArxPoint.h"
 #include "base/tests/drawing_fixture.h"
 #include "db/blocktable.h"
+#include "db/curve.h"
 #include "db/line.h"
 #include "db/open.h"
 #include "db/point.h"
@@ -208,6 +209,16 @@ TEST_F(ArxPolylineTest, VertexReadersTakeTheirKindsOnly) {
   const AcDbObjectId old3d = add(polyline3d(space));
   const AcDbObjectId line = add(new AcDbLine({0, 0, 0}, {1, 0, 0}));
   const AcDbObjectId gone = erased(lightweight(kTriangle));
+  // Facing down (as other programs write mirrored outlines), a polyline's own x axis is the world's -x and its
+  // arcs turn the other way seen from above: a counter-clockwise arc of its own is a clockwise one in the world.
+  auto* mirrored = lightweight({{-4, 0, 0}, {0, 0, 0}, {0, 3, 0}}, {0.5, 0, 0}, 2.0);
+  mirrored->setNormal({0, 0, -1});
+  const AcDbObjectId lightDown = add(mirrored);
+  const Points lightDownWorld{{4, 0, -2}, {0, 0, -2}, {0, 3, -2}};
+  auto* mirrored2d = polyline2d(flat, {0.5, 0, 0});
+  mirrored2d->setNormal({0, 0, -1});
+  const AcDbObjectId old2dDown = add(mirrored2d);
+  const Points flatDownWorld{{0, 0, 0}, {-5, 0, 0}, {-5, 5, 0}};
   using Reader = std::function<int(AcDbObjectId, Points&, Doubles&)>;
   const Reader lwB = [](AcDbObjectId id, Points& p, Doubles& b) { return ArxPolyline::Arx_TakePolylinePtArr(id, p, b); };
   const Reader v2dB = [](AcDbObjectId id, Points& p, Doubles& b) {
@@ -248,6 +259,9 @@ TEST_F(ArxPolylineTest, VertexReadersTakeTheirKindsOnly) {
       {"2D reader on a lightweight polyline", v2dB, light, 0, {}, {}},
       {"any with bulges, lightweight", allB, light, 1, lw, {0, 1, 0}},
       {"any with bulges, 2D", allB, old2d, 1, flat, {0.5, 0, 0}},
+      {"any with bulges, lightweight facing down", allB, lightDown, 1, lightDownWorld, {-0.5, 0, 0}},
+      {"any with bulges, 2D facing down", allB, old2dDown, 1, flatDownWorld, {-0.5, 0, 0}},
+      {"any points, 2D facing down", allP, old2dDown, 1, flatDownWorld, {}},
       {"any with bulges, 3D", allB, old3d, 0, {}, {}},
       {"any with bulges, line", allB, line, 0, {}, {}},
       {"any with bulges, null", allB, AcDbObjectId::kNull, 0, {}, {}},
@@ -335,6 +349,17 @@ TEST_F(ArxPolylineTest, VertexAndBulgeSetters) {
   const Make make3d = [&] { return add(polyline3d(space)); };
   const Make makeLine = [&] { return add(new AcDbLine({0, 0, 0}, {1, 0, 0})); };
   const Make makeErased = [&] { return erased(lightweight(kTriangle)); };
+  // Facing down, with the world points and bulges seen from above that the readers give.
+  const Make makeLightDown = [&] {
+    auto* polyline = lightweight({{0, 0, 0}, {-4, 0, 0}, {-4, 3, 0}});
+    polyline->setNormal({0, 0, -1});
+    return add(polyline);
+  };
+  const Make make2dDown = [&] {
+    auto* polyline = polyline2d(flat);
+    polyline->setNormal({0, 0, -1});
+    return add(polyline);
+  };
   const P to(8, 9, 5);
   struct Case {
     const char* name;
@@ -385,6 +410,12 @@ TEST_F(ArxPolylineTest, VertexAndBulgeSetters) {
        {1, 0, 0}},
       {"any bulge, 3D", make3d, [](AcDbObjectId id) { return ArxPolyline::Arx_SetAllPLBugle(id, 0, 1); }, 0, space,
        {}},
+      {"any point, lightweight facing down", makeLightDown,
+       [&](AcDbObjectId id) { return ArxPolyline::Arx_SetAllPLPoint(id, 1, to); }, 1,
+       {{0, 0, 0}, {8, 9, 0}, {4, 3, 0}}, {0, 0, 0}},
+      {"any point, 2D facing down", make2dDown,
+       [&](AcDbObjectId id) { return ArxPolyline::Arx_SetAllPLPoint(id, 2, to); }, 1, {{0, 0, 0}, {-5, 0, 0}, to},
+       {0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -396,6 +427,23 @@ TEST_F(ArxPolylineTest, VertexAndBulgeSetters) {
     ArxPolyline::Arx_TakeAllPLinePtArr(id, unused, bulges);
     EXPECT_TRUE(samePoints(points, c.points));
     EXPECT_EQ(bulges, c.bulges);
+  }
+}
+
+TEST_F(ArxPolylineTest, BulgeSetOnAPolylineFacingDownTurnsSoSeenFromAbove) {
+  // The segment from (0,0) to (4,0) in the world, of a polyline facing down: a half circle turning
+  // counter-clockwise seen from above passes below it, through (2,-2).
+  auto* light = lightweight({{0, 0, 0}, {-4, 0, 0}});
+  light->setNormal({0, 0, -1});
+  auto* old = polyline2d({{0, 0, 0}, {-4, 0, 0}});
+  old->setNormal({0, 0, -1});
+  for (const AcDbObjectId id : {add(light), add(old)}) {
+    EXPECT_EQ(ArxPolyline::Arx_SetAllPLBugle(id, 0, 1), 1);
+    AcDbObjectPointer<AcDbCurve> curve(id);
+    ASSERT_TRUE(curve);
+    P middle;
+    ASSERT_EQ(curve->getPointAtParam(0.5, middle), Acad::eOk);
+    EXPECT_TRUE(middle.isEqualTo({2, -2, 0}, AcGeTol())) << middle.x << "," << middle.y << "," << middle.z;
   }
 }
 

@@ -1,13 +1,13 @@
 // The bamboo scale and the grove in a circle of radius 10 with a square island, the bamboo a square block:
 // whatever the random sequence, every bamboo lies inside the circle and clear of the island, and no two bamboos'
-// outlines meet.
+// outlines meet. A generation that plants nothing says so.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <vector>
 
-#include "base/tests/drawing_fixture.h"
+#include "base/tests/script_fixture.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/circle.h"
@@ -38,10 +38,10 @@ TEST(BambooScale, StandsThreeMetresHighOrKeepsTheUnitsScale) {
   EXPECT_DOUBLE_EQ(BambooScale(std::nullopt, true), 1000) << "a block without extents";
 }
 
-class BambooScatter : public DrawingFixture {
+class BambooScatter : public ScriptFixture {
  protected:
   void SetUp() override {
-    DrawingFixture::SetUp();
+    ScriptFixture::SetUp();
     korvelSetInstallFolder(std::wstring(L"" KORVEL_INSTALL_IMAGE));
   }
   // A block "竹" of the user's: a square 1.5 across about its origin, red.
@@ -100,6 +100,29 @@ TEST_F(BambooScatter, GroveInsideTheCircleClearOfTheIslandAndOfItself) {
   AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForRead);
   AcDbEntityPointer outline(record->entityIds().first(), AcDb::kForRead);
   EXPECT_EQ(outline->colorIndex(), 1);
+}
+
+// A generation that plants nothing says so, and why, before the density is asked again: a density too low for
+// the region gives it no pass ((18 / 5 + 1) x 0.1 is below 1), and a strip narrower than a bamboo (3 across)
+// keeps none of its candidates.
+TEST_F(BambooScatter, AGenerationThatPlantsNothingSaysSo) {
+  userBlock();
+  const AcDbObjectId wide = add(new AcDbCircle(AcGePoint3d(0, 0, 0), AcGeVector3d::kZAxis, 18));
+  auto* strip = new AcDbPolyline;
+  const double c[4][2] = {{100, 0}, {120, 0}, {120, 1}, {100, 1}};
+  for (unsigned i = 0; i < 4; ++i) strip->addVertexAt(i, AcGePoint2d(c[i][0], c[i][1]));
+  strip->setClosed(true);
+  const AcDbObjectId narrow = add(strip);
+  script(L"\n\n");
+  ScatterBambooInBoundary(wide, AcDbObjectIdArray(), 10);
+  ScatterBambooInBoundary(narrow, AcDbObjectIdArray(), 100);
+  EXPECT_NE(output.find(L"\n密度太小, 没有种植竹子, 请加大密度!\n请输入密度<0.10>:"), std::wstring::npos) << output;
+  EXPECT_NE(output.find(L"\n区域内放不下竹子, 没有种植竹子!\n请输入密度<1.00>:"), std::wstring::npos) << output;
+  ads_name last;
+  AcDbObjectId id;
+  ASSERT_EQ(acdbEntLast(last), RTNORM);
+  ASSERT_EQ(acdbGetObjectId(id, last), Acad::eOk);
+  EXPECT_EQ(id, narrow) << "no bamboo after the boundaries";
 }
 
 // Without the bamboo drawing in the install folder nothing is drawn and no block is defined.

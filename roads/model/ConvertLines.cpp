@@ -62,10 +62,13 @@ bool IsKind(AcDbObjectId id, AcRxClass* kind) {
   return entity.openStatus() == Acad::eOk && entity->isKindOf(kind);
 }
 
-// The pieces of the selection; counts what is left out as road edges, belts or hint fills.
-AcDbObjectIdArray CutIntoPieces(const AcDbObjectIdArray& selected, int& filtered) {
+// The pieces of the selection; counts what is left out as road edges, belts or hint fills, and what no road can
+// be made of (neither a line, an arc, a polyline nor a spline: a circle, a block reference, a text), which stays
+// among the pieces as it is and is passed over.
+AcDbObjectIdArray CutIntoPieces(const AcDbObjectIdArray& selected, int& filtered, int& unconvertible) {
   AcDbObjectIdArray pieces;
   filtered = 0;
+  unconvertible = 0;
   for (int i = 0; i < selected.length(); ++i) {
     const AcDbObjectId id = selected[i];
     if (IsRoadEdgeLine(id) || IsSeparatorBelt(id) || IsRoadHintFill(id)) {
@@ -98,6 +101,7 @@ AcDbObjectIdArray CutIntoPieces(const AcDbObjectIdArray& selected, int& filtered
       if (points.length() >= 2) ExplodeInto(PlainPolyline(points, bulges), pieces, true);
       continue;
     }
+    if (!IsKind(id, AcDbLine::desc()) && !IsKind(id, AcDbArc::desc())) ++unconvertible;
     pieces.append(id);
   }
   return pieces;
@@ -234,9 +238,11 @@ void ConvertLinesToRoads(CString time, CString grade, double total, double leftC
 }
 
 void ConvertEntitiesToRoads(const AcDbObjectIdArray& selected, const RoadDrawInput& in) {
-  int filtered = 0;
-  AcDbObjectIdArray order = CutIntoPieces(selected, filtered);
+  int filtered = 0, unconvertible = 0;
+  AcDbObjectIdArray order = CutIntoPieces(selected, filtered, unconvertible);
   if (filtered != 0) acutPrintf(L"\n线转道路, <%d>个实体被过滤!", filtered);
+  if (unconvertible != 0)
+    acutPrintf(L"\n线转道路, <%d>个实体不是直线、圆弧、多段线或样条曲线, 未转换!", unconvertible);
   acedSetStatusBarProgressMeter(L"请稍候...", 0, order.length());
 
   // Longest first; equal lengths keep their order.

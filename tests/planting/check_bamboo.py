@@ -2,7 +2,8 @@
 竹; every bamboo's outline (its block's circles and leaf outlines, placed) inside the circle of radius 10 about
 200,0 and clear of the square 203,3-207,7, no two bamboos' outlines crossing, all in one group; the block's own
 entities green. The grove of the area traced around 268,6: every bamboo inside the rectangle 260,0-276,12, in a
-group of its own."""
+group of its own. The bed 300,0-330,20, planted at density 1 after the density 10 planted nothing: every bamboo inside
+it, in a group of its own."""
 import math
 import sys
 
@@ -70,7 +71,8 @@ def outlines_meet(a, b):
 island = [((203, 3), (207, 3)), ((207, 3), (207, 7)), ((207, 7), (203, 7)), ((203, 7), (203, 3))]
 bamboo = [e for e in msp.query("INSERT") if e.dxf.name == "竹"]
 groves = [e for e in bamboo if e.dxf.insert.x < 250]
-traced = [e for e in bamboo if e.dxf.insert.x >= 250]
+traced = [e for e in bamboo if 250 <= e.dxf.insert.x < 290]
+bed = [e for e in bamboo if e.dxf.insert.x >= 290]
 expect(len(groves) > 10, f"a grove, got {len(groves)}")
 outlines = []
 for g in groves:
@@ -85,18 +87,19 @@ for g in groves:
     expect(not (203 < x < 207 and 3 < y < 7), f"bamboo at {x},{y} not on the island")
     outlines.append((circles, segments))
 
-expect(len(traced) > 3, f"a grove in the traced area, got {len(traced)}")
-for g in traced:
-    circles, segments = pieces_of(g)
-    points = [c for c, _ in circles] + [p for seg in segments for p in seg]
-    expect(all(260 < x < 276 and 0 < y < 12 for x, y in points), f"bamboo at {g.dxf.insert} inside the traced area")
-    outlines.append((circles, segments))
+for grove, what, (x0, y0, x1, y1) in ((traced, "the traced area", (260, 0, 276, 12)), (bed, "the bed", (300, 0, 330, 20))):
+    expect(len(grove) > 3, f"a grove in {what}, got {len(grove)}")
+    for g in grove:
+        circles, segments = pieces_of(g)
+        points = [c for c, _ in circles] + [p for seg in segments for p in seg]
+        expect(all(x0 < x < x1 and y0 < y < y1 for x, y in points), f"bamboo at {g.dxf.insert} inside {what}")
+        outlines.append((circles, segments))
 
 for i, a in enumerate(outlines):
     for b in outlines[i + 1:]:
         expect(not outlines_meet(a, b), "no two bamboos' outlines cross")
 
-for grove in (groves, traced):
+for grove in (groves, traced, bed):
     handles = {g.dxf.handle for g in grove}
     groups = [g for _, g in doc.groups if handles & {e.dxf.handle for e in g}]
     expect(len(groups) == 1 and {e.dxf.handle for e in groups[0]} == handles, "one group holds each grove")

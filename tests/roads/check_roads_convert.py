@@ -1,5 +1,5 @@
-# What 线转 left: the line, the polyline's two segments and the spline's pieces as roads, the circle and the
-# road edge untouched, nothing else of the plain lines.
+# What 线转 left: the line, the polyline's two segments and the spline's pieces as roads, the circle, the block
+# reference and the road edge untouched, nothing else of the plain lines.
 import math
 import sys
 
@@ -14,7 +14,7 @@ segments = [r for r in roads if "中心线中切角标记" not in r["record"]]
 for r in segments:
     check_road(doc, r, grade="支路", total="30.000", carriageway="12.000", sidewalk="3.000")
 kinds = sorted(e.dxftype() for e in doc.modelspace() if e.dxftype() != "LWPOLYLINE")
-assert kinds == ["CIRCLE", "LINE"], kinds
+assert kinds == ["CIRCLE", "INSERT", "LINE"], kinds
 edge = next(e for e in doc.modelspace() if e.dxftype() == "LINE")
 assert records(edge, "车人道线") == {"道路中心线句柄": "1"}
 plain = [

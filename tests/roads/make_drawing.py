@@ -1,7 +1,8 @@
 # The drawings the road scripts open: "mm", an empty millimetre drawing (its scale record's unit flag 1);
 # "curves", a metre drawing of a quarter circle, a polyline with a clockwise arc of 60 degrees and a line;
 # "edges2d", a metre drawing of a 2D polyline from (0, 0) to (100, 0) on layer "道路车道线" with linetype DASHED;
-# "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle and a road edge to convert;
+# "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle, a block reference and a road edge to
+# convert;
 # "crossing", a metre drawing of two lines crossing at (100, 0);
 # "trees", a metre drawing of tree block references.
 import sys
@@ -19,6 +20,8 @@ if kind == "lines":
     msp.add_lwpolyline([(0, 100, 0, 0, 0), (100, 100, 0, 0, 1), (100, 200, 0, 0, 0)], format="xyseb")
     msp.add_spline_control_frame([(300, 0), (350, 40), (400, 0), (450, 40)])
     msp.add_circle((600, 0), 10)
+    doc.blocks.new("井盖").add_circle((0, 0), 1)
+    msp.add_blockref("井盖", (700, 0))
     edge = msp.add_line((0, -50), (100, -50))
     doc.appids.new("车人道线")
     edge.set_xdata("车人道线", [(1002, "{"), (1000, "道路中心线句柄"), (1000, "1"), (1002, "}")])
