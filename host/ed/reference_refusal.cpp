@@ -12,7 +12,7 @@ std::wstring reason(Acad::ErrorStatus why) {
   switch (why) {
     case Acad::eOutOfRange:
       return L"块参照分解出的对象多于 " + std::to_wstring(AcDbBlockReference::kMostExplodedPieces) + L" 个";
-    case Acad::eLockViolation:
+    case Acad::eOnLockedLayer:
       return L"块参照在锁定的图层上";
     default:
       return L"块参照中有对象无法放到参照所示之处";

@@ -1,6 +1,10 @@
 #pragma once
 // The block tools: ADDDELBLOCKREFOBJECT (edit the contents of one placed block), SCALEBLOCK, REPLACEBLOCK,
 // MAKENONAMEBLOCK, DISPOSEALONGLINE (blocks at equal steps along curves), MODIFYBLOCKCOLOR and CALBLOCKNUM.
+#include <memory>
+#include <vector>
+
+#include "db/entity.h"
 #include "db/objectid.h"
 #include "ge/point3d.h"
 #include "rx/array.h"
@@ -15,14 +19,22 @@ void DisposeAlongLine();
 void ModifyBlockColor();
 void CalBlockNum();
 
-// The edit of ADDDELBLOCKREFOBJECT inside one undo group: 0 when the user backed out (the caller then takes
-// the group back), else 1: the block was rebuilt, or the reference could not be taken apart and stays as it
-// was, which a line says (ending a script's run).
+// The edit of ADDDELBLOCKREFOBJECT inside one undo group: 0 when the user backed out or the new reference could
+// not be made (the caller then takes the group back), else 1: the block was rebuilt, or the reference could not
+// be taken apart and stays as it was, which a line says (ending a script's run). What lies on a locked layer is
+// left out of the selection of what to add or to delete; the block's own pieces on a locked layer go into the
+// new block.
 int EditBlockRefObjects(AcDbObjectId ref);
-// Replaces the reference in model space by its exploded entities; pieces receives those that were appended.
-// A reference that cannot be taken apart (its explode refused, or it cannot be erased, on a locked layer)
-// stays as it was, nothing appended: the status says why.
-Acad::ErrorStatus ExplodeBlockRefToModelSpace(AcDbObjectId ref, AcArray<AcDbObjectId>& pieces);
+// A piece of a block reference taken apart, in the order its block holds it: an entity appended to model space,
+// or, lying on a locked layer, one held out of the drawing, since from model space it could not be erased again.
+struct BlockPiece {
+  AcDbObjectId id;
+  std::unique_ptr<AcDbEntity> held;
+};
+// Replaces the reference in model space by its exploded entities, the pieces. A reference that cannot be taken
+// apart (its explode refused, or it cannot be erased, on a locked layer) stays as it was, nothing appended: the
+// status says why.
+Acad::ErrorStatus ExplodeBlockRefToModelSpace(AcDbObjectId ref, std::vector<BlockPiece>& pieces);
 // The definition behind a block reference; 1 when there is one.
 int GetBlockRefDefinition(AcDbObjectId ref, AcDbObjectId& block);
 // How many block references anywhere in the drawing point directly at the definition; 1 on success.
