@@ -203,3 +203,10 @@ Acad::ErrorStatus AcDbDictionaryIterator::getObject(AcDbObject*& obj, AcDb::Open
   if (done()) return Acad::eInvalidIndex;
   return acdbOpenObject(obj, entries_[pos_].id, mode);
 }
+
+AcDbObjectId acdbDictionaryEntry(AcDbObjectId dictionary, const ACHAR* key) {
+  AcDbObjectPointer<AcDbDictionary> opened(dictionary);
+  AcDbObjectId id;
+  if (!opened || opened->getAt(key, id) != Acad::eOk) return AcDbObjectId();
+  return id;
+}

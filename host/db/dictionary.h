@@ -80,3 +80,7 @@ class AcDbDictionaryIterator {
   std::vector<AcDbDictionary::Entry> entries_;
   size_t pos_ = 0;
 };
+
+// The object filed under `key` in the dictionary `dictionary`; null when
+// there is none (or no such dictionary).
+AcDbObjectId acdbDictionaryEntry(AcDbObjectId dictionary, const ACHAR* key);

@@ -11,6 +11,7 @@
 #include "db/proxy.h"
 #include "db/solid.h"
 #include "db/symtable.h"
+#include "db/wipeout_drawing.h"
 #include "db/world_draw.h"
 #include "ge/nurbCurve3d.h"
 
@@ -52,6 +53,7 @@ constexpr KeptType kKeptTypes[] = {
     {L"LEADER", acdbDrawLeader},
     {L"MULTILEADER", acdbDrawMultiLeader},
     {L"MLEADER", acdbDrawMultiLeader},
+    {L"WIPEOUT", acdbDrawWipeout},
 };
 
 }  // namespace

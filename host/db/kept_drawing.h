@@ -4,7 +4,8 @@
 // (which holds its lines, arrowheads and text where it shows them), a trace
 // its filled outline, a leader its path and arrowhead (db/leader_drawing.h),
 // a multileader its leader lines and its text or block
-// (db/multileader_drawing.h). Entities of other types draw nothing.
+// (db/multileader_drawing.h), a wipeout the area it hides and its frame
+// (db/wipeout_drawing.h). Entities of other types draw nothing.
 #include <string_view>
 
 #include "db/entity.h"

@@ -1,5 +1,8 @@
 #include "db/keptentities.h"
 
+#include "db/drawn_extents.h"
+#include "db/mline_drawing.h"
+
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dSolid, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, 3DSOLID, AcDb);
 ACRX_DXF_DEFINE_MEMBERS(AcDbMline, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINE, AcDb);
 ACDB_REGISTER_CLASS(AcDb3dSolid)
@@ -23,4 +26,17 @@ Acad::ErrorStatus AcDb3dSolid::dxfFields(AcDbDxfFiler& f) {
 Acad::ErrorStatus AcDbMline::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
   return fileKept(f, data_);
+}
+
+bool AcDbMline::subWorldDraw(AcGiWorldDraw* wd) {
+  acdbDrawMline(*this, data_, wd);
+  return true;
+}
+
+Acad::ErrorStatus AcDbMline::subGetGeomExtents(AcDbExtents& extents) const {
+  korvel::DrawnExtents drawn;
+  acdbDrawMline(*this, data_, &drawn);
+  if (drawn.extents().isEmpty()) return Acad::eInvalidExtents;
+  extents = drawn.extents();
+  return Acad::eOk;
 }

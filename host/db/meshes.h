@@ -5,7 +5,8 @@
 // their place (from 1) in the list; a negative number hides the edge that
 // starts at that vertex. A polygon mesh is an M by N grid of vertices, row by
 // row, its flags saying which way it closes and how a fitted surface is made.
-// The host keeps them and writes them back; it does not draw or edit them.
+// The host keeps them and writes them back, and draws them by their edges;
+// it does not edit them.
 #include "db/vertex.h"
 
 class AcDbPolyFaceMeshVertex : public AcDbVertex {
@@ -44,6 +45,13 @@ class AcDbPolyFaceMesh : public AcDbEntity {
 
   AcDbEntitySequence* sequence() override { return &seq_; }
 
+ protected:
+  // Each visible edge of its faces once: an edge that one face hides and
+  // another shows is drawn, in the colour of the face that shows it first.
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
+  // The box of its vertices.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
+
  private:
   AcDbEntitySequence seq_{{}, {}, true};
   AcGePoint3d point_;  // the polyline's dummy point, kept as filed
@@ -58,6 +66,9 @@ class AcDbPolygonMeshVertex : public AcDbVertex {
   ACDB_DXF_FIELDS(AcDbPolygonMeshVertex)
 
   AcGePoint3d position() const { return position_; }
+  // Whether it is a vertex of the surface a fit made (flag 8), not of the
+  // mesh as it was drawn.
+  bool isFitVertex() const { return (flags_ & 8) != 0; }
 
  private:
   AcGePoint3d position_;
@@ -73,6 +84,15 @@ class AcDbPolygonMesh : public AcDbEntity {
   AcDbEntitySequence* sequence() override { return &seq_; }
   Adesk::Int16 mSize() const { return mSize_; }
   Adesk::Int16 nSize() const { return nSize_; }
+
+ protected:
+  // Its grid's rows and columns, each closed where the mesh is closed that
+  // way (flags 1 and 32): the surface a fit made of it (flag 4) when the
+  // file holds that surface's mDensity by nDensity vertices, else its own
+  // M by N vertices.
+  bool subWorldDraw(AcGiWorldDraw* wd) override;
+  // The box of its vertices.
+  Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
 
  private:
   AcDbEntitySequence seq_{{}, {}, true};

@@ -32,14 +32,6 @@ bool finite(const AcGeMatrix3d& m) {
   return true;
 }
 
-// The object filed under `key` in a dictionary; null id when there is none.
-AcDbObjectId entryOf(AcDbObjectId dictionary, const ACHAR* key) {
-  AcDbObjectPointer<AcDbDictionary> opened(dictionary);
-  AcDbObjectId id;
-  if (!opened || opened->getAt(key, id) != Acad::eOk) return AcDbObjectId();
-  return id;
-}
-
 using Outline = std::vector<AcGePoint2d>;
 
 // A boundary of two points is the rectangle they are corners of.
@@ -53,7 +45,7 @@ Outline closedBoundary(Outline points) {
 // The boundary an inverted clip hides inside, when the filter still holds
 // the boundary that it was inverted with; none otherwise.
 std::optional<Outline> invertedBoundary(const AcDbObject& filter, const Outline& held) {
-  AcDbObjectPointer<AcDbXrecord> record(entryOf(filter.extensionDictionary(), L"ACAD_XREC_ROUNDTRIP"));
+  AcDbObjectPointer<AcDbXrecord> record(acdbDictionaryEntry(filter.extensionDictionary(), L"ACAD_XREC_ROUNDTRIP"));
   if (!record) return std::nullopt;
   resbuf* data = nullptr;
   if (record->rbChain(&data) != Acad::eOk) return std::nullopt;
@@ -80,7 +72,7 @@ std::optional<Outline> invertedBoundary(const AcDbObject& filter, const Outline&
 std::optional<AcDbReferenceClip> acdbReferenceClip(const AcDbBlockReference& reference) {
   if (reference.extensionDictionary().isNull()) return std::nullopt;
   AcDbObjectPointer<AcDbProxyObject> filter(
-      entryOf(entryOf(reference.extensionDictionary(), L"ACAD_FILTER"), L"SPATIAL"));
+      acdbDictionaryEntry(acdbDictionaryEntry(reference.extensionDictionary(), L"ACAD_FILTER"), L"SPATIAL"));
   if (!filter || filter->originalDxfName() != L"SPATIAL_FILTER") return std::nullopt;
   const AcDbProxyGroups& groups = filter->groups();
   if (groups.integerOr(71, 1) == 0) return std::nullopt;

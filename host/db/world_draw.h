@@ -23,6 +23,10 @@ class AcGiSubEntityTraits {
   virtual void setFillType(AcGiFillType type) = 0;
   virtual void setLineWeight(AcDb::LineWeight weight) = 0;
   virtual void setLayer(AcDbObjectId layerId) = 0;
+  // The linetype the primitives that follow are drawn in (the element of a
+  // multiline that names its own): a linetype record, or null for the
+  // entity's own. A drawer that draws no linetypes ignores it.
+  virtual void setLineType(AcDbObjectId) {}
   virtual Adesk::UInt16 color() const = 0;
   virtual AcCmColor trueColor() const = 0;
   virtual AcGiFillType fillType() const = 0;
@@ -37,6 +41,10 @@ class AcGiWorldGeometry {
                         Adesk::IntPtr subEntityMarker = -1) = 0;
   // A closed outline, filled when the fill type says so.
   virtual bool polygon(Adesk::UInt32 count, const AcGePoint3d* points) = 0;
+  // A closed outline filled in the drawer's background colour, hiding what
+  // was drawn under it before (a wipeout). A drawer without a background of
+  // its own draws it as polygon does.
+  virtual bool backgroundPolygon(Adesk::UInt32 count, const AcGePoint3d* points) { return polygon(count, points); }
   virtual bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) = 0;
   // The arc from startVector through sweepAngle counter-clockwise about normal.
   virtual bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,

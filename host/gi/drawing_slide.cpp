@@ -1,6 +1,7 @@
 #include "gi/drawing_slide.h"
 
 #include <array>
+#include <utility>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -9,6 +10,7 @@
 #include "ge/bulge.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
+#include "gi/picture_clip.h"
 #include "gi/picture_dashes.h"
 #include "gi/slide_svg.h"
 #include "gi/slide_view.h"
@@ -51,6 +53,68 @@ std::vector<std::vector<AcGePoint2d>> outlinesOf(const PictureShape& fill) {
   rings.insert(rings.end(), fill.islands.begin(), fill.islands.end());
   return rings;
 }
+
+// A shape as the screen's vectors and fills in its colour.
+void addShape(SlideView& view, const PictureShape& shape, const PictureDashes& dashes, int colour) {
+  if (shape.kind == PictureShape::Kind::kStroke && !dashes.dashed(shape))
+    addWideRun(view, shape.points, shape.width, colour);
+  else if (shape.kind == PictureShape::Kind::kStroke)
+    for (const auto& piece : dashes.pieces(shape)) addWideRun(view, piece, shape.width, colour);
+  else if (shape.kind == PictureShape::Kind::kStrokes)
+    for (size_t i = 1; i < shape.points.size(); i += 2) view.addLine(shape.points[i - 1], shape.points[i], colour);
+  else if (shape.kind == PictureShape::Kind::kRay || shape.kind == PictureShape::Kind::kXline)
+    view.addUnboundedLine(shape.points[0], shape.points[1], shape.kind == PictureShape::Kind::kXline, colour);
+  else if (shape.kind == PictureShape::Kind::kFill && shape.islands.empty() && shape.points.size() >= 3)
+    view.addFill(shape.points, colour);
+  else if (shape.kind == PictureShape::Kind::kFill)
+    // Fill records hold no holes: a fill with islands shows its outlines.
+    for (const auto& ring : outlinesOf(shape))
+      for (size_t i = 0; i < ring.size(); ++i) view.addLine(ring[i], ring[(i + 1) % ring.size()], colour);
+}
+
+// A slide has no background colour to fill with: a background fill of the
+// picture (a wipeout) hides what lies under it by leaving it out. A mask is
+// such a fill's outline, as a clip that shows what lies outside it, and
+// the box of that outline; it hides what the picture drew before it.
+struct Mask {
+  size_t shape;  // the fill's place in the picture
+  PictureClip leaves;
+  AcGeExtents2d box;
+};
+
+std::vector<Mask> masksOf(const std::vector<PictureShape>& shapes) {
+  std::vector<Mask> masks;
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const PictureShape& s = shapes[i];
+    if (s.kind != PictureShape::Kind::kFill || !s.background || s.points.size() < 3) continue;
+    Mask mask{i, {s.points, true}, {}};
+    for (const AcGePoint2d& p : s.points) mask.box.addPoint(p);
+    masks.push_back(std::move(mask));
+  }
+  return masks;
+}
+
+AcGeExtents2d boxOf(const PictureShape& shape) {
+  AcGeExtents2d box;
+  for (const AcGePoint2d& p : shape.points) box.addPoint(p);
+  for (const auto& island : shape.islands)
+    for (const AcGePoint2d& p : island) box.addPoint(p);
+  return box;
+}
+
+// The shape with each dash of its linetype a stroke of its own, so that a
+// mask cuts the dashes the slide draws, not the pattern laid anew.
+std::vector<PictureShape> undashed(const PictureShape& shape, const PictureDashes& dashes) {
+  if (!dashes.dashed(shape)) return {shape};
+  std::vector<PictureShape> pieces;
+  for (std::vector<AcGePoint2d>& run : dashes.pieces(shape)) {
+    PictureShape piece = shape;
+    piece.dashes.clear();
+    piece.points = std::move(run);
+    pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
 }  // namespace
 
 int nearestColourIndex(const std::string& rgb) {
@@ -82,23 +146,35 @@ int nearestColourIndex(const std::string& rgb) {
 Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint2d& corner2, int width, int height) {
   SlideView view(corner1, corner2, width, height);
   Picture picture = drawingPicture(db);
-  const PictureDashes dashes(picture.shapes(), view.pixelsPerUnit());
-  for (const PictureShape& shape : picture.shapes()) {
-    int colour = nearestColourIndex(shape.rgb);
-    if (shape.kind == PictureShape::Kind::kStroke && !dashes.dashed(shape))
-      addWideRun(view, shape.points, shape.width, colour);
-    else if (shape.kind == PictureShape::Kind::kStroke)
-      for (const auto& piece : dashes.pieces(shape)) addWideRun(view, piece, shape.width, colour);
-    else if (shape.kind == PictureShape::Kind::kStrokes)
-      for (size_t i = 1; i < shape.points.size(); i += 2) view.addLine(shape.points[i - 1], shape.points[i], colour);
-    else if (shape.kind == PictureShape::Kind::kRay || shape.kind == PictureShape::Kind::kXline)
-      view.addUnboundedLine(shape.points[0], shape.points[1], shape.kind == PictureShape::Kind::kXline, colour);
-    else if (shape.kind == PictureShape::Kind::kFill && shape.islands.empty() && shape.points.size() >= 3)
-      view.addFill(shape.points, colour);
-    else if (shape.kind == PictureShape::Kind::kFill)
-      // Fill records hold no holes: a fill with islands shows its outlines.
-      for (const auto& ring : outlinesOf(shape))
-        for (size_t i = 0; i < ring.size(); ++i) view.addLine(ring[i], ring[(i + 1) % ring.size()], colour);
+  const std::vector<PictureShape>& shapes = picture.shapes();
+  const PictureDashes dashes(shapes, view.pixelsPerUnit());
+  const std::vector<Mask> masks = masksOf(shapes);
+  size_t firstLater = 0;  // the first mask after the shape
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const PictureShape& shape = shapes[i];
+    while (firstLater < masks.size() && masks[firstLater].shape <= i) ++firstLater;
+    // A background fill shows as what it hides.
+    if (shape.background) continue;
+    const int colour = nearestColourIndex(shape.rgb);
+    std::vector<const Mask*> over;
+    if (firstLater < masks.size()) {
+      const AcGeExtents2d box = boxOf(shape);
+      const bool unbounded = shape.kind == PictureShape::Kind::kRay || shape.kind == PictureShape::Kind::kXline;
+      for (size_t m = firstLater; m < masks.size(); ++m)
+        if (unbounded || box.intersects(masks[m].box)) over.push_back(&masks[m]);
+    }
+    if (over.empty()) {
+      addShape(view, shape, dashes, colour);
+      continue;
+    }
+    std::vector<PictureShape> shown = undashed(shape, dashes);
+    for (const Mask* mask : over) {
+      std::vector<PictureShape> left;
+      for (PictureShape& piece : shown)
+        for (PictureShape& part : clippedShape(std::move(piece), mask->leaves)) left.push_back(std::move(part));
+      shown = std::move(left);
+    }
+    for (const PictureShape& piece : shown) addShape(view, piece, dashes, colour);
   }
   return view.slide();
 }

@@ -10,13 +10,12 @@
 #include "db/blocktable.h"
 #include "db/database.h"
 #include "db/hatch.h"
-#include "db/linetype.h"
-#include "db/names.h"
 #include "db/open.h"
 #include "db/polyline.h"
 #include "db/polyline2d.h"
 #include "db/reference_clip.h"
 #include "db/sortents.h"
+#include "db/symtable.h"
 #include "gi/hatch_picture.h"
 #include "gi/picture_look.h"
 #include "gi/picture_world_draw.h"
@@ -42,17 +41,6 @@ struct PictureDrawing {
   double ltscale;
 };
 
-// The dash pattern of a linetype, each length times `scale`; empty for a
-// continuous line: CONTINUOUS, a linetype without dashes, a missing one, and
-// a scale that is not a positive number.
-std::vector<double> linetypePattern(AcDbObjectId linetype, double scale) {
-  AcDbObjectPointer<AcDbLinetypeTableRecord> record(linetype);
-  if (!record || acdbNamesEqual(record->name(), L"Continuous") || !(scale > 0.0)) return {};
-  std::vector<double> dashes;
-  for (int i = 0; i < record->numDashes(); ++i) dashes.push_back(record->dashLengthAt(i) * scale);
-  return dashes;
-}
-
 // Whether a linetype's pattern starts again at each vertex of the entity: a
 // polyline's, unless its linetype generation is on.
 bool patternBySegment(const AcDbEntity& entity) {
@@ -69,8 +57,8 @@ void drawInLook(PictureDrawing& drawing, AcDbEntity& entity, const PictureLook& 
   if (const AcDbHatch* hatch = AcDbHatch::cast(&entity))
     return addHatchToPicture(*hatch, look, drawing.draw.modelTransform() * xform, drawing.patterns, drawing.picture);
   drawing.draw.setLook(look);
-  drawing.draw.setLinetype({linetypePattern(look.linetype, drawing.ltscale * look.linetypeScale),
-                            patternBySegment(entity)});
+  const double linetypeScale = drawing.ltscale * look.linetypeScale;
+  drawing.draw.setLinetype({linetypePattern(look.linetype, linetypeScale), patternBySegment(entity), linetypeScale});
   drawing.draw.geometry().pushModelTransform(xform);
   entity.worldDraw(&drawing.draw);
   drawing.draw.geometry().popModelTransform();

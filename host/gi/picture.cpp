@@ -292,7 +292,7 @@ std::string Picture::toSvg(double pixels) const {
 
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
-                    number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
+                    number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"" + kBackgroundRgb + "\"/>\n";
   const auto isText = [](const PictureShape& s) { return s.kind == PictureShape::Kind::kText; };
   if (std::any_of(shapes_.begin(), shapes_.end(), isText)) svg += textStyle();
   const PictureDashes dashes(shapes_, scale);
@@ -350,15 +350,17 @@ std::string Picture::toSvg(double pixels) const {
         svg += paths(element, s.points.size() / 2, stroke);
         break;
       }
-      case PictureShape::Kind::kFill:
+      case PictureShape::Kind::kFill: {
+        const std::string rgb = s.background ? kBackgroundRgb : s.rgb;
         if (s.islands.empty()) {
-          svg += "<polygon fill=\"" + s.rgb + "\" stroke=\"none\" points=\"" + pointList(s.points) + "\"/>\n";
+          svg += "<polygon fill=\"" + rgb + "\" stroke=\"none\" points=\"" + pointList(s.points) + "\"/>\n";
           break;
         }
-        svg += "<path fill=\"" + s.rgb + "\" fill-rule=\"evenodd\" stroke=\"none\" d=\"" + outlinePath(s.points);
+        svg += "<path fill=\"" + rgb + "\" fill-rule=\"evenodd\" stroke=\"none\" d=\"" + outlinePath(s.points);
         for (const auto& island : s.islands) svg += outlinePath(island);
         svg += "\"/>\n";
         break;
+      }
       case PictureShape::Kind::kText:
         addText(svg, s, sx(s.points.front().x), sy(s.points.front().y), scale);
         break;

@@ -34,7 +34,13 @@ struct PictureShape {
   double rotation = 0.0;             // text direction, radians from the X axis
   double widthFactor = 1.0;          // text: its characters' advance, as the drawing's text metric takes it
   bool mirrored = false;             // text: its characters stand clockwise from its direction, a mirror image
+  // kFill: filled in the picture's background colour, not `rgb`, hiding what
+  // lies under it (a wipeout).
+  bool background = false;
 };
+
+// The colour the picture is drawn on.
+inline constexpr const char* kBackgroundRgb = "#000000";
 
 // The width on the picture of a hairline, in the picture's pixels, and the
 // lineweight drawn that wide, in millimetres.
@@ -71,7 +77,7 @@ class Picture {
   const std::vector<PictureShape>& shapes() const { return shapes_; }
   bool isEmpty() const { return shapes_.empty(); }
 
-  // An <svg> document on a black background, world Y pointing up, the whole
+  // An <svg> document on its background colour (kBackgroundRgb), world Y pointing up, the whole
   // picture fitted into `pixels` on its longer side with a margin; rays and
   // unbounded lines run across it, and widen it only when nothing else is
   // drawn (to their first points). Lines are drawn a pen's width on that

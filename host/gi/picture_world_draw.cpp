@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "db/linetype.h"
+#include "db/names.h"
+#include "db/open.h"
 #include "ge/bulge.h"
 #include "ge/int_within.h"
 #include "gi/slide_svg.h"
@@ -19,6 +22,14 @@ constexpr int kMaxArcPieces = 1 << 16;
 AcGePoint2d plan(const AcGePoint3d& p) { return {p.x, p.y}; }
 
 }  // namespace
+
+std::vector<double> linetypePattern(AcDbObjectId linetype, double scale) {
+  AcDbObjectPointer<AcDbLinetypeTableRecord> record(linetype);
+  if (!record || acdbNamesEqual(record->name(), L"Continuous") || !(scale > 0.0)) return {};
+  std::vector<double> dashes;
+  for (int i = 0; i < record->numDashes(); ++i) dashes.push_back(record->dashLengthAt(i) * scale);
+  return dashes;
+}
 
 PictureWorldDraw::PictureWorldDraw(Picture& picture, double deviation, long maxSteps)
     : picture_(picture), deviation_(deviation), maxSteps_(maxSteps) {}
@@ -64,9 +75,18 @@ double PictureWorldDraw::penWeight() const {
   return lineWeight_ >= 0 ? static_cast<int>(lineWeight_) / 100.0 : look_.lineWeight;
 }
 
-void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, bool filled) {
+void PictureWorldDraw::setLineType(AcDbObjectId linetype) {
+  if (linetype.isNull()) {
+    linetype_ = entityLinetype_;
+    return;
+  }
+  linetype_ = {linetypePattern(linetype, entityLinetype_.scale), false, entityLinetype_.scale};
+}
+
+void PictureWorldDraw::addRun(std::vector<AcGePoint2d> points, double width, bool filled, bool background) {
   PictureShape shape;
   shape.kind = filled ? PictureShape::Kind::kFill : PictureShape::Kind::kStroke;
+  shape.background = background;
   shape.rgb = rgb();
   shape.opacity = static_cast<float>(look_.opacity);
   shape.width = width;
@@ -152,20 +172,30 @@ std::vector<AcGePoint2d> PictureWorldDraw::arcPoints(const AcGePoint3d& center, 
   return pts;
 }
 
+std::vector<AcGePoint2d> PictureWorldDraw::placedPoints(Adesk::UInt32 count, const AcGePoint3d* points) const {
+  std::vector<AcGePoint2d> pts;
+  pts.reserve(count);
+  for (Adesk::UInt32 i = 0; i < count; ++i) pts.push_back(placed(points[i]));
+  return pts;
+}
+
 bool PictureWorldDraw::polyline(Adesk::UInt32 count, const AcGePoint3d* points, const AcGeVector3d*, Adesk::IntPtr) {
   if (count < 2 || !points) return false;
-  std::vector<AcGePoint2d> pts;
-  for (Adesk::UInt32 i = 0; i < count; ++i) pts.push_back(placed(points[i]));
-  addRun(std::move(pts), 0.0, false);
+  addRun(placedPoints(count, points), 0.0, false);
   return true;
 }
 
 bool PictureWorldDraw::polygon(Adesk::UInt32 count, const AcGePoint3d* points) {
   if (count < 2 || !points) return false;
-  std::vector<AcGePoint2d> pts;
-  for (Adesk::UInt32 i = 0; i < count; ++i) pts.push_back(placed(points[i]));
+  std::vector<AcGePoint2d> pts = placedPoints(count, points);
   if (fill_ != kAcGiFillAlways) pts.push_back(pts.front());
   addRun(std::move(pts), 0.0, fill_ == kAcGiFillAlways);
+  return true;
+}
+
+bool PictureWorldDraw::backgroundPolygon(Adesk::UInt32 count, const AcGePoint3d* points) {
+  if (count < 3 || !points) return false;
+  addRun(placedPoints(count, points), 0.0, true, true);
   return true;
 }
 

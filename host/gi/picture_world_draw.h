@@ -16,13 +16,20 @@ namespace gi {
 
 // The linetype an entity draws its lines with: its pattern in the entity's
 // own coordinates, scaled (empty for a continuous line; the transform in
-// force stretches it as it stretches the plan), and whether the pattern
-// starts again at each vertex of a polyline, as it does of a polyline whose
-// linetype generation is off.
+// force stretches it as it stretches the plan), whether the pattern starts
+// again at each vertex of a polyline, as it does of a polyline whose
+// linetype generation is off, and the scale the pattern of a linetype the
+// entity names for a part of it takes (LTSCALE times the entity's own).
 struct PictureLinetype {
   std::vector<double> dashes;
   bool bySegment = false;
+  double scale = 1.0;
 };
+
+// The dash pattern of a linetype, each length times `scale`; empty for a
+// continuous line: CONTINUOUS, a linetype without dashes, a missing one, and
+// a scale that is not a positive number.
+std::vector<double> linetypePattern(AcDbObjectId linetype, double scale);
 
 class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, private AcGiSubEntityTraits {
  public:
@@ -47,9 +54,9 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // The transform in force: those pushed, composed; the identity with none.
   AcGeMatrix3d modelTransform() const { return transforms_.empty() ? AcGeMatrix3d::kIdentity : transforms_.back(); }
   // The linetype the entity that draws next draws its lines with (see
-  // PictureLinetype).
-  void setLinetype(PictureLinetype linetype) { linetype_ = std::move(linetype); }
-  const PictureLinetype& linetype() const { return linetype_; }
+  // PictureLinetype), until it names another for a part of it.
+  void setLinetype(PictureLinetype linetype) { linetype_ = entityLinetype_ = std::move(linetype); }
+  const PictureLinetype& linetype() const { return entityLinetype_; }
 
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
@@ -66,6 +73,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   bool polyline(Adesk::UInt32 count, const AcGePoint3d* points, const AcGeVector3d* normal,
                 Adesk::IntPtr subEntityMarker) override;
   bool polygon(Adesk::UInt32 count, const AcGePoint3d* points) override;
+  bool backgroundPolygon(Adesk::UInt32 count, const AcGePoint3d* points) override;
   bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) override;
   bool circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
                    const AcGeVector3d& startVector, double sweepAngle, AcGiArcType arcType) override;
@@ -84,6 +92,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   void setFillType(AcGiFillType type) override { fill_ = type; }
   void setLineWeight(AcDb::LineWeight weight) override { lineWeight_ = weight; }
   void setLayer(AcDbObjectId) override {}
+  void setLineType(AcDbObjectId linetype) override;
   Adesk::UInt16 color() const override { return colorIndex_; }
   AcCmColor trueColor() const override { return trueColor_; }
   AcGiFillType fillType() const override { return fill_; }
@@ -91,7 +100,11 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
 
   std::string rgb() const;
   double penWeight() const;
-  void addRun(std::vector<AcGePoint2d> points, double width, bool filled);
+  // A run of points placed: a stroke `width` wide, or a filled outline, in
+  // the colour in force or, for a background fill, the picture's background.
+  void addRun(std::vector<AcGePoint2d> points, double width, bool filled, bool background = false);
+  // The points placed.
+  std::vector<AcGePoint2d> placedPoints(Adesk::UInt32 count, const AcGePoint3d* points) const;
   // A ray or an unbounded line through the two points, placed.
   bool addUnbounded(PictureShape::Kind kind, const AcGePoint3d& start, const AcGePoint3d& through);
   // Where a point drawn shows on the picture: through the transform in
@@ -129,7 +142,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // The transforms pushed, each composed with those before it.
   std::vector<AcGeMatrix3d> transforms_;
   std::function<void(AcDbEntity& entity)> drawNested_;
-  PictureLinetype linetype_;
+  // The linetype in force, and the entity's own.
+  PictureLinetype linetype_, entityLinetype_;
 };
 
 }  // namespace gi

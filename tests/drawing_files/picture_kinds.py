@@ -1,12 +1,14 @@
 """The kinds of entity that drawings of other programs hold, as their slide and their picture show them. One drawing
 holds a solid, a trace, a 3D face with an invisible edge, a leader, a dimension (drawn by its block), a multileader,
-an unbounded line, a ray, a paragraph text, a text, an attribute definition and polylines with widths (a heavy one
+an unbounded line, a ray, a paragraph text, a text, an attribute definition, polylines with widths (a heavy one
 of default width 2 whose vertices give none, a lightweight one 2 wide of extrusion -Z, a segment tapering from 0 to
-5); korvelcad opens it, zooms to the window from (0, 0) to (200, 100) and makes a slide of it (MSLIDE), and writes
+5), a multiline, a polyface mesh of two triangles and a line under a wipeout; korvelcad opens it, zooms to the window from (0, 0) to (200, 100) and makes a slide of it (MSLIDE), and writes
 its picture (--svg). The slide, read here from its bytes, holds each shape where the entity places it: the fills of
 the solid, the trace and the arrowheads, the lines of the face's visible edges (and none along its invisible one),
 of the leader's path, of the dimension's block and of the multileader's leader and dogleg, the unbounded line and
-the ray running to the screen's edge, and the fills that cover the polylines as wide as they are; it holds no text,
+the ray running to the screen's edge, the fills that cover the polylines as wide as they are, the multiline's two
+elements, the mesh's sides (and none along the diagonal its faces hide), and the line up to the wipeout's edges
+and the wipeout's frame (and nothing of the line where the wipeout hides it); it holds no text,
 as a slide holds vectors only. The picture, a document an XML reader takes, holds the words of the paragraph text,
 of the dimension and of the multileader, of a text holding a control character (char 30, written "^^"), which it
 leaves out, and the tag of an attribute definition, not its default value.
@@ -91,10 +93,29 @@ ENTITIES = "".join([
     pairs(0, "TEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, 60, 20, 70, 30, 0, 40, 2, 1, "Gate^^7"),
     pairs(0, "ATTDEF", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, 60, 20, 80, 30, 0, 40, 2, 1, "银杏",
           100, "AcDbAttributeDefinition", 3, "树名?", 2, "TREE_NAME", 70, 0),
+    pairs(0, "MLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbMline", 2, "TWO", 340, "E", 40, 2, 70, 1, 71, 1, 72, 2,
+          73, 2, 10, 150, 20, 30, 30, 0,
+          *sum(([11, x, 21, 30, 31, 0, 12, 1, 22, 0, 32, 0, 13, 0, 23, 1, 33, 0, 74, 2, 41, 1, 41, 0, 75, 0,
+                 74, 2, 41, -1, 41, 0, 75, 0] for x in (150, 190)), [])),
+    pairs(0, "POLYLINE", 8, "0", 66, 1, 10, 0, 20, 0, 30, 0, 70, 64, 71, 4, 72, 2,
+          *sum(([0, "VERTEX", 8, "0", 10, x, 20, y, 30, 0, 70, 192] for x, y in [(150, 40), (160, 40), (160, 50),
+                                                                               (150, 50)]), []),
+          *sum(([0, "VERTEX", 8, "0", 10, 0, 20, 0, 30, 0, 70, 128, 71, a, 72, b, 73, c]
+                for a, b, c in [(1, 2, -3), (-1, 3, 4)]), []),
+          0, "SEQEND", 8, "0"),
+    line(170, 45, 195, 45),
+    pairs(0, "WIPEOUT", 8, "0", 100, "AcDbEntity", 100, "AcDbWipeout", 90, 0, 10, 175, 20, 40, 30, 0, 11, 10, 21, 0,
+          31, 0, 12, 0, 22, 10, 32, 0, 13, 1, 23, 1, 70, 7, 280, 1, 71, 1, 91, 2, 14, -0.5, 24, -0.5, 14, 0.5, 24, 0.5),
 ])
+# The multiline's style TWO: its elements 0.5 either side, scaled 2 by the multiline.
+OBJECTS = pairs(0, "SECTION", 2, "OBJECTS", 0, "DICTIONARY", 5, "C", 330, 0, 100, "AcDbDictionary",
+                3, "ACAD_MLINESTYLE", 350, "D", 0, "DICTIONARY", 5, "D", 330, "C", 100, "AcDbDictionary", 3, "TWO",
+                350, "E", 0, "MLINESTYLE", 5, "E", 330, "D", 100, "AcDbMlineStyle", 2, "TWO", 70, 0, 3, "", 62, 256,
+                51, 90, 52, 90, 71, 2, 49, 0.5, 62, 1, 6, "BYLAYER", 49, -0.5, 62, 5, 6, "BYLAYER", 0, "ENDSEC")
 
 drawing = work / "kinds.dxf"
-drawing.write_text(BLOCKS + pairs(0, "SECTION", 2, "ENTITIES") + ENTITIES + pairs(0, "ENDSEC", 0, "EOF"),
+drawing.write_text(BLOCKS + pairs(0, "SECTION", 2, "ENTITIES") + ENTITIES + pairs(0, "ENDSEC") + OBJECTS +
+                   pairs(0, "EOF"),
                    encoding="utf-8")
 slide_path = work / "kinds.sld"
 (work / "run.scr").write_text(f"ZOOM\nW\n0,0\n200,100\nMSLIDE\n{slide_path}\n", encoding="utf-8")
@@ -159,6 +180,16 @@ def has_vector(a, b):
     return any((near(v[0], a) and near(v[1], b)) or (near(v[0], b) and near(v[1], a)) for v in vectors)
 
 
+def covers(p):
+    """Whether a vector passes within a pixel of the point."""
+    def distance(a, b):
+        ab = (b[0] - a[0], b[1] - a[1])
+        t = ((p[0] - a[0]) * ab[0] + (p[1] - a[1]) * ab[1]) / max(ab[0] ** 2 + ab[1] ** 2, 1e-12)
+        t = min(max(t, 0.0), 1.0)
+        return math.hypot(a[0] + t * ab[0] - p[0], a[1] + t * ab[1] - p[1])
+    return any(distance(*v) <= 1 for v in vectors)
+
+
 def has_fill(*points):
     return any(all(any(near(p, q) for q in f) for p in points) for f in fills)
 
@@ -184,6 +215,16 @@ SHAPES = [
     ("the polyline of extrusion -Z 2 wide, where its plane places it",
      lambda: has_fill(pixel(60, 71), pixel(90, 71), pixel(90, 69), pixel(60, 69))),
     ("the segment tapering from 0 to 5", lambda: has_fill(pixel(110, 70), pixel(140, 72.5), pixel(140, 67.5))),
+    ("the multiline's elements, 1 either side of its vertices", lambda: has_vector(pixel(150, 31), pixel(190, 31)) and
+     has_vector(pixel(150, 29), pixel(190, 29))),
+    ("the polyface mesh's sides", lambda: all(has_vector(pixel(*a), pixel(*b)) for a, b in [
+        ((150, 40), (160, 40)), ((160, 40), (160, 50)), ((160, 50), (150, 50)), ((150, 50), (150, 40))])),
+    ("no line along the diagonal both the mesh's faces hide", lambda: not covers(pixel(155, 45))),
+    ("the line under the wipeout up to its edges", lambda: has_vector(pixel(170, 45), pixel(175, 45)) and
+     has_vector(pixel(185, 45), pixel(195, 45))),
+    ("nothing of the line where the wipeout hides it", lambda: not covers(pixel(180, 45))),
+    ("the wipeout's frame", lambda: has_vector(pixel(175, 40), pixel(185, 40)) and
+     has_vector(pixel(185, 50), pixel(175, 50))),
 ]
 for what, shown in SHAPES:
     expect(shown(), f"the slide shows {what}")

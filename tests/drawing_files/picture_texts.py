@@ -11,10 +11,8 @@ stand where the references showed them, their points in the OCS of their normal.
 
 Run as `python3 picture_texts.py KORVELCAD RUN_FOLDER`."""
 import shutil
-import struct
 import subprocess
 import sys
-import zlib
 from pathlib import Path
 
 import ezdxf
@@ -22,23 +20,14 @@ from ezdxf.math import Vec3
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import expect  # noqa: E402
+from framed_picture import (FRAME, FRAME_LINES, GREEN, MARGIN, PIXELS, SCALE, channel, framed_png, line,  # noqa: E402
+                            pairs)
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 shutil.rmtree(work, ignore_errors=True)
 work.mkdir(parents=True)
 
-FRAME = 20          # the red square's half side
-PIXELS = 1024       # the picture's longer side, its margin of 16 besides
-SCALE = PIXELS / (2 * FRAME)
 PIXEL = 1 / SCALE   # a pixel in drawing units
-
-
-def pairs(*groups):
-    return "".join(f"{code}\n{value}\n" for code, value in zip(groups[::2], groups[1::2]))
-
-
-def line(x0, y0, x1, y1, *more):
-    return pairs(0, "LINE", 8, "0", *more, 10, x0, 20, y0, 30, 0, 11, x1, 21, y1, 31, 0)
 
 
 def text(words, height, x, y, *more):
@@ -66,8 +55,6 @@ def drawing(blocks, entities):
             pairs(0, "ENDSEC", 0, "EOF"))
 
 
-FRAME_LINES = "".join(line(*ends, 62, 1) for ends in [(-FRAME, -FRAME, FRAME, -FRAME), (FRAME, -FRAME, FRAME, FRAME),
-                                                      (FRAME, FRAME, -FRAME, FRAME), (-FRAME, FRAME, -FRAME, -FRAME)])
 LETTERS = block("B", text("BLK", 10, 0, 0))
 
 # (what, blocks, entities, the box the ink stands in: left, bottom, right, top (None: anywhere that way), the sides
@@ -94,69 +81,21 @@ ROWS = [
 ]
 
 
-def green(path):
-    """The PNG's width, height and green channel, row by row (its filters undone for that channel only: each
-    channel of a pixel is filtered on its own)."""
-    data = path.read_bytes()
-    expect(data.startswith(b"\x89PNG\r\n\x1a\n"), f"{path.name} is a PNG")
-    at, packed, header = 8, b"", None
-    while at < len(data):
-        length, kind = struct.unpack_from(">I4s", data, at)
-        if kind == b"IHDR":
-            header = struct.unpack_from(">IIBB", data, at + 8)
-        elif kind == b"IDAT":
-            packed += data[at + 8:at + 8 + length]
-        at += 12 + length
-    width, height, depth, colour = header
-    expect(depth == 8 and colour in (2, 6), f"{path.name} holds 8-bit RGB or RGBA pixels")
-    channels = 3 if colour == 2 else 4
-    raw, stride, rows, above = zlib.decompress(packed), channels * width + 1, [], bytes(width)
-    for row in range(height):
-        kind, filtered = raw[row * stride], raw[row * stride + 2:(row + 1) * stride:channels]
-        g = bytearray(filtered)
-        for i in range(width):
-            a, b = g[i - 1] if i else 0, above[i]
-            if kind == 1:
-                g[i] = (g[i] + a) & 255
-            elif kind == 2:
-                g[i] = (g[i] + b) & 255
-            elif kind == 3:
-                g[i] = (g[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                c = above[i - 1] if i else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                g[i] = (g[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(g)
-        above = g
-    return width, height, rows
-
-
 def ink_box(path):
     """The box of the picture's white ink (its red frame has none), in drawing units: left, bottom, right, top."""
-    width, height, rows = green(path)
+    width, height, rows = channel(path, GREEN)
     inked = [(i, j) for j, row in enumerate(rows) for i, value in enumerate(row) if value > 128]
     expect(inked, f"{path.name} shows the text")
     left, right = min(i for i, _ in inked), max(i for i, _ in inked) + 1
     top, bottom = min(j for _, j in inked), max(j for _, j in inked) + 1
-    x = lambda i: (i - 16) / SCALE - FRAME  # noqa: E731
-    y = lambda j: FRAME - (j - 16) / SCALE  # noqa: E731
-    expect(width == height == PIXELS + 32, f"{path.name} is the frame's picture, {width} by {height}")
+    x = lambda i: (i - MARGIN) / SCALE - FRAME  # noqa: E731
+    y = lambda j: FRAME - (j - MARGIN) / SCALE  # noqa: E731
+    expect(width == height == PIXELS + 2 * MARGIN, f"{path.name} is the frame's picture, {width} by {height}")
     return x(left), y(bottom), x(right), y(top)
 
 
 for number, (what, blocks, entities, box, reached) in enumerate(ROWS):
-    folder = work / f"row{number}"
-    folder.mkdir()
-    (folder / "in.dxf").write_text(drawing(blocks, FRAME_LINES + entities), encoding="utf-8")
-    done = subprocess.run([korvelcad, str(folder / "in.dxf"), "--no-modules", "--registry", str(folder / "registry"),
-                           "--svg", str(folder / "out.svg")], stdin=subprocess.DEVNULL, capture_output=True,
-                          text=True, encoding="utf-8", errors="replace", timeout=600)
-    expect(done.returncode == 0, f"{what}: korvelcad ended with {done.returncode}: {done.stdout[-2000:]}")
-    shown = subprocess.run(["rsvg-convert", str(folder / "out.svg"), "-o", str(folder / "out.png")],
-                           capture_output=True, text=True, timeout=600)
-    expect(shown.returncode == 0, f"{what}: rsvg-convert: {shown.stderr}")
-    got = ink_box(folder / "out.png")
+    got = ink_box(framed_png(korvelcad, work / f"row{number}", drawing(blocks, FRAME_LINES + entities), what))
     for k, side in enumerate(("left", "bottom", "right", "top")):
         if box[k] is None:
             continue

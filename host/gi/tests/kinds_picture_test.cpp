@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "db/extents.h"
 #include "dxf/tests/nested_blocks_dxf.h"
+#include "ge/extents2d.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 
@@ -36,6 +38,8 @@ struct Shape {
   double rotation = 0.0;
   double widthFactor = 1.0;
   bool mirrored = false;
+  bool background = false;  // a fill in the picture's background colour
+  std::vector<double> dashes = {};  // of a stroke in a linetype, at scale 1
 };
 
 struct Row {
@@ -44,13 +48,16 @@ struct Row {
   std::string blocks;      // the blocks it draws, besides KIND
   std::string tables;      // the TABLES section's tables, when it needs its blocks' records
   std::vector<Shape> shapes;
+  std::string objects = {};  // the OBJECTS section's objects, when it needs its styles or the drawing's settings
 };
 
 std::string drawingOf(const Row& row, const std::string& entities) {
   std::string text;
   if (!row.tables.empty()) text += pairs({{0, "SECTION"}, {2, "TABLES"}}) + row.tables + pairs({{0, "ENDSEC"}});
   text += pairs({{0, "SECTION"}, {2, "BLOCKS"}}) + row.blocks + block("KIND", row.entity) + pairs({{0, "ENDSEC"}});
-  return text + pairs({{0, "SECTION"}, {2, "ENTITIES"}}) + entities + pairs({{0, "ENDSEC"}, {0, "EOF"}});
+  text += pairs({{0, "SECTION"}, {2, "ENTITIES"}}) + entities + pairs({{0, "ENDSEC"}});
+  if (!row.objects.empty()) text += pairs({{0, "SECTION"}, {2, "OBJECTS"}}) + row.objects + pairs({{0, "ENDSEC"}});
+  return text + pairs({{0, "EOF"}});
 }
 
 std::string line(double x0, double y0, double x1, double y1) { return nested_dxf::line(x0, y0, x1, y1); }
@@ -217,6 +224,79 @@ std::string heavyPolyline(const std::string& groups, std::initializer_list<AcGeP
 }
 
 const std::string kNormalDown = pairs({{210, "0"}, {220, "0"}, {230, "-1"}});
+
+// A wipeout whose image, a pixel 10 wide and 5 high, stands at the origin, its clip boundary given in its pixel's
+// coordinates, y counted down from the top, and the drawing's settings of it (its named-object dictionary).
+std::string wipeout(std::initializer_list<AcGePoint2d> boundary) {
+  std::string text = pairs({{0, "WIPEOUT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbWipeout"}, {90, "0"}, {10, "0"},
+                            {20, "0"}, {30, "0"}, {11, "10"}, {21, "0"}, {31, "0"}, {12, "0"}, {22, "5"}, {32, "0"},
+                            {13, "1"}, {23, "1"}, {70, "7"}, {280, "1"}, {71, boundary.size() == 2 ? "1" : "2"},
+                            {91, std::to_string(boundary.size())}});
+  for (const AcGePoint2d& p : boundary) text += pairs({{14, std::to_string(p.x)}, {24, std::to_string(p.y)}});
+  return text;
+}
+std::string wipeoutFrames(const char* shown) {
+  return pairs({{0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {100, "AcDbDictionary"}, {3, "ACAD_WIPEOUT_VARS"},
+                {350, "80"}, {0, "WIPEOUTVARIABLES"}, {5, "80"}, {330, "C"}, {100, "AcDbWipeoutVariables"},
+                {70, shown}});
+}
+
+// A multiline style MLS of two elements, offset 1 in red and -1 in blue, the first in the given linetype, of the
+// given flags and fill colour, in the drawing's ACAD_MLINESTYLE dictionary.
+std::string mlineStyle(const char* flags, const char* fill = "256", const char* linetype = "BYLAYER") {
+  return pairs({{0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {100, "AcDbDictionary"}, {3, "ACAD_MLINESTYLE"}, {350, "D"},
+                {0, "DICTIONARY"}, {5, "D"}, {330, "C"}, {100, "AcDbDictionary"}, {3, "MLS"}, {350, "E"},
+                {0, "MLINESTYLE"}, {5, "E"}, {330, "D"}, {100, "AcDbMlineStyle"}, {2, "MLS"}, {70, flags}, {3, ""},
+                {62, fill}, {51, "90"}, {52, "90"}, {71, "2"}, {49, "1"}, {62, "1"}, {6, linetype}, {49, "-1"},
+                {62, "5"}, {6, "BYLAYER"}});
+}
+
+// The linetype DASHED: dashes 0.5 long, gaps 0.25.
+const std::string kDashedLinetype =
+    pairs({{0, "TABLE"}, {2, "LTYPE"}, {70, "1"}, {0, "LTYPE"}, {100, "AcDbSymbolTableRecord"},
+           {100, "AcDbLinetypeTableRecord"}, {2, "DASHED"}, {70, "0"}, {3, ""}, {72, "65"}, {73, "2"}, {40, "0.75"},
+           {49, "0.5"}, {74, "0"}, {49, "-0.25"}, {74, "0"}, {0, "ENDTAB"}});
+
+// A multiline of style MLS through (0, 0), (20, 0) and (20, 10), square across at its ends and halfway round its
+// bend, its elements 1 away on either side; `gap` the further parameters of its second element along its first
+// segment (where a gap in it starts and ends).
+std::string mline(std::initializer_list<const char*> gap = {}) {
+  const auto vertex = [](const char* x, const char* y, const char* dx, const char* dy, const char* mx, const char* my,
+                         const char* offset, std::initializer_list<const char*> more = {}) {
+    std::string text = pairs({{11, x}, {21, y}, {31, "0"}, {12, dx}, {22, dy}, {32, "0"}, {13, mx}, {23, my},
+                              {33, "0"}, {74, "2"}, {41, offset}, {41, "0"}, {75, "0"},
+                              {74, std::to_string(2 + more.size())}, {41, "-" + std::string(offset)}, {41, "0"}});
+    for (const char* value : more) text += pairs({{41, value}});
+    return text + pairs({{75, "0"}});
+  };
+  return pairs({{0, "MLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbMline"}, {2, "MLS"}, {340, "E"}, {40, "1"},
+                {70, "1"}, {71, "1"}, {72, "3"}, {73, "2"}, {10, "0"}, {20, "0"}, {30, "0"}, {210, "0"}, {220, "0"},
+                {230, "1"}}) +
+         vertex("0", "0", "1", "0", "0", "1", "1", gap) +
+         vertex("20", "0", "0", "1", "-0.70710678118654757", "0.70710678118654757", "1.4142135623730951") +
+         vertex("20", "10", "0", "1", "-1", "0", "1");
+}
+
+// A mesh POLYLINE of the given flags and size groups, its VERTEX records each of the given flags, those of a face
+// naming its corners (groups 71 to 74).
+struct MeshVertex {
+  AcGePoint2d at;
+  std::initializer_list<int> corners = {};
+  int colour = 256;
+};
+std::string mesh(const std::string& head, int vertexFlags, std::initializer_list<MeshVertex> vertices) {
+  std::string text = pairs({{0, "POLYLINE"}, {8, "0"}, {100, "AcDbEntity"}, {66, "1"}, {10, "0"}, {20, "0"},
+                            {30, "0"}}) +
+                     head;
+  for (const MeshVertex& v : vertices) {
+    const bool face = v.corners.size() > 0;
+    text += pairs({{0, "VERTEX"}, {8, "0"}, {62, std::to_string(v.colour)}, {10, std::to_string(v.at.x)},
+                   {20, std::to_string(v.at.y)}, {30, "0"}, {70, face ? "128" : std::to_string(vertexFlags)}});
+    int code = 71;
+    for (int corner : v.corners) text += pairs({{code++, std::to_string(corner)}});
+  }
+  return text + pairs({{0, "SEQEND"}, {8, "0"}});
+}
 
 std::vector<Row> rows() {
   return {
@@ -387,6 +467,63 @@ std::vector<Row> rows() {
        "",
        "",
        {{Kind::kStroke, {{0, 0}, {10, 0}}}, {Kind::kStroke, {{10, 10}, {0, 10}, {0, 0}}}}},
+      {"a wipeout, its clip boundary counted down from its image's top, hiding what lies under it, framed",
+       wipeout({{-0.5, 0.5}, {0.5, 0.5}, {0.5, 0.3}, {-0.5, 0.5}}),
+       "",
+       "",
+       {{.kind = Kind::kFill, .points = {{0, 0}, {10, 0}, {10, 1}}, .background = true},
+        {Kind::kStroke, {{0, 0}, {10, 0}, {10, 1}, {0, 0}}}}},
+      {"a wipeout given by two corners, unframed where the drawing's WIPEOUTFRAME is 0",
+       wipeout({{-0.5, -0.5}, {0.5, 0.5}}),
+       "",
+       "",
+       {{.kind = Kind::kFill, .points = {{0, 5}, {10, 5}, {10, 0}, {0, 0}}, .background = true}},
+       wipeoutFrames("0")},
+      {"a multiline's two elements at their offsets and in their colours",
+       mline(),
+       "",
+       "",
+       {{Kind::kStroke, {{0, 1}, {19, 1}, {19, 10}}, {}, 0.0, "#ff0000"},
+        {Kind::kStroke, {{0, -1}, {21, -1}, {21, 10}}, {}, 0.0, "#0000ff"}},
+       mlineStyle("0")},
+      {"a multiline's element in the linetype its style names, the other in the multiline's own",
+       mline(),
+       "",
+       kDashedLinetype,
+       {{.kind = Kind::kStroke, .points = {{0, 1}, {19, 1}, {19, 10}}, .rgb = "#ff0000", .dashes = {0.5, -0.25}},
+        {Kind::kStroke, {{0, -1}, {21, -1}, {21, 10}}, {}, 0.0, "#0000ff"}},
+       mlineStyle("0", "256", "DASHED")},
+      {"a multiline filled in green, its joint shown, its start closed square and its end round, an element broken",
+       mline({"5", "8"}),
+       "",
+       "",
+       {{Kind::kFill, {{0, 1}, {19, 1}, {21, -1}, {0, -1}}, {}, 0.0, "#00ff00"},
+        {Kind::kFill, {{19, 1}, {19, 10}, {21, 10}, {21, -1}}, {}, 0.0, "#00ff00"},
+        {Kind::kStroke, {{0, 1}, {19, 1}, {19, 10}}, {}, 0.0, "#ff0000"},
+        {Kind::kStroke, {{0, -1}, {5, -1}}, {}, 0.0, "#0000ff"},
+        {Kind::kStroke, {{8, -1}, {21, -1}, {21, 10}}, {}, 0.0, "#0000ff"},
+        {Kind::kStroke, {{19, 1}, {21, -1}}, {}, 0.0, "#ffffff"},
+        {Kind::kStroke, {{0, 1}, {0, -1}}, {}, 0.0, "#ffffff"},
+        {Kind::kStroke, {{19, 10}, {20, 11}}, {}, 0.0, "#ff0000", 0.0, true},
+        {Kind::kStroke, {{20, 11}, {21, 10}}, {}, 0.0, "#0000ff", 0.0, true}},
+       mlineStyle("1043", "3")},
+      {"a polyface mesh's visible edges in their faces' colours, the edge both its faces hide left out",
+       mesh(pairs({{100, "AcDbPolyFaceMesh"}, {70, "64"}, {71, "4"}, {72, "2"}}), 192,
+            {{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 10}}, {{0, 0}, {1, 2, -3}}, {{0, 0}, {-1, 3, 4}, 1}}),
+       "",
+       "",
+       {{Kind::kStroke, {{0, 0}, {10, 0}, {10, 10}}, {}, 0.0, "#ffffff"},
+        {Kind::kStroke, {{10, 10}, {0, 10}, {0, 0}}, {}, 0.0, "#ff0000"}}},
+      {"a polygon mesh's rows, closed, and columns",
+       mesh(pairs({{100, "AcDbPolygonMesh"}, {70, "48"}, {71, "2"}, {72, "3"}}), 64,
+            {{{0, 0}}, {{10, 0}}, {{5, 10}}, {{0, 20}}, {{10, 20}}, {{5, 30}}}),
+       "",
+       "",
+       {{Kind::kStroke, {{0, 0}, {10, 0}, {5, 10}, {0, 0}}},
+        {Kind::kStroke, {{0, 20}, {10, 20}, {5, 30}, {0, 20}}},
+        {Kind::kStroke, {{0, 0}, {0, 20}}},
+        {Kind::kStroke, {{10, 0}, {10, 20}}},
+        {Kind::kStroke, {{5, 10}, {5, 30}}}}},
       {"a leader", leader(), "", "", {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}}, kLeaderArrow}},
       {"a leader without its arrowhead", leader(pairs({{71, "0"}})), "", "",
        {{Kind::kStroke, {{0, 0}, {10, 10}, {20, 10}}}}},
@@ -451,6 +588,7 @@ constexpr double kTolerance = 1e-4;
 void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale) {
   const double size = scale == 0.0 ? 1.0 : scale;
   ASSERT_EQ(drawn.kind, shape.kind);
+  EXPECT_EQ(drawn.background, shape.background);
   if (!shape.rgb.empty()) {
     EXPECT_EQ(drawn.rgb, shape.rgb);
   }
@@ -463,6 +601,8 @@ void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale
   }
   if (shape.kind == Kind::kStroke) {
     EXPECT_NEAR(drawn.width, shape.width * size, kTolerance);
+    ASSERT_EQ(drawn.dashes.size(), shape.dashes.size());
+    for (size_t k = 0; k < shape.dashes.size(); ++k) EXPECT_NEAR(drawn.dashes[k], shape.dashes[k] * size, kTolerance);
   }
   if (shape.curve) {
     ASSERT_GT(drawn.points.size(), shape.points.size());
@@ -504,6 +644,33 @@ TEST(KindsPicture, EachKindDrawsItsShapesWhereItsEntityPlacesThem) {
                    (scale == 0 ? " in model space" : " in a reference at scale " + std::to_string(scale)));
       expectPicture(row, scale);
     }
+  }
+}
+
+// The kinds kept as other programs' drawings hold them are bounded by what they draw, as ZOOM's extents take them:
+// a wipeout by its frame, a multiline by its elements and its round end, a mesh by its vertices.
+TEST(KindsPicture, KeptKindsMeasureTheBoxOfWhatTheyDraw) {
+  const Row kept[] = {
+      {"a wipeout", wipeout({{-0.5, 0.5}, {0.5, 0.5}, {0.5, 0.3}}), "", "", {}},
+      {"a multiline", mline(), "", "", {}, mlineStyle("1024")},
+      {"a polyface mesh",
+       mesh(pairs({{70, "64"}, {71, "3"}, {72, "1"}}), 192, {{{0, 0}}, {{10, 0}}, {{10, 10}}, {{0, 0}, {1, 2, 3}}}),
+       "", "", {}},
+      {"a polygon mesh", mesh(pairs({{70, "16"}, {71, "2"}, {72, "2"}}), 64, {{{0, 0}}, {{10, 0}}, {{0, 5}}, {{9, 6}}}),
+       "", "", {}},
+  };
+  for (const Row& row : kept) {
+    SCOPED_TRACE(row.what);
+    auto db = nested_dxf::read(drawingOf(row, row.entity));
+    const gi::Picture picture = gi::drawingPicture(*db);
+    ASSERT_FALSE(picture.isEmpty());
+    AcGeExtents2d drawn;
+    for (const gi::PictureShape& shape : picture.shapes())
+      for (const AcGePoint2d& p : shape.points) drawn.addPoint(p);
+    AcDbExtents box;
+    ASSERT_EQ(nested_dxf::modelEntity(*db, 0)->getGeomExtents(box), Acad::eOk);
+    EXPECT_TRUE(AcGePoint2d(box.minPoint().x, box.minPoint().y).isEqualTo(drawn.minPoint(), AcGeTol(1e-9, 1e-9)));
+    EXPECT_TRUE(AcGePoint2d(box.maxPoint().x, box.maxPoint().y).isEqualTo(drawn.maxPoint(), AcGeTol(1e-9, 1e-9)));
   }
 }
 
