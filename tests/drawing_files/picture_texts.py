@@ -8,8 +8,10 @@ reference's point, in one mirrored in Y below its baseline, each the mirror imag
 the text metric gives them, leading, repeated or after CJK characters; the lines under and over a text that %%u and
 %%o switch on, as long as its places; a text's slant leaning forward by its height times the slant's tangent.
 
-Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts they give
-stand where the references showed them, their points in the OCS of their normal.
+A paragraph text facing down without a direction reads along +X, upside down.
+
+Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts and the
+paragraph texts they give stand where the references showed them, a text's points in the OCS of its normal.
 
 Run as `python3 picture_texts.py KORVELCAD RUN_FOLDER`."""
 import math
@@ -47,6 +49,11 @@ def line(x0, y0, x1, y1, *more):
 def text(words, height, x, y, *more):
     return pairs(0, "TEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, x, 20, y, 30, 0, 40, height, 1, words,
                  *more)
+
+
+def mtext(words, height, x, y, attachment, *more):
+    return pairs(0, "MTEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbMText", 10, x, 20, y, 30, 0, 40, height, 71,
+                 attachment, 1, words, *more)
 
 
 def block(name, entities):
@@ -95,6 +102,9 @@ ROWS = [
      insert("B", 9, -5, sx=-1), (-9, -5, 9, 5), "bottom top"),
     ("a text in a reference mirrored in Y, hanging below the reference's point", LETTERS,
      insert("B", -9, 5, sy=-1), (-9, -5, 9, 5), "bottom top"),
+    ("a paragraph text facing down without a direction reads along +X upside down, hanging from its baseline at 10 "
+     "down to its top left point", "", mtext("AB", 10, -10, 0, 1, 210, 0, 220, 0, 230, -1), (-10, 0, 2, 10),
+     "bottom top"),
     ("four leading blanks keep their room: the A of \"    A\" 5 high stands in the fifth place", "",
      text("    A", 5, -15, -5), (-3, -5, 0, 0), "bottom top"),
     ("four blanks between two letters keep their room", "", text("A    B", 5, -15, -5), (-15, -5, 3, 0),
@@ -199,7 +209,7 @@ for number, (what, blocks, entities, box, reached, *more) in enumerate(ROWS):
 # Exploded: a reference mirrored in X at (40, 0) and one mirrored in Y at (80, 0), picked by their lines.
 folder = work / "explode"
 folder.mkdir()
-letters = block("C", text("BLK", 2, 0, 0) + line(0, -1, 6, -1))
+letters = block("C", text("BLK", 2, 0, 0) + line(0, -1, 6, -1) + mtext("MT", 2, 0, 5, 1))
 (folder / "in.dxf").write_text(drawing(letters, insert("C", 40, 0, sx=-1) + insert("C", 80, 0, sy=-1)),
                                encoding="utf-8")
 (folder / "run.scr").write_text("EXPLODE\n37,-1\n83,1\n\n", encoding="utf-8")
@@ -222,4 +232,14 @@ for got, (where, along, up) in zip(texts, [((40, 0), (-1, 0), (0, 1)), ((80, 0),
     expect(at.isclose(Vec3(*where, 0), abs_tol=1e-9), f"the exploded text stands at {at}, where {where} was due")
     expect(direction.isclose(Vec3(*along, 0), abs_tol=1e-9) and upward.isclose(Vec3(*up, 0), abs_tol=1e-9),
            f"the exploded text at {where} runs along {direction} and up {upward}, where {along} and {up} were due")
+# The paragraph texts likewise, read by ezdxf from their location, direction and normal.
+paragraphs = sorted(doc.modelspace().query("MTEXT"), key=lambda t: t.dxf.insert.x)
+expect(len(paragraphs) == 2, f"EXPLODE gives back the two paragraph texts: {len(paragraphs)}")
+for got, (where, along, up) in zip(paragraphs, [((40, 5), (-1, 0), (0, 1)), ((80, -5), (1, 0), (0, -1))]):
+    ucs = got.ucs()
+    expect(Vec3(got.dxf.insert).isclose(Vec3(*where, 0), abs_tol=1e-9),
+           f"the exploded paragraph text stands at {got.dxf.insert}, where {where} was due")
+    expect(ucs.ux.isclose(Vec3(*along, 0), abs_tol=1e-9) and ucs.uy.isclose(Vec3(*up, 0), abs_tol=1e-9),
+           f"the exploded paragraph text at {where} runs along {ucs.ux} and up {ucs.uy}, where {along} and {up} "
+           "were due")
 print("ok")
