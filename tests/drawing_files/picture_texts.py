@@ -80,9 +80,24 @@ FRAME_LINES = "".join(line(*ends, 62, 1) for ends in [(-FRAME, -FRAME, FRAME, -F
                                                       (FRAME, FRAME, -FRAME, FRAME), (-FRAME, FRAME, -FRAME, -FRAME)])
 LETTERS = block("B", text("BLK", 10, 0, 0))
 
+
+def box_of(points):
+    """The box of the points: left, bottom, right, top."""
+    return (min(p.x for p in points), min(p.y for p in points), max(p.x for p in points), max(p.y for p in points))
+
+
+# A text "AB" 10 high turned 45 degrees, lines over and under it, in a block beside a line along its underline, and
+# the box its lines' ink covers in a reference at (-1.4, -8) scaled 2 along X (the text's ink lies between them):
+# each line's ends, half its weight (0.08 of the height) up and down across it, where the reference takes them.
+SLANTED = block("S", text("%%o%%uAB", 10, 0, 0, 50, 45) + line(1.06066, -1.06066, 9.54594, 7.42462))
+ALONG, UP = Vec3.from_deg_angle(45), Vec3.from_deg_angle(135)
+SLANTED_BOX = box_of([Vec3(2 * p.x - 1.4, p.y - 8) for p in
+                      (ALONG * along + UP * (height + across) for along in (0, 12) for height in (-1.5, 11.5)
+                       for across in (-0.4, 0.4))])
+
 # (what, blocks, entities, the box the ink stands in: left, bottom, right, top (None: anywhere that way), the sides
-# it reaches (others it may fall short of, as a character's ink stands inside its place), and stretches from left to
-# right that no ink crosses, where the row gives them)
+# it reaches (others it may fall short of, as a character's ink stands inside its place), and, where the row gives
+# them, stretches from left to right that no ink crosses and a script run before the picture is drawn)
 ROWS = [
     ("the capitals and digits of a text 10 high stand from its baseline to 10", "", text("HE147", 10, -15, -5),
      (-15, -5, 15, 5), "bottom top"),
@@ -117,6 +132,10 @@ ROWS = [
      text("%%uHE", 10, -6, -5), (-6, -6.9, 6, 5), "left bottom right top"),
     ("a text overlined by %%o: its line over its capitals, as long as its places", "",
      text("%%oHE", 10, -6, -5), (-6, -5, 6, 6.9), "left bottom right top"),
+    ("a text turned 45 degrees in a reference scaled 2 along X leans as the reference slants it, its lines where "
+     "the reference takes them", SLANTED, insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top"),
+    ("the text exploded out of that reference is drawn as the reference showed it", SLANTED,
+     insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top", [], "EXPLODE\n9.2,-4.8\n\n"),
     ("an upright exclamation mark stands in the middle of its place", "", text("!", 10, -3, -5),
      (-0.47, -5, 0.48, 5), "left bottom right top"),
     ("an exclamation mark slanted 30 degrees leans forward its height times tan 30 at its top", "",
@@ -186,10 +205,17 @@ for number, (what, blocks, entities, box, reached, *more) in enumerate(ROWS):
     folder = work / f"row{number}"
     folder.mkdir()
     (folder / "in.dxf").write_text(drawing(blocks, FRAME_LINES + entities), encoding="utf-8")
+    script = []
+    if len(more) > 1:
+        (folder / "run.scr").write_text(more[1], encoding="utf-8")
+        script = ["--script", str(folder / "run.scr"), "--save", str(folder / "out.dxf")]
     done = subprocess.run([korvelcad, str(folder / "in.dxf"), "--no-modules", "--registry", str(folder / "registry"),
-                           "--svg", str(folder / "out.svg")], stdin=subprocess.DEVNULL, capture_output=True,
+                           *script, "--svg", str(folder / "out.svg")], stdin=subprocess.DEVNULL, capture_output=True,
                           text=True, encoding="utf-8", errors="replace", timeout=600)
     expect(done.returncode == 0, f"{what}: korvelcad ended with {done.returncode}: {done.stdout[-2000:]}")
+    if script:
+        left = len(ezdxf.readfile(folder / "out.dxf").modelspace().query("INSERT"))
+        expect(left == 0, f"{what}: the script leaves {left} references whole, where it explodes them")
     shown = subprocess.run(["rsvg-convert", str(folder / "out.svg"), "-o", str(folder / "out.png")],
                            capture_output=True, text=True, timeout=600)
     expect(shown.returncode == 0, f"{what}: rsvg-convert: {shown.stderr}")
