@@ -5,8 +5,9 @@ row says, within a pixel of the picture: the capitals and digits of a text 10 hi
 CJK characters on its baseline and no taller; an attribute laid by its alignment point whatever its position says,
 one of extrusion -Z at the world point of its OCS point; a text in a reference mirrored in X upright beside the
 reference's point, in one mirrored in Y below its baseline, each the mirror image it is; blanks and a tab in the room
-the text metric gives them, leading, repeated or after CJK characters; the lines under and over a text that %%u and
-%%o switch on, as long as its places; a text's slant leaning forward by its height times the slant's tangent.
+the text metric gives them, leading, repeated or after CJK characters; a CJK character after a Latin one in the middle
+of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
+switch on, as long as its places; a text's slant leaning forward by its height times the slant's tangent.
 
 A paragraph text facing down without a direction reads along +X, upside down.
 
@@ -128,6 +129,10 @@ ROWS = [
      (-15, -5, 9, None), "", [(-4.9, -2.4)]),
     ("a tab shows as the room the text metric gives it", "", text("A\tB", 5, -15, -5), (-15, -5, -6, 0),
      "bottom top", [(-11.6, -9.4)]),
+    ("a CJK character after a Latin one stands in the middle of its place", "", text("A中", 10, -8, -5),
+     (-8, -5, 8, 5), "", [(-2, -0.4), (6.4, 8)]),
+    ("a backwards aligned text lies between its two points, as tall as their distance makes it", "",
+     text("HEH", 10, -15, -5, 72, 3, 11, 15, 21, -5, 71, 2), (-15, -5, 15, -5 + 10 * 30 / 18), "bottom top"),
     ("a text underlined by %%u: its line under the baseline, as long as its places", "",
      text("%%uHE", 10, -6, -5), (-6, -6.9, 6, 5), "left bottom right top"),
     ("a text overlined by %%o: its line over its capitals, as long as its places", "",
