@@ -7,7 +7,7 @@ one of extrusion -Z at the world point of its OCS point; a text in a reference m
 reference's point, in one mirrored in Y below its baseline, each the mirror image it is; blanks and a tab in the room
 the text metric gives them, leading, repeated or after CJK characters; a CJK character after a Latin one in the middle
 of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
-switch on, as long as its places; a text's slant leaning forward by its height times the slant's tangent.
+switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times the slant's tangent.
 
 A paragraph text facing down without a direction reads along +X, upside down.
 
@@ -141,6 +141,9 @@ ROWS = [
      "the reference takes them", SLANTED, insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top"),
     ("the text exploded out of that reference is drawn as the reference showed it", SLANTED,
      insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top", [], "EXPLODE\n9.2,-4.8\n\n"),
+    ("an attribute overlined by %%o, as a text is", block("A", ""),
+     insert("A", 0, 0, attributes=attribute("%%oHE", 10, (10, -6, 20, -5, 30, 0))), (-6, -5, 6, 6.9),
+     "left bottom right top"),
     ("an upright exclamation mark stands in the middle of its place", "", text("!", 10, -3, -5),
      (-0.47, -5, 0.48, 5), "left bottom right top"),
     ("an exclamation mark slanted 30 degrees leans forward its height times tan 30 at its top", "",
