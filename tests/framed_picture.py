@@ -26,12 +26,17 @@ FRAME_LINES = "".join(line(*ends, 62, 1) for ends in [(-FRAME, -FRAME, FRAME, -F
                                                       (FRAME, FRAME, -FRAME, FRAME), (-FRAME, FRAME, -FRAME, -FRAME)])
 
 
-def framed_png(korvelcad, folder, text, what):
-    """The PNG of the picture korvelcad draws of the drawing `text` (which holds FRAME_LINES), made in `folder`."""
+def framed_png(korvelcad, folder, text, what, script=None):
+    """The PNG of the picture korvelcad draws of the drawing `text` (which holds FRAME_LINES), made in `folder`;
+    with a script, the picture of what the script leaves, the drawing saved as out.dxf beside it."""
     folder.mkdir()
     (folder / "in.dxf").write_text(text, encoding="utf-8")
+    run = []
+    if script:
+        (folder / "run.scr").write_text(script, encoding="utf-8")
+        run = ["--script", str(folder / "run.scr"), "--save", str(folder / "out.dxf")]
     done = subprocess.run([korvelcad, str(folder / "in.dxf"), "--no-modules", "--registry", str(folder / "registry"),
-                           "--svg", str(folder / "out.svg")], stdin=subprocess.DEVNULL, capture_output=True,
+                           *run, "--svg", str(folder / "out.svg")], stdin=subprocess.DEVNULL, capture_output=True,
                           text=True, encoding="utf-8", errors="replace", timeout=600)
     expect(done.returncode == 0, f"{what}: korvelcad ended with {done.returncode}: {done.stdout[-2000:]}")
     shown = subprocess.run(["rsvg-convert", str(folder / "out.svg"), "-o", str(folder / "out.png")],

@@ -4,12 +4,18 @@ picture, rsvg-convert turns it into a PNG, and the text's white ink, taken back 
 row says, within a pixel of the picture: the capitals and digits of a text 10 high from its baseline to 10, its
 CJK characters on its baseline and no taller; an attribute laid by its alignment point whatever its position says,
 one of extrusion -Z at the world point of its OCS point; a text in a reference mirrored in X upright beside the
-reference's point, in one mirrored in Y below its baseline, each the mirror image it is.
+reference's point, in one mirrored in Y below its baseline, each the mirror image it is; blanks and a tab in the room
+the text metric gives them, leading, repeated or after CJK characters; a CJK character after a Latin one in the middle
+of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
+switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times the slant's tangent.
 
-Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts they give
-stand where the references showed them, their points in the OCS of their normal.
+A paragraph text facing down without a direction reads along +X, upside down.
+
+Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts and the
+paragraph texts they give stand where the references showed them, a text's points in the OCS of its normal.
 
 Run as `python3 picture_texts.py KORVELCAD RUN_FOLDER`."""
+import math
 import shutil
 import subprocess
 import sys
@@ -35,6 +41,11 @@ def text(words, height, x, y, *more):
                  *more)
 
 
+def mtext(words, height, x, y, attachment, *more):
+    return pairs(0, "MTEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbMText", 10, x, 20, y, 30, 0, 40, height, 71,
+                 attachment, 1, words, *more)
+
+
 def block(name, entities):
     return pairs(0, "BLOCK", 8, "0", 2, name, 70, 0, 10, 0, 20, 0, 30, 0) + entities + pairs(0, "ENDBLK")
 
@@ -57,8 +68,24 @@ def drawing(blocks, entities):
 
 LETTERS = block("B", text("BLK", 10, 0, 0))
 
+
+def box_of(points):
+    """The box of the points: left, bottom, right, top."""
+    return (min(p.x for p in points), min(p.y for p in points), max(p.x for p in points), max(p.y for p in points))
+
+
+# A text "AB" 10 high turned 45 degrees, lines over and under it, in a block beside a line along its underline, and
+# the box its lines' ink covers in a reference at (-1.4, -8) scaled 2 along X (the text's ink lies between them):
+# each line's ends, half its weight (0.08 of the height) up and down across it, where the reference takes them.
+SLANTED = block("S", text("%%o%%uAB", 10, 0, 0, 50, 45) + line(1.06066, -1.06066, 9.54594, 7.42462))
+ALONG, UP = Vec3.from_deg_angle(45), Vec3.from_deg_angle(135)
+SLANTED_BOX = box_of([Vec3(2 * p.x - 1.4, p.y - 8) for p in
+                      (ALONG * along + UP * (height + across) for along in (0, 12) for height in (-1.5, 11.5)
+                       for across in (-0.4, 0.4))])
+
 # (what, blocks, entities, the box the ink stands in: left, bottom, right, top (None: anywhere that way), the sides
-# it reaches (others it may fall short of, as a character's ink stands inside its place))
+# it reaches (others it may fall short of, as a character's ink stands inside its place), and, where the row gives
+# them, stretches from left to right that no ink crosses and a script run before the picture is drawn)
 ROWS = [
     ("the capitals and digits of a text 10 high stand from its baseline to 10", "", text("HE147", 10, -15, -5),
      (-15, -5, 15, 5), "bottom top"),
@@ -78,6 +105,37 @@ ROWS = [
      insert("B", 9, -5, sx=-1), (-9, -5, 9, 5), "bottom top"),
     ("a text in a reference mirrored in Y, hanging below the reference's point", LETTERS,
      insert("B", -9, 5, sy=-1), (-9, -5, 9, 5), "bottom top"),
+    ("a paragraph text facing down without a direction reads along +X upside down, hanging from its baseline at 10 "
+     "down to its top left point", "", mtext("AB", 10, -10, 0, 1, 210, 0, 220, 0, 230, -1), (-10, 0, 2, 10),
+     "bottom top"),
+    ("four leading blanks keep their room: the A of \"    A\" 5 high stands in the fifth place", "",
+     text("    A", 5, -15, -5), (-3, -5, 0, 0), "bottom top"),
+    ("four blanks between two letters keep their room", "", text("A    B", 5, -15, -5), (-15, -5, 3, 0),
+     "bottom top", [(-11.6, -0.6)]),
+    ("a blank after CJK characters keeps its room before the digits", "", text("香樟 12株", 5, -15, -5),
+     (-15, -5, 9, None), "", [(-4.9, -2.4)]),
+    ("a tab shows as the room the text metric gives it", "", text("A\tB", 5, -15, -5), (-15, -5, -6, 0),
+     "bottom top", [(-11.6, -9.4)]),
+    ("a CJK character after a Latin one stands in the middle of its place", "", text("A中", 10, -8, -5),
+     (-8, -5, 8, 5), "", [(-2, -0.4), (6.4, 8)]),
+    ("a backwards aligned text lies between its two points, as tall as their distance makes it", "",
+     text("HEH", 10, -15, -5, 72, 3, 11, 15, 21, -5, 71, 2), (-15, -5, 15, -5 + 10 * 30 / 18), "bottom top"),
+    ("a text underlined by %%u: its line under the baseline, as long as its places", "",
+     text("%%uHE", 10, -6, -5), (-6, -6.9, 6, 5), "left bottom right top"),
+    ("a text overlined by %%o: its line over its capitals, as long as its places", "",
+     text("%%oHE", 10, -6, -5), (-6, -5, 6, 6.9), "left bottom right top"),
+    ("a text turned 45 degrees in a reference scaled 2 along X leans as the reference slants it, its lines where "
+     "the reference takes them", SLANTED, insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top"),
+    ("the text exploded out of that reference is drawn as the reference showed it", SLANTED,
+     insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top", [], "EXPLODE\n9.2,-4.8\n\n"),
+    ("an attribute overlined by %%o, as a text is", block("A", ""),
+     insert("A", 0, 0, attributes=attribute("%%oHE", 10, (10, -6, 20, -5, 30, 0))), (-6, -5, 6, 6.9),
+     "left bottom right top"),
+    ("an upright exclamation mark stands in the middle of its place", "", text("!", 10, -3, -5),
+     (-0.47, -5, 0.48, 5), "left bottom right top"),
+    ("an exclamation mark slanted 30 degrees leans forward its height times tan 30 at its top", "",
+     text("!", 10, -3, -5, 51, 30), (-0.47, -5, 0.48 + 10 * math.tan(math.radians(30)), 5),
+     "left bottom right top"),
 ]
 
 
@@ -94,8 +152,20 @@ def ink_box(path):
     return x(left), y(bottom), x(right), y(top)
 
 
-for number, (what, blocks, entities, box, reached) in enumerate(ROWS):
-    got = ink_box(framed_png(korvelcad, work / f"row{number}", drawing(blocks, FRAME_LINES + entities), what))
+def ink_columns(path):
+    """The columns of the picture that hold ink, in drawing units from the left: the left side of each."""
+    width, height, rows = channel(path, GREEN)
+    return [(i - MARGIN) / SCALE - FRAME for i in range(width) if any(row[i] > 128 for row in rows)]
+
+
+for number, (what, blocks, entities, box, reached, *more) in enumerate(ROWS):
+    folder = work / f"row{number}"
+    script = more[1] if len(more) > 1 else None
+    png = framed_png(korvelcad, folder, drawing(blocks, FRAME_LINES + entities), what, script)
+    if script:
+        left = len(ezdxf.readfile(folder / "out.dxf").modelspace().query("INSERT"))
+        expect(left == 0, f"{what}: the script leaves {left} references whole, where it explodes them")
+    got = ink_box(png)
     for k, side in enumerate(("left", "bottom", "right", "top")):
         if box[k] is None:
             continue
@@ -104,11 +174,14 @@ for number, (what, blocks, entities, box, reached) in enumerate(ROWS):
         reaches = side not in reached.split() or (box[k] - got[k]) * outward <= 1.5 * PIXEL
         expect(within and reaches,
                f"{what}: the ink's {side} side stands at {got[k]:.3f} where {box[k]} was due (box {got})")
+    for left, right in more[0] if more else []:
+        crossing = [x for x in ink_columns(png) if left < x + PIXEL and x < right]
+        expect(not crossing, f"{what}: ink stands between {left} and {right}, at {crossing[:3]}")
 
 # Exploded: a reference mirrored in X at (40, 0) and one mirrored in Y at (80, 0), picked by their lines.
 folder = work / "explode"
 folder.mkdir()
-letters = block("C", text("BLK", 2, 0, 0) + line(0, -1, 6, -1))
+letters = block("C", text("BLK", 2, 0, 0) + line(0, -1, 6, -1) + mtext("MT", 2, 0, 5, 1))
 (folder / "in.dxf").write_text(drawing(letters, insert("C", 40, 0, sx=-1) + insert("C", 80, 0, sy=-1)),
                                encoding="utf-8")
 (folder / "run.scr").write_text("EXPLODE\n37,-1\n83,1\n\n", encoding="utf-8")
@@ -131,4 +204,14 @@ for got, (where, along, up) in zip(texts, [((40, 0), (-1, 0), (0, 1)), ((80, 0),
     expect(at.isclose(Vec3(*where, 0), abs_tol=1e-9), f"the exploded text stands at {at}, where {where} was due")
     expect(direction.isclose(Vec3(*along, 0), abs_tol=1e-9) and upward.isclose(Vec3(*up, 0), abs_tol=1e-9),
            f"the exploded text at {where} runs along {direction} and up {upward}, where {along} and {up} were due")
+# The paragraph texts likewise, read by ezdxf from their location, direction and normal.
+paragraphs = sorted(doc.modelspace().query("MTEXT"), key=lambda t: t.dxf.insert.x)
+expect(len(paragraphs) == 2, f"EXPLODE gives back the two paragraph texts: {len(paragraphs)}")
+for got, (where, along, up) in zip(paragraphs, [((40, 5), (-1, 0), (0, 1)), ((80, -5), (1, 0), (0, -1))]):
+    ucs = got.ucs()
+    expect(Vec3(got.dxf.insert).isclose(Vec3(*where, 0), abs_tol=1e-9),
+           f"the exploded paragraph text stands at {got.dxf.insert}, where {where} was due")
+    expect(ucs.ux.isclose(Vec3(*along, 0), abs_tol=1e-9) and ucs.uy.isclose(Vec3(*up, 0), abs_tol=1e-9),
+           f"the exploded paragraph text at {where} runs along {ucs.ux} and up {ucs.uy}, where {along} and {up} "
+           "were due")
 print("ok")
