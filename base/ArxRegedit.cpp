@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/file.h"
 #include "win/registry.h"
 #include "win/regkeyguard.h"
 
@@ -53,7 +54,7 @@ int setValue(HKEY hive, const CString& keyPath, const CString& valueName, const 
 }
 
 void appendBackslash(CString& folder) {
-  if (folder.IsEmpty() || folder[folder.GetLength() - 1] != L'\\') folder += L'\\';
+  folder = korvelFolderWithSeparator(folder);
 }
 
 bool keyExists(HKEY hive, const CString& keyPath) {

@@ -120,11 +120,8 @@ void CDlgDefine::OnOK() {
   m_strLevel2 = WindowTextOf(m_cmbLevel2);
   CComboBox* lists[] = {&m_cmbRoot, &m_cmbLevel1, &m_cmbLevel2};
   const CString* names[] = {&m_strRoot, &m_strLevel1, &m_strLevel2};
-  for (int i = 0; i < 3; ++i) {
-    if (names[i]->IsEmpty()) {
-      lists[i]->SetFocus();
-      return;
-    }
-  }
+  const wchar_t* const missing[] = {L"没有根级", L"没有一级", L"没有二级"};
+  for (int i = 0; i < 3; ++i)
+    if (names[i]->IsEmpty()) return korvelRefuseOk(*lists[i], missing[i]);
   EndDialog(IDOK);
 }

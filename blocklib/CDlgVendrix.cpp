@@ -340,10 +340,7 @@ BOOL CDlgVendrix::PreTranslateMessage(MSG* pMsg) {
 void CDlgVendrix::OnOK() {
   if (!m_bSelectOnly) return CResizableDialog::OnOK();
   const CString path = m_preview.GetDwgFile();
-  if (path.IsEmpty()) {
-    m_preview.SetFocus();
-    return;
-  }
+  if (path.IsEmpty()) return korvelRefuseOk(m_preview, L"没有选择图块");
   m_strSelectedDwg = path;
   HTREEITEM item = m_tree.GetSelectedItem();
   m_strSelectedName = item && KindOf(item) == Kind::Block ? m_tree.GetItemText(item) : CString();

@@ -32,6 +32,7 @@
 #include "ed/draggen.h"
 #include "ed/frame.h"
 #include "ed/selset.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 
@@ -135,7 +136,7 @@ void SingleArchInsert() {
 }
 
 void InsertSingleArchBlock(const CString& path) {
-  const int slash = path.ReverseFind(L'\\');
+  const int slash = korvelLastFolderSeparator(path);
   const CString name = slash < 0 ? CString(L"*ZEBBLOCK") : path.Mid(slash + 1, path.GetLength() - slash - 5);
   AcDbObjectId block;
   if (!CArxBlock::Arx_getBlockFromName(name, block) || block.isNull())

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "gi/slide_svg.h"
+#include "ui/file.h"
 #include "win/paths.h"
 
 namespace {
@@ -29,7 +30,7 @@ void CDWGStatic::SetDwgFile(CString path) {
 }
 
 CString CDWGStatic::GetDwgFileName() const {
-  const int slash = m_strDwgFile.ReverseFind(L'\\');
+  const int slash = korvelLastFolderSeparator(m_strDwgFile);
   return slash < 0 ? CString() : m_strDwgFile.Mid(slash + 1);
 }
 

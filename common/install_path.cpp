@@ -1,6 +1,7 @@
 #include "common/install_path.h"
 
 #include "base/ArxRegedit.h"
+#include "ui/file.h"
 #include "win/module.h"
 
 int GetInstallPath(CString& path) {
@@ -10,6 +11,6 @@ int GetInstallPath(CString& path) {
     while (!folder.empty() && folder.back() == L'/') folder.pop_back();
     path = folder.c_str();
   }
-  if (path.IsEmpty() || path[path.GetLength() - 1] != L'\\') path += L'\\';
+  path = korvelFolderWithSeparator(path);
   return 1;
 }

@@ -22,6 +22,7 @@
 #include "parking/library_car.h"
 #include "ui/ddx.h"
 #include "ui/dialog_template.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "ui/window_styles.h"
 #include "win/files.h"
@@ -211,7 +212,7 @@ void CDlgDispPark::OnAddCar() {
   CString initial;
   m_editCar.GetWindowText(initial);
   initial.Trim();
-  const int slash = initial.ReverseFind(L'\\');
+  const int slash = korvelLastFolderSeparator(initial);
   if (slash >= 0) {
     initial = initial.Mid(slash + 1);
     if (initial.GetLength() > 4) initial = initial.Left(initial.GetLength() - 4) + L".sld";
@@ -301,10 +302,7 @@ void CDlgDispPark::OnClearRows() {
 
 void CDlgDispPark::OnOK() {
   const int rows = m_grid.GetRowCount();
-  if (rows <= 1) {
-    m_editCar.SetFocus();
-    return;
-  }
+  if (rows <= 1) return korvelRefuseOk(m_editCar, L"没有车模");
   // The rows are read whole before any is stored, so a row with an empty cell keeps the saved rows as they
   // were; an empty angle counts as 0.
   CStringArray paths;
@@ -316,7 +314,9 @@ void CDlgDispPark::OnOK() {
       cells[col].Trim();
       if (col < kAngleColumn && cells[col].IsEmpty()) {
         m_grid.SetFocusCell(row, col);
-        return;
+        CString why;
+        why.Format(L"第%d行的%s为空", row, m_grid.GetItemText(0, col).GetString());
+        return korvelRefuseOk(m_grid, why.GetString());
       }
     }
     paths.Add(cells[kPathColumn]);

@@ -27,6 +27,7 @@
 #include "parking/stall_table.h"
 #include "ui/ddx.h"
 #include "ui/dialog_template.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "ui/window_styles.h"
 #include "win/files.h"
@@ -282,7 +283,7 @@ void CDlgDrawPark::LoadPatternList() {
   for (int i = 0; i < all.GetSize(); ++i)
     if (ArkFind::Arx_FindstrInstrArr(all[i], files) < 0) files.Add(all[i]);
   for (int i = 0; i < files.GetSize(); ++i) {
-    CString title = files[i].Mid(files[i].ReverseFind(L'\\') + 1);
+    CString title = korvelFileNameOf(files[i]);
     title.TrimRight();
     title = title.Left(std::max(0, title.GetLength() - 4));
     m_patternNames.Add(title);
@@ -332,7 +333,7 @@ void CDlgDrawPark::PickFromThumbnails() {
   CDlgShowSlide picker(this);
   picker.m_strFolder = m_strFolder;
   const CString current = m_preview.GetDwgFile();
-  picker.m_strInitName = current.Mid(std::max(current.ReverseFind(L'\\'), current.ReverseFind(L'/')) + 1);
+  picker.m_strInitName = korvelFileNameOf(current);
   picker.m_strCaption = patterns ? L"选择车位图案" : L"选择车位车模";
   for (int i = 0; i < entries.GetSize(); ++i) picker.m_names.Add(patterns ? entries[i] + L".sld" : entries[i]);
   {

@@ -8,6 +8,7 @@
 #include "db/blocktable.h"
 #include "db/extents.h"
 #include "db/open.h"
+#include "ui/file.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ bool IsPlainFileName(const CString& name) {
 }
 
 CString CarBlockName(const CString& path) {
-  CString name = path;
-  const int slash = std::max(name.ReverseFind(L'\\'), name.ReverseFind(L'/'));
-  if (slash >= 0) name = name.Mid(slash + 1);
+  CString name = korvelFileNameOf(path);
   name.Trim();
   if (name.GetLength() > 3) name = name.Left(name.GetLength() - 4);
   return name;

@@ -240,9 +240,11 @@ void CDlgDispLamp::OnClearLamps() {
   m_grid.Refresh();
 }
 
-void CDlgDispLamp::FocusCell(int row, int col) {
+void CDlgDispLamp::FocusCell(int row, int col, const wchar_t* why) {
   m_grid.SetFocusCell(row, col);
-  m_grid.SetFocus();
+  CString said;
+  said.Format(L"第%d行的%s%s", row, m_grid.GetItemText(0, col).GetString(), why);
+  korvelRefuseOk(m_grid, said.GetString());
 }
 
 // Every row is checked before any is stored: a path that is empty, or a
@@ -251,19 +253,18 @@ void CDlgDispLamp::FocusCell(int row, int col) {
 // the stored list as it was.
 void CDlgDispLamp::OnOK() {
   const int rows = m_grid.GetRowCount();
-  if (rows <= 1) {
-    m_editLamp.SetFocus();
-    return;
-  }
+  if (rows <= 1) return korvelRefuseOk(m_editLamp, L"没有路灯");
   CStringArray files;
   AcArray<double> heights, intervals;
   for (int r = 1; r < rows; ++r) {
     CString path = m_grid.GetItemText(r, kPathColumn);
     path.Trim();
     double height = 0.0, interval = 0.0;
-    if (path.IsEmpty()) return FocusCell(r, kPathColumn);
-    if (!CellNumber(m_grid, r, kHeightColumn, height) || !(height > 0)) return FocusCell(r, kHeightColumn);
-    if (!CellNumber(m_grid, r, kIntervalColumn, interval) || !(interval > 0)) return FocusCell(r, kIntervalColumn);
+    if (path.IsEmpty()) return FocusCell(r, kPathColumn, L"为空");
+    if (!CellNumber(m_grid, r, kHeightColumn, height) || !(height > 0))
+      return FocusCell(r, kHeightColumn, L"必须大于0");
+    if (!CellNumber(m_grid, r, kIntervalColumn, interval) || !(interval > 0))
+      return FocusCell(r, kIntervalColumn, L"必须大于0");
     files.Add(path);
     heights.append(height);
     intervals.append(interval);

@@ -34,8 +34,9 @@ class CDlgDispLamp : public CAcUiDialog {
   void AppendLampRow(const CString& path, const CString& height, const CString& interval);
   // Exchanges the texts of two lamp rows, all but their numbers.
   void SwapRows(int a, int b);
-  // Gives the focus to a cell that holds no usable value.
-  void FocusCell(int row, int col);
+  // Refuses OK at a cell that holds no usable value: the focus goes to it, and the line says its row and
+  // column and why.
+  void FocusCell(int row, int col, const wchar_t* why);
   LRESULT OnLButtonDownMessage(WPARAM wParam, LPARAM lParam);
 
   int m_unitFlag = 0;

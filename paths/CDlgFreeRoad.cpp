@@ -10,6 +10,7 @@
 #include "paths/style_blocks.h"
 #include "planting/AsdkDataManager.h"
 #include "ui/ddx.h"
+#include "ui/file.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ BOOL CDlgFreeRoad::OnInitDialog() {
   m_checkEdgeLines.SetCheck(BST_CHECKED);
   CString style = settings.freeRoadStyle;
   style.Trim();
-  if (!style.IsEmpty() && style.Find(L'\\') < 0) style = StyleFolder(L"碎石路") + style;
+  if (!style.IsEmpty() && korvelLastFolderSeparator(style) < 0) style = StyleFolder(L"碎石路") + style;
   m_editStyle.SetWindowText(style);
   settings.freeRoadStyle = style;
   CenterWindow(GetParent());
@@ -119,7 +120,7 @@ void CDlgFreeRoad::OnOK() { Store(1); }
 void CDlgFreeRoad::Store(int closingMode) {
   const double width = m_editWidth.GetValue();
   if (width < 1e-7) {
-    m_editWidth.SetFocus();
+    korvelRefuseOk(m_editWidth, L"小路宽度必须大于0");
     m_editWidth.SetSel(0, -1);
     return;
   }
@@ -129,7 +130,7 @@ void CDlgFreeRoad::Store(int closingMode) {
   style.Trim();
   settings.freeRoadStyle = style;
   if (closingMode != 1 && style.IsEmpty()) {
-    m_editStyle.SetFocus();
+    korvelRefuseOk(m_editStyle, L"没有小路样式");
     m_editStyle.SetSel(0, -1);
     return;
   }

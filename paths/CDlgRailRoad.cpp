@@ -59,7 +59,7 @@ BOOL CDlgRailRoad::OnInitDialog() {
 void CDlgRailRoad::OnOK() {
   const double interval = std::fabs(m_editSpacing.GetValue());
   if (interval < 1e-7) {
-    m_editSpacing.SetFocus();
+    korvelRefuseOk(m_editSpacing, L"间隔宽度必须大于0");
     m_editSpacing.SetSel(0, -1);
     return;
   }

@@ -8,6 +8,7 @@
 #include "paths/tile_rows.h"
 #include "rx/resbuf.h"
 #include "ui/ddx.h"
+#include "ui/file.h"
 
 CTileRowDialog::CTileRowDialog(UINT templateId, CWnd* pParent, const Texts& texts)
     : CAcUiDialog(templateId, pParent), texts_(texts) {
@@ -30,7 +31,7 @@ LRESULT CTileRowDialog::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 
 CString CTileRowDialog::ShowStyle(const CString& stored) {
   CString style = stored;
-  if (style.Find(L'\\') < 0) {
+  if (korvelLastFolderSeparator(style) < 0) {
     styleFolder = StyleFolder(texts_.kind);
     style = styleFolder + style;
   }

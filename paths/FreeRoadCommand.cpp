@@ -19,6 +19,7 @@
 #include "common/CurrentLayerScope.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/TarvoSoftResources.h"
+#include "ui/file.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ void FillPairs(AcDbObjectIdArray curves) {
 void FillMode() {
   CDocData& settings = TarvoSoftData();
   settings.freeRoadMode = 2;
-  if (settings.freeRoadStyle.Right(1) == L"\\") {
+  const CString& style = settings.freeRoadStyle;
+  if (!style.IsEmpty() && korvelLastFolderSeparator(style) == style.GetLength() - 1) {
     acutPrintf(L"\n请选择自由小路样式!");
     return;
   }

@@ -17,6 +17,7 @@
 #include "ed/geomutil.h"
 #include "paths/style_blocks.h"
 #include "planting/AsdkDataManager.h"
+#include "ui/file.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ EdgeEnds NearestEnds(const AcGePoint3d& aStart, const AcGePoint3d& aEnd, const A
 }  // namespace
 
 CString FreeRoadStyleBlockName(const CString& style) {
-  const int slash = style.ReverseFind(L'\\');
+  const int slash = korvelLastFolderSeparator(style);
   if (slash < 0) return L"碎石路";
   CString file = style.Mid(slash + 1);
   return file.Left(std::max(0, file.GetLength() - 4));

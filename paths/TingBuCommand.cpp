@@ -8,6 +8,7 @@
 #include "paths/tile_rows.h"
 #include "planting/AsdkDataManager.h"
 #include "planting/TarvoSoftResources.h"
+#include "ui/file.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ LaySegmentFn TingBuSegments(double width, double spacing, const CString& styleFi
 }  // namespace
 
 CString TingBuBlockName(const CString& styleFile) {
-  const int slash = styleFile.ReverseFind(L'\\');
+  const int slash = korvelLastFolderSeparator(styleFile);
   if (slash < 0) return CString();
   CString name = styleFile.Mid(slash + 1);
   name.TrimRight();

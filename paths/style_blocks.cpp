@@ -8,6 +8,7 @@
 #include "common/install_path.h"
 #include "db/curve.h"
 #include "db/open.h"
+#include "ui/file.h"
 
 namespace {
 constexpr double kSmallestTile = 1e-7;
@@ -20,7 +21,7 @@ CString StyleFolder(const wchar_t* kind) {
 }
 
 CString FileBlockName(const CString& file, int shortest) {
-  CString name = file.Mid(file.ReverseFind(L'\\') + 1);
+  CString name = korvelFileNameOf(file);
   name.Trim();
   if (name.GetLength() > shortest) name = name.Left(name.GetLength() - 4);
   return name;

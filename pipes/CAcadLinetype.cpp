@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/linetypefile.h"
 #include "patterns/linetype_file.h"
+#include "ui/file.h"
 #include "win/paths.h"
 
 namespace {
@@ -16,9 +17,7 @@ bool Matches(const CString& pattern, const wchar_t* name) { return pattern == L"
 }  // namespace
 
 CString CAcadLinetype::path() const {
-  CString full = folder_;
-  if (!full.IsEmpty() && full.Right(1) != L"\\" && full.Right(1) != L"/") full += L"\\";
-  return full + file_;
+  return (folder_.IsEmpty() ? folder_ : korvelFolderWithSeparator(folder_)) + file_;
 }
 
 bool CAcadLinetype::LoadLinetypes(const CString& pattern) {

@@ -7,6 +7,7 @@
 #include "planting/TreeInsertCommand.h"
 #include "planting/resource.h"
 #include "ui/ddx.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 
@@ -140,7 +141,7 @@ void CDlgTreeInsert::OnOK() {
   TarvoSoftData().lastTreeFile = path;
   CString blockName = m_strTreeName;
   if (blockName.IsEmpty()) {
-    const int slash = path.ReverseFind(L'\\');
+    const int slash = korvelLastFolderSeparator(path);
     if (slash < 0) return;
     blockName = path.Mid(slash + 1);
     blockName = blockName.Left(blockName.GetLength() - 4);

@@ -24,6 +24,7 @@
 #include "planting/TarvoSoftResources.h"
 #include "planting/plant_scatter.h"
 #include "planting/tree_layout.h"
+#include "ui/file.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr int kPickTries = 5;
 
 // The block name of a tree drawing: the file name without folder, surrounding blanks and extension.
 CString BlockNameOfFile(const CString& path) {
-  CString name = path.Mid(path.ReverseFind(L'\\') + 1);
+  CString name = korvelFileNameOf(path);
   name.Trim();
   if (name.GetLength() > 3) name = name.Left(name.GetLength() - 4);
   return name;

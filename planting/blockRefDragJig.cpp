@@ -3,6 +3,7 @@
 #include "base/ArxSystemVar.h"
 #include "base/ArxUCS.h"
 #include "ed/geomutil.h"
+#include "ed/printf.h"
 #include "ed/prompts.h"
 #include "ge/scale3d.h"
 
@@ -34,8 +35,13 @@ AcEdJig::DragStatus blockRefDragJig::doIt() {
   SetAngle(m_dUcsXAngle);
   SetScale(m_dScale);
   setDispPrompt(L"\n指定树冠半径[R]:");
-  // Esc at the radius ends the insertion instead of going on with the unit radius.
-  if (drag() == kCancel) return kCancel;
+  // Esc at the radius ends the insertion instead of going on with the unit radius; a radius of 0 (the
+  // insertion point picked) gives no scale and is asked again.
+  for (;;) {
+    if (drag() == kCancel) return kCancel;
+    if (ApplyScale()) break;
+    acutPrintf(L"\n值必须非零。");
+  }
   m_crownEdge = m_current;
   m_nStage = 2;
   setDispPrompt(L"\n指定插入角度[A]:");
@@ -47,13 +53,15 @@ AcEdJig::DragStatus blockRefDragJig::sampler() {
   return m_nStage == 1 ? SampleRadius() : SampleAngle();
 }
 
-void blockRefDragJig::ApplyScale() {
+bool blockRefDragJig::ApplyScale() {
   const double unit = m_insertion.distanceTo(m_unitEdge);
-  if (unit > 0) SetScale(m_insertion.distanceTo(m_current) / unit);
+  return unit > 0 && SetScale(m_insertion.distanceTo(m_current) / unit);
 }
 
-void blockRefDragJig::SetScale(double scale) {
-  if (m_reference->setScaleFactors(AcGeScale3d(scale, scale, 1.0)) == Acad::eOk) m_dScale = scale;
+bool blockRefDragJig::SetScale(double scale) {
+  if (m_reference->setScaleFactors(AcGeScale3d(scale, scale, 1.0)) != Acad::eOk) return false;
+  m_dScale = scale;
+  return true;
 }
 
 void blockRefDragJig::SetAngle(double radians) {
@@ -70,6 +78,7 @@ AcEdJig::DragStatus blockRefDragJig::SampleRadius() {
     m_current = m_unitEdge;
   } else if (status == kKW1) {
     double radius = 0;
+    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
     if (acedGetReal(m_nUnitFlag ? L"\n树冠半径<1000>:" : L"\n树冠半径<1.0>:", &radius) == RTNORM)
       m_current = AcGePoint3d(m_insertion.x + radius, m_insertion.y, 0);
     else

@@ -31,10 +31,11 @@ class blockRefDragJig : public AcEdJig {
  private:
   DragStatus SampleRadius();
   DragStatus SampleAngle();
-  void ApplyScale();
+  // Whether the scale of the cursor's radius was taken.
+  bool ApplyScale();
   // The preview and the jig take a scale or an angle a reference can hold;
-  // one it refuses (a radius of 0) leaves both as they were.
-  void SetScale(double scale);
+  // one it refuses (a radius of 0) leaves both as they were (false).
+  bool SetScale(double scale);
   void SetAngle(double radians);
 
   int m_nUnitFlag = 0;

@@ -58,20 +58,18 @@ LRESULT CDlgCreatePlotNo::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
   return MoveDialogOnPress(*this, wParam, lParam);
 }
 
-void CDlgCreatePlotNo::Refuse(CEdit& edit) { GotoDlgCtrl(&edit); }
-
 void CDlgCreatePlotNo::OnOK() {
   m_editCode.GetWindowText(m_strCode);
   if (m_bSubCode) {
     if (m_strCode.Find(m_strParentCode) != 0 || m_strCode.GetLength() != m_strParentCode.GetLength() + 1)
-      return Refuse(m_editCode);
+      return korvelRefuseOk(m_editCode, L"代号须为上级代号后加一个字符");
   } else {
     m_strCode.Trim();
-    if (m_strCode.GetLength() != 1) return Refuse(m_editCode);
+    if (m_strCode.GetLength() != 1) return korvelRefuseOk(m_editCode, L"代号须为一个字符");
     m_strCode.MakeUpper();
   }
   m_editName.GetWindowText(m_strName);
-  if (m_strName.IsEmpty()) return Refuse(m_editName);
+  if (m_strName.IsEmpty()) return korvelRefuseOk(m_editName, L"没有名称");
   m_strColor.Format(L"%d", m_colorBox.GetCurrentItemColorIndex());
   EndDialog(IDOK);
 }

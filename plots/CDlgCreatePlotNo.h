@@ -29,9 +29,6 @@ class CDlgCreatePlotNo : public CAcUiDialog {
 
  private:
   LRESULT OnLButtonDownMessage(WPARAM wParam, LPARAM lParam);
-  // Puts the focus back into the edit and keeps the dialog open.
-  void Refuse(CEdit& edit);
-
   CButton m_btnOK;
   CButton m_btnCancel;
   CEdit m_editCode;

@@ -12,6 +12,7 @@
 #include "plots/plot_command_line.h"
 #include "plots/plot_fill_rules.h"
 #include "ui/ddx.h"
+#include "ui/file.h"
 
 CPlotFillDialog::CPlotFillDialog(UINT templateId, CWnd* pParent) : CAcUiDialog(templateId, pParent) {
   MapCommand(IDC_PREVIEW, &CPlotFillDialog::OnPreview);
@@ -44,8 +45,7 @@ BOOL CPlotFillDialog::OnInitDialog() {
   CAcUiDialog::OnInitDialog();
   TakeParentIcons(*this);
   GetInstallPath(m_strPatternFolder);
-  if (m_strPatternFolder.Right(1) != L"\\") m_strPatternFolder += L"\\";
-  m_strPatternFolder += L"填充图案\\";
+  m_strPatternFolder = korvelFolderWithSeparator(m_strPatternFolder) + L"填充图案\\";
   InitTarget();
   FillPatternList();
   CDocData& settings = PlotDocData();

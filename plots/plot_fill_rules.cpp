@@ -1,5 +1,7 @@
 #include "plots/plot_fill_rules.h"
 
+#include "ui/file.h"
+
 const MainClassFill kMainClassFills[10] = {
     {L"R", L"居住", 50},      {L"C", L"公共", 10},     {L"M", L"工业", 35},      {L"W", L"仓储", 191},
     {L"T", L"对外交通", 145}, {L"S", L"道路广场", 253}, {L"U", L"公用设施", 144}, {L"G", L"绿地", 81},
@@ -70,9 +72,7 @@ CStringArray OrderPatternFiles(CStringArray all, const CStringArray& materials) 
 }
 
 CString PatternNameOfFile(const CString& file) {
-  CString name = file;
-  const int slash = name.ReverseFind(L'\\');
-  if (slash >= 0) name = name.Mid(slash + 1);
+  CString name = korvelFileNameOf(file);
   name.TrimRight();
   return name.Left(name.GetLength() > 4 ? name.GetLength() - 4 : 0);
 }

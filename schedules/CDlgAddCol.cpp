@@ -46,10 +46,7 @@ void CDlgAddCol::OnOK() {
   CString name;
   nameEdit_.GetWindowText(name);
   name.Trim();
-  if (name.IsEmpty()) {
-    nameEdit_.SetFocus();
-    return;
-  }
+  if (name.IsEmpty()) return korvelRefuseOk(nameEdit_, L"没有列名");
   columnName = name;
   EndDialog(IDOK);
 }

@@ -76,10 +76,7 @@ void CDlgFill::OnModeChange() { verify_.ShowWindow(mode_.GetCurSel() == 0 ? SW_S
 void CDlgFill::OnOK() {
   CString scale;
   scale_.GetWindowText(scale);
-  if (std::wcstod(scale.GetString(), nullptr) <= 0) {
-    scale_.SetFocus();
-    return;
-  }
+  if (std::wcstod(scale.GetString(), nullptr) <= 0) return korvelRefuseOk(scale_, L"比例必须大于0");
   CDocData& settings = TarvoSoftData();
   fillMode = mode_.GetCurSel();
   settings.fillDrawMode = fillMode;

@@ -69,10 +69,7 @@ void CDlgTreeScheduleSet::OnDoubleColumn() {
 
 void CDlgTreeScheduleSet::OnOK() {
   const double height = heightEdit_.GetValue();
-  if (height < 0.001) {
-    heightEdit_.SetFocus();
-    return;
-  }
+  if (height < 0.001) return korvelRefuseOk(heightEdit_, L"字高不能小于0.001");
   tableTextHeight = height;
   tableLayout = doubleColumn_.GetCheck() == BST_CHECKED ? L"2" : L"1";
   CString font;

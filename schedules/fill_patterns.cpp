@@ -1,13 +1,13 @@
 #include "schedules/fill_patterns.h"
 
 #include "base/ArkFind.h"
+#include "ui/file.h"
 
 namespace {
 
-// The name without the path up to its last backslash, trailing blanks and its four-character extension.
+// The name without the path up to its last folder separator, trailing blanks and its four-character extension.
 CString PatternName(CString file) {
-  const int slash = file.ReverseFind(L'\\');
-  if (slash >= 0) file = file.Mid(slash + 1);
+  file = korvelFileNameOf(file);
   file.TrimRight();
   return file.Left(std::max(0, file.GetLength() - 4));
 }

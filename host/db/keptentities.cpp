@@ -2,6 +2,7 @@
 
 #include "db/drawn_extents.h"
 #include "db/mline_drawing.h"
+#include "db/unmarked_records.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDb3dSolid, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, 3DSOLID, AcDb);
 ACRX_DXF_DEFINE_MEMBERS(AcDbMline, AcDbEntity, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, MLINE, AcDb);
@@ -9,23 +10,27 @@ ACDB_REGISTER_CLASS(AcDb3dSolid)
 ACDB_REGISTER_CLASS(AcDbMline)
 
 namespace {
-Acad::ErrorStatus fileKept(AcDbDxfFiler& f, AcDbProxyGroups& data) {
-  if (f.isWriting())
+// A file's record without subclass markers is kept with them, as its type's
+// later form has them.
+Acad::ErrorStatus fileKept(AcDbDxfFiler& f, std::wstring_view dxfType, AcDbProxyGroups& data) {
+  if (f.isWriting()) {
     data.writeTo(f);
-  else
-    data.takeUnread(f);
+    return f.filerStatus();
+  }
+  if (f.filerType() == AcDb::kFileFiler) acdbPlaceSubclassMarkers(dxfType, f);
+  data.takeUnread(f);
   return f.filerStatus();
 }
 }  // namespace
 
 Acad::ErrorStatus AcDb3dSolid::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
-  return fileKept(f, data_);
+  return fileKept(f, L"3DSOLID", data_);
 }
 
 Acad::ErrorStatus AcDbMline::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
-  return fileKept(f, data_);
+  return fileKept(f, L"MLINE", data_);
 }
 
 bool AcDbMline::subWorldDraw(AcGiWorldDraw* wd) {

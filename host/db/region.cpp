@@ -9,6 +9,7 @@
 #include "db/line.h"
 #include "db/polyline.h"
 #include "db/polyline2d.h"
+#include "db/unmarked_records.h"
 #include "ge/bulge.h"
 #include "db/world_draw.h"
 
@@ -286,6 +287,8 @@ Acad::ErrorStatus AcDbRegion::dxfFields(AcDbDxfFiler& f) {
     f.integer(70, version);
   }
   if (f.isReading() && !(f.subclass(kLoopsSubclass) && f.has(90))) {
+    // Another program's region, kept; with its marker where its file left it out.
+    if (f.filerType() == AcDb::kFileFiler) acdbPlaceSubclassMarkers(L"REGION", f);
     data_.takeUnread(f);
     return f.filerStatus();
   }

@@ -420,7 +420,9 @@ void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place
     entity->spatialAnywhere = true;
   }
   AcDbExtents extents;
-  const bool quick = quickBox(*object, extents);
+  const Quick found = quickBox(*object, extents);
+  if (found == Quick::kNothing) return;
+  const bool quick = found == Quick::kBox;
   if (!quick && object->getGeomExtents(extents) != Acad::eOk) return;
   const korvel::Box2d box = flat(extents);
   if (!box.isProper()) return;
@@ -507,33 +509,39 @@ bool AcDbSpatialIndex::reachesAnywhere(const AcDbEntity& entity) {
   return blockOf(block) && !block->erased && !spaceOf(block).anywhere.empty();
 }
 
-bool AcDbSpatialIndex::quickBox(const AcDbEntity& entity, AcDbExtents& box) {
+AcDbSpatialIndex::Quick AcDbSpatialIndex::quickBox(const AcDbEntity& entity, AcDbExtents& box) {
   if (const AcDbBlockReference* reference = plainReference(&entity)) return referenceBox(*reference, box);
-  return acdbQuickBounds(entity, box);
+  return acdbQuickBounds(entity, box) ? Quick::kBox : Quick::kMeasure;
 }
 
 // Within the box of everything the block holds, as the index has it, carried
-// by the reference's transform, and the boxes of its attributes.
-bool AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExtents& box) {
+// by the reference's transform, and the boxes of its attributes. A block
+// filled whose tree holds no box shows nothing with a box (each entity of it
+// with extents is filed, a reference among them by what its own block
+// shows), so neither do the copies of it that references nest: known so
+// here, they are not walked to find it out.
+AcDbSpatialIndex::Quick AcDbSpatialIndex::referenceBox(const AcDbBlockReference& reference, AcDbExtents& box) {
   AcDbStub* block = reference.blockTableRecord().stub();
   const AcDbBlockTableRecord* record = blockOf(block);
-  if (!record || block->erased) return false;
+  if (!record || block->erased) return Quick::kMeasure;
   const Space& space = spaceOf(block);
-  if (space.filling) return false;
+  if (space.filling) return Quick::kMeasure;
   AcDbExtents found;
   if (const korvel::Box2f held = space.tree.bounds(); held.isProper()) {
     found = drawingBox(space, held);
     acdbWidenBox(found, kCurveDeviation);
+    if (!carry(reference, record->origin(), copiesOf(block), found)) return Quick::kMeasure;
+  } else if (!space.filled) {
+    return Quick::kMeasure;
   }
-  if (!carry(reference, record->origin(), copiesOf(block), found)) return false;
   korvel::forEachShownAttribute(reference, [&found](const AcDbAttribute& attribute) {
     AcDbExtents own;
     if (attribute.getGeomExtents(own) == Acad::eOk) found.addExt(own);
   });
-  if (found.isEmpty()) return false;
+  if (found.isEmpty()) return Quick::kNothing;
   acdbWidenBox(found, kRounding);
   box = found;
-  return true;
+  return Quick::kBox;
 }
 
 // A reference of the world's normal is a turn, a scale and a move of its

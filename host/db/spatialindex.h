@@ -179,9 +179,12 @@ class AcDbSpatialIndex {
   // The exact extents of an entity the space holds; one filed under its
   // quick box is filed under its extents from then on.
   bool settle(Space& space, size_t handle, AcDbStub* entity, AcDbExtents& extents);
-  // The quick box of an entity, false when it has none.
-  bool quickBox(const AcDbEntity& entity, AcDbExtents& box);
-  bool referenceBox(const AcDbBlockReference& reference, AcDbExtents& box);
+  // The quick box of an entity (kBox); kNothing for a reference whose block
+  // holds nothing with a box, which shows nothing however many copies of
+  // it nest there; kMeasure when its extents must be measured.
+  enum class Quick { kBox, kNothing, kMeasure };
+  Quick quickBox(const AcDbEntity& entity, AcDbExtents& box);
+  Quick referenceBox(const AcDbBlockReference& reference, AcDbExtents& box);
   // Carries a box of the block a reference shows (an empty one stays
   // empty) to where the reference shows it; false when the copies of what
   // the block holds may reach outside the box so carried.

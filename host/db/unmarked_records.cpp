@@ -22,11 +22,14 @@ Adesk::Int64 groupOr(const AcDbDxfFiler& f, int code, Adesk::Int64 absent) {
 
 // One subclass of a type's later form: its marker, the codes it holds, and
 // the integer groups that form requires where the earlier one had none, with
-// the value they take then.
+// the value they take then. A part that follows the others holds, besides
+// the groups of its codes, every group after the first of them (its codes
+// begin it: the earlier parts hold codes of the same numbers).
 struct Part {
   const ACHAR* marker;
   std::vector<int> codes;
   std::vector<std::pair<int, Adesk::Int64>> added = {};
+  bool follows = false;
 };
 
 // The dimension's own part (with its version, 0 for this form, and the text's
@@ -64,13 +67,30 @@ std::vector<Part> dimensionParts(Adesk::Int64 type) {
   return parts;
 }
 
-// Types whose data is one part after the entity's; empty for others.
-const ACHAR* singlePart(std::wstring_view dxfType) {
-  static const std::pair<std::wstring_view, const ACHAR*> parts[] = {
-      {L"TRACE", L"AcDbTrace"}, {L"SHAPE", L"AcDbShape"}, {L"VIEWPORT", L"AcDbViewport"}};
-  for (const auto& [type, marker] : parts)
-    if (type == dxfType) return marker;
-  return nullptr;
+// The parts after the entity's of each type the host keeps as read (or
+// models and reads as kept groups); none for a type it does not know. The
+// first part holds every group that no later part names.
+std::vector<Part> partsOf(std::wstring_view dxfType, const AcDbDxfFiler& f) {
+  if (dxfType == L"DIMENSION") return dimensionParts(groupOr(f, 70, 0));
+  if (dxfType == L"ARC_DIMENSION")
+    return {{L"AcDbDimension", {}, {{280, 0}, {71, 5}}}, {L"AcDbArcDimension", {13, 14, 15, 16, 17, 40, 41}, {}, true}};
+  if (dxfType == L"LARGE_RADIAL_DIMENSION")
+    return {{L"AcDbDimension", {}, {{280, 0}, {71, 5}}}, {L"AcDbRadialDimensionLarge", {13, 14, 15, 40}}};
+  if (dxfType == L"3DSOLID") return {{L"AcDbModelerGeometry", {}}, {L"AcDb3dSolid", {350}}};
+  if (dxfType == L"HELIX") return {{L"AcDbSpline", {}}, {L"AcDbHelix", {90, 91}, {}, true}};
+  static const std::pair<std::wstring_view, const ACHAR*> single[] = {
+      {L"TRACE", L"AcDbTrace"},           {L"SHAPE", L"AcDbShape"},
+      {L"VIEWPORT", L"AcDbViewport"},     {L"LEADER", L"AcDbLeader"},
+      {L"TOLERANCE", L"AcDbFcf"},         {L"MLINE", L"AcDbMline"},
+      {L"MULTILEADER", L"AcDbMLeader"},   {L"MLEADER", L"AcDbMLeader"},
+      {L"IMAGE", L"AcDbRasterImage"},     {L"WIPEOUT", L"AcDbWipeout"},
+      {L"MESH", L"AcDbSubDMesh"},         {L"LIGHT", L"AcDbLight"},
+      {L"OLE2FRAME", L"AcDbOle2Frame"},   {L"REGION", L"AcDbModelerGeometry"},
+      {L"BODY", L"AcDbModelerGeometry"},  {L"PDFUNDERLAY", L"AcDbUnderlayReference"},
+      {L"DWFUNDERLAY", L"AcDbUnderlayReference"}, {L"DGNUNDERLAY", L"AcDbUnderlayReference"}};
+  for (const auto& [type, marker] : single)
+    if (type == dxfType) return {{marker, {}}};
+  return {};
 }
 
 }  // namespace
@@ -126,15 +146,20 @@ void acdbPlaceSubclassMarkers(std::wstring_view dxfType, AcDbDxfFiler& f) {
     if (g.code == 100) return;
     unread.push_back(g);
   }
-  std::vector<Part> parts;
-  if (dxfType == L"DIMENSION") parts = dimensionParts(groupOr(f, 70, 0));
-  if (const ACHAR* marker = singlePart(dxfType)) parts.push_back({marker, {}});
+  const std::vector<Part> parts = partsOf(dxfType, f);
   if (parts.empty()) return;
-  auto partOf = [&parts](int code) {
+  // The part each unread group goes to, in their order: a following part,
+  // once begun, holds what comes after.
+  std::vector<size_t> partOf(unread.size(), 0);
+  size_t begun = 0;
+  for (size_t g = 0; g < unread.size(); ++g) {
     for (size_t k = 1; k < parts.size(); ++k)
-      if (std::find(parts[k].codes.begin(), parts[k].codes.end(), code) != parts[k].codes.end()) return k;
-    return size_t{0};
-  };
+      if (std::find(parts[k].codes.begin(), parts[k].codes.end(), unread[g].code) != parts[k].codes.end()) {
+        partOf[g] = k;
+        if (parts[k].follows) begun = std::max(begun, k);
+      }
+    partOf[g] = std::max(partOf[g], begun);
+  }
   groups.erase(std::remove_if(groups.begin(), groups.end(), [](const AcDbDxfGroup& g) { return !g.consumed; }),
                groups.end());
   for (size_t k = 0; k < parts.size(); ++k) {
@@ -142,7 +167,7 @@ void acdbPlaceSubclassMarkers(std::wstring_view dxfType, AcDbDxfFiler& f) {
     for (const auto& [code, value] : parts[k].added)
       if (std::none_of(unread.begin(), unread.end(), [code = code](const AcDbDxfGroup& g) { return g.code == code; }))
         f.append(code).i = value;
-    for (const AcDbDxfGroup& g : unread)
-      if (partOf(g.code) == k) groups.push_back(g);
+    for (size_t g = 0; g < unread.size(); ++g)
+      if (partOf[g] == k) groups.push_back(unread[g]);
   }
 }

@@ -21,7 +21,12 @@ constexpr const wchar_t* kEnterNumber = L"请输入一个数字。";
 
 void failWith(CDataExchange* dx, int id, const wchar_t* text) {
   korvelMessageBox(dx->m_pDlgWnd, text, nullptr, MB_OK | MB_ICONEXCLAMATION);
-  if (CWnd* control = dx->m_pDlgWnd->GetDlgItem(id)) control->SetFocus();
+  if (CWnd* control = dx->m_pDlgWnd->GetDlgItem(id)) {
+    if (auto* dialog = dynamic_cast<CDialog*>(dx->m_pDlgWnd))
+      dialog->korvelRefuseOk(*control, text);
+    else
+      control->SetFocus();
+  }
   dx->Fail();
 }
 

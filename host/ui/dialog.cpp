@@ -1,10 +1,12 @@
 #include "ui/dialog.h"
 
+#include <cstdint>
 #include <mutex>
 
 #include "rx/nocase.h"
 #include "ui/controls.h"
 #include "ui/ddx.h"
+#include "ui/dialog_view.h"
 #include "ui/menu.h"
 #include "ui/message_hub.h"
 #include "ui/output_sink.h"
@@ -57,6 +59,32 @@ void refuseTyped(CDialog& dialog, const KorvelTyped& typed) {
       L"@select ID ITEM or @check ID 0|1; @show lists its controls");
 }
 
+// A field as a user finds it: its id, the label just before it in the
+// dialog's order, and what it shows.
+std::wstring fieldName(const CWnd& field) {
+  std::wstring name = std::to_wstring(field.GetDlgCtrlID());
+  if (const CWnd* parent = field.GetParent()) {
+    const std::vector<CWnd*>& siblings = parent->children();
+    for (size_t k = 1; k < siblings.size(); ++k) {
+      if (siblings[k] != &field || siblings[k - 1]->korvelKind() != ControlKind::Static) continue;
+      CString label;
+      siblings[k - 1]->GetWindowText(label);
+      if (!label.IsEmpty()) name += L" " + label.str();
+    }
+  }
+  const std::vector<std::wstring> shown = korvel_ui::shownLines(field);
+  return name + L" \"" + (shown.empty() ? std::wstring() : shown.front()) + L"\"";
+}
+
+// A control of the dialog (on it or on a page of it) that a handler points
+// the user at: not the button clicked, which a click gives the focus.
+bool isFieldOf(const CWnd* wnd, const CWnd& dialog, const CWnd* clicked) {
+  if (!wnd || wnd == &dialog || wnd == clicked || wnd->korvelKind() == ControlKind::GroupBox) return false;
+  for (const CWnd* w = wnd->GetParent(); w; w = w->GetParent())
+    if (w == &dialog) return true;
+  return false;
+}
+
 }  // namespace
 
 CRect korvelDialogUnitsToPixels(int x, int y, int cx, int cy) {
@@ -83,6 +111,7 @@ bool CDialog::build(CWnd* parent) {
   if (!template_) return false;
   ended_ = false;
   result_ = IDCANCEL;
+  refusedAt_.clear();
   CRect rect = korvelDialogUnitsToPixels(0, 0, template_->cx, template_->cy);
   if (parent && (template_->style & WS_CHILD)) rect.OffsetRect(template_->x * 3 / 2, template_->y * 3 / 2);
   attach(parent, 0, ControlKind::Custom, template_->caption.c_str(), template_->style | WS_VISIBLE, rect);
@@ -151,8 +180,31 @@ void CDialog::takeNextAction() {
     return;
   }
   source.takeAction();
+  const std::uint64_t focusSettings = korvel_ui::MessageHub::instance().focusSettings();
+  clickingOk_ = false;
+  clicked_ = nullptr;
+  refusal_.clear();
   applyAction(*line);
-  if (!ended_) showChanges();
+  if (ended_) return;
+  // A click that takes the focus to the button does not move it on; a
+  // handler that refuses does.
+  CWnd* focus = GetFocus();
+  if (clickingOk_ && korvel_ui::MessageHub::instance().focusSettings() != focusSettings &&
+      isFieldOf(focus, *this, clicked_)) {
+    refusedAt_ = fieldName(*focus);
+    sayRefusedOk();
+  }
+  showChanges();
+}
+
+void CDialog::sayRefusedOk() {
+  korvelShow(L"[dialog " + std::to_wstring(templateId_) + L"] " + text_.str() + L": OK refused at " + refusedAt_ +
+             L": " + (refusal_.empty() ? L"the dialog does not take it" : refusal_));
+}
+
+void CDialog::korvelRefuseOk(CWnd& field, std::wstring why) {
+  field.SetFocus();
+  refusal_ = std::move(why);
 }
 
 void CDialog::showChanges() {
@@ -173,10 +225,13 @@ void CDialog::showOnDemand(const std::wstring& line, const std::wstring& which) 
 }
 
 void CDialog::endWithoutInput() {
-  korvelShow(L"[dialog " + std::to_wstring(templateId_) + L"] " + text_.str() + L": no more input, cancelled");
+  const std::wstring dialog = L"[dialog " + std::to_wstring(templateId_) + L"] " + text_.str();
+  korvelShow(dialog + L": no more input, cancelled");
   CWnd* cancel = GetDlgItem(IDCANCEL);
   SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel ? cancel->m_hWnd : nullptr));
   if (!ended_) EndDialog(IDCANCEL);
+  // What the user asked by OK was left undone.
+  if (!refusedAt_.empty()) korvelInputSource().requestFailed(dialog + L" left open, its OK refused at " + refusedAt_);
 }
 
 CWnd* CDialog::findControl(int id) {
@@ -220,6 +275,8 @@ void CDialog::applyAction(const std::wstring& line) {
   long id = std::wcstol(fields[0].c_str(), &end, 10);
   if (fields[0].empty() || *end) return source.rejectAction(line, L"the control id is not a number");
   CWnd* control = findControl(static_cast<int>(id));
+  clickingOk_ = action->verb == L"click" && (id == IDOK || id == static_cast<long>(defaultId_));
+  clicked_ = control;
   if (action->verb == L"click" && !control) {
     // Enter and Esc reach OK and Cancel without their buttons; menu commands have no control.
     bool isCommand = id == IDOK || id == IDCANCEL || (GetMenu() && GetMenu()->korvelHasCommand(static_cast<UINT>(id)));

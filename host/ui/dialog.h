@@ -10,7 +10,13 @@
 // When it opens, and after each action that changes what it shows, the
 // values its controls show are printed (see ui/dialog_view.h); "@show ID",
 // or "@show" for the whole dialog, prints them on demand.
+// A click on OK (or the default button) that leaves the dialog open with
+// the focus moved to a field is a refused OK: a line names the field, what
+// it holds and why (korvelRefuseOk), and when the input ends with the
+// dialog still open, it is cancelled as a request that failed
+// (KorvelInputSource::requestFailed): a script's run ends with status 1.
 #include <memory>
+#include <string>
 
 #include "ui/dialog_view.h"
 #include "ui/menu.h"
@@ -35,6 +41,9 @@ class CDialog : public CWnd {
   void NextDlgCtrl();
   void GotoDlgCtrl(CWnd* control);
   void SetDefID(UINT id) { defaultId_ = id; }
+  // Refuses OK: the focus goes to the field, and the line that names the
+  // refused field says `why`.
+  void korvelRefuseOk(CWnd& field, std::wstring why);
   DWORD GetDefID() const { return defaultId_; }
   const DialogTemplate* dialogTemplate() const { return template_; }
   bool isModalRunning() const { return running_; }
@@ -58,6 +67,7 @@ class CDialog : public CWnd {
   void runLoop();
   void takeNextAction();
   void applyAction(const std::wstring& line);
+  void sayRefusedOk();
   CWnd* findControl(int id);
   void endWithoutInput();
   void showChanges();
@@ -71,6 +81,13 @@ class CDialog : public CWnd {
   const DialogTemplate* template_ = nullptr;
   bool ended_ = false;
   bool running_ = false;
+  // Whether the action being applied clicks OK (the button clicked, when it
+  // has one), and why its OK was refused.
+  bool clickingOk_ = false;
+  CWnd* clicked_ = nullptr;
+  std::wstring refusal_;
+  // The field at which an OK was last refused, while the dialog stays open.
+  std::wstring refusedAt_;
   int result_ = IDCANCEL;
   UINT defaultId_ = IDOK;
 };

@@ -173,18 +173,21 @@ void CFile::Flush() {
   if (stream_) std::fflush(stream_);
 }
 
-namespace {
+int korvelLastFolderSeparator(const CString& path) {
+  return std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
+}
 
-int lastSeparator(const CString& path) { return std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/')); }
-
-}  // namespace
+CString korvelFolderWithSeparator(const CString& folder) {
+  if (!folder.IsEmpty() && korvelIsFolderSeparator(folder[folder.GetLength() - 1])) return folder;
+  return folder + L"\\";
+}
 
 CString korvelFolderOf(const CString& path) {
-  int slash = lastSeparator(path);
+  int slash = korvelLastFolderSeparator(path);
   return slash < 0 ? CString() : path.Left(slash);
 }
 
-CString korvelFileNameOf(const CString& path) { return path.Mid(lastSeparator(path) + 1); }
+CString korvelFileNameOf(const CString& path) { return path.Mid(korvelLastFolderSeparator(path) + 1); }
 
 CString korvelFileTitleOf(const CString& path) {
   CString name = korvelFileNameOf(path);

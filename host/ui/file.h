@@ -16,9 +16,15 @@
 #include "ui/cstring.h"
 #include "ui/object.h"
 
-// The parts of a path written with "\\" or "/": the folder before its last
-// separator (empty when it has none), the name after it, and that name
-// without its extension.
+// A path a user types or browses, or a module builds, separates its folders
+// by "\\" or "/" alike (win/paths.h korvelIsFolderSeparator): where its last
+// separator stands (-1 when it has none), and the folder with a separator
+// after it ("\\" added unless it ends in either; an empty folder becomes "\\").
+int korvelLastFolderSeparator(const CString& path);
+CString korvelFolderWithSeparator(const CString& folder);
+
+// The parts of a path: the folder before its last separator (empty when it
+// has none), the name after it, and that name without its extension.
 CString korvelFolderOf(const CString& path);
 CString korvelFileNameOf(const CString& path);
 CString korvelFileTitleOf(const CString& path);

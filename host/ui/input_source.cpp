@@ -39,6 +39,11 @@ void KorvelQueuedInput::rejectAction(const std::wstring& action, const std::wstr
   KorvelInputSource::rejectAction(action, reason);
 }
 
+void KorvelQueuedInput::requestFailed(const std::wstring& reason) {
+  std::lock_guard lock(mutex_);
+  failed_.push_back(reason);
+}
+
 bool KorvelQueuedInput::empty() const {
   std::lock_guard lock(mutex_);
   return actions_.empty();
@@ -47,6 +52,11 @@ bool KorvelQueuedInput::empty() const {
 std::deque<std::wstring> KorvelQueuedInput::rejected() const {
   std::lock_guard lock(mutex_);
   return rejected_;
+}
+
+std::deque<std::wstring> KorvelQueuedInput::failedRequests() const {
+  std::lock_guard lock(mutex_);
+  return failed_;
 }
 
 KorvelInputSource& korvelInputSource() { return *activeSource.load(); }

@@ -46,14 +46,18 @@ class KorvelQueuedInput : public KorvelInputSource {
   std::optional<std::wstring> peekAction() override;
   void takeAction() override;
   void rejectAction(const std::wstring& action, const std::wstring& reason) override;
+  void requestFailed(const std::wstring& reason) override;
   bool empty() const;
   // Actions rejected so far, as "ACTION: REASON".
   std::deque<std::wstring> rejected() const;
+  // The reasons of the requests that failed so far.
+  std::deque<std::wstring> failedRequests() const;
 
  private:
   mutable std::mutex mutex_;
   std::deque<std::wstring> actions_;
   std::deque<std::wstring> rejected_;
+  std::deque<std::wstring> failed_;
 };
 
 // The active source (initially a KorvelNoInput). Setting returns the previous one;

@@ -33,7 +33,13 @@ CWnd* MessageHub::focus() {
 
 CWnd* MessageHub::exchangeFocus(CWnd* wnd) {
   std::lock_guard lock(mutex_);
+  ++focusSettings_;
   return std::exchange(focus_, wnd);
+}
+
+std::uint64_t MessageHub::focusSettings() {
+  std::lock_guard lock(mutex_);
+  return focusSettings_;
 }
 
 void MessageHub::post(std::thread::id thread, QueuedMessage message) {

@@ -36,6 +36,9 @@ class MessageHub {
   bool isWindow(CWnd* wnd);
   CWnd* focus();
   CWnd* exchangeFocus(CWnd* wnd);
+  // How many times the focus was set, to any window: a dialog tells by it
+  // whether a handler moved the focus, even to where it was.
+  std::uint64_t focusSettings();
 
   void post(std::thread::id thread, QueuedMessage message);
   // Takes the first message for a window queued for this thread.
@@ -61,6 +64,7 @@ class MessageHub {
   std::condition_variable changed_;
   std::set<CWnd*> windows_;
   CWnd* focus_ = nullptr;
+  std::uint64_t focusSettings_ = 0;
   std::map<std::thread::id, std::deque<QueuedMessage>> queues_;
   std::map<DWORD, std::thread::id> threadNumbers_;
   DWORD nextThreadNumber_ = 1;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ui/dialog.h"
+#include "win/paths.h"
 
 struct KorvelTreeItem {
   CString text;
@@ -374,14 +375,12 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
 
 namespace {
 
-bool isPathSeparator(wchar_t c) { return c == L'/' || c == L'\\'; }
-
 // Whether `text` is the start of `rest`, up to its end or a separator.
 bool startsPath(const CString& text, std::wstring_view rest, bool noCase) {
   if (text.GetLength() > static_cast<int>(rest.size())) return false;
   const std::wstring_view head = rest.substr(0, static_cast<std::size_t>(text.GetLength()));
   const bool same = noCase ? CString(std::wstring(head).c_str()).CompareNoCase(text) == 0 : head == std::wstring_view(text.GetString());
-  return same && (head.size() == rest.size() || isPathSeparator(rest[head.size()]));
+  return same && (head.size() == rest.size() || korvelIsFolderSeparator(rest[head.size()]));
 }
 
 }  // namespace
@@ -389,7 +388,7 @@ bool startsPath(const CString& text, std::wstring_view rest, bool noCase) {
 // Each level takes the child whose text starts the rest of the path, so that
 // texts holding separators are found too; exact case first, then any case.
 HTREEITEM CTreeCtrl::findBelow(HTREEITEM at, std::wstring_view rest) const {
-  while (!rest.empty() && isPathSeparator(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && korvelIsFolderSeparator(rest.front())) rest.remove_prefix(1);
   if (rest.empty()) return at == TVI_ROOT ? nullptr : at;
   for (bool noCase : {false, true}) {
     for (const auto& child : childrenOf(at)) {

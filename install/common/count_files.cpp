@@ -1,11 +1,12 @@
 #include "count_files.h"
 
 #include "find_guard.h"
+#include "ui/file.h"
 
 int CountFolderFiles(CString folder, bool descend, bool folders) {
   folder.Trim();
   if (folder.IsEmpty()) return 0;
-  if (folder[folder.GetLength() - 1] != L'\\') folder += L"\\";
+  folder = korvelFolderWithSeparator(folder);
   WIN32_FIND_DATA found{};
   const FindGuard search(FindFirstFile((folder + L"*.*").GetString(), &found));
   if (!search.valid()) return 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "install/libtool/CPinnowDlg.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "ui/resources.h"
 #include "win/module.h"
@@ -37,7 +38,7 @@ bool CPinnowApp::InitInstance() {
     korvelMessageBox(nullptr, L"请先安装KORVEL V6.0软件", L"Pinnow", MB_OK);
     return false;
   }
-  if (install.IsEmpty() || install[install.GetLength() - 1] != L'\\') install += L"\\";
+  install = korvelFolderWithSeparator(install);
   const HINSTANCE module = korvelModuleHandle(L"Pinnow.exe");
   AfxSetResourceHandle(module);
   CPinnowDlg::AddTemplate(module);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/ddx.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "ui/resources.h"
 #include "install/common/count_files.h"
@@ -149,7 +150,7 @@ void CPinnowDlg::OnStart() {
   // The folder as the user typed it, its names separated by "\\" or "/".
   CString folder = m_strFolder;
   while (folder.GetLength() > 1 && korvelIsFolderSeparator(folder[folder.GetLength() - 1])) folder = folder.Left(folder.GetLength() - 1);
-  const int slash = std::max(folder.ReverseFind(L'\\'), folder.ReverseFind(L'/'));
+  const int slash = korvelLastFolderSeparator(folder);
   if (slash < 0) return GotoDlgCtrl(&m_editFolder);
   m_strSubFolder = folder.Mid(slash + 1);
   // A folder named "." or ".." would lead the copy out of 图库.

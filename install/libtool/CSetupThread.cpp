@@ -5,6 +5,7 @@
 #include "install/common/find_guard.h"
 #include "install/common/folder_text.h"
 #include "install/common/retry_boxes.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 #include "win/paths.h"
@@ -50,8 +51,7 @@ bool CSetupThread::CopyLibraryFolder(const CString& source, const CString& targe
 }
 
 bool CSetupThread::CopyFolderAt(const CString& sourceFolder, const CString& target, const CString& below) {
-  CString source = sourceFolder;
-  if (source.IsEmpty() || !korvelIsFolderSeparator(source[source.GetLength() - 1])) source += L"\\";
+  const CString source = korvelFolderWithSeparator(sourceFolder);
   WIN32_FIND_DATA found{};
   HANDLE handle = FindFirstFile((source + L"*.*").GetString(), &found);
   while (handle == INVALID_HANDLE_VALUE) {

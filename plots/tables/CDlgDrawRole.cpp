@@ -9,6 +9,7 @@
 #include "plots/tables/DrawRoleLayout.h"
 #include "plots/tables/LandTableGrid.h"
 #include "ui/ddx.h"
+#include "ui/file.h"
 #include "ui/file_dialog.h"
 #include "ui/resources.h"
 #include "win/files.h"
@@ -164,16 +165,13 @@ void CDlgDrawRole::OnFrameChange() {
 void CDlgDrawRole::OnBrowseSavePath() {
   CString typed;
   m_editSavePath.GetWindowText(typed);
-  const int slash = typed.ReverseFind(L'\\');
-  const CString name = slash == -1 ? CString(L"区块图则.dwg") : typed.Mid(slash + 1);
+  const CString name = korvelLastFolderSeparator(typed) < 0 ? CString(L"区块图则.dwg") : korvelFileNameOf(typed);
   CBrowseForFolder browser(GetSafeHwnd(), nullptr, IDS_CHOOSE_SAVE_PATH);
   wchar_t current[MAX_PATH] = {};
   GetCurrentDirectory(MAX_PATH, current);
   browser.SetInitialSelection(current);
   if (!browser.SelectFolder()) return;
-  CString folder = browser.GetSelectedFolder();
-  if (folder.Right(1) != L"\\") folder += L"\\";
-  m_editSavePath.SetWindowText(folder + name);
+  m_editSavePath.SetWindowText(korvelFolderWithSeparator(browser.GetSelectedFolder()) + name);
 }
 
 void CDlgDrawRole::ExchangeRows(int a, int b) {
@@ -204,16 +202,14 @@ void CDlgDrawRole::OnInsertRow() { InsertRowBelowFocus(m_grid); }
 
 void CDlgDrawRole::OnDeleteRow() { DeleteFocusRow(m_grid, 0); }
 
-void CDlgDrawRole::Refuse(CWnd& control) { control.SetFocus(); }
-
 void CDlgDrawRole::OnOK() {
   m_editProject.GetWindowText(m_strProjectName);
   CString typed;
   m_editSavePath.GetWindowText(typed);
-  if (CString(typed).Trim().IsEmpty()) return Refuse(m_editSavePath);
+  if (CString(typed).Trim().IsEmpty()) return korvelRefuseOk(m_editSavePath, L"没有保存路径");
   CString path;
   if (!NormalizeSheetPath(typed, path)) {
-    Refuse(m_editSavePath);
+    korvelRefuseOk(m_editSavePath, L"保存路径没有文件名");
     m_editSavePath.SetSel(0, -1);
     return;
   }
@@ -222,16 +218,16 @@ void CDlgDrawRole::OnOK() {
   GetInstallPath(install);
   CString titleBlock;
   m_cmbTitleBlock.GetWindowText(titleBlock);
-  if (titleBlock.IsEmpty()) return Refuse(m_cmbTitleBlock);
+  if (titleBlock.IsEmpty()) return korvelRefuseOk(m_cmbTitleBlock, L"没有图签栏");
   m_strTitleBlockPath = install + kTitleBlocks + L"\\" + titleBlock;
   CString frame;
   m_cmbFrame.GetWindowText(frame);
-  if (frame.IsEmpty()) return Refuse(m_cmbFrame);
+  if (frame.IsEmpty()) return korvelRefuseOk(m_cmbFrame, L"没有图则栏");
   m_strFramePath = install + kFrameColumns + L"\\" + frame;
   m_dLength = std::fabs(m_editLength.GetValue());
   m_dWidth = std::fabs(m_editWidth.GetValue());
-  if (m_dLength < 0.0001) return Refuse(m_editLength);
-  if (m_dWidth < 0.0001) return Refuse(m_editWidth);
+  if (m_dLength < 0.0001) return korvelRefuseOk(m_editLength, L"图长必须大于0");
+  if (m_dWidth < 0.0001) return korvelRefuseOk(m_editWidth, L"图宽必须大于0");
   m_nColumns = m_grid.GetColumnCount();
   m_cells.RemoveAll();
   m_plotNumbers.RemoveAll();

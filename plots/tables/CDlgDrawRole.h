@@ -1,6 +1,7 @@
 #pragma once
 // CDlgDrawRole: the settings of a plan-layout sheet (dialog 220, "制作图则对话框"): project name, sheet size, the
-// title-block and frame-column drawings, the output file and the table of the plots, which the user may edit.
+// title-block and frame-column drawings, the output file and the table of the plots, which the user may edit. OK
+// refuses a missing or unusable entry with the focus on it and a line saying why, the dialog left open.
 #include "common/CNumEdit.h"
 #include "rx/array.h"
 #include "ui/acui_dialog.h"
@@ -72,6 +73,4 @@ class CDlgDrawRole : public CResizableDialog {
 
  private:
   void ExchangeRows(int a, int b);
-  // Refuses OK: the focus goes to the control and the dialog stays open.
-  void Refuse(CWnd& control);
 };

@@ -31,7 +31,7 @@ BOOL CLandTableDialog::OnInitDialog() {
   TakeParentIcons(*this);
   BeforeGridFill();
   GetInstallPath(m_strInstallPath);
-  if (m_strInstallPath.Right(1) != L"\\") m_strInstallPath += L"\\";
+  m_strInstallPath = korvelFolderWithSeparator(m_strInstallPath);
   InitGrid();
   AfterGridFill();
   AnchorControls();

@@ -1,5 +1,7 @@
 #include "plots/tables/DrawRoleLayout.h"
 
+#include "ui/file.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -71,8 +73,9 @@ CString SheetWorkFilePath(const CString& outputPath) {
 bool NormalizeSheetPath(const CString& typed, CString& path) {
   path = typed;
   path.Trim();
-  if (path.IsEmpty() || path.Find(L'\\') == -1 || path == L"\\") return false;
+  if (path.IsEmpty() || korvelLastFolderSeparator(path) == path.GetLength() - 1) return false;
   CString ending = path.Right(4);
-  if (ending.MakeUpper() != L".DWG") path += L".dwg";
+  ending.MakeUpper();
+  if (ending != L".DWG" && ending != L".DXF") path += L".dwg";
   return true;
 }

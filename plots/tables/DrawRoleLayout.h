@@ -43,6 +43,7 @@ std::vector<double> RuledLineHeights(const SheetLayout& sheet);
 
 // The work file beside the sheet: the sheet path without its last four characters, then "block.dwg".
 CString SheetWorkFilePath(const CString& outputPath);
-// The output path as typed, checked: blanks cut; empty, without a backslash or just "\" is refused (false);
-// ".dwg" appended unless it ends ".dwg" in any case.
+// The output path as typed, checked: blanks cut; empty, or ending in a folder separator ("\\" or "/": a folder, no
+// file) is refused (false); a name without a folder is one in the current folder. ".dwg" is appended unless it ends
+// ".dwg" or ".dxf" in any case (a drawing file is DXF by either name).
 bool NormalizeSheetPath(const CString& typed, CString& path);

@@ -17,6 +17,7 @@
 #include "roads/model/RoadResources.h"
 #include "ui/ddx.h"
 #include "ui/dialog_template.h"
+#include "ui/file.h"
 #include "ui/messages.h"
 #include "ui/window_styles.h"
 
@@ -100,7 +101,7 @@ BOOL CDlgBeltFill::OnInitDialog() {
   CStringArray files;
   ListPatternFiles(files);
   for (int i = 0; i < files.GetSize(); ++i) {
-    CString name = files[i].Mid(files[i].ReverseFind(L'\\') + 1);
+    CString name = korvelFileNameOf(files[i]);
     name.TrimRight();
     name = name.Left(name.GetLength() - 4);
     m_patterns.Add(name);

@@ -127,19 +127,10 @@ void CDlgTrrReplace::OnOK() {
   CString name, path;
   m_editName.GetWindowText(name);
   m_editPath.GetWindowText(path);
-  if (name.IsEmpty()) {
-    m_editName.SetFocus();
-    return;
-  }
-  if (path.IsEmpty()) {
-    m_editPath.SetFocus();
-    return;
-  }
+  if (name.IsEmpty()) return korvelRefuseOk(m_editName, L"没有被替换树");
+  if (path.IsEmpty()) return korvelRefuseOk(m_editPath, L"没有替换树");
   // A factor of 0 or below would shrink the trees to nothing.
-  if (!(m_editFactor.GetValue() > 0)) {
-    m_editFactor.SetFocus();
-    return;
-  }
+  if (!(m_editFactor.GetValue() > 0)) return korvelRefuseOk(m_editFactor, L"比例因子必须大于0");
   m_strPath = path;
   m_bAll = m_chkAll.GetCheck() == BST_CHECKED ? 1 : 0;
   EndDialog(IDOK);

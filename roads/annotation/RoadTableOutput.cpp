@@ -39,8 +39,7 @@ void DrawTableAt(RoadTableDrawing& table, AcDbObjectId style, double h, AcGePoin
 CString InstallFolder() {
   CString folder;
   GetInstallPath(folder);
-  if (!folder.IsEmpty() && folder.Right(1) != L"\\") folder += L"\\";
-  return folder;
+  return folder.IsEmpty() ? folder : korvelFolderWithSeparator(folder);
 }
 
 // The headings followed by the body: what Excel and the text file receive.

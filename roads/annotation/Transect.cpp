@@ -21,6 +21,7 @@
 #include "ed/selset.h"
 #include "roads/model/CDocData.h"
 #include "roads/model/RoadFrame.h"
+#include "ui/file.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 
@@ -80,8 +81,7 @@ StandBlock LibraryBlock(const CString& file, const wchar_t* caption) {
   StandBlock block{LibraryFolder() + file, {}};
   if (_waccess(block.path, 0) != 0)
     MessageBox(nullptr, L"对应的Dwg文件不存在(可能是图库不全的缘故)!", caption, MB_OK);
-  const int slash = block.path.ReverseFind(L'\\');
-  block.name = slash < 0 ? block.path : block.path.Mid(slash + 1);
+  block.name = korvelFileNameOf(block.path);
   block.name = block.name.Left(std::max(0, block.name.GetLength() - 4));
   return block;
 }

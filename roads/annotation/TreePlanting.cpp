@@ -7,6 +7,7 @@
 #include "base/CArxBlock.h"
 #include "roads/annotation/LazyGroup.h"
 #include "roads/model/CDocData.h"
+#include "ui/file.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ double Number(const CString& text) { return std::wcstod(text.GetString(), nullpt
 // The block name of a list entry: its library name, else the drawing's file name without its extension.
 CString TreeBlockName(const CString& path, const CString& libraryName) {
   if (!libraryName.IsEmpty()) return libraryName;
-  CString name = path.Mid(path.ReverseFind(L'\\') + 1);
+  CString name = korvelFileNameOf(path);
   name.Trim();
   if (name.GetLength() > 3) name = name.Left(name.GetLength() - 4);
   return name;

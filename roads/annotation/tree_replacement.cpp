@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "ui/file.h"
+
 CString ReplacementBlockName(const CString& chosenName, const CString& path) {
   if (!chosenName.IsEmpty()) return chosenName;
-  CString name = path.Mid(path.ReverseFind(L'\\') + 1);
+  CString name = korvelFileNameOf(path);
   name.Trim();
   return name.GetLength() > 3 ? name.Left(name.GetLength() - 4) : name;
 }

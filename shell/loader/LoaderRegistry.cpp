@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "ui/file.h"
 #include "win/registry.h"
 #include "win/regkeyguard.h"
 
@@ -76,7 +77,6 @@ BOOL GetInstallPath(CString& folder) {
     folder = L"";
     return FALSE;
   }
-  const wchar_t last = folder[folder.GetLength() - 1];
-  if (last != L'\\' && last != L'/') folder += L'\\';
+  folder = korvelFolderWithSeparator(folder);
   return TRUE;
 }

@@ -44,10 +44,7 @@ void CDlgAccessTN::OnOK() {
   CString name;
   nameEdit_.GetWindowText(name);
   name.Trim();
-  if (name.IsEmpty()) {
-    nameEdit_.SetFocus();
-    return;
-  }
+  if (name.IsEmpty()) return korvelRefuseOk(nameEdit_, L"没有表名");
   tableName = name;
   EndDialog(IDOK);
 }

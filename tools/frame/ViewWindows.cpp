@@ -16,6 +16,7 @@
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "tools/frame/CAcDbViewData.h"
+#include "ui/file.h"
 #include "win/files.h"
 #include "win/module.h"
 
@@ -38,9 +39,7 @@ AcDbObjectId AddViewData(CAcDbViewData* data) {
 
 // The drawing's title without its four-character extension.
 CString DrawingTitle() {
-  CString title = acDocManager->curDocument()->docTitle();
-  const int slash = std::max(title.ReverseFind(L'\\'), title.ReverseFind(L'/'));
-  if (slash >= 0) title = title.Mid(slash + 1);
+  const CString title = korvelFileNameOf(acDocManager->curDocument()->docTitle());
   return title.Left(std::max(0, title.GetLength() - 4));
 }
 
@@ -158,8 +157,7 @@ void SaveViewWindow() {
     acutPrintf(L"\n命令失败!");
     return;
   }
-  if (install.Right(1) != L"\\" && install.Right(1) != L"/") install += L"\\";
-  const CString folder = install + L"Temp\\" + title;
+  const CString folder = korvelFolderWithSeparator(install) + L"Temp\\" + title;
   CreateFolderPath(folder);
   const CString path = folder + L"\\" + name + L".sld";
   if (PathFileExistsW(path)) DeleteFileW(path);

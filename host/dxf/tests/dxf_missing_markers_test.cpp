@@ -72,13 +72,46 @@ const char* const kKinds[] = {
     "0 XLINE 5 57 100 AcDbEntity 8 0 100 AcDbXline 10 2 20 2 30 0 11 0 21 1 31 0",
 };
 
-// The block the inserts name, holding a line and the attribute's definition.
+// One record of each kind the host keeps as its file's groups (of a type it
+// does not model, or models and keeps as read), with its markers.
+const char* const kKeptKinds[] = {
+    "0 LEADER 5 60 100 AcDbEntity 8 0 100 AcDbLeader 3 Standard 71 1 72 0 73 3 74 0 75 0 40 2.5 41 7 76 3 "
+    "10 0 20 0 30 0 10 5 20 5 30 0 10 9 20 5 30 0 211 1 221 0 231 0 212 0 222 0 232 0 213 0 223 0 233 0",
+    "0 TOLERANCE 5 61 100 AcDbEntity 8 0 100 AcDbFcf 3 Standard 10 20 20 1 30 0 1 {\\Fgdt;j}%%v0.1 11 1 21 0 "
+    "31 0",
+    "0 MLINE 5 62 100 AcDbEntity 8 0 100 AcDbMline 2 STANDARD 40 1 70 0 71 1 72 2 73 2 10 0 20 0 30 0 210 0 "
+    "220 0 230 1 11 0 21 0 31 0 12 1 22 0 32 0 13 0 23 1 33 0 74 2 41 0.5 41 0 75 0 74 2 41 -0.5 41 0 75 0 "
+    "11 10 21 0 31 0 12 1 22 0 32 0 13 0 23 1 33 0 74 2 41 0.5 41 0 75 0 74 2 41 -0.5 41 0 75 0",
+    "0 WIPEOUT 5 63 100 AcDbEntity 8 0 100 AcDbWipeout 90 0 10 40 20 10 30 0 11 0.1 21 0 31 0 12 0 22 0.1 "
+    "32 0 13 100 23 100 70 7 280 1 281 50 282 50 283 0 71 1 91 2 14 -0.5 24 -0.5 14 99.5 24 99.5",
+    "0 3DSOLID 5 64 100 AcDbEntity 8 0 100 AcDbModelerGeometry 70 1 1 abc 3 def 100 AcDb3dSolid 350 0",
+    "0 REGION 5 65 100 AcDbEntity 8 0 100 AcDbModelerGeometry 70 1 1 ghi 3 jkl",
+    "0 BODY 5 66 100 AcDbEntity 8 0 100 AcDbModelerGeometry 70 1 1 mno",
+    "0 MESH 5 67 100 AcDbEntity 8 0 100 AcDbSubDMesh 71 2 72 0 91 0 92 3 10 0 20 0 30 0 10 1 20 0 30 0 10 0 "
+    "20 1 30 0 93 4 90 3 90 0 90 1 90 2 94 0 95 0 90 0",
+    "0 HELIX 5 68 100 AcDbEntity 8 0 100 AcDbSpline 70 0 71 3 72 8 73 4 74 0 40 0 40 0 40 0 40 0 40 1 40 1 "
+    "40 1 40 1 10 1 20 0 30 0 10 1 20 0.5 30 0.2 10 0.5 20 1 30 0.4 10 0 20 1 30 0.6 100 AcDbHelix 90 31 91 8 "
+    "10 0 20 0 30 0 11 1 21 0 31 0 12 0 22 0 32 1 40 1 41 0.25 42 2 290 1 280 1",
+    "0 DIMENSION 5 69 100 AcDbEntity 8 0 100 AcDbDimension 280 0 2 *D1 10 10 20 5 30 0 11 5 21 6 31 0 70 32 1 <> "
+    "71 5 3 Standard 100 AcDbAlignedDimension 13 0 23 0 33 0 14 10 24 0 34 0 50 0 100 AcDbRotatedDimension",
+    "0 ARC_DIMENSION 5 6A 100 AcDbEntity 8 0 100 AcDbDimension 280 0 2 *D1 10 0 20 0 30 0 11 0 21 12 31 0 70 37 "
+    "71 5 3 Standard 100 AcDbArcDimension 13 10 23 0 33 0 14 -10 24 0 34 0 15 0 25 0 35 0 70 0 71 0 16 0 26 0 "
+    "36 0 17 0 27 0 37 0 40 0 41 3.14159",
+    "0 LARGE_RADIAL_DIMENSION 5 6B 100 AcDbEntity 8 0 100 AcDbDimension 280 0 2 *D1 10 0 20 0 30 0 11 3 21 3 31 0 "
+    "70 41 71 5 3 Standard 100 AcDbRadialDimensionLarge 13 7 23 7 33 0 14 20 24 20 34 0 15 15 25 12 35 0 "
+    "40 0.785",
+};
+
+// The block the inserts name, holding a line and the attribute's definition,
+// and the block the dimensions draw.
 const char* const kBlocks =
     "0 SECTION 2 BLOCKS 0 BLOCK 5 20 100 AcDbEntity 8 0 100 AcDbBlockBegin 2 B 70 2 10 0 20 0 30 0 3 B "
     "0 LINE 5 21 100 AcDbEntity 8 0 100 AcDbLine 10 0 20 0 30 0 11 1 21 1 31 0 "
     "0 ATTDEF 5 22 100 AcDbEntity 8 0 100 AcDbText 10 0 20 0 30 0 40 0.4 1 x 100 AcDbAttributeDefinition "
     "3 P 2 TAG 70 0 "
-    "0 ENDBLK 5 23 100 AcDbEntity 8 0 100 AcDbBlockEnd 0 ENDSEC";
+    "0 ENDBLK 5 23 100 AcDbEntity 8 0 100 AcDbBlockEnd "
+    "0 BLOCK 5 24 100 AcDbEntity 8 0 100 AcDbBlockBegin 2 *D1 70 1 10 0 20 0 30 0 3 *D1 "
+    "0 ENDBLK 5 25 100 AcDbEntity 8 0 100 AcDbBlockEnd 0 ENDSEC";
 
 struct Group {
   std::string code, value;
@@ -116,9 +149,10 @@ std::vector<Group> leaveOut(const std::vector<Group>& groups, LeftOut which) {
   return out;
 }
 
-std::string drawing(LeftOut which) {
+template <size_t N>
+std::string drawing(const char* const (&kinds)[N], LeftOut which) {
   std::string entities;
-  for (const char* kind : kKinds) entities += textOf(leaveOut(groupsOf(kind), which));
+  for (const char* kind : kinds) entities += textOf(leaveOut(groupsOf(kind), which));
   return textOf(groupsOf(kBlocks)) + "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
 }
 
@@ -146,8 +180,16 @@ def dump(e):
         out.append([dump(v) for v in e.vertices])
     if kind == 'INSERT':
         out.append([dump(x) for x in e.attribs])
-    if kind == 'SPLINE':
+    if kind in ('SPLINE', 'HELIX'):
         out.append([list(e.control_points), list(e.fit_points), list(e.knots), list(e.weights)])
+    if kind == 'LEADER':
+        out.append(list(e.vertices))
+    if kind == 'MLINE':
+        out.append([(v.location, v.line_direction, v.miter_direction, v.line_params) for v in e.vertices])
+    if kind == 'MESH':
+        out.append([list(e.vertices), list(e.faces)])
+    if kind == 'WIPEOUT':
+        out.append(list(e.boundary_path))
     if kind == 'HATCH':
         out.append([list(p.vertices) for p in e.paths])
     if kind == 'MTEXT':
@@ -175,8 +217,8 @@ std::vector<std::vector<std::string>> dumps(const std::vector<std::string>& text
 }
 
 TEST(DxfMissingMarkers, EveryKindReadsItsGroupsWithoutItsOwnMarkers) {
-  const auto read = dumps({savedFrom(drawing(LeftOut::kNone)), savedFrom(drawing(LeftOut::kEvery)),
-                           savedFrom(drawing(LeftOut::kLast))});
+  const auto read = dumps({savedFrom(drawing(kKinds, LeftOut::kNone)), savedFrom(drawing(kKinds, LeftOut::kEvery)),
+                           savedFrom(drawing(kKinds, LeftOut::kLast))});
   ASSERT_EQ(read.size(), 3u);
   ASSERT_EQ(read[0].size(), std::size(kKinds));
   const char* const cases[] = {"", "without its own markers", "without its last marker"};
@@ -185,6 +227,20 @@ TEST(DxfMissingMarkers, EveryKindReadsItsGroupsWithoutItsOwnMarkers) {
     ASSERT_EQ(read[c].size(), read[0].size());
     for (size_t k = 0; k < read[0].size(); ++k) EXPECT_EQ(read[c][k], read[0][k]) << kKinds[k];
   }
+}
+
+// A kept record read without its own markers is saved with them, in its
+// type's later form, so that ezdxf reads it (it refuses a whole file for a
+// leader, a multiline or a mesh without them) as it reads the record with
+// its markers; a part that shares codes with the one before (an arc length
+// dimension, a helix) begins at the first group of its own.
+TEST(DxfMissingMarkers, EveryKeptKindIsSavedWithItsMarkers) {
+  const auto read =
+      dumps({savedFrom(drawing(kKeptKinds, LeftOut::kNone)), savedFrom(drawing(kKeptKinds, LeftOut::kEvery))});
+  ASSERT_EQ(read.size(), 2u);
+  ASSERT_EQ(read[0].size(), std::size(kKeptKinds));
+  ASSERT_EQ(read[1].size(), read[0].size());
+  for (size_t k = 0; k < read[0].size(); ++k) EXPECT_EQ(read[1][k], read[0][k]) << kKeptKinds[k];
 }
 
 }  // namespace

@@ -555,11 +555,12 @@ class Filed {
   mutable AcDbDxfFiler filer_;
 };
 
-AcDbObjectId firstOfType(const AcDbObjectIdArray& ids, const wchar_t* dxfType) {
+// The nth (0 for the first) of the entities of a type the host keeps.
+AcDbObjectId ofType(const AcDbObjectIdArray& ids, const wchar_t* dxfType, int nth = 0) {
   for (const AcDbObjectId& id : ids) {
     AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead);
     const auto* proxy = AcDbProxyEntity::cast(entity.object());
-    if (proxy && proxy->originalDxfName() == dxfType) return id;
+    if (proxy && proxy->originalDxfName() == dxfType && nth-- == 0) return id;
   }
   ADD_FAILURE() << "no " << dxfType;
   return {};
@@ -577,19 +578,36 @@ constexpr const char* kDimensionBlock =
     "0\nTEXT\n8\n0\n10\n4\n20\n6\n30\n0\n40\n2.5\n1\n10\n0\nENDBLK\n8\n0\n";
 constexpr const char* kDimension =
     "0\nDIMENSION\n8\n0\n100\nAcDbEntity\n100\nAcDbDimension\n2\n*D1\n"
-    "10\n10\n20\n5\n30\n0\n11\n5\n21\n6\n31\n0\n70\n32\n42\n10\n3\nStandard\n"
+    "10\n10\n20\n5\n30\n0\n11\n5\n21\n6\n31\n0\n70\n32\n42\n10\n51\n10\n3\nStandard\n"
     "100\nAcDbAlignedDimension\n13\n0\n23\n0\n33\n0\n14\n10\n24\n0\n34\n0\n50\n0\n"
     "100\nAcDbRotatedDimension\n";
 
+// An angle of 45° at (0, 60), drawing no block.
+constexpr const char* kAngularDimension =
+    "0\nDIMENSION\n8\n0\n100\nAcDbEntity\n100\nAcDbDimension\n10\n8\n20\n64\n30\n0\n11\n9\n21\n65\n31\n0\n"
+    "70\n37\n42\n0.785398163397448\n3\nStandard\n100\nAcDb3PointAngularDimension\n13\n10\n23\n60\n33\n0\n"
+    "14\n7.0710678118654755\n24\n67.071067811865476\n34\n0\n15\n0\n25\n60\n35\n0\n";
+// A multileader from (45, 25) to its text at (50, 30), the text along X.
+constexpr const char* kMultiLeader =
+    "0\nMULTILEADER\n8\n0\n100\nAcDbEntity\n100\nAcDbMLeader\n300\nCONTEXT_DATA{\n40\n1\n10\n50\n20\n30\n30\n0\n"
+    "41\n2.5\n140\n2.5\n145\n2\n290\n1\n304\nTEXT\n11\n0\n21\n0\n31\n1\n12\n50\n22\n30\n32\n0\n13\n1\n23\n0\n33\n0\n"
+    "42\n0\n110\n0\n120\n0\n130\n0\n111\n1\n121\n0\n131\n0\n112\n0\n122\n1\n132\n0\n"
+    "302\nLEADER{\n10\n48\n20\n30\n30\n0\n11\n1\n21\n0\n31\n0\n40\n2\n"
+    "304\nLEADER_LINE{\n10\n45\n20\n25\n30\n0\n305\n}\n303\n}\n301\n}\n";
+
 // A block holding a dimension from (0, 0) to (10, 0), its line at y 5 and
-// its text "10" about (5, 6), with the block it draws; a leader from
-// (20, 20) to (25, 25); a trace from (30, 0) to (34, 2); a wipeout of
-// pixels 0.1 wide from (40, 10). References to it
+// its text "10" about (5, 6), with the block it draws; an angle of 45°; a
+// leader from (20, 20) to (25, 25); a multileader; a trace from (30, 0) to
+// (34, 2); a wipeout of pixels 0.1 wide from (40, 10), in a drawing whose
+// dimension style leaves DIMSCALE at 0 (1 in model space). References to it
 // moved to (100, 50), turned 30° and scaled 2 at (200, 0), and mirrored at
 // (300, 0): EXPLODE gives each back where its reference showed it, the
 // dimension drawing a copy of its block placed so, the mirrored dimension
 // turned over, the scaled dimension and leader keeping their sizes in
-// their own DIMSCALE (and the dimension its measurement in DIMLFAC).
+// their own DIMSCALE (and the dimension its measurement in DIMLFAC), the
+// dimension's horizontal direction turned against the reference, the angle
+// keeping its measurement, the leader's annotation scaled, the multileader's
+// text turned with it and both sides of the wipeout's pixels carried.
 TEST_F(Explode, KeptKindsComeBackWhereTheReferenceShowedThem) {
   struct Case {
     const char* name;
@@ -598,29 +616,38 @@ TEST_F(Explode, KeptKindsComeBackWhereTheReferenceShowedThem) {
     double normalZ, angle;
     std::optional<double> dimScale, measureScale;
     double measurement;
+    // The dimension's horizontal direction (51), the multileader text's
+    // rotation, the scale of the leader's annotation and a pixel's upward side.
+    double horizontal, textRotation, size;
+    AcGePoint3d pixelUp;
   };
   const double c = std::cos(AcGe::kPi / 6);
   const Case cases[] = {
       {"moved", "10\n100\n20\n50\n30\n0\n", {100, 50, 0}, {110, 50, 0}, {110, 55, 0}, {105, 56, 0}, {120, 70, 0},
-       {134, 50, 0}, {100, 55, 0}, {140, 60, 0}, {0.1, 0, 0}, 1, 0, std::nullopt, std::nullopt, 10},
+       {134, 50, 0}, {100, 55, 0}, {140, 60, 0}, {0.1, 0, 0}, 1, 0, std::nullopt, std::nullopt, 10, 10, 0, 1,
+       {0, 0.1, 0}},
       // (x, y) goes to (200 + 2 (x cos 30° - y / 2), 2 (x / 2 + y cos 30°)).
       {"turned 30° and scaled 2", "10\n200\n20\n0\n30\n0\n41\n2\n42\n2\n43\n2\n50\n30\n", {200, 0, 0},
        {200 + 20 * c, 10, 0}, {200 + 2 * (10 * c - 2.5), 2 * (5 + 5 * c), 0}, {200 + 2 * (5 * c - 3), 2 * (2.5 + 6 * c), 0},
        {200 + 2 * (20 * c - 10), 2 * (10 + 20 * c), 0}, {200 + 68 * c, 34, 0}, {195, 10 * c, 0},
-       {190 + 80 * c, 40 + 20 * c, 0}, {0.2 * c, 0.1, 0}, 1, 30, 2.0, 0.5, 20},
+       {190 + 80 * c, 40 + 20 * c, 0}, {0.2 * c, 0.1, 0}, 1, 30, 2.0, 0.5, 20, -20, AcGe::kPi / 6, 2,
+       {-0.1, 0.2 * c, 0}},
       // (x, y) goes to (300 - x, y); turned over, the dimension's object
       // coordinates run along -X, so its text stands at (-295, 6) in them.
       {"mirrored", "10\n300\n20\n0\n30\n0\n41\n-1\n", {300, 0, 0}, {290, 0, 0}, {290, 5, 0}, {-295, 6, 0},
-       {280, 20, 0}, {266, 0, 0}, {300, 5, 0}, {260, 10, 0}, {-0.1, 0, 0}, -1, 0, std::nullopt, std::nullopt, 10},
+       {280, 20, 0}, {266, 0, 0}, {300, 5, 0}, {260, 10, 0}, {-0.1, 0, 0}, -1, 0, std::nullopt, std::nullopt, 10, 10, 0,
+       1, {0, 0.1, 0}},
   };
   const korvel::DialogConnection dialogs;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     const CurrentDrawing drawing(
-        std::string("0\nSECTION\n2\nBLOCKS\n") + kDimensionBlock +
-        "0\nBLOCK\n8\n0\n2\nANNO\n70\n0\n10\n0\n20\n0\n30\n0\n3\nANNO\n" + kDimension +
-        "0\nLEADER\n8\n0\n100\nAcDbEntity\n100\nAcDbLeader\n3\nStandard\n71\n1\n72\n0\n73\n3\n76\n2\n"
-        "10\n20\n20\n20\n30\n0\n10\n25\n20\n25\n30\n0\n"
+        std::string("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nDIMSTYLE\n70\n1\n0\nDIMSTYLE\n2\nStandard\n70\n0\n40\n0\n"
+                    "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n") +
+        kDimensionBlock + "0\nBLOCK\n8\n0\n2\nANNO\n70\n0\n10\n0\n20\n0\n30\n0\n3\nANNO\n" + kDimension +
+        kAngularDimension +
+        "0\nLEADER\n8\n0\n100\nAcDbEntity\n100\nAcDbLeader\n3\nStandard\n71\n1\n72\n0\n73\n3\n40\n2.5\n41\n7\n"
+        "76\n2\n10\n20\n20\n20\n30\n0\n10\n25\n20\n25\n30\n0\n" + kMultiLeader +
         "0\nTRACE\n8\n0\n10\n30\n20\n0\n30\n0\n11\n34\n21\n0\n31\n0\n12\n30\n22\n2\n32\n0\n13\n34\n23\n2\n33\n0\n"
         "0\nWIPEOUT\n8\n0\n100\nAcDbEntity\n100\nAcDbWipeout\n90\n0\n10\n40\n20\n10\n30\n0\n"
         "11\n0.1\n21\n0\n31\n0\n12\n0\n22\n0.1\n32\n0\n13\n100\n23\n100\n70\n7\n280\n1\n"
@@ -634,8 +661,8 @@ TEST_F(Explode, KeptKindsComeBackWhereTheReferenceShowedThem) {
     AcDbObjectIdArray pieces;
     for (const AcDbObjectId& id : modelSpace())
       if (!id.isErased()) pieces.append(id);
-    ASSERT_EQ(pieces.length(), 4);
-    const AcDbObjectId dimensionId = firstOfType(pieces, L"DIMENSION");
+    ASSERT_EQ(pieces.length(), 6);
+    const AcDbObjectId dimensionId = ofType(pieces, L"DIMENSION");
     const Filed dimension(dimensionId);
     expectAt(dimension.point(13), k.firstPoint.x, k.firstPoint.y);
     expectAt(dimension.point(14), k.secondPoint.x, k.secondPoint.y);
@@ -643,6 +670,9 @@ TEST_F(Explode, KeptKindsComeBackWhereTheReferenceShowedThem) {
     expectAt(dimension.point(11), k.text.x, k.text.y);
     EXPECT_NEAR(dimension.real(50), k.angle, 1e-9);
     EXPECT_NEAR(dimension.real(42), k.measurement, 1e-9);
+    EXPECT_NEAR(dimension.real(51), k.horizontal, 1e-9);
+    // An angle measured keeps its measurement, whatever the scale.
+    EXPECT_NEAR(Filed(ofType(pieces, L"DIMENSION", 1)).real(42), AcGe::kPi / 4, 1e-12);
     EXPECT_NEAR(dimension.has(210) ? dimension.point(210).z : 1.0, k.normalZ, 1e-12);
     {
       AcDbObjectPointer<AcDbEntity> placed(dimensionId, AcDb::kForRead);
@@ -662,16 +692,20 @@ TEST_F(Explode, KeptKindsComeBackWhereTheReferenceShowedThem) {
     AcDbObjectPointer<AcDbLine> dimensionLine(drawn->entityIds()[0], AcDb::kForRead);
     ASSERT_TRUE(dimensionLine);
     expectAt(dimensionLine->startPoint(), k.blockLine.x, k.blockLine.y);
-    const AcDbObjectId leaderId = firstOfType(pieces, L"LEADER");
+    const AcDbObjectId leaderId = ofType(pieces, L"LEADER");
     expectAt(Filed(leaderId).point(10), k.leader.x, k.leader.y);
+    EXPECT_NEAR(Filed(leaderId).real(40), 2.5 * k.size, 1e-12);
+    EXPECT_NEAR(Filed(leaderId).real(41), 7 * k.size, 1e-12);
     {
       AcDbObjectPointer<AcDbEntity> placed(leaderId, AcDb::kForRead);
       EXPECT_EQ(acdbDimensionOverride(*placed, 40), k.dimScale);
     }
-    expectAt(Filed(firstOfType(pieces, L"TRACE")).point(11), k.traceCorner.x, k.traceCorner.y);
-    const Filed wipeout(firstOfType(pieces, L"WIPEOUT"));
+    EXPECT_NEAR(Filed(ofType(pieces, L"MULTILEADER")).real(42), k.textRotation, 1e-12);
+    expectAt(Filed(ofType(pieces, L"TRACE")).point(11), k.traceCorner.x, k.traceCorner.y);
+    const Filed wipeout(ofType(pieces, L"WIPEOUT"));
     expectAt(wipeout.point(10), k.wipeout.x, k.wipeout.y);
     expectAt(wipeout.point(11), k.pixel.x, k.pixel.y);
+    expectAt(wipeout.point(12), k.pixelUp.x, k.pixelUp.y);
     expectAt(wipeout.point(14, 1), 99.5, 99.5);
   }
 }
@@ -682,7 +716,7 @@ TEST_F(Explode, KeptKindsComeBackWhereTheReferenceShowedThem) {
 TEST_F(Explode, ADimensionTurnedWhereItStandsDrawsItsBlockTurned) {
   const CurrentDrawing drawing(std::string("0\nSECTION\n2\nBLOCKS\n") + kDimensionBlock +
                                "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + kDimension + "0\nENDSEC\n0\nEOF\n");
-  const AcDbObjectId dimension = firstOfType(modelSpace(), L"DIMENSION");
+  const AcDbObjectId dimension = ofType(modelSpace(), L"DIMENSION");
   {
     AcDbObjectPointer<AcDbEntity> turned(dimension, AcDb::kForWrite);
     ASSERT_TRUE(turned);

@@ -273,6 +273,78 @@ TEST_F(DialogTest, ALineThatIsNoActionIsRefusedAndEscCancels) {
   EXPECT_EQ(input.lines_, std::deque<std::wstring>{L"@click 1"});
 }
 
+// An OK that leaves the dialog open with the focus moved to a field is
+// refused there: a line names the field (its label and what it holds) and
+// why, and an input that ends with the dialog still open is a request that
+// failed. An OK that moves no focus, or a refusal followed by Cancel, is not.
+TEST_F(DialogTest, ARefusedOkNamesItsFieldAndTheEndOfInputFails) {
+  constexpr UINT kWidthDialog = 9002;
+  registerTestDialog(kWidthDialog, L"路宽", 120, 60, {
+      {0xffff, ControlKind::Static, L"宽度:", WS_CHILD | WS_VISIBLE, 5, 5, 30, 10},
+      {kName, ControlKind::Edit, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 40, 5, 60, 12},
+      {IDOK, ControlKind::PushButton, L"确定", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 40, 40, 14},
+      {IDCANCEL, ControlKind::PushButton, L"取消", WS_CHILD | WS_VISIBLE, 60, 40, 40, 14},
+  });
+  enum class Refusal { kSaid, kFocusOnly, kNumber, kStaysOpen };
+  struct WidthDialog : CDialog {
+    WidthDialog() : CDialog(kWidthDialog) {}
+    Refusal refusal = Refusal::kSaid;
+    double width = 0;
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, kName, width); }
+    void OnOK() override {
+      if (refusal == Refusal::kNumber) return CDialog::OnOK();
+      CString text;
+      GetDlgItemText(kName, text);
+      if (std::wcstod(text.GetString(), nullptr) > 0) return EndDialog(IDOK);
+      if (refusal == Refusal::kSaid) return korvelRefuseOk(*GetDlgItem(kName), L"宽度必须大于0");
+      if (refusal == Refusal::kFocusOnly) GetDlgItem(kName)->SetFocus();
+    }
+  };
+  const struct {
+    const char* name;
+    Refusal refusal;
+    std::vector<std::wstring> actions;
+    INT_PTR result;
+    const wchar_t* line;  // the refusal's line; null when none
+    bool failed;
+  } cases[] = {
+      {"said", Refusal::kSaid, {L"@set 1001 0", L"@click 1"}, IDCANCEL,
+       L"OK refused at 1001 宽度: \"0\": 宽度必须大于0", true},
+      {"focus only", Refusal::kFocusOnly, {L"@set 1001 -1", L"@click 1"}, IDCANCEL,
+       L"OK refused at 1001 宽度: \"-1\": the dialog does not take it", true},
+      {"not a number", Refusal::kNumber, {L"@set 1001 abc", L"@click 1", L"@msgbox ok"}, IDCANCEL,
+       L"OK refused at 1001 宽度: \"abc\": 请输入一个数字。", true},
+      {"mended, then OK", Refusal::kSaid, {L"@set 1001 0", L"@click 1", L"@set 1001 2", L"@click 1"}, IDOK,
+       L"OK refused at 1001", false},
+      {"then Cancel", Refusal::kSaid, {L"@set 1001 0", L"@click 1", L"@click 2"}, IDCANCEL, L"OK refused at 1001",
+       false},
+      {"no focus moved", Refusal::kStaysOpen, {L"@set 1001 0", L"@click 1"}, IDCANCEL, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KorvelCapturedOutput output;
+    KorvelOutputScope outputScope(output);
+    KorvelQueuedInput input;
+    for (const std::wstring& action : c.actions) input.push(action);
+    KorvelInputScope scope(input);
+    WidthDialog dialog;
+    dialog.refusal = c.refusal;
+    EXPECT_EQ(dialog.DoModal(), c.result);
+    const std::wstring text = output.text();
+    if (c.line) {
+      EXPECT_NE(text.find(std::wstring(L"[dialog 9002] 路宽: ") + c.line), std::wstring::npos) << text;
+    } else {
+      EXPECT_EQ(text.find(L"OK refused"), std::wstring::npos) << text;
+    }
+    const std::deque<std::wstring> failed = input.failedRequests();
+    ASSERT_EQ(failed.size(), c.failed ? 1u : 0u);
+    if (c.failed) {
+      EXPECT_EQ(failed[0],
+                L"[dialog 9002] 路宽 left open, its OK refused at 1001 宽度: \"" + c.actions[0].substr(10) + L"\"");
+    }
+  }
+}
+
 TEST_F(DialogTest, UnregisteredTemplateFails) {
   CDialog dlg(424242);
   EXPECT_EQ(dlg.DoModal(), -1);
@@ -291,10 +363,14 @@ TEST_F(DialogTest, DataExchangeRejectsTextThatIsNotANumber) {
   NumberDialog dlg;
   EXPECT_EQ(dlg.DoModal(), IDOK);
   EXPECT_DOUBLE_EQ(dlg.value, 1000.0);
-  // Each of the five that is not a decimal number is refused with the message, the dialog kept open.
-  const std::wstring text = output.text();
-  size_t refusals = 0;
-  for (size_t at = text.find(L"请输入一个数字。"); at != std::wstring::npos; at = text.find(L"请输入一个数字。", at + 1)) ++refusals;
+  // Each of the five that is not a decimal number is refused with the message, the dialog kept open, and the
+  // line of each refused OK gives it too.
+  size_t boxes = 0, refusals = 0;
+  for (const std::wstring& line : output.lines()) {
+    if (line.find(L"请输入一个数字。") == std::wstring::npos) continue;
+    ++(line.starts_with(L"[message box]") ? boxes : refusals);
+  }
+  EXPECT_EQ(boxes, 5u);
   EXPECT_EQ(refusals, 5u);
 }
 

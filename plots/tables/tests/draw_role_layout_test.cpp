@@ -63,7 +63,8 @@ TEST(SheetSizes, NamesAndSizesOfTheList) {
   }
 }
 
-TEST(NormalizeSheetPath, DwgEndingAndFolderRequired) {
+// A path names its folders with "\\" or "/"; a name without a folder is one in the current folder.
+TEST(NormalizeSheetPath, DrawingEndingAndAFileNameRequired) {
   const struct {
     const wchar_t* typed;
     bool ok;
@@ -72,9 +73,15 @@ TEST(NormalizeSheetPath, DwgEndingAndFolderRequired) {
       {L"  C:\\图则\\区块图则  ", true, L"C:\\图则\\区块图则.dwg"},
       {L"C:\\图则\\a.DWG", true, L"C:\\图则\\a.DWG"},
       {L"C:\\图则\\a.Dwg", true, L"C:\\图则\\a.Dwg"},
-      {L"C:\\图则\\a.dxf", true, L"C:\\图则\\a.dxf.dwg"},
-      {L"区块图则.dwg", false, nullptr},
+      {L"C:\\图则\\a.dxf", true, L"C:\\图则\\a.dxf"},
+      {L"/home/user/sheets/区块", true, L"/home/user/sheets/区块.dwg"},
+      {L"区块图则.dwg", true, L"区块图则.dwg"},
+      {L"sheet", true, L"sheet.dwg"},
+      {L"sheet.DXF", true, L"sheet.DXF"},
+      {L"sheets/", false, nullptr},
+      {L"C:\\图则\\", false, nullptr},
       {L"\\", false, nullptr},
+      {L"/", false, nullptr},
       {L"   ", false, nullptr},
   };
   for (const auto& c : cases) {

@@ -11,6 +11,7 @@
 #include "plots/tables/CDlgVillagePlotTable.h"
 #include "plots/tables/DrawRoleLayout.h"
 #include "ui/input_source.h"
+#include "ui/output_sink.h"
 #include "win/module.h"
 
 namespace {
@@ -22,13 +23,15 @@ class LandTableDialogTest : public DrawingFixture {
     korvelSetInstallFolder(L"" KORVEL_INSTALL_IMAGE);
     AddPlotResources();
   }
-  std::deque<std::wstring> Run(CDialog& dialog, const std::vector<std::wstring>& actions, INT_PTR& result) {
+  // The actions rejected, or with `failedRequests` the requests that failed.
+  std::deque<std::wstring> Run(CDialog& dialog, const std::vector<std::wstring>& actions, INT_PTR& result,
+                               bool failedRequests = false) {
     KorvelQueuedInput input;
     for (const std::wstring& action : actions) input.push(action);
     KorvelInputScope scope(input);
     PlotResourceScope resources;
     result = dialog.DoModal();
-    return input.rejected();
+    return failedRequests ? input.failedRequests() : input.rejected();
   }
   static std::vector<CString> Column(const CGridCtrl& grid, int column) {
     std::vector<CString> texts;
@@ -72,20 +75,31 @@ TEST_F(LandTableDialogTest, SheetSettingsTakenOnOk) {
   EXPECT_EQ(dialog.m_plotNumbers[1], L"1");
 }
 
-// Each refusal keeps the dialog open; the end of the script then closes it without OK.
+// Each refusal keeps the dialog open with a line naming the field and why; the end of the input then closes it
+// without OK, as a request that failed.
 TEST_F(LandTableDialogTest, SheetSettingsRefused) {
-  const std::vector<std::vector<std::wstring>> cases = {
-      {L"@set 222    ", L"@click 1"},
-      {L"@set 222 区块图则.dwg", L"@click 1"},
-      {L"@set 222 \\", L"@click 1"},
-      {L"@set 222 /tmp\\a", L"@set 265 0", L"@click 1"},
-      {L"@set 222 /tmp\\a", L"@set 266 -0.00001", L"@click 1"},
+  const struct {
+    std::vector<std::wstring> actions;
+    const wchar_t* line;
+  } cases[] = {
+      {{L"@set 222    ", L"@click 1"}, L"OK refused at 222 保存路径: \"\": 没有保存路径"},
+      {{L"@set 222 sheets/", L"@click 1"}, L"OK refused at 222 保存路径: \"sheets/\": 保存路径没有文件名"},
+      {{L"@set 222 \\", L"@click 1"}, L"OK refused at 222 保存路径: \"\\\": 保存路径没有文件名"},
+      {{L"@set 222 /tmp\\a", L"@set 265 0", L"@click 1"}, L"OK refused at 265 图长: \"0\": 图长必须大于0"},
+      {{L"@set 222 /tmp/a", L"@set 266 -0.00001", L"@click 1"}, L"OK refused at 266 图宽: \"-0.00001\": 图宽必须大于0"},
   };
-  for (const auto& actions : cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    KorvelCapturedOutput output;
+    KorvelOutputScope outputScope(output);
     CDlgDrawRole dialog;
     INT_PTR result = 0;
-    Run(dialog, actions, result);
+    const std::deque<std::wstring> failed = Run(dialog, c.actions, result, true);
     EXPECT_EQ(result, IDCANCEL);
+    EXPECT_NE(output.text().find(std::wstring(L"[dialog 220] 制作图则对话框: ") + c.line), std::wstring::npos)
+        << output.text();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_NE(failed[0].find(L"OK refused at "), std::wstring::npos) << failed[0];
   }
 }
 
