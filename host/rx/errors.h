@@ -76,6 +76,9 @@ enum ErrorStatus {
   // A save refused because another program or session changed the file
   // since the drawing was read from it or last saved to it.
   eFileChangedOnDisk,
+  // A clipped block reference asked to be taken apart: its pieces would show
+  // what its clip hides.
+  eReferenceClipped,
   // A hatch pattern too dense for its boundary: the fill would draw without
   // end or beyond the host's limit.
   eHatchTooDense = 420,

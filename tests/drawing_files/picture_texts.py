@@ -4,17 +4,16 @@ picture, rsvg-convert turns it into a PNG, and the text's white ink, taken back 
 row says, within a pixel of the picture: the capitals and digits of a text 10 high from its baseline to 10, its
 CJK characters on its baseline and no taller; an attribute laid by its alignment point whatever its position says,
 one of extrusion -Z at the world point of its OCS point; a text in a reference mirrored in X upright beside the
-reference's point, in one mirrored in Y below its baseline, each the mirror image it is.
+reference's point, in one mirrored in Y below its baseline, each the mirror image it is; a constant attribute
+definition shown by its reference as its text.
 
 Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts they give
 stand where the references showed them, their points in the OCS of their normal.
 
 Run as `python3 picture_texts.py KORVELCAD RUN_FOLDER`."""
 import shutil
-import struct
 import subprocess
 import sys
-import zlib
 from pathlib import Path
 
 import ezdxf
@@ -22,6 +21,7 @@ from ezdxf.math import Vec3
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import expect  # noqa: E402
+from picture_pixels import Pixels  # noqa: E402
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 shutil.rmtree(work, ignore_errors=True)
@@ -44,6 +44,11 @@ def line(x0, y0, x1, y1, *more):
 def text(words, height, x, y, *more):
     return pairs(0, "TEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, x, 20, y, 30, 0, 40, height, 1, words,
                  *more)
+
+
+def definition(words, height, x, y, flags):
+    return pairs(0, "ATTDEF", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, x, 20, y, 30, 0, 40, height, 1, words,
+                 100, "AcDbAttributeDefinition", 3, "PROMPT", 2, "TAG", 70, flags)
 
 
 def block(name, entities):
@@ -91,51 +96,16 @@ ROWS = [
      insert("B", 9, -5, sx=-1), (-9, -5, 9, 5), "bottom top"),
     ("a text in a reference mirrored in Y, hanging below the reference's point", LETTERS,
      insert("B", -9, 5, sy=-1), (-9, -5, 9, 5), "bottom top"),
+    ("a constant attribute definition shown by its reference as its text, not its tag",
+     block("D", definition("HE147", 10, -15, -5, 2)), insert("D", 0, 0), (-15, -5, 15, 5), "bottom top"),
 ]
-
-
-def green(path):
-    """The PNG's width, height and green channel, row by row (its filters undone for that channel only: each
-    channel of a pixel is filtered on its own)."""
-    data = path.read_bytes()
-    expect(data.startswith(b"\x89PNG\r\n\x1a\n"), f"{path.name} is a PNG")
-    at, packed, header = 8, b"", None
-    while at < len(data):
-        length, kind = struct.unpack_from(">I4s", data, at)
-        if kind == b"IHDR":
-            header = struct.unpack_from(">IIBB", data, at + 8)
-        elif kind == b"IDAT":
-            packed += data[at + 8:at + 8 + length]
-        at += 12 + length
-    width, height, depth, colour = header
-    expect(depth == 8 and colour in (2, 6), f"{path.name} holds 8-bit RGB or RGBA pixels")
-    channels = 3 if colour == 2 else 4
-    raw, stride, rows, above = zlib.decompress(packed), channels * width + 1, [], bytes(width)
-    for row in range(height):
-        kind, filtered = raw[row * stride], raw[row * stride + 2:(row + 1) * stride:channels]
-        g = bytearray(filtered)
-        for i in range(width):
-            a, b = g[i - 1] if i else 0, above[i]
-            if kind == 1:
-                g[i] = (g[i] + a) & 255
-            elif kind == 2:
-                g[i] = (g[i] + b) & 255
-            elif kind == 3:
-                g[i] = (g[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                c = above[i - 1] if i else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                g[i] = (g[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(g)
-        above = g
-    return width, height, rows
 
 
 def ink_box(path):
     """The box of the picture's white ink (its red frame has none), in drawing units: left, bottom, right, top."""
-    width, height, rows = green(path)
-    inked = [(i, j) for j, row in enumerate(rows) for i, value in enumerate(row) if value > 128]
+    pixels = Pixels(path)
+    width, height = pixels.width, pixels.height
+    inked = [(i, j) for j in range(height) for i in range(width) if pixels.colour(i, j)[1] > 128]
     expect(inked, f"{path.name} shows the text")
     left, right = min(i for i, _ in inked), max(i for i, _ in inked) + 1
     top, bottom = min(j for _, j in inked), max(j for _, j in inked) + 1
