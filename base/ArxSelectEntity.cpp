@@ -56,6 +56,14 @@ int select(const ACHAR* mode, const void* first, const void* second, const resbu
   return collect(acedSSGet(mode, first, second, filter, ss), ss, ids);
 }
 
+// Prints the prompt ("\n选择实体:" when empty), then asks the user for a selection in the mode; 1 when something
+// was selected.
+int userSelection(const CString& prompt, const ACHAR* mode, AcArray<AcDbObjectId>& ids) {
+  acutPrintf(L"%s", prompt.IsEmpty() ? L"\n选择实体:" : prompt.GetString());
+  select(mode, nullptr, nullptr, nullptr, ids);
+  return ids.isEmpty() ? 0 : 1;
+}
+
 void crossingWindow(AcGePoint3d a, AcGePoint3d b, const resbuf* filter, AcArray<AcDbObjectId>& ids) {
   ads_point low = {std::min(a.x, b.x), std::min(a.y, b.y), 0.0};
   ads_point high = {std::max(a.x, b.x), std::max(a.y, b.y), 0.0};
@@ -87,9 +95,11 @@ void polygon(const AcArray<AcGePoint3d>& points, const ACHAR* mode, AcArray<AcDb
 int ArxSelectEntity::Arx_SelectEntity(AcArray<AcDbObjectId>& ids) { return Arx_SelectEntity(CString(), ids); }
 
 int ArxSelectEntity::Arx_SelectEntity(CString prompt, AcArray<AcDbObjectId>& ids) {
-  acutPrintf(L"%s", prompt.IsEmpty() ? L"\n选择实体:" : prompt.GetString());
-  select(nullptr, nullptr, nullptr, nullptr, ids);
-  return ids.isEmpty() ? 0 : 1;
+  return userSelection(prompt, nullptr, ids);
+}
+
+int ArxSelectEntity::Arx_SelectEntityUnlocked(CString prompt, AcArray<AcDbObjectId>& ids) {
+  return userSelection(prompt, L":L", ids);
 }
 
 int ArxSelectEntity::Arx_SelectEntOfPassPoint(AcGePoint3d point, AcArray<AcDbObjectId>& ids) {

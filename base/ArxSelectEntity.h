@@ -14,6 +14,9 @@ class KORVEL_BASE_EXPORT ArxSelectEntity {
   // Prints the prompt ("\n选择实体:" when empty), then the editor's own object selection.
   static int Arx_SelectEntity(AcArray<AcDbObjectId>& ids);
   static int Arx_SelectEntity(CString prompt, AcArray<AcDbObjectId>& ids);
+  // The same for a command that changes what it selects: what lies on a locked layer is left out, and the
+  // editor says how many ("N 个在锁定的图层上。").
+  static int Arx_SelectEntityUnlocked(CString prompt, AcArray<AcDbObjectId>& ids);
   // Crossing square of half-width 0.5 around the point.
   static int Arx_SelectEntOfPassPoint(AcGePoint3d point, AcArray<AcDbObjectId>& ids);
   // Crossing windows; the corners may come in any order and their z is ignored.

@@ -5,6 +5,7 @@
 #include "base/ArxEntity.h"
 #include "base/ModelSpaceAppend.h"
 #include "base/close_guard.h"
+#include "base/mirrored_scale.h"
 #include "db/blockref.h"
 #include "db/database.h"
 #include "db/open.h"
@@ -177,7 +178,7 @@ int CArxBlock::Arx_getBlockName(AcDbObjectId reference, CString& name) {
 
 int CArxBlock::Arx_ModifyBlockRefPoint(AcDbObjectId reference, double scale) {
   AcDbObjectPointer<AcDbBlockReference> ref(reference, AcDb::kForWrite);
-  return ref && ref->setScaleFactors(AcGeScale3d(scale, scale, scale)) == Acad::eOk ? 1 : 0;
+  return ref && ref->setScaleFactors(ScaleKeepingMirrors(ref->scaleFactors(), scale)) == Acad::eOk ? 1 : 0;
 }
 
 int CArxBlock::Arx_ReplaceBlockID(AcDbObjectId reference, AcDbObjectId block) {

@@ -38,7 +38,8 @@ class KORVEL_BASE_EXPORT CArxBlock {
 
   static int Arx_GetBlockInsertPoint(AcDbObjectId reference, AcGePoint3d& position);
   static int Arx_getBlockName(AcDbObjectId reference, CString& name);
-  // Sets the reference's scale factors to (s, s, s); its position stays.
+  // Sets the reference's scale factors to s along each axis, each with its old sign, so that a mirrored
+  // reference stays mirrored (ScaleKeepingMirrors); its position stays.
   static int Arx_ModifyBlockRefPoint(AcDbObjectId reference, double scale);
   static int Arx_ReplaceBlockID(AcDbObjectId reference, AcDbObjectId block);
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "base/ArxDraw.h"
-#include "base/ArxEntity.h"
 #include "base/ArxSelectEntity.h"
 #include "base/CArxBlock.h"
+#include "base/mirrored_scale.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/entname.h"
@@ -39,36 +39,34 @@ AcDbObjectIdArray ReferencesOfBlock(const CString& blockName) {
   return ids;
 }
 
-// The tree's width at uniform scale s, measured on a temporary reference of its block at its place and turn;
-// 0 when it cannot be measured.
-double WidthAtScale(AcDbObjectId block, AcGePoint3d position, double s, double rotation) {
-  const AcDbObjectId probe = CArxBlock::Arx_addblockspace(block, position, s, rotation);
-  double width = 0;
-  {
-    AcDbObjectPointer<AcDbBlockReference> reference(probe, AcDb::kForRead);
-    if (reference) width = BestFitWidth(*reference);
-  }
-  ArxEntity::Arx_EraseEntity(probe);
-  return width;
+// The tree's width at the scale factors, measured on a reference of its block outside the drawing, at its place
+// and turn; 0 when it cannot be measured.
+double WidthAt(AcDbObjectId block, AcGePoint3d position, const AcGeScale3d& factors, double rotation) {
+  AcDbBlockReference probe(position, block);
+  if (probe.setScaleFactors(factors) != Acad::eOk || probe.setRotation(rotation) != Acad::eOk) return 0;
+  return BestFitWidth(probe);
 }
 
-// Whether the tree took the scale of that crown diameter.
-bool ScaleTree(AcDbObjectId tree, double diameter) {
-  AcDbObjectId block;
-  AcGePoint3d position;
-  double scale = 0, rotation = 0;
-  {
-    AcDbObjectPointer<AcDbBlockReference> reference(tree, AcDb::kForRead);
-    if (!reference) return false;
-    block = reference->blockTableRecord();
-    position = reference->position();
-    rotation = reference->rotation();
-    scale = reference->scaleFactors().sx;
-  }
-  scale = ScaleForCrownDiameter(diameter, scale, WidthAtScale(block, position, scale, rotation));
-  AcDbObjectPointer<AcDbBlockReference> reference(tree, AcDb::kForWrite);
+// What became of a tree to be sized.
+enum class TreeSized { kScaled, kNoWidth, kRefused };
+
+// Gives the tree the uniform size of that crown diameter, each of its factors keeping its sign (a mirrored tree
+// stays mirrored).
+TreeSized ScaleTree(AcDbObjectId tree, double diameter) {
+  AcDbObjectPointer<AcDbBlockReference> reference(tree, AcDb::kForRead);
+  if (!reference) return TreeSized::kRefused;
+  const AcGeScale3d factors = reference->scaleFactors();
+  const double size = std::fabs(factors.sx);
+  const double width =
+      WidthAt(reference->blockTableRecord(), reference->position(), ScaleKeepingMirrors(factors, size),
+              reference->rotation());
+  if (!(width > 0) || !std::isfinite(width)) return TreeSized::kNoWidth;
   // A scale no reference holds (0, of a diameter too small to tell from none) leaves the tree as it was.
-  return reference && reference->setScaleFactors(AcGeScale3d(scale, scale, scale)) == Acad::eOk;
+  if (reference->upgradeOpen() != Acad::eOk ||
+      reference->setScaleFactors(ScaleKeepingMirrors(factors, ScaleForCrownDiameter(diameter, size, width))) !=
+          Acad::eOk)
+    return TreeSized::kRefused;
+  return TreeSized::kScaled;
 }
 
 }  // namespace
@@ -114,7 +112,7 @@ void CmdInputAttrOfTree() {
 
 void CmdScaleTreeSize() {
   AcArray<AcDbObjectId> selected;
-  ArxSelectEntity::Arx_SelectEntity(L"\n选择树", selected);
+  ArxSelectEntity::Arx_SelectEntityUnlocked(L"\n选择树", selected);
   AcDbObjectIdArray trees;
   for (AcDbObjectId id : selected)
     if (AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead); reference) trees.append(id);
@@ -134,7 +132,14 @@ void CmdScaleTreeSize() {
     // A diameter of zero would leave the trees without size: it is asked again, like anything but a number.
     if (status != RTNORM || typed == 0) continue;
     diameter = std::fabs(typed);
-    for (AcDbObjectId tree : trees)
-      if (ScaleTree(tree, diameter)) ArxDraw::Arx_RefreshDisplay();
+    int unmeasured = 0, refused = 0;
+    for (AcDbObjectId tree : trees) {
+      const TreeSized sized = ScaleTree(tree, diameter);
+      if (sized == TreeSized::kScaled) ArxDraw::Arx_RefreshDisplay();
+      unmeasured += sized == TreeSized::kNoWidth ? 1 : 0;
+      refused += sized == TreeSized::kRefused ? 1 : 0;
+    }
+    if (unmeasured) acutPrintf(L"\n其中 %d 棵树量不出宽度，保持原样。", unmeasured);
+    if (refused) acutPrintf(L"\n其中 %d 棵树不能取这一树冠直径，保持原样。", refused);
   }
 }

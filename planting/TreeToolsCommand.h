@@ -8,7 +8,9 @@
 void CmdFindTree();
 // INPUTATTROFTREE: picks a tree and asks its name, until Esc or a pick finds no tree.
 void CmdInputAttrOfTree();
-// SCALETREESIZE: scales the selected trees to the crown diameter typed, as often as the user likes.
+// SCALETREESIZE: scales the selected trees to the crown diameter typed, as often as the user likes, each keeping
+// its mirrors; trees on a locked layer are left out of the selection, and a line says how many trees could not be
+// scaled (no width to measure, or a scale refused).
 void CmdScaleTreeSize();
 
 // The uniform scale that gives a tree the crown diameter: scale × diameter / width, where width is the tree's X

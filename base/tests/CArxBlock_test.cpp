@@ -207,6 +207,20 @@ TEST_F(Blocks, RescaleKeepsThePositionAndReplaceKeepsThePlacement) {
   EXPECT_DOUBLE_EQ(opened->rotation(), 0.25);
 }
 
+// A reference mirrored in X or in Y takes the new size and stays mirrored.
+TEST_F(Blocks, RescaleKeepsTheMirrors) {
+  const AcDbObjectId block = CArxBlock::Arx_MakeBlock(L"N", AcArray<AcDbObjectId>{line({0, 0, 0}, {1, 1, 0})});
+  const struct {
+    double sx, sy;
+    AcGeScale3d after;
+  } cases[] = {{-1, 1, {-2, 2, 2}}, {1, -1, {2, -2, 2}}, {-0.5, -3, {-2, -2, 2}}};
+  for (const auto& c : cases) {
+    const AcDbObjectId ref = CArxBlock::Arx_addblockspace(block, P(0, 0, 0), c.sx, c.sy, 0.0);
+    ASSERT_EQ(CArxBlock::Arx_ModifyBlockRefPoint(ref, 2.0), 1);
+    EXPECT_EQ(scaleOf(ref), c.after) << c.sx << ", " << c.sy;
+  }
+}
+
 TEST_F(Blocks, ReferenceQueriesRefuseOtherEntities) {
   const AcDbObjectId notARef = line({0, 0, 0}, {1, 0, 0});
   P position(9, 9, 9);

@@ -9,6 +9,7 @@
 #include "db/drawing_format.h"
 #include "db/layout.h"
 #include "db/names.h"
+#include "db/open.h"
 #include "db/saved_drawing_files.h"
 #include "db/session_drawing.h"
 #include "rx/text_codec.h"
@@ -220,6 +221,7 @@ std::unique_ptr<AcDbObject> AcDbDatabase::snapshot(const AcDbObject* obj) const 
 
 Acad::ErrorStatus AcDbDatabase::beforeWriteOpen(AcDbStub* stub) {
   if (!stub->object) return Acad::ePermanentlyErased;
+  if (korvel::writeLockedOut(stub->object)) return Acad::eOnLockedLayer;
   bool journaled = journal_.isRecording() && !journal_.isRecorded(stub) && !stub->object->journalsOwnChanges();
   if (journaled) journal_.recordModified(stub, snapshot(stub->object), stub->erased);
   spatialIndex_.noteChanged(stub);

@@ -287,6 +287,9 @@ class AcDbDatabase : public AcRxObject {
   void setLastFileError(std::wstring message) { lastFileError_ = std::move(message); }
 
   // ---- Bookkeeping for the open functions, the journal and the DXF reader ----
+  // Every write open and upgrade to write passes here: an entity on a locked
+  // layer is refused (korvel::writeLockedOut), else the journal keeps the
+  // object as it was.
   Acad::ErrorStatus beforeWriteOpen(AcDbStub* stub);
   // Sets an object's erased flag as part of erasing its owner, journaled.
   void setErasedWithJournal(AcDbObjectId id, bool erased);

@@ -16,6 +16,13 @@ bool korvel::onLockedLayer(const AcDbObject* obj) {
   return layer && layer->isLocked();
 }
 
+bool korvel::writeLockedOut(const AcDbObject* obj) {
+  if (!onLockedLayer(obj)) return false;
+  const AcDbObjectId owner = obj->ownerId();
+  const auto* ownerEntity = owner.isValid() ? AcDbEntity::cast(owner.stub()->object) : nullptr;
+  return !ownerEntity || !ownerEntity->isOpenForWrite();
+}
+
 Acad::ErrorStatus acdbOpenObjectOfClass(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
                                         const AcRxClass* cls) {
   obj = nullptr;
@@ -28,7 +35,6 @@ Acad::ErrorStatus acdbOpenObjectOfClass(AcDbObject*& obj, AcDbObjectId id, AcDb:
   if (mode == AcDb::kForWrite) {
     if (target->isOpenForWrite()) return Acad::eWasOpenForWrite;
     if (target->readerCount() > 0) return Acad::eWasOpenForRead;
-    if (korvel::onLockedLayer(target)) return Acad::eLockViolation;
     if (Acad::ErrorStatus es = stub->database->beforeWriteOpen(stub); es != Acad::eOk) return es;
     target = stub->object;
     target->setOpenState(0, true);

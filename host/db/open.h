@@ -8,7 +8,8 @@
 //   eWasOpenForWrite   it is open for write (one writer at a time)
 //   eWasOpenForRead    a write open while readers have it open
 //   eAtMaxReaders      256 readers at once
-//   eLockViolation     a write open of an entity on a locked layer
+//   eOnLockedLayer     a write open of an entity on a locked layer (see
+//                      korvel::writeLockedOut); upgradeOpen refuses it alike
 #include "db/entity.h"
 
 Acad::ErrorStatus acdbOpenAcDbObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
@@ -20,9 +21,13 @@ Acad::ErrorStatus acdbOpenObjectOfClass(AcDbObject*& obj, AcDbObjectId id, AcDb:
                                         const AcRxClass* cls);
 
 namespace korvel {
-// Whether the object is an entity on a locked layer, which a write open
-// refuses (eLockViolation).
+// Whether the object is an entity on a locked layer.
 bool onLockedLayer(const AcDbObject* obj);
+// Whether a write open or an upgrade to write of the object is refused
+// (eOnLockedLayer): it is an entity on a locked layer, and not one that an
+// entity open for write owns (an attribute, a vertex), which the owner, its
+// own open having been let through, writes along with itself.
+bool writeLockedOut(const AcDbObject* obj);
 }  // namespace korvel
 
 template <typename T>

@@ -378,4 +378,14 @@ AcDbObjectIdArray inDrawOrder(const AcDbObjectIdArray& ids) {
   return ordered;
 }
 
+bool drawsBefore(AcDbObjectId a, AcDbObjectId b) {
+  const AcDbObject* first = a.isValid() ? a.stub()->object : nullptr;
+  const AcDbObject* second = b.isValid() ? b.stub()->object : nullptr;
+  if (!first || !second || first->ownerId() != second->ownerId()) return a.handle() < b.handle();
+  const AcDbObjectId owner = first->ownerId();
+  const auto* block = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object) : nullptr;
+  const AcDbSortentsTable* table = block ? sortentsOf(*block) : nullptr;
+  return table ? table->drawsBefore(a, b) : a.handle() < b.handle();
+}
+
 }  // namespace korvel

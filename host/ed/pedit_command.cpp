@@ -2,7 +2,8 @@
 // fit curve (an arc through each pair of vertices, leaving each vertex
 // along the line from its neighbours); a lightweight polyline becomes a 2D
 // polyline in place for that, keeping its id, handle and records. Decurve
-// takes the fit back; Close and Open close and open it.
+// takes the fit back; Close and Open close and open it. A polyline on a
+// locked layer is left as it is, which a line says.
 #include <string>
 
 #include "db/entname.h"
@@ -13,6 +14,7 @@
 #include "ed/cmdline.h"
 #include "ed/command_support.h"
 #include "ed/hostcmds.h"
+#include "ed/locked_count.h"
 #include "ed/prompts.h"
 #include "ed/ssget.h"
 #include "ed/sysvars.h"
@@ -60,6 +62,10 @@ void peditCommand() {
   if (acdbGetObjectId(id, name) != Acad::eOk) return;
   if (!isPolyline(id)) {
     commandMessage(L"\n选定的对象不是多段线。");
+    return;
+  }
+  if (AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForRead); entity && korvel::writeLockedOut(entity.object())) {
+    korvelRefuseLocked(1);
     return;
   }
   AcDbDatabase* db = workingDb();

@@ -10,7 +10,7 @@ std::wstring korvelReferenceRefusalReason(Acad::ErrorStatus why) {
   switch (why) {
     case Acad::eOutOfRange:
       return L"块参照分解出的对象多于 " + std::to_wstring(AcDbBlockReference::kMostExplodedPieces) + L" 个";
-    case Acad::eLockViolation:
+    case Acad::eOnLockedLayer:
       return L"块参照在锁定的图层上";
     case Acad::eReferenceClipped:
       return L"块参照有剪裁，分解会显出剪裁所隐藏的对象";

@@ -6,6 +6,7 @@
 
 #include "ed/command_support.h"
 #include "ed/dbselection.h"
+#include "ed/locked_count.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
 #include "ed/selworld.h"
@@ -59,10 +60,6 @@ int leaveOutLocked(std::vector<EntityName>& found, bool rejectLocked) {
   const int locked = static_cast<int>(found.end() - kept);
   found.erase(kept, found.end());
   return locked;
-}
-
-void tellLocked(int locked) {
-  if (locked) acutPrintf(L"\n%d 个在锁定的图层上。", locked);
 }
 
 // A window given in the UCS: a plain window when the UCS is the world,
@@ -152,7 +149,7 @@ void Selector::take(const std::vector<EntityName>& found) {
   }
   acutPrintf(removing_ ? L"\n删除 %d 个，总计 %d 个" : L"\n找到 %d 个，总计 %d 个", changed + locked,
              static_cast<int>(chosen_.size()));
-  tellLocked(locked);
+  korvelTellLocked(locked);
 }
 
 int Selector::pick(const AcGePoint3d& p) {
@@ -272,7 +269,7 @@ int acedSSGet(const ACHAR* str, const void* pt1, const void* pt2, const resbuf* 
     auto found = korvel::byMode(mode, pt1, pt2);
     if (!found) return RTERROR;
     chosen = korvel::passing(*found, filter);
-    korvel::tellLocked(korvel::leaveOutLocked(chosen, rejectLocked));
+    korvelTellLocked(korvel::leaveOutLocked(chosen, rejectLocked));
   }
   if (chosen.empty()) return RTERROR;
   korvel::newSelectionSet(chosen, ss);

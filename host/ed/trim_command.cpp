@@ -8,7 +8,8 @@
 // search that stopped at its bound of work, as one through a very large
 // block may, is searched again from the pick outwards, so that the
 // crossings nearest the pick are found first; where even those are past the
-// bound, the curve is left whole. A line says either.
+// bound, the curve is left whole. A line says either. A curve on a locked
+// layer is left whole with the line that says so.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -23,6 +24,7 @@
 #include "ed/cmdline.h"
 #include "ed/command_support.h"
 #include "ed/hostcmds.h"
+#include "ed/locked_count.h"
 #include "ed/prompts.h"
 #include "ed/selset.h"
 #include "ed/selworld.h"
@@ -242,7 +244,7 @@ double lengthOf(const AcDbCurve& c) {
 }
 
 // What a pick came to.
-enum class Trimmed { kCut, kNotCrossed, kLeftWhole };
+enum class Trimmed { kCut, kNotCrossed, kLeftWhole, kLocked };
 
 // Trims the curve at the pick point.
 Trimmed trimAt(AcDbObjectId id, const AcGePoint3d& pick, std::vector<AcDbObjectId>& edges) {
@@ -278,7 +280,8 @@ Trimmed trimAt(AcDbObjectId id, const AcGePoint3d& pick, std::vector<AcDbObjectI
     if (i != cut && lengthOf(*pieces[i]) > 1e-9) kept.push_back(std::move(pieces[i]));
 
   UndoStep step;
-  if (curve->upgradeOpen() != Acad::eOk) return Trimmed::kNotCrossed;
+  if (const Acad::ErrorStatus es = curve->upgradeOpen(); es != Acad::eOk)
+    return es == Acad::eOnLockedLayer ? Trimmed::kLocked : Trimmed::kNotCrossed;
   bool isEdge = std::find(edges.begin(), edges.end(), id) != edges.end();
   if (kept.empty()) {
     curve->erase();
@@ -326,7 +329,9 @@ void trimCommand() {
     }
     AcDbObjectId id;
     if (acdbGetObjectId(id, name) != Acad::eOk) continue;
-    if (trimAt(id, ucsToWorld(at), *edges) == Trimmed::kNotCrossed) commandMessage(L"\n对象未与剪切边相交。");
+    const Trimmed trimmed = trimAt(id, ucsToWorld(at), *edges);
+    if (trimmed == Trimmed::kNotCrossed) commandMessage(L"\n对象未与剪切边相交。");
+    if (trimmed == Trimmed::kLocked) korvelRefuseLocked(1);
   }
 }
 

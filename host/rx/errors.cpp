@@ -75,6 +75,7 @@ const wchar_t* acadErrorStatusText(Acad::ErrorStatus es) {
     KORVEL_STATUS(eSubSelectionSetEmpty)
     KORVEL_STATUS(eCannotScaleNonUniformly)
     KORVEL_STATUS(eFileChangedOnDisk)
+    KORVEL_STATUS(eOnLockedLayer)
     KORVEL_STATUS(eReferenceClipped)
     KORVEL_STATUS(eHatchTooDense)
 #undef KORVEL_STATUS

@@ -76,6 +76,9 @@ enum ErrorStatus {
   // A save refused because another program or session changed the file
   // since the drawing was read from it or last saved to it.
   eFileChangedOnDisk,
+  // A write open (or an upgrade to write) of an entity that lies on a
+  // locked layer.
+  eOnLockedLayer,
   // A clipped block reference asked to be taken apart: its pieces would show
   // what its clip hides.
   eReferenceClipped,

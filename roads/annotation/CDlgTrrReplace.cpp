@@ -3,6 +3,7 @@
 #include "base/ArxJudgeClass.h"
 #include "base/ArxSelectEntity.h"
 #include "base/CArxBlock.h"
+#include "base/mirrored_scale.h"
 #include "blocklib/library_pick.h"
 #include "common/dialog_frame.h"
 #include "db/blockref.h"
@@ -11,6 +12,8 @@
 #include "db/open.h"
 #include "ed/frame.h"
 #include "ed/display.h"
+#include "ed/locked_count.h"
+#include "ed/printf.h"
 #include "roads/annotation/tree_replacement.h"
 #include "roads/model/RoadResources.h"
 #include "ui/ddx.h"
@@ -162,20 +165,34 @@ void CDlgTrrReplace::ReplaceTrees(AcDbObjectIdArray references, CString dwgPath,
   if (replacement.isNull()) replacement = CArxBlock::Arx_wblockInster(dwgPath, name);
   if (replacement.isNull()) return;
   acedSetStatusBarProgressMeter(L"请稍候...", 0, references.length());
+  int locked = 0, kept = 0;
   for (int i = 0; i < references.length(); ++i) {
     acedSetStatusBarProgressMeterPos(i);
     AcDbObjectPointer<AcDbBlockReference> reference(references[i], AcDb::kForWrite);
-    if (!reference) continue;
+    if (reference.openStatus() == Acad::eOnLockedLayer) {
+      ++locked;
+      continue;
+    }
+    if (!reference) {
+      ++kept;
+      continue;
+    }
     const double before = Diagonal(*reference.object());
     const AcDbObjectId old = reference->blockTableRecord();
+    const AcGeScale3d factors = reference->scaleFactors();
     reference->setBlockTableRecord(replacement);
     double scale = 0.0;
-    // A tree whose new scale cannot be told, or is one no reference holds, keeps its old block.
-    if (!ReplacedTreeScale(before, reference->scaleFactors().sx, Diagonal(*reference.object()), factor, scale) ||
-        reference->setScaleFactors(AcGeScale3d(scale, scale, scale)) != Acad::eOk)
+    // A tree whose new scale cannot be told, or is one no reference holds, keeps its old block; a mirrored tree
+    // stays mirrored.
+    if (!ReplacedTreeScale(before, factors.sx, Diagonal(*reference.object()), factor, scale) ||
+        reference->setScaleFactors(ScaleKeepingMirrors(factors, scale)) != Acad::eOk) {
       reference->setBlockTableRecord(old);
+      ++kept;
+    }
   }
   acedRestoreStatusBar();
+  korvelTellLocked(locked);
+  if (kept) acutPrintf(L"\n其中 %d 棵树无法换成新树，保持原样。", kept);
 }
 
 void ReplaceTree() {

@@ -20,8 +20,9 @@ class CDlgTrrReplace : public CAcUiDialog {
   void OnOK() override;
   void OnPickTree();
   void OnChooseReplacement();
-  // Switches the references to the replacement block and rescales them; a reference that cannot be opened,
-  // or for which the new block has no size, is left as it was.
+  // Switches the references to the replacement block and rescales them, each keeping its mirrors; a reference
+  // that cannot be opened (on a locked layer), or for which the new block has no size, is left as it was, and a
+  // line says how many were.
   void ReplaceTrees(AcDbObjectIdArray references, CString dwgPath, double factor);
 
   int m_bAll = 1;

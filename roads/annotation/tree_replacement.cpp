@@ -11,6 +11,6 @@ CString ReplacementBlockName(const CString& chosenName, const CString& path) {
 
 bool ReplacedTreeScale(double oldDiagonal, double oldXScale, double newDiagonal, double factor, double& scale) {
   if (!(newDiagonal > 1e-12)) return false;
-  scale = oldDiagonal * oldXScale / newDiagonal * factor;
+  scale = oldDiagonal * std::fabs(oldXScale) / newDiagonal * factor;
   return scale > 0 && std::isfinite(scale);
 }

@@ -23,4 +23,10 @@ scales = (square[0].dxf.xscale, square[0].dxf.yscale, square[0].dxf.zscale)
 expect(all(math.isclose(s, 3.0, rel_tol=1e-9) for s in scales), f"square tree scaled to 3: {scales}")
 expect(not [e for e in msp if e.dxftype() == "INSERT" and e.dxf.name == "SQUARE" and e.dxf.insert != (0, 20, 0)],
        "no measuring reference left")
+# The crown of NTREE is 2 wide: the diameter 6 is the scale 3, each factor keeping its sign; the tree on the locked
+# layer keeps its scale 1.
+north = {round(e.dxf.insert.x): e for e in msp.query("INSERT") if e.dxf.name == "NTREE"}
+for x, factors in ((0, (-3, 3, 3)), (20, (3, -3, 3)), (40, (1, 1, 1))):
+    got = (north[x].dxf.xscale, north[x].dxf.yscale, north[x].dxf.zscale)
+    expect(all(math.isclose(a, b, rel_tol=1e-9) for a, b in zip(got, factors)), f"NTREE at {x}: {got}, not {factors}")
 print("ok")

@@ -7,8 +7,9 @@ a hatch inside, "SMALL" a circle of radius 1 with a cross of two lines, "SQUARE"
 (-1,-1)-(1,1), "EMPTY" a block without entities. References: TREEA at (0,0), (10,0) and (20,0); SQUARE at
 (0,20) scaled (2,1,1); oak.dwg at
 (40,0); for the clipping, BIGTREE at (60,0) with SMALL at (63,0) and TREEB at (57,-3) overlapping it, and SMALL
-at (80,0) alone. A closed square (-1,-1)-(10,7) is the region of the tree layouts. EMPTY at (0,-40) is the
-drawing's last entity (it has no extents for a window to find).
+at (80,0) alone. A closed square (-1,-1)-(10,7) is the region of the tree layouts. "NTREE", a crown circle of radius 1
+with an "N" that tells a mirror from a turn, mirrored in X at (0,-70) and in Y at (20,-70), and on the locked layer
+古树 at (40,-70). EMPTY at (0,-40) is the drawing's last entity (it has no extents for a window to find).
 """
 import sys
 
@@ -44,5 +45,12 @@ msp.add_blockref("SMALL", (63, 0))
 msp.add_blockref("TREEB", (57, -3))
 msp.add_blockref("SMALL", (80, 0))
 msp.add_lwpolyline([(-1, -1), (10, -1), (10, 7), (-1, 7)], close=True)
+north = doc.blocks.new("NTREE")
+north.add_circle((0, 0), 1)
+north.add_lwpolyline([(-0.4, -0.5), (-0.4, 0.5), (0.4, -0.5), (0.4, 0.5)])
+doc.layers.add("古树").lock()
+msp.add_blockref("NTREE", (0, -70), dxfattribs={"xscale": -1})
+msp.add_blockref("NTREE", (20, -70), dxfattribs={"yscale": -1})
+msp.add_blockref("NTREE", (40, -70), dxfattribs={"layer": "古树"})
 msp.add_blockref("EMPTY", (0, -40))
 doc.saveas(sys.argv[1])

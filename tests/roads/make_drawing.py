@@ -38,12 +38,16 @@ if kind == "edges2d":
 if kind == "trees":
     # Planted trees: the block 旧树 (a crown of radius 2 about its base point, extents diagonal 4 x sqrt 2) at
     # 0,0 at scale 1, at 20,0 at scale 2 and at 40,0 at scale 1 turned 30 degrees on the layer 树; the block
-    # 灌木 (radius 1) at 60,0.
+    # 灌木 (radius 1) at 60,0; 旧树 mirrored in X at 80,0 and in Y at 100,0, and at 120,0 on the locked layer 古树.
     doc.blocks.new("旧树").add_circle((0, 0), 2)
     doc.blocks.new("灌木").add_circle((0, 0), 1)
     doc.layers.add("树")
+    doc.layers.add("古树").lock()
     msp.add_blockref("旧树", (0, 0))
     msp.add_blockref("旧树", (20, 0), dxfattribs={"xscale": 2, "yscale": 2, "zscale": 2})
     msp.add_blockref("旧树", (40, 0), dxfattribs={"rotation": 30, "layer": "树"})
     msp.add_blockref("灌木", (60, 0))
+    msp.add_blockref("旧树", (80, 0), dxfattribs={"xscale": -1})
+    msp.add_blockref("旧树", (100, 0), dxfattribs={"yscale": -1})
+    msp.add_blockref("旧树", (120, 0), dxfattribs={"layer": "古树"})
 doc.saveas(path)

@@ -1,6 +1,8 @@
 """编辑图块 (ADDDELBLOCKREFOBJECT, adding a line) and PARKSAVE (a window across the reference) on a reference to a block
 holding a line and a circle, and a dimension, a leader, or an entity of a class the host does not know, placed at scale 1
-or (2, 1, 1): nothing the block holds is lost. Where the reference is taken apart the run ends with status 0 and its
+or (2, 1, 1), or with its circle on a locked layer: nothing the block holds is lost, and PARKSAVE leaves the drawing as
+it was. The block's circle on a locked layer goes into the new block, no copy of it left in model space; a circle in
+model space on that layer, selected with the line to be added, stays where it is, which a line says. Where the reference is taken apart the run ends with status 0 and its
 pieces are all there, in the new block with the added line or in the part with the model space's line; where the host
 cannot take it apart (a piece that cannot take its place) the command says so on a line of its own, the run ends there
 with status 1, and the reference stays as it was: at a terminal, where the session goes on, the drawing saved after the
@@ -45,9 +47,24 @@ def add_unknown(block):
     block.add_point((1, 1))
 
 
+LOCKED = "古树"
+# The model space circle on the locked layer: the window that selects the line to be added crosses it; PARKSAVE's
+# window does not.
+LOCKED_CIRCLE = (11, 8)
+
+
+def add_locked(block):
+    doc = block.doc
+    doc.layers.add(LOCKED).lock()
+    for circle in block.query("CIRCLE"):
+        circle.dxf.layer = LOCKED
+    doc.modelspace().add_circle(LOCKED_CIRCLE, 0.3, dxfattribs={"layer": LOCKED})
+
+
 # (name, what the block holds besides its line and circle, the reference's scale, whether it is left whole for good)
 BLOCKS = [("dimension", add_dimension, (1, 1, 1), False), ("leader", add_leader, (1, 1, 1), False),
-          ("unknown_class", add_unknown, (1, 1, 1), True), ("dimension_scaled_2_1_1", add_dimension, (2, 1, 1), True)]
+          ("unknown_class", add_unknown, (1, 1, 1), True), ("dimension_scaled_2_1_1", add_dimension, (2, 1, 1), True),
+          ("locked_layer", add_locked, (1, 1, 1), False)]
 
 
 def drawing(name, add, scale):
@@ -58,10 +75,10 @@ def drawing(name, add, scale):
         block = doc.blocks.new("B")
         block.add_line((0, 0), (12, 0))
         block.add_circle((4, 4), 1)
-        add(block)
         msp = doc.modelspace()
         msp.add_blockref("B", (0, 0), dxfattribs={"xscale": scale[0], "yscale": scale[1], "zscale": scale[2]})
         msp.add_line((0, 8), (12, 8))
+        add(block)
 
     path = session.drawing(name, "m", build)
     if add is add_unknown:
@@ -82,8 +99,9 @@ def lines_at(entities):
     return sorted(round(e.dxf.start.y, 6) for e in entities if e.dxftype() == "LINE")
 
 
-def edit_given_back(name, block_holds):
-    """The reference rebuilt as a new block holding every piece of B and the added line, none left in model space."""
+def edit_given_back(name, block_holds, locked):
+    """The reference rebuilt as a new block holding every piece of B, each on its layer, and the added line; none left
+    in model space, where the circle on the locked layer stays."""
     doc = session.saved(name)
     references = list(doc.modelspace().query("INSERT"))
     expect(len(references) == 1 and references[0].dxf.name.startswith("*"),
@@ -91,7 +109,18 @@ def edit_given_back(name, block_holds):
     pieces = list(doc.blocks.get(references[0].dxf.name))
     expect(kinds(pieces) == sorted(block_holds + ["LINE"]) and lines_at(pieces) == [0, 8],
            f"{name}: the new block holds {kinds(pieces)}, lines at {lines_at(pieces)}")
-    expect(not doc.modelspace().query("LINE"), f"{name}: a line left in model space")
+    circle_layers = [e.dxf.layer for e in pieces if e.dxftype() == "CIRCLE"]
+    expect(circle_layers == [LOCKED if locked else "0"], f"{name}: the block's circle on {circle_layers}")
+    loose = [(e.dxftype(), e.dxf.layer, tuple(e.dxf.center)[:2]) for e in doc.modelspace() if e.dxftype() != "INSERT"]
+    expect(loose == ([("CIRCLE", LOCKED, LOCKED_CIRCLE)] if locked else []), f"{name}: left in model space {loose}")
+
+
+def drawing_kept(name, start):
+    """The drawing that PARKSAVE ran on, saved after it, holds in model space what it held before, handle for
+    handle."""
+    before = [(e.dxftype(), e.dxf.handle) for e in ezdxf.readfile(start).modelspace()]
+    after = [(e.dxftype(), e.dxf.handle) for e in session.saved(name).modelspace()]
+    expect(after == before, f"{name}: model space held {before}, now {after}")
 
 
 def part_given_back(name, block_holds, part):
@@ -135,7 +164,10 @@ for block_name, add, scale, whole_for_good in BLOCKS:
     block_holds = kinds(ezdxf.readfile(start).blocks.get("B"))
     part = session.folder / f"part_{block_name}"
     # (command, its input up to where a reference is refused, the rest of its input, the line that says so)
-    commands = [("edit", ["ADDDELBLOCKREFOBJECT", "6,0"], ["A", "6,8", ""], KEPT_EDIT),
+    locked = add is add_locked
+    # The line to be added: picked, or with the locked circle in a window across both.
+    added = ["C", "10.5,7.5", "11.5,8.5", ""] if locked else ["6,8", ""]
+    commands = [("edit", ["ADDDELBLOCKREFOBJECT", "6,0"], ["A"] + added, KEPT_EDIT),
                 ("parksave", ["PARKSAVE", f"@set 242 {part}", "@click 244", "-1,-6", "10,10"], [], KEPT_PART)]
     for command, up_to_refusal, rest, said in commands:
         name = f"{command}_{block_name}"
@@ -145,9 +177,11 @@ for block_name, add, scale, whole_for_good in BLOCKS:
         if done.returncode == 0:
             expect(not whole_for_good and said not in done.stdout, f"{name}: taken apart:\n{done.stdout[-2000:]}")
             if command == "edit":
-                edit_given_back(name, block_holds)
+                edit_given_back(name, block_holds, locked)
+                expect(("1 个在锁定的图层上。" in done.stdout) == locked, f"{name}: the locked circle said:\n{done.stdout}")
             else:
                 part_given_back(name, block_holds, part_file)
+                drawing_kept(name, start)
             continue
         expect(done.returncode == 1 and said in done.stdout and done.stderr == f"korvelcad: {said}\n",
                f"{name}: ended with {done.returncode}: {done.stderr}\n{done.stdout[-2000:]}")

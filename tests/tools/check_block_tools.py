@@ -59,4 +59,8 @@ assert (third.dxf.xscale, third.dxf.yscale, third.dxf.zscale) == (1.5, 1.5, 1.5)
 assert kinds(third.dxf.name) == ["LINE"]
 assert doc.blocks.get(third.dxf.name).block.dxf.base_point.isclose((0, -20, 0))
 assert len(msp.query("LINE")) == 1, "footpath line"
+# The trees mirrored in X and in Y at factor 2, still mirrored; the tree on the locked layer as it was.
+for x, factors in ((0, (-2, 2, 2)), (10, (2, -2, 2)), (20, (1, 1, 1))):
+    (tree,) = at(x, 80)
+    assert (tree.dxf.xscale, tree.dxf.yscale, tree.dxf.zscale) == factors, (x, tree.dxf.xscale, tree.dxf.yscale)
 print("ok")

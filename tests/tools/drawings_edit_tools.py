@@ -36,6 +36,15 @@ def blocks(doc, msp):
     msp.add_circle((50, 50), 2, dxfattribs={"layer": "小品"})
     msp.add_line((48, 50), (52, 50), dxfattribs={"layer": "乔木"})
     msp.add_lwpolyline([(60, 0), (62, 0), (62, 2), (60, 2)], close=True)
+    # A tree whose "N" tells a mirror from a turn, mirrored in X at (0,80) and in Y at (10,80), and one on a locked
+    # layer at (20,80).
+    north = doc.blocks.new("NTREE")
+    north.add_circle((0, 0), 1)
+    north.add_lwpolyline([(-0.4, -0.5), (-0.4, 0.5), (0.4, -0.5), (0.4, 0.5)])
+    doc.layers.add("古树").lock()
+    msp.add_blockref("NTREE", (0, 80), dxfattribs={"xscale": -1})
+    msp.add_blockref("NTREE", (10, 80), dxfattribs={"yscale": -1})
+    msp.add_blockref("NTREE", (20, 80), dxfattribs={"layer": "古树"})
 
 
 def z_tools(doc, msp):

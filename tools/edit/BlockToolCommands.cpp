@@ -1,5 +1,6 @@
 #include "tools/edit/BlockToolCommands.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "db/entname.h"
 #include "db/open.h"
 #include "db/reference_clip.h"
+#include "db/sortents.h"
 #include "ed/frame.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
@@ -104,6 +106,25 @@ Acad::ErrorStatus takeOverFrom(const AcDbEntity* old, KeptOfReference kept, AcDb
 
 bool isDeleteAnswer(const ACHAR* answer) { return wcscasecmp(answer, L"Del") == 0 || wcscasecmp(answer, L"D") == 0; }
 
+// A new definition at the origin holding the pieces: a clone of each one in model space, and each one held out of
+// the drawing itself. It draws them as the drawing drew them: the pieces of the block where the reference stood in
+// the drawing's draw order, in their block's order, and each entity added where it stands. Null when none could be
+// added.
+AcDbObjectId makeBlockFromClones(const AcGePoint3d& origin, std::vector<BlockPiece>& pieces, AcDbObjectId reference) {
+  const auto drawnAs = [reference](const BlockPiece& piece) { return piece.added ? piece.id : reference; };
+  std::stable_sort(pieces.begin(), pieces.end(), [&drawnAs](const BlockPiece& a, const BlockPiece& b) {
+    return korvel::drawsBefore(drawnAs(a), drawnAs(b));
+  });
+  const AcDbObjectId block = CArxBlock::Arx_MakeBlock(kBlockOfNoName, origin, AcArray<AcDbObjectId>());
+  AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
+  if (record.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
+  for (BlockPiece& piece : pieces) {
+    std::unique_ptr<AcDbEntity> entity = piece.held ? std::move(piece.held) : copyOf(piece.id);
+    if (entity && record->appendAcDbEntity(entity.get()) == Acad::eOk) entity.release()->close();
+  }
+  return block;
+}
+
 }  // namespace
 
 void AddDelBlockRefObject() {
@@ -130,7 +151,7 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   CArxBlock::Arx_GetBlockInsertPoint(ref, position);
   const std::unique_ptr<AcDbEntity> old = copyOf(ref);
   KeptOfReference kept;
-  AcArray<AcDbObjectId> pieces;
+  std::vector<BlockPiece> pieces;
   Acad::ErrorStatus es = keptOf(ref, kept);
   if (es == Acad::eOk) es = ExplodeBlockRefToModelSpace(ref, pieces);
   if (es != Acad::eOk) {
@@ -147,39 +168,48 @@ int EditBlockRefObjects(AcDbObjectId ref) {
     return 0;
   }
   const bool deleteMode = isDeleteAnswer(answer);
+  // What lies on a locked layer can neither go into the block (it could not be erased from model space) nor
+  // leave it: the selection leaves it out.
   AcArray<AcDbObjectId> selected;
-  if (!ArxSelectEntity::Arx_SelectEntity(selected)) {
+  if (!ArxSelectEntity::Arx_SelectEntityUnlocked(CString(), selected)) {
     groupUndo(L"E");
     return 0;
   }
   ArxEntity::Arx_HightAllEnt(selected);
   for (int i = 0; i < selected.length(); ++i) {
-    const int at = pieces.find(selected[i]);
-    if (!deleteMode && at < 0) pieces.append(selected[i]);
-    if (deleteMode && at >= 0) {
+    const auto at =
+        std::find_if(pieces.begin(), pieces.end(), [&](const BlockPiece& piece) { return piece.id == selected[i]; });
+    if (!deleteMode && at == pieces.end()) pieces.push_back({selected[i], nullptr, true});
+    if (deleteMode && at != pieces.end()) {
       ArxEntity::Arx_EraseEntity(selected[i]);
-      pieces.removeAt(at);
+      pieces.erase(at);
     }
   }
   ArxEntity::Arx_UnHightAllEnt(selected);
 
-  const AcDbObjectId block = CArxBlock::Arx_MakeBlock(kBlockOfNoName, position, pieces);
-  const AcDbObjectId rebuilt = CArxBlock::Arx_addblockspace(block, position, 1.0, 0.0);
-  if (!rebuilt.isNull()) {
-    for (int i = 0; i < pieces.length(); ++i) ArxEntity::Arx_EraseEntity(pieces[i]);
-    // A rebuilt reference without what the old one kept would lose it: the edit is taken back.
-    if (const Acad::ErrorStatus taken = takeOverFrom(old.get(), std::move(kept), rebuilt); taken != Acad::eOk) {
-      groupUndo(L"E");
-      korvelReferenceRefused(taken, L"参照保持完整。");
-      return 0;
-    }
+  const AcDbObjectId block = makeBlockFromClones(position, pieces, ref);
+  const AcDbObjectId rebuilt =
+      block.isNull() ? AcDbObjectId::kNull : CArxBlock::Arx_addblockspace(block, position, 1.0, 0.0);
+  // Without its new reference the edit is taken back whole: the pieces held out of the drawing are in no other place.
+  if (rebuilt.isNull()) {
+    groupUndo(L"E");
+    acutPrintf(L"\n命令失败!");
+    return 0;
+  }
+  for (const BlockPiece& piece : pieces)
+    if (!piece.id.isNull()) ArxEntity::Arx_EraseEntity(piece.id);
+  // A rebuilt reference without what the old one kept would lose it: the edit is taken back.
+  if (const Acad::ErrorStatus taken = takeOverFrom(old.get(), std::move(kept), rebuilt); taken != Acad::eOk) {
+    groupUndo(L"E");
+    korvelReferenceRefused(taken, L"参照保持完整。");
+    return 0;
   }
   groupUndo(L"E");
   return 1;
 }
 
-Acad::ErrorStatus ExplodeBlockRefToModelSpace(AcDbObjectId ref, AcArray<AcDbObjectId>& pieces) {
-  pieces.removeAll();
+Acad::ErrorStatus ExplodeBlockRefToModelSpace(AcDbObjectId ref, std::vector<BlockPiece>& pieces) {
+  pieces.clear();
   AcDbObjectPointer<AcDbBlockReference> reference(ref, AcDb::kForWrite);
   if (reference.openStatus() != Acad::eOk) return reference.openStatus();
   AcDbVoidPtrArray exploded;
@@ -188,16 +218,21 @@ Acad::ErrorStatus ExplodeBlockRefToModelSpace(AcDbObjectId ref, AcArray<AcDbObje
   for (void* part : exploded) parts.emplace_back(static_cast<AcDbEntity*>(part));
   Acad::ErrorStatus es = Acad::eOk;
   for (std::unique_ptr<AcDbEntity>& part : parts) {
+    if (korvel::onLockedLayer(part.get())) {
+      pieces.push_back({AcDbObjectId::kNull, std::move(part)});
+      continue;
+    }
     AcDbObjectId id;
     if (es = ArxEntity::Arx_addToModelSpace(part.get(), id); es != Acad::eOk) break;
     part.release()->close();
-    pieces.append(id);
+    pieces.push_back({id, nullptr});
   }
   if (es == Acad::eOk) es = reference->erase();
   if (es == Acad::eOk) return es;
   // What was appended goes again: the reference stays the one place of its pieces.
-  for (int i = 0; i < pieces.length(); ++i) ArxEntity::Arx_EraseEntity(pieces[i]);
-  pieces.removeAll();
+  for (const BlockPiece& piece : pieces)
+    if (!piece.id.isNull()) ArxEntity::Arx_EraseEntity(piece.id);
+  pieces.clear();
   return es;
 }
 
@@ -219,7 +254,7 @@ int CountBlockReferences(AcDbObjectId block, int& count) {
 
 void ScaleBlock() {
   AcArray<AcDbObjectId> selected;
-  if (!ArxSelectEntity::Arx_SelectEntity(L"\n选择块:", selected)) return;
+  if (!ArxSelectEntity::Arx_SelectEntityUnlocked(L"\n选择块:", selected)) return;
   const AcArray<AcDbObjectId> refs = blockReferences(selected);
   if (refs.isEmpty()) {
     acutPrintf(L"\n没有选择到块!");
@@ -232,7 +267,9 @@ void ScaleBlock() {
   const int answer = acedGetReal(prompt, &typed);
   if (answer == RTCAN) return;
   if (answer == RTNORM) factor = typed;
-  for (int i = 0; i < refs.length(); ++i) CArxBlock::Arx_ModifyBlockRefPoint(refs[i], factor);
+  int refused = 0;
+  for (int i = 0; i < refs.length(); ++i) refused += CArxBlock::Arx_ModifyBlockRefPoint(refs[i], factor) ? 0 : 1;
+  if (refused) acutPrintf(L"\n其中 %d 个块不能取比例 %g，保持原样。", refused, factor);
 }
 
 void ReplaceBlock() {

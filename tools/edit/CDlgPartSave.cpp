@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "base/ArxEntity.h"
 #include "base/ArxPartSave.h"
 #include "base/ArxPolyline.h"
 #include "base/ArxTransClass.h"
+#include "common/command_echo.h"
 #include "common/dialog_frame.h"
 #include "db/database.h"
 #include "ed/frame.h"
@@ -97,18 +97,24 @@ LRESULT CDlgPartSave::OnLButtonDownMessage(WPARAM wParam, LPARAM lParam) {
 
 namespace {
 
-// Erases the entities made for the cut however the part save ends.
-class TemporaryEntities {
+// Takes back whatever the cut made in the drawing (its boundary, the copies and pieces, the references it took
+// apart) however the part save ends: the cut is one undo group, undone. The drawing is left as it was even where a
+// copy lies on a locked layer, which no erase may touch.
+class CutTakenBack {
  public:
-  explicit TemporaryEntities(const AcArray<AcDbObjectId>& ids) : ids_(ids) {}
-  ~TemporaryEntities() {
-    for (int i = 0; i < ids_.length(); ++i) ArxEntity::Arx_EraseEntity(ids_[i]);
+  CutTakenBack() { undo(L"BE"); }
+  ~CutTakenBack() {
+    undo(L"E");
+    undo(L"1");
   }
-  TemporaryEntities(const TemporaryEntities&) = delete;
-  TemporaryEntities& operator=(const TemporaryEntities&) = delete;
+  CutTakenBack(const CutTakenBack&) = delete;
+  CutTakenBack& operator=(const CutTakenBack&) = delete;
 
  private:
-  const AcArray<AcDbObjectId>& ids_;
+  static void undo(const wchar_t* option) {
+    CmdEchoOff quiet;
+    RunUndo(option);
+  }
 };
 
 bool writeDrawing(const CString& path, const AcArray<AcDbObjectId>& ids, const AcGePoint3d& base) {
@@ -132,11 +138,10 @@ void SavePartInRectangle(const CString& path) {
     corners.append(ArxTransClass::Arx_UcsToWcsPoint(AcGePoint3d(x, y, 0)));
   AcArray<double> bulges;
   for (int i = 0; i < corners.length(); ++i) bulges.append(0.0);
+  const CutTakenBack takenBack;
   const AcDbObjectId boundary = ArxPolyline::Arx_CreatePolyine(corners, bulges);
   AcArray<AcDbObjectId> pieces;
-  TemporaryEntities cutPieces(pieces);
   const bool cut = ArxPartSave::Arx_InterceptPark(boundary, pieces);
-  ArxEntity::Arx_EraseEntity(boundary);
   // A cut that stopped at a block reference it could not take apart has said so: no part is written.
   if (!cut) return;
   if (pieces.isEmpty()) {

@@ -4,6 +4,8 @@
 #include "db/database.h"
 #include "db/entname.h"
 #include "db/group.h"
+#include "db/layer.h"
+#include "db/transaction.h"
 #include "db/xrecord.h"
 #include "test_entity.h"
 
@@ -75,15 +77,33 @@ TEST_F(Drawing, OpenChecksClassAndErasure) {
   ent->close();
 }
 
-TEST_F(Drawing, LockedLayerRefusesWriteOpen) {
-  AcDbObjectId id = addMarker({0, 0, 0});
+// Layer 0 locked or unlocked, through its own write open.
+void lockLayerZero(AcDbDatabase& db, bool locked) {
   AcDbLayerTableRecord* zero = nullptr;
   ASSERT_EQ(acdbOpenObject(zero, db.layerZero(), AcDb::kForWrite), Acad::eOk);
-  zero->setIsLocked(true);
+  zero->setIsLocked(locked);
   zero->close();
+}
+
+// An entity on a locked layer is written by no path: neither a write open,
+// nor an upgrade of a read open, nor a transaction's; it is read as ever, and
+// written again once its layer is unlocked.
+TEST_F(Drawing, LockedLayerRefusesWriteOpen) {
+  AcDbObjectId id = addMarker({0, 0, 0});
+  lockLayerZero(db, true);
   AcDbEntity* ent = nullptr;
-  EXPECT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), Acad::eLockViolation);
-  EXPECT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), Acad::eOnLockedLayer);
+  ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(ent->upgradeOpen(), Acad::eOnLockedLayer);
+  EXPECT_FALSE(ent->isOpenForWrite());
+  ent->close();
+  AcTransaction* transaction = db.transactionManager()->startTransaction();
+  AcDbObject* held = nullptr;
+  ASSERT_EQ(transaction->getObject(held, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(transaction->getObject(held, id, AcDb::kForWrite), Acad::eOnLockedLayer);
+  db.transactionManager()->endTransaction();
+  lockLayerZero(db, false);
+  ASSERT_EQ(acdbOpenAcDbEntity(ent, id, AcDb::kForWrite), Acad::eOk);
   ent->close();
 }
 

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "db/attdef.h"
+#include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/database.h"
+#include "db/layer.h"
 #include "db/mtext.h"
 #include "db/point.h"
 #include "db/solid.h"
@@ -162,6 +164,39 @@ TEST_F(Entities, AttributesBelongToTheirReference) {
   AcDbObjectPointer<AcDbAttribute> a(attId, AcDb::kForRead, true);
   EXPECT_EQ(a->colorIndex(), 4);
   EXPECT_EQ(a->ownerId(), refId);
+}
+
+// What a reference owns is written along with it: its attribute on a locked
+// layer moves with the reference, which lies on an unlocked one, and cannot
+// be written on its own.
+TEST_F(Entities, AnAttributeOnALockedLayerFollowsItsReference) {
+  AcDbObjectId locked;
+  {
+    AcDbLayerTable* layers = nullptr;
+    ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+    auto* layer = new AcDbLayerTableRecord();
+    layer->setName(L"名称");
+    layer->setIsLocked(true);
+    ASSERT_EQ(layers->add(locked, layer), Acad::eOk);
+    layer->close();
+    layers->close();
+  }
+  const AcDbObjectId refId = append(new AcDbBlockReference(AcGePoint3d(0, 0, 0), newBlock(db, L"树")));
+  AcDbObjectId attId;
+  {
+    AcDbObjectPointer<AcDbBlockReference> ref(refId, AcDb::kForWrite);
+    auto* attribute = new AcDbAttribute(AcGePoint3d(1, 1, 0), L"银杏", L"NAME");
+    attribute->setLayer(locked);
+    ASSERT_EQ(ref->appendAttribute(attId, attribute), Acad::eOk);
+    attribute->close();
+    ASSERT_EQ(ref->transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0))), Acad::eOk);
+  }
+  {
+    AcDbObjectPointer<AcDbAttribute> attribute(attId, AcDb::kForRead);
+    ASSERT_EQ(attribute.openStatus(), Acad::eOk);
+    EXPECT_TRUE(attribute->position().isEqualTo(AcGePoint3d(11, 1, 0))) << attribute->position().x;
+  }
+  EXPECT_EQ(AcDbObjectPointer<AcDbAttribute>(attId, AcDb::kForWrite).openStatus(), Acad::eOnLockedLayer);
 }
 
 TEST_F(Entities, XrecordKeepsTypedItems) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "db/database.h"
+#include "db/layer.h"
 #include "test_entity.h"
 
 namespace {
@@ -77,6 +78,25 @@ TEST_F(Journal, AnEndedCommandIsOneStep) {
   EXPECT_EQ(label(kept), L"kept");
   EXPECT_EQ(label(direct), L"(gone)");
   EXPECT_FALSE(db.undoLastGroup());
+}
+
+// A step is taken back whole although its entities lie on a layer locked
+// since: the journal puts back what was, which no write open does.
+TEST_F(Journal, AStepOnALayerLockedSinceIsTakenBack) {
+  AcDbObjectId kept = add(L"kept");
+  db.beginUndoGroup();
+  relabel(kept, L"changed");
+  AcDbObjectId made = add(L"made");
+  db.endUndoGroup();
+  {
+    AcDbObjectPointer<AcDbLayerTableRecord> zero(db.layerZero(), AcDb::kForWrite);
+    ASSERT_EQ(zero.openStatus(), Acad::eOk);
+    zero->setIsLocked(true);
+  }
+  ASSERT_EQ(AcDbObjectPointer<TestMarker>(kept, AcDb::kForWrite).openStatus(), Acad::eOnLockedLayer);
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(label(kept), L"kept");
+  EXPECT_EQ(label(made), L"(gone)");
 }
 
 TEST_F(Journal, ChangesOutsideAnyStepAreNotTakenBack) {

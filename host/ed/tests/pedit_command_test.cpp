@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "command_fixtures.h"
+#include "ed/dialoginput.h"
 #include "db/polyline2d.h"
 #include "session.h"
 
@@ -40,6 +41,21 @@ TEST_F(Pedit, NotAPolylineIsRefused) {
   line().runCommandLoop();
   EXPECT_NE(output.find(L"选定的对象不是多段线。"), std::wstring::npos);
   EXPECT_TRUE(AcDbObjectPointer<AcDbLine>(id, AcDb::kForRead));
+}
+
+// A polyline on a locked layer is left open as it was: a line says so, and
+// the script's run ends there.
+TEST_F(Pedit, APolylineOnALockedLayerIsLeftAsItIs) {
+  const korvel::DialogConnection dialogs;
+  AcDbObjectId id = addPolyline({{0, 0, 0}, {10, 10, 0}, {20, 0, 0}}, false);
+  putOnLockedLayer({id}, L"道路");
+  script(L"PEDIT\n5,5\nC\n\n");
+  line().runCommandLoop();
+  EXPECT_NE(output.find(L"\n1 个在锁定的图层上。"), std::wstring::npos) << output;
+  EXPECT_EQ(line().failure(), L"1 个在锁定的图层上。");
+  AcDbObjectPointer<AcDbPolyline> kept(id, AcDb::kForRead);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(kept->isClosed());
 }
 
 }  // namespace

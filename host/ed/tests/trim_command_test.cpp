@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "command_fixtures.h"
+#include "ed/dialoginput.h"
 #include "db/arc.h"
 #include "db/circle.h"
 #include "db/regapp.h"
@@ -81,6 +82,23 @@ TEST_F(Trim, PickWithoutEdgeChangesNothing) {
   EXPECT_EQ(end(lineId), AcGePoint3d(10, 0, 0));
   EXPECT_EQ(lastEntity(), other);
   EXPECT_NE(output.find(L"对象未与剪切边相交。"), std::wstring::npos);
+}
+
+// A line on a locked layer cuts another as an edge, but is left whole when
+// picked to be trimmed: a line says so, and the script's run ends there.
+TEST_F(Trim, ALineOnALockedLayerIsLeftWhole) {
+  const korvel::DialogConnection dialogs;
+  const AcDbObjectId locked = addLine({-50, 0, 0}, {50, 0, 0});
+  const AcDbObjectId crossing = addLine({0, -50, 0}, {0, 50, 0});
+  putOnLockedLayer({locked}, L"道路");
+  script(L"TRIM\nALL\n\n0,5\n5,0\n\n");
+  line().runCommandLoop();
+  EXPECT_EQ(end(crossing), AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(start(locked), AcGePoint3d(-50, 0, 0));
+  EXPECT_EQ(end(locked), AcGePoint3d(50, 0, 0));
+  EXPECT_EQ(lastEntity(), crossing);
+  EXPECT_NE(output.find(L"\n1 个在锁定的图层上。"), std::wstring::npos) << output;
+  EXPECT_EQ(line().failure(), L"1 个在锁定的图层上。");
 }
 
 }  // namespace

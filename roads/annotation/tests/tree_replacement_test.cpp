@@ -24,6 +24,9 @@ TEST(TreeReplacement, TheNewTreeTakesTheOldSizeTimesTheFactor) {
   EXPECT_DOUBLE_EQ(scale, 4);
   ASSERT_TRUE(ReplacedTreeScale(8, 2, 4, 2, scale));
   EXPECT_DOUBLE_EQ(scale, 8);
+  // A tree mirrored in X: the size of its X scale.
+  ASSERT_TRUE(ReplacedTreeScale(8, -2, 4, 1, scale));
+  EXPECT_DOUBLE_EQ(scale, 4);
   EXPECT_FALSE(ReplacedTreeScale(8, 2, 0, 1, scale));
   EXPECT_FALSE(ReplacedTreeScale(8, 2, 4, 0, scale));
 }
