@@ -14,9 +14,9 @@
 #include "db/minsert.h"
 #include "db/open.h"
 #include "db/pending_parts.h"
-#include "db/sortents.h"
 #include "db/plan_reach.h"
 #include "db/quick_bounds.h"
+#include "db/sortents.h"
 #include "db/world_draw.h"
 #include "ge/boxtree.h"
 

@@ -9,12 +9,13 @@ with status 1, and the reference stays as it was: at a terminal, where the sessi
 command still holds the reference, its block whole, and the line that was to be added, and no part is written. A block
 holding an entity of an unknown class, or a dimension under the scale (2, 1, 1), is always left whole.
 
-编辑图块 of a reference whose attribute NAME is 樱花 (its block defining NAME) makes a block that defines NAME and a
-reference whose attribute NAME is 樱花, where it stood and as it looked. The clipped references of a drawing of another
-program (shared/dxf-corpus, beside the checkout or beside the folder of its worktrees; those rows are left out where
-it is absent) keep what their clips hide hidden: PARKSAVE of a window round the whole drawing writes a part whose
-picture is the drawing's, and 编辑图块 of a reference clipped by a turned rectangle, by a polygon turned, inverted or
-concave, deleting nothing of it (a label picked), leaves the drawing's picture as it was."""
+编辑图块 of a reference whose attribute NAME is 樱花 (its block defining NAME) makes a block that defines NAME and a reference
+whose attribute NAME is 樱花, where it stood and as it looked; the new block draws the old one's label over its fill, as
+the old block's draw order did, and the line added under them, as the drawing drew it. The clipped references of a
+drawing of another program (shared/dxf-corpus, beside the checkout or beside the folder of its worktrees; those rows are
+left out where it is absent) keep what their clips hide hidden: PARKSAVE of a window round the whole drawing writes a
+part whose picture is the drawing's, and 编辑图块 of a reference clipped by a turned rectangle, by a polygon turned,
+inverted or concave, deleting nothing of it (a label picked), leaves the drawing's picture as it was."""
 import os
 import re
 import shutil
@@ -190,28 +191,37 @@ for block_name, add, scale, whole_for_good in BLOCKS:
 
 
 def attributed(doc, k):
-    """Block T (a circle of radius 2 and the definition NAME) referenced at (10, 0) with NAME 樱花, and a line."""
+    """Block T (a circle of radius 2, the definition NAME, and a label over a fill that comes after it in the block
+    and that the block's draw order puts under it) referenced at (10, 0) with NAME 樱花, over a line drawn before it."""
     block = doc.blocks.new("T")
     block.add_circle((0, 0), 2)
     block.add_attdef("NAME", (0, -3), "?", dxfattribs={"height": 1})
+    block.add_text("标", dxfattribs={"height": 1, "insert": (-1, -1)})
+    fill = block.add_hatch(color=3)
+    fill.paths.add_polyline_path([(-1.5, -1.5), (1.5, -1.5), (1.5, 1.5), (-1.5, 1.5)])
+    block.set_redraw_order({fill.dxf.handle: "1"})
+    doc.modelspace().add_line((20, 0), (24, 0))
     reference = doc.modelspace().add_blockref("T", (10, 0))
     reference.add_attrib("NAME", "樱花", (9, -3), dxfattribs={"height": 1.5, "rotation": 10, "color": 1})
-    doc.modelspace().add_line((20, 0), (24, 0))
 
 
 session.run("edit_attributed", ["ADDDELBLOCKREFOBJECT", "12,0", "A", "22,0", ""],
             session.drawing("start_attributed", "m", attributed))
 doc = session.saved("edit_attributed")
 (reference,) = doc.modelspace().query("INSERT")
+# The block draws its fill under its label, and the line added from model space, drawn before the reference, under
+# both.
+drawn = [e.dxftype() for e in doc.blocks.get(reference.dxf.name) if e.dxftype() in ("HATCH", "TEXT", "LINE")]
+expect(drawn == ["LINE", "HATCH", "TEXT"], f"the rebuilt block draws {drawn}")
 holds = sorted(e.dxftype() for e in doc.blocks.get(reference.dxf.name))
-expect(holds == ["ATTDEF", "CIRCLE", "LINE"], f"the rebuilt block holds {holds}")
+expect(holds == ["ATTDEF", "CIRCLE", "HATCH", "LINE", "TEXT"], f"the rebuilt block holds {holds}")
 (definition,) = doc.blocks.get(reference.dxf.name).query("ATTDEF")
 expect(definition.dxf.tag == "NAME", f"the rebuilt block defines {definition.dxf.tag}")
 attributes = [(a.dxf.tag, a.dxf.text, tuple(round(c, 9) for c in a.dxf.insert), a.dxf.height, a.dxf.rotation,
                a.dxf.color) for a in reference.attribs]
 expect(attributes == [("NAME", "樱花", (9, -3, 0), 1.5, 10, 1)], f"the rebuilt reference's attributes: {attributes}")
-expect(not doc.modelspace().query("TEXT") and not doc.blocks.get(reference.dxf.name).query("TEXT"),
-       "an attribute became a text")
+texts = [t.dxf.text for layout in (doc.modelspace(), doc.blocks.get(reference.dxf.name)) for t in layout.query("TEXT")]
+expect(texts == ["标"], f"an attribute became a text: {texts}")
 
 checkout = Path(__file__).resolve().parents[2]
 corpus = next((folder for folder in (checkout.parent / "shared" / "dxf-corpus",
