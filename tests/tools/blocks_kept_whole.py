@@ -235,6 +235,7 @@ shutil.copyfile(corpus / "mozman__examples_dxf__xclip.dxf", clipped)
 before = picture(session.korvelcad, clipped, session.folder)
 whole = session.folder / "clipped_part"
 session.run("parksave_clipped", ["PARKSAVE", f"@set 242 {whole}", "@click 244", "-10,-20", "60,40"], clipped)
+session.saved("parksave_clipped")
 part = ezdxf.readfile(f"{whole}.dxf")
 expect(not part.audit().has_errors, "the part of the clipped references: audit errors")
 filters = [r.get_extension_dict()["ACAD_FILTER"]["SPATIAL"].dxftype() for r in part.modelspace().query("INSERT")
@@ -247,6 +248,9 @@ for number, (what, at) in enumerate([("a turned rectangle", "17.27,2.5"), ("a tu
                                      ("an inverted polygon", "29.2,8"), ("a concave polygon", "36,10")]):
     name = f"edit_clipped_{number}"
     session.run(name, ["ADDDELBLOCKREFOBJECT", at, "D", "25.78,14.83", ""], clipped)
+    rebuilt = [r for r in session.saved(name).modelspace().query("INSERT") if r.dxf.name.startswith("*")]
+    filters = [r.get_extension_dict()["ACAD_FILTER"]["SPATIAL"].dxftype() for r in rebuilt if r.has_extension_dict]
+    expect(filters == ["SPATIAL_FILTER"], f"编辑图块 of the reference clipped by {what}: the new one filters by {filters}")
     differing = picture(session.korvelcad, session.folder / f"{name}.dxf", session.folder).differing(before)
     expect(differing < 20, f"编辑图块 of the reference clipped by {what}: the picture differs in {differing} pixels")
 print("ok")
