@@ -21,6 +21,7 @@
 #include "db/polyline.h"
 #include "db/polyline2d.h"
 #include "db/polyline3d.h"
+#include "db/sortents.h"
 #include "ed/display.h"
 #include "ed/reference_refusal.h"
 
@@ -279,8 +280,10 @@ int ArxPartSave::Arx_InterceptPark(AcDbObjectId boundary, AcArray<AcDbObjectId>&
   if (!ArxPolyline::Arx_TakeAllPLinePtArr(boundary, vertices, bulges)) return 0;
   AcArray<AcGePoint3d> polygon = selectionPolygon(vertices, bulges);
   for (AcGePoint3d& point : polygon) point = ArxTransClass::Arx_WcsToUcsPoint(point);
-  AcArray<AcDbObjectId> selected;
-  ArxSelectEntity::Arx_SelectEntOfPointArr(polygon, selected);
+  AcArray<AcDbObjectId> found;
+  ArxSelectEntity::Arx_SelectEntOfPointArr(polygon, found);
+  // The copies are made in the order the drawing draws what they copy, so that they are drawn so too.
+  const AcArray<AcDbObjectId> selected = korvel::inDrawOrder(found);
 
   acedSetStatusBarProgressMeter(L"正在处理...", 0, selected.length());
   for (int i = 0; i < selected.length(); ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 // Cutting the drawing at a closed boundary polyline (lightweight or 2D). Part save makes, in model space, a
 // copy of what the boundary encloses: the inside parts of lines, polylines, arcs and circles as new
-// entities, block references whole or exploded and cut, every other entity copied whole; the entities
-// themselves stay as they are. Trimming works the other way on existing lines and arcs: it cuts away what
+// entities, block references whole (with their clips) or exploded and cut, every other entity copied whole,
+// made in the order the drawing draws their sources; the entities themselves stay as they are. Trimming works the other way on existing lines and arcs: it cuts away what
 // lies inside the boundary. Nothing is printed but a block reference across the boundary that cannot be taken
 // apart, which a line says (ending a script's run, see korvelReferenceRefused); every operation answers 1 when
 // it could do its work.

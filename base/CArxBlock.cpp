@@ -9,6 +9,7 @@
 #include "db/blockref.h"
 #include "db/database.h"
 #include "db/open.h"
+#include "db/sortents.h"
 #include "ge/scale3d.h"
 
 KORVEL_BASE_STATIC_CLASS_DEFINE(CArxBlock)
@@ -59,9 +60,10 @@ int forEachBlockName(Visit visit) {
   return read;
 }
 
-// Appends to the open definition a copy of each entity that can be opened and copied.
+// Appends to the open definition a copy of each entity that can be opened and copied, in the order the drawing
+// draws them, so that the block draws them so.
 void appendCopies(AcDbBlockTableRecord* block, const AcArray<AcDbObjectId>& ids) {
-  for (const AcDbObjectId& id : ids) {
+  for (const AcDbObjectId& id : korvel::inDrawOrder(ids)) {
     AcDbEntity* copy = nullptr;
     {
       AcDbEntityPointer entity(id, AcDb::kForRead);

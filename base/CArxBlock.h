@@ -46,7 +46,8 @@ class KORVEL_BASE_EXPORT CArxBlock {
   // Writes the entities to a new drawing file whose base point is `basePoint`; they stay in this drawing.
   static int Arx_WBlock(CString path, AcGePoint3d basePoint, AcArray<AcDbObjectId> ids);
 
-  // A new definition holding copies of the entities at their own coordinates; null when the name is taken.
+  // A new definition holding copies of the entities at their own coordinates, drawn in the order the drawing
+  // draws them; null when the name is taken.
   static AcDbObjectId Arx_MakeBlock(CString name, AcArray<AcDbObjectId> ids);
   static AcDbObjectId Arx_MakeBlock(CString name, AcGePoint3d origin, AcArray<AcDbObjectId> ids);
 };

@@ -21,6 +21,7 @@
 #include "db/polyline2d.h"
 #include "db/polyline3d.h"
 #include "ed/printf.h"
+#include "ed/reference_refusal.h"
 #include "planting/TreeCrown.h"
 #include "planting/tree_overlap.h"
 
@@ -93,7 +94,8 @@ AcDbObjectIdArray Live(const AcDbObjectIdArray& ids) {
 }
 
 // Trims one tree at the clip circle into a reference of a new anonymous block at the tree's insertion point;
-// the new reference, or the tree itself when it could not be clipped (it is then left as it was).
+// the new reference, or the tree itself when it could not be clipped (it is then left as it was; a tree the host
+// would not take apart, which a line says, ending a script's run).
 AcDbObjectId ClipTree(AcDbObjectId tree, AcDbObjectId clipCircle) {
   AcGePoint3d position;
   AcDbVoidPtrArray exploded;
@@ -101,7 +103,10 @@ AcDbObjectId ClipTree(AcDbObjectId tree, AcDbObjectId clipCircle) {
     AcDbObjectPointer<AcDbBlockReference> reference(tree, AcDb::kForRead);
     if (!reference) return tree;
     position = reference->position();
-    if (reference->explode(exploded) != Acad::eOk) return tree;
+    if (const Acad::ErrorStatus es = reference->explode(exploded); es != Acad::eOk) {
+      korvelReferenceRefused(es, L"参照保持完整。");
+      return tree;
+    }
   }
   TreePieces pieces;
   for (void* part : exploded) AddPiece(std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(part)), pieces);

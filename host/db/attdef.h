@@ -23,6 +23,9 @@ class AcDbAttributeDefinition : public AcDbText {
   Acad::ErrorStatus setInvisible(bool on) { return setFlag(1, on); }
   bool isConstant() const { return (flags_ & 2) != 0; }
   Acad::ErrorStatus setConstant(bool on) { return setFlag(2, on); }
+  // A constant definition gives the references of its block no attribute:
+  // each shows the definition's text itself, unless it is invisible.
+  bool isShownByReferences() const { return isConstant() && !isInvisible(); }
   bool isVerifiable() const { return (flags_ & 4) != 0; }
   Acad::ErrorStatus setVerifiable(bool on) { return setFlag(4, on); }
   bool isPreset() const { return (flags_ & 8) != 0; }

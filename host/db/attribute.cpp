@@ -69,3 +69,15 @@ Acad::ErrorStatus AcDbAttribute::setAttributeFromBlock(const AcDbAttributeDefini
   fieldLength_ = definition->fieldLength();
   return Acad::eOk;
 }
+
+AcDbText* acdbShownText(const AcDbText& attribute) {
+  auto* text = new AcDbText(attribute.position(), attribute.textStringConst(), attribute.textStyle(), attribute.height(),
+                            attribute.rotation());
+  text->setPropertiesFrom(&attribute, false);
+  text->setWidthFactor(attribute.widthFactor());
+  text->setNormal(attribute.normal());
+  text->setHorizontalMode(attribute.horizontalMode());
+  text->setVerticalMode(attribute.verticalMode());
+  if (!attribute.isDefaultAlignment()) text->setAlignmentPoint(attribute.alignmentPoint());
+  return text;
+}

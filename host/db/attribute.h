@@ -37,3 +37,8 @@ class AcDbAttribute : public AcDbText {
   // A multi-line attribute's part of later releases, kept as read.
   AcDbProxyGroups multiLine_;
 };
+
+// What a reference shows for one of its attributes, or for a constant
+// definition of its block (AcDbAttributeDefinition::isShownByReferences): a
+// plain text of its value where it stands, in its look.
+AcDbText* acdbShownText(const AcDbText& attribute);

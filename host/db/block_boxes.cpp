@@ -1,5 +1,6 @@
 #include "db/block_boxes.h"
 
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -67,7 +68,11 @@ const AcDbExtents& BlockBoxes::of(const AcDbStub* root) {
         AcDbExtents own;
         if (attribute.getGeomExtents(own) == Acad::eOk) step.box.addExt(own);
       });
-    } else if (entity && !nested && !AcDbAttributeDefinition::cast(entity)) {
+    } else if (const auto* definition = AcDbAttributeDefinition::cast(entity)) {
+      AcDbExtents own;
+      const std::unique_ptr<AcDbText> shown(definition->isShownByReferences() ? acdbShownText(*definition) : nullptr);
+      if (shown && shown->getGeomExtents(own) == Acad::eOk) step.box.addExt(own);
+    } else if (entity && !nested) {
       AcDbExtents own;
       if (entity->getGeomExtents(own) == Acad::eOk) step.box.addExt(own);
     }

@@ -160,7 +160,11 @@ bool walkCopies(const AcDbBlockReference& reference, std::uint64_t firstCopy, st
     const AcDbObjectId& id = (*frame.entities)[frame.next++];
     if (!id.isValid() || id.isErased()) continue;
     const auto* entity = AcDbEntity::cast(id.stub()->object);
-    if (!entity || AcDbAttributeDefinition::cast(entity)) continue;
+    if (!entity) continue;
+    if (const auto* definition = AcDbAttributeDefinition::cast(entity)) {
+      if (definition->isShownByReferences()) visitShown(*entity, frame.xform, true);
+      continue;
+    }
     const auto* nested = AcDbBlockReference::cast(entity);
     if (!nested) {
       visitShown(*entity, frame.xform, false);

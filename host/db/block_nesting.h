@@ -36,17 +36,19 @@ void forEachShownAttribute(const AcDbBlockReference& reference,
                            const std::function<void(const AcDbAttribute&)>& visit);
 
 // What a reference shows, in the order it draws it: each entity of its block
-// (attribute definitions left out) with the transform from the block to the
-// world (`parentXform` times the reference's block transform), the block of a
-// reference among them walked into in its place, and after a block's entities
-// the attributes of the reference that shows it, with the transform of the
-// block that holds that reference (`parentXform` for the reference's own).
-// A reference in rows and columns shows its block once for each copy, in
-// its order of copies (see AcDbBlockReference::numCopies), and then its
-// attributes once. Erased entities, references to no block and a reference
-// that closes a loop (to a block the walk is inside of) show nothing, their
-// attributes included. `attribute` tells an attribute from an entity of a
-// block.
+// (attribute definitions left out, but for those every reference shows, see
+// AcDbAttributeDefinition::isShownByReferences) with the transform from the
+// block to the world (`parentXform` times the reference's block transform),
+// the block of a reference among them walked into in its place, and after a
+// block's entities the attributes of the reference that shows it, with the
+// transform of the block that holds that reference (`parentXform` for the
+// reference's own). A reference in rows and columns shows its block once for
+// each copy, in its order of copies (see AcDbBlockReference::numCopies), and
+// then its attributes once. Erased entities, references to no block and a
+// reference that closes a loop (to a block the walk is inside of) show
+// nothing, their attributes included. `attribute` tells what the reference
+// shows as the text of its value (see acdbShownText: an attribute, or a
+// definition the block's references show) from an entity of a block.
 using ShownEntityVisit = std::function<void(const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute)>;
 void forEachShownEntity(const AcDbBlockReference& reference, const AcGeMatrix3d& parentXform,
                         const ShownEntityVisit& visit);

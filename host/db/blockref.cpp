@@ -16,6 +16,7 @@
 #include "db/pending_parts.h"
 #include "db/plan_reach.h"
 #include "db/quick_bounds.h"
+#include "db/sortents.h"
 #include "db/world_draw.h"
 #include "ge/boxtree.h"
 
@@ -167,33 +168,24 @@ Acad::ErrorStatus AcDbBlockReference::appendAttribute(AcDbObjectId& id, AcDbAttr
 
 AcDbObjectIterator* AcDbBlockReference::attributeIterator() const { return new AcDbObjectIterator(attributes_.ids); }
 
-namespace {
-// An attribute as the text it shows.
-AcDbText* textOf(const AcDbAttribute& attribute) {
-  auto* text = new AcDbText(attribute.position(), attribute.textStringConst(), attribute.textStyle(), attribute.height(),
-                            attribute.rotation());
-  text->setPropertiesFrom(&attribute, false);
-  text->setWidthFactor(attribute.widthFactor());
-  text->setNormal(attribute.normal());
-  text->setHorizontalMode(attribute.horizontalMode());
-  text->setVerticalMode(attribute.verticalMode());
-  if (!attribute.isDefaultAlignment()) text->setAlignmentPoint(attribute.alignmentPoint());
-  return text;
-}
-}  // namespace
-
-Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) const {
+Acad::ErrorStatus AcDbBlockReference::placedBlockEntities(AcDbVoidPtrArray& entities, bool constantsAsText) const {
   const AcDbBlockTableRecord* block = korvel::blockShownBy(*this);
   if (!block) return Acad::eInvalidInput;
   if (numCopies() * static_cast<std::uint64_t>(block->entityIds().length()) > kMostExplodedPieces)
     return Acad::eOutOfRange;
+  const AcDbObjectIdArray drawn = korvel::drawOrderOf(block->objectId());
   std::vector<std::unique_ptr<AcDbEntity>> pieces;
   for (std::uint64_t copy = 0; copy < numCopies(); ++copy) {
     const AcGeMatrix3d xform = copyTransform(copy);
-    for (const AcDbObjectId& id : block->entityIds()) {
-      if (!id.isValid() || id.isErased()) continue;
-      auto* source = AcDbEntity::cast(id.stub()->object);
-      if (!source || AcDbAttributeDefinition::cast(source)) continue;
+    for (const AcDbObjectId& id : drawn) {
+      const auto* source = AcDbEntity::cast(id.stub()->object);
+      std::unique_ptr<AcDbEntity> shown;
+      if (const auto* definition = AcDbAttributeDefinition::cast(source); definition && constantsAsText) {
+        if (!definition->isShownByReferences()) continue;
+        shown.reset(acdbShownText(*definition));
+        source = shown.get();
+      }
+      if (!source) continue;
       AcDbEntity* piece = nullptr;
       const Acad::ErrorStatus es = source->getTransformedCopy(xform, piece);
       if (es != Acad::eOk || !piece) {
@@ -204,8 +196,18 @@ Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) con
     }
   }
   for (std::unique_ptr<AcDbEntity>& piece : pieces) entities.append(piece.release());
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockReference::explodeBlockEntities(AcDbVoidPtrArray& entities) const {
+  return placedBlockEntities(entities, false);
+}
+
+Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entities) const {
+  if (acdbReferenceClip(*this)) return Acad::eReferenceClipped;
+  if (const Acad::ErrorStatus es = placedBlockEntities(entities, true); es != Acad::eOk) return es;
   korvel::forEachShownAttribute(*this,
-                                [&entities](const AcDbAttribute& attribute) { entities.append(textOf(attribute)); });
+                                [&entities](const AcDbAttribute& attribute) { entities.append(acdbShownText(attribute)); });
   return Acad::eOk;
 }
 
@@ -226,7 +228,7 @@ constexpr double kBoxDeviation = 1e-5;
 // take its transform.
 std::unique_ptr<AcDbEntity> placedPiece(const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
   if (attribute) {
-    std::unique_ptr<AcDbEntity> text(textOf(static_cast<const AcDbAttribute&>(entity)));
+    std::unique_ptr<AcDbEntity> text(acdbShownText(static_cast<const AcDbText&>(entity)));
     if (xform.isEqualTo(AcGeMatrix3d::kIdentity) || text->transformBy(xform) == Acad::eOk) return text;
     return nullptr;
   }
@@ -300,7 +302,11 @@ korvel::Box2d meetingBox(const AcDbEntity& piece, bool extended) {
 bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* wd) {
   const auto draw = [wd](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool attribute) {
     if (wd->geometry().pushModelTransform(xform)) {
-      if (AcDbObjectPointer<AcDbEntity> piece(entity.objectId()); piece) piece->worldDraw(wd);
+      // A definition drawn where it stands shows its tag; the reference shows its text.
+      if (AcDbAttributeDefinition::cast(&entity))
+        std::unique_ptr<AcDbText>(acdbShownText(static_cast<const AcDbText&>(entity)))->worldDraw(wd);
+      else if (AcDbObjectPointer<AcDbEntity> piece(entity.objectId()); piece)
+        piece->worldDraw(wd);
       wd->geometry().popModelTransform();
       return;
     }
@@ -344,6 +350,11 @@ Acad::ErrorStatus AcDbBlockReference::geomExtentsBestFit(AcDbExtents& extents, c
   if (!korvel::blockShownBy(*this)) return Acad::eInvalidInput;
   AcDbExtents result;
   const auto add = [&result](const AcDbEntity& entity, const AcGeMatrix3d& xform, bool) {
+    if (AcDbAttributeDefinition::cast(&entity)) {
+      const std::unique_ptr<AcDbText> shown(acdbShownText(static_cast<const AcDbText&>(entity)));
+      addTransformedExtents(shown.get(), xform, result);
+      return;
+    }
     addTransformedExtents(&entity, xform, result);
   };
   long steps = 0;
@@ -404,10 +415,22 @@ AcRxObject* AcDbBlockReference::clone() const {
   for (const AcDbObjectId& id : attributes_.ids)
     if (id.isValid() && !id.isErased())
       if (const auto* attribute = AcDbAttribute::cast(id.stub()->object)) keep(*attribute);
+  copy->pendingClip_ = pendingClip_ ? pendingClip_->copy() : acdbCopyReferenceClip(*this);
   return copy;
 }
 
-void AcDbBlockReference::subAddedToDatabase() { acdbJoinPendingParts(*this, pendingAttributes_, attributes_.ids); }
+// The clip's handles were counted before the reference joined (see
+// handlesForParts), as its attributes' were.
+void AcDbBlockReference::subAddedToDatabase() {
+  acdbJoinPendingParts(*this, pendingAttributes_, attributes_.ids);
+  if (!pendingClip_) return;
+  acdbFileReferenceClip(*this, std::move(*pendingClip_));
+  pendingClip_.reset();
+}
+
+Adesk::UInt64 AcDbBlockReference::handlesForParts() const {
+  return pendingAttributes_.size() + (pendingClip_ ? pendingClip_->handles() : 0);
+}
 
 // Each piece of this reference is met with the other entity, or, when that
 // is a reference too, with each of its pieces, in piece order. Where neither

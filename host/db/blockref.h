@@ -9,6 +9,7 @@
 #include "db/attribute.h"
 #include "db/extrusion.h"
 #include "db/objectiterator.h"
+#include "db/reference_clip.h"
 #include "ge/scale3d.h"
 
 class AcDbBlockReference : public AcDbEntity {
@@ -66,13 +67,20 @@ class AcDbBlockReference : public AcDbEntity {
   bool forEachPieceNear(const AcDbEntity& other, bool extended,
                         const std::function<void(const AcDbEntity& piece)>& visit) const;
 
+  // The block's entities placed as explode places them, once for each copy,
+  // its attribute definitions among them, as they are: neither the
+  // reference's attributes nor its clip hold any back, for a command that
+  // rebuilds the reference and keeps them itself. An entity that cannot take
+  // its place gives its status, and nothing is given back, as explode.
+  Acad::ErrorStatus explodeBlockEntities(AcDbVoidPtrArray& entities) const;
+
   AcDbEntitySequence* sequence() override { return &attributes_; }
-  // Copies the attributes too, as attributes waiting in memory that join a
+  // Copies the attributes and the clip too, waiting in memory to join a
   // database with the copy (as a block's nested reference, exploded, comes
-  // back with its attributes).
+  // back with its attributes and its clip).
   AcRxObject* clone() const override;
   void subAddedToDatabase() override;
-  Adesk::UInt64 handlesForParts() const override { return pendingAttributes_.size(); }
+  Adesk::UInt64 handlesForParts() const override;
 
  protected:
   // Column and row spacing (groups 44, 45): a grid's (db/minsert.h); a
@@ -85,12 +93,14 @@ class AcDbBlockReference : public AcDbEntity {
   // The reference and its attributes, or nothing where one of them cannot
   // take the transform.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-  // The block's entities (attribute definitions left out) transformed into
-  // place, once for each copy the reference shows, then the attributes as
-  // texts. An entity that cannot take its place gives its status, and
-  // nothing is given back; so does a reference that would give back more
-  // than kMostExplodedPieces (eOutOfRange), as a damaged file's grid of
-  // 65535 x 65535 copies would.
+  // The block's entities transformed into place, once for each copy the
+  // reference shows (attribute definitions left out, but for the constant
+  // ones, which every reference shows: as the texts they show), then the
+  // attributes as texts. An entity that cannot take its place gives its
+  // status, and nothing is given back; so does a reference that would give
+  // back more than kMostExplodedPieces (eOutOfRange), as a damaged file's
+  // grid of 65535 x 65535 copies would, and a clipped one
+  // (eReferenceClipped), whose pieces would show what its clip hides.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entities) const override;
   bool subWorldDraw(AcGiWorldDraw* wd) override;
   // Through the exploded pieces of this reference (and of the other, when it
@@ -109,6 +119,12 @@ class AcDbBlockReference : public AcDbEntity {
   double rotation_ = 0.0;
   AcDbExtrusion extrusion_;  // the normal; a reference has no thickness
   AcDbEntitySequence attributes_;
-  // The attributes of a reference not yet in a database.
+  // The attributes and the clip of a reference not yet in a database.
   std::vector<std::unique_ptr<AcDbAttribute>> pendingAttributes_;
+  std::optional<AcDbReferenceClipCopy> pendingClip_;
+
+  // The block's entities placed, once for each copy: attribute definitions
+  // as they are, or (`constantsAsText`) the constant ones as their texts and
+  // the others left out.
+  Acad::ErrorStatus placedBlockEntities(AcDbVoidPtrArray& entities, bool constantsAsText) const;
 };

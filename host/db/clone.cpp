@@ -1,9 +1,13 @@
 #include "db/clone.h"
 
 #include <memory>
+#include <optional>
 
 #include "db/block_nesting.h"
+#include "db/blockref.h"
 #include "db/names.h"
+#include "db/reference_clip.h"
+#include "db/sortents.h"
 
 AcDbObject* AcDbCrossDatabaseCopier::copyData(const AcDbObject* source) {
   AcRxObject* made = source->isA()->create();
@@ -60,10 +64,10 @@ AcDbObjectId AcDbCrossDatabaseCopier::copyRecord(const AcDbSymbolTableRecord* re
   }
   open->close();
   done_[record->objectId().stub()] = id;
-  if (auto* block = AcDbBlockTableRecord::cast(record)) {
+  if (AcDbBlockTableRecord::cast(record)) {
     copyRecord->close();
-    for (const AcDbObjectId& e : block->entityIds())
-      if (e.isValid() && !e.isErased()) copyEntity(AcDbEntity::cast(e.stub()->object), id);
+    for (const AcDbObjectId& e : korvel::drawOrderOf(record->objectId()))
+      copyEntity(AcDbEntity::cast(e.stub()->object), id);
     return id;
   }
   copyRecord->close();
@@ -95,6 +99,14 @@ AcDbObjectId AcDbCrossDatabaseCopier::copyEntity(const AcDbEntity* source, AcDbO
   if (es != Acad::eOk) return {};
   copy.release();
   done_[source->objectId().stub()] = id;
+  if (const auto* reference = AcDbBlockReference::cast(source))
+    if (std::optional<AcDbReferenceClipCopy> clip = acdbCopyReferenceClip(*reference))
+      if (acdbFileReferenceClip(*AcDbBlockReference::cast(entity), std::move(*clip)) != Acad::eOk) {
+        // A copy without its clip would show what the clip hides.
+        entity->erase();
+        entity->close();
+        return {};
+      }
   const AcDbEntitySequence* subs = source->sequence();
   AcDbEntitySequence* copies = entity->sequence();
   if (subs && copies) {
@@ -129,7 +141,7 @@ Acad::ErrorStatus AcDbDatabase::wblock(AcDbDatabase* output, const AcDbObjectIdA
   if (!output || output == this) return Acad::eInvalidInput;
   if (ids.isEmpty()) return Acad::eInvalidInput;
   AcDbCrossDatabaseCopier copier(*output);
-  for (const AcDbObjectId& id : ids) {
+  for (const AcDbObjectId& id : korvel::inDrawOrder(ids)) {
     if (id.database() != this || !id.isValid() || id.isErased()) return Acad::eWrongDatabase;
     auto* entity = AcDbEntity::cast(id.stub()->object);
     if (!entity) return Acad::eNotThatKindOfClass;
@@ -160,8 +172,7 @@ Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* block
     if (const auto* p = std::get_if<AcGePoint3d>(&base->value)) block->setOrigin(*p);
   block->close();
   AcDbCrossDatabaseCopier copier(*this);
-  auto* space = AcDbBlockTableRecord::cast(source->modelSpaceId().stub()->object);
-  for (const AcDbObjectId& e : space->entityIds())
-    if (e.isValid() && !e.isErased()) copier.copyEntity(AcDbEntity::cast(e.stub()->object), blockId);
+  for (const AcDbObjectId& e : korvel::drawOrderOf(source->modelSpaceId()))
+    copier.copyEntity(AcDbEntity::cast(e.stub()->object), blockId);
   return Acad::eOk;
 }

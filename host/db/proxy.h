@@ -72,8 +72,10 @@ class AcDbProxyObject : public AcDbObject {
   ACDB_DXF_FIELDS(AcDbProxyObject)
   // The type name the object had in its file.
   const std::wstring& originalDxfName() const { return dxfName_.name(); }
-  // The groups it keeps, for what reads them (a reference's clip).
+  // The groups it keeps, for what reads them (a reference's clip), and for
+  // what changes the values it knows (a clip moved into another block).
   const AcDbProxyGroups& groups() const { return groups_; }
+  AcDbProxyGroups& groups() { return groups_; }
 
  private:
   void readCommonGroups(AcDbDxfFiler& f);

@@ -103,3 +103,123 @@ std::optional<AcDbReferenceClip> acdbReferenceClip(const AcDbBlockReference& ref
   }
   return clip;
 }
+
+namespace {
+
+// The filter filed under the reference: SPATIAL in its dictionary
+// ACAD_FILTER.
+AcDbObjectId filterOf(const AcDbBlockReference& reference) {
+  if (reference.extensionDictionary().isNull()) return AcDbObjectId();
+  return entryOf(entryOf(reference.extensionDictionary(), L"ACAD_FILTER"), L"SPATIAL");
+}
+
+std::unique_ptr<AcDbObject> copyOf(const AcDbObject& object) {
+  return std::unique_ptr<AcDbObject>(AcDbObject::cast(object.clone()));
+}
+
+// The filter's first transform (into the block's coordinates) taken on
+// through `change`: false for a filter without its transforms.
+bool moveBlockSide(AcDbProxyObject& filter, const AcGeMatrix3d& change) {
+  std::vector<AcDbDxfGroup>& groups = filter.groups().groups();
+  std::vector<size_t> values;
+  for (size_t k = 0; k < groups.size(); ++k)
+    if (groups[k].code == 40 && groups[k].kind == AcDbDxfKind::kReal) values.push_back(k);
+  if (values.size() < 2 * kMatrixValues) return false;
+  const size_t first = values.size() - 2 * kMatrixValues;
+  double held[kMatrixValues];
+  for (size_t k = 0; k < kMatrixValues; ++k) held[k] = groups[values[first + k]].v[0];
+  const AcGeMatrix3d moved = change * matrixOf(held);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 4; ++col) groups[values[first + static_cast<size_t>(4 * row + col)]].v[0] = moved(row, col);
+  return true;
+}
+
+// The entry filed under `key` in the dictionary open for write, made (an
+// empty dictionary) when there is none.
+Acad::ErrorStatus subDictionary(AcDbDictionary& dict, const ACHAR* key, AcDbObjectId& id) {
+  if (dict.getAt(key, id) == Acad::eOk && !id.isErased()) return Acad::eOk;
+  auto* made = new AcDbDictionary();
+  if (const Acad::ErrorStatus es = dict.setAt(key, made, id); es != Acad::eOk) {
+    delete made;
+    return es;
+  }
+  made->close();
+  return Acad::eOk;
+}
+
+// Files the object under the key of the dictionary open for write, in place
+// of one filed there before (erased).
+Acad::ErrorStatus fileUnder(AcDbDictionary& dict, const std::wstring& key, std::unique_ptr<AcDbObject> object,
+                            AcDbObjectId& id) {
+  if (AcDbObjectId before; dict.getAt(key.c_str(), before) == Acad::eOk)
+    if (AcDbObjectPointer<AcDbObject> old(before, AcDb::kForWrite); old) old->erase();
+  if (const Acad::ErrorStatus es = dict.setAt(key.c_str(), object.get(), id); es != Acad::eOk) return es;
+  object.release()->close();
+  return Acad::eOk;
+}
+
+}  // namespace
+
+AcDbReferenceClipCopy AcDbReferenceClipCopy::copy() const {
+  AcDbReferenceClipCopy made;
+  if (filter) made.filter = copyOf(*filter);
+  for (const auto& [key, entry] : filterEntries)
+    if (entry) made.filterEntries.emplace_back(key, copyOf(*entry));
+  return made;
+}
+
+Adesk::UInt64 AcDbReferenceClipCopy::handles() const {
+  // The reference's extension dictionary, ACAD_FILTER and the filter; the
+  // filter's extension dictionary and its entries.
+  return 3 + (filterEntries.empty() ? 0 : 1 + filterEntries.size());
+}
+
+std::optional<AcDbReferenceClipCopy> acdbCopyReferenceClip(const AcDbBlockReference& reference,
+                                                           const AcGeMatrix3d& blockChange) {
+  AcDbObjectPointer<AcDbObject> filter(filterOf(reference));
+  if (!filter) return std::nullopt;
+  AcDbReferenceClipCopy copy;
+  copy.filter = copyOf(*filter);
+  if (!copy.filter) return std::nullopt;
+  if (!blockChange.isEqualTo(AcGeMatrix3d::kIdentity)) {
+    auto* proxy = AcDbProxyObject::cast(copy.filter.get());
+    if (!proxy || proxy->originalDxfName() != L"SPATIAL_FILTER" || !moveBlockSide(*proxy, blockChange))
+      return std::nullopt;
+  }
+  if (AcDbObjectPointer<AcDbDictionary> entries(filter->extensionDictionary()); entries)
+    for (const AcDbDictionary::Entry& entry : entries->entries()) {
+      if (entry.id.isErased()) continue;
+      if (AcDbObjectPointer<AcDbObject> held(entry.id); held)
+        if (std::unique_ptr<AcDbObject> made = copyOf(*held)) copy.filterEntries.emplace_back(entry.key, std::move(made));
+    }
+  return copy;
+}
+
+Acad::ErrorStatus acdbFileReferenceClip(AcDbBlockReference& reference, AcDbReferenceClipCopy clip) {
+  if (!clip.filter) return Acad::eNullObjectPointer;
+  if (!reference.database()) return Acad::eNotInDatabase;
+  if (reference.extensionDictionary().isNull() || reference.extensionDictionary().isErased())
+    if (const Acad::ErrorStatus es = reference.createExtensionDictionary(); es != Acad::eOk) return es;
+  AcDbObjectId filtersId;
+  {
+    AcDbObjectPointer<AcDbDictionary> dict(reference.extensionDictionary(), AcDb::kForWrite);
+    if (!dict) return dict.openStatus();
+    if (const Acad::ErrorStatus es = subDictionary(*dict, L"ACAD_FILTER", filtersId); es != Acad::eOk) return es;
+  }
+  AcDbObjectPointer<AcDbDictionary> filters(filtersId, AcDb::kForWrite);
+  if (!filters) return filters.openStatus();
+  AcDbObjectId filterId;
+  if (const Acad::ErrorStatus es = fileUnder(*filters, L"SPATIAL", std::move(clip.filter), filterId); es != Acad::eOk)
+    return es;
+  if (clip.filterEntries.empty()) return Acad::eOk;
+  AcDbObjectPointer<AcDbObject> filter(filterId, AcDb::kForWrite);
+  if (!filter) return filter.openStatus();
+  if (const Acad::ErrorStatus es = filter->createExtensionDictionary(); es != Acad::eOk) return es;
+  AcDbObjectPointer<AcDbDictionary> entries(filter->extensionDictionary(), AcDb::kForWrite);
+  if (!entries) return entries.openStatus();
+  for (auto& [key, entry] : clip.filterEntries) {
+    AcDbObjectId id;
+    if (const Acad::ErrorStatus es = fileUnder(*entries, key, std::move(entry), id); es != Acad::eOk) return es;
+  }
+  return Acad::eOk;
+}

@@ -13,9 +13,14 @@
 // ACAD_INVERTEDCLIP_ROUNDTRIP_COMPARE), which writers that know no inverted
 // clip leave standing when they change the filter. The filter is read from
 // its groups, whatever object holds them, and left as it was read.
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "db/dbobject.h"
+#include "ge/matrix3d.h"
 #include "ge/point3d.h"
 
 class AcDbBlockReference;
@@ -32,3 +37,29 @@ struct AcDbReferenceClip {
 // than two points, a transform that cannot be inverted, numbers that are
 // not numbers), and the reference is shown whole.
 std::optional<AcDbReferenceClip> acdbReferenceClip(const AcDbBlockReference& reference);
+
+// A copy of the clip filed under a reference, held apart from any drawing:
+// its filter (filed under SPATIAL, whether its clipping is on or off) and
+// the entries of the filter's extension dictionary (the boundaries of an
+// inverted clip), to be filed under another reference, or the same one
+// again, in any drawing.
+struct AcDbReferenceClipCopy {
+  std::unique_ptr<AcDbObject> filter;
+  std::vector<std::pair<std::wstring, std::unique_ptr<AcDbObject>>> filterEntries;
+
+  AcDbReferenceClipCopy copy() const;
+  // The handles filing it takes (its dictionaries among them).
+  Adesk::UInt64 handles() const;
+};
+
+// A copy of the clip filed under the reference; none when it has none. With
+// `blockChange` (from the coordinates of the reference's block to those of
+// the block a reference that shows the same thing in the same place shows),
+// the copy clips that reference where this one clips: none when the filter
+// is not one the host reads.
+std::optional<AcDbReferenceClipCopy> acdbCopyReferenceClip(
+    const AcDbBlockReference& reference, const AcGeMatrix3d& blockChange = AcGeMatrix3d::kIdentity);
+
+// Files the copy under the reference (in a database, open for write) as its
+// clip, in place of any it had.
+Acad::ErrorStatus acdbFileReferenceClip(AcDbBlockReference& reference, AcDbReferenceClipCopy clip);

@@ -6,6 +6,7 @@
 
 #include "db/blocktable.h"
 #include "db/database.h"
+#include "db/dictionary.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbSortentsTable, AcDbObject, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, SORTENTSTABLE,
                         AcDb);
@@ -321,3 +322,70 @@ Acad::ErrorStatus AcDbSortentsTable::reorder(const AcDbObjectIdArray& ids, Where
   if (AcDbDatabase* db = database()) db->recordChange(this, std::move(change));
   return Acad::eOk;
 }
+
+namespace korvel {
+
+namespace {
+
+// The block's sort table, read where it lies (the block may be open for write).
+const AcDbSortentsTable* sortentsOf(const AcDbBlockTableRecord& block) {
+  const AcDbObjectId dictId = block.extensionDictionary();
+  if (!dictId.isValid() || dictId.isErased()) return nullptr;
+  const auto* dict = AcDbDictionary::cast(dictId.stub()->object);
+  AcDbObjectId id;
+  if (!dict || dict->getAt(L"ACAD_SORTENTS", id) != Acad::eOk || !id.isValid() || id.isErased()) return nullptr;
+  return AcDbSortentsTable::cast(id.stub()->object);
+}
+
+}  // namespace
+
+AcDbObjectIdArray drawOrderOf(AcDbObjectId blockId) {
+  AcDbObjectIdArray ids;
+  const auto* block = blockId.isValid() ? AcDbBlockTableRecord::cast(blockId.stub()->object) : nullptr;
+  if (!block) return ids;
+  if (const AcDbSortentsTable* table = sortentsOf(*block); table && table->getFullDrawOrder(ids) == Acad::eOk)
+    return ids;
+  ids.removeAll();
+  for (const AcDbObjectId& id : block->entityIds())
+    if (id.isValid() && !id.isErased() && id.stub()->object) ids.append(id);
+  return ids;
+}
+
+AcDbObjectIdArray inDrawOrder(const AcDbObjectIdArray& ids) {
+  // Each entity keyed by its block's rank among the blocks and its place in
+  // that block's draw order; one the order does not hold (erased, or of no
+  // block) comes after its block's others, as it was given.
+  constexpr size_t kUnplaced = std::numeric_limits<size_t>::max();
+  std::unordered_map<AcDbObjectId, size_t> blockRank;
+  std::unordered_map<AcDbObjectId, size_t> place;
+  std::vector<std::pair<std::pair<size_t, size_t>, AcDbObjectId>> keyed;
+  keyed.reserve(static_cast<size_t>(ids.length()));
+  for (const AcDbObjectId& id : ids) {
+    const AcDbObject* object = id.isValid() ? id.stub()->object : nullptr;
+    const AcDbObjectId block = object ? object->ownerId() : AcDbObjectId();
+    const auto [rank, first] = blockRank.try_emplace(block, blockRank.size());
+    if (first && !block.isNull()) {
+      const AcDbObjectIdArray drawn = drawOrderOf(block);
+      for (int k = 0; k < drawn.length(); ++k) place.emplace(drawn[k], static_cast<size_t>(k));
+    }
+    const auto at = place.find(id);
+    keyed.push_back({{rank->second, at == place.end() ? kUnplaced : at->second}, id});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  AcDbObjectIdArray ordered;
+  ordered.setPhysicalLength(ids.length());
+  for (const auto& entry : keyed) ordered.append(entry.second);
+  return ordered;
+}
+
+bool drawsBefore(AcDbObjectId a, AcDbObjectId b) {
+  const AcDbObject* first = a.isValid() ? a.stub()->object : nullptr;
+  const AcDbObject* second = b.isValid() ? b.stub()->object : nullptr;
+  if (!first || !second || first->ownerId() != second->ownerId()) return a.handle() < b.handle();
+  const AcDbObjectId owner = first->ownerId();
+  const auto* block = owner.isValid() ? AcDbBlockTableRecord::cast(owner.stub()->object) : nullptr;
+  const AcDbSortentsTable* table = block ? sortentsOf(*block) : nullptr;
+  return table ? table->drawsBefore(a, b) : a.handle() < b.handle();
+}
+
+}  // namespace korvel

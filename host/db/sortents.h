@@ -77,3 +77,18 @@ class AcDbSortentsTable : public AcDbObject {
   mutable int synced_ = 0;
   mutable AcDbObjectId lastSynced_;
 };
+
+namespace korvel {
+
+// The block's live entities in the order it draws them, first drawn first:
+// its sort table's order when it has one, else the order it holds them.
+AcDbObjectIdArray drawOrderOf(AcDbObjectId block);
+// The entities in the order their blocks draw them: those of one block in
+// its draw order, the blocks in the order of their first entity among them.
+AcDbObjectIdArray inDrawOrder(const AcDbObjectIdArray& ids);
+// Whether the block that holds `a` draws it before (under) `b`, an erased
+// entity where it was drawn; by handle where the block has no sort table,
+// or for entities of different blocks.
+bool drawsBefore(AcDbObjectId a, AcDbObjectId b);
+
+}  // namespace korvel

@@ -25,6 +25,7 @@
 #include "ed/pline_builder.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
+#include "ed/reference_refusal.h"
 #include "ed/selset.h"
 #include "ed/ssget.h"
 #include "ed/sysvars.h"
@@ -302,12 +303,12 @@ void eraseCommand() {
 // ---- EXPLODE ----
 
 // What EXPLODE made of an entity.
-enum class Exploded { kDone, kNoPieces, kPieceNotPlaced, kTooManyPieces };
+enum class Exploded { kDone, kNoPieces, kPieceNotPlaced, kTooManyPieces, kClipped };
 
 // Puts the entity's pieces into the block that holds it and erases it; with
 // nothing changed when it has no pieces, or when it is a block reference an
-// entity of whose block cannot take its place or that would give back more
-// pieces than an explode gives.
+// entity of whose block cannot take its place, that would give back more
+// pieces than an explode gives, or that is clipped.
 Exploded explodeEntity(const AcDbObjectId& id) {
   AcDbVoidPtrArray pieces;
   AcDbObjectId owner;
@@ -319,6 +320,7 @@ Exploded explodeEntity(const AcDbObjectId& id) {
       pieces.removeAll();
       const auto* reference = AcDbBlockReference::cast(entity.object());
       if (!reference || !blockShownBy(*reference)) return Exploded::kNoPieces;
+      if (es == Acad::eReferenceClipped) return Exploded::kClipped;
       return es == Acad::eOutOfRange ? Exploded::kTooManyPieces : Exploded::kPieceNotPlaced;
     }
   }
@@ -350,12 +352,13 @@ void keptWhole(const std::wstring& message) {
 void explodeCommand() {
   ads_name ss;
   if (acedSSGet(L":L", nullptr, nullptr, nullptr, ss) != RTNORM) return;
-  int refused = 0, notPlaced = 0, tooMany = 0;
+  int refused = 0, notPlaced = 0, tooMany = 0, clipped = 0;
   for (const AcDbObjectId& id : selectionSetIds(ss)) {
     const Exploded result = explodeEntity(id);
     refused += result != Exploded::kDone;
     notPlaced += result == Exploded::kPieceNotPlaced;
     tooMany += result == Exploded::kTooManyPieces;
+    clipped += result == Exploded::kClipped;
   }
   acedSSFree(ss);
   if (refused) acutPrintf(L"\n%d 个对象无法分解。", refused);
@@ -364,6 +367,9 @@ void explodeCommand() {
   if (tooMany)
     keptWhole(L"其中 " + std::to_wstring(tooMany) + L" 个块参照分解出的对象多于 " +
               std::to_wstring(AcDbBlockReference::kMostExplodedPieces) + L" 个，参照保持完整。");
+  if (clipped)
+    keptWhole(L"其中 " + std::to_wstring(clipped) + L" 个" + korvelReferenceRefusalReason(Acad::eReferenceClipped) +
+              L"，参照保持完整。");
 }
 
 }  // namespace

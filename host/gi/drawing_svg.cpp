@@ -1,10 +1,12 @@
 #include "gi/drawing_svg.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "db/attdef.h"
 #include "db/block_nesting.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
@@ -111,8 +113,15 @@ void drawReference(PictureDrawing& drawing, const AcDbBlockReference& reference,
       drawing.picture.setClips(std::move(inForce));
     }
     const std::optional<PictureLook> own = drawing.looks.of(entity, &*looks.back());
+    if (!own) return;
+    // A definition drawn where it stands shows its tag; the reference shows its text.
+    if (AcDbAttributeDefinition::cast(&entity)) {
+      const std::unique_ptr<AcDbText> shown(acdbShownText(static_cast<const AcDbText&>(entity)));
+      drawInLook(drawing, *shown, *own, xform);
+      return;
+    }
     AcDbObjectPointer<AcDbEntity> piece(entity.objectId());
-    if (own && piece) drawInLook(drawing, *piece, *own, xform);
+    if (piece) drawInLook(drawing, *piece, *own, xform);
   };
   korvel::forEachShownPieceWhile(reference, AcGeMatrix3d::kIdentity, [&drawing] { return !drawing.draw.regenAbort(); },
                                  drawPiece);
@@ -137,28 +146,6 @@ void drawNested(PictureDrawing& drawing, AcDbEntity& entity) {
 PictureDrawing::PictureDrawing(Picture& into, const AcDbDatabase& db)
     : picture(into), draw(into), looks(db), ltscale(db.ltscale()) {
   draw.setNestedDrawing([this](AcDbEntity& entity) { drawNested(*this, entity); });
-}
-
-// Model space's entities in draw order (its sort table's, when it has one), first drawn first.
-AcDbObjectIdArray modelSpaceInDrawOrder(AcDbDatabase& db) {
-  AcDbObjectIdArray ids;
-  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId());
-  if (!space) return ids;
-  AcDbSortentsTable* sortents = nullptr;
-  if (space->getSortentsTable(sortents, AcDb::kForRead) == Acad::eOk && sortents) {
-    const Acad::ErrorStatus status = sortents->getFullDrawOrder(ids);
-    sortents->close();
-    if (status == Acad::eOk) return ids;
-    ids.setLogicalLength(0);
-  }
-  AcDbBlockTableRecordIterator* it = nullptr;
-  if (space->newIterator(it) != Acad::eOk) return ids;
-  for (; !it->done(); it->step()) {
-    AcDbObjectId id;
-    if (it->getEntityId(id) == Acad::eOk) ids.append(id);
-  }
-  delete it;
-  return ids;
 }
 
 // What an entity the picture drew only in part is called in the line that
@@ -187,7 +174,7 @@ Picture drawingPicture(AcDbDatabase& db) {
   Picture picture;
   PictureDrawing drawing(picture, db);
   std::vector<std::wstring> names;  // of what was left partly drawn
-  const AcDbObjectIdArray ids = modelSpaceInDrawOrder(db);
+  const AcDbObjectIdArray ids = korvel::drawOrderOf(db.modelSpaceId());
   for (int i = 0; i < ids.length(); ++i) {
     AcDbObjectPointer<AcDbEntity> entity(ids[i]);
     if (!entity) continue;

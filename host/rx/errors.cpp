@@ -76,6 +76,7 @@ const wchar_t* acadErrorStatusText(Acad::ErrorStatus es) {
     KORVEL_STATUS(eCannotScaleNonUniformly)
     KORVEL_STATUS(eFileChangedOnDisk)
     KORVEL_STATUS(eOnLockedLayer)
+    KORVEL_STATUS(eReferenceClipped)
     KORVEL_STATUS(eHatchTooDense)
 #undef KORVEL_STATUS
   }

@@ -79,6 +79,9 @@ enum ErrorStatus {
   // A write open (or an upgrade to write) of an entity that lies on a
   // locked layer.
   eOnLockedLayer,
+  // A clipped block reference asked to be taken apart: its pieces would show
+  // what its clip hides.
+  eReferenceClipped,
   // A hatch pattern too dense for its boundary: the fill would draw without
   // end or beyond the host's limit.
   eHatchTooDense = 420,

@@ -7,7 +7,8 @@ one of extrusion -Z at the world point of its OCS point; a text in a reference m
 reference's point, in one mirrored in Y below its baseline, each the mirror image it is; blanks and a tab in the room
 the text metric gives them, leading, repeated or after CJK characters; a CJK character after a Latin one in the middle
 of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
-switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times the slant's tangent.
+switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times
+the slant's tangent; a constant attribute definition shown by its reference as its text.
 
 A paragraph text facing down without a direction reads along +X, upside down.
 
@@ -44,6 +45,11 @@ def text(words, height, x, y, *more):
 def mtext(words, height, x, y, attachment, *more):
     return pairs(0, "MTEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbMText", 10, x, 20, y, 30, 0, 40, height, 71,
                  attachment, 1, words, *more)
+
+
+def definition(words, height, x, y, flags):
+    return pairs(0, "ATTDEF", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, x, 20, y, 30, 0, 40, height, 1, words,
+                 100, "AcDbAttributeDefinition", 3, "PROMPT", 2, "TAG", 70, flags)
 
 
 def block(name, entities):
@@ -136,6 +142,8 @@ ROWS = [
     ("an exclamation mark slanted 30 degrees leans forward its height times tan 30 at its top", "",
      text("!", 10, -3, -5, 51, 30), (-0.47, -5, 0.48 + 10 * math.tan(math.radians(30)), 5),
      "left bottom right top"),
+    ("a constant attribute definition shown by its reference as its text, not its tag",
+     block("D", definition("HE147", 10, -15, -5, 2)), insert("D", 0, 0), (-15, -5, 15, 5), "bottom top"),
 ]
 
 

@@ -2,15 +2,22 @@
 """LEGALDRAWROLE on the default sheet (360 x 270, sx = sy = 1): the map of the 1100 x 400 area at
 k = min(258 / 1100, 256 / 400) in the map window centred at (133, 147), the borders, the frame drawings, the
 project name, the numbers of plots 1 and 2 (the plots wholly inside the boundary) and their table rows; the work
-file beside the sheet; the current drawing keeps only what it had."""
+file beside the sheet; the current drawing keeps only what it had. The red label that the drawing draws over a
+green fill (make_labelled_plots.py) is drawn over it in the work file and in the sheet's map, whose picture shows
+it."""
 import os
 import sys
+from pathlib import Path
 
 import ezdxf
+from ezdxf import reorder
 
 from land_tables import drawing, expect
 
-run = sys.argv[1]
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from picture_pixels import picture  # noqa: E402
+
+run, korvelcad = sys.argv[1], sys.argv[2]
 folder = os.path.dirname(os.path.dirname(run))
 sheet = ezdxf.readfile(os.path.join(folder, "区块图则.dxf"))
 expect(not sheet.audit().has_errors, "sheet audit")
@@ -46,7 +53,16 @@ expect("G1" not in texts, "a plot crossing out of the boundary was tabulated")
 lines = sorted(round(l.dxf.start[1], 6) for l in msp.query("LINE") if abs(l.dxf.start[0] - 263) < 1e-9 and abs(l.dxf.end[0] - 365) < 1e-9)
 expect(lines == sorted(172 - 5 * j for j in range(23)), "ruled lines %s" % lines)
 
+work_msp = work.modelspace()
+drawn = [e.dxftype() for e in reorder.ascending(work_msp.query("HATCH TEXT"), work_msp.get_redraw_order())]
+expect(drawn == ["HATCH", "TEXT"], "the work file draws %s" % drawn)
+drawn = [e.dxftype() for e in sheet.blocks.get("区块图则").query("HATCH TEXT")]
+expect(drawn == ["HATCH", "TEXT"], "the sheet's map draws %s" % drawn)
+shown = picture(korvelcad, os.path.join(folder, "区块图则.dxf"), run)
+red = shown.count(lambda rgb: rgb[0] > 160 and rgb[1] < 96 and rgb[2] < 96)
+expect(red > 20, "the sheet's picture shows %d pixels of the red label" % red)
+
 doc = drawing(run)
 kept = sorted(e.dxftype() for e in doc.modelspace())
-expect(kept == ["LWPOLYLINE"] * 8, "the drawing after the command: %s" % kept)
+expect(kept == ["HATCH"] + ["LWPOLYLINE"] * 8 + ["TEXT"], "the drawing after the command: %s" % kept)
 print("ok")

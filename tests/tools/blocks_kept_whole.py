@@ -7,7 +7,15 @@ pieces are all there, in the new block with the added line or in the part with t
 cannot take it apart (a piece that cannot take its place) the command says so on a line of its own, the run ends there
 with status 1, and the reference stays as it was: at a terminal, where the session goes on, the drawing saved after the
 command still holds the reference, its block whole, and the line that was to be added, and no part is written. A block
-holding an entity of an unknown class, or a dimension under the scale (2, 1, 1), is always left whole."""
+holding an entity of an unknown class, or a dimension under the scale (2, 1, 1), is always left whole.
+
+编辑图块 of a reference whose attribute NAME is 樱花 (its block defining NAME) makes a block that defines NAME and a reference
+whose attribute NAME is 樱花, where it stood and as it looked; the new block draws the old one's label over its fill, as
+the old block's draw order did, and the line added under them, as the drawing drew it. The clipped references of a
+drawing of another program (shared/dxf-corpus, beside the checkout or beside the folder of its worktrees; those rows are
+left out where it is absent) keep what their clips hide hidden: PARKSAVE of a window round the whole drawing writes a
+part whose picture is the drawing's, and 编辑图块 of a reference clipped by a turned rectangle, by a polygon turned,
+inverted or concave, deleting nothing of it (a label picked), leaves the drawing's picture as it was."""
 import os
 import re
 import shutil
@@ -18,6 +26,7 @@ import ezdxf
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import Session, expect  # noqa: E402
+from picture_pixels import picture  # noqa: E402
 from terminal_screen import Screen, start as start_in_terminal  # noqa: E402
 
 session = Session()
@@ -179,4 +188,69 @@ for block_name, add, scale, whole_for_good in BLOCKS:
                f"{name}: ended with {done.returncode}: {done.stderr}\n{done.stdout[-2000:]}")
         expect("成功" not in done.stdout and not part_file.exists(), f"{name}: said it was done, or wrote the part")
         kept_at_a_terminal(name, start, up_to_refusal, said, scale, block_holds, part_file)
+
+
+def attributed(doc, k):
+    """Block T (a circle of radius 2, the definition NAME, and a label over a fill that comes after it in the block
+    and that the block's draw order puts under it) referenced at (10, 0) with NAME 樱花, over a line drawn before it."""
+    block = doc.blocks.new("T")
+    block.add_circle((0, 0), 2)
+    block.add_attdef("NAME", (0, -3), "?", dxfattribs={"height": 1})
+    block.add_text("标", dxfattribs={"height": 1, "insert": (-1, -1)})
+    fill = block.add_hatch(color=3)
+    fill.paths.add_polyline_path([(-1.5, -1.5), (1.5, -1.5), (1.5, 1.5), (-1.5, 1.5)])
+    block.set_redraw_order({fill.dxf.handle: "1"})
+    doc.modelspace().add_line((20, 0), (24, 0))
+    reference = doc.modelspace().add_blockref("T", (10, 0))
+    reference.add_attrib("NAME", "樱花", (9, -3), dxfattribs={"height": 1.5, "rotation": 10, "color": 1})
+
+
+session.run("edit_attributed", ["ADDDELBLOCKREFOBJECT", "12,0", "A", "22,0", ""],
+            session.drawing("start_attributed", "m", attributed))
+doc = session.saved("edit_attributed")
+(reference,) = doc.modelspace().query("INSERT")
+# The block draws its fill under its label, and the line added from model space, drawn before the reference, under
+# both.
+drawn = [e.dxftype() for e in doc.blocks.get(reference.dxf.name) if e.dxftype() in ("HATCH", "TEXT", "LINE")]
+expect(drawn == ["LINE", "HATCH", "TEXT"], f"the rebuilt block draws {drawn}")
+holds = sorted(e.dxftype() for e in doc.blocks.get(reference.dxf.name))
+expect(holds == ["ATTDEF", "CIRCLE", "HATCH", "LINE", "TEXT"], f"the rebuilt block holds {holds}")
+(definition,) = doc.blocks.get(reference.dxf.name).query("ATTDEF")
+expect(definition.dxf.tag == "NAME", f"the rebuilt block defines {definition.dxf.tag}")
+attributes = [(a.dxf.tag, a.dxf.text, tuple(round(c, 9) for c in a.dxf.insert), a.dxf.height, a.dxf.rotation,
+               a.dxf.color) for a in reference.attribs]
+expect(attributes == [("NAME", "樱花", (9, -3, 0), 1.5, 10, 1)], f"the rebuilt reference's attributes: {attributes}")
+texts = [t.dxf.text for layout in (doc.modelspace(), doc.blocks.get(reference.dxf.name)) for t in layout.query("TEXT")]
+expect(texts == ["标"], f"an attribute became a text: {texts}")
+
+checkout = Path(__file__).resolve().parents[2]
+corpus = next((folder for folder in (checkout.parent / "shared" / "dxf-corpus",
+                                     checkout.parent.parent / "shared" / "dxf-corpus") if folder.is_dir()), None)
+if corpus is None:
+    print(f"the clipped references left out: no shared/dxf-corpus beside {checkout} or beside its folder")
+    print("ok")
+    sys.exit(0)
+clipped = session.folder / "clipped.dxf"
+shutil.copyfile(corpus / "mozman__examples_dxf__xclip.dxf", clipped)
+before = picture(session.korvelcad, clipped, session.folder)
+whole = session.folder / "clipped_part"
+session.run("parksave_clipped", ["PARKSAVE", f"@set 242 {whole}", "@click 244", "-10,-20", "60,40"], clipped)
+session.saved("parksave_clipped")
+part = ezdxf.readfile(f"{whole}.dxf")
+expect(not part.audit().has_errors, "the part of the clipped references: audit errors")
+filters = [r.get_extension_dict()["ACAD_FILTER"]["SPATIAL"].dxftype() for r in part.modelspace().query("INSERT")
+           if r.has_extension_dict]
+expect(filters == ["SPATIAL_FILTER"] * 9, f"the part's references filter what they show by {filters}")
+differing = picture(session.korvelcad, f"{whole}.dxf", session.folder).differing(before)
+expect(differing < 20, f"the part's picture differs from the drawing's in {differing} pixels")
+# (what, a point on what the reference shows)
+for number, (what, at) in enumerate([("a turned rectangle", "17.27,2.5"), ("a turned polygon", "37,22"),
+                                     ("an inverted polygon", "29.2,8"), ("a concave polygon", "36,10")]):
+    name = f"edit_clipped_{number}"
+    session.run(name, ["ADDDELBLOCKREFOBJECT", at, "D", "25.78,14.83", ""], clipped)
+    rebuilt = [r for r in session.saved(name).modelspace().query("INSERT") if r.dxf.name.startswith("*")]
+    filters = [r.get_extension_dict()["ACAD_FILTER"]["SPATIAL"].dxftype() for r in rebuilt if r.has_extension_dict]
+    expect(filters == ["SPATIAL_FILTER"], f"编辑图块 of the reference clipped by {what}: the new one filters by {filters}")
+    differing = picture(session.korvelcad, session.folder / f"{name}.dxf", session.folder).differing(before)
+    expect(differing < 20, f"编辑图块 of the reference clipped by {what}: the picture differs in {differing} pixels")
 print("ok")

@@ -90,6 +90,11 @@ def part_save(doc, msp):
     msp.add_line((-5, 5), (15, 5))
     msp.add_circle((5, 5), 1)
     msp.add_line((20, 20), (30, 20))
+    # A red label over a green fill that comes after it in the file and that the draw order puts under it.
+    msp.add_text("标签", dxfattribs={"height": 2, "color": 1, "insert": (42, 4)})
+    fill = msp.add_hatch(color=3)
+    fill.paths.add_polyline_path([(40, 0), (50, 0), (50, 10), (40, 10)])
+    msp.set_redraw_order({fill.dxf.handle: "1"})
 
 
 MAKERS = {"outline_of_pline": outline, "line_offsets": offsets, "block_tools": blocks, "z_tools": z_tools,

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cwchar>
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "base/ArxCurve.h"
@@ -15,11 +17,14 @@
 #include "base/ArxUCS.h"
 #include "base/CArxBlock.h"
 #include "common/command_echo.h"
+#include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/curve.h"
 #include "db/entname.h"
 #include "db/open.h"
+#include "db/reference_clip.h"
+#include "db/sortents.h"
 #include "ed/frame.h"
 #include "ed/printf.h"
 #include "ed/prompts.h"
@@ -62,20 +67,54 @@ std::unique_ptr<AcDbEntity> copyOf(AcDbObjectId id) {
   return std::unique_ptr<AcDbEntity>(static_cast<AcDbEntity*>(entity->clone()));
 }
 
+// What the rebuilt reference keeps of the old one besides its look and records: its attributes as they stand, and
+// its clip, moved from the old block's coordinates into the new block's, which are the world's (the new block's
+// origin is where its reference stands, unturned at scale 1).
+struct KeptOfReference {
+  std::vector<std::unique_ptr<AcDbAttribute>> attributes;
+  std::optional<AcDbReferenceClipCopy> clip;
+};
+
+// eReferenceClipped for a clipped grid, whose copies no single reference can clip, and for a clip the host
+// cannot move.
+Acad::ErrorStatus keptOf(AcDbObjectId ref, KeptOfReference& kept) {
+  AcDbObjectPointer<AcDbBlockReference> reference(ref, AcDb::kForRead);
+  if (reference.openStatus() != Acad::eOk) return reference.openStatus();
+  const std::unique_ptr<AcDbObjectIterator> it(reference->attributeIterator());
+  for (; !it->done(); it->step())
+    if (AcDbObjectPointer<AcDbAttribute> attribute(it->objectId(), AcDb::kForRead); attribute)
+      kept.attributes.emplace_back(static_cast<AcDbAttribute*>(attribute->clone()));
+  if (!acdbCopyReferenceClip(*reference)) return Acad::eOk;
+  if (reference->numCopies() > 1) return Acad::eReferenceClipped;
+  kept.clip = acdbCopyReferenceClip(*reference, reference->blockTransform());
+  return kept.clip ? Acad::eOk : Acad::eReferenceClipped;
+}
+
 // The rebuilt reference keeps the old one's layer, colour, linetype, lineweight and records, so that an edited
-// block stays what it was in the drawing (a tree keeps its planting record).
-void takeOverFrom(const AcDbEntity* old, AcDbObjectId rebuilt) {
-  AcDbEntityPointer made(rebuilt, AcDb::kForWrite);
-  if (!old || made.openStatus() != Acad::eOk) return;
+// block stays what it was in the drawing (a tree keeps its planting record), and its attributes and clip.
+Acad::ErrorStatus takeOverFrom(const AcDbEntity* old, KeptOfReference kept, AcDbObjectId rebuilt) {
+  AcDbObjectPointer<AcDbBlockReference> made(rebuilt, AcDb::kForWrite);
+  if (!old || made.openStatus() != Acad::eOk) return made.openStatus();
   made->setPropertiesFrom(old);
   CopyRecords(*old, *made);
+  for (std::unique_ptr<AcDbAttribute>& attribute : kept.attributes) {
+    if (const Acad::ErrorStatus es = made->appendAttribute(attribute.get()); es != Acad::eOk) return es;
+    attribute.release()->close();
+  }
+  return kept.clip ? acdbFileReferenceClip(*made, std::move(*kept.clip)) : Acad::eOk;
 }
 
 bool isDeleteAnswer(const ACHAR* answer) { return wcscasecmp(answer, L"Del") == 0 || wcscasecmp(answer, L"D") == 0; }
 
-// A new definition at the origin holding the pieces in their order: a clone of each one in model space, and each
-// one held out of the drawing itself. Null when none could be added.
-AcDbObjectId makeBlockFromClones(const AcGePoint3d& origin, std::vector<BlockPiece>& pieces) {
+// A new definition at the origin holding the pieces: a clone of each one in model space, and each one held out of
+// the drawing itself. It draws them as the drawing drew them: the pieces of the block where the reference stood in
+// the drawing's draw order, in their block's order, and each entity added where it stands. Null when none could be
+// added.
+AcDbObjectId makeBlockFromClones(const AcGePoint3d& origin, std::vector<BlockPiece>& pieces, AcDbObjectId reference) {
+  const auto drawnAs = [reference](const BlockPiece& piece) { return piece.added ? piece.id : reference; };
+  std::stable_sort(pieces.begin(), pieces.end(), [&drawnAs](const BlockPiece& a, const BlockPiece& b) {
+    return korvel::drawsBefore(drawnAs(a), drawnAs(b));
+  });
   const AcDbObjectId block = CArxBlock::Arx_MakeBlock(kBlockOfNoName, origin, AcArray<AcDbObjectId>());
   AcDbObjectPointer<AcDbBlockTableRecord> record(block, AcDb::kForWrite);
   if (record.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
@@ -111,8 +150,11 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   AcGePoint3d position;
   CArxBlock::Arx_GetBlockInsertPoint(ref, position);
   const std::unique_ptr<AcDbEntity> old = copyOf(ref);
+  KeptOfReference kept;
   std::vector<BlockPiece> pieces;
-  if (const Acad::ErrorStatus es = ExplodeBlockRefToModelSpace(ref, pieces); es != Acad::eOk) {
+  Acad::ErrorStatus es = keptOf(ref, kept);
+  if (es == Acad::eOk) es = ExplodeBlockRefToModelSpace(ref, pieces);
+  if (es != Acad::eOk) {
     groupUndo(L"E");
     korvelReferenceRefused(es, L"参照保持完整。");
     return 1;
@@ -137,7 +179,7 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   for (int i = 0; i < selected.length(); ++i) {
     const auto at =
         std::find_if(pieces.begin(), pieces.end(), [&](const BlockPiece& piece) { return piece.id == selected[i]; });
-    if (!deleteMode && at == pieces.end()) pieces.push_back({selected[i], nullptr});
+    if (!deleteMode && at == pieces.end()) pieces.push_back({selected[i], nullptr, true});
     if (deleteMode && at != pieces.end()) {
       ArxEntity::Arx_EraseEntity(selected[i]);
       pieces.erase(at);
@@ -145,7 +187,7 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   }
   ArxEntity::Arx_UnHightAllEnt(selected);
 
-  const AcDbObjectId block = makeBlockFromClones(position, pieces);
+  const AcDbObjectId block = makeBlockFromClones(position, pieces, ref);
   const AcDbObjectId rebuilt =
       block.isNull() ? AcDbObjectId::kNull : CArxBlock::Arx_addblockspace(block, position, 1.0, 0.0);
   // Without its new reference the edit is taken back whole: the pieces held out of the drawing are in no other place.
@@ -156,7 +198,12 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   }
   for (const BlockPiece& piece : pieces)
     if (!piece.id.isNull()) ArxEntity::Arx_EraseEntity(piece.id);
-  takeOverFrom(old.get(), rebuilt);
+  // A rebuilt reference without what the old one kept would lose it: the edit is taken back.
+  if (const Acad::ErrorStatus taken = takeOverFrom(old.get(), std::move(kept), rebuilt); taken != Acad::eOk) {
+    groupUndo(L"E");
+    korvelReferenceRefused(taken, L"参照保持完整。");
+    return 0;
+  }
   groupUndo(L"E");
   return 1;
 }
@@ -166,7 +213,7 @@ Acad::ErrorStatus ExplodeBlockRefToModelSpace(AcDbObjectId ref, std::vector<Bloc
   AcDbObjectPointer<AcDbBlockReference> reference(ref, AcDb::kForWrite);
   if (reference.openStatus() != Acad::eOk) return reference.openStatus();
   AcDbVoidPtrArray exploded;
-  if (const Acad::ErrorStatus es = reference->explode(exploded); es != Acad::eOk) return es;
+  if (const Acad::ErrorStatus es = reference->explodeBlockEntities(exploded); es != Acad::eOk) return es;
   std::vector<std::unique_ptr<AcDbEntity>> parts;
   for (void* part : exploded) parts.emplace_back(static_cast<AcDbEntity*>(part));
   Acad::ErrorStatus es = Acad::eOk;

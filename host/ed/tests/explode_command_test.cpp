@@ -28,6 +28,7 @@
 #include "db/mtext.h"
 #include "db/polyline2d.h"
 #include "db/proxy.h"
+#include "db/reference_clip.h"
 #include "db/region.h"
 #include "db/spline.h"
 #include "dxf/dxfreader.h"
@@ -758,6 +759,95 @@ TEST_F(Explode, AReferenceOnALockedLayerIsLeftAsItIs) {
     if (AcDbObjectPointer<AcDbCircle> circle(id, AcDb::kForRead); circle) centres.push_back(circle->center());
   ASSERT_EQ(centres.size(), 1u);
   EXPECT_TRUE(centres[0].isEqualTo(AcGePoint3d(10, 0, 0)));
+}
+
+// A block SIGN holding a line along its X axis, a constant definition "园"
+// at (0, 1), an invisible constant one and one of NAME, referenced at
+// (100, 50) turned 90° at scale 2 with its attribute NAME 樱花: EXPLODE
+// gives back the line, the text the constant definition shows where the
+// reference showed it, and the attribute's text; neither the invisible
+// definition nor the definition of the attribute comes back.
+TEST_F(Explode, AConstantDefinitionComesBackAsTheTextItShows) {
+  const CurrentDrawing drawing(
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nSIGN\n70\n2\n10\n0\n20\n0\n30\n0\n3\nSIGN\n"
+      "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n4\n21\n0\n31\n0\n"
+      "0\nATTDEF\n8\n0\n100\nAcDbEntity\n100\nAcDbText\n10\n0\n20\n1\n30\n0\n40\n1\n1\n园\n"
+      "100\nAcDbAttributeDefinition\n3\n类\n2\nKIND\n70\n2\n"
+      "0\nATTDEF\n8\n0\n100\nAcDbEntity\n100\nAcDbText\n10\n0\n20\n2\n30\n0\n40\n1\n1\n暗\n"
+      "100\nAcDbAttributeDefinition\n3\n暗\n2\nHIDDEN\n70\n3\n"
+      "0\nATTDEF\n8\n0\n100\nAcDbEntity\n100\nAcDbText\n10\n0\n20\n3\n30\n0\n40\n1\n1\n?\n"
+      "100\nAcDbAttributeDefinition\n3\n名\n2\nNAME\n70\n0\n0\nENDBLK\n8\n0\n0\nENDSEC\n"
+      "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n66\n1\n2\nSIGN\n10\n100\n20\n50\n30\n0\n41\n2\n42\n2\n43\n2\n50\n90\n"
+      "0\nATTRIB\n8\n0\n100\nAcDbEntity\n100\nAcDbText\n10\n94\n20\n50\n30\n0\n40\n2\n1\n樱花\n50\n90\n"
+      "100\nAcDbAttribute\n2\nNAME\n70\n0\n0\nSEQEND\n8\n0\n0\nENDSEC\n0\nEOF\n");
+  script(L"EXPLODE\nALL\n\n");
+  line().runCommandLoop();
+  EXPECT_FALSE(line().failed()) << line().failure();
+  std::vector<std::wstring> kinds, texts;
+  for (const AcDbObjectId& id : modelSpace()) {
+    AcDbObjectPointer<AcDbEntity> piece(id, AcDb::kForRead);
+    if (!piece) continue;
+    kinds.push_back(piece->isA()->name());
+    const auto* text = AcDbText::cast(piece.object());
+    if (!text) continue;
+    texts.push_back(text->textStringConst());
+    // (x, y) goes to (100 - 2 y, 50 + 2 x).
+    if (texts.back() != L"园") continue;
+    expectAt(text->position(), 98, 50);
+    EXPECT_NEAR(text->height(), 2, 1e-12);
+    EXPECT_NEAR(text->rotation(), AcGe::kHalfPi, 1e-12);
+  }
+  EXPECT_EQ(kinds, (std::vector<std::wstring>{L"AcDbLine", L"AcDbText", L"AcDbText"}));
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"园", L"樱花"}));
+}
+
+// A block INNER holding a line from (0, 0) to (10, 0), referenced in model
+// space and in a block OUTER, each reference clipped to the rectangle (0, -1)
+// to (5, 1) of INNER's coordinates; OUTER referenced at (200, 0). EXPLODE of
+// both takes the clipped one apart no more (what its clip hides would show):
+// it stays whole, a line says so, and a script's run ends there; the other
+// gives back its clipped reference, moved to (200, 0), with its clip.
+TEST_F(Explode, AClippedReferenceStaysWholeAndAClippedPieceKeepsItsClip) {
+  const auto clipped = [](const char* handle, const char* dictionary, const char* filters, const char* filter) {
+    const std::string identity = "40\n1\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n0\n";
+    return std::string("0\nDICTIONARY\n5\n") + dictionary + "\n330\n" + handle +
+           "\n100\nAcDbDictionary\n3\nACAD_FILTER\n360\n" + filters + "\n0\nDICTIONARY\n5\n" + filters + "\n330\n" +
+           dictionary + "\n100\nAcDbDictionary\n3\nSPATIAL\n360\n" + filter + "\n0\nSPATIAL_FILTER\n5\n" + filter +
+           "\n330\n" + filters +
+           "\n100\nAcDbFilter\n100\nAcDbSpatialFilter\n70\n2\n10\n0\n20\n-1\n10\n5\n20\n1\n"
+           "210\n0\n220\n0\n230\n1\n11\n0\n21\n0\n31\n0\n71\n1\n72\n0\n73\n0\n" +
+           identity + identity;
+  };
+  const CurrentDrawing drawing(
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nINNER\n70\n0\n10\n0\n20\n0\n30\n0\n3\nINNER\n"
+      "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10\n21\n0\n31\n0\n0\nENDBLK\n8\n0\n"
+      "0\nBLOCK\n8\n0\n2\nOUTER\n70\n0\n10\n0\n20\n0\n30\n0\n3\nOUTER\n"
+      "0\nINSERT\n5\nA0\n102\n{ACAD_XDICTIONARY\n360\nA1\n102\n}\n8\n0\n2\nINNER\n10\n0\n20\n0\n30\n0\n"
+      "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+      "0\nINSERT\n5\nB0\n102\n{ACAD_XDICTIONARY\n360\nB1\n102\n}\n8\n0\n2\nINNER\n10\n100\n20\n0\n30\n0\n"
+      "0\nINSERT\n5\nC0\n8\n0\n2\nOUTER\n10\n200\n20\n0\n30\n0\n0\nENDSEC\n0\nSECTION\n2\nOBJECTS\n" +
+      clipped("A0", "A1", "A2", "A3") + clipped("B0", "B1", "B2", "B3") + "0\nENDSEC\n0\nEOF\n");
+  const korvel::DialogConnection dialogs;
+  script(L"EXPLODE\nALL\n\n");
+  line().runCommandLoop();
+  const std::wstring said = L"其中 1 个块参照有剪裁，分解会显出剪裁所隐藏的对象，参照保持完整。";
+  EXPECT_NE(output.find(said), std::wstring::npos) << output;
+  // A script's run ends there.
+  EXPECT_EQ(line().failure(), said);
+  std::vector<AcGePoint3d> references;
+  for (const AcDbObjectId& id : modelSpace()) {
+    AcDbObjectPointer<AcDbBlockReference> reference(id, AcDb::kForRead);
+    if (!reference) continue;
+    references.push_back(reference->position());
+    const std::optional<AcDbReferenceClip> clip = acdbReferenceClip(*reference);
+    ASSERT_TRUE(clip) << reference->position().x;
+    ASSERT_EQ(clip->boundary.size(), 4u);
+    expectAt(clip->boundary[0], 0, -1);
+    expectAt(clip->boundary[2], 5, 1);
+  }
+  ASSERT_EQ(references.size(), 2u);
+  expectAt(references[0], 100, 0);
+  expectAt(references[1], 200, 0);
 }
 
 }  // namespace
