@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "ge/bulge.h"
+#include "ge/even_odd_trapezoids.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 #include "gi/picture_dashes.h"
+#include "gi/point_figure.h"
 #include "gi/slide_svg.h"
 #include "gi/slide_view.h"
 
@@ -81,7 +83,10 @@ int nearestColourIndex(const std::string& rgb) {
 
 Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint2d& corner2, int width, int height) {
   SlideView view(corner1, corner2, width, height);
-  Picture picture = drawingPicture(db);
+  PictureScale scale;
+  scale.pixelsPerUnit = view.pixelsPerUnit();
+  scale.viewHeight = view.slide().height / view.pixelsPerUnit();
+  Picture picture = drawingPicture(db, scale);
   const PictureDashes dashes(picture.shapes(), view.pixelsPerUnit());
   for (const PictureShape& shape : picture.shapes()) {
     int colour = nearestColourIndex(shape.rgb);
@@ -96,9 +101,14 @@ Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint
     else if (shape.kind == PictureShape::Kind::kFill && shape.islands.empty() && shape.points.size() >= 3)
       view.addFill(shape.points, colour);
     else if (shape.kind == PictureShape::Kind::kFill)
-      // Fill records hold no holes: a fill with islands shows its outlines.
-      for (const auto& ring : outlinesOf(shape))
-        for (size_t i = 0; i < ring.size(); ++i) view.addLine(ring[i], ring[(i + 1) % ring.size()], colour);
+      // Fill records hold no holes: a fill with islands goes as the pieces that cover what it fills.
+      for (const auto& piece : AcGePolygon::evenOddTrapezoids(outlinesOf(shape))) view.addFill(piece, colour);
+    else if (shape.kind == PictureShape::Kind::kPoint) {
+      const PointFigure figure =
+          pointFigure(shape, picture.pointStyle(), scale.viewHeight, kChordPixels / view.pixelsPerUnit());
+      if (figure.dot) addRun(view, {shape.points.front()}, colour);
+      for (const auto& stroke : figure.strokes) addRun(view, stroke, colour);
+    }
   }
   return view.slide();
 }

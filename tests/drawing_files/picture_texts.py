@@ -11,10 +11,8 @@ stand where the references showed them, their points in the OCS of their normal.
 
 Run as `python3 picture_texts.py KORVELCAD RUN_FOLDER`."""
 import shutil
-import struct
 import subprocess
 import sys
-import zlib
 from pathlib import Path
 
 import ezdxf
@@ -22,6 +20,7 @@ from ezdxf.math import Vec3
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import expect  # noqa: E402
+from png_pixels import green  # noqa: E402
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 shutil.rmtree(work, ignore_errors=True)
@@ -92,44 +91,6 @@ ROWS = [
     ("a text in a reference mirrored in Y, hanging below the reference's point", LETTERS,
      insert("B", -9, 5, sy=-1), (-9, -5, 9, 5), "bottom top"),
 ]
-
-
-def green(path):
-    """The PNG's width, height and green channel, row by row (its filters undone for that channel only: each
-    channel of a pixel is filtered on its own)."""
-    data = path.read_bytes()
-    expect(data.startswith(b"\x89PNG\r\n\x1a\n"), f"{path.name} is a PNG")
-    at, packed, header = 8, b"", None
-    while at < len(data):
-        length, kind = struct.unpack_from(">I4s", data, at)
-        if kind == b"IHDR":
-            header = struct.unpack_from(">IIBB", data, at + 8)
-        elif kind == b"IDAT":
-            packed += data[at + 8:at + 8 + length]
-        at += 12 + length
-    width, height, depth, colour = header
-    expect(depth == 8 and colour in (2, 6), f"{path.name} holds 8-bit RGB or RGBA pixels")
-    channels = 3 if colour == 2 else 4
-    raw, stride, rows, above = zlib.decompress(packed), channels * width + 1, [], bytes(width)
-    for row in range(height):
-        kind, filtered = raw[row * stride], raw[row * stride + 2:(row + 1) * stride:channels]
-        g = bytearray(filtered)
-        for i in range(width):
-            a, b = g[i - 1] if i else 0, above[i]
-            if kind == 1:
-                g[i] = (g[i] + a) & 255
-            elif kind == 2:
-                g[i] = (g[i] + b) & 255
-            elif kind == 3:
-                g[i] = (g[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                c = above[i - 1] if i else 0
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                g[i] = (g[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(g)
-        above = g
-    return width, height, rows
 
 
 def ink_box(path):
