@@ -10,6 +10,7 @@
 #include "db/database.h"
 #include "db/hatch.h"
 #include "db/open.h"
+#include "db/polyline.h"
 #include "gi/drawing_slide.h"
 #include "gi/slide_view.h"
 
@@ -103,12 +104,13 @@ TEST(SlideConcaveFill, ClockwiseConcaveOutlineToo) {
 
 // A drawing's fills on a slide of the window from (0, 0) to (100, 100), a pixel a unit: each covers the pixels
 // it should as many times as it should, and a hatch's fills sum to its area. A solid hatch with a hole is filled as
-// the ring between its loops (its outlines alone were drawn), and an island in the hole is filled again.
+// the ring between its loops (its outlines alone were drawn), and an island in the hole is filled again; a
+// polyline 10 wide fills the wedge at the outer corner of each bend, whichever way it turns.
 TEST(SlideConcaveFill, DrawingsFillTheirSlidesExactly) {
   const struct {
     const char* what;
     std::function<AcDbEntity*()> entity;
-    long twiceArea;
+    long twiceArea;  // 0: not summed (a polyline's wedges overlap its bands inside its bends)
     std::vector<Probe> probes;
   } cases[] = {
       {"an L-shaped solid hatch",
@@ -119,6 +121,15 @@ TEST(SlideConcaveFill, DrawingsFillTheirSlidesExactly) {
       {"a solid hatch with a hole and an island in it",
        [] { return solidHatch({square(10, 90), square(30, 70), square(45, 55)}); },
        2 * (80 * 80 - 40 * 40 + 10 * 10), {{20.3, 50.7, 1}, {40.3, 50.7, 0}, {50.3, 50.7, 1}}},
+      {"a polyline 10 wide turning left, then right",
+       [] {
+         auto* polyline = new AcDbPolyline();
+         const AcGePoint2d vertices[] = {{10, 20}, {60, 20}, {60, 70}, {90, 70}};
+         for (const AcGePoint2d& p : vertices) polyline->addVertexAt(polyline->numVerts(), p);
+         polyline->setConstantWidth(10);
+         return polyline;
+       },
+       0, {{61.3, 17.6, 1}, {58.7, 72.4, 1}, {30.3, 20.7, 1}, {30.3, 30.7, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,7 +145,9 @@ TEST(SlideConcaveFill, DrawingsFillTheirSlidesExactly) {
       covered += twiceArea(fill->vertices);
       fills.push_back(*fill);
     }
-    EXPECT_EQ(covered, c.twiceArea);
+    if (c.twiceArea != 0) {
+      EXPECT_EQ(covered, c.twiceArea);
+    }
     for (const Probe& probe : c.probes) EXPECT_EQ(timesCovered(fills, probe), probe.times) << probe.x << "," << probe.y;
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   }
