@@ -335,14 +335,20 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
     }
     return points;
   };
-  // The loops' vertices frame the picture for the chords of their arcs,
+  // The loops' vertices frame the picture for the chords of their curves,
   // which are found in the hatch's plane, where a chord strays at most the
   // picture's deviation over the most the transform stretches that plane.
-  const std::vector<AcGeBoundary::Loop> loops = acdbHatchOutlines(hatch);
+  // Loops of edges are found again for it: their ellipses and splines come
+  // in chords of their own.
+  std::vector<AcGeBoundary::Loop> loops = acdbHatchOutlines(hatch);
   std::vector<AcGePoint2d> vertices;
   for (const AcGeBoundary::Loop& loop : loops) vertices.insert(vertices.end(), loop.vertices.begin(), loop.vertices.end());
   const double stretch = std::hypot((place * AcGeVector3d::kXAxis).length(), (place * AcGeVector3d::kYAxis).length());
-  std::vector<Ring> rings = hatchRings(hatch, loops, picture.chordDeviation(placed(std::move(vertices))) / stretch);
+  const double deviation = picture.chordDeviation(placed(std::move(vertices))) / stretch;
+  bool edges = false;
+  for (int k = 0; k < hatch.numLoops(); ++k) edges = edges || !(hatch.loopTypeAt(k) & AcDbHatch::kPolyline);
+  if (edges && deviation > 0.0 && std::isfinite(deviation)) loops = acdbHatchOutlines(hatch, deviation);
+  std::vector<Ring> rings = hatchRings(hatch, loops, deviation);
   // A loop through a point that is not a number (an arc whose radius
   // overflows) bounds nothing: the hatch is left out, fill and pattern alike
   // (a pattern line's crossings with such a loop are NaNs, which no sort

@@ -13,6 +13,7 @@
 #include "db/blocktable.h"
 #include "db/circle.h"
 #include "db/ellipse.h"
+#include "db/hatch.h"
 #include "db/line.h"
 #include "db/database.h"
 #include "db/layer.h"
@@ -24,6 +25,7 @@
 #include "db/tests/drawing_test.h"
 #include "db/text.h"
 #include "ge/circarc3d.h"
+#include "ge/ellipArc2d.h"
 #include "ge/ellipArc3d.h"
 #include "gi/drawing_slide.h"
 #include "gi/drawing_svg.h"
@@ -435,6 +437,20 @@ std::vector<CurveRow> curveRows() {
        }},
       {"a spline through five points", modelSpace([] { return new AcDbSpline(kFitted); }),
        [] { return AcDbSpline(kFitted).geCurve(); }},
+      {"an ellipse bounding a hatch whose pattern is not installed, drawn as its loop",
+       [](AcDbDatabase& db) {
+         auto* hatch = new AcDbHatch();
+         ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"NOT-INSTALLED"), Acad::eOk);
+         const AcGeEllipArc2d ellipse(AcGePoint2d::kOrigin, AcGeVector2d::kXAxis, AcGeVector2d::kYAxis, 50, 15);
+         AcGeVoidPointerArray edges;
+         edges.append(const_cast<AcGeEllipArc2d*>(&ellipse));
+         ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, edges, AcGeIntArray{AcDbHatch::kEllArc}), Acad::eOk);
+         append(db.modelSpaceId(), hatch);
+       },
+       [] {
+         return std::make_unique<AcGeEllipArc3d>(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 50,
+                                                 15);
+       }},
       {"a circle of a block shown at 2 by 1",
        [](AcDbDatabase& db) {
          const AcDbObjectId block = DrawingTest::newBlock(db, L"圆");
@@ -461,7 +477,7 @@ double chordStray(const AcGeCurve3d& curve, const AcGePoint2d& a, const AcGePoin
 }
 
 // A curve drawn alone is drawn in chords that stray at most half a pixel from it on its picture, 1024 pixels on
-// its longer side, where 32 chords of a circle strayed 2.4 pixels; and on a slide of a window of a tenth of its
+// its longer side, where 32 chords of a circle strayed 2.4 pixels; and on a slide of a window of a fiftieth of its
 // width, at that slide's scale, where each vector, its ends rounded to whole pixels, strays at most half a pixel
 // and the rounding of its ends (0.71 pixels) from it.
 TEST(DrawingSvg, CurvesAreDrawnInChordsWithinHalfAPixel) {
@@ -482,8 +498,8 @@ TEST(DrawingSvg, CurvesAreDrawnInChordsWithinHalfAPixel) {
     for (size_t k = 1; k < runs[0].size(); ++k) stray = std::max(stray, chordStray(*curve, runs[0][k - 1], runs[0][k]));
     EXPECT_LE(stray * scale, gi::kChordPixels) << runs[0].size() << " points";
 
-    // A window a tenth as wide round a point of the curve.
-    const AcGePoint2d on = runs[0][runs[0].size() / 2], from = on - span / 20, to = on + span / 20;
+    // A window a fiftieth as wide round a point of the curve.
+    const AcGePoint2d on = runs[0][runs[0].size() / 2], from = on - span / 100, to = on + span / 100;
     const gi::SlideView view(from, to, 1024, 768);
     const gi::Slide slide = gi::drawingSlide(db, from, to, 1024, 768);
     const auto unplaced = [&](const gi::SlidePoint& pixel) {
