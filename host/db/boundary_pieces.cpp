@@ -57,7 +57,7 @@ bool acdbBoundaryPieces(const AcDbEntity* entity, int source, std::vector<AcGeBo
   return pieces.size() > before;
 }
 
-std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch) {
+std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch, double deviation) {
   std::vector<AcGeBoundary::Loop> loops;
   for (int i = 0; i < hatch.numLoops(); ++i) {
     AcGeBoundary::Loop loop;
@@ -71,7 +71,7 @@ std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch) {
       std::vector<AcGeBoundary::Piece> pieces;
       for (void* edge : edges) {
         const auto* c = static_cast<const AcGeCurve2d*>(edge);
-        AcGeBoundary::appendPieces(*c, chordDeviation(c->boundBlock()), -1, pieces);
+        AcGeBoundary::appendPieces(*c, deviation > 0.0 ? deviation : chordDeviation(c->boundBlock()), -1, pieces);
         delete c;
       }
       for (const AcGeBoundary::Piece& piece : pieces) {

@@ -15,8 +15,10 @@ class AcDbHatch;
 bool acdbBoundaryPieces(const AcDbEntity* entity, int source, std::vector<AcGeBoundary::Piece>& pieces);
 
 // The hatch's loops as outlines in its own plane, one per loop in loop order
-// (a loop that is no outline gives one without vertices).
-std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch);
+// (a loop that is no outline gives one without vertices), the ellipses and
+// splines of its edges in chords within `deviation` of them where one is
+// given (positive), else within a ten-thousandth of each one's size.
+std::vector<AcGeBoundary::Loop> acdbHatchOutlines(const AcDbHatch& hatch, double deviation = 0.0);
 
 // The one outline the objects' pieces make together, as a loop of bulged
 // vertices: eInvalidInput when they make none, eAmbiguousInput when more.

@@ -1,6 +1,7 @@
 #include "db/database.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <mutex>
@@ -412,6 +413,14 @@ Acad::ErrorStatus AcDbDatabase::setLtscale(double scale) {
   setHeaderVariable(L"$LTSCALE", {40, scale});
   return Acad::eOk;
 }
+
+int AcDbDatabase::pdmode() const {
+  const AcDbHeaderValue* v = headerVariable(L"$PDMODE");
+  const Adesk::Int64* mode = v ? std::get_if<Adesk::Int64>(&v->value) : nullptr;
+  return mode ? static_cast<int>(std::clamp<Adesk::Int64>(*mode, INT_MIN, INT_MAX)) : 0;
+}
+
+double AcDbDatabase::pdsize() const { return headerReal(headerVariable(L"$PDSIZE"), 0.0); }
 
 double AcDbDatabase::textsize() const { return headerReal(headerVariable(L"$TEXTSIZE"), 2.5); }
 

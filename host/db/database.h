@@ -126,6 +126,10 @@ class AcDbDatabase : public AcRxObject {
   Acad::ErrorStatus setLtscale(double scale);
   double textsize() const;
   Acad::ErrorStatus setTextsize(double size);
+  // How point entities show ($PDMODE and $PDSIZE), each 0 where the drawing
+  // gives none.
+  int pdmode() const;
+  double pdsize() const;
   // Other header variables by name ("$INSBASE", "$SORTENTS", ...), written
   // to and read from the HEADER section as they are.
   const std::map<std::wstring, AcDbHeaderValue>& headerVariables() const { return header_; }

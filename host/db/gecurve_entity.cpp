@@ -244,6 +244,8 @@ void acdbDrawCurve(AcGiWorldDraw* wd, const AcGeCurve3d& curve) {
   AcGeInterval range;
   curve.getInterval(range);
   if (!range.isBounded()) return;
+  // A straight one is drawn by its ends, whatever the deviation.
+  if (!curve.isKindOf(AcGe::kLinearEnt3d) && wd->geometry().curve(curve)) return;
   double eps = wd->deviation() > 0.0 ? wd->deviation() : 1e-3 * std::max(curve.length(), 1e-9);
   AcGePoint3dArray points;
   curve.getSamplePoints(range.lowerBound(), range.upperBound(), eps, points);

@@ -73,9 +73,9 @@ class AcDbGeCurveEntity : public AcDbCurve {
 // ellipse) with the same parameters; null for other kinds.
 std::unique_ptr<AcGeCurve3d> acdbExtendedGeCurve(const AcGeCurve3d& curve);
 
-// Draws a curve as a run of points within the drawer's deviation (a
-// thousandth of its length when the drawer asks for none); an unbounded
-// curve draws nothing.
+// Draws a curve as the drawer draws curves (AcGiWorldGeometry::curve), or as
+// a run of points within the drawer's deviation (a thousandth of its length
+// when the drawer asks for none); an unbounded curve draws nothing.
 void acdbDrawCurve(AcGiWorldDraw* wd, const AcGeCurve3d& curve);
 
 // The object coordinate system of a normal (arbitrary-axis rule) as a plane

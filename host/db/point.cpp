@@ -22,6 +22,7 @@ Acad::ErrorStatus AcDbPoint::dxfFields(AcDbDxfFiler& f) {
 }
 
 bool AcDbPoint::subWorldDraw(AcGiWorldDraw* wd) {
+  if (wd->geometry().point(position_, normal_, ecsRotation_)) return true;
   const AcGePoint3d dot[2] = {position_, position_};
   wd->geometry().polyline(2, dot);
   return true;

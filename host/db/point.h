@@ -20,7 +20,8 @@ class AcDbPoint : public AcDbEntity {
 
  protected:
   Acad::ErrorStatus subGetGeomExtents(AcDbExtents& extents) const override;
-  // A dot at the position: a polyline of the position twice.
+  // Its figure as the drawer shows points (see AcGiWorldGeometry::point), or
+  // else a dot at the position: a polyline of the position twice.
   bool subWorldDraw(AcGiWorldDraw* wd) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& points, AcDbIntArray& osnapModes,

@@ -110,7 +110,7 @@ namespace {
 // ACAD_FILTER.
 AcDbObjectId filterOf(const AcDbBlockReference& reference) {
   if (reference.extensionDictionary().isNull()) return AcDbObjectId();
-  return entryOf(entryOf(reference.extensionDictionary(), L"ACAD_FILTER"), L"SPATIAL");
+  return acdbDictionaryEntry(acdbDictionaryEntry(reference.extensionDictionary(), L"ACAD_FILTER"), L"SPATIAL");
 }
 
 std::unique_ptr<AcDbObject> copyOf(const AcDbObject& object) {

@@ -10,6 +10,7 @@
 #include "ge/point3d.h"
 
 class AcDbEntity;
+class AcGeCurve3d;
 
 enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
 enum AcGiArcType { kAcGiArcSimple = 0, kAcGiArcSector, kAcGiArcChord };
@@ -87,6 +88,16 @@ class AcGiWorldGeometry {
   // (false).
   virtual bool xline(const AcGePoint3d&, const AcGePoint3d&) { return false; }
   virtual bool ray(const AcGePoint3d&, const AcGePoint3d&) { return false; }
+  // A bounded curve, in chords that the drawer chooses for where it shows
+  // the curve. A drawer that does not choose them refuses (false), and the
+  // caller draws the curve in chords within deviation().
+  virtual bool curve(const AcGeCurve3d&) { return false; }
+  // A point entity at `position`, its figure in the plane of `normal` with
+  // its X axis turned by `rotation` from that plane's: a drawer that shows
+  // points as its drawing's point style says (PDMODE and PDSIZE) draws that
+  // figure. One that does not refuses (false), and the caller draws a dot, a
+  // polyline through the position twice.
+  virtual bool point(const AcGePoint3d&, const AcGeVector3d&, double) { return false; }
   // The primitives that follow are drawn through `xform`, after the
   // transforms pushed before it, until it is popped: an entity of a block
   // draws in its block's coordinates, and the drawer places each point

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "ge/bulge.h"
+#include "ge/even_odd_trapezoids.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 #include "gi/picture_clip.h"
 #include "gi/picture_dashes.h"
+#include "gi/point_figure.h"
 #include "gi/slide_svg.h"
 #include "gi/slide_view.h"
 
@@ -54,8 +56,19 @@ std::vector<std::vector<AcGePoint2d>> outlinesOf(const PictureShape& fill) {
   return rings;
 }
 
+// What the shapes of a picture are drawn on a slide with: its screen, its
+// linetypes' dashes at the screen's scale, and how its points show.
+struct SlideDrawing {
+  SlideView& view;
+  const PictureDashes& dashes;
+  const PointStyle& pointStyle;
+  double viewHeight;
+};
+
 // A shape as the screen's vectors and fills in its colour.
-void addShape(SlideView& view, const PictureShape& shape, const PictureDashes& dashes, int colour) {
+void addShape(const SlideDrawing& slide, const PictureShape& shape, int colour) {
+  SlideView& view = slide.view;
+  const PictureDashes& dashes = slide.dashes;
   if (shape.kind == PictureShape::Kind::kStroke && !dashes.dashed(shape))
     addWideRun(view, shape.points, shape.width, colour);
   else if (shape.kind == PictureShape::Kind::kStroke)
@@ -67,9 +80,14 @@ void addShape(SlideView& view, const PictureShape& shape, const PictureDashes& d
   else if (shape.kind == PictureShape::Kind::kFill && shape.islands.empty() && shape.points.size() >= 3)
     view.addFill(shape.points, colour);
   else if (shape.kind == PictureShape::Kind::kFill)
-    // Fill records hold no holes: a fill with islands shows its outlines.
-    for (const auto& ring : outlinesOf(shape))
-      for (size_t i = 0; i < ring.size(); ++i) view.addLine(ring[i], ring[(i + 1) % ring.size()], colour);
+    // Fill records hold no holes: a fill with islands goes as the pieces that cover what it fills.
+    for (const auto& piece : AcGePolygon::evenOddTrapezoids(outlinesOf(shape))) view.addFill(piece, colour);
+  else if (shape.kind == PictureShape::Kind::kPoint) {
+    const PointFigure figure =
+        pointFigure(shape, slide.pointStyle, slide.viewHeight, kChordPixels / view.pixelsPerUnit());
+    if (figure.dot) addRun(view, {shape.points.front()}, colour);
+    for (const auto& stroke : figure.strokes) addRun(view, stroke, colour);
+  }
 }
 
 // A slide has no background colour to fill with: a background fill of the
@@ -145,9 +163,13 @@ int nearestColourIndex(const std::string& rgb) {
 
 Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint2d& corner2, int width, int height) {
   SlideView view(corner1, corner2, width, height);
-  Picture picture = drawingPicture(db);
+  PictureScale scale;
+  scale.pixelsPerUnit = view.pixelsPerUnit();
+  scale.viewHeight = view.slide().height / view.pixelsPerUnit();
+  Picture picture = drawingPicture(db, scale);
   const std::vector<PictureShape>& shapes = picture.shapes();
   const PictureDashes dashes(shapes, view.pixelsPerUnit());
+  const SlideDrawing slide{view, dashes, picture.pointStyle(), scale.viewHeight};
   const std::vector<Mask> masks = masksOf(shapes);
   size_t firstLater = 0;  // the first mask after the shape
   for (size_t i = 0; i < shapes.size(); ++i) {
@@ -164,7 +186,7 @@ Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint
         if (unbounded || box.intersects(masks[m].box)) over.push_back(&masks[m]);
     }
     if (over.empty()) {
-      addShape(view, shape, dashes, colour);
+      addShape(slide, shape, colour);
       continue;
     }
     std::vector<PictureShape> shown = undashed(shape, dashes);
@@ -174,7 +196,7 @@ Slide drawingSlide(AcDbDatabase& db, const AcGePoint2d& corner1, const AcGePoint
         for (PictureShape& part : clippedShape(std::move(piece), mask->leaves)) left.push_back(std::move(part));
       shown = std::move(left);
     }
-    for (const PictureShape& piece : shown) addShape(view, piece, dashes, colour);
+    for (const PictureShape& piece : shown) addShape(slide, piece, colour);
   }
   return view.slide();
 }

@@ -170,8 +170,9 @@ void tellPartlyDrawn(const std::vector<std::wstring>& names) {
 
 }  // namespace
 
-Picture drawingPicture(AcDbDatabase& db) {
-  Picture picture;
+Picture drawingPicture(AcDbDatabase& db, PictureScale scale) {
+  Picture picture(scale);
+  picture.setPointStyle({db.pdmode(), db.pdsize()});
   PictureDrawing drawing(picture, db);
   std::vector<std::wstring> names;  // of what was left partly drawn
   const AcDbObjectIdArray ids = korvel::drawOrderOf(db.modelSpaceId());

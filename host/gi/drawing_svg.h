@@ -5,13 +5,15 @@
 // the piece's own look.
 #include <string>
 
+#include "gi/picture.h"
+
 class AcDbDatabase;
 
 namespace gi {
-class Picture;
 
-// What the drawing's model space shows, as drawn by its entities.
-Picture drawingPicture(AcDbDatabase& db);
+// What the drawing's model space shows, as drawn by its entities, its curves
+// in chords for the scale given and its points in the drawing's point style.
+Picture drawingPicture(AcDbDatabase& db, PictureScale scale = {});
 
 // Writes the picture atomically. Empty on success, else a one-line reason.
 std::string writeDrawingSvg(AcDbDatabase& db, const std::string& path);

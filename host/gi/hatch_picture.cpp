@@ -14,7 +14,6 @@
 #include "db/hatch.h"
 #include "db/hatch_evaluation.h"
 #include "ge/circarc2d.h"
-#include "ge/int_within.h"
 #include "ge/matrix3d.h"
 #include "ge/planar_arrangement.h"
 #include "ge/polygon_stretches.h"
@@ -29,10 +28,6 @@ namespace gi {
 namespace {
 
 using Ring = std::vector<AcGePoint2d>;
-
-constexpr double kArcStep = 5.0 * AcGe::kPi / 180.0;
-// A bulge's arc turns less than once: at most 360 / 5 steps.
-constexpr int kMostArcSteps = 72;
 
 // Whether the point lies inside an odd number of the rings.
 bool insideOdd(const std::vector<Ring>& rings, const AcGePoint2d& point) {
@@ -59,11 +54,11 @@ std::vector<Ring> withTextBoxesClear(std::vector<Ring> rings, std::vector<Ring> 
   return rings;
 }
 
-// The loops as closed runs of points in the hatch's own plane, arcs in
-// steps of 5 degrees, text boxes kept clear.
-std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
+// The hatch's loops as closed runs of points in its own plane, arcs in
+// chords that stray no more than `deviation` from them, text boxes kept
+// clear.
+std::vector<Ring> hatchRings(const AcDbHatch& hatch, const std::vector<AcGeBoundary::Loop>& loops, double deviation) {
   std::vector<Ring> rings, textBoxes;
-  const std::vector<AcGeBoundary::Loop> loops = acdbHatchOutlines(hatch);
   for (size_t index = 0; index < loops.size(); ++index) {
     const AcGeBoundary::Loop& loop = loops[index];
     const int n = loop.vertices.length();
@@ -76,7 +71,7 @@ std::vector<Ring> hatchRings(const AcDbHatch& hatch) {
       const double bulge = k < loop.bulges.length() ? loop.bulges[k] : 0.0;
       if (bulge == 0.0) continue;
       AcGeCircArc2d arc(from, to, bulge, true);
-      const int steps = korvel::integerWithin(std::ceil(std::fabs(arc.sweep()) / kArcStep), 2, kMostArcSteps);
+      const int steps = arcChords(arc.radius(), arc.sweep(), deviation);
       for (int s = 1; s < steps; ++s) ring.push_back(arc.evalPoint(arc.startAng() + arc.sweep() * s / steps));
     }
     const bool textBox = hatch.loopTypeAt(static_cast<int>(index)) & AcDbHatch::kTextbox;
@@ -331,12 +326,6 @@ void tellLeftOut(const AcDbHatch& hatch, const std::wstring& why) {
 
 void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const AcGeMatrix3d& xform,
                        PatternBudget& budget, Picture& picture) {
-  std::vector<Ring> rings = hatchRings(hatch);
-  // A loop through a point that is not a number (an arc whose radius
-  // overflows) bounds nothing: the hatch is left out, fill and pattern alike
-  // (a pattern line's crossings with such a loop are NaNs, which no sort
-  // can order).
-  if (rings.empty() || !std::all_of(rings.begin(), rings.end(), allFinite)) return;
   const AcGeMatrix3d place = xform * AcGeMatrix3d::planeToWorld(hatch.normal()) *
                              AcGeMatrix3d::translation(AcGeVector3d(0.0, 0.0, hatch.elevation()));
   const auto placed = [&place](std::vector<AcGePoint2d> points) {
@@ -346,6 +335,25 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
     }
     return points;
   };
+  // The loops' vertices frame the picture for the chords of their curves,
+  // which are found in the hatch's plane, where a chord strays at most the
+  // picture's deviation over the most the transform stretches that plane.
+  // Loops of edges are found again for it: their ellipses and splines come
+  // in chords of their own.
+  std::vector<AcGeBoundary::Loop> loops = acdbHatchOutlines(hatch);
+  std::vector<AcGePoint2d> vertices;
+  for (const AcGeBoundary::Loop& loop : loops) vertices.insert(vertices.end(), loop.vertices.begin(), loop.vertices.end());
+  const double stretch = std::hypot((place * AcGeVector3d::kXAxis).length(), (place * AcGeVector3d::kYAxis).length());
+  const double deviation = picture.chordDeviation(placed(std::move(vertices))) / stretch;
+  bool edges = false;
+  for (int k = 0; k < hatch.numLoops(); ++k) edges = edges || !(hatch.loopTypeAt(k) & AcDbHatch::kPolyline);
+  if (edges && deviation > 0.0 && std::isfinite(deviation)) loops = acdbHatchOutlines(hatch, deviation);
+  std::vector<Ring> rings = hatchRings(hatch, loops, deviation);
+  // A loop through a point that is not a number (an arc whose radius
+  // overflows) bounds nothing: the hatch is left out, fill and pattern alike
+  // (a pattern line's crossings with such a loop are NaNs, which no sort
+  // can order).
+  if (rings.empty() || !std::all_of(rings.begin(), rings.end(), allFinite)) return;
   const auto shape = [&](PictureShape::Kind kind, std::vector<AcGePoint2d> points) {
     PictureShape made;
     made.kind = kind;

@@ -7,8 +7,10 @@
 
 #include "db/textmetric.h"
 #include "ge/box_clip.h"
+#include "ge/int_within.h"
 #include "gi/picture_clip.h"
 #include "gi/picture_dashes.h"
+#include "gi/point_figure.h"
 #include "rx/text_codec.h"
 
 namespace gi {
@@ -225,6 +227,13 @@ bool unbounded(const PictureShape& s) {
   return s.kind == PictureShape::Kind::kRay || s.kind == PictureShape::Kind::kXline;
 }
 
+// Halves of a span, which are exact and never overflow: shapes near -1e308
+// and +1e308 lie further apart than the largest number.
+double half(double from, double to) { return to / 2 - from / 2; }
+
+// The most chords an arc is drawn in, whatever it asks.
+constexpr int kMostArcChords = 1 << 16;
+
 // Whether every number the shape is drawn with is finite. A damaged drawing
 // can make one overflow (a curve a 1e308 long, a text 1e308 high whose box
 // is wider than the largest number); such a shape has no place on the
@@ -241,6 +250,29 @@ bool drawable(const PictureShape& s) {
 bool allFinite(const std::vector<AcGePoint2d>& points) { return std::all_of(points.begin(), points.end(), isFinite); }
 
 double textLength(const PictureShape& s) { return acdbTextWidth(s.text, s.height, s.widthFactor) * s.tracking; }
+
+int arcChords(double radius, double sweep, double deviation) {
+  double step = M_PI / 2;
+  if (radius > deviation) step = std::min(step, 2.0 * std::acos(1.0 - deviation / radius));
+  return korvel::integerWithin(std::ceil(std::fabs(sweep) / step), 2, kMostArcChords);
+}
+
+double Picture::chordDeviation(const std::vector<AcGePoint2d>& through) const {
+  if (scale_.pixelsPerUnit > 0.0) return kChordPixels / scale_.pixelsPerUnit;
+  AcGeExtents2d framed = extents_, own;
+  for (const AcGePoint2d& p : through) {
+    if (!isFinite(p)) continue;
+    own.addPoint(p);
+    const auto showsIt = [&p](const PictureClip& clip) { return clipShows(clip, p); };
+    if (std::all_of(clips_.begin(), clips_.end(), showsIt)) framed.addPoint(p);
+  }
+  const auto side = [](const AcGeExtents2d& box) {
+    return std::max(half(box.minPoint().x, box.maxPoint().x), half(box.minPoint().y, box.maxPoint().y)) * 2;
+  };
+  if (!framed.isValid() || !(side(framed) > 0.0)) framed = own;
+  if (!framed.isValid() || !(side(framed) > 0.0)) return INFINITY;
+  return kChordPixels * side(framed) / scale_.pixels;
+}
 
 std::array<AcGePoint2d, 4> textCorners(const PictureShape& s) {
   const AcGeVector2d along = textAlong(s) * textLength(s), lean = textLean(s);
@@ -280,6 +312,9 @@ void Picture::keep(PictureShape shape) {
     const AcGeExtents2d box = textBox(shape);
     if (!isFinite(box.minPoint()) || !isFinite(box.maxPoint())) return;
     extents_.addExt(box);
+  } else if (shape.kind == PictureShape::Kind::kPoint) {
+    // The point frames the picture, not its figure, which may be sized by the picture.
+    extents_.addPoint(shape.points.front());
   } else {
     for (const AcGePoint2d& p : shape.points) extents_.addPoint(p);
     for (const auto& island : shape.islands)
@@ -288,14 +323,12 @@ void Picture::keep(PictureShape shape) {
   shapes_.push_back(std::move(shape));
 }
 
-std::string Picture::toSvg(double pixels) const {
+std::string Picture::toSvg() const {
+  const double pixels = scale_.pixels;
   const AcGeExtents2d ext = extents_.isValid()          ? extents_
                             : unboundedStarts_.isValid() ? unboundedStarts_
                                                          : AcGeExtents2d({0, 0}, {1, 1});
-  // Distances on the picture are taken as halves, which are exact and never
-  // overflow: shapes near -1e308 and +1e308 lie further apart than the
-  // largest number.
-  const auto half = [](double from, double to) { return to / 2 - from / 2; };
+  // Distances on the picture are taken as halves (see half).
   double w = std::max(half(ext.minPoint().x, ext.maxPoint().x), 1e-9 / 2);
   double h = std::max(half(ext.minPoint().y, ext.maxPoint().y), 1e-9 / 2);
   double scale = pixels / 2 / std::max(w, h);
@@ -419,6 +452,16 @@ std::string Picture::toSvg(double pixels) const {
       case PictureShape::Kind::kText:
         addText(svg, s, sx(s.points.front().x), sy(s.points.front().y), scale);
         break;
+      case PictureShape::Kind::kPoint: {
+        const PointFigure figure = pointFigure(s, pointStyle_, height / scale, kChordPixels / scale);
+        if (figure.dot)
+          svg += "<rect x=\"" + number(std::floor(px(s.points.front().x))) + "\" y=\"" +
+                 number(std::floor(py(s.points.front().y))) + "\" width=\"1\" height=\"1\" fill=\"" + s.rgb + "\"/>\n";
+        const std::string element = "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" +
+                                    pen(strokeWidth(s, scale)) + "\" stroke-linejoin=\"round\" d=\"";
+        svg += paths(element, figure.strokes.size(), [&](size_t i) { return piecePath(figure.strokes[i]); });
+        break;
+      }
     }
     if (seenThrough) svg += "</g>\n";
   }

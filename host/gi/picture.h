@@ -15,8 +15,11 @@ struct PictureShape {
   // A run of strokes through the points; separate strokes, each from one
   // point to the next, the points taken in pairs (a hatch's pattern); a
   // filled outline; a text; a half-line from points[0] through points[1],
-  // and the unbounded line through both, drawn across the picture's frame.
-  enum class Kind { kStroke, kStrokes, kFill, kText, kRay, kXline };
+  // and the unbounded line through both, drawn across the picture's frame;
+  // a point entity at points[0], drawn as the picture's point style says
+  // (gi/point_figure.h), the axes of its figure running from there to
+  // points[1] and points[2] (a unit of its plane each, placed).
+  enum class Kind { kStroke, kStrokes, kFill, kText, kRay, kXline, kPoint };
   Kind kind = Kind::kStroke;
   float opacity = 1.0f;              // 1 hides what lies under the shape; 0.4 lets 60% of it show through
   std::string rgb = "#ffffff";       // "#rrggbb"
@@ -56,6 +59,30 @@ inline constexpr const char* kBackgroundRgb = "#000000";
 // lineweight drawn that wide, in millimetres.
 inline constexpr double kHairlinePixels = 0.25;
 inline constexpr double kHairlineWeight = 0.25;
+// How far a chord that stands for a curve strays from it on the picture at
+// most, in its pixels.
+inline constexpr double kChordPixels = 0.5;
+
+// The scale a picture is drawn at: fitted into `pixels` on its longer side,
+// its margin besides (its SVG); or, where `pixelsPerUnit` is given, at that
+// many pixels a drawing unit in a view `viewHeight` drawing units high (a
+// slide of a window of the drawing).
+struct PictureScale {
+  double pixels = 1024.0;
+  double pixelsPerUnit = 0.0;
+  double viewHeight = 0.0;
+};
+
+// How a drawing shows its point entities: its PDMODE and PDSIZE.
+struct PointStyle {
+  int mode = 0;
+  double size = 0.0;
+};
+
+// How many equal chords an arc of `radius` turning through `sweep` (radians,
+// either way) is drawn in so that none strays more than `deviation` from it:
+// one at least every quarter turn, two at least, and at most 65,536.
+int arcChords(double radius, double sweep, double deviation);
 
 // Whether every point's coordinates are finite numbers.
 bool allFinite(const std::vector<AcGePoint2d>& points);
@@ -79,6 +106,24 @@ struct PictureClip {
 
 class Picture {
  public:
+  explicit Picture(PictureScale scale = {}) : scale_(scale) {}
+
+  const PictureScale& scale() const { return scale_; }
+  // The point style the picture's point entities are drawn in.
+  void setPointStyle(PointStyle style) { pointStyle_ = style; }
+  const PointStyle& pointStyle() const { return pointStyle_; }
+
+  // How far, in drawing units, a chord may stray from the curve it stands
+  // for so that it strays no more than kChordPixels on the picture, for a
+  // curve through the points given (placed, as the picture is): at the
+  // picture's scale when it has one; else at the scale that fits what the
+  // picture holds together with those of the points that the clips in force
+  // show, or, where they show none, with all of them. What a picture holds
+  // only grows, and its frame with it, so that a chord within kChordPixels
+  // when it is drawn is still within it on the picture written. Infinite
+  // where nothing frames the picture yet.
+  double chordDeviation(const std::vector<AcGePoint2d>& through) const;
+
   // Adds what of the shape the clips in force show (see gi/picture_clip.h).
   void add(PictureShape shape);
   // Frames the picture by outlines that bound what is drawn but are not
@@ -92,8 +137,9 @@ class Picture {
   const std::vector<PictureShape>& shapes() const { return shapes_; }
   bool isEmpty() const { return shapes_.empty(); }
 
-  // An <svg> document on its background colour (kBackgroundRgb), world Y pointing up, the whole
-  // picture fitted into `pixels` on its longer side with a margin; rays and
+  // An <svg> document on its background colour (kBackgroundRgb), world Y
+  // pointing up, the whole picture fitted into its scale's pixels on its
+  // longer side with a margin of 16 pixels; rays and
   // unbounded lines run across it, and widen it only when nothing else is
   // drawn (to their first points). Lines are drawn a pen's width on that
   // picture whatever the drawing's unit: a hairline is kHairlinePixels wide,
@@ -101,13 +147,17 @@ class Picture {
   // a polyline's own width its width in drawing units on the picture's
   // scale. Separate strokes are drawn by
   // path elements of many strokes each, so that a hatch of a million
-  // strokes stays a document a browser opens.
-  std::string toSvg(double pixels = 1024.0) const;
+  // strokes stays a document a browser opens. A point entity's figure is
+  // sized for the picture's height, its margin included, where the point
+  // style says so; a point drawn as a dot fills the one pixel it lies in.
+  std::string toSvg() const;
 
  private:
   // Adds the shape as it is, framing the picture by it.
   void keep(PictureShape shape);
 
+  PictureScale scale_;
+  PointStyle pointStyle_;
   std::vector<PictureShape> shapes_;
   std::vector<PictureClip> clips_;
   AcGeExtents2d extents_;

@@ -21,10 +21,6 @@ std::vector<std::pair<double, double>> shownAlong(const PictureClip& clip, const
   return AcGePolygon::stretchesWithin(clip.outline, a, b - a, 0.0, 1.0, clip.inverted);
 }
 
-bool shows(const PictureClip& clip, const AcGePoint2d& p) {
-  return !AcGePolygon::stretchesWithin(clip.outline, p, AcGeVector2d(1.0, 0.0), 0.0, 0.0, clip.inverted).empty();
-}
-
 // The runs the clip shows of a run of points: a run goes on through a
 // vertex where both segments are shown up to it.
 std::vector<Run> runsShown(const Run& run, const PictureClip& clip) {
@@ -88,6 +84,10 @@ std::vector<PictureShape> shapesOfRuns(const PictureShape& shape, std::vector<Ru
 
 }  // namespace
 
+bool clipShows(const PictureClip& clip, const AcGePoint2d& p) {
+  return !AcGePolygon::stretchesWithin(clip.outline, p, AcGeVector2d(1.0, 0.0), 0.0, 0.0, clip.inverted).empty();
+}
+
 // Each outline's area is cut alone: a point the clip shows lies inside as
 // many of the cut outlines as of the whole ones, and one it hides inside
 // none.
@@ -108,8 +108,8 @@ std::vector<PictureShape> clippedShape(PictureShape shape, const PictureClip& cl
     case PictureShape::Kind::kStroke: {
       const auto still = [&](const AcGePoint2d& p) { return p == shape.points.front(); };
       if (std::all_of(shape.points.begin(), shape.points.end(), still))
-        return shows(clip, shape.points.front()) ? std::vector<PictureShape>{std::move(shape)}
-                                                 : std::vector<PictureShape>{};
+        return clipShows(clip, shape.points.front()) ? std::vector<PictureShape>{std::move(shape)}
+                                                     : std::vector<PictureShape>{};
       return shapesOfRuns(shape, runsShown(shape.points, clip));
     }
     case PictureShape::Kind::kStrokes: {
@@ -139,6 +139,9 @@ std::vector<PictureShape> clippedShape(PictureShape shape, const PictureClip& cl
       }
       return {std::move(shape)};
     }
+    case PictureShape::Kind::kPoint:
+      if (!clipShows(clip, shape.points.front())) return {};
+      return {std::move(shape)};
     case PictureShape::Kind::kRay:
     case PictureShape::Kind::kXline:
       if (shape.points.size() != 2 || shape.points[0] == shape.points[1]) return {};

@@ -8,18 +8,23 @@
 #include "db/names.h"
 #include "db/open.h"
 #include "ge/bulge.h"
-#include "ge/int_within.h"
+#include "ge/circarc3d.h"
+#include "ge/curve3d.h"
+#include "ge/extents3d.h"
 #include "gi/slide_svg.h"
 
 namespace gi {
 
 namespace {
 
-constexpr double kMaxStep = 5.0 * 3.14159265358979323846 / 180.0;
-// The most pieces an arc is drawn in, whatever sweep it is given.
-constexpr int kMaxArcPieces = 1 << 16;
-
 AcGePoint2d plan(const AcGePoint3d& p) { return {p.x, p.y}; }
+
+// The points of a curve at nine parameters spread over its range, by which
+// it frames the picture before it is drawn.
+constexpr int kFramingSteps = 8;
+// A curve is drawn in chords no finer than this share of its size: a
+// slide's window may show a small part of a long curve.
+constexpr double kFinestChord = 1.0 / (1 << 20);
 
 }  // namespace
 
@@ -31,8 +36,7 @@ std::vector<double> linetypePattern(AcDbObjectId linetype, double scale) {
   return dashes;
 }
 
-PictureWorldDraw::PictureWorldDraw(Picture& picture, double deviation, long maxSteps)
-    : picture_(picture), deviation_(deviation), maxSteps_(maxSteps) {}
+PictureWorldDraw::PictureWorldDraw(Picture& picture, long maxSteps) : picture_(picture), maxSteps_(maxSteps) {}
 
 bool PictureWorldDraw::regenAbort() const {
   if (steps_ < maxSteps_) {
@@ -138,37 +142,44 @@ double PictureWorldDraw::stretchIn(const AcGeVector3d& u, const AcGeVector3d& v)
   return std::sqrt((p + q) / 2 + std::hypot((p - q) / 2, r));
 }
 
-// The square root of the sum of the squares of the transform's linear part
-// is at least the most it stretches any vector.
-double PictureWorldDraw::deviation() const {
-  if (transforms_.empty() || !(deviation_ > 0.0)) return deviation_;
+double PictureWorldDraw::mostStretch() const {
+  if (transforms_.empty()) return 1.0;
   double sum = 0.0;
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) sum += transforms_.back()(row, col) * transforms_.back()(row, col);
   const double stretch = std::sqrt(sum);
-  return stretch > 0.0 && std::isfinite(stretch) ? deviation_ / stretch : deviation_;
+  return stretch > 0.0 && std::isfinite(stretch) ? stretch : 1.0;
+}
+
+double PictureWorldDraw::deviation() const {
+  const double deviation = picture_.chordDeviation({});
+  return std::isfinite(deviation) ? deviation / mostStretch() : 0.0;
 }
 
 int PictureWorldDraw::arcPieces(double radius, const AcGeVector3d& startVector, const AcGeVector3d& normal,
-                                double sweep) const {
+                                double sweep, double deviation) const {
   const AcGeVector3d start = startVector.normal();
-  const double reach = radius * stretchIn(start, normal.normal().crossProduct(start));
-  double step = kMaxStep;
-  if (deviation_ > 0.0 && reach > deviation_) step = std::min(step, 2.0 * std::acos(1.0 - deviation_ / reach));
-  return korvel::integerWithin(std::ceil(std::fabs(sweep) / step), 2, kMaxArcPieces);
+  return arcChords(radius * stretchIn(start, normal.normal().crossProduct(start)), sweep, deviation);
 }
 
 // The arc is sampled in its own plane and each point placed: under an
 // uneven scale its picture is the ellipse the transform makes of it, the
-// steps as fine as its most stretched radius asks.
+// steps as fine as its most stretched radius asks. Without a deviation
+// given, the picture's is taken for the arc's ends and quarter points.
 std::vector<AcGePoint2d> PictureWorldDraw::arcPoints(const AcGePoint3d& center, double radius,
                                                      const AcGeVector3d& normal, const AcGeVector3d& startVector,
-                                                     double sweep) const {
+                                                     double sweep, double deviation) const {
   const AcGeVector3d start = startVector.normal();
-  const int n = arcPieces(radius, start, normal, sweep);
+  const auto at = [&](double angle) { return placed(center + (start * radius).rotateBy(angle, normal)); };
+  if (!(deviation > 0.0)) {
+    std::vector<AcGePoint2d> framing;
+    for (int k = 0; k <= 4; ++k) framing.push_back(at(sweep * k / 4));
+    deviation = picture_.chordDeviation(framing);
+  }
+  const int n = arcPieces(radius, start, normal, sweep, deviation);
   std::vector<AcGePoint2d> pts;
   pts.reserve(static_cast<size_t>(n) + 1);
-  for (int i = 0; i <= n; ++i) pts.push_back(placed(center + (start * radius).rotateBy(sweep * i / n, normal)));
+  for (int i = 0; i <= n; ++i) pts.push_back(at(sweep * i / n));
   return pts;
 }
 
@@ -226,6 +237,10 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
   if (count < 2 || !points) return false;
   Adesk::UInt32 segments = closed ? count : count - 1;
   const double widthStretch = planStretch();
+  // Its vertices frame the picture for the chords of all its arcs.
+  std::vector<AcGePoint2d> vertices;
+  for (Adesk::UInt32 i = 0; i < count; ++i) vertices.push_back(placed(points[i]));
+  const double deviation = picture_.chordDeviation(vertices);
   // Runs of equal width are drawn as one stroke, and so is the whole outline
   // unless its linetype's pattern starts again at each vertex.
   const bool eachSegment = linetype_.bySegment && !linetype_.dashes.empty();
@@ -242,7 +257,7 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
     double bulge = bulges ? bulges[i] : 0.0;
     if (width != endWidth) {
       endRun();
-      addBand(a, b, bulge, width, endWidth, points[i].z);
+      addBand(a, b, bulge, width, endWidth, points[i].z, deviation);
       continue;
     }
     if (run.empty() || width != runWidth || eachSegment) {
@@ -257,7 +272,7 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
     AcGePoint2d c = AcGeBulge::center(a, b, bulge);
     AcGePoint3d center(c.x, c.y, points[i].z);
     std::vector<AcGePoint2d> arc = arcPoints(center, AcGeBulge::radius(a, b, bulge), AcGeVector3d::kZAxis,
-                                             AcGeVector3d(a.x - c.x, a.y - c.y, 0.0), AcGeBulge::sweep(bulge));
+                                             AcGeVector3d(a.x - c.x, a.y - c.y, 0.0), AcGeBulge::sweep(bulge), deviation);
     run.insert(run.end(), arc.begin() + 1, arc.end());
   }
   endRun();
@@ -265,12 +280,12 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
 }
 
 void PictureWorldDraw::addBand(const AcGePoint2d& from, const AcGePoint2d& to, double bulge, double startWidth,
-                               double endWidth, double z) {
+                               double endWidth, double z, double deviation) {
   int pieces = 1;
   if (!AcGeBulge::isStraight(bulge) && !from.isEqualTo(to)) {
     const AcGePoint2d c = AcGeBulge::center(from, to, bulge);
     pieces = arcPieces(AcGeBulge::radius(from, to, bulge), AcGeVector3d(from.x - c.x, from.y - c.y, 0.0),
-                       AcGeVector3d::kZAxis, AcGeBulge::sweep(bulge));
+                       AcGeVector3d::kZAxis, AcGeBulge::sweep(bulge), deviation);
   }
   std::vector<AcGePoint2d> outline = AcGeBulge::band(from, to, bulge, startWidth, endWidth, pieces);
   if (outline.empty()) return;
@@ -324,6 +339,56 @@ bool PictureWorldDraw::formattedText(const AcGePoint3d& position, const AcGeVect
   shape.overline = format.overline;
   shape.underline = format.underline;
   shape.strikethrough = format.strikethrough;
+  picture_.add(std::move(shape));
+  return true;
+}
+
+// A circular arc is drawn as the picture's arcs are; any other curve is
+// sampled in its own coordinates within the picture's chord deviation for
+// the points that frame it, over the most the transform in force stretches.
+bool PictureWorldDraw::curve(const AcGeCurve3d& curve) {
+  const AcGeInterval range = curve.interval();
+  if (!range.isBounded()) return false;
+  if (curve.type() == AcGe::kCircArc3d) {
+    const auto& arc = static_cast<const AcGeCircArc3d&>(curve);
+    if (!(arc.radius() > 0.0)) return false;
+    addRun(arcPoints(arc.center(), arc.radius(), arc.normal(), arc.refVec().rotateBy(arc.startAng(), arc.normal()),
+                     arc.endAng() - arc.startAng()),
+           0.0, false);
+    return true;
+  }
+  const double from = range.lowerBound(), to = range.upperBound();
+  std::vector<AcGePoint2d> framing;
+  AcGeExtents3d own;
+  for (int k = 0; k <= kFramingSteps; ++k) {
+    const AcGePoint3d p = curve.evalPoint(from + (to - from) * k / kFramingSteps);
+    own.addPoint(p);
+    framing.push_back(placed(p));
+  }
+  const double size = own.isValid() ? own.minPoint().distanceTo(own.maxPoint()) : 0.0;
+  const double deviation = std::max(picture_.chordDeviation(framing) / mostStretch(), size * kFinestChord);
+  AcGePoint3dArray samples;
+  curve.getSamplePoints(from, to, deviation, samples);
+  std::vector<AcGePoint2d> run;
+  run.reserve(static_cast<size_t>(samples.length()));
+  for (const AcGePoint3d& p : samples) run.push_back(placed(p));
+  if (run.size() < 2) return false;
+  addRun(std::move(run), 0.0, false);
+  return true;
+}
+
+// Its axes are placed as its plane's, turned by its rotation, a unit long
+// each: the figure is sized when the picture is drawn.
+bool PictureWorldDraw::point(const AcGePoint3d& position, const AcGeVector3d& normal, double rotation) {
+  const AcGeMatrix3d plane = AcGeMatrix3d::planeToWorld(normal.isZeroLength() ? AcGeVector3d::kZAxis : normal);
+  const AcGeVector3d x = plane * AcGeVector3d(std::cos(rotation), std::sin(rotation), 0.0);
+  const AcGeVector3d y = plane * AcGeVector3d(-std::sin(rotation), std::cos(rotation), 0.0);
+  PictureShape shape;
+  shape.kind = PictureShape::Kind::kPoint;
+  shape.rgb = rgb();
+  shape.opacity = static_cast<float>(look_.opacity);
+  shape.lineWeight = penWeight();
+  shape.points = {placed(position), placed(position + x), placed(position + y)};
   picture_.add(std::move(shape));
   return true;
 }

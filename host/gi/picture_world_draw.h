@@ -1,6 +1,7 @@
 #pragma once
 // A world draw that records what an entity draws into a Picture, seen from
-// above (world XY). Curves are kept as runs of points within the deviation.
+// above (world XY). Curves are kept as runs of points whose chords stray no
+// further from them than the picture asks (Picture::chordDeviation).
 // It keeps a model transform: what is drawn while one is pushed is placed
 // point by point, curves sampled in their own plane, so that a piece of a
 // block shows where the reference places it whatever its scale.
@@ -41,7 +42,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // out instead of running on for ever.
   static constexpr long kMaxSteps = 1000000;
 
-  explicit PictureWorldDraw(Picture& picture, double deviation = 0.0, long maxSteps = kMaxSteps);
+  explicit PictureWorldDraw(Picture& picture, long maxSteps = kMaxSteps);
 
   // The look of the entity that draws next: its colour is what index 0 (by
   // block) and 256 (by layer) stand for, and its pen what it draws with
@@ -60,8 +61,9 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
 
   AcGiWorldGeometry& geometry() override { return *this; }
   AcGiSubEntityTraits& subEntityTraits() override { return *this; }
-  // In the coordinates of the transform in force: the picture's deviation
-  // over the most any direction is stretched.
+  // In the coordinates of the transform in force: the picture's chord
+  // deviation as it stands over the most any direction is stretched; none
+  // (0) while nothing frames the picture yet.
   double deviation() const override;
   bool regenAbort() const override;
 
@@ -85,6 +87,10 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
                      double height, const AcGiTextFormat& format, const ACHAR* text) override;
   bool xline(const AcGePoint3d& one, const AcGePoint3d& two) override;
   bool ray(const AcGePoint3d& start, const AcGePoint3d& through) override;
+  bool curve(const AcGeCurve3d& curve) override;
+  // A shape of its own (PictureShape::Kind::kPoint), drawn as the picture's
+  // point style says.
+  bool point(const AcGePoint3d& position, const AcGeVector3d& normal, double rotation) override;
   bool pushModelTransform(const AcGeMatrix3d& xform) override;
   bool popModelTransform() override;
   bool draw(AcDbEntity& entity) override;
@@ -118,20 +124,25 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // How much the transform in force stretches lengths of the plan: the root
   // of how much it stretches areas of its XY plane; 1 with none.
   double planStretch() const;
+  // At least the most the transform in force stretches any vector: the root
+  // of the sum of the squares of its linear part; 1 with none.
+  double mostStretch() const;
   // The filled outline a segment of the plane z (from, to and its bulge)
-  // covers as it runs from one width to another, placed.
+  // covers as it runs from one width to another, placed, its arc in chords
+  // within `deviation` on the picture.
   void addBand(const AcGePoint2d& from, const AcGePoint2d& to, double bulge, double startWidth, double endWidth,
-               double z);
-  // How many equal pieces an arc is drawn in to keep within the deviation
-  // wherever the transform in force places it (at least one every 5
-  // degrees).
-  int arcPieces(double radius, const AcGeVector3d& startVector, const AcGeVector3d& normal, double sweep) const;
-  // Points along an arc, placed, in its arcPieces.
+               double z, double deviation);
+  // How many equal pieces an arc is drawn in so that none strays more than
+  // `deviation` from it on the picture, wherever the transform in force
+  // places it.
+  int arcPieces(double radius, const AcGeVector3d& startVector, const AcGeVector3d& normal, double sweep,
+                double deviation) const;
+  // Points along an arc, placed, in its arcPieces: for the picture's chord
+  // deviation over the arc (or `deviation` on the picture, where given).
   std::vector<AcGePoint2d> arcPoints(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
-                                     const AcGeVector3d& startVector, double sweep) const;
+                                     const AcGeVector3d& startVector, double sweep, double deviation = 0.0) const;
 
   Picture& picture_;
-  double deviation_;
   long maxSteps_;
   mutable long steps_ = 0;
   mutable bool stopped_ = false;

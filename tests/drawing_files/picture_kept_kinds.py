@@ -18,8 +18,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import expect  # noqa: E402
-from framed_picture import (BLUE, FRAME, FRAME_LINES, GREEN, MARGIN, PIXELS, RED, SCALE, channel,  # noqa: E402
-                            framed_png, line, pairs)
+from framed_picture import FRAME, FRAME_LINES, MARGIN, PIXELS, SCALE, framed_png, line, pairs  # noqa: E402
+from png_pixels import BLUE, GREEN, RED, channel  # noqa: E402
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 shutil.rmtree(work, ignore_errors=True)

@@ -27,8 +27,8 @@ from ezdxf.math import Vec3
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import expect  # noqa: E402
-from framed_picture import (FRAME, FRAME_LINES, GREEN, MARGIN, PIXELS, SCALE, channel, framed_png, line,  # noqa: E402
-                            pairs)
+from framed_picture import FRAME, FRAME_LINES, MARGIN, PIXELS, SCALE, framed_png, line, pairs  # noqa: E402
+from png_pixels import GREEN, channel  # noqa: E402
 
 korvelcad, work = sys.argv[1], Path(sys.argv[2])
 shutil.rmtree(work, ignore_errors=True)

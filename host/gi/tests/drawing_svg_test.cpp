@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "db/arc.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
+#include "db/circle.h"
+#include "db/ellipse.h"
+#include "db/hatch.h"
 #include "db/line.h"
 #include "db/database.h"
 #include "db/layer.h"
@@ -15,10 +21,18 @@
 #include "db/point.h"
 #include "db/polyline.h"
 #include "db/sortents.h"
+#include "db/spline.h"
+#include "db/tests/drawing_test.h"
 #include "db/text.h"
+#include "ge/circarc3d.h"
+#include "ge/ellipArc2d.h"
+#include "ge/ellipArc3d.h"
+#include "gi/drawing_slide.h"
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 #include "gi/picture_world_draw.h"
+#include "gi/slide_view.h"
+#include "gi/tests/picture_raster.h"
 
 namespace {
 
@@ -349,23 +363,269 @@ TEST(DrawingSvg, TextLinesAndTrackingStandWhereTheMetricLaysThem) {
   }
 }
 
-// A point entity shows as a dot where it lies, not as nothing.
-TEST(DrawingSvg, PointsShowAsDots) {
-  AcDbDatabase db;
-  AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId(), AcDb::kForWrite);
-  ASSERT_TRUE(space);
-  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 100, 0));
-  ASSERT_EQ(space->appendAcDbEntity(line), Acad::eOk);
-  line->close();
-  auto* point = new AcDbPoint(AcGePoint3d(50, 20, 0));
-  point->setColorIndex(3);
-  ASSERT_EQ(space->appendAcDbEntity(point), Acad::eOk);
-  point->close();
-  space.close();
+void append(AcDbObjectId owner, AcDbEntity* entity) {
+  AcDbObjectPointer<AcDbBlockTableRecord> block(owner, AcDb::kForWrite);
+  ASSERT_EQ(block->appendAcDbEntity(entity), Acad::eOk);
+  entity->close();
+}
 
-  const std::string svg = gi::drawingSvg(db);
-  EXPECT_NE(svg.find("<circle"), std::string::npos) << svg;
-  EXPECT_NE(svg.find("fill=\"#00ff00\" stroke=\"none\"/>"), std::string::npos) << svg;
+// The box of the pixels a picture lights (green above 16 of 255), as the
+// columns and rows it spans; none lit: 0 by 0.
+struct Lit {
+  int count = 0, left = 0, top = 0, wide = 0, high = 0;
+};
+
+Lit litPixels(const PictureRaster& raster) {
+  Lit lit;
+  int right = -1, bottom = -1;
+  lit.left = raster.width, lit.top = raster.height;
+  for (int y = 0; y < raster.height; ++y)
+    for (int x = 0; x < raster.width; ++x) {
+      if (raster.at(x, y) <= 16) continue;
+      ++lit.count;
+      lit.left = std::min(lit.left, x), right = std::max(right, x);
+      lit.top = std::min(lit.top, y), bottom = std::max(bottom, y);
+    }
+  lit.wide = right - lit.left + 1, lit.high = bottom - lit.top + 1;
+  return lit;
+}
+
+// A point entity shows as its drawing's point style says (PDMODE and PDSIZE), measured in the pixels a renderer
+// draws: a dot fills the one pixel it lies in, and a figure through and round it is as wide as PDSIZE in drawing
+// units, as -PDSIZE per cent of the picture's height where that is negative, and 5 per cent of it where it is 0.
+// The drawing is a red square 100 wide round a white point at (50, 20), drawn 256 pixels wide: 2.56 a unit, 288
+// high with the margin of 16 each side. Its slide of the square on a screen 101 pixels square (a pixel a unit) draws
+// the figure's vectors as wide, sized by its own height, and a dot as a vector that does not move.
+TEST(DrawingSvg, PointsShowAsTheirDrawingsPointStyleSays) {
+  const struct {
+    const char* what;
+    int mode;
+    double size;
+    double wide, high;  // the pixels lit, across and up; 0 by 0 for none
+    double slideWide, slideHigh;
+  } cases[] = {
+      {"a dot", 0, 10.0, 1, 1, 0, 0},
+      {"nothing", 1, 0.0, 0, 0, 0, 0},
+      {"an X 10 units wide", 3, 10.0, 25.6, 25.6, 10, 10},
+      {"a tick up half of 10 units", 4, 10.0, 1, 12.8, 0, 5},
+      {"a cross in a circle 10% of the picture high", 34, -10.0, 28.8, 28.8, 10.1, 10.1},
+      {"a square 5% of the picture high", 64, 0.0, 14.4, 14.4, 5.05, 5.05},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase db;
+    const AcGePoint3d corners[] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+    for (int k = 0; k < 4; ++k) {
+      auto* side = new AcDbLine(corners[k], corners[(k + 1) % 4]);
+      side->setColorIndex(1);
+      append(db.modelSpaceId(), side);
+    }
+    append(db.modelSpaceId(), new AcDbPoint(AcGePoint3d(50, 20, 0)));
+    db.setHeaderVariable(L"$PDMODE", {70, Adesk::Int64{c.mode}});
+    db.setHeaderVariable(L"$PDSIZE", {40, c.size});
+    std::vector<gi::SlideVector> figure;
+    for (const gi::SlideRecord& record : gi::drawingSlide(db, {0, 0}, {100, 100}, 101, 101).records)
+      if (const auto* vector = std::get_if<gi::SlideVector>(&record); vector && vector->colour == 7)
+        figure.push_back(*vector);
+    if (c.mode == 1) {
+      EXPECT_TRUE(figure.empty());
+    } else if (c.mode == 0) {
+      ASSERT_EQ(figure.size(), 1u);
+      EXPECT_EQ(figure[0].from, (gi::SlidePoint{50, 20}));
+      EXPECT_EQ(figure[0].to, (gi::SlidePoint{50, 20}));
+    } else {
+      gi::SlidePoint low{101, 101}, high{-1, -1};
+      for (const gi::SlideVector& v : figure)
+        for (const gi::SlidePoint& p : {v.from, v.to}) {
+          low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+          high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+      EXPECT_NEAR(high.x - low.x, c.slideWide, 1.0);
+      EXPECT_NEAR(high.y - low.y, c.slideHigh, 1.0);
+    }
+    gi::PictureScale scale;
+    scale.pixels = 256;
+    const PictureRaster raster = rasterised(gi::drawingPicture(db, scale).toSvg());
+    ASSERT_EQ(raster.width, 288);
+    const Lit lit = litPixels(raster);
+    if (c.wide == 0) {
+      EXPECT_EQ(lit.count, 0);
+      continue;
+    }
+    // The figure stands about the point's pixel, column 16 + 50 * 2.56 and row 16 + 80 * 2.56.
+    EXPECT_NEAR(lit.left + lit.wide / 2.0, 144, c.wide / 2 + 1.5);
+    EXPECT_NEAR(lit.top + lit.high / 2.0, 220.8, c.high / 2 + 1.5);
+    if (c.wide == 1 && c.high == 1) {
+      EXPECT_EQ(lit.count, 1);
+      EXPECT_EQ(raster.at(144, 220), 255);
+      continue;
+    }
+    EXPECT_NEAR(lit.wide, c.wide, 2.0);
+    EXPECT_NEAR(lit.high, c.high, 2.0);
+  }
+}
+
+// The runs of a picture's strokes.
+std::vector<std::vector<AcGePoint2d>> strokeRuns(const gi::Picture& picture) {
+  std::vector<std::vector<AcGePoint2d>> runs;
+  for (const gi::PictureShape& shape : picture.shapes())
+    if (shape.kind == gi::PictureShape::Kind::kStroke) runs.push_back(shape.points);
+  return runs;
+}
+
+// A curve whose picture and slide are measured: made in a drawing, and the curve it draws, placed.
+struct CurveRow {
+  const char* what;
+  std::function<void(AcDbDatabase&)> make;
+  std::function<std::unique_ptr<AcGeCurve3d>()> curve;
+};
+
+// The five points a spline of the rows is fitted through.
+const AcGePoint3dArray kFitted{{-50, 0, 0}, {-20, 40, 0}, {0, -10, 0}, {30, 30, 0}, {50, -20, 0}};
+
+std::vector<CurveRow> curveRows() {
+  // The entity made anew for each drawing.
+  const auto modelSpace = [](std::function<AcDbEntity*()> entity) {
+    return [entity](AcDbDatabase& db) { append(db.modelSpaceId(), entity()); };
+  };
+  return {
+      {"a circle across the picture",
+       modelSpace([] { return new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 50); }),
+       [] { return std::make_unique<AcGeCircArc3d>(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 50); }},
+      {"an arc", modelSpace([] { return new AcDbArc(AcGePoint3d::kOrigin, 50, 0.2, 5.0); }),
+       [] {
+         return std::make_unique<AcGeCircArc3d>(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, 50,
+                                                0.2, 5.0);
+       }},
+      {"an ellipse",
+       modelSpace([] { return new AcDbEllipse(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, {50, 0, 0}, 0.3); }),
+       [] {
+         return std::make_unique<AcGeEllipArc3d>(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 50,
+                                                 15);
+       }},
+      {"a polyline's half circle",
+       [](AcDbDatabase& db) {
+         auto* half = new AcDbPolyline();
+         half->addVertexAt(0, AcGePoint2d(-50, 0), 1.0);
+         half->addVertexAt(1, AcGePoint2d(50, 0));
+         append(db.modelSpaceId(), half);
+       },
+       [] {
+         return std::make_unique<AcGeCircArc3d>(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, AcGeVector3d(-1, 0, 0),
+                                                50, 0.0, M_PI);
+       }},
+      {"a spline through five points", modelSpace([] { return new AcDbSpline(kFitted); }),
+       [] { return AcDbSpline(kFitted).geCurve(); }},
+      {"an ellipse bounding a hatch whose pattern is not installed, drawn as its loop",
+       [](AcDbDatabase& db) {
+         auto* hatch = new AcDbHatch();
+         ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"NOT-INSTALLED"), Acad::eOk);
+         const AcGeEllipArc2d ellipse(AcGePoint2d::kOrigin, AcGeVector2d::kXAxis, AcGeVector2d::kYAxis, 50, 15);
+         AcGeVoidPointerArray edges;
+         edges.append(const_cast<AcGeEllipArc2d*>(&ellipse));
+         ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal, edges, AcGeIntArray{AcDbHatch::kEllArc}), Acad::eOk);
+         append(db.modelSpaceId(), hatch);
+       },
+       [] {
+         return std::make_unique<AcGeEllipArc3d>(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 50,
+                                                 15);
+       }},
+      {"a circle of a block shown at 2 by 1",
+       [](AcDbDatabase& db) {
+         const AcDbObjectId block = DrawingTest::newBlock(db, L"圆");
+         append(block, new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 25));
+         auto* reference = new AcDbBlockReference(AcGePoint3d::kOrigin, block);
+         ASSERT_EQ(reference->setScaleFactors(AcGeScale3d(2, 1, 1)), Acad::eOk);
+         append(db.modelSpaceId(), reference);
+       },
+       [] {
+         return std::make_unique<AcGeEllipArc3d>(AcGePoint3d::kOrigin, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis, 50,
+                                                 25);
+       }},
+  };
+}
+
+// How far a chord strays from the curve at most, found at 16 steps along it.
+double chordStray(const AcGeCurve3d& curve, const AcGePoint2d& a, const AcGePoint2d& b) {
+  double most = 0.0;
+  for (int k = 0; k <= 16; ++k) {
+    const AcGePoint2d p = a + (b - a) * (k / 16.0);
+    most = std::max(most, curve.distanceTo(AcGePoint3d(p.x, p.y, 0)));
+  }
+  return most;
+}
+
+// A curve drawn alone is drawn in chords that stray at most half a pixel from it on its picture, 1024 pixels on
+// its longer side, where 32 chords of a circle strayed 2.4 pixels; and on a slide of a window of a fiftieth of its
+// width, at that slide's scale, where each vector, its ends rounded to whole pixels, strays at most half a pixel
+// and the rounding of its ends (0.71 pixels) from it.
+TEST(DrawingSvg, CurvesAreDrawnInChordsWithinHalfAPixel) {
+  for (const CurveRow& row : curveRows()) {
+    SCOPED_TRACE(row.what);
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    row.make(db);
+    const std::unique_ptr<AcGeCurve3d> curve = row.curve();
+    const gi::Picture picture = gi::drawingPicture(db);
+    const auto runs = strokeRuns(picture);
+    ASSERT_EQ(runs.size(), 1u);
+    AcGeExtents2d box;
+    for (const AcGePoint2d& p : runs[0]) box.addPoint(p);
+    const AcGeVector2d span = box.maxPoint() - box.minPoint();
+    const double scale = 1024 / std::max(span.x, span.y);
+    double stray = 0.0;
+    for (size_t k = 1; k < runs[0].size(); ++k) stray = std::max(stray, chordStray(*curve, runs[0][k - 1], runs[0][k]));
+    EXPECT_LE(stray * scale, gi::kChordPixels) << runs[0].size() << " points";
+
+    // A window a fiftieth as wide round a point of the curve.
+    const AcGePoint2d on = runs[0][runs[0].size() / 2], from = on - span / 100, to = on + span / 100;
+    const gi::SlideView view(from, to, 1024, 768);
+    const gi::Slide slide = gi::drawingSlide(db, from, to, 1024, 768);
+    const auto unplaced = [&](const gi::SlidePoint& pixel) {
+      const double ppu = view.pixelsPerUnit();
+      return AcGePoint2d((from.x + to.x) / 2 + (pixel.x - 1023 / 2.0) / ppu, (from.y + to.y) / 2 + (pixel.y - 767 / 2.0) / ppu);
+    };
+    double slideStray = 0.0;
+    size_t vectors = 0;
+    for (const gi::SlideRecord& record : slide.records) {
+      const auto* vector = std::get_if<gi::SlideVector>(&record);
+      if (!vector) continue;
+      ++vectors;
+      slideStray = std::max(slideStray, chordStray(*curve, unplaced(vector->from), unplaced(vector->to)));
+    }
+    EXPECT_GT(vectors, 0u);
+    EXPECT_LE(slideStray * view.pixelsPerUnit(), gi::kChordPixels + std::sqrt(0.5));
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+// A circle across the picture is round in the pixels a renderer draws: the radius of its ink, read in each of 180
+// sectors from its centre, varies by less than a pixel (32 chords drew a polygon whose sides' middles stood 2.4
+// pixels inside its corners).
+TEST(DrawingSvg, ACircleAcrossThePictureIsRoundInItsPixels) {
+  AcDbDatabase db;
+  append(db.modelSpaceId(), new AcDbCircle(AcGePoint3d::kOrigin, AcGeVector3d::kZAxis, 50));
+  const PictureRaster raster = rasterised(gi::drawingSvg(db));
+  ASSERT_EQ(raster.width, 1056);
+  constexpr int kSectors = 180;
+  std::vector<double> weight(kSectors, 0.0), radius(kSectors, 0.0);
+  for (int y = 0; y < raster.height; ++y)
+    for (int x = 0; x < raster.width; ++x) {
+      // Pixel (x, y) covers x to x + 1 and y to y + 1; the centre stands at 528, 528.
+      const double dx = x + 0.5 - 528, dy = y + 0.5 - 528, ink = raster.at(x, y);
+      if (ink == 0) continue;
+      const int sector = std::min(kSectors - 1, static_cast<int>((std::atan2(dy, dx) + M_PI) / (2 * M_PI) * kSectors));
+      weight[sector] += ink;
+      radius[sector] += ink * std::hypot(dx, dy);
+    }
+  double least = INFINITY, most = 0.0;
+  for (int k = 0; k < kSectors; ++k) {
+    ASSERT_GT(weight[k], 0.0) << k;
+    least = std::min(least, radius[k] / weight[k]);
+    most = std::max(most, radius[k] / weight[k]);
+  }
+  EXPECT_NEAR(most, 512, 1.0);
+  EXPECT_LT(most - least, 1.0);
 }
 
 // The picture follows the draw order: an entity sent to the bottom is drawn first, under the others.

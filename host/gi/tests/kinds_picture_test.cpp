@@ -215,14 +215,16 @@ std::vector<Shape> withLines(std::vector<Shape> content) {
 }
 
 // A heavy polyline with the given groups (its flags, its default widths) through vertices that give no widths of
-// their own.
-std::string heavyPolyline(const std::string& groups, std::initializer_list<AcGePoint2d> vertices) {
+// their own but the first, which gives `firstVertex`'s groups.
+std::string heavyPolyline(const std::string& groups, std::initializer_list<AcGePoint2d> vertices,
+                          const std::string& firstVertex = "") {
   std::string text = pairs({{0, "POLYLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDb2dPolyline"}, {66, "1"},
                             {10, "0"}, {20, "0"}, {30, "0"}}) +
                      groups;
   for (const AcGePoint2d& p : vertices)
     text += pairs({{0, "VERTEX"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbVertex"}, {100, "AcDb2dVertex"},
-                   {10, std::to_string(p.x)}, {20, std::to_string(p.y)}, {30, "0"}});
+                   {10, std::to_string(p.x)}, {20, std::to_string(p.y)}, {30, "0"}}) +
+            (&p == vertices.begin() ? firstVertex : "");
   return text + pairs({{0, "SEQEND"}, {8, "0"}});
 }
 
@@ -428,6 +430,11 @@ std::vector<Row> rows() {
        "",
        "",
        {{Kind::kStroke, {{0, 0}, {20, 0}, {20, 10}}, {}, 0.0, {}, 2}}},
+      {"a heavy polyline's vertex tapering from 0 wide to 2 by its own groups 40 and 41",
+       heavyPolyline(pairs({{70, "0"}}), {{0, 0}, {20, 0}}, pairs({{40, "0"}, {41, "2"}})),
+       "",
+       "",
+       {{Kind::kFill, {{0, 0}, {20, 1}, {20, -1}, {0, 0}}}}},
       {"a closed heavy polyline, its closing side drawn",
        heavyPolyline(pairs({{70, "1"}}), {{0, 0}, {20, 0}, {20, 10}}),
        "",

@@ -246,14 +246,17 @@ TEST(LinetypePicture, PicturesAndSlidesDrawTheDashes) {
   d.append(line);
 
   // 1030 pixels over the line's 10.3 units, from 16 pixels in: the first dash ends 115 pixels along it.
-  const std::string svg = gi::drawingPicture(d.db).toSvg(1030.0);
+  gi::PictureScale scale;
+  scale.pixels = 1030.0;
+  const std::string svg = gi::drawingPicture(d.db, scale).toSvg();
   std::smatch path;
   ASSERT_TRUE(std::regex_search(svg, path, std::regex("<path [^>]*stroke-linecap=\"round\" d=\"([^\"]*)\"")));
   const std::string steps = path[1];
   EXPECT_EQ(std::regex_replace(steps, std::regex("[^M]"), ""), "MMMMMMM");
   EXPECT_EQ(steps.substr(0, 32), "M16.000,16.000 L131.000,16.000 M");
   EXPECT_EQ(svg.find("<polyline"), std::string::npos) << svg;
-  EXPECT_NE(gi::drawingPicture(d.db).toSvg(6.0).find("<polyline"), std::string::npos);
+  scale.pixels = 6.0;
+  EXPECT_NE(gi::drawingPicture(d.db, scale).toSvg().find("<polyline"), std::string::npos);
 
   const gi::Slide slide = gi::drawingSlide(d.db, {0, -1}, {10.3, 1}, 1031, 201);
   EXPECT_EQ(slide.records.size(), 7u);

@@ -57,7 +57,7 @@ TEST(PictureBudget, BlocksDoublingFortyDeepStopAtTheBudget) {
   addDoublingBlocks(db, 40);
   gi::Picture picture;
   constexpr long kSteps = 1000;
-  gi::PictureWorldDraw draw(picture, 0.0, kSteps);
+  gi::PictureWorldDraw draw(picture, kSteps);
   AcDbObjectPointer<AcDbBlockTableRecord> space(db.modelSpaceId());
   AcDbObjectPointer<AcDbEntity> reference(space->entityIds()[0]);
   ASSERT_TRUE(reference);

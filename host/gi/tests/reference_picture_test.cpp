@@ -314,6 +314,7 @@ TEST(ReferencePicture, TransparencyIsTheEntitysOwnItsLayersOrItsReferences) {
       EXPECT_EQ(group, std::string::npos) << svg;
       continue;
     }
+    ASSERT_NE(group, std::string::npos) << svg;
     char opened[64];
     std::snprintf(opened, sizeof opened, "<g opacity=\"%.3f\">\n<polygon fill=", c.opacity);
     EXPECT_EQ(svg.find(opened), group) << svg;
@@ -389,10 +390,13 @@ bool inside(const std::vector<AcGePoint2d>& outline, const AcGePoint2d& p) {
 // where the reference stood when it was clipped, the inverse of the reference's transform then (after which the
 // reference may have moved), and the transform from the world to the boundary's coordinates (the identity). SITE
 // holds a line along y = 2 from x -5 to 15, a circle round (2, 2), a solid hatch over the square from (-5, -5) to
-// (15, 15), a hatch of LINE over a square from (-20, -20) to (30, 30), points at (1, 5) and (9, 9), and texts inside
-// the triangle (0, 0), (10, 0), (0, 10) (one upside down, whose box hangs below its baseline inside it, where it
-// would cross the long side standing up), across its long side and far outside it. The picture draws nothing the
-// clip hides, texts kept whole or not at all, and is framed by what it draws.
+// (15, 15), a hatch of LINE over a square from (-20, -20) to (30, 30), points at (1, 5) and (9, 9), an unbounded
+// line along y = 7, and texts inside the triangle (0, 0), (10, 0), (0, 10) (one upside down, whose box hangs below
+// its baseline inside it, where it would cross the long side standing up), across its long side and far outside
+// it. The picture draws nothing the clip hides, texts kept whole or not at all, the unbounded line as the stroke
+// the clip shows of it or, outside an inverted clip, as the two rays from the clip's sides away from it to the
+// picture's edges; it is framed by what it draws. A line of model space drawn after the reference, from (97, 52)
+// to (105, 57) across the clip's sides, is drawn whole: the clip shows the reference's block only.
 TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
   using nested_dxf::pairs;
   korvelSetInstallFolder((std::filesystem::path(KORVEL_BINARY_DIR) / "install").wstring());
@@ -416,19 +420,22 @@ TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
     bool inverted;
     std::vector<std::wstring> texts;
     double lineDrawn;                   // how much of the line, in the block's units
+    std::vector<gi::PictureShape::Kind> unbounded;  // what the unbounded line is drawn as
   };
+  using Kind = gi::PictureShape::Kind;
   const Case cases[] = {
       {"a triangle, clipped where the reference stands", placedBy(placing, triangle), placing, true, {}, {},
-       triangle, false, {L"树", L"倒"}, 8},
+       triangle, false, {L"树", L"倒"}, 8, {Kind::kStroke}},
       {"a triangle, clipped before the reference was moved, turned and scaled", triangle, AcGeMatrix3d::kIdentity, true,
-       {}, {}, triangle, false, {L"树", L"倒"}, 8},
+       {}, {}, triangle, false, {L"树", L"倒"}, 8, {Kind::kStroke}},
       {"a rectangle given by two corners", {{0, 0}, {6, 4}}, AcGeMatrix3d::kIdentity, true, {}, {}, rectangle, false,
-       {L"树"}, 6},
-      {"an inverted triangle", keyhole, AcGeMatrix3d::kIdentity, true, triangle, keyhole, triangle, true, {L"外"}, 12},
+       {L"树"}, 6, {}},
+      {"an inverted triangle", keyhole, AcGeMatrix3d::kIdentity, true, triangle, keyhole, triangle, true, {L"外"}, 12,
+       {Kind::kRay, Kind::kRay}},
       {"an inverted clip whose boundary another program changed since", {{0, 0}, {6, 4}}, AcGeMatrix3d::kIdentity, true,
-       triangle, keyhole, rectangle, false, {L"树"}, 6},
+       triangle, keyhole, rectangle, false, {L"树"}, 6, {}},
       {"a clip turned off", triangle, AcGeMatrix3d::kIdentity, false, {}, {}, {}, false,
-       {L"树", L"倒", L"ABCDEF", L"外"}, 20},
+       {L"树", L"倒", L"ABCDEF", L"外"}, 20, {Kind::kXline}},
   };
   const auto text = [&](double x, double y, double height, const char* words) {
     return pairs({{0, "TEXT"}, {8, "0"}, {10, exactly(x)}, {20, exactly(y)}, {30, "0"}, {40, exactly(height)},
@@ -448,7 +455,10 @@ TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
           points(10, wide) +
           pairs({{97, "0"}, {75, "0"}, {76, "1"}, {52, "0"}, {41, "8"}, {77, "0"}, {78, "0"}, {98, "0"}}) +
           pairs({{0, "POINT"}, {8, "0"}, {10, "1"}, {20, "5"}, {30, "0"}}) +
-          pairs({{0, "POINT"}, {8, "0"}, {10, "9"}, {20, "9"}, {30, "0"}}) + text(1, 1, 0.5, "树") +
+          pairs({{0, "POINT"}, {8, "0"}, {10, "9"}, {20, "9"}, {30, "0"}}) +
+          pairs({{0, "XLINE"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbXline"}, {10, "0"}, {20, "7"}, {30, "0"},
+                 {11, "1"}, {21, "0"}, {31, "0"}}) +
+          text(1, 1, 0.5, "树") +
           text(3, 5.8, 1, "倒") + pairs({{71, "4"}}) + text(7, 1, 1, "ABCDEF") + text(20, 20, 1, "外"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -473,7 +483,8 @@ TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
                  points(10, c.hidden, true) + pairs({{102, "ACAD_INVERTEDCLIP_ROUNDTRIP_COMPARE"}}) +
                  points(10, c.comparedWith, true);
     objects += pairs({{0, "ENDSEC"}});
-    std::string drawing = nested_dxf::drawing(site, reference);
+    const std::vector<AcGePoint2d> modelLine{{97, 52}, {105, 57}};
+    std::string drawing = nested_dxf::drawing(site, reference + nested_dxf::line(97, 52, 105, 57));
     drawing.insert(drawing.size() - pairs({{0, "EOF"}}).size(), objects);
     auto db = nested_dxf::read(drawing);
 
@@ -481,12 +492,22 @@ TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
     const AcGeMatrix3d back = placing.inverse();
     std::vector<std::wstring> texts;
     double lineDrawn = 0.0;
+    std::vector<Kind> unbounded;
+    bool modelLineWhole = false;
     // In the triangle and the rectangle, and out of both: each filled where the clip shows it.
     const AcGePoint2d filledIn(3, 3), filledOut(12, 12);
     bool filled[2] = {false, false};
     for (const gi::PictureShape& shape : picture.shapes()) {
       if (shape.kind == gi::PictureShape::Kind::kText) texts.push_back(shape.text);
+      if (shape.kind == Kind::kStroke && shape.points == modelLine) {
+        modelLineWhole = true;
+        continue;
+      }
       std::vector<AcGePoint2d> drawn = placedBy(back, shape.points);
+      const auto alongSeven = [](const AcGePoint2d& p) { return std::fabs(p.y - 7) < 1e-9; };
+      if (shape.kind == Kind::kRay || shape.kind == Kind::kXline ||
+          (shape.kind == Kind::kStroke && std::all_of(drawn.begin(), drawn.end(), alongSeven)))
+        unbounded.push_back(shape.kind);
       if (shape.kind == gi::PictureShape::Kind::kFill) {
         filled[0] = inside(drawn, filledIn);
         filled[1] = inside(drawn, filledOut);
@@ -508,6 +529,8 @@ TEST(ReferencePicture, AClippedReferenceShowsWhatItsClipShows) {
     }
     EXPECT_EQ(texts, c.texts);
     EXPECT_NEAR(lineDrawn, c.lineDrawn, 1e-9);
+    EXPECT_EQ(unbounded, c.unbounded);
+    EXPECT_TRUE(modelLineWhole);
     EXPECT_EQ(filled[0], c.shows.empty() || !c.inverted);
     EXPECT_EQ(filled[1], c.shows.empty() || c.inverted);
     if (c.shows.empty() || c.inverted) continue;
