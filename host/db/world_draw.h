@@ -87,6 +87,9 @@ class AcGiWorldDraw {
   virtual bool isDragging() const { return false; }
   // The chord deviation a drawer asks curved primitives to keep within.
   virtual double deviation() const { return 0.0; }
+  // The colour of what the drawer draws on (a picture's background), for
+  // what is filled in it to hide what lies under it; false when it has none.
+  virtual bool backgroundColor(AcCmColor&) const { return false; }
 };
 
 // A filled outline whatever fill type is in force, which stays as it was.

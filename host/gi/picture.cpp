@@ -290,9 +290,12 @@ std::string Picture::toSvg(double pixels) const {
   const korvel::Box2d frame{ext.minPoint().x - margin / scale, ext.maxPoint().y + margin / scale - height / scale,
                             ext.minPoint().x - margin / scale + width / scale, ext.maxPoint().y + margin / scale};
 
+  char background[8];
+  std::snprintf(background, sizeof background, "#%06x", kPictureBackground);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                     number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
-                    number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#000000\"/>\n";
+                    number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"" + background +
+                    "\"/>\n";
   const auto isText = [](const PictureShape& s) { return s.kind == PictureShape::Kind::kText; };
   if (std::any_of(shapes_.begin(), shapes_.end(), isText)) svg += textStyle();
   const PictureDashes dashes(shapes_, scale);

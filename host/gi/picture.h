@@ -36,6 +36,9 @@ struct PictureShape {
   bool mirrored = false;             // text: its characters stand clockwise from its direction, a mirror image
 };
 
+// The colour the picture is drawn on, 0xRRGGBB: black, as CAD programs show model space.
+inline constexpr unsigned kPictureBackground = 0x000000;
+
 // The width on the picture of a hairline, in the picture's pixels, and the
 // lineweight drawn that wide, in millimetres.
 inline constexpr double kHairlinePixels = 0.25;
@@ -71,7 +74,7 @@ class Picture {
   const std::vector<PictureShape>& shapes() const { return shapes_; }
   bool isEmpty() const { return shapes_.empty(); }
 
-  // An <svg> document on a black background, world Y pointing up, the whole
+  // An <svg> document on its background, world Y pointing up, the whole
   // picture fitted into `pixels` on its longer side with a margin; rays and
   // unbounded lines run across it, and widen it only when nothing else is
   // drawn (to their first points). Lines are drawn a pen's width on that

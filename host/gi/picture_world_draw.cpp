@@ -54,6 +54,16 @@ void PictureWorldDraw::setTrueColor(const AcCmColor& color) {
   if (color.isByLayer() || color.isByBlock()) setColor(256);
 }
 
+// The colour in force: the true colour set last, or the index set since.
+AcCmColor PictureWorldDraw::trueColor() const {
+  return useTrueColor_ ? trueColor_ : AcCmColor::fromIndex(colorIndex_);
+}
+
+bool PictureWorldDraw::backgroundColor(AcCmColor& color) const {
+  color.setRGB(kPictureBackground >> 16 & 0xFF, kPictureBackground >> 8 & 0xFF, kPictureBackground & 0xFF);
+  return true;
+}
+
 std::string PictureWorldDraw::rgb() const {
   if (useTrueColor_) return pictureRgb(trueColor_);
   if (colorIndex_ == 0 || colorIndex_ >= 256) return look_.rgb;

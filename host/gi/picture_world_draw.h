@@ -57,6 +57,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // over the most any direction is stretched.
   double deviation() const override;
   bool regenAbort() const override;
+  // The picture's background (kPictureBackground).
+  bool backgroundColor(AcCmColor& color) const override;
 
   // Whether a drawing was told to stop since the last call: the entity drawn
   // meanwhile left out what it had still to draw.
@@ -85,7 +87,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   void setLineWeight(AcDb::LineWeight weight) override { lineWeight_ = weight; }
   void setLayer(AcDbObjectId) override {}
   Adesk::UInt16 color() const override { return colorIndex_; }
-  AcCmColor trueColor() const override { return trueColor_; }
+  AcCmColor trueColor() const override;
   AcGiFillType fillType() const override { return fill_; }
   AcDb::LineWeight lineWeight() const override { return lineWeight_; }
 

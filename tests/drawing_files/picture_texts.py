@@ -4,7 +4,9 @@ picture, rsvg-convert turns it into a PNG, and the text's white ink, taken back 
 row says, within a pixel of the picture: the capitals and digits of a text 10 high from its baseline to 10, its
 CJK characters on its baseline and no taller; an attribute laid by its alignment point whatever its position says,
 one of extrusion -Z at the world point of its OCS point; a text in a reference mirrored in X upright beside the
-reference's point, in one mirrored in Y below its baseline, each the mirror image it is.
+reference's point, in one mirrored in Y below its baseline, each the mirror image it is; a paragraph text's inline
+colour, height and width, its columns and its background fill (a fill of the window's colour hides what lies under
+it).
 
 Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts they give
 stand where the references showed them, their points in the OCS of their normal.
@@ -44,6 +46,18 @@ def line(x0, y0, x1, y1, *more):
 def text(words, height, x, y, *more):
     return pairs(0, "TEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, x, 20, y, 30, 0, 40, height, 1, words,
                  *more)
+
+
+def mtext(words, height, x, y, *more, colour=256):
+    """A paragraph text attached at its top left, the groups given after its words."""
+    return pairs(0, "MTEXT", 8, "0", 62, colour, 100, "AcDbEntity", 100, "AcDbMText", 10, x, 20, y, 30, 0, 40, height,
+                 71, 1, 1, words, *more)
+
+
+def static_columns(count, width, gutter, height):
+    """The groups after a paragraph text's own that lay it in static columns, as files of release 2018 on give them."""
+    return (46, height, 101, "Embedded Object", 70, 1, 10, 1, 20, 0, 30, 0, 11, 0, 21, 0, 31, 0, 40, width, 41, height,
+            42, count * (width + gutter) - gutter, 43, height, 71, 1, 72, count, 44, width, 45, gutter, 73, 0, 74, 0)
 
 
 def block(name, entities):
@@ -91,6 +105,20 @@ ROWS = [
      insert("B", 9, -5, sx=-1), (-9, -5, 9, 5), "bottom top"),
     ("a text in a reference mirrored in Y, hanging below the reference's point", LETTERS,
      insert("B", -9, 5, sy=-1), (-9, -5, 9, 5), "bottom top"),
+    ("a paragraph text's inline colour: the red CD after the white AB is no white ink", "",
+     mtext(r"AB\C1;CD", 10, -15, 5), (-15, -5, -3, 5), "bottom top"),
+    ("a paragraph text's inline height: B three times as tall as A, on their line's baseline 9 below its top", "",
+     mtext(r"A\H3x;B", 3, -15, 10), (-15, 1, -7.8, 10), "bottom top"),
+    ("a paragraph text's inline width factor of 2: two underscores 24 wide", "",
+     mtext(r"\W2;__", 10, -15, 5), (-15, None, 9, 5), "right"),
+    ("a paragraph text in two static columns 12 wide and 2 apart, 8 high: its second line in the second column", "",
+     mtext("HHH HHH", 5, -15, 10, 41, 12) + pairs(*static_columns(2, 12, 2, 8)), (-15, 5, 8, 10), "bottom top"),
+    ("a paragraph text's green background fill, the text's box 2.5 larger all round (its scale 1.5)", "",
+     mtext("HH", 5, -10, 5, 90, 1, 63, 3, 45, 1.5, colour=1), (-12.5, -2.5, -1.5, 7.5), "left bottom right top"),
+    ("a paragraph text's fill in the window's colour hides the line under it", "",
+     pairs(0, "LWPOLYLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbPolyline", 90, 2, 70, 0, 43, 0.5, 10, 0, 20, -18,
+           10, 0, 20, 5) + mtext("HHH", 5, -5, 5, 41, 10, 90, 2, 45, 1.5, colour=1),
+     (-0.25, -18, 0.25, -2.5), "left bottom right top"),
 ]
 
 
