@@ -2,7 +2,6 @@
 
 #include <cwchar>
 
-#include "db/text_codes.h"
 #include "rx/text_copy.h"
 
 ACRX_DXF_DEFINE_MEMBERS(AcDbAttributeDefinition, AcDbText, AcDb::kDHL_CURRENT, AcDb::kMReleaseCurrent, 0, ATTDEF,
@@ -28,8 +27,6 @@ Acad::ErrorStatus AcDbAttributeDefinition::dxfFields(AcDbDxfFiler& f) {
   endAttributeFields(f);
   return f.filerStatus();
 }
-
-std::wstring AcDbAttributeDefinition::shownText() const { return acdbDecodeTextCodes(tag_); }
 
 ACHAR* AcDbAttributeDefinition::tag() const { return korvelNewText(tag_); }
 ACHAR* AcDbAttributeDefinition::prompt() const { return korvelNewText(prompt_); }

@@ -32,7 +32,7 @@ class AcDbAttributeDefinition : public AcDbText {
 
  protected:
   AcDbProxyGroups* multiLineData() override { return &multiLine_; }
-  std::wstring shownText() const override;
+  const std::wstring& writtenText() const override { return tag_; }
 
  private:
   Acad::ErrorStatus setFlag(Adesk::Int16 bit, bool on);

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cwchar>
+#include <vector>
 
 #include "db/database.h"
+#include "db/open.h"
 #include "db/proxy.h"
 #include "db/text_codes.h"
 #include "db/textmetric.h"
+#include "db/textstyle.h"
 #include "db/world_draw.h"
 #include "rx/text_copy.h"
 
@@ -279,7 +282,13 @@ AcDbTextPlacement AcDbText::placement() const {
   return box;
 }
 
-std::wstring AcDbText::shownText() const { return acdbDecodeTextCodes(text_); }
+std::wstring AcDbText::shownText() const { return acdbDecodeTextCodes(writtenText()); }
+
+double AcDbText::shownOblique() const {
+  if (oblique_ != 0.0) return oblique_;
+  AcDbObjectPointer<AcDbTextStyleTableRecord> style(style_);
+  return style ? style->obliquingAngle() : 0.0;
+}
 
 Acad::ErrorStatus AcDbText::adjustAlignment(const AcDbDatabase*) {
   if (isDefaultAlignment()) {
@@ -353,17 +362,31 @@ void AcDbText::endAttributeFields(AcDbDxfFiler& f) {
   multiLine->takeUnread(f, f.scopeEnd(), end);
 }
 
-// The characters are drawn as the placement lays them: a fitted text at the
-// width factor that makes it as long as its points are apart, and a mirror
-// image seen from the side of its normal that makes it one.
+// The characters are drawn as the placement lays them, in their slant: a
+// fitted text at the width factor that makes it as long as its points are
+// apart, and a mirror image seen from the side of its normal that makes it
+// one. The stretches between the codes that switch its lines over and under
+// it are drawn one after the other, each with the lines switched on along it.
 bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
-  const std::wstring shown = shownText();
+  const std::vector<AcDbTextRun> runs = acdbTextRuns(writtenText());
   const AcDbTextPlacement box = placement();
+  AcGiTextFormat format;
+  format.widthFactor = widthFactor_;
+  format.oblique = shownOblique();
   // Only a fitted text is measured again: every other keeps its own factor.
-  const double natural = horz_ == AcDb::kTextFit ? acdbTextWidth(shown, box.height, 1.0) : 0.0;
-  const double factor = natural > 0.0 ? box.width / natural : widthFactor_;
+  if (horz_ == AcDb::kTextFit) {
+    double natural = 0.0;
+    for (const AcDbTextRun& run : runs) natural += acdbTextWidth(run.shown, box.height, 1.0);
+    if (natural > 0.0) format.widthFactor = box.width / natural;
+  }
   const AcGeVector3d seenFrom = box.direction().crossProduct(box.up());
-  wd->geometry().text(box.origin(), seenFrom, box.direction(), box.height, factor, oblique_, shown.c_str());
+  AcGePoint3d start = box.origin();
+  for (const AcDbTextRun& run : runs) {
+    format.overline = run.overline;
+    format.underline = run.underline;
+    wd->geometry().formattedText(start, seenFrom, box.direction(), box.height, format, run.shown.c_str());
+    start += box.direction() * acdbTextWidth(run.shown, box.height, format.widthFactor);
+  }
   return true;
 }
 
@@ -388,7 +411,7 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
   // rounding of a turn and a scale alike, neither.
   const auto rounded = [](double ratio, double exact) { return std::fabs(ratio - exact) <= 1e-12 ? exact : ratio; };
   const double stretch = rounded(along / upright, 1.0), shear = rounded(y.dotProduct(baseline) / upright, 0.0);
-  const double slant = stretch * std::tan(oblique_) + shear;
+  const double slant = stretch * std::tan(shownOblique()) + shear;
   if (!(std::fabs(slant) <= std::tan(kSteepestSlant))) return Acad::eCannotScaleNonUniformly;
   position_.transformBy(xform);
   alignment_.transformBy(xform);

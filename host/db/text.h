@@ -112,14 +112,21 @@ class AcDbText : public AcDbEntity {
   void endAttributeFields(AcDbDxfFiler& f);
   // Where an attribute keeps its multi-line part; a text has none.
   virtual AcDbProxyGroups* multiLineData() { return nullptr; }
-  // What the text shows, drawn and measured: its string, its control codes
-  // turned into what they show (db/text_codes.h).
-  virtual std::wstring shownText() const;
+  // What the text shows with its control codes (db/text_codes.h): its
+  // string.
+  virtual const std::wstring& writtenText() const { return text_; }
+  // What the text shows, drawn and measured: its written text, its control
+  // codes turned into what they show.
+  std::wstring shownText() const;
 
  private:
   // The box as the justification lays it, not mirrored, and the point it is
   // laid by.
   AcDbTextPlacement laidOut(AcGePoint3d& anchor) const;
+  // The slant its characters are drawn with: its own oblique angle, or
+  // where it has none (0) its style's, as a text whose file gives no angle
+  // is drawn in the slant of its style.
+  double shownOblique() const;
   AcGeVector3d xDirection() const;
   AcGeVector3d yDirection() const;
 

@@ -18,10 +18,11 @@ wchar_t numbered(int number) {
 
 bool isDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
-}  // namespace
-
-std::wstring acdbDecodeTextCodes(std::wstring_view text) {
-  std::wstring shown;
+// What the text shows; `switched(code)` is called where %%o or %%u (either
+// case, given as 'o' or 'u') switches a line, after what shows before it has
+// been added to `shown`.
+template <class Switched>
+void decode(std::wstring_view text, std::wstring& shown, Switched switched) {
   shown.reserve(text.size());
   for (size_t k = 0; k < text.size(); ++k) {
     if (text.compare(k, 2, L"%%") != 0 || k + 2 >= text.size()) {
@@ -44,12 +45,37 @@ std::wstring acdbDecodeTextCodes(std::wstring_view text) {
       case L'P': shown += kPlusMinus; break;
       case L'%': shown += L'%'; break;
       case L'u':
-      case L'U':
+      case L'U': switched(L'u'); break;
       case L'o':
-      case L'O': break;
+      case L'O': switched(L'o'); break;
       default: shown += text[k]; continue;
     }
     k += 2;
   }
+}
+
+}  // namespace
+
+std::wstring acdbDecodeTextCodes(std::wstring_view text) {
+  std::wstring shown;
+  decode(text, shown, [](wchar_t) {});
   return shown;
+}
+
+std::vector<AcDbTextRun> acdbTextRuns(std::wstring_view text) {
+  std::vector<AcDbTextRun> runs(1);
+  std::wstring shown;
+  decode(text, shown, [&](wchar_t code) {
+    AcDbTextRun next = runs.back();
+    runs.back().shown = shown;
+    shown.clear();
+    (code == L'o' ? next.overline : next.underline) ^= true;
+    if (runs.back().shown.empty())
+      runs.back() = next;
+    else
+      runs.push_back(next);
+  });
+  runs.back().shown = std::move(shown);
+  if (runs.back().shown.empty()) runs.pop_back();
+  return runs;
 }

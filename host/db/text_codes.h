@@ -10,5 +10,20 @@
 // same. Any other %% shows as written.
 #include <string>
 #include <string_view>
+#include <vector>
 
 std::wstring acdbDecodeTextCodes(std::wstring_view text);
+
+// A stretch of what a text shows, and whether the lines over and under the
+// text are switched on along it.
+struct AcDbTextRun {
+  std::wstring shown;
+  bool overline = false;
+  bool underline = false;
+};
+
+// What a text shows, in the stretches between the codes that switch its
+// lines on and off (none switched on at its start); a stretch between two
+// switches that shows nothing is left out. Their words together are what
+// acdbDecodeTextCodes gives.
+std::vector<AcDbTextRun> acdbTextRuns(std::wstring_view text);

@@ -29,6 +29,20 @@ class AcGiSubEntityTraits {
   virtual AcDb::LineWeight lineWeight() const = 0;
 };
 
+// How the characters of a line of text are drawn besides where and how tall:
+// their advance as a factor of the text metric's, their slant from upright
+// (radians, positive leaning forward along the text), a factor on the
+// spacing from one character to the next (each character's place its
+// advance times it), and lines over, under and through them.
+struct AcGiTextFormat {
+  double widthFactor = 1.0;
+  double oblique = 0.0;
+  double tracking = 1.0;
+  bool overline = false;
+  bool underline = false;
+  bool strikethrough = false;
+};
+
 class AcGiWorldGeometry {
  public:
   virtual ~AcGiWorldGeometry() = default;
@@ -53,6 +67,12 @@ class AcGiWorldGeometry {
   // normal points to, a mirror image from the other.
   virtual bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                     double height, double widthFactor, double obliqueAngle, const ACHAR* text) = 0;
+  // A line of text as text() draws it, in the format given. A drawer that
+  // draws no tracking and no lines draws it as text() does.
+  virtual bool formattedText(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                             double height, const AcGiTextFormat& format, const ACHAR* text) {
+    return this->text(position, normal, direction, height, format.widthFactor, format.oblique, text);
+  }
   // xline: the unbounded line through the two points; ray: the half-line
   // from the first point through the second. A drawer shows what of them
   // lies in its frame; one that shows no unbounded lines draws nothing

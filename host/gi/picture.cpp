@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <iterator>
 
 #include "db/textmetric.h"
 #include "ge/box_clip.h"
@@ -36,10 +35,13 @@ bool xmlCanHold(wchar_t c) {
 }
 
 // A text as the content of an element: what XML cannot hold (a drawing's
-// text may hold any control character) left out, and its markup escaped.
+// text may hold any control character) left out, a tab written as a blank,
+// which the picture draws in the room the metric gives it, as it draws every
+// blank (the document preserves its white space), and its markup escaped.
 std::string escapeXml(const std::wstring& text) {
   std::wstring held;
-  std::copy_if(text.begin(), text.end(), std::back_inserter(held), xmlCanHold);
+  for (wchar_t c : text)
+    if (xmlCanHold(c)) held += c == L'\t' ? L' ' : c;
   std::string out;
   for (char c : korvelToUtf8(held)) {
     switch (c) {
@@ -53,11 +55,24 @@ std::string escapeXml(const std::wstring& text) {
   return out;
 }
 
-// A text's direction and the way up through its characters, seen from above.
+// A text's direction and the way up through its characters, seen from above,
+// and the way up its strokes stand, leaning forward as they are slanted (as
+// far along as up).
 AcGeVector2d textAlong(const PictureShape& s) { return {std::cos(s.rotation), std::sin(s.rotation)}; }
 AcGeVector2d textUp(const PictureShape& s) {
   return s.mirrored ? -textAlong(s).perpVector() : textAlong(s).perpVector();
 }
+AcGeVector2d textLean(const PictureShape& s) {
+  return s.oblique == 0.0 ? textUp(s) : textUp(s) + textAlong(s) * std::tan(s.oblique);
+}
+
+// The lines over, under and through a text, in hundredths of its height up
+// from its baseline, and how heavy they are drawn; a text's box reaches to
+// the outer edges of those over and under it.
+constexpr double kOverline = 115.0;
+constexpr double kUnderline = -15.0;
+constexpr double kStrikethrough = 50.0;
+constexpr double kTextLineWeight = 8.0;
 
 // The box of a text's four corners, for the picture's extents.
 AcGeExtents2d textBox(const PictureShape& s) {
@@ -105,6 +120,9 @@ std::string coefficient(double v) {
   return buf;
 }
 
+// Whether the picture draws a character of a text as a blank (see escapeXml).
+bool shownAsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+
 // A text as CAD programs draw it: its capitals and digits as tall as its
 // height, its CJK characters standing on its baseline no taller, and each
 // character as wide as the drawing's text metric lays it out (0.6 of the
@@ -113,47 +131,79 @@ std::string coefficient(double v) {
 // labels side by side, a raised "2") shows as laid out: the metric's
 // advances are a monospaced face's (a proportional one draws texts shorter
 // than laid out). The element's transform turns the characters to the
-// text's direction, up or, mirrored, down from it, and narrows their advance
-// to the metric's. A text of CJK characters only (and blanks) is drawn in
-// their proportions; in any other they are narrowed as the others are, each
-// centred in its place. `x` and `y` are the start of the baseline on the
-// picture, of `scale` pixels a drawing unit.
+// text's direction, up or, mirrored, down from it, leaning forward as they
+// are slanted, and narrows their advance to the metric's. A text of CJK
+// characters only (and blanks) is drawn in their proportions; in any other
+// they are narrowed as the others are, each centred in its place. Tracking
+// spaces the characters apart (letter spacing), each run of one kind placed
+// where its places begin; lines over, under and through the text are drawn
+// through the same transform, as long as its places. Every blank keeps its
+// room. `x` and `y` are the start of the baseline on the picture, of `scale`
+// pixels a drawing unit.
 void addText(std::string& svg, const PictureShape& s, const std::string& x, const std::string& y, double scale) {
   const auto wide = [](wchar_t c) { return acdbIsFullWidth(static_cast<char32_t>(c)); };
   // Blanks show nothing, and the one face advances them as the metric does at either size.
-  const auto wideOrBlank = [&wide](wchar_t c) { return c == L' ' || wide(c); };
+  const auto wideOrBlank = [&wide](wchar_t c) { return shownAsBlank(c) || wide(c); };
   const bool ideographs = std::all_of(s.text.begin(), s.text.end(), wideOrBlank);
   const double unit = s.height * scale / 100;
-  const double narrow = (ideographs ? kIdeographNarrow : kLatinNarrow) * s.widthFactor;
-  const AcGeVector2d along = textAlong(s) * (unit * narrow), down = -textUp(s) * unit;
+  // Hundredths of the height along the text that a unit of the face's size stands for, at width factor 1.
+  const double face = ideographs ? kIdeographNarrow : kLatinNarrow;
+  const AcGeVector2d along = textAlong(s) * (unit * face * s.widthFactor), down = -textLean(s) * unit;
   // Too small or too wide for the numbers the picture writes, it shows nothing.
-  if (!(unit > 0.0) || !std::isfinite(along.x) || !std::isfinite(along.y)) return;
-  static const std::string lifted = "\" class=\"c\" y=\"" + number(-kIdeographLift);
-  // The picture's y axis points down.
-  svg += "<text transform=\"matrix(" + coefficient(along.x) + " " + coefficient(-along.y) + " " +
-         coefficient(down.x) + " " + coefficient(-down.y) + " " + x + " " + y + ")\" fill=\"" + s.rgb +
-         (ideographs ? lifted : "") + "\">";
-  if (ideographs || std::none_of(s.text.begin(), s.text.end(), wide)) {
-    svg += escapeXml(s.text) + "</text>\n";
+  if (!(unit > 0.0) || !std::isfinite(along.x) || !std::isfinite(along.y) || !std::isfinite(down.x) ||
+      !std::isfinite(down.y))
     return;
-  }
-  // Each run placed where the metric lays it (a renderer's own advance from
-  // one run of another size to the next may not be the metric's).
-  double at = 0.0;
-  for (size_t start = 0, end = 0; start < s.text.size(); start = end) {
-    const bool ideograph = wide(s.text[start]);
-    while (end < s.text.size() && wide(s.text[end]) == ideograph) ++end;
-    const std::wstring run = s.text.substr(start, end - start);
-    if (start > 0 || ideograph) {
-      svg += "<tspan x=\"";
-      svg += number(ideograph ? at + kIdeographGap / 2 : at);
-      svg += ideograph ? "\" class=\"r\">" : "\">";
+  // The picture's y axis points down.
+  const std::string place = "matrix(" + coefficient(along.x) + " " + coefficient(-along.y) + " " +
+                            coefficient(down.x) + " " + coefficient(-down.y) + " " + x + " " + y + ")";
+  const bool lined = s.overline || s.underline || s.strikethrough;
+  svg += lined ? "<g transform=\"" + place + "\"><text" : "<text transform=\"" + place + "\"";
+  svg += " fill=\"" + s.rgb + "\"";
+  static const std::string lifted = " class=\"c\" y=\"" + number(-kIdeographLift) + "\"";
+  if (ideographs) svg += lifted;
+  // The room tracking adds after each character, in units of the face's size: a CJK character's place is the
+  // height, any other's 0.6 of it.
+  const bool tracked = s.tracking != 1.0;
+  const auto spacing = [&](bool ideograph) { return (s.tracking - 1.0) * (ideograph ? 100.0 : 60.0) / face; };
+  if (tracked) svg += " letter-spacing=\"" + number(spacing(ideographs)) + "\"";
+  svg += ">";
+  const bool mixed = !ideographs && std::any_of(s.text.begin(), s.text.end(), wide);
+  const bool spacedBlanks = ideographs && tracked && std::any_of(s.text.begin(), s.text.end(), wide) &&
+                            !std::all_of(s.text.begin(), s.text.end(), wide);
+  if (!mixed && !spacedBlanks) {
+    svg += escapeXml(s.text);
+  } else {
+    // Each run placed where the metric lays it (a renderer's own advance from one run of another size to the next
+    // may not be the metric's); one of the other kind than the text's spaced as its kind is.
+    double at = 0.0;
+    for (size_t start = 0, end = 0; start < s.text.size(); start = end) {
+      const bool ideograph = wide(s.text[start]);
+      while (end < s.text.size() && wide(s.text[end]) == ideograph) ++end;
+      const std::wstring run = s.text.substr(start, end - start);
+      const bool own = start > 0 || ideograph != ideographs;
+      if (own) {
+        const bool narrowed = ideograph && !ideographs;
+        svg += "<tspan x=\"" + number(narrowed ? at + kIdeographGap / 2 : at) + "\"";
+        if (narrowed) svg += " class=\"r\"";
+        if (tracked && ideograph != ideographs)
+          svg += " style=\"letter-spacing:" + number(spacing(ideograph) + (narrowed ? kIdeographGap : 0.0)) + "px\"";
+        svg += ">";
+      }
+      svg += escapeXml(run);
+      if (own) svg += "</tspan>";
+      at += acdbTextWidth(run, 100.0) * s.tracking / face;
     }
-    svg += escapeXml(run);
-    if (start > 0 || ideograph) svg += "</tspan>";
-    at += acdbTextWidth(run, 100.0) / kLatinNarrow;
   }
-  svg += "</text>\n";
+  svg += "</text>";
+  if (lined) {
+    const std::string to = " H" + number(acdbTextWidth(s.text, 100.0) * s.tracking / face);
+    svg += "<path fill=\"none\" stroke=\"" + s.rgb + "\" stroke-width=\"" + number(kTextLineWeight) + "\" d=\"";
+    if (s.overline) svg += "M0," + number(-kOverline) + to;
+    if (s.underline) svg += "M0," + number(-kUnderline) + to;
+    if (s.strikethrough) svg += "M0," + number(-kStrikethrough) + to;
+    svg += "\"/></g>";
+  }
+  svg += "\n";
 }
 
 // How wide a stroke is drawn on a picture of `scale` pixels per drawing unit: a pen's width on the picture, not a
@@ -183,18 +233,21 @@ bool unbounded(const PictureShape& s) {
 bool drawable(const PictureShape& s) {
   return allFinite(s.points) && std::all_of(s.islands.begin(), s.islands.end(), allFinite) &&
          std::isfinite(s.width) && std::isfinite(s.height) && std::isfinite(s.rotation) &&
-         std::isfinite(s.widthFactor);
+         std::isfinite(s.widthFactor) && std::isfinite(s.oblique) && std::isfinite(s.tracking);
 }
 
 }  // namespace
 
 bool allFinite(const std::vector<AcGePoint2d>& points) { return std::all_of(points.begin(), points.end(), isFinite); }
 
+double textLength(const PictureShape& s) { return acdbTextWidth(s.text, s.height, s.widthFactor) * s.tracking; }
+
 std::array<AcGePoint2d, 4> textCorners(const PictureShape& s) {
-  const AcGePoint2d& p = s.points.front();
-  const AcGeVector2d along = textAlong(s), up = textUp(s);
-  double w = acdbTextWidth(s.text, s.height, s.widthFactor);
-  return {p, p + along * w, p + along * w + up * s.height, p + up * s.height};
+  const AcGeVector2d along = textAlong(s) * textLength(s), lean = textLean(s);
+  const double halfLine = kTextLineWeight / 2;
+  const AcGePoint2d foot = s.points.front() + lean * (s.underline ? (kUnderline - halfLine) / 100 * s.height : 0.0);
+  const AcGePoint2d top = s.points.front() + lean * (s.overline ? (kOverline + halfLine) / 100 : 1.0) * s.height;
+  return {foot, foot + along, top + along, top};
 }
 
 void Picture::add(PictureShape shape) {
@@ -292,7 +345,9 @@ std::string Picture::toSvg(double pixels) const {
 
   char background[8];
   std::snprintf(background, sizeof background, "#%06x", kPictureBackground);
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+  // White space is preserved: a text's blanks keep their room, leading, repeated or after a run of CJK characters.
+  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                    "xml:space=\"preserve\" width=\"" +
                     number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
                     number(height) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"" + background +
                     "\"/>\n";

@@ -34,6 +34,16 @@ struct PictureShape {
   double rotation = 0.0;             // text direction, radians from the X axis
   double widthFactor = 1.0;          // text: its characters' advance, as the drawing's text metric takes it
   bool mirrored = false;             // text: its characters stand clockwise from its direction, a mirror image
+  double oblique = 0.0;              // text: its characters' slant from upright, radians, positive leaning forward
+  // text: a factor on the spacing from one character to the next, 1 as the
+  // metric lays them (each character's place is its advance times it, the
+  // character at the start of its place).
+  double tracking = 1.0;
+  // text: lines over its characters, under them and through them, as long as
+  // its characters' places.
+  bool overline = false;
+  bool underline = false;
+  bool strikethrough = false;
 };
 
 // The colour the picture is drawn on, 0xRRGGBB: black, as CAD programs show model space.
@@ -47,8 +57,13 @@ inline constexpr double kHairlineWeight = 0.25;
 // Whether every point's coordinates are finite numbers.
 bool allFinite(const std::vector<AcGePoint2d>& points);
 
+// How long a text is along its baseline: its characters' places, each its
+// advance in the drawing's text metric times its tracking.
+double textLength(const PictureShape& text);
+
 // The corners of a text's box, from its insertion point along its baseline
-// and up (down, for a mirror image).
+// and up (down, for a mirror image), leaning forward as its characters do,
+// and reaching to the lines over and under it that it draws.
 std::array<AcGePoint2d, 4> textCorners(const PictureShape& text);
 
 // Where a picture shows what is added to it: inside a closed outline of the

@@ -258,34 +258,52 @@ void PictureWorldDraw::addBand(const AcGePoint2d& from, const AcGePoint2d& to, d
   addRun(std::move(outline), 0.0, true);
 }
 
-// A text is placed as a text entity takes a transform: its insertion point
-// moved, its direction turned, its height stretched as its upward
-// direction is and its width factor as its direction is more. Seen from
-// above, its characters stand up from their direction counter-clockwise, or
-// clockwise as a mirror image: a text seen from below its plane (its normal
-// pointing down, or a reference mirroring it).
 bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
-                            double height, double widthFactor, double, const ACHAR* text) {
+                            double height, double widthFactor, double obliqueAngle, const ACHAR* text) {
+  AcGiTextFormat format;
+  format.widthFactor = widthFactor;
+  format.oblique = obliqueAngle;
+  return formattedText(position, normal, direction, height, format, text);
+}
+
+// A text is placed as a text entity takes a transform: its insertion point
+// moved, its direction turned, and its upright strokes, leaning as they are
+// slanted, where the transform takes them: its height is how far their image
+// stands up from its new direction, its slant how far it leans along it (a
+// scale along one axis slants a text turned to it), and its width factor as
+// much greater as its direction is stretched more. Seen from above, its
+// characters stand up from their direction counter-clockwise, or clockwise
+// as a mirror image: a text seen from below its plane (its normal pointing
+// down, or a reference mirroring it).
+bool PictureWorldDraw::formattedText(const AcGePoint3d& position, const AcGeVector3d& normal,
+                                     const AcGeVector3d& direction, double height, const AcGiTextFormat& format,
+                                     const ACHAR* text) {
   if (!text || !*text || height <= 0.0) return false;
-  const auto stretchAlong = [this](const AcGeVector3d& v) {
-    if (transforms_.empty() || v.isZeroLength()) return 1.0;
-    return (transforms_.back() * v).length() / v.length();
-  };
-  const AcGeVector3d upward = normal.crossProduct(direction);
-  const AcGeVector3d along = transforms_.empty() ? direction : transforms_.back() * direction;
-  const AcGeVector3d up = transforms_.empty() ? upward : transforms_.back() * upward;
-  const double across = stretchAlong(upward);
+  const auto placedVector = [this](const AcGeVector3d& v) { return transforms_.empty() ? v : transforms_.back() * v; };
+  const double slant = std::isfinite(format.oblique) ? std::tan(format.oblique) : 0.0;
+  const AcGeVector3d d = direction.normal(), u = normal.crossProduct(direction).normal();
+  const AcGeVector3d along = placedVector(d), lean = placedVector(u + d * slant);
+  const double stretch = along.length();
+  const double forward = stretch > 0.0 ? lean.dotProduct(along) / stretch : 0.0;
+  const double upright = stretch > 0.0 ? (lean - along * (forward / stretch)).length() : 0.0;
+  // A text without a direction, or standing along it, has no characters to show.
+  if (!(upright > 0.0)) return false;
   PictureShape shape;
   shape.kind = PictureShape::Kind::kText;
   shape.rgb = rgb();
   shape.opacity = static_cast<float>(look_.opacity);
   shape.points = {placed(position)};
   shape.text = text;
-  shape.height = height * across;
-  const double factor = widthFactor > 0.0 && std::isfinite(widthFactor) ? widthFactor : 1.0;
-  shape.widthFactor = factor * stretchAlong(direction) / across;
+  shape.height = height * upright;
+  const double factor = format.widthFactor > 0.0 && std::isfinite(format.widthFactor) ? format.widthFactor : 1.0;
+  shape.widthFactor = factor * stretch / upright;
   shape.rotation = std::atan2(along.y, along.x);
-  shape.mirrored = along.x * up.y - along.y * up.x < 0.0;
+  shape.mirrored = along.x * lean.y - along.y * lean.x < 0.0;
+  shape.oblique = std::atan2(forward, upright);
+  shape.tracking = format.tracking;
+  shape.overline = format.overline;
+  shape.underline = format.underline;
+  shape.strikethrough = format.strikethrough;
   picture_.add(std::move(shape));
   return true;
 }

@@ -75,6 +75,8 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
                      const double* endWidths, bool closed) override;
   bool text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction, double height,
             double widthFactor, double obliqueAngle, const ACHAR* text) override;
+  bool formattedText(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
+                     double height, const AcGiTextFormat& format, const ACHAR* text) override;
   bool xline(const AcGePoint3d& one, const AcGePoint3d& two) override;
   bool ray(const AcGePoint3d& start, const AcGePoint3d& through) override;
   bool pushModelTransform(const AcGeMatrix3d& xform) override;

@@ -4,14 +4,17 @@ picture, rsvg-convert turns it into a PNG, and the text's white ink, taken back 
 row says, within a pixel of the picture: the capitals and digits of a text 10 high from its baseline to 10, its
 CJK characters on its baseline and no taller; an attribute laid by its alignment point whatever its position says,
 one of extrusion -Z at the world point of its OCS point; a text in a reference mirrored in X upright beside the
-reference's point, in one mirrored in Y below its baseline, each the mirror image it is; a paragraph text's inline
-colour, height and width, its columns and its background fill (a fill of the window's colour hides what lies under
-it).
+reference's point, in one mirrored in Y below its baseline, each the mirror image it is; blanks and a tab in the room
+the text metric gives them, leading, repeated or after CJK characters; the lines under and over a text that %%u and
+%%o switch on, as long as its places; a text's slant leaning forward by its height times the slant's tangent; a
+paragraph text's inline colour, height and width, its columns and its background fill (a fill of the window's colour
+hides what lies under it).
 
 Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts they give
 stand where the references showed them, their points in the OCS of their normal.
 
 Run as `python3 picture_texts.py KORVELCAD RUN_FOLDER`."""
+import math
 import shutil
 import struct
 import subprocess
@@ -85,7 +88,8 @@ FRAME_LINES = "".join(line(*ends, 62, 1) for ends in [(-FRAME, -FRAME, FRAME, -F
 LETTERS = block("B", text("BLK", 10, 0, 0))
 
 # (what, blocks, entities, the box the ink stands in: left, bottom, right, top (None: anywhere that way), the sides
-# it reaches (others it may fall short of, as a character's ink stands inside its place))
+# it reaches (others it may fall short of, as a character's ink stands inside its place), and stretches from left to
+# right that no ink crosses, where the row gives them)
 ROWS = [
     ("the capitals and digits of a text 10 high stand from its baseline to 10", "", text("HE147", 10, -15, -5),
      (-15, -5, 15, 5), "bottom top"),
@@ -105,6 +109,23 @@ ROWS = [
      insert("B", 9, -5, sx=-1), (-9, -5, 9, 5), "bottom top"),
     ("a text in a reference mirrored in Y, hanging below the reference's point", LETTERS,
      insert("B", -9, 5, sy=-1), (-9, -5, 9, 5), "bottom top"),
+    ("four leading blanks keep their room: the A of \"    A\" 5 high stands in the fifth place", "",
+     text("    A", 5, -15, -5), (-3, -5, 0, 0), "bottom top"),
+    ("four blanks between two letters keep their room", "", text("A    B", 5, -15, -5), (-15, -5, 3, 0),
+     "bottom top", [(-11.6, -0.6)]),
+    ("a blank after CJK characters keeps its room before the digits", "", text("香樟 12株", 5, -15, -5),
+     (-15, -5, 9, None), "", [(-4.9, -2.4)]),
+    ("a tab shows as the room the text metric gives it", "", text("A\tB", 5, -15, -5), (-15, -5, -6, 0),
+     "bottom top", [(-11.6, -9.4)]),
+    ("a text underlined by %%u: its line under the baseline, as long as its places", "",
+     text("%%uHE", 10, -6, -5), (-6, -6.9, 6, 5), "left bottom right top"),
+    ("a text overlined by %%o: its line over its capitals, as long as its places", "",
+     text("%%oHE", 10, -6, -5), (-6, -5, 6, 6.9), "left bottom right top"),
+    ("an upright exclamation mark stands in the middle of its place", "", text("!", 10, -3, -5),
+     (-0.47, -5, 0.48, 5), "left bottom right top"),
+    ("an exclamation mark slanted 30 degrees leans forward its height times tan 30 at its top", "",
+     text("!", 10, -3, -5, 51, 30), (-0.47, -5, 0.48 + 10 * math.tan(math.radians(30)), 5),
+     "left bottom right top"),
     ("a paragraph text's inline colour: the red CD after the white AB is no white ink", "",
      mtext(r"AB\C1;CD", 10, -15, 5), (-15, -5, -3, 5), "bottom top"),
     ("a paragraph text's inline height: B three times as tall as A, on their line's baseline 9 below its top", "",
@@ -173,7 +194,13 @@ def ink_box(path):
     return x(left), y(bottom), x(right), y(top)
 
 
-for number, (what, blocks, entities, box, reached) in enumerate(ROWS):
+def ink_columns(path):
+    """The columns of the picture that hold ink, in drawing units from the left: the left side of each."""
+    width, height, rows = green(path)
+    return [(i - 16) / SCALE - FRAME for i in range(width) if any(row[i] > 128 for row in rows)]
+
+
+for number, (what, blocks, entities, box, reached, *more) in enumerate(ROWS):
     folder = work / f"row{number}"
     folder.mkdir()
     (folder / "in.dxf").write_text(drawing(blocks, FRAME_LINES + entities), encoding="utf-8")
@@ -193,6 +220,9 @@ for number, (what, blocks, entities, box, reached) in enumerate(ROWS):
         reaches = side not in reached.split() or (box[k] - got[k]) * outward <= 1.5 * PIXEL
         expect(within and reaches,
                f"{what}: the ink's {side} side stands at {got[k]:.3f} where {box[k]} was due (box {got})")
+    for left, right in more[0] if more else []:
+        crossing = [x for x in ink_columns(folder / "out.png") if left < x + PIXEL and x < right]
+        expect(not crossing, f"{what}: ink stands between {left} and {right}, at {crossing[:3]}")
 
 # Exploded: a reference mirrored in X at (40, 0) and one mirrored in Y at (80, 0), picked by their lines.
 folder = work / "explode"

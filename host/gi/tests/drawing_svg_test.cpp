@@ -270,6 +270,85 @@ TEST(DrawingSvg, TextsKeepTheirWidthFactor) {
   EXPECT_NE(svg.find("text{font-family:monospace;"), std::string::npos) << svg;
 }
 
+// Where a picture whose frame is the square from (-50, -50) to (50, 50), drawn 1024 pixels wide with its margin of
+// 16, shows a point of its own in drawing units.
+AcGePoint2d fromSquarePicture(double x, double y) {
+  constexpr double kScale = 1024 / 100.0;
+  return {(x - 16) / kScale - 50, 50 - (y - 16) / kScale};
+}
+
+// The lines over, under and through a text and its tracking, read back from the picture through the transform that
+// draws the text, in drawing units: each line runs from where its baseline begins to the end of its places (its
+// characters' advances times its tracking), at the height it stands at (a hundredth of the text's height below the
+// baseline for the line under it, 1.15 of it above for the one over it, half of it for the one through it), and
+// tracking widens each character's place by that factor (the letter spacing added to each advance, CJK or not).
+TEST(DrawingSvg, TextLinesAndTrackingStandWhereTheMetricLaysThem) {
+  struct Line {
+    AcGePoint2d from, to;
+  };
+  const struct {
+    const char* what;
+    std::wstring text;
+    double rotation;
+    double tracking;
+    bool overline, underline, strikethrough;
+    std::vector<Line> lines;  // the text 10 high at the origin
+    double spacing;           // drawing units that tracking adds after each character
+  } rows[] = {
+      {"a line through", L"AB", 0, 1, false, false, true, {{{0, 5}, {12, 5}}}, 0},
+      {"lines over and under", L"AB", 0, 1, true, true, false, {{{0, 11.5}, {12, 11.5}}, {{0, -1.5}, {12, -1.5}}}, 0},
+      {"a text turned a quarter, struck through", L"AB", M_PI / 2, 1, false, false, true, {{{-5, 0}, {-5, 12}}}, 0},
+      {"a text tracked 2, underlined along its places", L"AB", 0, 2, false, true, false, {{{0, -1.5}, {24, -1.5}}},
+       6},
+      {"CJK characters tracked 1.5", L"道路", 0, 1.5, false, false, true, {{{0, 5}, {30, 5}}}, 5},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    gi::Picture picture;
+    gi::PictureShape frame;
+    frame.points = {{-50, -50}, {50, 50}};
+    picture.add(frame);
+    gi::PictureShape text;
+    text.kind = gi::PictureShape::Kind::kText;
+    text.points = {{0, 0}};
+    text.text = row.text;
+    text.height = 10;
+    text.rotation = row.rotation;
+    text.tracking = row.tracking;
+    text.overline = row.overline;
+    text.underline = row.underline;
+    text.strikethrough = row.strikethrough;
+    picture.add(text);
+    const std::string svg = picture.toSvg();
+    const std::string number = "([-0-9.e+]+)";
+    std::smatch found;
+    const std::regex group("<g transform=\"matrix\\(" + number + " " + number + " " + number + " " + number + " " +
+                           number + " " + number + "\\)\"><text([^>]*)>.*?</text><path [^>]*d=\"([^\"]*)\"/></g>");
+    ASSERT_TRUE(std::regex_search(svg, found, group)) << svg;
+    double m[6];
+    for (int k = 0; k < 6; ++k) m[k] = std::stod(found[k + 1]);
+    const auto shown = [&](double x, double y) { return fromSquarePicture(m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]); };
+    std::vector<Line> lines;
+    const std::string d = found[8];
+    const std::regex segment("M" + number + "," + number + " H" + number);
+    for (auto it = std::sregex_iterator(d.begin(), d.end(), segment); it != std::sregex_iterator(); ++it) {
+      const double y = std::stod((*it)[2]);
+      lines.push_back({shown(std::stod((*it)[1]), y), shown(std::stod((*it)[3]), y)});
+    }
+    ASSERT_EQ(lines.size(), row.lines.size()) << d;
+    for (size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_TRUE(lines[k].from.isEqualTo(row.lines[k].from, AcGeTol(0.01, 0.01)))
+          << lines[k].from.x << ", " << lines[k].from.y;
+      EXPECT_TRUE(lines[k].to.isEqualTo(row.lines[k].to, AcGeTol(0.01, 0.01))) << lines[k].to.x << ", " << lines[k].to.y;
+    }
+    const std::string attributes = found[7];
+    std::smatch spacing;
+    const bool spaced = std::regex_search(attributes, spacing, std::regex("letter-spacing=\"" + number + "\""));
+    const double added = spaced ? std::stod(spacing[1]) * std::hypot(m[0], m[1]) / (1024 / 100.0) : 0.0;
+    EXPECT_NEAR(added, row.spacing, 0.01) << attributes;
+  }
+}
+
 // A point entity shows as a dot where it lies, not as nothing.
 TEST(DrawingSvg, PointsShowAsDots) {
   AcDbDatabase db;

@@ -21,10 +21,10 @@ using Kind = gi::PictureShape::Kind;
 
 // A shape the picture must hold, in the block's coordinates: a stroke or a
 // fill through its points; a text (its words, where its baseline begins,
-// its height, its direction, its width factor and whether it is a mirror
-// image); a ray or an unbounded line from points[0] through points[1]; in
-// its colour, where one is given; a stroke as wide as a polyline's own
-// width (0: a pen's).
+// its height, its direction, its width factor, whether it is a mirror
+// image, its slant and the lines over and under it); a ray or an unbounded
+// line from points[0] through points[1]; in its colour, where one is given;
+// a stroke as wide as a polyline's own width (0: a pen's).
 struct Shape {
   Kind kind;
   std::vector<AcGePoint2d> points;
@@ -36,6 +36,9 @@ struct Shape {
   double rotation = 0.0;
   double widthFactor = 1.0;
   bool mirrored = false;
+  double oblique = 0.0;
+  bool overline = false;
+  bool underline = false;
 };
 
 struct Row {
@@ -318,7 +321,19 @@ std::vector<Row> rows() {
       textRow("a text's plus-minus sign", "31.83%%p0.1", L"31.83\u00B10.1"),
       textRow("a text's per cent sign", "35.00%%%", L"35.00%"),
       textRow("a text's characters by number", "%%1292.0000 90%%127 %%065", L"\u23002.0000 90\u00B0 A"),
-      textRow("a text's switches of lines under and over it", "%%u道路%%u %%O宽度", L"道路 宽度"),
+      {"a text's switches of lines under and over it, each stretch drawn with the lines switched on along it",
+       text("%%u道路%%u %%O宽度", 2.5, {{10, "0"}, {20, "0"}}), "", "",
+       {{.kind = Kind::kText, .points = {{0, 0}}, .text = L"道路", .height = 2.5, .underline = true},
+        {Kind::kText, {{5, 0}}, L" ", 2.5},
+        {.kind = Kind::kText, .points = {{6.5, 0}}, .text = L"宽度", .height = 2.5, .overline = true}}},
+      {"a text slanted 30 degrees by its own oblique angle", text("!", 2, {{10, "0"}, {20, "0"}, {51, "30"}}), "",
+       "", {{.kind = Kind::kText, .points = {{0, 0}}, .text = L"!", .height = 2, .oblique = M_PI / 6}}},
+      {"a text giving no oblique angle, slanted 20 degrees as its style is",
+       text("!", 2, {{10, "0"}, {20, "0"}, {7, "SLANT"}}), "",
+       pairs({{0, "TABLE"}, {2, "STYLE"}, {70, "1"}, {0, "STYLE"}, {100, "AcDbSymbolTableRecord"},
+              {100, "AcDbTextStyleTableRecord"}, {2, "SLANT"}, {70, "0"}, {40, "0"}, {41, "1"}, {50, "20"},
+              {71, "0"}, {42, "2.5"}, {3, "txt"}, {0, "ENDTAB"}}),
+       {{.kind = Kind::kText, .points = {{0, 0}}, .text = L"!", .height = 2, .oblique = M_PI / 9}}},
       {"a paragraph text of extrusion -Z without a direction, along the X axis of its OCS",
        mtext("AB", 10, 20, 2, 1) + pairs({{210, "0"}, {220, "0"}, {230, "-1"}}), "", "",
        {{.kind = Kind::kText, .points = {{10, 18}}, .text = L"AB", .height = 2, .rotation = M_PI, .mirrored = true}}},
@@ -523,6 +538,9 @@ void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale
     EXPECT_NEAR(std::remainder(drawn.rotation - shape.rotation, 2 * M_PI), 0.0, kTolerance);
     EXPECT_NEAR(drawn.widthFactor, shape.widthFactor, kTolerance);
     EXPECT_EQ(drawn.mirrored, shape.mirrored);
+    EXPECT_NEAR(drawn.oblique, shape.oblique, kTolerance);
+    EXPECT_EQ(drawn.overline, shape.overline);
+    EXPECT_EQ(drawn.underline, shape.underline);
   }
   if (shape.kind == Kind::kStroke) {
     EXPECT_NEAR(drawn.width, shape.width * size, kTolerance);
