@@ -243,7 +243,7 @@ class DrawnColour {
 
 // Whether a run shows anything: blanks show only the lines drawn along them.
 bool shows(const AcDbMTextRun& run) {
-  const AcDbMTextFormat& f = run.format;
+  const AcGiTextFormat& f = run.format.text;
   return f.underline || f.overline || f.strikethrough || run.text.find_first_not_of(L' ') != std::wstring::npos;
 }
 
@@ -358,8 +358,7 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
     for (const AcDbMTextRun& run : line.runs) {
       if (shows(run)) {
         colour.set(run.format.color);
-        wd->geometry().text(at, normal_, direction_, run.format.height, run.format.widthFactor, run.format.oblique,
-                            run.text.c_str());
+        wd->geometry().formattedText(at, normal_, direction_, run.format.height, run.format.text, run.text.c_str());
       }
       at += fr.x * run.advance;
     }

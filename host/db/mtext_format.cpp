@@ -8,7 +8,7 @@
 #include "ge/tolerance.h"
 
 double AcDbMTextFormat::advance(wchar_t c) const {
-  return acdbTextWidth(std::wstring_view(&c, 1), height, widthFactor) * tracking;
+  return acdbTextWidth(std::wstring_view(&c, 1), height, text.widthFactor) * text.tracking;
 }
 
 namespace {
@@ -104,11 +104,11 @@ class ContentsReader {
       case L'{':
       case L'}': add(letter); return k;
       case L'L':
-      case L'l': f.underline = letter == L'L'; break;
+      case L'l': f.text.underline = letter == L'L'; break;
       case L'O':
-      case L'o': f.overline = letter == L'O'; break;
+      case L'o': f.text.overline = letter == L'O'; break;
       case L'K':
-      case L'k': f.strikethrough = letter == L'K'; break;
+      case L'k': f.text.strikethrough = letter == L'K'; break;
       case L'C':
       case L'c':
       case L'H':
@@ -142,10 +142,10 @@ class ContentsReader {
     };
     switch (letter) {
       case L'H': scaled(f.height); break;
-      case L'W': scaled(f.widthFactor); break;
-      case L'T': scaled(f.tracking); break;
+      case L'W': scaled(f.text.widthFactor); break;
+      case L'T': scaled(f.text.tracking); break;
       case L'Q':
-        if (std::isfinite(n)) f.oblique = n * AcGe::kPi / 180.0;
+        if (std::isfinite(n)) f.text.oblique = n * AcGe::kPi / 180.0;
         break;
       case L'C':
         if (n == 0.0 || n == 256.0) f.color = AcCmColor();

@@ -26,17 +26,13 @@
 #include <vector>
 
 #include "db/color.h"
+#include "db/world_draw.h"
 
 // The look of a paragraph text's characters.
 struct AcDbMTextFormat {
-  double height = 0.0;         // in drawing units
-  double widthFactor = 1.0;
-  double oblique = 0.0;        // radians the characters lean forward from upright
-  double tracking = 1.0;       // a factor on the spacing of the characters, 1 as the metric lays them
-  bool underline = false;
-  bool overline = false;
-  bool strikethrough = false;
-  AcCmColor color;             // by layer: the text's own colour
+  double height = 0.0;  // in drawing units
+  AcGiTextFormat text;  // their width factor, slant, tracking and lines
+  AcCmColor color;      // by layer: the text's own colour
   // The room a character takes along its line, by the host's text metric.
   double advance(wchar_t c) const;
   bool operator==(const AcDbMTextFormat&) const = default;

@@ -130,6 +130,8 @@ ROWS = [
      mtext(r"AB\C1;CD", 10, -15, 5), (-15, -5, -3, 5), "bottom top"),
     ("a paragraph text's inline height: B three times as tall as A, on their line's baseline 9 below its top", "",
      mtext(r"A\H3x;B", 3, -15, 10), (-15, 1, -7.8, 10), "bottom top"),
+    ("a paragraph text underlined by \\L: its line under the baseline, as long as its places", "",
+     mtext(r"\LHE", 10, -6, 5), (-6, -6.9, 6, 5), "left bottom right top"),
     ("a paragraph text's inline width factor of 2: two underscores 24 wide", "",
      mtext(r"\W2;__", 10, -15, 5), (-15, None, 9, 5), "right"),
     ("a paragraph text in two static columns 12 wide and 2 apart, 8 high: its second line in the second column", "",

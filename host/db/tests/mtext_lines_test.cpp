@@ -100,12 +100,12 @@ void expectPiece(const AcDbMTextRun& run, const Piece& piece) {
   EXPECT_EQ(run.text, piece.text);
   const AcDbMTextFormat& f = run.format;
   EXPECT_DOUBLE_EQ(f.height, piece.height);
-  EXPECT_DOUBLE_EQ(f.widthFactor, piece.widthFactor);
-  EXPECT_NEAR(f.oblique, piece.obliqueDegrees * M_PI / 180, 1e-12);
-  EXPECT_DOUBLE_EQ(f.tracking, piece.tracking);
-  EXPECT_EQ(f.underline, piece.underline);
-  EXPECT_EQ(f.overline, piece.overline);
-  EXPECT_EQ(f.strikethrough, piece.strikethrough);
+  EXPECT_DOUBLE_EQ(f.text.widthFactor, piece.widthFactor);
+  EXPECT_NEAR(f.text.oblique, piece.obliqueDegrees * M_PI / 180, 1e-12);
+  EXPECT_DOUBLE_EQ(f.text.tracking, piece.tracking);
+  EXPECT_EQ(f.text.underline, piece.underline);
+  EXPECT_EQ(f.text.overline, piece.overline);
+  EXPECT_EQ(f.text.strikethrough, piece.strikethrough);
   if (piece.colorIndex == 256) {
     EXPECT_TRUE(f.color.isByLayer());
   } else if (piece.colorIndex < 0) {

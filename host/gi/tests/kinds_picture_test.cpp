@@ -22,7 +22,8 @@ using Kind = gi::PictureShape::Kind;
 // A shape the picture must hold, in the block's coordinates: a stroke or a
 // fill through its points; a text (its words, where its baseline begins,
 // its height, its direction, its width factor, whether it is a mirror
-// image, its slant and the lines over and under it); a ray or an unbounded
+// image, its slant, its tracking and the lines over, under and through it);
+// a ray or an unbounded
 // line from points[0] through points[1]; in its colour, where one is given;
 // a stroke as wide as a polyline's own width (0: a pen's).
 struct Shape {
@@ -39,6 +40,8 @@ struct Shape {
   double oblique = 0.0;
   bool overline = false;
   bool underline = false;
+  bool strikethrough = false;
+  double tracking = 1.0;
 };
 
 struct Row {
@@ -276,6 +279,13 @@ std::vector<Row> rows() {
       {"a paragraph text's inline width factors", mtext("\\W2;AB\\W0.5;CD", 0, 0, 2, 1), "", "",
        {{.kind = Kind::kText, .points = {{0, -2}}, .text = L"AB", .height = 2, .widthFactor = 2},
         {.kind = Kind::kText, .points = {{4.8, -2}}, .text = L"CD", .height = 2, .widthFactor = 0.5}}},
+      {"a paragraph text's lines under, over and through its words, and a slant and a tracking that widens its places",
+       mtext("\\LUn\\l\\ODer\\o\\KLine\\k\\Q15;\\T2;Slant", 0, 0, 2, 1), "", "",
+       {{.kind = Kind::kText, .points = {{0, -2}}, .text = L"Un", .height = 2, .underline = true},
+        {.kind = Kind::kText, .points = {{2.4, -2}}, .text = L"Der", .height = 2, .overline = true},
+        {.kind = Kind::kText, .points = {{6, -2}}, .text = L"Line", .height = 2, .strikethrough = true},
+        {.kind = Kind::kText, .points = {{10.8, -2}}, .text = L"Slant", .height = 2, .oblique = M_PI / 12,
+         .tracking = 2}}},
       {"a colour without its \";\": the words after it show, in it and after its group",
        mtext("Lorem {\\C1invidunt} sed", 0, 0, 2, 1), "", "",
        {{Kind::kText, {{0, -2}}, L"Lorem ", 2, "#ffffff"}, {Kind::kText, {{7.2, -2}}, L"invidunt", 2, "#ff0000"},
@@ -541,6 +551,8 @@ void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale
     EXPECT_NEAR(drawn.oblique, shape.oblique, kTolerance);
     EXPECT_EQ(drawn.overline, shape.overline);
     EXPECT_EQ(drawn.underline, shape.underline);
+    EXPECT_EQ(drawn.strikethrough, shape.strikethrough);
+    EXPECT_NEAR(drawn.tracking, shape.tracking, kTolerance);
   }
   if (shape.kind == Kind::kStroke) {
     EXPECT_NEAR(drawn.width, shape.width * size, kTolerance);
