@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "db/database.h"
 #include "db/mtext_lines.h"
@@ -17,10 +18,11 @@ AcDbMText::AcDbMText() = default;
 
 // Long texts go in chunks of 250 characters: groups 3, then the last in group 1.
 // The direction is group 11; a file may give it as a rotation angle (50)
-// instead, taken only where 11 is absent, and without either it is the X
-// axis of the OCS of the text's normal. Files of later releases follow the
-// text's own groups with an embedded object (from group 101 on) that holds
-// the text's columns (columnFields).
+// instead, taken only where 11 is absent, and without either it is the
+// world's X axis (a text facing down reads along +X, upside down), written
+// back as group 11 so. Files of later releases follow the text's own groups
+// with an embedded object (from group 101 on) that holds the text's columns
+// (columnFields).
 Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
   AcDbEntity::dxfFields(f);
   f.subclass(L"AcDbMText");
@@ -147,16 +149,28 @@ Acad::ErrorStatus AcDbMText::setDirection(const AcGeVector3d& d) {
   return Acad::eOk;
 }
 
+namespace {
+// The axes a paragraph text's rotation turns in, about its normal, from the
+// first towards the second: the world's X axis as it lies in the text's
+// plane, so that a text facing down (normal -Z) at rotation 0 reads along
+// +X, as other programs read it (where that axis stands nearly along the
+// normal, the X axis of the normal's OCS), and the way up from it.
+std::pair<AcGeVector3d, AcGeVector3d> rotationAxes(const AcGeVector3d& normal) {
+  const AcGeVector3d n = normal.normal();
+  AcGeVector3d start = AcGeVector3d::kXAxis - n * n.x;
+  start = start.length() >= 1.0 / 64.0 ? start.normal() : AcGeMatrix3d::planeToWorld(n) * AcGeVector3d::kXAxis;
+  return {start, n.crossProduct(start)};
+}
+}  // namespace
+
 double AcDbMText::rotation() const {
-  AcGeVector3d local = direction_;
-  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) local.transformBy(AcGeMatrix3d::worldToPlane(normal_));
-  return std::atan2(local.y, local.x);
+  const auto [start, up] = rotationAxes(normal_);
+  return std::atan2(direction_.dotProduct(up), direction_.dotProduct(start));
 }
 
 Acad::ErrorStatus AcDbMText::setRotation(double radians) {
-  AcGeVector3d d(std::cos(radians), std::sin(radians), 0.0);
-  if (!normal_.isEqualTo(AcGeVector3d::kZAxis)) d.transformBy(AcGeMatrix3d::planeToWorld(normal_));
-  direction_ = d;
+  const auto [start, up] = rotationAxes(normal_);
+  direction_ = start * std::cos(radians) + up * std::sin(radians);
   rotationGiven_ = false;
   return Acad::eOk;
 }

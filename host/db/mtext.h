@@ -31,6 +31,9 @@ class AcDbMText : public AcDbEntity {
   Acad::ErrorStatus setNormal(const AcGeVector3d& n);
   AcGeVector3d direction() const { return direction_; }
   Acad::ErrorStatus setDirection(const AcGeVector3d& d);
+  // The angle of the direction about the normal from the world's X axis as
+  // it lies in the text's plane (from the X axis of the normal's OCS where
+  // the world's stands along the normal).
   double rotation() const;
   Acad::ErrorStatus setRotation(double radians);
   double width() const { return width_; }

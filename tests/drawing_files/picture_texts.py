@@ -10,8 +10,10 @@ the text metric gives them, leading, repeated or after CJK characters; the lines
 paragraph text's inline colour, height and width, its columns and its background fill (a fill of the window's colour
 hides what lies under it).
 
-Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts they give
-stand where the references showed them, their points in the OCS of their normal.
+A paragraph text facing down without a direction reads along +X, upside down.
+
+Then references mirrored in X and in Y are exploded and the drawing saved: read back by ezdxf, the texts and the
+paragraph texts they give stand where the references showed them, a text's points in the OCS of its normal.
 
 Run as `python3 picture_texts.py KORVELCAD RUN_FOLDER`."""
 import math
@@ -51,10 +53,10 @@ def text(words, height, x, y, *more):
                  *more)
 
 
-def mtext(words, height, x, y, *more, colour=256):
-    """A paragraph text attached at its top left, the groups given after its words."""
+def mtext(words, height, x, y, attachment, *more, colour=256):
+    """A paragraph text, the groups given after its words."""
     return pairs(0, "MTEXT", 8, "0", 62, colour, 100, "AcDbEntity", 100, "AcDbMText", 10, x, 20, y, 30, 0, 40, height,
-                 71, 1, 1, words, *more)
+                 71, attachment, 1, words, *more)
 
 
 def static_columns(count, width, gutter, height):
@@ -87,9 +89,24 @@ FRAME_LINES = "".join(line(*ends, 62, 1) for ends in [(-FRAME, -FRAME, FRAME, -F
                                                       (FRAME, FRAME, -FRAME, FRAME), (-FRAME, FRAME, -FRAME, -FRAME)])
 LETTERS = block("B", text("BLK", 10, 0, 0))
 
+
+def box_of(points):
+    """The box of the points: left, bottom, right, top."""
+    return (min(p.x for p in points), min(p.y for p in points), max(p.x for p in points), max(p.y for p in points))
+
+
+# A text "AB" 10 high turned 45 degrees, lines over and under it, in a block beside a line along its underline, and
+# the box its lines' ink covers in a reference at (-1.4, -8) scaled 2 along X (the text's ink lies between them):
+# each line's ends, half its weight (0.08 of the height) up and down across it, where the reference takes them.
+SLANTED = block("S", text("%%o%%uAB", 10, 0, 0, 50, 45) + line(1.06066, -1.06066, 9.54594, 7.42462))
+ALONG, UP = Vec3.from_deg_angle(45), Vec3.from_deg_angle(135)
+SLANTED_BOX = box_of([Vec3(2 * p.x - 1.4, p.y - 8) for p in
+                      (ALONG * along + UP * (height + across) for along in (0, 12) for height in (-1.5, 11.5)
+                       for across in (-0.4, 0.4))])
+
 # (what, blocks, entities, the box the ink stands in: left, bottom, right, top (None: anywhere that way), the sides
-# it reaches (others it may fall short of, as a character's ink stands inside its place), and stretches from left to
-# right that no ink crosses, where the row gives them)
+# it reaches (others it may fall short of, as a character's ink stands inside its place), and, where the row gives
+# them, stretches from left to right that no ink crosses and a script run before the picture is drawn)
 ROWS = [
     ("the capitals and digits of a text 10 high stand from its baseline to 10", "", text("HE147", 10, -15, -5),
      (-15, -5, 15, 5), "bottom top"),
@@ -109,6 +126,9 @@ ROWS = [
      insert("B", 9, -5, sx=-1), (-9, -5, 9, 5), "bottom top"),
     ("a text in a reference mirrored in Y, hanging below the reference's point", LETTERS,
      insert("B", -9, 5, sy=-1), (-9, -5, 9, 5), "bottom top"),
+    ("a paragraph text facing down without a direction reads along +X upside down, hanging from its baseline at 10 "
+     "down to its top left point", "", mtext("AB", 10, -10, 0, 1, 210, 0, 220, 0, 230, -1), (-10, 0, 2, 10),
+     "bottom top"),
     ("four leading blanks keep their room: the A of \"    A\" 5 high stands in the fifth place", "",
      text("    A", 5, -15, -5), (-3, -5, 0, 0), "bottom top"),
     ("four blanks between two letters keep their room", "", text("A    B", 5, -15, -5), (-15, -5, 3, 0),
@@ -121,26 +141,30 @@ ROWS = [
      text("%%uHE", 10, -6, -5), (-6, -6.9, 6, 5), "left bottom right top"),
     ("a text overlined by %%o: its line over its capitals, as long as its places", "",
      text("%%oHE", 10, -6, -5), (-6, -5, 6, 6.9), "left bottom right top"),
+    ("a text turned 45 degrees in a reference scaled 2 along X leans as the reference slants it, its lines where "
+     "the reference takes them", SLANTED, insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top"),
+    ("the text exploded out of that reference is drawn as the reference showed it", SLANTED,
+     insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top", [], "EXPLODE\n9.2,-4.8\n\n"),
     ("an upright exclamation mark stands in the middle of its place", "", text("!", 10, -3, -5),
      (-0.47, -5, 0.48, 5), "left bottom right top"),
     ("an exclamation mark slanted 30 degrees leans forward its height times tan 30 at its top", "",
      text("!", 10, -3, -5, 51, 30), (-0.47, -5, 0.48 + 10 * math.tan(math.radians(30)), 5),
      "left bottom right top"),
     ("a paragraph text's inline colour: the red CD after the white AB is no white ink", "",
-     mtext(r"AB\C1;CD", 10, -15, 5), (-15, -5, -3, 5), "bottom top"),
+     mtext(r"AB\C1;CD", 10, -15, 5, 1), (-15, -5, -3, 5), "bottom top"),
     ("a paragraph text's inline height: B three times as tall as A, on their line's baseline 9 below its top", "",
-     mtext(r"A\H3x;B", 3, -15, 10), (-15, 1, -7.8, 10), "bottom top"),
+     mtext(r"A\H3x;B", 3, -15, 10, 1), (-15, 1, -7.8, 10), "bottom top"),
     ("a paragraph text underlined by \\L: its line under the baseline, as long as its places", "",
-     mtext(r"\LHE", 10, -6, 5), (-6, -6.9, 6, 5), "left bottom right top"),
+     mtext(r"\LHE", 10, -6, 5, 1), (-6, -6.9, 6, 5), "left bottom right top"),
     ("a paragraph text's inline width factor of 2: two underscores 24 wide", "",
-     mtext(r"\W2;__", 10, -15, 5), (-15, None, 9, 5), "right"),
+     mtext(r"\W2;__", 10, -15, 5, 1), (-15, None, 9, 5), "right"),
     ("a paragraph text in two static columns 12 wide and 2 apart, 8 high: its second line in the second column", "",
-     mtext("HHH HHH", 5, -15, 10, 41, 12) + pairs(*static_columns(2, 12, 2, 8)), (-15, 5, 8, 10), "bottom top"),
+     mtext("HHH HHH", 5, -15, 10, 1, 41, 12) + pairs(*static_columns(2, 12, 2, 8)), (-15, 5, 8, 10), "bottom top"),
     ("a paragraph text's green background fill, the text's box 2.5 larger all round (its scale 1.5)", "",
-     mtext("HH", 5, -10, 5, 90, 1, 63, 3, 45, 1.5, colour=1), (-12.5, -2.5, -1.5, 7.5), "left bottom right top"),
+     mtext("HH", 5, -10, 5, 1, 90, 1, 63, 3, 45, 1.5, colour=1), (-12.5, -2.5, -1.5, 7.5), "left bottom right top"),
     ("a paragraph text's fill in the window's colour hides the line under it", "",
      pairs(0, "LWPOLYLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbPolyline", 90, 2, 70, 0, 43, 0.5, 10, 0, 20, -18,
-           10, 0, 20, 5) + mtext("HHH", 5, -5, 5, 41, 10, 90, 2, 45, 1.5, colour=1),
+           10, 0, 20, 5) + mtext("HHH", 5, -5, 5, 1, 41, 10, 90, 2, 45, 1.5, colour=1),
      (-0.25, -18, 0.25, -2.5), "left bottom right top"),
 ]
 
@@ -206,10 +230,17 @@ for number, (what, blocks, entities, box, reached, *more) in enumerate(ROWS):
     folder = work / f"row{number}"
     folder.mkdir()
     (folder / "in.dxf").write_text(drawing(blocks, FRAME_LINES + entities), encoding="utf-8")
+    script = []
+    if len(more) > 1:
+        (folder / "run.scr").write_text(more[1], encoding="utf-8")
+        script = ["--script", str(folder / "run.scr"), "--save", str(folder / "out.dxf")]
     done = subprocess.run([korvelcad, str(folder / "in.dxf"), "--no-modules", "--registry", str(folder / "registry"),
-                           "--svg", str(folder / "out.svg")], stdin=subprocess.DEVNULL, capture_output=True,
+                           *script, "--svg", str(folder / "out.svg")], stdin=subprocess.DEVNULL, capture_output=True,
                           text=True, encoding="utf-8", errors="replace", timeout=600)
     expect(done.returncode == 0, f"{what}: korvelcad ended with {done.returncode}: {done.stdout[-2000:]}")
+    if script:
+        left = len(ezdxf.readfile(folder / "out.dxf").modelspace().query("INSERT"))
+        expect(left == 0, f"{what}: the script leaves {left} references whole, where it explodes them")
     shown = subprocess.run(["rsvg-convert", str(folder / "out.svg"), "-o", str(folder / "out.png")],
                            capture_output=True, text=True, timeout=600)
     expect(shown.returncode == 0, f"{what}: rsvg-convert: {shown.stderr}")
@@ -229,7 +260,7 @@ for number, (what, blocks, entities, box, reached, *more) in enumerate(ROWS):
 # Exploded: a reference mirrored in X at (40, 0) and one mirrored in Y at (80, 0), picked by their lines.
 folder = work / "explode"
 folder.mkdir()
-letters = block("C", text("BLK", 2, 0, 0) + line(0, -1, 6, -1))
+letters = block("C", text("BLK", 2, 0, 0) + line(0, -1, 6, -1) + mtext("MT", 2, 0, 5, 1))
 (folder / "in.dxf").write_text(drawing(letters, insert("C", 40, 0, sx=-1) + insert("C", 80, 0, sy=-1)),
                                encoding="utf-8")
 (folder / "run.scr").write_text("EXPLODE\n37,-1\n83,1\n\n", encoding="utf-8")
@@ -252,4 +283,14 @@ for got, (where, along, up) in zip(texts, [((40, 0), (-1, 0), (0, 1)), ((80, 0),
     expect(at.isclose(Vec3(*where, 0), abs_tol=1e-9), f"the exploded text stands at {at}, where {where} was due")
     expect(direction.isclose(Vec3(*along, 0), abs_tol=1e-9) and upward.isclose(Vec3(*up, 0), abs_tol=1e-9),
            f"the exploded text at {where} runs along {direction} and up {upward}, where {along} and {up} were due")
+# The paragraph texts likewise, read by ezdxf from their location, direction and normal.
+paragraphs = sorted(doc.modelspace().query("MTEXT"), key=lambda t: t.dxf.insert.x)
+expect(len(paragraphs) == 2, f"EXPLODE gives back the two paragraph texts: {len(paragraphs)}")
+for got, (where, along, up) in zip(paragraphs, [((40, 5), (-1, 0), (0, 1)), ((80, -5), (1, 0), (0, -1))]):
+    ucs = got.ucs()
+    expect(Vec3(got.dxf.insert).isclose(Vec3(*where, 0), abs_tol=1e-9),
+           f"the exploded paragraph text stands at {got.dxf.insert}, where {where} was due")
+    expect(ucs.ux.isclose(Vec3(*along, 0), abs_tol=1e-9) and ucs.uy.isclose(Vec3(*up, 0), abs_tol=1e-9),
+           f"the exploded paragraph text at {where} runs along {ucs.ux} and up {ucs.uy}, where {along} and {up} "
+           "were due")
 print("ok")

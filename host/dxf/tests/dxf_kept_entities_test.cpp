@@ -148,6 +148,7 @@ TEST(DxfKeptMText, DirectionComesFromTheTextsOwnGroupsInTheFormTheFileGaveIt) {
       {"direction and an angle", "71\n1\n72\n1\n1\nA\n11\n0\n21\n1\n31\n0\n50\n30\n", 90, 11},
       {"angle and an embedded object", "71\n1\n72\n1\n1\nA\n50\n30\n" + embedded, 30, 50},
       {"neither, with an embedded object", "71\n1\n72\n1\n1\nA\n" + embedded, 0, 11},
+      {"neither, facing down: along the world's X axis", "71\n1\n72\n1\n1\nA\n210\n0\n220\n0\n230\n-1\n", 0, 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
