@@ -6,8 +6,9 @@
 // cent sign, %%nnn (three digits) the character of that number, 127, 128
 // and 129 being the degree, plus-minus and diameter signs of the shape
 // fonts drawings are written with, and %%u and %%o, which switch lines
-// under and over the text on and off, nothing. Codes in capitals mean the
-// same. Any other %% shows as written.
+// under and over the text on and off, no character (acdbTextRuns gives the
+// stretches they switch). Codes in capitals mean the same. Any other %%
+// shows as written.
 #include <string>
 #include <string_view>
 #include <vector>

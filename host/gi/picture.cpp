@@ -56,8 +56,8 @@ std::string escapeXml(const std::wstring& text) {
 }
 
 // A text's direction and the way up through its characters, seen from above,
-// and the way up its strokes stand, leaning forward as they are slanted (as
-// far along as up).
+// and the way its upright strokes stand as it slants them: a unit up and
+// the slant's tangent forward.
 AcGeVector2d textAlong(const PictureShape& s) { return {std::cos(s.rotation), std::sin(s.rotation)}; }
 AcGeVector2d textUp(const PictureShape& s) {
   return s.mirrored ? -textAlong(s).perpVector() : textAlong(s).perpVector();

@@ -5,10 +5,11 @@ row says, within a pixel of the picture: the capitals and digits of a text 10 hi
 CJK characters on its baseline and no taller; an attribute laid by its alignment point whatever its position says,
 one of extrusion -Z at the world point of its OCS point; a text in a reference mirrored in X upright beside the
 reference's point, in one mirrored in Y below its baseline, each the mirror image it is; blanks and a tab in the room
-the text metric gives them, leading, repeated or after CJK characters; the lines under and over a text that %%u and
-%%o switch on, as long as its places; a text's slant leaning forward by its height times the slant's tangent; a
-paragraph text's inline colour, height and width, its columns and its background fill (a fill of the window's colour
-hides what lies under it).
+the text metric gives them, leading, repeated or after CJK characters; a CJK character after a Latin one in the middle
+of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
+switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times the slant's tangent; a
+paragraph text's inline colour, height, width and line under it, its columns and its background fill (a fill of the
+window's colour hides what lies under it).
 
 A paragraph text facing down without a direction reads along +X, upside down.
 
@@ -137,6 +138,10 @@ ROWS = [
      (-15, -5, 9, None), "", [(-4.9, -2.4)]),
     ("a tab shows as the room the text metric gives it", "", text("A\tB", 5, -15, -5), (-15, -5, -6, 0),
      "bottom top", [(-11.6, -9.4)]),
+    ("a CJK character after a Latin one stands in the middle of its place", "", text("A中", 10, -8, -5),
+     (-8, -5, 8, 5), "", [(-2, -0.4), (6.4, 8)]),
+    ("a backwards aligned text lies between its two points, as tall as their distance makes it", "",
+     text("HEH", 10, -15, -5, 72, 3, 11, 15, 21, -5, 71, 2), (-15, -5, 15, -5 + 10 * 30 / 18), "bottom top"),
     ("a text underlined by %%u: its line under the baseline, as long as its places", "",
      text("%%uHE", 10, -6, -5), (-6, -6.9, 6, 5), "left bottom right top"),
     ("a text overlined by %%o: its line over its capitals, as long as its places", "",
@@ -145,6 +150,9 @@ ROWS = [
      "the reference takes them", SLANTED, insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top"),
     ("the text exploded out of that reference is drawn as the reference showed it", SLANTED,
      insert("S", -1.4, -8, sx=2), SLANTED_BOX, "left bottom right top", [], "EXPLODE\n9.2,-4.8\n\n"),
+    ("an attribute overlined by %%o, as a text is", block("A", ""),
+     insert("A", 0, 0, attributes=attribute("%%oHE", 10, (10, -6, 20, -5, 30, 0))), (-6, -5, 6, 6.9),
+     "left bottom right top"),
     ("an upright exclamation mark stands in the middle of its place", "", text("!", 10, -3, -5),
      (-0.47, -5, 0.48, 5), "left bottom right top"),
     ("an exclamation mark slanted 30 degrees leans forward its height times tan 30 at its top", "",
