@@ -7,9 +7,9 @@ one of extrusion -Z at the world point of its OCS point; a text in a reference m
 reference's point, in one mirrored in Y below its baseline, each the mirror image it is; blanks and a tab in the room
 the text metric gives them, leading, repeated or after CJK characters; a CJK character after a Latin one in the middle
 of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
-switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times the slant's tangent; a
-paragraph text's inline colour, height, width and line under it, its columns and its background fill (a fill of the
-window's colour hides what lies under it).
+switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times
+the slant's tangent; a paragraph text's inline colour, height, width and line under it, its columns and its
+background fill (a fill of the window's colour hides what lies under it).
 
 A paragraph text facing down without a direction reads along +X, upside down.
 
