@@ -299,7 +299,8 @@ AcDbMText::Frame AcDbMText::frame() const {
   fr.columned = columned;
   if (columned) {
     // Static columns stand as many as they are, however few the text fills.
-    const int count = std::max(static_cast<int>(fr.layout.columnHeights.size()), settings.type == 1 ? settings.count : 0);
+    const int filled = static_cast<int>(fr.layout.columnHeights.size());
+    const int count = std::max(filled, settings.type == 1 ? settings.count : 0);
     fr.room = settings.width;
     fr.pitch = settings.width + settings.gutter;
     fr.width = count * fr.pitch - settings.gutter;
@@ -351,9 +352,9 @@ void AcDbMText::drawBackground(AcGiWorldDraw* wd, const Frame& fr) const {
   const double width = fr.columned || !(width_ > 0.0) ? fr.room : width_;
   DrawnColour colour(wd->subEntityTraits());
   colour.set(fill);
+  const double left = alignedIn(attachmentColumn(), fr.room, width) - margin;
   for (size_t k = 0; k < fr.layout.columnHeights.size(); ++k) {
-    const AcGePoint3d top = fr.topLeft + fr.x * (k * fr.pitch + alignedIn(attachmentColumn(), fr.room, width) - margin) +
-                            fr.y * margin;
+    const AcGePoint3d top = fr.topLeft + fr.x * (k * fr.pitch + left) + fr.y * margin;
     const AcGeVector3d across = fr.x * (width + 2 * margin), down = fr.y * (fr.layout.columnHeights[k] + 2 * margin);
     const AcGePoint3d box[4] = {top, top - down, top - down + across, top + across};
     acgiFilledPolygon(*wd, 4, box);
@@ -367,8 +368,8 @@ bool AcDbMText::subWorldDraw(AcGiWorldDraw* wd) {
   for (size_t i = 0; i < fr.layout.lines.size(); ++i) {
     const AcDbMTextLine& line = fr.layout.lines[i];
     const AcDbMTextLayout::Place& place = fr.layout.places[i];
-    AcGePoint3d at = fr.topLeft + fr.x * (place.column * fr.pitch + alignedIn(attachmentColumn(), fr.room, line.width)) -
-                     fr.y * place.baseline;
+    const double along = place.column * fr.pitch + alignedIn(attachmentColumn(), fr.room, line.width);
+    AcGePoint3d at = fr.topLeft + fr.x * along - fr.y * place.baseline;
     for (const AcDbMTextRun& run : line.runs) {
       if (shows(run)) {
         colour.set(run.format.color);
