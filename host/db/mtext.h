@@ -1,12 +1,16 @@
 #pragma once
-// AcDbMText: paragraph text. Its lines are those acdbMTextLines gives
-// (paragraphs broken at the text's width; formatting codes are not drawn),
-// each aligned as the attachment point says, one under the other at a pitch
-// of 5/3 of the text height times the line spacing factor. Extents follow
-// the text metric.
+// AcDbMText: paragraph text. Its lines are those acdbMTextFormattedLines
+// gives (paragraphs broken at the text's width, or at its columns' width,
+// each character in the look its inline codes give it), laid one under the
+// other and in its columns as acdbLayMTextLines lays them, each aligned as
+// the attachment point says. Its box, its columns' row of boxes, stands at
+// its location as the attachment point says. Extents follow the text metric.
+// Its background fill is drawn behind it, each column's text box the fill's
+// margin larger all round.
 #include <string>
 
 #include "db/entity.h"
+#include "db/mtext_columns.h"
 
 class AcDbMText : public AcDbEntity {
  public:
@@ -65,15 +69,23 @@ class AcDbMText : public AcDbEntity {
  private:
   // Sets the direction from a rotation angle given in degrees, kept as given.
   void turnTo(double degrees);
-  // From one line's baseline to the next.
-  double linePitch() const;
-  // From the top of the first of that many lines to the foot of the last.
-  double blockHeight(int lineCount) const;
-  // How far above the location the first of that many lines has its top, as
-  // the attachment's row places them.
-  double firstLineTop(int lineCount) const;
+  // How far above the location the top of a box that high stands, as the
+  // attachment's row places it.
+  double boxTop(double height) const;
   // The attachment's column: 0 left, 1 centre, 2 right.
   int attachmentColumn() const;
+  // Reads or writes the columns of the embedded object that begins at group
+  // `embedded` (-1: none) and runs to `end`.
+  void columnFields(AcDbDxfFiler& f, int embedded, size_t end);
+  // The columns the text is laid in, and the height of each where they do
+  // not give their own.
+  AcDbMTextColumnSettings columnSettings(double& definedHeight) const;
+  // Where its paragraphs break: at its columns' width, or its own.
+  double wrapWidth(const AcDbMTextColumnSettings& columns) const;
+  // The text's lines laid in its box, and where the box stands.
+  struct Frame;
+  Frame frame() const;
+  void drawBackground(AcGiWorldDraw* wd, const Frame& frame) const;
 
   AcGePoint3d location_;
   AcGeVector3d normal_ = AcGeVector3d::kZAxis;
@@ -85,10 +97,12 @@ class AcDbMText : public AcDbEntity {
   double spacing_ = 1.0;
   AttachmentPoint attachment_ = kTopLeft;
   // Kept as the file gives them: the flow direction (1 left to right, 3 top
-  // to bottom, 5 by style), the spacing style (1 at least, 2 exactly), the
-  // defined height and the background fill (90: 0 none, 1 its colour, 2 the
-  // window's, 16 a frame; its colour as an index, a true colour and a name,
-  // the box scale and transparency). Not drawn.
+  // to bottom, 5 by style; not drawn), the spacing style (1 at least, 2
+  // exactly), the defined height (the columns' height) and the background
+  // fill (90: 0 none, bit 1 in its colour, bit 2 in the window's, 16 a
+  // frame, not drawn; its colour as an index, a true colour and a name, the
+  // box scale, whose excess over 1 is the fill's margin in text heights, and
+  // a transparency, not drawn).
   Adesk::Int16 flowDirection_ = 1;
   Adesk::Int16 spacingStyle_ = 1;
   double definedHeight_ = 0.0;
@@ -103,4 +117,12 @@ class AcDbMText : public AcDbEntity {
   // direction is changed.
   bool rotationGiven_ = false;
   double rotationDegrees_ = 0.0;
+  // The columns an embedded object gives (db/mtext_columns.h), written back
+  // only where one was read, with its flags and the size of the whole as
+  // they were given; a text without one takes its columns from its xdata.
+  bool embedded_ = false;
+  Adesk::Int16 embeddedFlags_ = 1;
+  AcDbMTextColumnSettings columns_;
+  double extentsWidth_ = 0.0;
+  double extentsHeight_ = 0.0;
 };

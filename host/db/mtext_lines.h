@@ -1,17 +1,29 @@
 #pragma once
-// The lines a paragraph text shows: its contents with the formatting codes
-// taken out (a code whose value lacks its ";" ends with its paragraph) and
-// the control codes of texts turned into what they show (db/text_codes.h),
-// broken into paragraphs where the contents end one (\P, a line
-// feed, a column break \N, the \X between a dimension's text above and
-// below its line), and each paragraph broken into lines no wider than the
-// text's width by the host's text metric, where a space or a CJK or
-// full-width character allows (a word longer than the width keeps its own
-// line). Stacked text (\S) shows on the line apart from what comes before
-// it: "1/2" for 1/2 and 1#2, "A B" for A^B.
+// The lines a paragraph text shows: its paragraphs (db/mtext_format.h), each
+// broken into lines no wider than the text's width where a space or a CJK
+// or full-width character allows (a word longer than the width keeps its own
+// line), each character taking the room its look gives it by the host's
+// text metric. A line is a run of pieces of one look each.
 #include <string>
 #include <string_view>
 #include <vector>
 
-// `width` 0 (or less) breaks no paragraph.
+#include "db/mtext_format.h"
+
+struct AcDbMTextRun {
+  std::wstring text;
+  AcDbMTextFormat format;
+  double advance = 0.0;  // the room its characters take along the line
+};
+
+struct AcDbMTextLine {
+  std::vector<AcDbMTextRun> runs;
+  double width = 0.0;       // the room its characters take, its spaces at its end not counted
+  double height = 0.0;      // of its tallest character; on an empty line, of the look in force
+  bool endsColumn = false;  // the last line before a column break
+};
+
+// `width` 0 (or less) breaks no paragraph; `height` is the text's own.
+std::vector<AcDbMTextLine> acdbMTextFormattedLines(std::wstring_view contents, double height, double width);
+// The words of each of those lines.
 std::vector<std::wstring> acdbMTextLines(std::wstring_view contents, double height, double width);

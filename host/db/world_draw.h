@@ -46,6 +46,7 @@ struct AcGiTextFormat {
   bool overline = false;
   bool underline = false;
   bool strikethrough = false;
+  bool operator==(const AcGiTextFormat&) const = default;
 };
 
 class AcGiWorldGeometry {

@@ -69,6 +69,11 @@ void PictureWorldDraw::setTrueColor(const AcCmColor& color) {
   if (color.isByLayer() || color.isByBlock()) setColor(256);
 }
 
+// The colour in force: the true colour set last, or the index set since.
+AcCmColor PictureWorldDraw::trueColor() const {
+  return useTrueColor_ ? trueColor_ : AcCmColor::fromIndex(colorIndex_);
+}
+
 std::string PictureWorldDraw::rgb() const {
   if (useTrueColor_) return pictureRgb(trueColor_);
   if (colorIndex_ == 0 || colorIndex_ >= 256) return look_.rgb;

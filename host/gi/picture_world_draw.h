@@ -102,7 +102,7 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   void setLayer(AcDbObjectId) override {}
   void setLineType(AcDbObjectId linetype) override;
   Adesk::UInt16 color() const override { return colorIndex_; }
-  AcCmColor trueColor() const override { return trueColor_; }
+  AcCmColor trueColor() const override;
   AcGiFillType fillType() const override { return fill_; }
   AcDb::LineWeight lineWeight() const override { return lineWeight_; }
 

@@ -8,7 +8,9 @@ reference's point, in one mirrored in Y below its baseline, each the mirror imag
 the text metric gives them, leading, repeated or after CJK characters; a CJK character after a Latin one in the middle
 of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
 switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times
-the slant's tangent; a constant attribute definition shown by its reference as its text.
+the slant's tangent; a constant attribute definition shown by its reference as its text; a paragraph text's
+inline colour, height, width and line under it, its columns and its background fill (a fill of the window's colour
+hides what lies under it).
 
 A paragraph text facing down without a direction reads along +X, upside down.
 
@@ -42,9 +44,16 @@ def text(words, height, x, y, *more):
                  *more)
 
 
-def mtext(words, height, x, y, attachment, *more):
-    return pairs(0, "MTEXT", 8, "0", 100, "AcDbEntity", 100, "AcDbMText", 10, x, 20, y, 30, 0, 40, height, 71,
-                 attachment, 1, words, *more)
+def mtext(words, height, x, y, attachment, *more, colour=256):
+    """A paragraph text, the groups given after its words."""
+    return pairs(0, "MTEXT", 8, "0", 62, colour, 100, "AcDbEntity", 100, "AcDbMText", 10, x, 20, y, 30, 0, 40, height,
+                 71, attachment, 1, words, *more)
+
+
+def static_columns(count, width, gutter, height):
+    """The groups after a paragraph text's own that lay it in static columns, as files of release 2018 on give them."""
+    return (46, height, 101, "Embedded Object", 70, 1, 10, 1, 20, 0, 30, 0, 11, 0, 21, 0, 31, 0, 40, width, 41, height,
+            42, count * (width + gutter) - gutter, 43, height, 71, 1, 72, count, 44, width, 45, gutter, 73, 0, 74, 0)
 
 
 def definition(words, height, x, y, flags):
@@ -144,6 +153,22 @@ ROWS = [
      "left bottom right top"),
     ("a constant attribute definition shown by its reference as its text, not its tag",
      block("D", definition("HE147", 10, -15, -5, 2)), insert("D", 0, 0), (-15, -5, 15, 5), "bottom top"),
+    ("a paragraph text's inline colour: the red CD after the white AB is no white ink", "",
+     mtext(r"AB\C1;CD", 10, -15, 5, 1), (-15, -5, -3, 5), "bottom top"),
+    ("a paragraph text's inline height: B three times as tall as A, on their line's baseline 9 below its top", "",
+     mtext(r"A\H3x;B", 3, -15, 10, 1), (-15, 1, -7.8, 10), "bottom top"),
+    ("a paragraph text underlined by \\L: its line under the baseline, as long as its places", "",
+     mtext(r"\LHE", 10, -6, 5, 1), (-6, -6.9, 6, 5), "left bottom right top"),
+    ("a paragraph text's inline width factor of 2: two underscores 24 wide", "",
+     mtext(r"\W2;__", 10, -15, 5, 1), (-15, None, 9, 5), "right"),
+    ("a paragraph text in two static columns 12 wide and 2 apart, 8 high: its second line in the second column", "",
+     mtext("HHH HHH", 5, -15, 10, 1, 41, 12) + pairs(*static_columns(2, 12, 2, 8)), (-15, 5, 8, 10), "bottom top"),
+    ("a paragraph text's green background fill, the text's box 2.5 larger all round (its scale 1.5)", "",
+     mtext("HH", 5, -10, 5, 1, 90, 1, 63, 3, 45, 1.5, colour=1), (-12.5, -2.5, -1.5, 7.5), "left bottom right top"),
+    ("a paragraph text's fill in the window's colour hides the line under it", "",
+     pairs(0, "LWPOLYLINE", 8, "0", 100, "AcDbEntity", 100, "AcDbPolyline", 90, 2, 70, 0, 43, 0.5, 10, 0, 20, -18,
+           10, 0, 20, 5) + mtext("HHH", 5, -5, 5, 1, 41, 10, 90, 2, 45, 1.5, colour=1),
+     (-0.25, -18, 0.25, -2.5), "left bottom right top"),
 ]
 
 

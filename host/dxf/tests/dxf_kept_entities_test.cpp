@@ -138,7 +138,8 @@ TEST(DxfKeptMText, DirectionComesFromTheTextsOwnGroupsInTheFormTheFileGaveIt) {
     int writtenAs;  // 11 or 50
   };
   // R2018 files follow the text with an embedded object whose 11 is a point,
-  // not a direction: it must not turn the text.
+  // not a direction: it must not turn the text, and it is written back after
+  // the text's own groups.
   const std::string embedded = "101\nEmbedded Object\n70\n1\n10\n1\n20\n0\n30\n0\n11\n5\n21\n6\n31\n0\n40\n20\n41\n0\n"
                                "42\n3\n43\n2.5\n71\n0\n72\n0\n44\n0\n45\n0\n73\n0\n74\n0\n46\n0\n";
   const Case cases[] = {
@@ -160,11 +161,13 @@ TEST(DxfKeptMText, DirectionComesFromTheTextsOwnGroupsInTheFormTheFileGaveIt) {
     EXPECT_NEAR(mtext->rotation(), c.degrees * M_PI / 180, 1e-12);
     const std::string saved = savedTwice(text);
     std::vector<int> direction;
+    bool embeddedWritten = false;
     for (const auto& g : partOf(recordsOf(saved, "MTEXT").at(0), "AcDbMText")) {
-      if (g.first == 11 || g.first == 50) direction.push_back(g.first);
-      EXPECT_NE(g.first, 101);
+      embeddedWritten = embeddedWritten || g.first == 101;
+      if (!embeddedWritten && (g.first == 11 || g.first == 50)) direction.push_back(g.first);
     }
     EXPECT_EQ(direction, std::vector<int>{c.writtenAs});
+    EXPECT_EQ(embeddedWritten, c.groups.find("101\n") != std::string::npos);
     EXPECT_EQ(ezdxfReads(saved, "m = msp.query('MTEXT')[0]\nprint(round(m.get_rotation(), 9))\n"),
               std::to_string(static_cast<int>(c.degrees)) + ".0\n");
   }
@@ -180,6 +183,18 @@ TEST(DxfKeptMText, FlowDirectionSpacingDefinedHeightAndBackgroundAreKept) {
                               "print(m.dxf.bg_fill, m.dxf.bg_fill_color, m.dxf.bg_fill_true_color, m.dxf.box_fill_scale, "
                               "m.dxf.bg_fill_transparency)\n"),
             "7.5 5 3 2 1.5\n17 9 12632256 1.25 0\n");
+}
+
+// Columns of their own heights, as files of release 2018 on give them: ezdxf reads them back as the file gave them.
+TEST(DxfKeptMText, ColumnsAreKept) {
+  const std::string saved = savedTwice(entities(
+      std::string(kMTextHead) + "46\n0\n71\n1\n72\n1\n1\nA\\NB\\NC\n101\nEmbedded Object\n70\n1\n10\n1\n20\n0\n30\n0\n"
+                                "11\n1\n21\n2\n31\n0\n40\n20\n41\n0\n42\n62\n43\n30\n71\n2\n72\n3\n44\n20\n45\n1\n"
+                                "73\n0\n74\n0\n46\n20\n46\n30\n46\n0\n"));
+  EXPECT_EQ(ezdxfReads(saved, "c = msp.query('MTEXT')[0].columns\n"
+                              "print(int(c.column_type), c.count, c.width, c.gutter_width, c.auto_height, c.heights, "
+                              "c.total_width, c.total_height)\n"),
+            "2 3 20.0 1.0 False [20.0, 30.0, 0.0] 62.0 30.0\n");
 }
 
 // ---- Properties every entity has ----

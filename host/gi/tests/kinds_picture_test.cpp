@@ -24,7 +24,8 @@ using Kind = gi::PictureShape::Kind;
 // A shape the picture must hold, in the block's coordinates: a stroke or a
 // fill through its points; a text (its words, where its baseline begins,
 // its height, its direction, its width factor, whether it is a mirror
-// image, its slant and the lines over and under it); a ray or an unbounded
+// image, its slant, its tracking and the lines over, under and through it);
+// a ray or an unbounded
 // line from points[0] through points[1]; in its colour, where one is given;
 // a stroke as wide as a polyline's own width (0: a pen's).
 struct Shape {
@@ -41,6 +42,8 @@ struct Shape {
   double oblique = 0.0;
   bool overline = false;
   bool underline = false;
+  bool strikethrough = false;
+  double tracking = 1.0;
   bool background = false;  // a fill in the picture's background colour
   std::vector<double> dashes = {};  // of a stroke in a linetype, at scale 1
 };
@@ -70,6 +73,19 @@ std::string mtext(const char* contents, double x, double y, double height, int a
   return pairs({{0, "MTEXT"}, {8, "0"}, {100, "AcDbEntity"}, {100, "AcDbMText"}, {10, std::to_string(x)},
                 {20, std::to_string(y)}, {30, "0"}, {40, std::to_string(height)}, {41, std::to_string(width)},
                 {71, std::to_string(attachment)}, {1, contents}, {44, spacing}});
+}
+
+// The groups that lay a paragraph text in columns, after its own, as files of release 2018 on give them: of the type
+// given (1 static, 2 dynamic), `count` columns `width` wide and 1 apart, each `height` high (static) or as high as
+// `heights` say (dynamic).
+std::string columns(int type, int count, double width, double height, std::initializer_list<double> heights = {}) {
+  const std::string w = std::to_string(width), h = std::to_string(height);
+  std::string groups = pairs({{46, h}, {101, "Embedded Object"}, {70, "1"}, {10, "1"}, {20, "0"}, {30, "0"}, {11, "0"},
+                              {21, "0"}, {31, "0"}, {40, w}, {41, h}, {42, std::to_string(count * (width + 1) - 1)},
+                              {43, h}, {71, std::to_string(type)}, {72, std::to_string(count)}, {44, w}, {45, "1"},
+                              {73, "0"}, {74, "0"}});
+  for (double each : heights) groups += pairs({{46, std::to_string(each)}});
+  return groups;
 }
 
 // A text of one line at the origin, 2.5 high, as its file writes it, and the words it shows there.
@@ -335,6 +351,63 @@ std::vector<Row> rows() {
         {Kind::kText, {{0, -5.33333}}, L"75 0 -0.05", 2},
         {Kind::kText, {{0, -8.66667}}, L"1/2 inch", 2},
         {Kind::kText, {{0, -12}}, L"Second", 2}}},
+      {"a paragraph text's inline colour from where it is given", mtext("AB\\C1;CD", 0, 0, 2, 1), "", "",
+       {{Kind::kText, {{0, -2}}, L"AB", 2, "#ffffff"}, {Kind::kText, {{2.4, -2}}, L"CD", 2, "#ff0000"}}},
+      {"a paragraph text's inline height three times its own, its line as tall", mtext("A\\H3x;B", 0, 0, 2, 1), "",
+       "", {{Kind::kText, {{0, -6}}, L"A", 2}, {Kind::kText, {{1.2, -6}}, L"B", 6}}},
+      {"a headline's height and colour kept over its paragraph, the next line its own pitch below it",
+       mtext("{\\H1.4x;\\C1;Title}\\PBody", 0, 0, 2, 1), "", "",
+       {{Kind::kText, {{0, -2.8}}, L"Title", 2.8, "#ff0000"}, {Kind::kText, {{0, -6.13333}}, L"Body", 2, "#ffffff"}}},
+      {"a paragraph text's inline width factors", mtext("\\W2;AB\\W0.5;CD", 0, 0, 2, 1), "", "",
+       {{.kind = Kind::kText, .points = {{0, -2}}, .text = L"AB", .height = 2, .widthFactor = 2},
+        {.kind = Kind::kText, .points = {{4.8, -2}}, .text = L"CD", .height = 2, .widthFactor = 0.5}}},
+      {"a paragraph text's lines under, over and through its words, and a slant and a tracking that widens its places",
+       mtext("\\LUn\\l\\ODer\\o\\KLine\\k\\Q15;\\T2;Slant", 0, 0, 2, 1), "", "",
+       {{.kind = Kind::kText, .points = {{0, -2}}, .text = L"Un", .height = 2, .underline = true},
+        {.kind = Kind::kText, .points = {{2.4, -2}}, .text = L"Der", .height = 2, .overline = true},
+        {.kind = Kind::kText, .points = {{6, -2}}, .text = L"Line", .height = 2, .strikethrough = true},
+        {.kind = Kind::kText, .points = {{10.8, -2}}, .text = L"Slant", .height = 2, .oblique = M_PI / 12,
+         .tracking = 2}}},
+      {"a colour without its \";\": the words after it show, in it and after its group",
+       mtext("Lorem {\\C1invidunt} sed", 0, 0, 2, 1), "", "",
+       {{Kind::kText, {{0, -2}}, L"Lorem ", 2, "#ffffff"}, {Kind::kText, {{7.2, -2}}, L"invidunt", 2, "#ff0000"},
+        {Kind::kText, {{16.8, -2}}, L" sed", 2, "#ffffff"}}},
+      // Lines 2 high and 3.33 apart, in columns 3 wide and 1 apart: a line whose foot passes the column's height
+      // of 5 and the line after a column break begin the next column; the last column takes what is left.
+      {"a paragraph text in three static columns, with a column break",
+       mtext("AB CD\\NEF GH IJ", 0, 0, 2, 1, 3) + columns(1, 3, 3, 5), "", "",
+       {{Kind::kText, {{0, -2}}, L"AB", 2},
+        {Kind::kText, {{4, -2}}, L"CD", 2},
+        {Kind::kText, {{8, -2}}, L"EF", 2},
+        {Kind::kText, {{8, -5.33333}}, L"GH", 2},
+        {Kind::kText, {{8, -8.66667}}, L"IJ", 2}}},
+      {"a paragraph text in dynamic columns of their own heights, the last of no limit",
+       mtext("AB CD EF", 0, 0, 2, 1, 3) + columns(2, 2, 3, 0, {2, 0}), "", "",
+       {{Kind::kText, {{0, -2}}, L"AB", 2}, {Kind::kText, {{4, -2}}, L"CD", 2},
+        {Kind::kText, {{4, -5.33333}}, L"EF", 2}}},
+      {"a paragraph text centred on its columns, each line centred in its column",
+       mtext("AB\\NCDEF", 0, 0, 2, 2, 5) + columns(1, 2, 5, 10), "", "",
+       {{Kind::kText, {{-4.2, -2}}, L"AB", 2}, {Kind::kText, {{0.6, -2}}, L"CDEF", 2}}},
+      {"a paragraph text's background fill in its true colour, its box the margin larger all round",
+       mtext("AB", 0, 0, 2, 1) + pairs({{90, "1"}, {63, "3"}, {421, "16744448"}, {45, "1.5"}}), "", "",
+       {{Kind::kFill, {{-1, 1}, {-1, -3}, {3.4, -3}, {3.4, 1}}, {}, 0.0, "#ff8000"},
+        {Kind::kText, {{0, -2}}, L"AB", 2, "#ffffff"}}},
+      {"a paragraph text's background fill in the window's colour, across the text's width",
+       mtext("AB", 0, 0, 2, 2, 10) + pairs({{90, "3"}, {63, "3"}, {45, "1"}}), "", "",
+       {{.kind = Kind::kFill, .points = {{-5, 0}, {-5, -2}, {5, -2}, {5, 0}}, .background = true},
+        {Kind::kText, {{-1.2, -2}}, L"AB", 2, "#ffffff"}}},
+      {"a background fill in each column, a text of static columns in its xdata",
+       mtext("AB\\NCD", 0, 0, 2, 1, 9) + pairs({{90, "1"}, {63, "1"}, {45, "1"}, {1001, "ACAD"},
+                                                 {1000, "ACAD_MTEXT_COLUMN_INFO_BEGIN"}, {1070, "75"}, {1070, "1"},
+                                                 {1070, "76"}, {1070, "2"}, {1070, "48"}, {1040, "3"},
+                                                 {1070, "49"}, {1040, "1"}, {1000, "ACAD_MTEXT_COLUMN_INFO_END"},
+                                                 {1000, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN"}, {1070, "46"},
+                                                 {1040, "5"}, {1000, "ACAD_MTEXT_DEFINED_HEIGHT_END"}}),
+       "", "",
+       {{Kind::kFill, {{0, 0}, {0, -2}, {3, -2}, {3, 0}}, {}, 0.0, "#ff0000"},
+        {Kind::kFill, {{4, 0}, {4, -2}, {7, -2}, {7, 0}}, {}, 0.0, "#ff0000"},
+        {Kind::kText, {{0, -2}}, L"AB", 2},
+        {Kind::kText, {{4, -2}}, L"CD", 2}}},
       textRow("a text's diameter sign", "%%c70", L"\u230070"),
       textRow("a text's degree sign", "45%%d", L"45\u00B0"),
       textRow("a text's plus-minus sign", "31.83%%p0.1", L"31.83\u00B10.1"),
@@ -627,6 +700,8 @@ void expectShape(const gi::PictureShape& drawn, const Shape& shape, double scale
     EXPECT_NEAR(drawn.oblique, shape.oblique, kTolerance);
     EXPECT_EQ(drawn.overline, shape.overline);
     EXPECT_EQ(drawn.underline, shape.underline);
+    EXPECT_EQ(drawn.strikethrough, shape.strikethrough);
+    EXPECT_NEAR(drawn.tracking, shape.tracking, kTolerance);
   }
   if (shape.kind == Kind::kStroke) {
     EXPECT_NEAR(drawn.width, shape.width * size, kTolerance);
