@@ -76,11 +76,21 @@ class Pixels:
         return sum(1 for j in range(self.height) for i in range(self.width) if wanted(self.colour(i, j)))
 
     def differing(self, other, by=40):
-        """How many pixels differ from the other picture's (of the same size) by more than `by` in a colour."""
+        """How many pixels differ by more than `by` in a colour from each pixel of the other picture (of the same
+        size) at their place and round it: a curve drawn in other chords, each within half a pixel of it, shades its
+        pixels' edges otherwise, where a line or a fill that is not drawn, or drawn elsewhere, differs."""
         if (self.width, self.height) != (other.width, other.height):
             return self.width * self.height
+
+        def near(i, j, colour):
+            return max(abs(x - y) for x, y in zip(colour, other.colour(i, j))) <= by
+
+        def matched(i, j):
+            colour = self.colour(i, j)
+            return any(near(x, y, colour) for x in range(max(i - 1, 0), min(i + 2, self.width))
+                       for y in range(max(j - 1, 0), min(j + 2, self.height)))
         return sum(1 for j in range(self.height) for i in range(self.width)
-                   if max(abs(x - y) for x, y in zip(self.colour(i, j), other.colour(i, j))) > by)
+                   if not near(i, j, self.colour(i, j)) and not matched(i, j))
 
 
 if __name__ == "__main__":
