@@ -10,8 +10,9 @@ command still holds the reference, its block whole, and the line that was to be 
 holding an entity of an unknown class, or a dimension under the scale (2, 1, 1), is always left whole.
 
 编辑图块 of a reference whose attribute NAME is 樱花 (its block defining NAME) makes a block that defines NAME and a reference
-whose attribute NAME is 樱花, where it stood and as it looked; the new block draws the old one's label over its fill, as
-the old block's draw order did, and the line added under them, as the drawing drew it. The clipped references of a
+whose attribute NAME is 樱花, where it stood and as it looked, drawn where it was drawn, under the fill drawn over it; the
+new block draws the old one's label over its fill, as the old block's draw order did, and the line added under them, as
+the drawing drew it. The clipped references of a
 drawing of another program (shared/dxf-corpus, beside the checkout or beside the folder of its worktrees; those rows are
 left out where it is absent) keep what their clips hide hidden: PARKSAVE of a window round the whole drawing writes a
 part whose picture is the drawing's, and 编辑图块 of a reference clipped by a turned rectangle, by a polygon turned,
@@ -23,6 +24,7 @@ import sys
 from pathlib import Path
 
 import ezdxf
+from ezdxf import reorder
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from korvel_run import Session, expect  # noqa: E402
@@ -192,7 +194,8 @@ for block_name, add, scale, whole_for_good in BLOCKS:
 
 def attributed(doc, k):
     """Block T (a circle of radius 2, the definition NAME, and a label over a fill that comes after it in the block
-    and that the block's draw order puts under it) referenced at (10, 0) with NAME 樱花, over a line drawn before it."""
+    and that the block's draw order puts under it) referenced at (10, 0) with NAME 樱花, over a line drawn before it
+    and under a fill drawn after it."""
     block = doc.blocks.new("T")
     block.add_circle((0, 0), 2)
     block.add_attdef("NAME", (0, -3), "?", dxfattribs={"height": 1})
@@ -203,6 +206,8 @@ def attributed(doc, k):
     doc.modelspace().add_line((20, 0), (24, 0))
     reference = doc.modelspace().add_blockref("T", (10, 0))
     reference.add_attrib("NAME", "樱花", (9, -3), dxfattribs={"height": 1.5, "rotation": 10, "color": 1})
+    over = doc.modelspace().add_hatch(color=5)
+    over.paths.add_polyline_path([(9, 1), (11, 1), (11, 3), (9, 3)])
 
 
 session.run("edit_attributed", ["ADDDELBLOCKREFOBJECT", "12,0", "A", "22,0", ""],
@@ -220,6 +225,10 @@ expect(definition.dxf.tag == "NAME", f"the rebuilt block defines {definition.dxf
 attributes = [(a.dxf.tag, a.dxf.text, tuple(round(c, 9) for c in a.dxf.insert), a.dxf.height, a.dxf.rotation,
                a.dxf.color) for a in reference.attribs]
 expect(attributes == [("NAME", "樱花", (9, -3, 0), 1.5, 10, 1)], f"the rebuilt reference's attributes: {attributes}")
+# The rebuilt reference stands where the old one stood in the drawing's draw order: under the fill drawn after it.
+msp = doc.modelspace()
+drawn = [e.dxftype() for e in reorder.ascending(msp, msp.get_redraw_order())]
+expect(drawn == ["INSERT", "HATCH"], f"the drawing draws {drawn} after 编辑图块")
 texts = [t.dxf.text for layout in (doc.modelspace(), doc.blocks.get(reference.dxf.name)) for t in layout.query("TEXT")]
 expect(texts == ["标"], f"an attribute became a text: {texts}")
 

@@ -104,6 +104,27 @@ Acad::ErrorStatus takeOverFrom(const AcDbEntity* old, KeptOfReference kept, AcDb
   return kept.clip ? acdbFileReferenceClip(*made, std::move(*kept.clip)) : Acad::eOk;
 }
 
+// The rebuilt reference takes the old one's place in the draw order of their space: under what the space drew over
+// the old one, where appended it would be drawn over everything.
+Acad::ErrorStatus takePlaceOf(AcDbObjectId old, AcDbObjectId rebuilt) {
+  AcDbObjectId space;
+  if (AcDbEntityPointer made(rebuilt, AcDb::kForRead); made)
+    space = made->ownerId();
+  else
+    return made.openStatus();
+  for (const AcDbObjectId& over : korvel::drawOrderOf(space)) {
+    if (over == rebuilt || !korvel::drawsBefore(old, over)) continue;
+    AcDbObjectPointer<AcDbBlockTableRecord> record(space, AcDb::kForWrite);
+    if (record.openStatus() != Acad::eOk) return record.openStatus();
+    AcDbSortentsTable* table = nullptr;
+    if (const Acad::ErrorStatus es = record->getSortentsTable(table, AcDb::kForWrite, true); es != Acad::eOk) return es;
+    const Acad::ErrorStatus es = table->moveBelow(AcDbObjectIdArray{rebuilt}, over);
+    table->close();
+    return es;
+  }
+  return Acad::eOk;
+}
+
 bool isDeleteAnswer(const ACHAR* answer) { return wcscasecmp(answer, L"Del") == 0 || wcscasecmp(answer, L"D") == 0; }
 
 // A new definition at the origin holding the pieces: a clone of each one in model space, and each one held out of
@@ -198,8 +219,11 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   }
   for (const BlockPiece& piece : pieces)
     if (!piece.id.isNull()) ArxEntity::Arx_EraseEntity(piece.id);
-  // A rebuilt reference without what the old one kept would lose it: the edit is taken back.
-  if (const Acad::ErrorStatus taken = takeOverFrom(old.get(), std::move(kept), rebuilt); taken != Acad::eOk) {
+  // A rebuilt reference without what the old one kept would lose it, or drawn over what the drawing drew over the
+  // old one would change the drawing: the edit is taken back.
+  Acad::ErrorStatus taken = takeOverFrom(old.get(), std::move(kept), rebuilt);
+  if (taken == Acad::eOk) taken = takePlaceOf(ref, rebuilt);
+  if (taken != Acad::eOk) {
     groupUndo(L"E");
     korvelReferenceRefused(taken, L"参照保持完整。");
     return 0;
