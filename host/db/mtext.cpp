@@ -84,6 +84,9 @@ Acad::ErrorStatus AcDbMText::dxfFields(AcDbDxfFiler& f) {
   f.text(431, backgroundColorName_, L"");
   f.real(45, backgroundScale_, 1.5, withFill);
   f.integer(441, backgroundTransparency_, 0, withFill);
+  // A copy keeps the width of its linked column, which drawing files do not
+  // hold (group 49 means nothing to a paragraph text there).
+  if (f.filerType() != AcDb::kFileFiler) f.real(49, linkedColumnWidth_, 0.0);
   columnFields(f, embedded, end);
   return f.filerStatus();
 }
@@ -275,6 +278,7 @@ struct AcDbMText::Frame {
   double width = 0.0;
   double room = 0.0;
   double pitch = 0.0;
+  double wrap = 0.0;  // where its paragraphs break (0: nowhere)
   bool columned = false;
 };
 
@@ -285,7 +289,24 @@ AcDbMTextColumnSettings AcDbMText::columnSettings(double& definedHeight) const {
 }
 
 double AcDbMText::wrapWidth(const AcDbMTextColumnSettings& columns) const {
-  return columns.laid() ? columns.width : width_;
+  if (columns.laid()) return columns.width;
+  return linkedColumnWidth_ > 0.0 ? linkedColumnWidth_ : width_;
+}
+
+void AcDbMText::layLinkedColumns(AcDbObjectIdArray& laidAnew) const {
+  AcDbDatabase* db = database();
+  if (embedded_ || !xdataRaw() || !db) return;
+  double definedHeight = 0.0;
+  const AcDbMTextColumnSettings settings = acdbMTextColumnXData(xdataRaw(), definedHeight);
+  if (!settings.laid()) return;
+  for (const AcDbHandle& handle : acdbMTextLinkedColumns(xdataRaw())) {
+    AcDbObjectId id;
+    if (db->getAcDbObjectId(id, false, handle) != Acad::eOk) continue;
+    auto* column = AcDbMText::cast(id.stub()->object);
+    if (!column || column == this || column->linkedColumnWidth_ == settings.width) continue;
+    column->linkedColumnWidth_ = settings.width;
+    laidAnew.append(id);
+  }
 }
 
 AcDbMText::Frame AcDbMText::frame() const {
@@ -297,6 +318,7 @@ AcDbMText::Frame AcDbMText::frame() const {
   fr.layout = acdbLayMTextLines(acdbMTextFormattedLines(contents_, height_, wrapWidth(settings)), spacing_,
                                 spacingStyle_ == 2 ? height_ : 0.0, columned ? &columns : nullptr);
   fr.columned = columned;
+  fr.wrap = wrapWidth(settings);
   if (columned) {
     // Static columns stand as many as they are, however few the text fills.
     const int filled = static_cast<int>(fr.layout.columnHeights.size());
@@ -331,9 +353,9 @@ void AcDbMText::getBoundingPoints(AcGePoint3dArray& corners) const {
   corners.append(fr.topLeft);
 }
 
-// Each column's fill spans the column (without columns, the text's width,
-// or its widest line when it has none) and its lines, the margin larger all
-// round. A text that shows nothing has none.
+// Each column's fill spans the column (without columns, the width its
+// paragraphs break at, or its widest line when they break nowhere) and its
+// lines, the margin larger all round. A text that shows nothing has none.
 void AcDbMText::drawBackground(AcGiWorldDraw* wd, const Frame& fr) const {
   const auto empty = [](const AcDbMTextLine& line) { return line.runs.empty(); };
   if (std::all_of(fr.layout.lines.begin(), fr.layout.lines.end(), empty)) return;
@@ -349,7 +371,7 @@ void AcDbMText::drawBackground(AcGiWorldDraw* wd, const Frame& fr) const {
       return;
   }
   const double margin = std::max(backgroundScale_ - 1.0, 0.0) * height_;
-  const double width = fr.columned || !(width_ > 0.0) ? fr.room : width_;
+  const double width = fr.columned || !(fr.wrap > 0.0) ? fr.room : fr.wrap;
   DrawnColour colour(wd->subEntityTraits());
   if (!window) colour.set(fill);
   const double left = alignedIn(attachmentColumn(), fr.room, width) - margin;
@@ -418,6 +440,7 @@ Acad::ErrorStatus AcDbMText::subTransformBy(const AcGeMatrix3d& xform) {
   rotationGiven_ = false;
   height_ *= factor;
   width_ *= factor;
+  linkedColumnWidth_ *= factor;
   definedHeight_ *= factor;
   columns_.scale(factor);
   extentsWidth_ *= factor;

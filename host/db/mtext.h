@@ -54,6 +54,11 @@ class AcDbMText : public AcDbEntity {
   void plainLines(AcArray<std::wstring>& lines) const;
   // The four corners of the text box, counter-clockwise from the lower left.
   void getBoundingPoints(AcGePoint3dArray& corners) const;
+  // As a drawing is read: gives each text that this text's xdata list as
+  // holding its later columns, as files before release 2018 give a text in
+  // columns (db/mtext_columns.h), the columns' width, at which its paragraphs
+  // then break, and appends to `laidAnew` those whose width that changes.
+  void layLinkedColumns(AcDbObjectIdArray& laidAnew) const;
 
   void subAddedToDatabase() override;
 
@@ -80,7 +85,8 @@ class AcDbMText : public AcDbEntity {
   // The columns the text is laid in, and the height of each where they do
   // not give their own.
   AcDbMTextColumnSettings columnSettings(double& definedHeight) const;
-  // Where its paragraphs break: at its columns' width, or its own.
+  // Where its paragraphs break: at its columns' width, or its own (a linked
+  // column's, its columns').
   double wrapWidth(const AcDbMTextColumnSettings& columns) const;
   // The text's lines laid in its box, and where the box stands.
   struct Frame;
@@ -125,4 +131,9 @@ class AcDbMText : public AcDbEntity {
   AcDbMTextColumnSettings columns_;
   double extentsWidth_ = 0.0;
   double extentsHeight_ = 0.0;
+  // The width of the columns of which this text holds a later one (0: it
+  // holds none): its paragraphs break there, not at its own width, which
+  // files give as the whole row's and which is kept as given. Not in drawing
+  // files: found again from the text listing it as each is read.
+  double linkedColumnWidth_ = 0.0;
 };

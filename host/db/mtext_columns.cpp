@@ -27,9 +27,10 @@ bool isString(const resbuf* rb, const wchar_t* text) {
   return rb->restype == 1000 && rb->resval.rstring && std::wcscmp(rb->resval.rstring, text) == 0;
 }
 
-// Calls visit(code, node) for each value of a column setting and of the
-// defined height in the application ACAD's part of the chain, each height
-// after code 50 under that code.
+// Calls visit(code, node) for each value of a column setting, of the
+// defined height and of the list of linked texts in the application ACAD's
+// part of the chain, each height after code 50 under that code and each
+// linked text's handle under 1005.
 template <typename Node, typename Visit>
 void eachSetting(Node* chain, Visit&& visit) {
   bool acad = false;
@@ -44,8 +45,12 @@ void eachSetting(Node* chain, Visit&& visit) {
       end = L"ACAD_MTEXT_COLUMN_INFO_END";
     } else if (isString(rb, L"ACAD_MTEXT_DEFINED_HEIGHT_BEGIN")) {
       end = L"ACAD_MTEXT_DEFINED_HEIGHT_END";
+    } else if (isString(rb, L"ACAD_MTEXT_COLUMNS_BEGIN")) {
+      end = L"ACAD_MTEXT_COLUMNS_END";
     } else if (end && isString(rb, end)) {
       end = nullptr;
+    } else if (end && rb->restype == 1005) {
+      visit(1005, *rb);
     } else if (end && rb->restype == 1070 && rb->rbnext) {
       const int code = rb->resval.rint;
       rb = rb->rbnext;
@@ -93,4 +98,14 @@ bool acdbScaleMTextColumnXData(resbuf* chain, double factor) {
     scaled = true;
   });
   return scaled;
+}
+
+std::vector<AcDbHandle> acdbMTextLinkedColumns(const resbuf* xdata) {
+  std::vector<AcDbHandle> handles;
+  eachSetting(xdata, [&](int code, const resbuf& value) {
+    AcDbHandle handle;
+    if (code == 1005 && value.resval.rstring && AcDbHandle::fromHex(value.resval.rstring, handle))
+      handles.push_back(handle);
+  });
+  return handles;
 }

@@ -8,7 +8,14 @@
 // height is automatic, 48 the width, 49 the gutter, and 50 the count of the
 // heights that follow it; and between ACAD_MTEXT_DEFINED_HEIGHT_BEGIN and
 // _END the defined height (46). The other columns of a text of such a file
-// are texts of their own, listed between ACAD_MTEXT_COLUMNS_BEGIN and _END.
+// are texts of their own, listed by handle (1005) between
+// ACAD_MTEXT_COLUMNS_BEGIN and _END after the count of all the columns (47):
+// each stands at its column's place and holds its column's words, but gives
+// the width of the whole row of columns as its own (group 41), so that it is
+// laid at the columns' width (AcDbMText::layLinkedColumns).
+#include <vector>
+
+#include "db/handle.h"
 #include "db/mtext_layout.h"
 #include "ge/arrays.h"
 #include "rx/resbuf.h"
@@ -37,3 +44,5 @@ struct AcDbMTextColumnSettings {
 AcDbMTextColumnSettings acdbMTextColumnXData(const resbuf* xdata, double& definedHeight);
 // Scales the lengths of those settings in the chain; false when it holds none.
 bool acdbScaleMTextColumnXData(resbuf* chain, double factor);
+// The handles of the texts holding the later columns that the xdata list.
+std::vector<AcDbHandle> acdbMTextLinkedColumns(const resbuf* xdata);

@@ -22,6 +22,7 @@
 #include "db/blockref.h"
 #include "db/layer.h"
 #include "db/layout.h"
+#include "db/mtext.h"
 #include "db/names.h"
 #include "db/unmarked_records.h"
 #include "db/proxy.h"
@@ -1255,13 +1256,17 @@ class Reader {
     }
     if (!resolveNames(lastLine)) return false;
     // Entities whose layer or linetype a damaged file left unnamed; objects
-    // filed in a dictionary whose file gave them no owner belong to it.
-    db_.forEachStub([this](const AcDbStub& stub) {
+    // filed in a dictionary whose file gave them no owner belong to it; the
+    // texts holding the later columns of a paragraph text, which the file
+    // gives the whole row's width, laid at its columns' width.
+    AcDbObjectIdArray linkedColumns;
+    db_.forEachStub([&](const AcDbStub& stub) {
       if (auto* dict = AcDbDictionary::cast(stub.object)) adoptEntries(*dict);
       auto* ent = AcDbEntity::cast(stub.object);
       if (!ent) return;
       if (!ent->layerId().isValid()) ent->setLayer(db_.layerZero(), false, true);
       if (!ent->linetypeId().isValid()) ent->setLinetype(db_.byLayerLinetype(), false);
+      if (auto* text = AcDbMText::cast(ent)) text->layLinkedColumns(linkedColumns);
     });
     auto lookup = [&](int kind, const wchar_t* var) -> AcDbObjectId {
       auto it = namedSettings_.find(var);
@@ -1280,6 +1285,8 @@ class Reader {
     reportBlocksContainingThemselves();
     // References to blocks found only now were not indexed as they were read.
     db_.endIndexingRead(!indexedBlocksChanged_ && unresolvedBlocks_.empty());
+    // Indexed as they were read, at the width the file gave them.
+    for (const AcDbObjectId& id : linkedColumns) db_.noteSpatialChange(id.stub());
     return true;
   }
 

@@ -9,8 +9,9 @@ the text metric gives them, leading, repeated or after CJK characters; a CJK cha
 of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
 switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times
 the slant's tangent; a constant attribute definition shown by its reference as its text; a paragraph text's
-inline colour, height, width and line under it, its columns and its background fill (a fill of the window's colour
-hides what lies under it).
+inline colour, height, width and line under it, its columns (in a file before release 2018 its second column a text
+of its own, broken at the columns' width) and its background fill (a fill of the window's colour hides what lies under
+it).
 
 A paragraph text facing down without a direction reads along +X, upside down.
 
@@ -44,16 +45,30 @@ def text(words, height, x, y, *more):
                  *more)
 
 
-def mtext(words, height, x, y, attachment, *more, colour=256):
+def mtext(words, height, x, y, attachment, *more, colour=256, handle=None):
     """A paragraph text, the groups given after its words."""
-    return pairs(0, "MTEXT", 8, "0", 62, colour, 100, "AcDbEntity", 100, "AcDbMText", 10, x, 20, y, 30, 0, 40, height,
-                 71, attachment, 1, words, *more)
+    return pairs(0, "MTEXT", *((5, handle) if handle else ()), 8, "0", 62, colour, 100, "AcDbEntity", 100,
+                 "AcDbMText", 10, x, 20, y, 30, 0, 40, height, 71, attachment, 1, words, *more)
 
 
 def static_columns(count, width, gutter, height):
     """The groups after a paragraph text's own that lay it in static columns, as files of release 2018 on give them."""
     return (46, height, 101, "Embedded Object", 70, 1, 10, 1, 20, 0, 30, 0, 11, 0, 21, 0, 31, 0, 40, width, 41, height,
             42, count * (width + gutter) - gutter, 43, height, 71, 1, 72, count, 44, width, 45, gutter, 73, 0, 74, 0)
+
+
+def xdata_columns(count, width, gutter, height, *linked):
+    """The xdata after a paragraph text's own groups that lay it in static columns, as files before release 2018 give
+    them, listing by handle the texts that hold its later columns."""
+    return (1001, "ACAD", 1000, "ACAD_MTEXT_COLUMN_INFO_BEGIN", 1070, 75, 1070, 1, 1070, 79, 1070, 0, 1070, 76,
+            1070, count, 1070, 78, 1070, 0, 1070, 48, 1040, width, 1070, 49, 1040, gutter,
+            1000, "ACAD_MTEXT_COLUMN_INFO_END", 1000, "ACAD_MTEXT_COLUMNS_BEGIN", 1070, 47, 1070, count,
+            *(group for handle in linked for group in (1005, handle)), 1000, "ACAD_MTEXT_COLUMNS_END",
+            *defined_height(height))
+
+
+def defined_height(height):
+    return (1000, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN", 1070, 46, 1040, height, 1000, "ACAD_MTEXT_DEFINED_HEIGHT_END")
 
 
 def definition(words, height, x, y, flags):
@@ -163,6 +178,11 @@ ROWS = [
      mtext(r"\W2;__", 10, -15, 5, 1), (-15, None, 9, 5), "right"),
     ("a paragraph text in two static columns 12 wide and 2 apart, 8 high: its second line in the second column", "",
      mtext("HHH HHH", 5, -15, 10, 1, 41, 12) + pairs(*static_columns(2, 12, 2, 8)), (-15, 5, 8, 10), "bottom top"),
+    ("a paragraph text of a file before release 2018 in two static columns 12 wide and 2 apart, its second column a "
+     "text of its own giving the whole row's width of 26: its words break at 12, in the second column", "",
+     mtext("HHH", 5, -15, 10, 1, 41, 12, *xdata_columns(2, 12, 2, 8, "FF0")) +
+     mtext("HH HH", 5, -1, 10, 1, 41, 26, 1001, "ACAD", *defined_height(8), handle="FF0"),
+     (-15, 10 - 5 - 5 * 5 / 3, 5, 10), "bottom top", [(-5.9, -1)]),
     ("a paragraph text's green background fill, the text's box 2.5 larger all round (its scale 1.5)", "",
      mtext("HH", 5, -10, 5, 1, 90, 1, 63, 3, 45, 1.5, colour=1), (-12.5, -2.5, -1.5, 7.5), "left bottom right top"),
     ("a paragraph text's fill in the window's colour hides the line under it", "",
