@@ -64,6 +64,8 @@ def z_tools(doc, msp):
     msp.add_text("园", height=2.5, dxfattribs={"insert": (40, 0, 2)})
     msp.add_lwpolyline([(0, 30), (10, 30)], dxfattribs={"elevation": 7})
     msp.add_lwpolyline([(0, 0), (5, 0)], dxfattribs={"elevation": 4, "extrusion": (0, -1, 0)})
+    # Lying flat 7 below the ground, facing down.
+    facing_down(msp, [(0, 35, 0), (10, 35, 0)], elevation=7)
     msp.add_spline(fit_points=[(0, 40, 1), (5, 45, 2), (10, 40, 3)])
     doc.layers.add("锁定").lock()
     msp.add_line((0, -10, 6), (10, -10, 6), dxfattribs={"layer": "锁定"})
