@@ -19,6 +19,7 @@
 #include "ui/cstring.h"
 
 class AcDb2dPolyline;
+class AcDbEntity;
 
 class KORVEL_BASE_EXPORT ArxPolyline {
   KORVEL_BASE_STATIC_CLASS(ArxPolyline)
@@ -73,6 +74,15 @@ class KORVEL_BASE_EXPORT ArxPolyline {
   static int Arx_Set2dPLBugle(AcDbObjectId id, int index, double bulge);
   // A 2D or lightweight polyline (3D polylines have no bulges).
   static int Arx_SetAllPLBugle(AcDbObjectId id, int index, double bulge);
+  // The same on a polyline the caller holds open for write (0 for another entity), so that a change of several
+  // entities can open them all before it writes any.
+  static int Arx_SetAllPLPoint(AcDbEntity* polyline, int index, AcGePoint3d point);
+  static int Arx_SetAllPLBugle(AcDbEntity* polyline, int index, double bulge);
+  // A new vertex right after vertex `after` of a lightweight or 2D polyline held open for write, at the world
+  // point, in a straight segment (bulge 0) of the widths; a 2D vertex takes the polyline's layer and linetype. 0
+  // when `after` names no vertex, or for another entity.
+  static int Arx_InsertPLVertex(AcDbEntity* polyline, int after, AcGePoint3d point, double startWidth,
+                                double endWidth);
 
   // ---- Changing widths. The "All" forms take a 2D, then a lightweight polyline. ----
   // A constant width on every segment.

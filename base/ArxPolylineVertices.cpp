@@ -1,4 +1,6 @@
 // Reading and changing the vertices and bulges of polylines; length and the box of the vertices.
+#include <memory>
+
 #include "base/ArxCalculate.h"
 #include "base/ArxPolyline.h"
 #include "base/PolylineKinds.h"
@@ -6,6 +8,7 @@
 #include "db/polyline.h"
 #include "db/polyline2d.h"
 #include "db/polyline3d.h"
+#include "db/vertex2d.h"
 
 KORVEL_BASE_STATIC_CLASS_DEFINE(ArxPolyline)
 
@@ -47,27 +50,63 @@ int read2d(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>* bulge
   return points.length() > 1 ? 1 : 0;
 }
 
-// Opens the polyline of class P for write and gives it with the vertex at `index` of its walk (counting every
-// vertex) to `change`; 1 once the polyline opened.
-template <typename P, typename Vertex, typename Change>
-int changeVertexAt(AcDbObjectId id, int index, Change&& change) {
-  AcDbObjectPointer<P> polyline(id, AcDb::kForWrite);
-  if (!polyline) return 0;
+// Gives the vertex at `index` of the polyline's walk (counting every vertex), opened in `mode`, to `visit`.
+template <typename Vertex, typename P, typename Visit>
+void visitVertexAt(P& polyline, int index, AcDb::OpenMode mode, Visit&& visit) {
   int position = 0;
-  PolylineKinds::forEachVertex<Vertex>(*polyline, AcDb::kForWrite, [&](Vertex* vertex) {
-    if (position++ == index && vertex) change(*polyline, *vertex);
+  PolylineKinds::forEachVertex<Vertex>(polyline, mode, [&](Vertex* vertex) {
+    if (position++ == index && vertex) visit(*vertex);
+  });
+}
+
+bool isVertexOf(const AcDbPolyline& polyline, int index) {
+  return index >= 0 && static_cast<unsigned int>(index) < polyline.numVerts();
+}
+
+// The world point's place in the lightweight polyline's own plane.
+AcGePoint2d ownPoint(const AcDbPolyline& polyline, const AcGePoint3d& point) {
+  const AcGePoint3d own = PolylineKinds::worldToPlane(polyline.normal(), point);
+  return AcGePoint2d(own.x, own.y);
+}
+
+// The writers by kind, on a polyline open for write: world points and bulges seen from above into the polyline's
+// own plane. An index that names no vertex changes nothing; each answers 1.
+int setPoint(AcDbPolyline& polyline, int index, const AcGePoint3d& point) {
+  if (isVertexOf(polyline, index)) polyline.setPointAt(static_cast<unsigned int>(index), ownPoint(polyline, point));
+  return 1;
+}
+
+int setPoint(AcDb2dPolyline& polyline, int index, const AcGePoint3d& point) {
+  visitVertexAt<AcDb2dVertex>(polyline, index, AcDb::kForWrite, [&](AcDb2dVertex& vertex) {
+    vertex.setPosition(PolylineKinds::worldToPlane(polyline.normal(), point));
   });
   return 1;
 }
 
-// Opens the lightweight polyline for write and gives it to `change` when the index names a vertex.
-template <typename Change>
-int changeLightweightAt(AcDbObjectId id, int index, Change&& change) {
-  AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForWrite);
-  if (!polyline) return 0;
-  if (index >= 0 && static_cast<unsigned int>(index) < polyline->numVerts())
-    change(*polyline, static_cast<unsigned int>(index));
+int setPoint(AcDb3dPolyline& polyline, int index, const AcGePoint3d& point) {
+  visitVertexAt<AcDb3dPolylineVertex>(polyline, index, AcDb::kForWrite,
+                                      [&](AcDb3dPolylineVertex& vertex) { vertex.setPosition(point); });
   return 1;
+}
+
+int setBulge(AcDbPolyline& polyline, int index, double bulge) {
+  if (isVertexOf(polyline, index))
+    polyline.setBulgeAt(static_cast<unsigned int>(index), PolylineKinds::bulgeSeenFromAbove(polyline.normal(), bulge));
+  return 1;
+}
+
+int setBulge(AcDb2dPolyline& polyline, int index, double bulge) {
+  visitVertexAt<AcDb2dVertex>(polyline, index, AcDb::kForWrite, [&](AcDb2dVertex& vertex) {
+    vertex.setBulge(PolylineKinds::bulgeSeenFromAbove(polyline.normal(), bulge));
+  });
+  return 1;
+}
+
+// Opens the polyline of class P for write and gives it to `write`: its answer, or 0 when it does not open.
+template <typename P, typename Write>
+int writeOpened(AcDbObjectId id, Write&& write) {
+  AcDbObjectPointer<P> polyline(id, AcDb::kForWrite);
+  return polyline ? write(*polyline) : 0;
 }
 
 }  // namespace
@@ -122,21 +161,15 @@ int ArxPolyline::Arx_TakeAllPLinePtArr(AcDbObjectId id, AcArray<AcGePoint3d>& po
 // The setters take world points and bulges in their sense, as the readers give them, into the polyline's own
 // plane.
 int ArxPolyline::Arx_SetPLPoint(AcDbObjectId id, int index, AcGePoint3d point) {
-  return changeLightweightAt(id, index, [&](AcDbPolyline& polyline, unsigned int at) {
-    const AcGePoint3d own = PolylineKinds::worldToPlane(polyline.normal(), point);
-    polyline.setPointAt(at, AcGePoint2d(own.x, own.y));
-  });
+  return writeOpened<AcDbPolyline>(id, [&](AcDbPolyline& polyline) { return setPoint(polyline, index, point); });
 }
 
 int ArxPolyline::Arx_Set2dPLPoint(AcDbObjectId id, int index, AcGePoint3d point) {
-  return changeVertexAt<AcDb2dPolyline, AcDb2dVertex>(id, index, [&](AcDb2dPolyline& polyline, AcDb2dVertex& vertex) {
-    vertex.setPosition(PolylineKinds::worldToPlane(polyline.normal(), point));
-  });
+  return writeOpened<AcDb2dPolyline>(id, [&](AcDb2dPolyline& polyline) { return setPoint(polyline, index, point); });
 }
 
 int ArxPolyline::Arx_Set3dPLPoint(AcDbObjectId id, int index, AcGePoint3d point) {
-  return changeVertexAt<AcDb3dPolyline, AcDb3dPolylineVertex>(
-      id, index, [&](AcDb3dPolyline&, AcDb3dPolylineVertex& vertex) { vertex.setPosition(point); });
+  return writeOpened<AcDb3dPolyline>(id, [&](AcDb3dPolyline& polyline) { return setPoint(polyline, index, point); });
 }
 
 int ArxPolyline::Arx_SetAllPLPoint(AcDbObjectId id, int index, AcGePoint3d point) {
@@ -148,16 +181,19 @@ int ArxPolyline::Arx_SetAllPLPoint(AcDbObjectId id, int index, AcGePoint3d point
   }
 }
 
+int ArxPolyline::Arx_SetAllPLPoint(AcDbEntity* polyline, int index, AcGePoint3d point) {
+  if (auto* spatial = AcDb3dPolyline::cast(polyline)) return setPoint(*spatial, index, point);
+  if (auto* old = AcDb2dPolyline::cast(polyline)) return setPoint(*old, index, point);
+  if (auto* light = AcDbPolyline::cast(polyline)) return setPoint(*light, index, point);
+  return 0;
+}
+
 int ArxPolyline::Arx_SetPLBugle(AcDbObjectId id, int index, double bulge) {
-  return changeLightweightAt(id, index, [&](AcDbPolyline& polyline, unsigned int at) {
-    polyline.setBulgeAt(at, PolylineKinds::bulgeSeenFromAbove(polyline.normal(), bulge));
-  });
+  return writeOpened<AcDbPolyline>(id, [&](AcDbPolyline& polyline) { return setBulge(polyline, index, bulge); });
 }
 
 int ArxPolyline::Arx_Set2dPLBugle(AcDbObjectId id, int index, double bulge) {
-  return changeVertexAt<AcDb2dPolyline, AcDb2dVertex>(id, index, [&](AcDb2dPolyline& polyline, AcDb2dVertex& vertex) {
-    vertex.setBulge(PolylineKinds::bulgeSeenFromAbove(polyline.normal(), bulge));
-  });
+  return writeOpened<AcDb2dPolyline>(id, [&](AcDb2dPolyline& polyline) { return setBulge(polyline, index, bulge); });
 }
 
 int ArxPolyline::Arx_SetAllPLBugle(AcDbObjectId id, int index, double bulge) {
@@ -166,6 +202,34 @@ int ArxPolyline::Arx_SetAllPLBugle(AcDbObjectId id, int index, double bulge) {
     case Kind::kLightweight: return Arx_SetPLBugle(id, index, bulge);
     default: return 0;
   }
+}
+
+int ArxPolyline::Arx_SetAllPLBugle(AcDbEntity* polyline, int index, double bulge) {
+  if (auto* old = AcDb2dPolyline::cast(polyline)) return setBulge(*old, index, bulge);
+  if (auto* light = AcDbPolyline::cast(polyline)) return setBulge(*light, index, bulge);
+  return 0;
+}
+
+int ArxPolyline::Arx_InsertPLVertex(AcDbEntity* polyline, int after, AcGePoint3d point, double startWidth,
+                                    double endWidth) {
+  if (auto* light = AcDbPolyline::cast(polyline)) {
+    if (!isVertexOf(*light, after)) return 0;
+    const auto at = static_cast<unsigned int>(after + 1);
+    return light->addVertexAt(at, ownPoint(*light, point), 0.0, startWidth, endWidth) == Acad::eOk ? 1 : 0;
+  }
+  auto* old = AcDb2dPolyline::cast(polyline);
+  if (!old) return 0;
+  AcDbObjectId afterId;
+  visitVertexAt<AcDb2dVertex>(*old, after, AcDb::kForRead, [&](AcDb2dVertex& vertex) { afterId = vertex.objectId(); });
+  if (afterId.isNull()) return 0;
+  auto vertex = std::make_unique<AcDb2dVertex>(PolylineKinds::worldToPlane(old->normal(), point), 0.0, startWidth,
+                                               endWidth);
+  vertex->setLayer(old->layerId());
+  vertex->setLinetype(old->linetypeId());
+  AcDbObjectId added;
+  if (old->insertVertexAt(added, afterId, vertex.get()) != Acad::eOk) return 0;
+  vertex.release()->close();
+  return 1;
 }
 
 int ArxPolyline::Arx_getPLineDist(AcDbObjectId id, double& length) {

@@ -41,23 +41,17 @@ void WriteVertices(AcDbObjectId id, const OutlinePath& path) {
   }
 }
 
-// Gives a lightweight polyline exactly the path's vertices, removing or adding vertices at its end as the
-// counts differ; false for other entities.
+// Gives a lightweight polyline exactly the path's vertices: vertices are removed or added at its end as the
+// counts differ, and then all of them written; false for other entities.
 bool ReplaceLightweightVertices(AcDbObjectId id, const OutlinePath& path) {
-  AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForWrite);
-  if (polyline.openStatus() != Acad::eOk) return false;
-  const unsigned int n = static_cast<unsigned int>(path.points.length());
-  while (polyline->numVerts() > n) polyline->removeVertexAt(polyline->numVerts() - 1);
-  for (unsigned int i = 0; i < n; ++i) {
-    const AcGePoint2d p(path.points[i].x, path.points[i].y);
-    const double bulge = static_cast<int>(i) < path.bulges.length() ? path.bulges[i] : 0.0;
-    if (i < polyline->numVerts()) {
-      polyline->setPointAt(i, p);
-      polyline->setBulgeAt(i, bulge);
-    } else {
-      polyline->addVertexAt(i, p, bulge);
-    }
+  {
+    AcDbObjectPointer<AcDbPolyline> polyline(id, AcDb::kForWrite);
+    if (polyline.openStatus() != Acad::eOk) return false;
+    const unsigned int n = static_cast<unsigned int>(path.points.length());
+    while (polyline->numVerts() > n) polyline->removeVertexAt(polyline->numVerts() - 1);
+    while (polyline->numVerts() < n) polyline->addVertexAt(polyline->numVerts(), AcGePoint2d());
   }
+  WriteVertices(id, path);
   return true;
 }
 

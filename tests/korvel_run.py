@@ -41,6 +41,22 @@ def points_near(got, want, tol=1e-6):
     return len(got) == len(want) and all(near(p[0], q[0], tol) and near(p[1], q[1], tol) for p, q in zip(got, want))
 
 
+def facing_down(msp, points, close=False, elevation=0):
+    """A lightweight polyline through the world points (x, y, bulge as its arc turns seen from above), written as
+    other programs write a mirrored outline: facing down (extrusion 0, 0, -1), its own x axis the world's -x, so
+    that x and the bulges it holds are turned over."""
+    return msp.add_lwpolyline([(-x, y, -b) for x, y, b in points], format="xyb", close=close,
+                              dxfattribs={"extrusion": (0, 0, -1), "elevation": elevation})
+
+
+def world_xyb(polyline):
+    """The vertices of a lightweight polyline in the world, rounded to 6 places, each with its bulge as its arc
+    turns seen from above (see facing_down)."""
+    turn = -1 if polyline.dxf.extrusion[2] < 0 else 1
+    bulges = [b for *_, b in polyline.get_points("xyb")]
+    return [(round(p.x, 6), round(p.y, 6), round(turn * b, 6) + 0.0) for p, b in zip(polyline.vertices_in_wcs(), bulges)]
+
+
 def rectangle(x, y, width, height, k=1.0):
     """The corners of a rectangle given in metres, in drawing units of k a metre, anticlockwise from (x, y)."""
     return [(x * k, y * k), ((x + width) * k, y * k), ((x + width) * k, (y + height) * k), (x * k, (y + height) * k)]

@@ -361,6 +361,13 @@ TEST_F(ArxPolylineTest, VertexAndBulgeSetters) {
     return add(polyline);
   };
   const P to(8, 9, 5);
+  // The writers on an entity held open for write, as a command that opens all it changes first calls them.
+  const auto heldOpen = [](std::function<int(AcDbEntity*)> write) {
+    return [write](AcDbObjectId id) {
+      AcDbObjectPointer<AcDbEntity> entity(id, AcDb::kForWrite);
+      return entity ? write(entity.object()) : 0;
+    };
+  };
   struct Case {
     const char* name;
     Make make;
@@ -416,6 +423,30 @@ TEST_F(ArxPolylineTest, VertexAndBulgeSetters) {
       {"any point, 2D facing down", make2dDown,
        [&](AcDbObjectId id) { return ArxPolyline::Arx_SetAllPLPoint(id, 2, to); }, 1, {{0, 0, 0}, {-5, 0, 0}, to},
        {0, 0, 0}},
+      {"any point held open, lightweight facing down", makeLightDown,
+       heldOpen([&](AcDbEntity* e) { return ArxPolyline::Arx_SetAllPLPoint(e, 1, to); }), 1,
+       {{0, 0, 0}, {8, 9, 0}, {4, 3, 0}}, {0, 0, 0}},
+      {"any point held open, 3D", make3d,
+       heldOpen([&](AcDbEntity* e) { return ArxPolyline::Arx_SetAllPLPoint(e, 1, to); }), 1,
+       {{0, 0, 0}, to, {2, 0, 3}}, {}},
+      {"any point held open, line", makeLine,
+       heldOpen([&](AcDbEntity* e) { return ArxPolyline::Arx_SetAllPLPoint(e, 0, to); }), 0, {}, {}},
+      {"any bulge held open, 2D facing down", make2dDown,
+       heldOpen([](AcDbEntity* e) { return ArxPolyline::Arx_SetAllPLBugle(e, 1, -0.3); }), 1,
+       {{0, 0, 0}, {-5, 0, 0}, {-5, 5, 0}}, {0, -0.3, 0}},
+      {"any bulge held open, 3D", make3d,
+       heldOpen([](AcDbEntity* e) { return ArxPolyline::Arx_SetAllPLBugle(e, 0, 1); }), 0, space, {}},
+      {"vertex inserted, lightweight facing down", makeLightDown,
+       heldOpen([&](AcDbEntity* e) { return ArxPolyline::Arx_InsertPLVertex(e, 0, to, 0, 0); }), 1,
+       {{0, 0, 0}, {8, 9, 0}, {4, 0, 0}, {4, 3, 0}}, {0, 0, 0, 0}},
+      {"vertex inserted after the last, 2D facing down", make2dDown,
+       heldOpen([&](AcDbEntity* e) { return ArxPolyline::Arx_InsertPLVertex(e, 2, to, 0, 0); }), 1,
+       {{0, 0, 0}, {-5, 0, 0}, {-5, 5, 0}, to}, {0, 0, 0, 0}},
+      {"vertex inserted past the last", makeLight,
+       heldOpen([&](AcDbEntity* e) { return ArxPolyline::Arx_InsertPLVertex(e, 3, to, 0, 0); }), 0, kTriangle,
+       {0, 0, 0}},
+      {"vertex inserted, 3D", make3d,
+       heldOpen([&](AcDbEntity* e) { return ArxPolyline::Arx_InsertPLVertex(e, 0, to, 0, 0); }), 0, space, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

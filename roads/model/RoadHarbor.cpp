@@ -59,38 +59,6 @@ void OrderAlongPolyline(const AcGePoint3d& s, const HarborPoints& h, bool toward
   for (int i = 0; i < 4; ++i) out[i] = towardVertexK ? forward[3 - i] : forward[i];
 }
 
-void InsertIntoLightweight(AcDbPolyline& line, int k, const AcGePoint3d (&points)[4]) {
-  double startWidth = 0.0, endWidth = 0.0;
-  line.getWidthsAt(k, startWidth, endWidth);
-  for (int i = 0; i < 4; ++i)
-    line.addVertexAt(k + 1 + i, AcGePoint2d(points[i].x, points[i].y), 0.0, startWidth, endWidth);
-}
-
-void InsertInto2d(AcDb2dPolyline& polyline, int k, const AcGePoint3d (&points)[4]) {
-  const AcDbObjectIdArray ids = VertexIds(polyline);
-  if (k >= ids.length()) return;
-  double startWidth = 0.0, endWidth = 0.0;
-  {
-    AcDb2dVertex* vertex = nullptr;
-    if (polyline.openVertex(vertex, ids[k], AcDb::kForRead) != Acad::eOk) return;
-    startWidth = vertex->startWidth();
-    endWidth = vertex->endWidth();
-    vertex->close();
-  }
-  // Each new vertex goes directly after vertex k, so they go in in the reverse of their final order.
-  for (int i = 3; i >= 0; --i) {
-    auto* vertex = new AcDb2dVertex(points[i], 0.0, startWidth, endWidth, 0.0);
-    vertex->setLayer(polyline.layerId());
-    vertex->setLinetype(polyline.linetypeId());
-    AcDbObjectId added;
-    if (polyline.insertVertexAt(added, ids[k], vertex) != Acad::eOk) {
-      delete vertex;
-      return;
-    }
-    vertex->close();
-  }
-}
-
 // Lay-by i is confirmed when its bay runs the way of the line from the first vertex to the vertex after it.
 bool Confirmed(const AcArray<AcGePoint3d>& v, int i) {
   if (4 * i + 5 >= v.length()) return false;
@@ -169,17 +137,15 @@ bool InsertHarborIntoEdge(AcDbObjectId edge, AcGePoint3d& start, AcGePoint3d& di
   if (L1 + L2 + L3 >= start.distanceTo(spanEnd)) return false;
   AcGePoint3d ordered[4];
   OrderAlongPolyline(start, h, towardVertexK, ordered);
+  // The lay-by's segments take the widths of the span it lies in.
+  AcArray<double> startWidths, endWidths;
+  if (!ArxPolyline::Arx_TakeAllPLineWidthArr(edge, startWidths, endWidths) || k >= startWidths.length()) return false;
   AcDbObjectPointer<AcDbEntity> entity(edge, AcDb::kForWrite);
   if (entity.openStatus() != Acad::eOk) return false;
-  if (auto* light = AcDbPolyline::cast(entity.object())) {
-    InsertIntoLightweight(*light, k, ordered);
-    return true;
-  }
-  if (auto* old = AcDb2dPolyline::cast(entity.object())) {
-    InsertInto2d(*old, k, ordered);
-    return true;
-  }
-  return false;
+  for (int i = 0; i < 4; ++i)
+    if (!ArxPolyline::Arx_InsertPLVertex(entity.object(), k + i, ordered[i], startWidths[k], endWidths[k]))
+      return false;
+  return true;
 }
 
 void RemoveHarborFromEdge(AcDbObjectId edge, AcGePoint3d& pick) {

@@ -13,7 +13,6 @@
 #include "db/entname.h"
 #include "db/line.h"
 #include "db/open.h"
-#include "db/polyline.h"
 #include "ed/prompts.h"
 #include "ed/ssget.h"
 #include "roads/model/RoadBends.h"
@@ -51,18 +50,13 @@ double TrimmedArcBulge(const AcGePoint3d& s, const AcGePoint3d& e, double b, int
 }
 
 void TrimArcPolylineEnd(AcDbObjectId polyline, int vertexIndex, AcGePoint3d newPoint) {
-  AcDbObjectPointer<AcDbPolyline> line(polyline, AcDb::kForWrite);
-  if (line.openStatus() != Acad::eOk || line->numVerts() < 2) return;
-  AcGePoint2d s, e;
-  line->getPointAt(0, s);
-  line->getPointAt(1, e);
-  double old = 0.0;
-  line->getBulgeAt(0, old);
-  const double bulge =
-      TrimmedArcBulge(AcGePoint3d(s.x, s.y, 0), AcGePoint3d(e.x, e.y, 0), old, vertexIndex, newPoint);
-  line->setPointAt(vertexIndex, AcGePoint2d(newPoint.x, newPoint.y));
-  line->setBulgeAt(0, bulge);
-  line->setBulgeAt(1, 0.0);
+  AcArray<AcGePoint3d> vertices;
+  AcArray<double> bulges;
+  if (!ArxPolyline::Arx_TakePolylinePtArr(polyline, vertices, bulges)) return;
+  const double bulge = TrimmedArcBulge(vertices[0], vertices[1], bulges[0], vertexIndex, newPoint);
+  ArxPolyline::Arx_SetPLPoint(polyline, vertexIndex, newPoint);
+  ArxPolyline::Arx_SetPLBugle(polyline, 0, bulge);
+  ArxPolyline::Arx_SetPLBugle(polyline, 1, 0.0);
 }
 
 void TrimCurveAtCutter(AcDbObjectId cutter, AcDbObjectId target, AcGePoint3d pick) {

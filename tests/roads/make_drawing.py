@@ -1,13 +1,20 @@
 # The drawings the road scripts open: "mm", an empty millimetre drawing (its scale record's unit flag 1);
 # "curves", a metre drawing of a quarter circle, a polyline with a clockwise arc of 60 degrees and a line;
-# "edges2d", a metre drawing of a 2D polyline from (0, 0) to (100, 0) on layer "道路车道线" with linetype DASHED;
+# "edges2d", a metre drawing of a 2D polyline from (0, 0) to (100, 0) on layer "道路车道线" with linetype DASHED, and
+# the same line 50 higher as a lightweight polyline and 100 higher as a 2D polyline, both written facing down;
 # "lines", a metre drawing of a line, a polyline with an arc, a spline, a circle, a block reference and a road edge to
 # convert;
 # "crossing", a metre drawing of two lines crossing at (100, 0);
-# "trees", a metre drawing of tree block references.
+# "trees", a metre drawing of tree block references;
+# "arcs", a metre drawing of a polyline of one arc from (200, 100) to (300, 100) dipping to (250, 90) (bulge 0.2,
+# radius 130 about (250, 220)), the same arc 50 higher written facing down, and the line x 250 from y 80 to 200.
 import sys
+from pathlib import Path
 
 import ezdxf
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import facing_down  # noqa: E402
 
 kind, path = sys.argv[1], sys.argv[2]
 doc = ezdxf.new("R2010")
@@ -38,6 +45,8 @@ if kind == "curves":
 if kind == "edges2d":
     doc.layers.add("道路车道线", color=2)
     msp.add_polyline2d([(0, 0), (100, 0)], dxfattribs={"layer": "道路车道线", "linetype": "DASHED"})
+    facing_down(msp, [(0, 50, 0), (100, 50, 0)])
+    msp.add_polyline2d([(0, 100), (-100, 100)], dxfattribs={"extrusion": (0, 0, -1)})
 if kind == "trees":
     # Planted trees: the block 旧树 (a crown of radius 2 about its base point, extents diagonal 4 x sqrt 2) at
     # 0,0 at scale 1, at 20,0 at scale 2 and at 40,0 at scale 1 turned 30 degrees on the layer 树; the block
@@ -53,4 +62,8 @@ if kind == "trees":
     msp.add_blockref("旧树", (80, 0), dxfattribs={"xscale": -1})
     msp.add_blockref("旧树", (100, 0), dxfattribs={"yscale": -1})
     msp.add_blockref("旧树", (120, 0), dxfattribs={"layer": "古树"})
+if kind == "arcs":
+    msp.add_lwpolyline([(200, 100, 0.2), (300, 100, 0)], format="xyb")
+    facing_down(msp, [(200, 150, 0.2), (300, 150, 0)])
+    msp.add_line((250, 80), (250, 200))
 doc.saveas(path)

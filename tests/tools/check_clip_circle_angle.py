@@ -1,10 +1,11 @@
 """CLIPCIRCLEANGLE: the kerb lines end at the tangent points of an arc of radius 5 about (25,5); the bed's
 corner is cut 4 and 6 from (30,50); the two path edges end at (80,0) and (90,10) and a quarter of radius 10 about
-(80,10) joins them."""
+(80,10) joins them; the drawing's bed outline and its copy facing down have their corners rounded alike in the
+world, each keeping its arc and its facing."""
 import math
 import sys
 
-from edit_check import near, read_drawing
+from edit_check import near, read_drawing, world_xyb
 
 run = sys.argv[1]
 doc = read_drawing(run)
@@ -33,7 +34,12 @@ quarter = round(math.tan(math.pi / 8), 6)
 assert xyb(polylines[(60.0, 0.0)]) == [(60, 0, 0), (80, 0, 0)], xyb(polylines[(60.0, 0.0)])
 assert xyb(polylines[(90.0, 10.0)]) == [(90, 10, 0), (90, 30, 0)], xyb(polylines[(90.0, 10.0)])
 assert xyb(polylines[(80.0, 0.0)]) == [(80, 0, quarter), (90, 10, 0)], xyb(polylines[(80.0, 0.0)])
-assert len(polylines) == 4
+rounded = [(0, 150, 0), (8, 150, quarter), (10, 152, 0), (10, 160, 0.5), (20, 160, 0)]
+assert world_xyb(polylines[(0.0, 150.0)]) == rounded, world_xyb(polylines[(0.0, 150.0)])
+facing_down = polylines[(0.0, 200.0)]
+assert facing_down.dxf.extrusion == (0, 0, -1), facing_down.dxf.extrusion
+assert world_xyb(facing_down) == [(x, y + 50, b) for x, y, b in rounded], world_xyb(facing_down)
+assert len(polylines) == 6
 assert len(msp.query("CIRCLE")) == 1
 
 with open(f"{run}/stdout.txt", encoding="utf-8") as f:

@@ -1,9 +1,10 @@
 """TRANSVCIRCELANGLE: the chamfer line is an arc of radius 3 about (3,3) from 180 to 270 degrees and the upright
-edge runs from (0,3); the arc is the chord (50,0)-(55,5); the lawn's cut corner is a quarter arc."""
+edge runs from (0,3); the arc is the chord (50,0)-(55,5); the lawn's cut corner is a quarter arc, and so is the one
+of the drawing's lawn facing down, 30 higher in the world."""
 import math
 import sys
 
-from edit_check import near, read_drawing
+from edit_check import near, read_drawing, world_xyb
 
 run = sys.argv[1]
 doc = read_drawing(run)
@@ -23,9 +24,11 @@ arc = arcs[0]
 assert near(arc.dxf.center, (3, 3), 1e-6) and abs(arc.dxf.radius - 3) < 1e-6, (arc.dxf.center, arc.dxf.radius)
 assert abs(arc.dxf.start_angle - 180) < 1e-5 and abs(arc.dxf.end_angle - 270) < 1e-5
 
-lawn = msp.query("LWPOLYLINE")[0]
-got = [tuple(round(v, 6) for v in p) for p in lawn.get_points("xyb")]
 quarter = round(math.tan(math.pi / 8), 6)
-assert got == [(100, 0, 0), (110, 0, 0), (110, 7, quarter), (107, 10, 0), (100, 10, 0)], got
-assert lawn.closed
+rounded = [(100, 0, 0), (110, 0, 0), (110, 7, quarter), (107, 10, 0), (100, 10, 0)]
+facing_down, lawn = msp.query("LWPOLYLINE")
+assert world_xyb(lawn) == rounded, world_xyb(lawn)
+assert facing_down.dxf.extrusion == (0, 0, -1), facing_down.dxf.extrusion
+assert world_xyb(facing_down) == [(x, y + 30, b) for x, y, b in rounded], world_xyb(facing_down)
+assert lawn.closed and facing_down.closed
 print("transv_circel_angle ok")

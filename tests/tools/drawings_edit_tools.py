@@ -1,5 +1,12 @@
-# The starting drawings of the scripts of the block, draw-order, Z, width, part-save, outline and offset tools,
-# by script name (make_drawing.py writes them).
+# The starting drawings of the scripts of the block, draw-order, Z, width, part-save, outline, offset and corner
+# tools, by script name (make_drawing.py writes them).
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import facing_down  # noqa: E402
+
+
 def outline(doc, msp):
     doc.layers.add("园路", color=3)
     # An L-shaped garden path 2 wide, a tapered edging strip, a path with an arc, and a plain line.
@@ -57,6 +64,8 @@ def z_tools(doc, msp):
     msp.add_text("园", height=2.5, dxfattribs={"insert": (40, 0, 2)})
     msp.add_lwpolyline([(0, 30), (10, 30)], dxfattribs={"elevation": 7})
     msp.add_lwpolyline([(0, 0), (5, 0)], dxfattribs={"elevation": 4, "extrusion": (0, -1, 0)})
+    # Lying flat 7 below the ground, facing down.
+    facing_down(msp, [(0, 35, 0), (10, 35, 0)], elevation=7)
     msp.add_spline(fit_points=[(0, 40, 1), (5, 45, 2), (10, 40, 3)])
     doc.layers.add("锁定").lock()
     msp.add_line((0, -10, 6), (10, -10, 6), dxfattribs={"layer": "锁定"})
@@ -97,5 +106,18 @@ def part_save(doc, msp):
     msp.set_redraw_order({fill.dxf.handle: "1"})
 
 
+def clip_circle_angle(doc, msp):
+    # A bed's outline, right, up, and an arc dipping to (15,157.5) on to (20,160); its copy 50 higher facing down.
+    outline = [(0, 150, 0), (10, 150, 0), (10, 160, 0.5), (20, 160, 0)]
+    msp.add_lwpolyline(outline, format="xyb")
+    facing_down(msp, [(x, y + 50, b) for x, y, b in outline])
+
+
+def transv_circel_angle(doc, msp):
+    # A lawn with its top-right corner cut from (110,36) to (107,40), written facing down.
+    facing_down(msp, [(100, 30, 0), (110, 30, 0), (110, 36, 0), (107, 40, 0), (100, 40, 0)], close=True)
+
+
 MAKERS = {"outline_of_pline": outline, "line_offsets": offsets, "block_tools": blocks, "z_tools": z_tools,
-          "width_radius": width_radius, "draw_order": draw_order, "part_save": part_save}
+          "width_radius": width_radius, "draw_order": draw_order, "part_save": part_save,
+          "clip_circle_angle": clip_circle_angle, "transv_circel_angle": transv_circel_angle}

@@ -1,5 +1,11 @@
 """What the checks of the drawing edit tools share: the saved drawing, read and audited, and point comparison."""
+import sys
+from pathlib import Path
+
 import ezdxf
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from korvel_run import world_xyb  # noqa: E402,F401  (the vertices of a polyline in the world)
 
 
 def read_drawing(run):
@@ -13,3 +19,4 @@ def read_drawing(run):
 def near(a, b, tol=1e-6):
     """Whether the points agree coordinate by coordinate (as far as the shorter one goes)."""
     return all(abs(x - y) < tol for x, y in zip(a, b))
+

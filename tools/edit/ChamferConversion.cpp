@@ -73,7 +73,7 @@ void bringNeighbour(AcDbEntity* entity, const Neighbour& neighbour, const AcGePo
     line->setEndPoint(start.distanceTo(pointWcs) > end.distanceTo(pointWcs) ? start : end);
     return;
   }
-  SetPolylineVertex(entity, neighbour.vertex, pointWcs);
+  ArxPolyline::Arx_SetAllPLPoint(entity, neighbour.vertex, pointWcs);
 }
 
 // The chamfer entity gives way to the fillet arc, which takes its properties; nothing changes unless the
@@ -113,8 +113,8 @@ void roundInside(AcDbObjectId polyline, const PolylineVertices& vertices, const 
   const bool leftTurn = ArxCalculate::Arx_isClockWise3Point(before, corner, after) != 0;
   AcDbObjectPointer<AcDbEntity> entity(polyline, AcDb::kForWrite);
   if (!entity) return;
-  SetPolylineVertex(entity.object(), firstMoves ? index : (index + 1) % n, ToWcs(arc.tangent2));
-  SetPolylineBulge(entity.object(), index, leftTurn ? bulge : -bulge);
+  ArxPolyline::Arx_SetAllPLPoint(entity.object(), firstMoves ? index : (index + 1) % n, ToWcs(arc.tangent2));
+  ArxPolyline::Arx_SetAllPLBugle(entity.object(), index, leftTurn ? bulge : -bulge);
 }
 
 // An arc gives way to the line between its ends, which takes its properties.

@@ -68,24 +68,6 @@ bool PickSegment(AcDbObjectId polyline, const AcGePoint3d& pickUcs, PickedSegmen
   return segment.k >= 1;
 }
 
-bool SetPolylineVertex(AcDbEntity* polyline, int index, const AcGePoint3d& point) {
-  if (auto* light = AcDbPolyline::cast(polyline)) {
-    return isVertexOf(*light, index) &&
-           light->setPointAt(static_cast<unsigned>(index), AcGePoint2d(point.x, point.y)) == Acad::eOk;
-  }
-  if (auto* old = AcDb2dPolyline::cast(polyline))
-    return changeVertex(*old, index, [&](AcDb2dVertex& vertex) { vertex.setPosition(point); });
-  return false;
-}
-
-bool SetPolylineBulge(AcDbEntity* polyline, int index, double bulge) {
-  if (auto* light = AcDbPolyline::cast(polyline))
-    return isVertexOf(*light, index) && light->setBulgeAt(static_cast<unsigned>(index), bulge) == Acad::eOk;
-  if (auto* old = AcDb2dPolyline::cast(polyline))
-    return changeVertex(*old, index, [&](AcDb2dVertex& vertex) { vertex.setBulge(bulge); });
-  return false;
-}
-
 bool GetPolylineWidths(AcDbEntity* polyline, int index, double& startWidth, double& endWidth) {
   if (auto* light = AcDbPolyline::cast(polyline))
     return isVertexOf(*light, index) &&
@@ -97,29 +79,6 @@ bool GetPolylineWidths(AcDbEntity* polyline, int index, double& startWidth, doub
     });
   }
   return false;
-}
-
-bool InsertPolylineVertex(AcDbEntity* polyline, int after, const AcGePoint3d& point, double startWidth,
-                          double endWidth) {
-  if (auto* light = AcDbPolyline::cast(polyline)) {
-    return isVertexOf(*light, after) &&
-           light->addVertexAt(static_cast<unsigned>(after + 1), AcGePoint2d(point.x, point.y), 0.0, startWidth,
-                              endWidth) == Acad::eOk;
-  }
-  auto* old = AcDb2dPolyline::cast(polyline);
-  if (!old) return false;
-  const AcDbObjectId afterId = vertexIdAt(*old, after);
-  if (afterId.isNull()) return false;
-  auto* vertex = new AcDb2dVertex(point, 0.0, startWidth, endWidth);
-  vertex->setLayer(old->layerId());
-  vertex->setLinetype(old->linetypeId());
-  AcDbObjectId newId;
-  if (old->insertVertexAt(newId, afterId, vertex) != Acad::eOk) {
-    delete vertex;
-    return false;
-  }
-  vertex->close();
-  return true;
 }
 
 bool ClosePolyline(AcDbEntity* polyline) {

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of a fillet or chamfer corner in the drawing: where a pick lies on a curve, the picked segment of
-// a polyline, and the changes made to a polyline that is open for write, by its kind (lightweight or 2D; any
-// other kind is left unchanged).
+// a polyline, and the widths and closing of a polyline that is open for write, by its kind (lightweight or 2D;
+// any other kind is left unchanged).
 #include "db/entity.h"
 #include "db/objectid.h"
 #include "ge/point3d.h"
@@ -39,14 +39,10 @@ struct PickedSegment {
 // polyline is only read.
 bool PickSegment(AcDbObjectId polyline, const AcGePoint3d& pickUcs, PickedSegment& segment);
 
-// Changes to a polyline open for write; each answers false, changing nothing, for other kinds or an index
-// that names no vertex. Points are world points; a lightweight vertex takes their x and y.
-bool SetPolylineVertex(AcDbEntity* polyline, int index, const AcGePoint3d& point);
-bool SetPolylineBulge(AcDbEntity* polyline, int index, double bulge);
+// On a polyline open for write (its vertices and bulges are written by ArxPolyline's writers, which take world
+// points and bulges seen from above into the polyline's own plane); each answers false, changing nothing, for
+// other kinds or an index that names no vertex.
 bool GetPolylineWidths(AcDbEntity* polyline, int index, double& startWidth, double& endWidth);
-// A new vertex right after vertex `after` (bulge 0); a 2D vertex takes the polyline's layer and linetype.
-bool InsertPolylineVertex(AcDbEntity* polyline, int after, const AcGePoint3d& point, double startWidth,
-                          double endWidth);
 bool ClosePolyline(AcDbEntity* polyline);
 
 struct FilletArc;

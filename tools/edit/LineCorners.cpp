@@ -4,6 +4,7 @@
 
 #include "base/ArxEntity.h"
 #include "base/ArxLine.h"
+#include "base/ArxPolyline.h"
 #include "db/arc.h"
 #include "db/line.h"
 #include "db/open.h"
@@ -80,7 +81,7 @@ void bringToPoint(AcDbEntity* entity, const CornerPiece& piece, const AcGePoint3
     line->setEndPoint(ToWcs(piece.kept));
     return;
   }
-  SetPolylineVertex(entity, piece.moved, ToWcs(point));
+  ArxPolyline::Arx_SetAllPLPoint(entity, piece.moved, ToWcs(point));
 }
 
 // Brings both pieces to their new points and adds the joint (a chamfer line or a fillet arc, null for none)

@@ -6,6 +6,7 @@
 
 #include "base/ArxCalculate.h"
 #include "base/ArxEntity.h"
+#include "base/ArxPolyline.h"
 #include "db/open.h"
 #include "db/polyline.h"
 #include "ed/printf.h"
@@ -64,9 +65,9 @@ void cutSharedVertex(AcDbObjectId id, const PickedSegment& s1, const PickedSegme
   double startWidth = 0.0;
   double endWidth = 0.0;
   if (!GetPolylineWidths(polyline.object(), k1, startWidth, endWidth)) return;
-  SetPolylineVertex(polyline.object(), k1, ToWcs(points.first));
-  if (cut.fillet) SetPolylineBulge(polyline.object(), k1, points.bulge);
-  InsertPolylineVertex(polyline.object(), k1, ToWcs(points.second), startWidth, endWidth);
+  ArxPolyline::Arx_SetAllPLPoint(polyline.object(), k1, ToWcs(points.first));
+  if (cut.fillet) ArxPolyline::Arx_SetAllPLBugle(polyline.object(), k1, points.bulge);
+  ArxPolyline::Arx_InsertPLVertex(polyline.object(), k1, ToWcs(points.second), startWidth, endWidth);
 }
 
 // Case B: the first segment and segment k2 (the last one) of one polyline; the polyline is closed across
@@ -90,9 +91,9 @@ void closeAcrossCorner(AcDbObjectId id, const PolylineVertices& vertices, int k2
   }
   AcDbObjectPointer<AcDbEntity> polyline(id, AcDb::kForWrite);
   if (!polyline) return;
-  SetPolylineVertex(polyline.object(), 0, ToWcs(points.first));
-  SetPolylineVertex(polyline.object(), n - 1, ToWcs(points.second));
-  if (cut.fillet) SetPolylineBulge(polyline.object(), n - 1, points.bulge);
+  ArxPolyline::Arx_SetAllPLPoint(polyline.object(), 0, ToWcs(points.first));
+  ArxPolyline::Arx_SetAllPLPoint(polyline.object(), n - 1, ToWcs(points.second));
+  if (cut.fillet) ArxPolyline::Arx_SetAllPLBugle(polyline.object(), n - 1, points.bulge);
   ClosePolyline(polyline.object());
 }
 
@@ -137,7 +138,7 @@ void joinTwoPolylines(AcDbObjectId id1, const PickedSegment& s1, AcDbObjectId id
   if (!GetPolylineWidths(first.object(), moved1, startWidth, endWidth)) return;
   const AcGePoint3d q1 = ToWcs(points.first);
   const AcGePoint3d q2 = ToWcs(points.second);
-  SetPolylineVertex(first.object(), moved1, q1);
+  ArxPolyline::Arx_SetAllPLPoint(first.object(), moved1, q1);
   auto* joint = new AcDbPolyline;
   joint->addVertexAt(0, AcGePoint2d(q1.x, q1.y), points.bulge, startWidth, endWidth);
   joint->addVertexAt(1, AcGePoint2d(q2.x, q2.y), 0.0, startWidth, endWidth);
@@ -147,7 +148,7 @@ void joinTwoPolylines(AcDbObjectId id1, const PickedSegment& s1, AcDbObjectId id
   } else {
     delete joint;
   }
-  SetPolylineVertex(second.object(), moved2, q2);
+  ArxPolyline::Arx_SetAllPLPoint(second.object(), moved2, q2);
 }
 
 void cutCorner(AcDbObjectId first, AcGePoint3d pick1, AcDbObjectId second, AcGePoint3d pick2, CornerCut cut) {

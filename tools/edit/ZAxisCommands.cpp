@@ -77,11 +77,12 @@ void changeAs(AcDbObjectId id, F change) {
 }
 
 void polylineToZero(AcDbObjectId id) {
-  // A lightweight polyline keeps its height in its elevation: one lying flat in the world XY plane is brought
-  // down with it; one in another plane is left as it is, since its vertices are points of its own plane.
+  // A lightweight polyline keeps its height in its elevation: one lying flat, facing up or down (as other programs
+  // write mirrored outlines), is brought down with it; one in another plane is left as it is, since its vertices
+  // are points of its own plane.
   if (ArxJudgeClass::Arx_JudgeIsAcDbPolyline(id)) {
     changeAs<AcDbPolyline>(id, [](AcDbPolyline& p) {
-      if (p.normal().isCodirectionalTo(AcGeVector3d::kZAxis)) p.setElevation(0);
+      if (p.normal().isParallelTo(AcGeVector3d::kZAxis)) p.setElevation(0);
     });
     return;
   }
