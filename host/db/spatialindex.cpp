@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -89,6 +90,22 @@ bool isOneOf(const AcRxClass* cls, std::initializer_list<const AcRxClass*> kinds
 // A transform that keeps the xy plane and the z axis where they are.
 bool isFlat(const AcGeMatrix3d& m) { return m(2, 0) == 0.0 && m(2, 1) == 0.0 && m(0, 2) == 0.0 && m(1, 2) == 0.0; }
 
+// The extents an entity is filed under: its own, and in a block definition,
+// for an attribute definition that the block's references show, the text
+// they show too (drawn where it stands, it shows its tag).
+bool measure(const AcDbEntity& entity, bool inDefinition, AcDbExtents& extents) {
+  const bool own = entity.getGeomExtents(extents) == Acad::eOk;
+  const auto* definition = inDefinition ? AcDbAttributeDefinition::cast(&entity) : nullptr;
+  if (!definition || !definition->isShownByReferences()) return own;
+  AcDbExtents shownBox;
+  if (std::unique_ptr<AcDbText>(acdbShownText(*definition))->getGeomExtents(shownBox) != Acad::eOk) return own;
+  if (own)
+    extents.addExt(shownBox);
+  else
+    extents = shownBox;
+  return true;
+}
+
 }  // namespace
 
 // The host's kinds of entity whose extents follow their own points and
@@ -104,7 +121,12 @@ bool isFlat(const AcGeMatrix3d& m) { return m(2, 0) == 0.0 && m(2, 1) == 0.0 && 
 AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOfEntity(const AcDbObject& object) {
   const AcRxClass* cls = object.isA();
   if (isOneOf(cls, {AcDbLine::desc(), AcDbCircle::desc(), AcDbArc::desc(), AcDbEllipse::desc(), AcDbHatch::desc(),
-                    AcDbPoint::desc(), AcDbFace::desc(), AcDbAttributeDefinition::desc()}))
+                    AcDbPoint::desc(), AcDbFace::desc()}))
+    return Copies::kAnyFlat;
+  // A definition the references do not show is filed under its own box,
+  // which nothing draws; one they show draws as a text.
+  if (cls == AcDbAttributeDefinition::desc() &&
+      !static_cast<const AcDbAttributeDefinition&>(object).isShownByReferences())
     return Copies::kAnyFlat;
   if (cls == AcDbPolyline::desc()) {
     const bool inWorldPlane = static_cast<const AcDbPolyline&>(object).normal() == AcGeVector3d::kZAxis;
@@ -112,7 +134,7 @@ AcDbSpatialIndex::Copies AcDbSpatialIndex::copiesOfEntity(const AcDbObject& obje
   }
   if (cls == AcDbSolid::desc())
     return static_cast<const AcDbSolid&>(object).thickness() == 0.0 ? Copies::kAnyFlat : Copies::kNone;
-  if (cls == AcDbText::desc())
+  if (cls == AcDbText::desc() || cls == AcDbAttributeDefinition::desc())
     return static_cast<const AcDbText&>(object).thickness() == 0.0 ? Copies::kSimilar : Copies::kNone;
   if (isOneOf(cls, {AcDbMText::desc(), AcDbSpline::desc(), AcDb2dPolyline::desc(), AcDb3dPolyline::desc(),
                     AcDbProxyEntity::desc()}))
@@ -423,7 +445,7 @@ void AcDbSpatialIndex::index(AcDbStub* entity, Space& space, std::uint32_t place
   const Quick found = quickBox(*object, extents);
   if (found == Quick::kNothing) return;
   const bool quick = found == Quick::kBox;
-  if (!quick && object->getGeomExtents(extents) != Acad::eOk) return;
+  if (!quick && !measure(*object, space.isDefinition, extents)) return;
   const korvel::Box2d box = flat(extents);
   if (!box.isProper()) return;
   entity->spatialSlot = static_cast<Adesk::UInt32>(space.tree.insert(boxOf(space, box), {place, quick}) + 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "db/attdef.h"
 #include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/circle.h"
@@ -351,6 +352,50 @@ TEST_F(SpatialIndex, AReferenceIsFoundByItsAttributesOutsideItsBlock) {
   reference->close();
   EXPECT_EQ(found({50.5, 20.5, 0}, {50.6, 20.6, 0}), Ids{shown});
   EXPECT_EQ(found({45, 15, 0}, {60, 25, 0}), Ids{shown});
+}
+
+// A reference to a block that holds nothing is found once the block holds
+// something: an entity appended to it, shown directly and a level down, and
+// the entity again when its erasure is taken back.
+TEST_F(SpatialIndex, AReferenceToAnEmptyBlockIsFoundOnceTheBlockHoldsSomething) {
+  AcDbObjectId inner, outer;
+  ASSERT_NO_FATAL_FAILURE(defineBlocks({{L"INNER", &inner}, {L"OUTER", &outer}}));
+  append(outer, new AcDbBlockReference(P(10, 0, 0), inner));
+  const AcDbObjectId nested = append(db.modelSpaceId(), new AcDbBlockReference(P(100, 0, 0), outer));
+  const AcDbObjectId direct = append(db.modelSpaceId(), new AcDbBlockReference(P(200, 0, 0), inner));
+  const P lower(-1000, -1000, 0), upper(1000, 1000, 0);
+  EXPECT_EQ(found(lower, upper), Ids{});
+  const AcDbObjectId piece = append(inner, new AcDbLine(P(0, 0, 0), P(1, 0, 0)));
+  EXPECT_EQ(found({110, 0, 0}, {111, 0, 0}), Ids{nested});
+  EXPECT_EQ(found({200, 0, 0}, {201, 0, 0}), Ids{direct});
+  db.beginUndoGroup();
+  ASSERT_NO_FATAL_FAILURE(erase(piece, true));
+  db.endUndoGroup();
+  EXPECT_EQ(found(lower, upper), Ids{});
+  ASSERT_TRUE(db.undoLastGroup());
+  EXPECT_EQ(found(lower, upper), (Ids{nested, direct}));
+}
+
+// A constant definition shows its value, not its tag, in every reference: a
+// sign whose tag "K" stands on its post and whose long name runs far to the
+// right is found by a box around the name's end alone.
+TEST_F(SpatialIndex, AReferenceIsFoundWhereItShowsAConstantDefinition) {
+  AcDbObjectId sign;
+  ASSERT_NO_FATAL_FAILURE(defineBlocks({{L"SIGN", &sign}}));
+  append(sign, new AcDbCircle(P(0, 0, 0), AcGeVector3d::kZAxis, 1));
+  auto* definition = new AcDbAttributeDefinition(P(0, 0, 0), L"银杏银杏银杏银杏银杏银杏", L"K", L"名");
+  definition->setHeight(2.0);
+  definition->setConstant(true);
+  append(sign, definition);
+  const AcDbObjectId shown = append(db.modelSpaceId(), new AcDbBlockReference(P(100, 0, 0), sign));
+  AcDbExtents extents;
+  {
+    AcDbEntityPointer reference(shown, AcDb::kForRead);
+    ASSERT_EQ(reference->getGeomExtents(extents), Acad::eOk);
+  }
+  const double end = extents.maxPoint().x;
+  ASSERT_GT(end, 110.0);
+  EXPECT_EQ(found({end - 1, 0.5, 0}, {end - 0.5, 1, 0}), Ids{shown});
 }
 
 TEST_F(SpatialIndex, ALoadedDrawingIsIndexedInItsOwnOrder) {
