@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "ui/file.h"
 
@@ -143,6 +144,18 @@ TEST(PathParts, FolderNameAndTitleSplitAtTheLastSlashOfEitherKind) {
     EXPECT_EQ(korvelFileNameOf(c.path), CString(c.name)) << c.path;
     EXPECT_EQ(korvelFileTitleOf(c.path), CString(c.title)) << c.path;
   }
+}
+
+// A folder typed with either separator, or with none, ends in one, never in two.
+TEST(PathParts, AFolderEndsInOneSeparatorOfEitherKind) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"D:\\园林 图库", L"D:\\园林 图库\\"},
+      {L"/home/用户/园林 图库/", L"/home/用户/园林 图库/"},
+      {L"C:/图库\\", L"C:/图库\\"},
+      {L"", L"\\"},
+  };
+  for (const auto& [folder, withSeparator] : cases)
+    EXPECT_EQ(korvelFolderWithSeparator(folder), CString(withSeparator)) << folder;
 }
 
 }  // namespace
