@@ -8,10 +8,10 @@ reference's point, in one mirrored in Y below its baseline, each the mirror imag
 the text metric gives them, leading, repeated or after CJK characters; a CJK character after a Latin one in the middle
 of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
 switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times
-the slant's tangent; a constant attribute definition shown by its reference as its text; a paragraph text's
-inline colour, height, width and line under it, its columns (in a file before release 2018 its second column a text
-of its own, broken at the columns' width) and its background fill (a fill of the window's colour hides what lies under
-it).
+the slant's tangent, and no steeper than 85 degrees; a constant attribute definition shown by its reference as its
+text; a paragraph text's inline colour, height, width and line under it, its columns (in a file before
+release 2018 its second column a text of its own, broken at the columns' width) and its background fill (a fill of
+the window's colour hides what lies under it).
 
 A paragraph text facing down without a direction reads along +X, upside down.
 
@@ -166,6 +166,9 @@ ROWS = [
     ("an exclamation mark slanted 30 degrees leans forward its height times tan 30 at its top", "",
      text("!", 10, -3, -5, 51, 30), (-0.47, -5, 0.48 + 10 * math.tan(math.radians(30)), 5),
      "left bottom right top"),
+    ("a paragraph text slanted 90 degrees by \\Q leans no further than 85: \"HH\" 2 high within its places and its "
+     "height times tan 85 on", "", mtext(r"\Q90;HH", 2, -15, 0, 1),
+     (-15, -2, -15 + 2.4 + 2 * math.tan(math.radians(85)), 0), ""),
     ("a constant attribute definition shown by its reference as its text, not its tag",
      block("D", definition("HE147", 10, -15, -5, 2)), insert("D", 0, 0), (-15, -5, 15, 5), "bottom top"),
     ("a paragraph text's inline colour: the red CD after the white AB is no white ink", "",
