@@ -75,6 +75,10 @@ AcDbText* acdbShownText(const AcDbText& attribute) {
                             attribute.rotation());
   text->setPropertiesFrom(&attribute, false);
   text->setWidthFactor(attribute.widthFactor());
+  text->setOblique(attribute.oblique());
+  text->setThickness(attribute.thickness());
+  text->mirrorInX(attribute.isMirroredInX());
+  text->mirrorInY(attribute.isMirroredInY());
   text->setNormal(attribute.normal());
   text->setHorizontalMode(attribute.horizontalMode());
   text->setVerticalMode(attribute.verticalMode());

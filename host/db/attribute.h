@@ -40,5 +40,6 @@ class AcDbAttribute : public AcDbText {
 
 // What a reference shows for one of its attributes, or for a constant
 // definition of its block (AcDbAttributeDefinition::isShownByReferences): a
-// plain text of its value where it stands, in its look.
+// plain text of its value where it stands, in its look (its style, height,
+// width, slant, thickness, mirroring and justification).
 AcDbText* acdbShownText(const AcDbText& attribute);

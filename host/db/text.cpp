@@ -400,7 +400,6 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* wd) {
 // reference showed, its axes askew where it is turned to that axis. A
 // slant past what a text holds is refused.
 Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
-  constexpr double kSteepestSlant = 85.0 * AcGe::kPi / 180.0;
   const AcGeVector3d n = xform.frameNormal(xDirection(), yDirection());
   if (n.isZeroLength()) return Acad::eDegenerateGeometry;
   const AcGeVector3d x = xform * xDirection(), y = xform * yDirection();
@@ -412,7 +411,7 @@ Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
   const auto rounded = [](double ratio, double exact) { return std::fabs(ratio - exact) <= 1e-12 ? exact : ratio; };
   const double stretch = rounded(along / upright, 1.0), shear = rounded(y.dotProduct(baseline) / upright, 0.0);
   const double slant = stretch * std::tan(shownOblique()) + shear;
-  if (!(std::fabs(slant) <= std::tan(kSteepestSlant))) return Acad::eCannotScaleNonUniformly;
+  if (!(std::fabs(slant) <= std::tan(kAcGiSteepestOblique))) return Acad::eCannotScaleNonUniformly;
   position_.transformBy(xform);
   alignment_.transformBy(xform);
   if (AcDbProxyGroups* multiLine = multiLineData()) transformMultiLine(multiLine->groups(), xform, upright);

@@ -49,6 +49,11 @@ struct AcGiTextFormat {
   bool operator==(const AcGiTextFormat&) const = default;
 };
 
+// The steepest slant from upright a text's characters take, either way: CAD
+// programs take none steeper, and a drawer draws a steeper one at it (near a
+// right angle the characters would lean across any picture).
+constexpr double kAcGiSteepestOblique = 85.0 * AcGe::kPi / 180.0;
+
 class AcGiWorldGeometry {
  public:
   virtual ~AcGiWorldGeometry() = default;

@@ -308,10 +308,11 @@ bool PictureWorldDraw::text(const AcGePoint3d& position, const AcGeVector3d& nor
 
 // A text is placed as a text entity takes a transform: its insertion point
 // moved, its direction turned, and its upright strokes, leaning as they are
-// slanted, where the transform takes them: its height is how far their image
-// stands up from its new direction, its slant how far it leans along it (a
-// scale along one axis slants a text turned to it), and its width factor as
-// much greater as its direction is stretched more. Seen from above, its
+// slanted (no steeper than a text's characters take), where the transform
+// takes them: its height is how far their image stands up from its new
+// direction, its slant how far it leans along it (a scale along one axis
+// slants a text turned to it), and its width factor as much greater as its
+// direction is stretched more. Seen from above, its
 // characters stand up from their direction counter-clockwise, or clockwise
 // as a mirror image: a text seen from below its plane (its normal pointing
 // down, or a reference mirroring it).
@@ -320,7 +321,8 @@ bool PictureWorldDraw::formattedText(const AcGePoint3d& position, const AcGeVect
                                      const ACHAR* text) {
   if (!text || !*text || height <= 0.0) return false;
   const auto placedVector = [this](const AcGeVector3d& v) { return transforms_.empty() ? v : transforms_.back() * v; };
-  const double slant = std::isfinite(format.oblique) ? std::tan(format.oblique) : 0.0;
+  const double steepest = std::tan(kAcGiSteepestOblique);
+  const double slant = std::isfinite(format.oblique) ? std::clamp(std::tan(format.oblique), -steepest, steepest) : 0.0;
   const AcGeVector3d d = direction.normal(), u = normal.crossProduct(direction).normal();
   const AcGeVector3d along = placedVector(d), lean = placedVector(u + d * slant);
   const double stretch = along.length();

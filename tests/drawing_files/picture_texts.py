@@ -8,10 +8,10 @@ reference's point, in one mirrored in Y below its baseline, each the mirror imag
 the text metric gives them, leading, repeated or after CJK characters; a CJK character after a Latin one in the middle
 of its place; a backwards aligned text between its two points; the lines under and over a text that %%u and %%o
 switch on, as long as its places, in an attribute as in a text; a text's slant leaning forward by its height times
-the slant's tangent; a constant attribute definition shown by its reference as its text; a paragraph text's
-inline colour, height, width and line under it, its columns (in a file before release 2018 its second column a text
-of its own, broken at the columns' width) and its background fill (a fill of the window's colour hides what lies under
-it).
+the slant's tangent, and no steeper than 85 degrees; a constant attribute definition shown by its reference as its
+text, in its slant; a paragraph text's inline colour, height, width and line under it, its columns (in a file before
+release 2018 its second column a text of its own, broken at the columns' width) and its background fill (a fill of
+the window's colour hides what lies under it).
 
 A paragraph text facing down without a direction reads along +X, upside down.
 
@@ -71,9 +71,10 @@ def defined_height(height):
     return (1000, "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN", 1070, 46, 1040, height, 1000, "ACAD_MTEXT_DEFINED_HEIGHT_END")
 
 
-def definition(words, height, x, y, flags):
+def definition(words, height, x, y, flags, *more):
+    """An attribute definition, the groups of its text given after its words."""
     return pairs(0, "ATTDEF", 8, "0", 100, "AcDbEntity", 100, "AcDbText", 10, x, 20, y, 30, 0, 40, height, 1, words,
-                 100, "AcDbAttributeDefinition", 3, "PROMPT", 2, "TAG", 70, flags)
+                 *more, 100, "AcDbAttributeDefinition", 3, "PROMPT", 2, "TAG", 70, flags)
 
 
 def block(name, entities):
@@ -166,8 +167,14 @@ ROWS = [
     ("an exclamation mark slanted 30 degrees leans forward its height times tan 30 at its top", "",
      text("!", 10, -3, -5, 51, 30), (-0.47, -5, 0.48 + 10 * math.tan(math.radians(30)), 5),
      "left bottom right top"),
+    ("a paragraph text slanted 90 degrees by \\Q leans no further than 85: \"HH\" 2 high within its places and its "
+     "height times tan 85 on", "", mtext(r"\Q90;HH", 2, -15, 0, 1),
+     (-15, -2, -15 + 2.4 + 2 * math.tan(math.radians(85)), 0), ""),
     ("a constant attribute definition shown by its reference as its text, not its tag",
      block("D", definition("HE147", 10, -15, -5, 2)), insert("D", 0, 0), (-15, -5, 15, 5), "bottom top"),
+    ("a constant attribute definition slanted 30 degrees shown by its reference leans as a text does",
+     block("E", definition("!", 10, -3, -5, 2, 51, 30)), insert("E", 0, 0),
+     (-0.47, -5, 0.48 + 10 * math.tan(math.radians(30)), 5), "left bottom right top"),
     ("a paragraph text's inline colour: the red CD after the white AB is no white ink", "",
      mtext(r"AB\C1;CD", 10, -15, 5, 1), (-15, -5, -3, 5), "bottom top"),
     ("a paragraph text's inline height: B three times as tall as A, on their line's baseline 9 below its top", "",

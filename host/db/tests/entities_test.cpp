@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "db/attdef.h"
 #include "db/attribute.h"
@@ -197,6 +199,49 @@ TEST_F(Entities, AnAttributeOnALockedLayerFollowsItsReference) {
     EXPECT_TRUE(attribute->position().isEqualTo(AcGePoint3d(11, 1, 0))) << attribute->position().x;
   }
   EXPECT_EQ(AcDbObjectPointer<AcDbAttribute>(attId, AcDb::kForWrite).openStatus(), Acad::eOnLockedLayer);
+}
+
+// The texts an exploded reference gives for its attribute and for its
+// block's constant definition keep each one's look: its slant, thickness and
+// mirroring as well as its height and width.
+TEST_F(Entities, TheTextsOfAnExplodedReferencesAttributesKeepTheirLook) {
+  const auto styled = [](AcDbText* text, bool mirrored) {
+    text->setHeight(2.5);
+    text->setWidthFactor(0.8);
+    text->setOblique(0.25);
+    text->setThickness(0.5);
+    text->mirrorInX(mirrored);
+    text->mirrorInY(!mirrored);
+    return text;
+  };
+  const AcDbObjectId block = newBlock(db, L"标牌");
+  auto* constant = new AcDbAttributeDefinition(AcGePoint3d(0, 5, 0), L"银杏", L"KIND", L"");
+  constant->setConstant(true);
+  append(styled(constant, true), block);
+  const AcDbObjectId refId = append(new AcDbBlockReference(AcGePoint3d(10, 0, 0), block));
+  AcDbObjectPointer<AcDbBlockReference> ref(refId, AcDb::kForWrite);
+  AcDbObjectId attId;
+  auto* attribute = new AcDbAttribute(AcGePoint3d(10, 0, 0), L"12株", L"COUNT");
+  styled(attribute, false);
+  ASSERT_EQ(ref->appendAttribute(attId, attribute), Acad::eOk);
+  attribute->close();
+  AcDbVoidPtrArray pieces;
+  ASSERT_EQ(ref->explode(pieces), Acad::eOk);
+  std::vector<std::unique_ptr<AcDbEntity>> owned;
+  for (void* p : pieces) owned.emplace_back(static_cast<AcDbEntity*>(p));
+  ASSERT_EQ(owned.size(), 2u);
+  for (const auto& piece : owned) {
+    const auto* text = AcDbText::cast(piece.get());
+    ASSERT_NE(text, nullptr);
+    SCOPED_TRACE(text->textStringConst());
+    const bool mirrored = std::wstring_view(text->textStringConst()) == L"银杏";
+    EXPECT_DOUBLE_EQ(text->height(), 2.5);
+    EXPECT_DOUBLE_EQ(text->widthFactor(), 0.8);
+    EXPECT_DOUBLE_EQ(text->oblique(), 0.25);
+    EXPECT_DOUBLE_EQ(text->thickness(), 0.5);
+    EXPECT_EQ(text->isMirroredInX(), mirrored);
+    EXPECT_EQ(text->isMirroredInY(), !mirrored);
+  }
 }
 
 TEST_F(Entities, XrecordKeepsTypedItems) {
