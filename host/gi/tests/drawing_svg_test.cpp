@@ -599,6 +599,54 @@ TEST(DrawingSvg, CurvesAreDrawnInChordsWithinHalfAPixel) {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
+// An arc of a great bulge reaches far beyond the vertices of its polyline or its hatch's loop: it is drawn in as
+// many chords as the picture, fitted to the arc, asks (about 70 for a circle 1,024 pixels across), where the
+// vertices alone framing it asked for 65,536 (and a polyline of thousands of such arcs for billions).
+TEST(DrawingSvg, ArcsOfGreatBulgesAreDrawnInChordsForTheirPicture) {
+  // A bulge of 1E+6 on a chord of 1 unit: all of a circle 500,000 units across but a 1 unit gap.
+  constexpr double kBulge = 1e6;
+  const struct {
+    const char* what;
+    std::function<void(AcDbDatabase&)> make;
+  } cases[] = {
+      {"a polyline's arc",
+       [](AcDbDatabase& db) {
+         auto* polyline = new AcDbPolyline();
+         polyline->addVertexAt(0, AcGePoint2d(0, 0), kBulge);
+         polyline->addVertexAt(1, AcGePoint2d(1, 0));
+         append(db.modelSpaceId(), polyline);
+       }},
+      {"a polyline's arc widening",
+       [](AcDbDatabase& db) {
+         auto* polyline = new AcDbPolyline();
+         polyline->addVertexAt(0, AcGePoint2d(0, 0), kBulge, 0.0, 1000.0);
+         polyline->addVertexAt(1, AcGePoint2d(1, 0));
+         append(db.modelSpaceId(), polyline);
+       }},
+      {"an arc of a hatch's loop",
+       [](AcDbDatabase& db) {
+         auto* hatch = new AcDbHatch();
+         ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"NOT-INSTALLED"), Acad::eOk);
+         ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline,
+                                     AcGePoint2dArray{{0, 0}, {1, 0}}, AcGeDoubleArray{kBulge, 0.0}),
+                   Acad::eOk);
+         append(db.modelSpaceId(), hatch);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    c.make(db);
+    size_t points = 0;
+    const gi::Picture picture = gi::drawingPicture(db);
+    for (const gi::PictureShape& shape : picture.shapes()) points += shape.points.size();
+    EXPECT_GT(points, 32u);
+    EXPECT_LT(points, 1000u);
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
 // A circle across the picture is round in the pixels a renderer draws: the radius of its ink, read in each of 180
 // sectors from its centre, varies by less than a pixel (32 chords drew a polygon whose sides' middles stood 2.4
 // pixels inside its corners).
