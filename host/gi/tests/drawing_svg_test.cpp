@@ -31,6 +31,7 @@
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 #include "gi/picture_world_draw.h"
+#include "gi/point_figure.h"
 #include "gi/slide_view.h"
 #include "gi/tests/picture_raster.h"
 
@@ -462,6 +463,34 @@ TEST(DrawingSvg, PointsShowAsTheirDrawingsPointStyleSays) {
     }
     EXPECT_NEAR(lit.wide, c.wide, 2.0);
     EXPECT_NEAR(lit.high, c.high, 2.0);
+  }
+}
+
+// A point's circle or square far larger than the view it is shown in, or lying wholly round that view, shows nothing
+// there and is left out (a circle of a PDSIZE of 1E+308 was drawn in 65,536 chords for each point); one that crosses
+// the view is drawn, and so is the cross through the point.
+TEST(DrawingSvg, PointFiguresThatMissTheirViewAreLeftOut) {
+  gi::PictureShape point;
+  point.kind = gi::PictureShape::Kind::kPoint;
+  point.points = {{0, 0}, {1, 0}, {0, 1}};
+  const struct {
+    const char* what;
+    int mode;
+    double size;
+    korvel::Box2d frame;
+    size_t strokes;
+  } cases[] = {
+      {"a circle within the view", 32, 5.0, {-10, -10, 10, 10}, 1},
+      {"a circle 1E+308 across", 32, 1e308, {-10, -10, 10, 10}, 0},
+      {"a square and a circle 1E+6 across", 96, 1e6, {-10, -10, 10, 10}, 0},
+      {"a cross and a circle 1E+6 across", 34, 1e6, {-10, -10, 10, 10}, 2},
+      {"a circle crossing a view away from the point", 32, 200.0, {95, -5, 105, 5}, 1},
+      {"a circle round a view away from the point", 32, 200.0, {0, 0, 10, 10}, 0},
+      {"a circle beside a view away from the point", 32, 20.0, {95, -5, 105, 5}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(gi::pointFigure(point, {c.mode, c.size}, 20.0, 0.01, c.frame).strokes.size(), c.strokes);
   }
 }
 
