@@ -144,7 +144,7 @@ class MlineDrawing {
   void draw(Adesk::Int64 mlineFlags) {
     if (vertices_.size() < 2) return;
     if ((style_.flags & kFill) != 0) drawFill();
-    for (size_t k = 0; k < elementCount_; ++k) drawElement(k);
+    drawElements();
     if ((style_.flags & kJoints) != 0) drawJoints();
     if (closed_) return;
     if ((mlineFlags & kNoStartCaps) == 0)
@@ -188,33 +188,45 @@ class MlineDrawing {
     }
   }
 
-  // The element's pieces, those that meet end to end drawn as one run.
-  void drawElement(size_t k) {
-    std::vector<std::vector<AcGePoint3d>> runs;
+  // Each element's pieces, those that meet end to end drawn as one run. A
+  // segment holds pieces of the elements both its vertices hold parameters
+  // for, and only those are looked at: one vertex of a damaged file may
+  // hold many more than the others.
+  void drawElements() {
+    std::vector<std::vector<std::vector<AcGePoint3d>>> runs(elementCount_);
     for (size_t s = 0; s < segments(); ++s) {
-      const auto from = miterPoint(vertices_[s], k), to = miterPoint(after(s), k);
-      if (!from || !to || *from == *to) continue;
-      const AcGeVector3d along = *to - *from;
-      const double length = along.length();
-      const std::vector<double>& params = vertices_[s].elements[k];
-      for (size_t p = 1; p == 1 || p < params.size(); p += 2) {
-        const double start = p < params.size() ? std::clamp(params[p], 0.0, length) : 0.0;
-        const double end = p + 1 < params.size() ? std::clamp(params[p + 1], 0.0, length) : length;
-        if (!(end > start)) continue;
-        const AcGePoint3d a = start == 0.0 ? *from : *from + along * (start / length);
-        const AcGePoint3d b = end == length ? *to : *from + along * (end / length);
-        if (runs.empty() || runs.back().back() != a) runs.push_back({a});
-        runs.back().push_back(b);
+      const size_t held = std::min(vertices_[s].elements.size(), after(s).elements.size());
+      for (size_t k = 0; k < held; ++k) addPieces(s, k, runs[k]);
+    }
+    for (size_t k = 0; k < elementCount_; ++k) {
+      std::vector<std::vector<AcGePoint3d>>& element = runs[k];
+      // A closed multiline's element that runs on through its first vertex is one run.
+      if (closed_ && element.size() > 1 && element.back().back() == element.front().front()) {
+        element.back().insert(element.back().end(), element.front().begin() + 1, element.front().end());
+        element.erase(element.begin());
       }
+      use(elementAt(k));
+      for (const std::vector<AcGePoint3d>& run : element)
+        wd_->geometry().polyline(static_cast<Adesk::UInt32>(run.size()), run.data());
     }
-    // A closed multiline's element that runs on through its first vertex is one run.
-    if (closed_ && runs.size() > 1 && runs.back().back() == runs.front().front()) {
-      runs.back().insert(runs.back().end(), runs.front().begin() + 1, runs.front().end());
-      runs.erase(runs.begin());
+  }
+
+  // The pieces of element k along segment s, added to its runs.
+  void addPieces(size_t s, size_t k, std::vector<std::vector<AcGePoint3d>>& runs) const {
+    const auto from = miterPoint(vertices_[s], k), to = miterPoint(after(s), k);
+    if (!from || !to || *from == *to) return;
+    const AcGeVector3d along = *to - *from;
+    const double length = along.length();
+    const std::vector<double>& params = vertices_[s].elements[k];
+    for (size_t p = 1; p == 1 || p < params.size(); p += 2) {
+      const double start = p < params.size() ? std::clamp(params[p], 0.0, length) : 0.0;
+      const double end = p + 1 < params.size() ? std::clamp(params[p + 1], 0.0, length) : length;
+      if (!(end > start)) continue;
+      const AcGePoint3d a = start == 0.0 ? *from : *from + along * (start / length);
+      const AcGePoint3d b = end == length ? *to : *from + along * (end / length);
+      if (runs.empty() || runs.back().back() != a) runs.push_back({a});
+      runs.back().push_back(b);
     }
-    use(elementAt(k));
-    for (const std::vector<AcGePoint3d>& run : runs)
-      wd_->geometry().polyline(static_cast<Adesk::UInt32>(run.size()), run.data());
   }
 
   // Across the outermost elements at each vertex where two segments meet.

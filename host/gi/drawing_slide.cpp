@@ -84,7 +84,7 @@ void addShape(const SlideDrawing& slide, const PictureShape& shape, int colour) 
     for (const auto& piece : AcGePolygon::evenOddTrapezoids(outlinesOf(shape))) view.addFill(piece, colour);
   else if (shape.kind == PictureShape::Kind::kPoint) {
     const PointFigure figure =
-        pointFigure(shape, slide.pointStyle, slide.viewHeight, kChordPixels / view.pixelsPerUnit());
+        pointFigure(shape, slide.pointStyle, slide.viewHeight, kChordPixels / view.pixelsPerUnit(), view.visible());
     if (figure.dot) addRun(view, {shape.points.front()}, colour);
     for (const auto& stroke : figure.strokes) addRun(view, stroke, colour);
   }

@@ -335,14 +335,24 @@ void addHatchToPicture(const AcDbHatch& hatch, const PictureLook& look, const Ac
     }
     return points;
   };
-  // The loops' vertices frame the picture for the chords of their curves,
-  // which are found in the hatch's plane, where a chord strays at most the
-  // picture's deviation over the most the transform stretches that plane.
-  // Loops of edges are found again for it: their ellipses and splines come
-  // in chords of their own.
+  // The loops' vertices and the ends and quarter points of their arcs (an
+  // arc of a great bulge reaches far beyond its vertices) frame the picture
+  // for the chords of their curves, which are found in the hatch's plane,
+  // where a chord strays at most the picture's deviation over the most the
+  // transform stretches that plane. Loops of edges are found again for it:
+  // their ellipses and splines come in chords of their own.
   std::vector<AcGeBoundary::Loop> loops = acdbHatchOutlines(hatch);
   std::vector<AcGePoint2d> vertices;
-  for (const AcGeBoundary::Loop& loop : loops) vertices.insert(vertices.end(), loop.vertices.begin(), loop.vertices.end());
+  for (const AcGeBoundary::Loop& loop : loops) {
+    const int n = loop.vertices.length();
+    for (int k = 0; k < n; ++k) {
+      vertices.push_back(loop.vertices[k]);
+      const double bulge = k < loop.bulges.length() ? loop.bulges[k] : 0.0;
+      if (bulge == 0.0) continue;
+      const AcGeCircArc2d arc(loop.vertices[k], loop.vertices[(k + 1) % n], bulge, true);
+      for (int q = 1; q < 4; ++q) vertices.push_back(arc.evalPoint(arc.startAng() + arc.sweep() * q / 4));
+    }
+  }
   const double stretch = std::hypot((place * AcGeVector3d::kXAxis).length(), (place * AcGeVector3d::kYAxis).length());
   const double deviation = picture.chordDeviation(placed(std::move(vertices))) / stretch;
   bool edges = false;

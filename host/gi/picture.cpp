@@ -453,7 +453,7 @@ std::string Picture::toSvg() const {
         addText(svg, s, sx(s.points.front().x), sy(s.points.front().y), scale);
         break;
       case PictureShape::Kind::kPoint: {
-        const PointFigure figure = pointFigure(s, pointStyle_, height / scale, kChordPixels / scale);
+        const PointFigure figure = pointFigure(s, pointStyle_, height / scale, kChordPixels / scale, frame);
         if (figure.dot)
           svg += "<rect x=\"" + number(std::floor(px(s.points.front().x))) + "\" y=\"" +
                  number(std::floor(py(s.points.front().y))) + "\" width=\"1\" height=\"1\" fill=\"" + s.rgb + "\"/>\n";

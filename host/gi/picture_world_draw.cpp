@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "db/linetype.h"
@@ -178,7 +179,7 @@ std::vector<AcGePoint2d> PictureWorldDraw::arcPoints(const AcGePoint3d& center, 
   const auto at = [&](double angle) { return placed(center + (start * radius).rotateBy(angle, normal)); };
   if (!(deviation > 0.0)) {
     std::vector<AcGePoint2d> framing;
-    for (int k = 0; k <= 4; ++k) framing.push_back(at(sweep * k / 4));
+    addArcFraming(center, radius, normal, start, sweep, framing);
     deviation = picture_.chordDeviation(framing);
   }
   const int n = arcPieces(radius, start, normal, sweep, deviation);
@@ -186,6 +187,30 @@ std::vector<AcGePoint2d> PictureWorldDraw::arcPoints(const AcGePoint3d& center, 
   pts.reserve(static_cast<size_t>(n) + 1);
   for (int i = 0; i <= n; ++i) pts.push_back(at(sweep * i / n));
   return pts;
+}
+
+void PictureWorldDraw::addArcFraming(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                                     const AcGeVector3d& startVector, double sweep,
+                                     std::vector<AcGePoint2d>& framing) const {
+  const AcGeVector3d start = startVector.normal() * radius;
+  for (int k = 0; k <= 4; ++k) {
+    AcGeVector3d turned = start;
+    framing.push_back(placed(center + turned.rotateBy(sweep * k / 4, normal)));
+  }
+}
+
+double PictureWorldDraw::bulgeDeviation(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges,
+                                        bool closed) const {
+  std::vector<AcGePoint2d> framing = placedPoints(count, points);
+  const Adesk::UInt32 segments = closed ? count : count - 1;
+  for (Adesk::UInt32 i = 0; bulges && i < segments; ++i) {
+    const AcGePoint2d a = plan(points[i]), b = plan(points[(i + 1) % count]);
+    if (AcGeBulge::isStraight(bulges[i]) || a.isEqualTo(b)) continue;
+    const AcGePoint2d c = AcGeBulge::center(a, b, bulges[i]);
+    addArcFraming(AcGePoint3d(c.x, c.y, points[i].z), AcGeBulge::radius(a, b, bulges[i]), AcGeVector3d::kZAxis,
+                  AcGeVector3d(a.x - c.x, a.y - c.y, 0.0), AcGeBulge::sweep(bulges[i]), framing);
+  }
+  return picture_.chordDeviation(framing);
 }
 
 std::vector<AcGePoint2d> PictureWorldDraw::placedPoints(Adesk::UInt32 count, const AcGePoint3d* points) const {
@@ -242,10 +267,13 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
   if (count < 2 || !points) return false;
   Adesk::UInt32 segments = closed ? count : count - 1;
   const double widthStretch = planStretch();
-  // Its vertices frame the picture for the chords of all its arcs.
-  std::vector<AcGePoint2d> vertices;
-  for (Adesk::UInt32 i = 0; i < count; ++i) vertices.push_back(placed(points[i]));
-  const double deviation = picture_.chordDeviation(vertices);
+  // The chords of all its arcs are found for one deviation, when the first
+  // arc asks: a polyline without arcs needs none.
+  std::optional<double> found;
+  const auto deviation = [&] {
+    if (!found) found = bulgeDeviation(count, points, bulges, closed);
+    return *found;
+  };
   // Runs of equal width are drawn as one stroke, and so is the whole outline
   // unless its linetype's pattern starts again at each vertex.
   const bool eachSegment = linetype_.bySegment && !linetype_.dashes.empty();
@@ -262,7 +290,7 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
     double bulge = bulges ? bulges[i] : 0.0;
     if (width != endWidth) {
       endRun();
-      addBand(a, b, bulge, width, endWidth, points[i].z, deviation);
+      addBand(a, b, bulge, width, endWidth, points[i].z, deviation());
       continue;
     }
     if (run.empty() || width != runWidth || eachSegment) {
@@ -277,7 +305,7 @@ bool PictureWorldDraw::bulgePolyline(Adesk::UInt32 count, const AcGePoint3d* poi
     AcGePoint2d c = AcGeBulge::center(a, b, bulge);
     AcGePoint3d center(c.x, c.y, points[i].z);
     std::vector<AcGePoint2d> arc = arcPoints(center, AcGeBulge::radius(a, b, bulge), AcGeVector3d::kZAxis,
-                                             AcGeVector3d(a.x - c.x, a.y - c.y, 0.0), AcGeBulge::sweep(bulge), deviation);
+                                             AcGeVector3d(a.x - c.x, a.y - c.y, 0.0), AcGeBulge::sweep(bulge), deviation());
     run.insert(run.end(), arc.begin() + 1, arc.end());
   }
   endRun();

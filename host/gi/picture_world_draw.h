@@ -137,6 +137,14 @@ class PictureWorldDraw : public AcGiWorldDraw, private AcGiWorldGeometry, privat
   // places it.
   int arcPieces(double radius, const AcGeVector3d& startVector, const AcGeVector3d& normal, double sweep,
                 double deviation) const;
+  // The ends and quarter points of an arc, placed, added to `framing`: they
+  // frame the picture for its chords.
+  void addArcFraming(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                     const AcGeVector3d& startVector, double sweep, std::vector<AcGePoint2d>& framing) const;
+  // The chord deviation on the picture for the arcs of a polyline: framed by
+  // its vertices and its arcs' ends and quarter points, as an arc of a great
+  // bulge reaches far beyond its vertices.
+  double bulgeDeviation(Adesk::UInt32 count, const AcGePoint3d* points, const double* bulges, bool closed) const;
   // Points along an arc, placed, in its arcPieces: for the picture's chord
   // deviation over the arc (or `deviation` on the picture, where given).
   std::vector<AcGePoint2d> arcPoints(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,

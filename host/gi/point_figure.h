@@ -11,6 +11,7 @@
 // placed.
 #include <vector>
 
+#include "ge/box_clip.h"
 #include "ge/point2d.h"
 #include "gi/picture.h"
 
@@ -23,7 +24,10 @@ struct PointFigure {
 
 // The figure of a point shape (PictureShape::Kind::kPoint) shown in a view
 // `viewHeight` drawing units high, its circle in chords that stray no more
-// than `deviation` from it.
-PointFigure pointFigure(const PictureShape& point, const PointStyle& style, double viewHeight, double deviation);
+// than `deviation` from it. A circle or a square that passes wholly round
+// the view's `frame` or wholly beside it (a figure far larger than the view)
+// is left out: it shows nothing there.
+PointFigure pointFigure(const PictureShape& point, const PointStyle& style, double viewHeight, double deviation,
+                        const korvel::Box2d& frame);
 
 }  // namespace gi

@@ -80,9 +80,8 @@ void SlideView::addUnboundedLine(const AcGePoint2d& from, const AcGePoint2d& thr
 }
 
 void SlideView::addPart(const AcGePoint2d& from, const AcGeVector2d& along, double t0, double t1, int colour) {
-  const korvel::Box2d visible{visibleMin_.x, visibleMin_.y, visibleMax_.x, visibleMax_.y};
   // A line that does not move has no direction to run in: its parameters stay unbounded.
-  if (!korvel::clipToBox(from, along, visible, t0, t1) || !std::isfinite(t0) || !std::isfinite(t1)) return;
+  if (!korvel::clipToBox(from, along, visible(), t0, t1) || !std::isfinite(t0) || !std::isfinite(t1)) return;
   slide_.records.push_back(SlideVector{pixelOf(from + along * t0), pixelOf(from + along * t1), colour});
 }
 

@@ -4,6 +4,7 @@
 // and centred, and what lies outside the screen is clipped away.
 #include <vector>
 
+#include "ge/box_clip.h"
 #include "ge/point2d.h"
 #include "gi/slide_file.h"
 
@@ -32,6 +33,8 @@ class SlideView {
   SlidePoint pixelOf(const AcGePoint2d& point) const;
   // How many of the screen's pixels a drawing unit spans.
   double pixelsPerUnit() const { return pixelsPerUnit_; }
+  // The part of the drawing the screen shows.
+  korvel::Box2d visible() const { return {visibleMin_.x, visibleMin_.y, visibleMax_.x, visibleMax_.y}; }
 
  private:
   // The part of the line from + along * t, t in [t0, t1], that the screen shows.

@@ -31,6 +31,7 @@
 #include "gi/drawing_svg.h"
 #include "gi/picture.h"
 #include "gi/picture_world_draw.h"
+#include "gi/point_figure.h"
 #include "gi/slide_view.h"
 #include "gi/tests/picture_raster.h"
 
@@ -465,6 +466,34 @@ TEST(DrawingSvg, PointsShowAsTheirDrawingsPointStyleSays) {
   }
 }
 
+// A point's circle or square far larger than the view it is shown in, or lying wholly round that view, shows nothing
+// there and is left out (a circle of a PDSIZE of 1E+308 was drawn in 65,536 chords for each point); one that crosses
+// the view is drawn, and so is the cross through the point.
+TEST(DrawingSvg, PointFiguresThatMissTheirViewAreLeftOut) {
+  gi::PictureShape point;
+  point.kind = gi::PictureShape::Kind::kPoint;
+  point.points = {{0, 0}, {1, 0}, {0, 1}};
+  const struct {
+    const char* what;
+    int mode;
+    double size;
+    korvel::Box2d frame;
+    size_t strokes;
+  } cases[] = {
+      {"a circle within the view", 32, 5.0, {-10, -10, 10, 10}, 1},
+      {"a circle 1E+308 across", 32, 1e308, {-10, -10, 10, 10}, 0},
+      {"a square and a circle 1E+6 across", 96, 1e6, {-10, -10, 10, 10}, 0},
+      {"a cross and a circle 1E+6 across", 34, 1e6, {-10, -10, 10, 10}, 2},
+      {"a circle crossing a view away from the point", 32, 200.0, {95, -5, 105, 5}, 1},
+      {"a circle round a view away from the point", 32, 200.0, {0, 0, 10, 10}, 0},
+      {"a circle beside a view away from the point", 32, 20.0, {95, -5, 105, 5}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(gi::pointFigure(point, {c.mode, c.size}, 20.0, 0.01, c.frame).strokes.size(), c.strokes);
+  }
+}
+
 // The runs of a picture's strokes.
 std::vector<std::vector<AcGePoint2d>> strokeRuns(const gi::Picture& picture) {
   std::vector<std::vector<AcGePoint2d>> runs;
@@ -595,6 +624,54 @@ TEST(DrawingSvg, CurvesAreDrawnInChordsWithinHalfAPixel) {
     }
     EXPECT_GT(vectors, 0u);
     EXPECT_LE(slideStray * view.pixelsPerUnit(), gi::kChordPixels + std::sqrt(0.5));
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+// An arc of a great bulge reaches far beyond the vertices of its polyline or its hatch's loop: it is drawn in as
+// many chords as the picture, fitted to the arc, asks (about 70 for a circle 1,024 pixels across), where the
+// vertices alone framing it asked for 65,536 (and a polyline of thousands of such arcs for billions).
+TEST(DrawingSvg, ArcsOfGreatBulgesAreDrawnInChordsForTheirPicture) {
+  // A bulge of 1E+6 on a chord of 1 unit: all of a circle 500,000 units across but a 1 unit gap.
+  constexpr double kBulge = 1e6;
+  const struct {
+    const char* what;
+    std::function<void(AcDbDatabase&)> make;
+  } cases[] = {
+      {"a polyline's arc",
+       [](AcDbDatabase& db) {
+         auto* polyline = new AcDbPolyline();
+         polyline->addVertexAt(0, AcGePoint2d(0, 0), kBulge);
+         polyline->addVertexAt(1, AcGePoint2d(1, 0));
+         append(db.modelSpaceId(), polyline);
+       }},
+      {"a polyline's arc widening",
+       [](AcDbDatabase& db) {
+         auto* polyline = new AcDbPolyline();
+         polyline->addVertexAt(0, AcGePoint2d(0, 0), kBulge, 0.0, 1000.0);
+         polyline->addVertexAt(1, AcGePoint2d(1, 0));
+         append(db.modelSpaceId(), polyline);
+       }},
+      {"an arc of a hatch's loop",
+       [](AcDbDatabase& db) {
+         auto* hatch = new AcDbHatch();
+         ASSERT_EQ(hatch->setPattern(AcDbHatch::kPreDefined, L"NOT-INSTALLED"), Acad::eOk);
+         ASSERT_EQ(hatch->appendLoop(AcDbHatch::kExternal | AcDbHatch::kPolyline,
+                                     AcGePoint2dArray{{0, 0}, {1, 0}}, AcGeDoubleArray{kBulge, 0.0}),
+                   Acad::eOk);
+         append(db.modelSpaceId(), hatch);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    c.make(db);
+    size_t points = 0;
+    const gi::Picture picture = gi::drawingPicture(db);
+    for (const gi::PictureShape& shape : picture.shapes()) points += shape.points.size();
+    EXPECT_GT(points, 32u);
+    EXPECT_LT(points, 1000u);
   }
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
