@@ -10,6 +10,7 @@
 #include "base/ArxPolyline.h"
 #include "base/ArxSelectEntity.h"
 #include "base/ArxTransClass.h"
+#include "base/PathLists.h"
 #include "common/drawing_scale.h"
 #include "db/curve.h"
 #include "db/entname.h"
@@ -65,8 +66,8 @@ bool AskHedgeLength(const HedgeStyle& style, bool millimetres, const wchar_t* wh
 
 // The length of segment i of an offset side along it: its arc where it bulges.
 double SegmentLength(const AcGePoint3dArray& side, const AcGeDoubleArray& bulges, int i) {
-  const double bulge = i < bulges.length() ? bulges[i] : 0.0;
-  return AcGeBulge::arcLength(AcGePoint2d(side[i].x, side[i].y), AcGePoint2d(side[i + 1].x, side[i + 1].y), bulge);
+  return AcGeBulge::arcLength(AcGePoint2d(side[i].x, side[i].y), AcGePoint2d(side[i + 1].x, side[i + 1].y),
+                              ArxPath::bulgeAt(bulges, i));
 }
 
 CString FormatLength(double length) {

@@ -6,6 +6,7 @@
 #include "base/ArxSelectEntity.h"
 #include "base/CArxBlock.h"
 #include "base/mirrored_scale.h"
+#include "common/left_as_it_was.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/entname.h"
@@ -140,6 +141,10 @@ void CmdScaleTreeSize() {
       refused += sized == TreeSized::kRefused ? 1 : 0;
     }
     if (unmeasured) acutPrintf(L"\n其中 %d 棵树量不出宽度，保持原样。", unmeasured);
-    if (refused) acutPrintf(L"\n其中 %d 棵树不能取这一树冠直径，保持原样。", refused);
+    if (refused) {
+      CString line;
+      line.Format(L"其中 %d 棵树不能取这一树冠直径，保持原样。", refused);
+      TellLeftAsItWas(line.GetString());
+    }
   }
 }

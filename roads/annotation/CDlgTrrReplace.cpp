@@ -6,6 +6,7 @@
 #include "base/mirrored_scale.h"
 #include "blocklib/library_pick.h"
 #include "common/dialog_frame.h"
+#include "common/left_as_it_was.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
@@ -13,7 +14,6 @@
 #include "ed/frame.h"
 #include "ed/display.h"
 #include "ed/locked_count.h"
-#include "ed/printf.h"
 #include "roads/annotation/tree_replacement.h"
 #include "roads/model/RoadResources.h"
 #include "ui/ddx.h"
@@ -154,7 +154,12 @@ void CDlgTrrReplace::ReplaceTrees(AcDbObjectIdArray references, CString dwgPath,
     if (found != Acad::eOk && found != Acad::eKeyNotFound) return;
   }
   if (replacement.isNull()) replacement = CArxBlock::Arx_wblockInster(dwgPath, name);
-  if (replacement.isNull()) return;
+  if (replacement.isNull()) {
+    CString line;
+    line.Format(L"无法读入替换树“%s”，树保持原样。", dwgPath.GetString());
+    TellLeftAsItWas(line.GetString());
+    return;
+  }
   acedSetStatusBarProgressMeter(L"请稍候...", 0, references.length());
   int locked = 0, kept = 0;
   for (int i = 0; i < references.length(); ++i) {
@@ -183,7 +188,11 @@ void CDlgTrrReplace::ReplaceTrees(AcDbObjectIdArray references, CString dwgPath,
   }
   acedRestoreStatusBar();
   korvelTellLocked(locked);
-  if (kept) acutPrintf(L"\n其中 %d 棵树无法换成新树，保持原样。", kept);
+  if (kept) {
+    CString line;
+    line.Format(L"其中 %d 棵树无法换成新树，保持原样。", kept);
+    TellLeftAsItWas(line.GetString());
+  }
 }
 
 void ReplaceTree() {

@@ -17,6 +17,7 @@
 #include "base/ArxUCS.h"
 #include "base/CArxBlock.h"
 #include "common/command_echo.h"
+#include "common/left_as_it_was.h"
 #include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
@@ -129,8 +130,8 @@ bool isDeleteAnswer(const ACHAR* answer) { return wcscasecmp(answer, L"Del") == 
 
 // A new definition at the origin holding the pieces: a clone of each one in model space, and each one held out of
 // the drawing itself. It draws them as the drawing drew them: the pieces of the block where the reference stood in
-// the drawing's draw order, in their block's order, and each entity added where it stands. Null when none could be
-// added.
+// the drawing's draw order, in their block's order, and each entity added where it stands. Null when a piece could
+// not be added: the pieces are erased after, and one missing from the block would be lost.
 AcDbObjectId makeBlockFromClones(const AcGePoint3d& origin, std::vector<BlockPiece>& pieces, AcDbObjectId reference) {
   const auto drawnAs = [reference](const BlockPiece& piece) { return piece.added ? piece.id : reference; };
   std::stable_sort(pieces.begin(), pieces.end(), [&drawnAs](const BlockPiece& a, const BlockPiece& b) {
@@ -141,7 +142,8 @@ AcDbObjectId makeBlockFromClones(const AcGePoint3d& origin, std::vector<BlockPie
   if (record.openStatus() != Acad::eOk) return AcDbObjectId::kNull;
   for (BlockPiece& piece : pieces) {
     std::unique_ptr<AcDbEntity> entity = piece.held ? std::move(piece.held) : copyOf(piece.id);
-    if (entity && record->appendAcDbEntity(entity.get()) == Acad::eOk) entity.release()->close();
+    if (!entity || record->appendAcDbEntity(entity.get()) != Acad::eOk) return AcDbObjectId::kNull;
+    entity.release()->close();
   }
   return block;
 }
@@ -214,7 +216,7 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   // Without its new reference the edit is taken back whole: the pieces held out of the drawing are in no other place.
   if (rebuilt.isNull()) {
     groupUndo(L"E");
-    acutPrintf(L"\n命令失败!");
+    TellLeftAsItWas(L"命令失败!");
     return 0;
   }
   for (const BlockPiece& piece : pieces)
@@ -293,7 +295,11 @@ void ScaleBlock() {
   if (answer == RTNORM) factor = typed;
   int refused = 0;
   for (int i = 0; i < refs.length(); ++i) refused += CArxBlock::Arx_ModifyBlockRefPoint(refs[i], factor) ? 0 : 1;
-  if (refused) acutPrintf(L"\n其中 %d 个块不能取比例 %g，保持原样。", refused, factor);
+  if (refused) {
+    CString line;
+    line.Format(L"其中 %d 个块不能取比例 %g，保持原样。", refused, factor);
+    TellLeftAsItWas(line.GetString());
+  }
 }
 
 void ReplaceBlock() {

@@ -19,6 +19,7 @@
 #include "ui/file.h"
 #include "win/files.h"
 #include "win/module.h"
+#include "win/paths.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ int CreateFolderPath(const wchar_t* path) {
   const CString full(path);
   for (int k = 1; k <= full.GetLength(); ++k) {
     const bool end = k == full.GetLength();
-    if (!end && full[k] != L'\\' && full[k] != L'/') continue;
+    if (!end && !korvelIsFolderSeparator(full[k])) continue;
     const CString folder = full.Left(k);
-    if (folder.IsEmpty() || folder.Right(1) == L":" || folder.Right(1) == L"\\" || folder.Right(1) == L"/") continue;
+    if (folder.IsEmpty() || folder.Right(1) == L":" || korvelIsFolderSeparator(folder[k - 1])) continue;
     if (!PathFileExistsW(folder)) CreateDirectoryW(folder, nullptr);
   }
   return 1;
