@@ -6,7 +6,6 @@
 #include "base/ArxSelectEntity.h"
 #include "base/CArxBlock.h"
 #include "base/mirrored_scale.h"
-#include "common/left_as_it_was.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/entname.h"
@@ -20,6 +19,7 @@
 #include "planting/CDlgFindTree.h"
 #include "planting/TarvoSoftResources.h"
 #include "planting/TreeNameXdata.h"
+#include "ui/failed_line.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ void CmdScaleTreeSize() {
     if (refused) {
       CString line;
       line.Format(L"其中 %d 棵树不能取这一树冠直径，保持原样。", refused);
-      TellLeftAsItWas(line.GetString());
+      korvelFailedLine(line.GetString());
     }
   }
 }

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "db/blockref.h"
-#include "ui/input_source.h"
-#include "ui/output_sink.h"
+#include "ui/failed_line.h"
 
 std::wstring korvelReferenceRefusalReason(Acad::ErrorStatus why) {
   switch (why) {
@@ -20,7 +19,5 @@ std::wstring korvelReferenceRefusalReason(Acad::ErrorStatus why) {
 }
 
 void korvelReferenceRefused(Acad::ErrorStatus why, std::wstring_view outcome) {
-  const std::wstring line = korvelReferenceRefusalReason(why) + L"，" + std::wstring(outcome);
-  korvelShow(line);
-  korvelInputSource().requestFailed(line);
+  korvelFailedLine(korvelReferenceRefusalReason(why) + L"，" + std::wstring(outcome));
 }

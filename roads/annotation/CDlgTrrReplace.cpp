@@ -6,7 +6,6 @@
 #include "base/mirrored_scale.h"
 #include "blocklib/library_pick.h"
 #include "common/dialog_frame.h"
-#include "common/left_as_it_was.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
 #include "db/database.h"
@@ -17,6 +16,7 @@
 #include "roads/annotation/tree_replacement.h"
 #include "roads/model/RoadResources.h"
 #include "ui/ddx.h"
+#include "ui/failed_line.h"
 #include "ui/message_box.h"
 #include "win/files.h"
 
@@ -157,7 +157,7 @@ void CDlgTrrReplace::ReplaceTrees(AcDbObjectIdArray references, CString dwgPath,
   if (replacement.isNull()) {
     CString line;
     line.Format(L"无法读入替换树“%s”，树保持原样。", dwgPath.GetString());
-    TellLeftAsItWas(line.GetString());
+    korvelFailedLine(line.GetString());
     return;
   }
   acedSetStatusBarProgressMeter(L"请稍候...", 0, references.length());
@@ -191,7 +191,7 @@ void CDlgTrrReplace::ReplaceTrees(AcDbObjectIdArray references, CString dwgPath,
   if (kept) {
     CString line;
     line.Format(L"其中 %d 棵树无法换成新树，保持原样。", kept);
-    TellLeftAsItWas(line.GetString());
+    korvelFailedLine(line.GetString());
   }
 }
 

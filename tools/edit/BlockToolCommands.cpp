@@ -17,7 +17,6 @@
 #include "base/ArxUCS.h"
 #include "base/CArxBlock.h"
 #include "common/command_echo.h"
-#include "common/left_as_it_was.h"
 #include "db/attribute.h"
 #include "db/blockref.h"
 #include "db/blocktable.h"
@@ -35,6 +34,7 @@
 #include "tools/edit/entity_display_props.h"
 #include "tools/frame/CDocData.h"
 #include "tools/frame/ToolsResources.h"
+#include "ui/failed_line.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ int EditBlockRefObjects(AcDbObjectId ref) {
   // Without its new reference the edit is taken back whole: the pieces held out of the drawing are in no other place.
   if (rebuilt.isNull()) {
     groupUndo(L"E");
-    TellLeftAsItWas(L"命令失败!");
+    korvelFailedLine(L"命令失败!");
     return 0;
   }
   for (const BlockPiece& piece : pieces)
@@ -298,7 +298,7 @@ void ScaleBlock() {
   if (refused) {
     CString line;
     line.Format(L"其中 %d 个块不能取比例 %g，保持原样。", refused, factor);
-    TellLeftAsItWas(line.GetString());
+    korvelFailedLine(line.GetString());
   }
 }
 
